@@ -1,0 +1,14 @@
+# One compile policy for every target of the project.
+add_library(cv_common_cfg INTERFACE)
+target_compile_features(cv_common_cfg INTERFACE cxx_std_20)
+target_include_directories(cv_common_cfg INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_options(cv_common_cfg INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+target_compile_definitions(cv_common_cfg INTERFACE
+  QT_NO_FOREACH QT_NO_URL_CAST_FROM_STRING QT_DISABLE_DEPRECATED_BEFORE=0x060400
+  CV_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} CV_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+  CV_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+if(CV_CI)
+  target_compile_options(cv_common_cfg INTERFACE -Werror)
+  target_compile_definitions(cv_common_cfg INTERFACE QT_FORCE_ASSERTS _GLIBCXX_ASSERTIONS)
+endif()

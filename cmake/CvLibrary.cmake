@@ -1,0 +1,53 @@
+# Every folder under src/ builds one static library from its own sources; its forms/ subfolder
+# builds a second one holding the windows. Sources are found by glob so that a folder's
+# owner never has to edit a shared list.
+
+function(_cv_collect out dir)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS
+       ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(_cv_make_library target kind sources links)
+  set(has_cpp FALSE)
+  foreach(s IN LISTS sources)
+    if(s MATCHES "\\.cpp$")
+      set(has_cpp TRUE)
+    endif()
+  endforeach()
+  if(has_cpp)
+    add_library(${target} ${kind} ${sources})
+    target_link_libraries(${target} PUBLIC cv_common_cfg ${links})
+  else()
+    # A folder not written yet still offers its target, so that dependants link today.
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE cv_common_cfg ${links})
+  endif()
+endfunction()
+
+# cv_library(<target> [SHARED] LINKS <targets...>): the folder's window-free library,
+# every source below the folder except forms/.
+function(cv_library target)
+  cmake_parse_arguments(ARG "SHARED" "" "LINKS" ${ARGN})
+  _cv_collect(all ${CMAKE_CURRENT_SOURCE_DIR})
+  list(FILTER all EXCLUDE REGEX "/forms/")
+  set(kind STATIC)
+  if(ARG_SHARED)
+    set(kind SHARED)
+  endif()
+  _cv_make_library(${target} ${kind} "${all}" "${ARG_LINKS}")
+endfunction()
+
+# cv_forms_library(<target> LINKS <targets...>): the folder's windows, from forms/.
+function(cv_forms_library target)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  _cv_collect(all ${CMAKE_CURRENT_SOURCE_DIR}/forms)
+  _cv_make_library(${target} STATIC "${all}" "${ARG_LINKS}")
+endfunction()
+
+# cv_window_library(<target> LINKS <targets...>): a folder that holds windows only.
+function(cv_window_library target)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  _cv_collect(all ${CMAKE_CURRENT_SOURCE_DIR})
+  _cv_make_library(${target} STATIC "${all}" "${ARG_LINKS}")
+endfunction()

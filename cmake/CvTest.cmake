@@ -1,0 +1,18 @@
+# cv_test(<name> [GUI] SOURCES <files...> LINKS <targets...>)
+# GUI tests get a QApplication (offscreen), the others a QCoreApplication; both run with a
+# private CORVALINDO_HOME so that no test touches the user's data.
+function(cv_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE cv_test_main_gui)
+  else()
+    target_link_libraries(${name} PRIVATE cv_test_main_core)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock cv_common_cfg)
+  target_compile_definitions(${name} PRIVATE CV_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 120
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+endfunction()

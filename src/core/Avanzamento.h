@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+// What long work tells its window and asks of it. The work calls these from its loops; the
+// progress window shows the progress, lets the user's events through and answers cancel.
+// Tests pass their own implementation and the work runs unchanged.
+class Avanzamento
+{
+public:
+    virtual ~Avanzamento() = default;
+    virtual void progresso(int64_t fatto, int64_t totale) = 0;
+    // Lets pending events through; the window decides how often it really pumps.
+    virtual void pompa() {}
+    virtual bool annullato() const = 0;
+};
+
+// For work that nobody watches.
+class AvanzamentoMuto final : public Avanzamento
+{
+public:
+    void progresso(int64_t, int64_t) override {}
+    bool annullato() const override { return false; }
+};

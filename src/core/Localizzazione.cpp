@@ -1,0 +1,8 @@
+#include "core/Localizzazione.h"
+
+#include <QLocale>
+
+void impostaLocaleItaliano()
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}

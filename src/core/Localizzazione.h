@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes Italian the default locale of every number and date the program formats.
+void impostaLocaleItaliano();

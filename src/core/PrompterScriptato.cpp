@@ -1,0 +1,50 @@
+#include "core/PrompterScriptato.h"
+
+QStringList PrompterScriptato::testiMessaggi() const
+{
+    QStringList testi;
+    for (const Domanda &d : m_domande)
+        if (d.tipo == Domanda::Messaggio)
+            testi.append(d.testo);
+    return testi;
+}
+
+void PrompterScriptato::azzera()
+{
+    m_messaggi.clear();
+    m_testi.clear();
+    m_file.clear();
+    m_domande.clear();
+}
+
+Prompter::Risposta PrompterScriptato::messaggio(const QString &testo, Pulsanti pulsanti, Icona icona,
+                                                const QString &titolo, int)
+{
+    m_domande.append({Domanda::Messaggio, testo, titolo, int(pulsanti), int(icona)});
+    if (!m_messaggi.isEmpty())
+        return m_messaggi.takeFirst();
+    switch (pulsanti) {
+    case SoloOk: return Ok;
+    case SiNo: return No;
+    case InterrompiRiprovaIgnora: return Interrompi;
+    default: return Annulla;
+    }
+}
+
+QString PrompterScriptato::inputBox(const QString &domanda, const QString &titolo, const QString &)
+{
+    m_domande.append({Domanda::InputBox, domanda, titolo});
+    return m_testi.isEmpty() ? QString() : m_testi.takeFirst();
+}
+
+QString PrompterScriptato::apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &)
+{
+    m_domande.append({Domanda::ApriFile, percorsoIniziale, titolo});
+    return m_file.isEmpty() ? QString() : m_file.takeFirst();
+}
+
+QString PrompterScriptato::salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &)
+{
+    m_domande.append({Domanda::SalvaFile, percorsoIniziale, titolo});
+    return m_file.isEmpty() ? QString() : m_file.takeFirst();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Prompter.h"
+
+#include <QList>
+#include <QStringList>
+
+// A prompter that answers from a script and records every question, for tests.
+// An unscripted question is recorded and answered like the silent fallback (cancel, no, empty).
+class PrompterScriptato final : public Prompter
+{
+public:
+    struct Domanda
+    {
+        enum Tipo { Messaggio, InputBox, ApriFile, SalvaFile } tipo;
+        QString testo;
+        QString titolo;
+        int pulsanti = 0;
+        int icona = 0;
+    };
+
+    void rispondiMessaggio(Risposta r) { m_messaggi.append(r); }
+    void rispondiTesto(const QString &t) { m_testi.append(t); }
+    void rispondiFile(const QString &percorso) { m_file.append(percorso); }
+
+    const QList<Domanda> &domande() const { return m_domande; }
+    QStringList testiMessaggi() const;
+    // Answers still queued: a test that scripted more than the flow asked can check this.
+    int risposteRimaste() const { return int(m_messaggi.size() + m_testi.size() + m_file.size()); }
+    void azzera();
+
+    Risposta messaggio(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
+                       int predefinito = 1) override;
+    QString inputBox(const QString &domanda, const QString &titolo, const QString &predefinito) override;
+    QString apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override;
+    QString salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override;
+
+private:
+    QList<Risposta> m_messaggi;
+    QStringList m_testi;
+    QStringList m_file;
+    QList<Domanda> m_domande;
+};
+
+// Installs a scripted prompter for the lifetime of the object.
+class PrompterScriptatoInstallato
+{
+public:
+    PrompterScriptatoInstallato() { Prompter::set(&prompter); }
+    ~PrompterScriptatoInstallato() { Prompter::set(nullptr); }
+    PrompterScriptatoInstallato(const PrompterScriptatoInstallato &) = delete;
+    PrompterScriptatoInstallato &operator=(const PrompterScriptatoInstallato &) = delete;
+    PrompterScriptato prompter;
+};

@@ -1,0 +1,45 @@
+#include "core/Testo1252.h"
+
+#include <array>
+
+namespace {
+
+// 0x80..0x9F are where Windows-1252 differs from Latin-1; 0 marks the five unassigned codes.
+constexpr std::array<char16_t, 32> alti = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                           0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char byteDi(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (std::size_t i = 0; i < alti.size(); ++i)
+        if (alti[i] != 0 && alti[i] == c)
+            return char(0x80 + i);
+    return '?';
+}
+
+} // namespace
+
+QByteArray in1252(const QString &testo)
+{
+    QByteArray byte;
+    byte.reserve(testo.size());
+    for (QChar c : testo)
+        byte.append(byteDi(c.unicode()));
+    return byte;
+}
+
+QString da1252(const QByteArray &byte)
+{
+    QString testo;
+    testo.reserve(byte.size());
+    for (char b : byte) {
+        const auto u = static_cast<unsigned char>(b);
+        const char16_t alto = (u >= 0x80 && u < 0xA0) ? alti[u - 0x80] : 0;
+        // An unassigned code keeps its Latin-1 meaning so that nothing read is lost.
+        testo.append(QChar(alto != 0 ? alto : char16_t(u)));
+    }
+    return testo;
+}

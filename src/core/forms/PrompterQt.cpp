@@ -1,0 +1,89 @@
+#include "core/forms/PrompterQt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+
+namespace {
+
+QList<std::pair<QString, Prompter::Risposta>> pulsantiDi(Prompter::Pulsanti p)
+{
+    switch (p) {
+    case Prompter::SoloOk: return {{QStringLiteral("OK"), Prompter::Ok}};
+    case Prompter::OkAnnulla:
+        return {{QStringLiteral("OK"), Prompter::Ok}, {QStringLiteral("Annulla"), Prompter::Annulla}};
+    case Prompter::InterrompiRiprovaIgnora:
+        return {{QStringLiteral("Interrompi"), Prompter::Interrompi},
+                {QStringLiteral("Riprova"), Prompter::Riprova},
+                {QStringLiteral("Ignora"), Prompter::Ignora}};
+    case Prompter::SiNoAnnulla:
+        return {{QStringLiteral("&Sì"), Prompter::Si},
+                {QStringLiteral("&No"), Prompter::No},
+                {QStringLiteral("Annulla"), Prompter::Annulla}};
+    case Prompter::SiNo:
+        return {{QStringLiteral("&Sì"), Prompter::Si}, {QStringLiteral("&No"), Prompter::No}};
+    case Prompter::RiprovaAnnulla:
+        return {{QStringLiteral("Riprova"), Prompter::Riprova},
+                {QStringLiteral("Annulla"), Prompter::Annulla}};
+    }
+    return {{QStringLiteral("OK"), Prompter::Ok}};
+}
+
+QMessageBox::Icon iconaQt(Prompter::Icona i)
+{
+    switch (i) {
+    case Prompter::Critico: return QMessageBox::Critical;
+    case Prompter::Domanda: return QMessageBox::Question;
+    case Prompter::Avviso: return QMessageBox::Warning;
+    case Prompter::Informazione: return QMessageBox::Information;
+    case Prompter::NessunaIcona: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Prompter::Risposta PrompterQt::messaggio(const QString &testo, Pulsanti pulsanti, Icona icona,
+                                         const QString &titolo, int predefinito)
+{
+    QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::NoButton, QApplication::activeWindow());
+    const auto elenco = pulsantiDi(pulsanti);
+    QList<QPushButton *> creati;
+    for (const auto &[testoPulsante, risposta] : elenco) {
+        const bool annulla =
+            risposta == Annulla || (pulsanti == SiNo && risposta == No) || pulsanti == SoloOk;
+        creati.append(
+            box.addButton(testoPulsante, annulla ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    if (predefinito >= 1 && predefinito <= creati.size())
+        box.setDefaultButton(creati.at(predefinito - 1));
+    box.exec();
+    const int scelto = int(creati.indexOf(qobject_cast<QPushButton *>(box.clickedButton())));
+    if (scelto < 0) // closed with Esc or the title bar: the cancelling answer
+        return pulsanti == SiNo ? No : (pulsanti == SoloOk ? Ok : Annulla);
+    return elenco.at(scelto).second;
+}
+
+QString PrompterQt::inputBox(const QString &domanda, const QString &titolo, const QString &predefinito)
+{
+    bool ok = false;
+    const QString testo = QInputDialog::getText(QApplication::activeWindow(), titolo, domanda,
+                                                QLineEdit::Normal, predefinito, &ok);
+    return ok ? testo : QString();
+}
+
+QString PrompterQt::apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titolo, percorsoIniziale, filtro);
+}
+
+QString PrompterQt::salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro)
+{
+    // The flows ask their own overwrite question ("Sostituire il file <...> ?").
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titolo, percorsoIniziale, filtro,
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+}

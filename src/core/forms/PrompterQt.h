@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Prompter.h"
+
+// The program's prompter: real Qt message boxes, input boxes and file dialogs,
+// parented to the active window.
+class PrompterQt final : public Prompter
+{
+public:
+    Risposta messaggio(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
+                       int predefinito = 1) override;
+    QString inputBox(const QString &domanda, const QString &titolo, const QString &predefinito) override;
+    QString apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override;
+    QString salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override;
+};

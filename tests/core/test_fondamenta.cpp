@@ -1,0 +1,124 @@
+#include "core/Arrotonda.h"
+#include "core/CartellaDati.h"
+#include "core/Casuale.h"
+#include "core/Colonna.h"
+#include "core/NumeroIniziale.h"
+#include "core/PrompterScriptato.h"
+#include "core/Testo1252.h"
+
+#include <QDir>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+TEST(ArrotondaPari, HalvesGoToTheEvenNeighbour)
+{
+    const struct
+    {
+        double in, out;
+    } casi[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},    {-0.5, 0},
+                {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7}};
+    for (const auto &c : casi)
+        EXPECT_EQ(ArrotondaPari(c.in), c.out) << c.in;
+}
+
+TEST(ArrotondaPari, Int32RefusesWhatDoesNotFit)
+{
+    EXPECT_EQ(ArrotondaPariInt32(2147483647.4), 2147483647);
+    EXPECT_FALSE(ArrotondaPariInt32(2147483648.0).has_value());
+    EXPECT_FALSE(ArrotondaPariInt32(std::nan("")).has_value());
+    EXPECT_EQ(ArrotondaPariInt16(-32768.4), -32768);
+    EXPECT_FALSE(ArrotondaPariInt16(32767.5).has_value());
+}
+
+TEST(NumeroIniziale, ReadsTheLeadingNumberWhateverFollows)
+{
+    const struct
+    {
+        const char *testo;
+        double valore;
+    } casi[] = {{"", 0},       {"abc", 0},   {"12", 12},     {"  12  ", 12}, {"1 2 3", 123},
+                {"12abc", 12}, {"-7", -7},   {"+3.5", 3.5},  {"3,5", 3},     {".5", 0.5},
+                {"1e3", 1000}, {"1D2", 100}, {"2e", 2},      {"&H1F", 31},   {"&o17", 15},
+                {"&HZZ", 0},   {"-", 0},     {"\t4\n2", 42}, {"1.2.3", 1.2}};
+    for (const auto &c : casi)
+        EXPECT_DOUBLE_EQ(NumeroIniziale(QString::fromUtf8(c.testo)), c.valore) << c.testo;
+}
+
+TEST(Testo1252, RoundTripsTheCodePageAndMarksWhatItLacks)
+{
+    const QString testo = QStringLiteral("Però € – “ciao” Ž àèìòù");
+    EXPECT_EQ(da1252(in1252(testo)), testo);
+    EXPECT_EQ(in1252(QStringLiteral("€")), QByteArray("\x80"));
+    EXPECT_EQ(in1252(QStringLiteral("Ω")), QByteArray("?"));
+    EXPECT_EQ(da1252(QByteArray("\x81")), QString(QChar(0x81)));
+}
+
+TEST(Casuale, SameStartGivesSameSequenceInRange)
+{
+    Casuale a;
+    Casuale b;
+    a.riavvia(-42);
+    b.riavvia(-42);
+    for (int i = 0; i < 1000; ++i) {
+        const float r = a.prossimo();
+        EXPECT_EQ(r, b.prossimo());
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+    }
+    b.riavvia(-43);
+    a.riavvia(-42);
+    EXPECT_NE(a.prossimo(), b.prossimo());
+}
+
+TEST(Casuale, ChoiceCoversOneToN)
+{
+    Casuale c;
+    c.riavvia(-7);
+    int visti[7] = {};
+    for (int i = 0; i < 5000; ++i) {
+        const int s = c.scelta(6);
+        ASSERT_GE(s, 1);
+        ASSERT_LE(s, 6);
+        ++visti[s];
+    }
+    for (int s = 1; s <= 6; ++s)
+        EXPECT_GT(visti[s], 600) << s;
+}
+
+TEST(Colonna, NumbersLieInTheirWordsAndPointsCountShared)
+{
+    EXPECT_EQ(bitNumero(1), 0x1u);
+    EXPECT_EQ(bitNumero(10), 0x200u);
+    EXPECT_EQ(bitNumero(11), 0x10000u);
+    EXPECT_EQ(bitNumero(20), 0x2000000u);
+    Colonna a = 0;
+    Colonna b = 0;
+    for (int n = 1; n <= 10; ++n)
+        a |= bitNumero(n);
+    for (int n = 6; n <= 15; ++n)
+        b |= bitNumero(n);
+    EXPECT_EQ(Punti(a, b), 5);
+    EXPECT_EQ(quantiNumeri(a), 10);
+    EXPECT_EQ(colonnaDaParole(0xFFFF, 0xFFFF), mascheraNumeri);
+    EXPECT_EQ(Punti(0xFC00FC00u, 0xFC00FC00u), 0);
+}
+
+TEST(PrompterScriptato, AnswersFromTheScriptAndRecords)
+{
+    PrompterScriptatoInstallato installato;
+    installato.prompter.rispondiMessaggio(Prompter::Si);
+    EXPECT_EQ(Prompter::get().messaggio(QStringLiteral("Salvare?"), Prompter::SiNoAnnulla, Prompter::Domanda,
+                                        QStringLiteral("Corvalindo")),
+              Prompter::Si);
+    EXPECT_EQ(
+        Prompter::get().messaggio(QStringLiteral("Ancora?"), Prompter::SiNo, Prompter::Domanda, QString()),
+        Prompter::No);
+    EXPECT_EQ(installato.prompter.testiMessaggi(), QStringList({"Salvare?", "Ancora?"}));
+}
+
+TEST(Ambiente, DataFolderAndLocaleAreThoseOfTheTests)
+{
+    EXPECT_EQ(cartellaDati(), QDir::cleanPath(qEnvironmentVariable("CORVALINDO_HOME")));
+    EXPECT_TRUE(assicuraCartellaDati());
+    EXPECT_EQ(QLocale().toString(184756), QStringLiteral("184.756"));
+}

@@ -1,0 +1,12 @@
+#include "AmbienteTest.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    QCoreApplication app(argc, argv);
+    preparaAmbienteTest();
+    return RUN_ALL_TESTS();
+}
