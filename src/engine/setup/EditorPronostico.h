@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include <array>
+
+class Casuale;
+
+// The forecast being edited, before it reaches the system: the state of each number
+// (out, in play, fixed), the grid cursor, the digits typed so far and whether a dragged
+// rectangle is in force. The window shows it and passes the user's clicks and keys to it.
+class EditorPronostico
+{
+public:
+    enum Stato { Fuori = 0, InGioco = 1, Fisso = 2 };
+    static constexpr int righe = 4;
+    static constexpr int colonne = 5;
+
+    int stato(int numero) const;
+    void impostaStato(int numero, int stato);
+
+    static int numeroDi(int riga, int colonna) { return riga * colonne + colonna + 1; }
+    static int rigaDi(int numero) { return (numero - 1) / colonne; }
+    static int colonnaDi(int numero) { return (numero - 1) % colonne; }
+
+    int rigaCursore() const { return m_riga; }
+    int colonnaCursore() const { return m_colonna; }
+    void spostaCursore(int riga, int colonna);
+    const QString &cifreDigitate() const { return m_cifre; }
+    bool intervalloAttivo() const { return m_intervallo; }
+
+    // A click on the grid cycles the number under the cursor, unless it ends a drag.
+    void clic();
+    // The selection now runs from the cursor to (riga, colonna): more than one cell puts
+    // the whole rectangle in play, fixed numbers too.
+    void selezione(int riga, int colonna);
+    // A character typed on the grid: two digits name a number to cycle; Enter cycles the
+    // number under the cursor; Backspace and "." take it out.
+    void carattere(QChar c);
+    // The Delete key, handled on release as ".".
+    void rilascioCancella();
+
+    // Puts one more number, drawn among those out, in play; nothing when none is out.
+    void aggiungiCasuale(Casuale &casuale);
+    void tuttiInGioco();
+    void tuttiFuori();
+    // A random forecast of quanti numbers, each drawn with the weight the picchetto gives
+    // it (pesi of numbers 1..20); every other number goes out, fixed ones too.
+    void pronosticoPesato(const std::array<int, 20> &pesi, int quanti, Casuale &casuale);
+
+    int numeriGiocati() const;
+    int numeriFissi() const;
+
+private:
+    void cicla(int numero);
+
+    std::array<int, 21> m_stati{};
+    int m_riga = 0;
+    int m_colonna = 0;
+    QString m_cifre;
+    bool m_intervallo = false;
+};
