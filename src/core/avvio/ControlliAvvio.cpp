@@ -1,0 +1,96 @@
+#include "core/avvio/ControlliAvvio.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const QDate kGiornoZero(1899, 12, 30);
+
+// A moment counted in minutes, on the calendar of its own time zone, so that a change of
+// daylight-saving time never makes a check look due or overdue.
+qint64 minutoDi(const QDate &giorno, qint64 secondiDelGiorno)
+{
+    return giorno.toJulianDay() * 1440 + secondiDelGiorno / 60;
+}
+
+} // namespace
+
+bool risoluzioneSufficiente(double larghezza, double altezza)
+{
+    return larghezza >= 799 && altezza >= 599;
+}
+
+QString messaggioRisoluzione(double larghezza, double altezza)
+{
+    return QStringLiteral("ATTENZIONE!\n") + QStringLiteral("La risoluzione attuale dello schermo (") +
+           QString::number(larghezza) + QStringLiteral("X") + QString::number(altezza) + QStringLiteral(")") +
+           QStringLiteral(" non è sufficiente per un corretto funzionamento del programma.\n") +
+           QStringLiteral("Impostare una risoluzione di almeno 800x600 pixel dal 'Pannello di Controllo' di "
+                          "Windows.\n\n") +
+           QStringLiteral("Continuare il caricamento del programma ?");
+}
+
+QString avvisoPiePagina(const QString &sitoEnteRegolatore, const QString &prodottoEVersione)
+{
+    return QStringLiteral("( 18 + ) Il gioco è vietato ai minori di 18 anni e può causare dipendenza "
+                          "patologica: non esagerare ( 18 + )\r\n") +
+           QStringLiteral("Consulta il sito ") + sitoEnteRegolatore +
+           QStringLiteral(" per le probabilità di vincita ed ulteriori informazioni.\r\n") +
+           prodottoEVersione;
+}
+
+double dataDaMomento(const QDateTime &momento)
+{
+    const qint64 giorni = kGiornoZero.daysTo(momento.date());
+    return double(giorni) + momento.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+qint64 minutiTrascorsi(double dataPrecedente, const QDateTime &adesso)
+{
+    const double giorni = std::floor(dataPrecedente);
+    const auto secondi = qint64(std::llround((dataPrecedente - giorni) * 86400.0));
+    const qint64 minutoPrecedente = minutoDi(kGiornoZero.addDays(qint64(giorni)), secondi);
+    const qint64 minutoAdesso = minutoDi(adesso.date(), adesso.time().msecsSinceStartOfDay() / 1000);
+    return minutoAdesso - minutoPrecedente;
+}
+
+bool aggiornamentoDovuto(int minuti, const QString &percorsoUpdateDat, const QDateTime &adesso)
+{
+    QFile file(percorsoUpdateDat);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray record = file.read(8);
+    if (record.size() != 8)
+        return true;
+    const quint64 bit = qFromLittleEndian<quint64>(record.constData());
+    double data = 0;
+    std::memcpy(&data, &bit, sizeof data);
+    // A date the calendar cannot hold is as good as no date at all.
+    if (!std::isfinite(data) || std::fabs(data) > 3.0e6)
+        return true;
+    return minutiTrascorsi(data, adesso) >= minuti;
+}
+
+bool StatisticheComplete(const QString &archivioPath)
+{
+    static const char *const kFile[] = {"Ambate.dat",  "Ambi.dat",     "Pari.dat",
+                                        "Dispari.dat", "Cons.dat",     "Somma.dat",
+                                        "Storico.dat", "StoricoN.dat", "Numerone.dat"};
+    for (const char *nome : kFile) {
+        if (!QFileInfo::exists(archivioPath + QLatin1String(nome)))
+            return false;
+    }
+    return true;
+}
+
+bool archivioLeggibile(const QString &archivioPath)
+{
+    QFile file(archivioPath + QStringLiteral("Estrazioni.dat"));
+    return file.open(QIODevice::ReadOnly);
+}

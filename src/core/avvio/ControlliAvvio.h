@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Window-free decisions of the start-up, each taking what it needs (screen size, clock,
+// folders) as arguments so that a test decides them.
+
+// The screen is usable from 799 by 599 physical pixels on.
+bool risoluzioneSufficiente(double larghezza, double altezza);
+// The question shown when it is not.
+QString messaggioRisoluzione(double larghezza, double altezza);
+
+// The three-line notice printed at the foot of every report.
+QString avvisoPiePagina(const QString &sitoEnteRegolatore, const QString &prodottoEVersione);
+
+// Whether at least `minuti` minute boundaries have passed between the last update check,
+// record 1 of the file at percorsoUpdateDat (a date as an 8-byte little-endian double, days
+// from 30 December 1899), and `adesso`. A missing, short or unreadable file makes it due.
+bool aggiornamentoDovuto(int minuti, const QString &percorsoUpdateDat, const QDateTime &adesso);
+// The minute boundaries crossed between two stored dates; the unit of the test above.
+qint64 minutiTrascorsi(double dataPrecedente, const QDateTime &adesso);
+// A moment as the stored day count.
+double dataDaMomento(const QDateTime &momento);
+
+// The nine statistics files exist in the archive folder, checked in their order.
+bool StatisticheComplete(const QString &archivioPath);
+// The draw archive of the archive folder can be opened for reading.
+bool archivioLeggibile(const QString &archivioPath);

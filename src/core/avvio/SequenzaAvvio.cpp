@@ -1,0 +1,154 @@
+#include "core/avvio/SequenzaAvvio.h"
+
+#include "core/Globali.h"
+#include "core/Prompter.h"
+#include "core/avvio/AmbienteAvvio.h"
+#include "core/avvio/ControlliAvvio.h"
+#include "core/avvio/Versione.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString conSeparatore(const QString &cartella)
+{
+    return cartella.endsWith(QLatin1Char('/')) ? cartella : cartella + QLatin1Char('/');
+}
+
+void creaSeManca(const QString &cartella)
+{
+    if (!cartella.isEmpty() && !QFileInfo(cartella).isDir())
+        QDir().mkdir(cartella);
+}
+
+} // namespace
+
+SequenzaAvvio::SequenzaAvvio(AmbienteAvvio &ambiente, QString cartellaProgramma)
+    : m_ambiente(ambiente), m_programma(conSeparatore(cartellaProgramma))
+{}
+
+SequenzaAvvio::Esito SequenzaAvvio::esegui()
+{
+    m_ambiente.primoPiano(false);
+    const bool risoluzioneAccettata = ControllaRisoluzione();
+    m_ambiente.primoPiano(true);
+    if (!risoluzioneAccettata)
+        return Termina;
+
+    m_ambiente.operazione(QStringLiteral("Caricamento impostazioni iniziali..."));
+    ImpostaNotaStampa();
+    ImpostaPercorsi();
+    m_ambiente.inizializzaGlobali();
+
+    ControllaAggiornamenti();
+    if (OffriSetup())
+        return Termina;
+
+    m_ambiente.primoPiano(false);
+    ScompattaPacchetti();
+    PreparaArchivio();
+
+    m_ambiente.primoPiano(true);
+    m_ambiente.operazione(QStringLiteral("Avvio in corso..."));
+    return Prosegui;
+}
+
+bool SequenzaAvvio::ControllaRisoluzione()
+{
+    const QSizeF schermo = m_ambiente.schermoPixel();
+    if (risoluzioneSufficiente(schermo.width(), schermo.height()))
+        return true;
+    return Prompter::get().messaggio(messaggioRisoluzione(schermo.width(), schermo.height()), Prompter::SiNo,
+                                     Prompter::Critico, QStringLiteral("ATTENZIONE!")) == Prompter::Si;
+}
+
+void SequenzaAvvio::ImpostaNotaStampa()
+{
+    gAvvisoPiePagina =
+        avvisoPiePagina(gSitoEnteRegolatore, nomeProdotto() + QLatin1Char(' ') + versioneProgramma());
+}
+
+void SequenzaAvvio::ImpostaPercorsi()
+{
+    // The program's own folder is read-only once installed: the folders the user works in
+    // live beside its data instead of beside the executable.
+    const QString sistemi = m_programma + QStringLiteral("Sistemi/");
+    gPathDefault = m_ambiente.leggiCartella(QStringLiteral("PathDefault"), sistemi);
+    gPathDefaultColonne = m_ambiente.leggiCartella(QStringLiteral("PathDefaultColonne"), sistemi);
+    gPathConsole = m_ambiente.leggiCartella(QStringLiteral("PathConsole"), m_programma);
+    gArchivioPath =
+        m_ambiente.leggiCartella(QStringLiteral("ArchivioPath"), m_programma + QStringLiteral("Archivio/"));
+    gMatriciPath =
+        m_ambiente.leggiCartella(QStringLiteral("MatriciPath"), m_programma + QStringLiteral("MatriciN/"));
+    if (gPathConsole.endsWith(QLatin1Char('/')) || gPathConsole.endsWith(QLatin1Char('\\')))
+        gPathConsole.chop(1);
+
+    creaSeManca(gPathConsole);
+    creaSeManca(gArchivioPath);
+    creaSeManca(gMatriciPath);
+    creaSeManca(gPathDefaultColonne);
+}
+
+void SequenzaAvvio::ControllaAggiornamenti()
+{
+    if (gUpdateFlag == 0)
+        return;
+    if (!aggiornamentoDovuto(5, m_programma + QStringLiteral("Update.dat"), m_ambiente.adesso()))
+        return;
+    if (!m_ambiente.internetConnesso())
+        return;
+    m_ambiente.operazione(QStringLiteral("Controllo aggiornamenti sul web..."));
+    m_ambiente.primoPiano(false);
+    m_ambiente.controllaAggiornamenti();
+    m_ambiente.primoPiano(true);
+}
+
+bool SequenzaAvvio::OffriSetup()
+{
+    for (int i = 1; i <= 3; ++i) {
+        if (!gUpdateFileEXE[i])
+            continue;
+        m_ambiente.primoPiano(false);
+        const bool termina = m_ambiente.offriSetup(m_programma + gUpdateFileNome[i]);
+        m_ambiente.primoPiano(true);
+        if (termina)
+            return true;
+    }
+    return false;
+}
+
+void SequenzaAvvio::ScompattaPacchetti()
+{
+    m_ambiente.scompatta(m_programma + QStringLiteral("MatriciN.zip"), gMatriciPath);
+    m_ambiente.scompatta(m_programma + QStringLiteral("CVCDati.zip"), m_programma);
+    const QString archivio = m_programma + QStringLiteral("CVCArch.zip");
+    if (QFileInfo::exists(archivio)) {
+        gArchivioCreato = false;
+        m_ambiente.scriviArchivioCreato(false);
+    }
+    m_ambiente.scompatta(archivio, gArchivioPath);
+}
+
+void SequenzaAvvio::ControllaArchivio()
+{
+    gArchivioPresente = archivioLeggibile(gArchivioPath);
+    if (gArchivioPresente)
+        return;
+    gArchivioCreato = false;
+    Prompter::get().messaggio(QStringLiteral("Attenzione! Archivio estrazioni non presente.\n"
+                                             "Le funzioni di statistica e controllo storico saranno "
+                                             "disabilitate!"),
+                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+}
+
+void SequenzaAvvio::PreparaArchivio()
+{
+    ControllaArchivio();
+    if (!gArchivioPresente)
+        return;
+    if (gArchivioCreato)
+        gArchivioCreato = StatisticheComplete(gArchivioPath);
+    if (!gArchivioCreato)
+        m_ambiente.creaArchivio();
+}

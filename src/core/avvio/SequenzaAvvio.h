@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class AmbienteAvvio;
+
+// The start-up from the screen check to the moment the main window may open: constants,
+// folders, settings, update check, downloaded setup, data packages and the draw archive.
+class SequenzaAvvio
+{
+public:
+    enum Esito { Prosegui, Termina };
+
+    // cartellaProgramma is where the program keeps its own files (with a trailing separator).
+    SequenzaAvvio(AmbienteAvvio &ambiente, QString cartellaProgramma);
+
+    Esito esegui();
+
+    // The single steps, in the order esegui runs them.
+    bool ControllaRisoluzione();
+    void ImpostaNotaStampa();
+    void ImpostaPercorsi();
+    void ControllaAggiornamenti();
+    bool OffriSetup();
+    void ScompattaPacchetti();
+    void ControllaArchivio();
+    void PreparaArchivio();
+
+private:
+    AmbienteAvvio &m_ambiente;
+    QString m_programma;
+};

@@ -1,0 +1,283 @@
+#include "core/Globali.h"
+#include "core/PrompterScriptato.h"
+#include "core/avvio/AmbienteAvvio.h"
+#include "core/avvio/ControlliAvvio.h"
+#include "core/avvio/SequenzaAvvio.h"
+#include "core/avvio/Versione.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// Records every call in one log, questions to the user included, so that a test sees the
+// order in which the start-up does things.
+class AmbienteProva final : public AmbienteAvvio, public Prompter
+{
+public:
+    QStringList log;
+    QSizeF schermo{1024, 768};
+    QDateTime ora{QDate(2026, 3, 14), QTime(10, 0)};
+    QMap<QString, QString> cartelle;
+    bool connesso = true;
+    bool setupAccettato = false;
+    PrompterScriptato risposte;
+
+    void operazione(const QString &testo) override { log << "stato " + testo; }
+    void primoPiano(bool sopra) override { log << (sopra ? "sopra" : "sotto"); }
+    QSizeF schermoPixel() const override { return schermo; }
+    QDateTime adesso() const override { return ora; }
+    QString leggiCartella(const QString &nome, const QString &predefinito) const override
+    {
+        return cartelle.value(nome, predefinito);
+    }
+    void inizializzaGlobali() override { log << "globali"; }
+    bool internetConnesso() override
+    {
+        log << "connessione?";
+        return connesso;
+    }
+    void controllaAggiornamenti() override { log << "aggiornamenti"; }
+    bool offriSetup(const QString &percorso) override
+    {
+        log << "setup " + QDir(percorso).dirName();
+        return setupAccettato;
+    }
+    void scompatta(const QString &zip, const QString &cartella) override
+    {
+        log << "scompatta " + QDir(zip).dirName() + " in " + cartella;
+    }
+    void scriviArchivioCreato(bool creato) override { log << QString("ArchivioCreato=%1").arg(creato); }
+    void creaArchivio() override { log << "crea archivio"; }
+
+    Risposta messaggio(const QString &testo, Pulsanti p, Icona i, const QString &titolo, int pred) override
+    {
+        log << "domanda";
+        return risposte.messaggio(testo, p, i, titolo, pred);
+    }
+    QString inputBox(const QString &d, const QString &t, const QString &p) override
+    {
+        return risposte.inputBox(d, t, p);
+    }
+    QString apriFile(const QString &t, const QString &p, const QString &f) override
+    {
+        return risposte.apriFile(t, p, f);
+    }
+    QString salvaFile(const QString &t, const QString &p, const QString &f) override
+    {
+        return risposte.salvaFile(t, p, f);
+    }
+};
+
+class SequenzaAvvioTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Prompter::set(&amb);
+        gUpdateFlag = 1;
+        gArchivioCreato = false;
+        gArchivioPresente = false;
+        programma = dir.path() + '/';
+    }
+    void TearDown() override { Prompter::set(nullptr); }
+
+    void tocca(const QString &percorso)
+    {
+        QDir().mkpath(QFileInfo(percorso).absolutePath());
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    void archivioCompleto()
+    {
+        for (const char *n : {"Estrazioni.dat", "Ambate.dat", "Ambi.dat", "Pari.dat", "Dispari.dat",
+                              "Cons.dat", "Somma.dat", "Storico.dat", "StoricoN.dat", "Numerone.dat"})
+            tocca(programma + "Archivio/" + n);
+    }
+    void ultimoControllo(const QDateTime &quando)
+    {
+        const double data = dataDaMomento(quando);
+        quint64 bit = 0;
+        std::memcpy(&bit, &data, 8);
+        QByteArray r(8, '\0');
+        qToLittleEndian(bit, r.data());
+        QFile f(programma + "Update.dat");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(r);
+    }
+    SequenzaAvvio::Esito avvia()
+    {
+        SequenzaAvvio s(amb, programma);
+        return s.esegui();
+    }
+
+    QTemporaryDir dir;
+    QString programma;
+    AmbienteProva amb;
+};
+
+} // namespace
+
+TEST_F(SequenzaAvvioTest, FirstStartOnAnEmptyFolderCreatesTheFoldersAndReportsTheMissingArchive)
+{
+    amb.connesso = false;
+    EXPECT_EQ(avvia(), SequenzaAvvio::Prosegui);
+
+    for (const char *c : {"Archivio", "MatriciN", "Sistemi"})
+        EXPECT_TRUE(QFileInfo(programma + c).isDir()) << c;
+    EXPECT_EQ(gPathDefault, programma + "Sistemi/");
+    EXPECT_EQ(gPathDefaultColonne, programma + "Sistemi/");
+    EXPECT_EQ(gPathConsole, dir.path());
+    EXPECT_EQ(gArchivioPath, programma + "Archivio/");
+    EXPECT_EQ(gMatriciPath, programma + "MatriciN/");
+    EXPECT_TRUE(gAvvisoPiePagina.startsWith("( 18 + ) Il gioco è vietato"));
+    EXPECT_TRUE(gAvvisoPiePagina.endsWith("\r\nOmbracolino Corvalindo " + versioneProgramma()));
+
+    EXPECT_FALSE(gArchivioPresente);
+    EXPECT_FALSE(gArchivioCreato);
+    ASSERT_EQ(amb.risposte.domande().size(), 1);
+    EXPECT_EQ(amb.risposte.domande()[0].testo,
+              "Attenzione! Archivio estrazioni non presente.\nLe funzioni di "
+              "statistica e controllo storico saranno disabilitate!");
+    EXPECT_EQ(amb.risposte.domande()[0].titolo, "Errore!");
+
+    const QStringList atteso = {"sotto",
+                                "sopra",
+                                "stato Caricamento impostazioni iniziali...",
+                                "globali",
+                                "connessione?",
+                                "sotto",
+                                "setup OmbracolinoCorvalindo2Setup.exe",
+                                "sopra",
+                                "sotto",
+                                "scompatta MatriciN.zip in " + programma + "MatriciN/",
+                                "scompatta CVCDati.zip in " + programma,
+                                "scompatta CVCArch.zip in " + programma + "Archivio/",
+                                "domanda",
+                                "sopra",
+                                "stato Avvio in corso..."};
+    EXPECT_EQ(amb.log, atteso);
+}
+
+TEST_F(SequenzaAvvioTest, ASmallScreenAsksWithTheSplashBelowAndNoEndsTheStart)
+{
+    const struct
+    {
+        QSizeF schermo;
+        Prompter::Risposta risposta;
+        bool domanda;
+        SequenzaAvvio::Esito esito;
+    } casi[] = {
+        {{799, 599}, Prompter::No, false, SequenzaAvvio::Prosegui},
+        {{798, 599}, Prompter::No, true, SequenzaAvvio::Termina},
+        {{799, 598}, Prompter::Si, true, SequenzaAvvio::Prosegui},
+    };
+    for (const auto &c : casi) {
+        archivioCompleto();
+        amb.log.clear();
+        amb.risposte.azzera();
+        amb.schermo = c.schermo;
+        amb.risposte.rispondiMessaggio(c.risposta);
+        EXPECT_EQ(avvia(), c.esito);
+        EXPECT_EQ(amb.log.mid(0, 3).contains("domanda"), c.domanda);
+        if (c.domanda) {
+            EXPECT_EQ(amb.log.mid(0, 3), QStringList({"sotto", "domanda", "sopra"}));
+        }
+        EXPECT_EQ(amb.log.contains("globali"), c.esito == SequenzaAvvio::Prosegui);
+    }
+}
+
+TEST_F(SequenzaAvvioTest, TheUpdateCheckRunsOnlyWhenEnabledDueAndOnline)
+{
+    archivioCompleto();
+    const struct
+    {
+        int flag;
+        int minutiFa; // -1: no Update.dat
+        bool connesso;
+        bool chiedeConnessione;
+        bool controlla;
+    } casi[] = {
+        {0, -1, true, false, false}, {1, 2, true, false, false}, {1, 5, false, true, false},
+        {1, 5, true, true, true},    {1, -1, true, true, true},
+    };
+    for (const auto &c : casi) {
+        QFile::remove(programma + "Update.dat");
+        if (c.minutiFa >= 0)
+            ultimoControllo(amb.ora.addSecs(-60 * c.minutiFa));
+        gUpdateFlag = c.flag;
+        amb.connesso = c.connesso;
+        amb.log.clear();
+        EXPECT_EQ(avvia(), SequenzaAvvio::Prosegui);
+        EXPECT_EQ(amb.log.contains("connessione?"), c.chiedeConnessione) << c.flag << ' ' << c.minutiFa;
+        EXPECT_EQ(amb.log.contains("aggiornamenti"), c.controlla) << c.flag << ' ' << c.minutiFa;
+        if (c.controlla) {
+            const auto i = amb.log.indexOf("aggiornamenti");
+            EXPECT_EQ(amb.log.mid(i - 2, 4), QStringList({"stato Controllo aggiornamenti sul web...", "sotto",
+                                                          "aggiornamenti", "sopra"}));
+        }
+    }
+}
+
+TEST_F(SequenzaAvvioTest, AnAcceptedSetupEndsTheStart)
+{
+    amb.setupAccettato = true;
+    EXPECT_EQ(avvia(), SequenzaAvvio::Termina);
+    EXPECT_FALSE(amb.log.join(',').contains("scompatta"));
+}
+
+TEST_F(SequenzaAvvioTest, AnArchivePackageClearsTheBuiltFlagBeforeUnpackingAndForcesARebuild)
+{
+    archivioCompleto();
+    tocca(programma + "CVCArch.zip");
+    gArchivioCreato = true;
+    avvia();
+    const auto azzera = amb.log.indexOf("ArchivioCreato=0");
+    ASSERT_GE(azzera, 0);
+    EXPECT_EQ(amb.log[azzera + 1], "scompatta CVCArch.zip in " + programma + "Archivio/");
+    EXPECT_TRUE(amb.log.contains("crea archivio"));
+}
+
+TEST_F(SequenzaAvvioTest, StatisticsAreRebuiltOnlyWhenNotBuiltOrIncomplete)
+{
+    const struct
+    {
+        bool creato;
+        bool togliNumerone;
+        bool ricrea;
+    } casi[] = {{true, false, false}, {true, true, true}, {false, false, true}};
+    for (const auto &c : casi) {
+        archivioCompleto();
+        if (c.togliNumerone)
+            QFile::remove(programma + "Archivio/Numerone.dat");
+        gArchivioCreato = c.creato;
+        amb.log.clear();
+        avvia();
+        EXPECT_TRUE(gArchivioPresente);
+        EXPECT_EQ(amb.log.contains("crea archivio"), c.ricrea) << c.creato << c.togliNumerone;
+        EXPECT_TRUE(amb.risposte.domande().isEmpty());
+    }
+}
+
+TEST_F(SequenzaAvvioTest, StoredFoldersWinAndTheConsoleFolderLosesItsTrailingSeparator)
+{
+    const QString mie = programma + "mie/";
+    amb.cartelle = {{"PathDefault", mie + "sis/"},
+                    {"PathDefaultColonne", mie + "col/"},
+                    {"PathConsole", mie + "console/"},
+                    {"ArchivioPath", mie + "arc/"},
+                    {"MatriciPath", mie + "mat/"}};
+    QDir().mkpath(mie);
+    avvia();
+    EXPECT_EQ(gPathDefault, mie + "sis/");
+    EXPECT_EQ(gPathConsole, mie + "console");
+    for (const char *c : {"col", "console", "arc", "mat"})
+        EXPECT_TRUE(QFileInfo(mie + c).isDir()) << c;
+    EXPECT_FALSE(QFileInfo(mie + "sis").exists()) << "the systems folder is not created at start";
+}
