@@ -1,0 +1,192 @@
+#include "model/clsDati.h"
+
+#include "core/Arrotonda.h"
+#include "core/CartellaDati.h"
+#include "core/NumeroIniziale.h"
+#include "core/Prompter.h"
+#include "core/Testo1252.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <limits>
+#include <optional>
+
+clsDati gDati;
+
+namespace {
+
+bool picchettoValido(int k)
+{
+    return k >= 1 && k <= clsDati::NumeroPicchetti;
+}
+
+bool entra16(int32_t v)
+{
+    return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max();
+}
+
+constexpr int righeFile = 3 + clsDati::VociColonnaVincente + clsDati::NumeroPicchetti * 21;
+
+// Blanks only, as the contest lines are tidied; tabs stay.
+QString senzaBlanchiEsterni(const QString &s)
+{
+    qsizetype inizio = 0;
+    qsizetype fine = s.size();
+    while (inizio < fine && s[inizio] == u' ')
+        ++inizio;
+    while (fine > inizio && s[fine - 1] == u' ')
+        --fine;
+    return s.mid(inizio, fine - inizio);
+}
+
+QStringList righe(const QByteArray &contenuto)
+{
+    QString testo = da1252(contenuto);
+    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    testo.replace(u'\r', u'\n');
+    return testo.split(u'\n');
+}
+
+// A number line of the file: a blank in front when not negative.
+QByteArray rigaNumero(int v)
+{
+    return (v < 0 ? QByteArray() : QByteArray(" ")) + QByteArray::number(v) + "\r\n";
+}
+
+// A line break inside a text would shift every later line of the file.
+QByteArray rigaTesto(const QString &s)
+{
+    QString una = s;
+    una.replace(u'\r', u' ').replace(u'\n', u' ');
+    return in1252(una) + "\r\n";
+}
+
+} // namespace
+
+int clsDati::ColonnaVincente(int i) const
+{
+    return i >= 1 && i <= VociColonnaVincente ? m_colonnaVincente[std::size_t(i)] : 0;
+}
+
+void clsDati::setColonnaVincente(int i, int32_t valore)
+{
+    if (i >= 1 && i <= VociColonnaVincente && entra16(valore))
+        m_colonnaVincente[std::size_t(i)] = int16_t(valore);
+}
+
+QString clsDati::PicchettoDescrizione(int picchetto) const
+{
+    return picchettoValido(picchetto) ? m_picchettoDescrizione[std::size_t(picchetto)] : QString();
+}
+
+void clsDati::setPicchettoDescrizione(int picchetto, const QString &testo)
+{
+    if (picchettoValido(picchetto))
+        m_picchettoDescrizione[std::size_t(picchetto)] = testo;
+}
+
+int clsDati::PicchettoValore(int picchetto, int casella) const
+{
+    if (!picchettoValido(picchetto) || casella < 1 || casella > 20)
+        return 0;
+    return m_picchettoValore[std::size_t(picchetto)][std::size_t(casella)];
+}
+
+void clsDati::setPicchettoValore(int picchetto, int casella, int32_t valore)
+{
+    if (picchettoValido(picchetto) && casella >= 1 && casella <= 20 && entra16(valore))
+        m_picchettoValore[std::size_t(picchetto)][std::size_t(casella)] = int16_t(valore);
+}
+
+void clsDati::Azzera()
+{
+    m_concorsoNumero.clear();
+    m_concorsoData = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    m_concorsoOra = QStringLiteral("08:00");
+    for (int k = 1; k <= NumeroPicchetti; ++k) {
+        m_picchettoDescrizione[std::size_t(k)] = QStringLiteral("Picchetto N. ") + QString::number(k);
+        m_picchettoValore[std::size_t(k)].fill(1);
+        m_picchettoValore[std::size_t(k)][0] = 0;
+    }
+    m_colonnaVincente.fill(0);
+}
+
+QString percorsoDatiSettimanali()
+{
+    return QDir(cartellaDati()).filePath(QStringLiteral("Corvalindo.dat"));
+}
+
+bool leggiDatiSettimanali(const QString &percorso, clsDati &dati)
+{
+    dati.Azzera();
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList r = righe(file.readAll());
+    if (file.error() != QFileDevice::NoError || r.size() < righeFile)
+        return false;
+
+    clsDati letti;
+    qsizetype riga = 0;
+    letti.setConcorsoNumero(senzaBlanchiEsterni(r[riga++]));
+    letti.setConcorsoData(senzaBlanchiEsterni(r[riga++]));
+    letti.setConcorsoOra(senzaBlanchiEsterni(r[riga++]));
+    for (int i = 1; i <= clsDati::VociColonnaVincente; ++i) {
+        const std::optional<int32_t> v = ArrotondaPariInt32(NumeroIniziale(r[riga++]));
+        if (!v)
+            return false;
+        letti.setColonnaVincente(i, *v);
+    }
+    for (int k = 1; k <= clsDati::NumeroPicchetti; ++k) {
+        letti.setPicchettoDescrizione(k, r[riga++]);
+        for (int c = 1; c <= 20; ++c) {
+            const std::optional<int16_t> v = ArrotondaPariInt16(NumeroIniziale(r[riga++]));
+            if (!v)
+                return false;
+            letti.setPicchettoValore(k, c, *v);
+        }
+    }
+    dati = letti;
+    return true;
+}
+
+bool scriviDatiSettimanali(const QString &percorso, const clsDati &dati, QString *errore)
+{
+    QByteArray contenuto;
+    contenuto += rigaTesto(dati.ConcorsoNumero());
+    contenuto += rigaTesto(dati.ConcorsoData());
+    contenuto += rigaTesto(dati.ConcorsoOra());
+    for (int i = 1; i <= clsDati::VociColonnaVincente; ++i)
+        contenuto += rigaNumero(dati.ColonnaVincente(i));
+    for (int k = 1; k <= clsDati::NumeroPicchetti; ++k) {
+        contenuto += rigaTesto(dati.PicchettoDescrizione(k));
+        for (int c = 1; c <= 20; ++c)
+            contenuto += rigaNumero(dati.PicchettoValore(k, c));
+    }
+
+    QSaveFile file(percorso);
+    if (file.open(QIODevice::WriteOnly) && file.write(contenuto) == contenuto.size() && file.commit())
+        return true;
+    if (errore)
+        *errore = file.errorString();
+    return false;
+}
+
+void CaricaDatiSettimanali()
+{
+    leggiDatiSettimanali(percorsoDatiSettimanali(), gDati);
+}
+
+void SalvaDatiSettimanali()
+{
+    const QString percorso = percorsoDatiSettimanali();
+    QString errore;
+    if (scriviDatiSettimanali(percorso, gDati, &errore))
+        return;
+    Prompter::get().messaggio(QStringLiteral("Impossibile salvare i dati settimanali nel file <") + percorso +
+                                  QStringLiteral(">.\r\n\r\n") + errore,
+                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+}
