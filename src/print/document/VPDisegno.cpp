@@ -1,0 +1,154 @@
+#include "print/document/VPDisegno.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QSvgRenderer>
+
+VPDisegno::VPDisegno(const VPDocumento &documento) : m_documento(documento) {}
+
+VPDisegno::~VPDisegno() = default;
+
+const QFont &VPDisegno::font(int indice)
+{
+    auto it = m_fonts.find(indice);
+    if (it == m_fonts.end())
+        it = m_fonts.insert(indice, fontInTwips(m_documento.fontRegistrato(indice)));
+    return *it;
+}
+
+void VPDisegno::disegnaPagina(QPainter &painter, int pagina)
+{
+    const auto &pagine = m_documento.pagine();
+    if (pagina < 1 || pagina > int(pagine.size()))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const VPElemento &e : pagine[size_t(pagina) - 1].elementi) {
+        switch (e.tipo) {
+        case VPElemento::Testo: disegnaTesto(painter, e); break;
+        case VPElemento::Immagine: disegnaImmagine(painter, e); break;
+        case VPElemento::Linea:
+            if (e.spessore > 0) {
+                painter.setPen(QPen(QColor(e.colore), e.spessore, Qt::SolidLine, Qt::SquareCap));
+                painter.drawLine(QPointF(e.x, e.y), QPointF(e.x + e.w, e.y + e.h));
+            }
+            break;
+        case VPElemento::Rettangolo:
+        case VPElemento::Ellisse:
+            painter.setPen(e.spessore > 0 ? QPen(QColor(e.colore), e.spessore) : QPen(Qt::NoPen));
+            painter.setBrush(e.riempito ? QBrush(QColor(e.riempimento)) : QBrush(Qt::NoBrush));
+            if (e.tipo == VPElemento::Rettangolo)
+                painter.drawRect(QRectF(e.x, e.y, e.w, e.h));
+            else
+                painter.drawEllipse(QRectF(e.x, e.y, e.w, e.h));
+            break;
+        }
+    }
+    painter.restore();
+}
+
+void VPDisegno::disegnaTesto(QPainter &painter, const VPElemento &e)
+{
+    const QFont &f = font(e.risorsa);
+    const QFontMetricsF metriche(f);
+    const QStringList righe = e.testo.split(QLatin1Char('\n'));
+    const double altezza = righe.size() * metriche.lineSpacing();
+    const int orizzontale = e.allineamento % 3, verticale = e.allineamento / 3;
+    double y = verticale * (e.h - altezza) / 2;
+    painter.save();
+    painter.translate(e.x, e.y);
+    if (e.angolo != 0)
+        painter.rotate(-e.angolo);
+    painter.setFont(f);
+    painter.setPen(QColor(e.colore));
+    for (const QString &riga : righe) {
+        const double x = orizzontale * (e.w - metriche.horizontalAdvance(riga)) / 2;
+        painter.drawText(QPointF(x, y + metriche.ascent()), riga);
+        y += metriche.lineSpacing();
+    }
+    painter.restore();
+}
+
+void VPDisegno::disegnaImmagine(QPainter &painter, const VPElemento &e)
+{
+    const VPImmagineRegistrata &r = m_documento.immagineRegistrata(e.risorsa);
+    const QRectF dove(e.x, e.y, e.w, e.h);
+    if (r.sorgente.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        auto it = m_svg.find(e.risorsa);
+        if (it == m_svg.end())
+            it = m_svg.insert(e.risorsa, std::make_shared<QSvgRenderer>(r.sorgente));
+        if ((*it)->isValid())
+            (*it)->render(&painter, dove);
+        return;
+    }
+    if (!r.sorgente.isEmpty()) {
+        const QImage img(r.sorgente);
+        painter.drawImage(dove, img);
+        return;
+    }
+    painter.drawImage(dove, r.immagine);
+}
+
+QImage VPDisegno::immagine(int pagina, double puntiPerPollice)
+{
+    const double scala = puntiPerPollice / VP::TwipsPerPollice;
+    QImage img(QSize(int(m_documento.PageWidth() * scala), int(m_documento.PageHeight() * scala)),
+               QImage::Format_RGB32);
+    img.setDotsPerMeterX(int(puntiPerPollice / 0.0254));
+    img.setDotsPerMeterY(int(puntiPerPollice / 0.0254));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.scale(scala, scala);
+    disegnaPagina(p, pagina);
+    return img;
+}
+
+void VPDisegno::preparaStampante(QPrinter &stampante, const VPDocumento &documento)
+{
+    if (!documento.Device().isEmpty() && stampante.outputFormat() == QPrinter::NativeFormat)
+        stampante.setPrinterName(documento.Device());
+    stampante.setFullPage(true);
+    stampante.setPageLayout(QPageLayout(QPageSize(QPageSize::PageSizeId(documento.PaperSize())),
+                                        documento.Orientation() == VP::Orizzontale ? QPageLayout::Landscape
+                                                                                   : QPageLayout::Portrait,
+                                        QMarginsF(0, 0, 0, 0)));
+}
+
+bool VPDisegno::stampa(QPrinter &stampante, int da, int a)
+{
+    const int totale = int(m_documento.pagine().size());
+    if (a <= 0 || a > totale)
+        a = totale;
+    da = std::max(1, da);
+    if (da > a)
+        return false;
+    stampante.setFullPage(true);
+    QPainter p;
+    if (!p.begin(&stampante))
+        return false;
+    const double scala = stampante.resolution() / VP::TwipsPerPollice;
+    for (int n = da; n <= a; ++n) {
+        if (n > da && !stampante.newPage())
+            return false;
+        p.save();
+        p.scale(scala, scala);
+        disegnaPagina(p, n);
+        p.restore();
+    }
+    return p.end();
+}
+
+bool VPDisegno::salvaPdf(const QString &percorso)
+{
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(percorso);
+    preparaStampante(stampante, m_documento);
+    return stampa(stampante) && QFile::exists(percorso);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "print/document/VPDocumento.h"
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QSvgRenderer;
+
+// Draws the recorded pages of a document: on any painter set in twips, on a printer (or a
+// PDF through one) and on an image. Pages are drawn only when asked for.
+class VPDisegno
+{
+public:
+    explicit VPDisegno(const VPDocumento &documento);
+    ~VPDisegno();
+
+    // Page from 1; the painter's coordinates are twips from the paper's top-left corner.
+    void disegnaPagina(QPainter &painter, int pagina);
+    // Page from 1 at the given resolution, on white paper.
+    QImage immagine(int pagina, double puntiPerPollice);
+    // Gives the printer the document's paper and orientation, and its printer when one is set.
+    static void preparaStampante(QPrinter &stampante, const VPDocumento &documento);
+    // Prints pages da to a (0 = the last); false when the printer could not be started.
+    bool stampa(QPrinter &stampante, int da = 1, int a = 0);
+    bool salvaPdf(const QString &percorso);
+
+private:
+    void disegnaTesto(QPainter &painter, const VPElemento &e);
+    void disegnaImmagine(QPainter &painter, const VPElemento &e);
+    const QFont &font(int indice);
+
+    const VPDocumento &m_documento;
+    QHash<int, QFont> m_fonts;
+    QHash<int, std::shared_ptr<QSvgRenderer>> m_svg;
+};

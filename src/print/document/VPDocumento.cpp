@@ -1,0 +1,649 @@
+#include "print/document/VPDocumento.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPrinterInfo>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double SpessoreBordo = 15;
+constexpr double DistanzaIntestazione = 100;
+constexpr double Tolleranza = 0.01;
+
+struct Segmento
+{
+    double fisso, da, a;
+    bool operator<(const Segmento &o) const { return fisso != o.fisso ? fisso < o.fisso : da < o.da; }
+};
+
+// Joins touching pieces of one rule, so a grid is a few long lines and not one per cell side.
+std::vector<Segmento> unisci(std::vector<Segmento> s)
+{
+    std::sort(s.begin(), s.end());
+    std::vector<Segmento> uniti;
+    for (const Segmento &x : s) {
+        if (!uniti.empty() && std::abs(uniti.back().fisso - x.fisso) < Tolleranza &&
+            x.da <= uniti.back().a + Tolleranza)
+            uniti.back().a = std::max(uniti.back().a, x.a);
+        else
+            uniti.push_back(x);
+    }
+    return uniti;
+}
+
+QStringList treParti(const QString &t)
+{
+    QStringList parti = t.split(QLatin1Char('|'));
+    while (parti.size() < 3)
+        parti.append(QString());
+    return parti;
+}
+
+} // namespace
+
+VPDocumento::VPDocumento() : m_paperSize(QPageSize::A4)
+{
+    m_hdrFont.dimensione = m_font.dimensione - 2;
+    m_device = QPrinterInfo::defaultPrinterName();
+}
+
+VPDocumento::~VPDocumento() = default;
+
+bool VPDocumento::setDevice(const QString &nome)
+{
+    if (!nome.isEmpty() && !QPrinterInfo::availablePrinterNames().contains(nome))
+        return false;
+    m_device = nome;
+    return true;
+}
+
+bool VPDocumento::setPaperBin(int codice)
+{
+    if (codice < 0)
+        return false;
+    m_paperBin = codice;
+    return true;
+}
+
+bool VPDocumento::setPaperSize(int codice)
+{
+    if (codice < 0 || codice >= int(QPageSize::LastPageSize) || codice == int(QPageSize::Custom))
+        return false;
+    m_paperSize = codice;
+    return true;
+}
+
+bool VPDocumento::setOrientation(int codice)
+{
+    if (codice != VP::Verticale && codice != VP::Orizzontale)
+        return false;
+    m_orientation = codice;
+    return true;
+}
+
+double VPDocumento::PageWidth() const
+{
+    const QSizeF s = QPageSize(QPageSize::PageSizeId(m_paperSize)).size(QPageSize::Point) * VP::TwipsPerPunto;
+    return m_orientation == VP::Orizzontale ? s.height() : s.width();
+}
+
+double VPDocumento::PageHeight() const
+{
+    const QSizeF s = QPageSize(QPageSize::PageSizeId(m_paperSize)).size(QPageSize::Point) * VP::TwipsPerPunto;
+    return m_orientation == VP::Orizzontale ? s.width() : s.height();
+}
+
+bool VPDocumento::setMargine(double &margine, double twips, double lato)
+{
+    if (!(twips >= 0) || twips >= lato / 2)
+        return false;
+    margine = twips;
+    return true;
+}
+
+bool VPDocumento::setMarginLeft(double twips)
+{
+    return setMargine(m_marginLeft, twips, PageWidth());
+}
+bool VPDocumento::setMarginRight(double twips)
+{
+    return setMargine(m_marginRight, twips, PageWidth());
+}
+bool VPDocumento::setMarginTop(double twips)
+{
+    return setMargine(m_marginTop, twips, PageHeight());
+}
+bool VPDocumento::setMarginBottom(double twips)
+{
+    return setMargine(m_marginBottom, twips, PageHeight());
+}
+
+static bool coloreValido(long c)
+{
+    return c >= 0 && c <= 0xFFFFFF;
+}
+
+bool VPDocumento::setBrushColor(long c)
+{
+    return coloreValido(c) && (m_brushColor = c, true);
+}
+bool VPDocumento::setPenColor(long c)
+{
+    return coloreValido(c) && (m_penColor = c, true);
+}
+bool VPDocumento::setTextColor(long c)
+{
+    return coloreValido(c) && (m_textColor = c, true);
+}
+bool VPDocumento::setHdrColor(long c)
+{
+    return coloreValido(c) && (m_hdrColor = c, true);
+}
+
+static bool dimensioneValida(float punti)
+{
+    return punti >= 1 && punti <= 1000;
+}
+
+bool VPDocumento::setFontName(const QString &nome)
+{
+    return !nome.trimmed().isEmpty() && (m_font.nome = nome.trimmed(), true);
+}
+bool VPDocumento::setFontSize(float punti)
+{
+    return dimensioneValida(punti) && (m_font.dimensione = punti, true);
+}
+bool VPDocumento::setFontBold(bool v)
+{
+    m_font.grassetto = v;
+    return true;
+}
+bool VPDocumento::setFontItalic(bool v)
+{
+    m_font.corsivo = v;
+    return true;
+}
+bool VPDocumento::setFontUnderline(bool v)
+{
+    m_font.sottolineato = v;
+    return true;
+}
+bool VPDocumento::setFontStrikethru(bool v)
+{
+    m_font.barrato = v;
+    return true;
+}
+bool VPDocumento::setHdrFontName(const QString &nome)
+{
+    return !nome.trimmed().isEmpty() && (m_hdrFont.nome = nome.trimmed(), true);
+}
+bool VPDocumento::setHdrFontSize(float punti)
+{
+    return dimensioneValida(punti) && (m_hdrFont.dimensione = punti, true);
+}
+bool VPDocumento::setHdrFontBold(bool v)
+{
+    m_hdrFont.grassetto = v;
+    return true;
+}
+bool VPDocumento::setHdrFontItalic(bool v)
+{
+    m_hdrFont.corsivo = v;
+    return true;
+}
+bool VPDocumento::setHdrFontUnderline(bool v)
+{
+    m_hdrFont.sottolineato = v;
+    return true;
+}
+bool VPDocumento::setHdrFontStrikethru(bool v)
+{
+    m_hdrFont.barrato = v;
+    return true;
+}
+
+void VPDocumento::StartDoc()
+{
+    m_tabella.reset();
+    m_pagine.clear();
+    m_pagine.shrink_to_fit();
+    m_inCostruzione = true;
+    m_pagine.emplace_back();
+    m_paginaAperta = true;
+    m_currentX = m_marginLeft;
+    m_currentY = m_marginTop;
+}
+
+VPPagina &VPDocumento::pagina()
+{
+    if (!m_inCostruzione)
+        StartDoc();
+    return m_pagine.back();
+}
+
+void VPDocumento::NewPage()
+{
+    pagina();
+    chiudiPagina();
+    m_pagine.emplace_back();
+    m_paginaAperta = true;
+    m_currentX = m_marginLeft;
+    m_currentY = m_marginTop;
+}
+
+void VPDocumento::EndDoc()
+{
+    if (!m_inCostruzione)
+        return;
+    if (m_tabella)
+        EndTable();
+    chiudiPagina();
+    m_inCostruzione = false;
+}
+
+void VPDocumento::chiudiPagina()
+{
+    if (!m_paginaAperta)
+        return;
+    intestazioni(m_pagine.back(), int(m_pagine.size()));
+    m_paginaAperta = false;
+}
+
+void VPDocumento::intestazioni(VPPagina &p, int numero)
+{
+    const double larghezza = PageWidth() - m_marginLeft - m_marginRight;
+    const VPMisureFont &misure = m_metriche.misure(m_hdrFont);
+    const int font = indiceFont(m_hdrFont);
+    const QString numeroTesto = QString::number(numero);
+    auto posa = [&](const QString &testo, double alto, bool sopra) {
+        const QStringList parti = treParti(QString(testo).replace(QLatin1String("%d"), numeroTesto));
+        qsizetype righe = 0;
+        for (const QString &parte : parti)
+            righe = std::max(righe, parte.split(QLatin1Char('\n')).size());
+        const double h = righe * misure.interlinea();
+        const double y = sopra ? std::max(0.0, alto - h) : alto;
+        for (int i = 0; i < 3; ++i) {
+            if (parti[i].isEmpty())
+                continue;
+            VPElemento e;
+            e.tipo = VPElemento::Testo;
+            e.x = float(m_marginLeft);
+            e.y = float(y);
+            e.w = float(larghezza);
+            e.h = float(h);
+            e.testo = parti[i];
+            e.risorsa = font;
+            e.colore = VP::coloreDaLong(m_hdrColor);
+            e.allineamento = uint8_t((sopra ? VP::SinistraBasso : VP::SinistraAlto) + i);
+            p.elementi.push_back(std::move(e));
+        }
+    };
+    if (!m_header.isEmpty())
+        posa(m_header, m_marginTop - DistanzaIntestazione, true);
+    if (!m_footer.isEmpty())
+        posa(m_footer, PageHeight() - m_marginBottom + DistanzaIntestazione, false);
+    if (m_stilePagina == VP::PaginaConRighe) {
+        for (double y : {m_marginTop - DistanzaIntestazione / 2,
+                         PageHeight() - m_marginBottom + DistanzaIntestazione / 2}) {
+            VPElemento e;
+            e.tipo = VPElemento::Linea;
+            e.x = float(m_marginLeft);
+            e.y = float(y);
+            e.w = float(larghezza);
+            e.spessore = float(SpessoreBordo);
+            e.colore = VP::coloreDaLong(m_penColor);
+            p.elementi.push_back(e);
+        }
+    }
+}
+
+int VPDocumento::indiceFont(const VPStileFont &f)
+{
+    auto it = m_indiciFont.constFind(f);
+    if (it != m_indiciFont.constEnd())
+        return *it;
+    m_fonts.push_back(f);
+    const int i = int(m_fonts.size()) - 1;
+    m_indiciFont.insert(f, i);
+    return i;
+}
+
+QSizeF VPDocumento::misuraImmagine(const QString &sorgente)
+{
+    if (sorgente.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer svg(sorgente);
+        if (!svg.isValid())
+            return {};
+        return QSizeF(svg.defaultSize()) * 15.0; // SVG user units are pixels of 1/96 inch
+    }
+    QImage img(sorgente);
+    if (img.isNull())
+        return {};
+    const double dpmX = img.dotsPerMeterX() > 0 ? img.dotsPerMeterX() : 96 / 0.0254;
+    const double dpmY = img.dotsPerMeterY() > 0 ? img.dotsPerMeterY() : 96 / 0.0254;
+    return {img.width() / dpmX / 0.0254 * VP::TwipsPerPollice,
+            img.height() / dpmY / 0.0254 * VP::TwipsPerPollice};
+}
+
+int VPDocumento::registraImmagine(const QString &sorgente, const QImage &immagine)
+{
+    if (!sorgente.isEmpty()) {
+        auto it = m_indiciImmagine.constFind(sorgente);
+        if (it != m_indiciImmagine.constEnd())
+            return *it;
+    }
+    VPImmagineRegistrata r;
+    r.sorgente = sorgente;
+    r.immagine = immagine;
+    if (sorgente.isEmpty()) {
+        const double dpm = immagine.dotsPerMeterX() > 0 ? immagine.dotsPerMeterX() : 96 / 0.0254;
+        r.misura = QSizeF(immagine.size()) / dpm / 0.0254 * VP::TwipsPerPollice;
+    } else {
+        r.misura = misuraImmagine(sorgente);
+    }
+    m_immagini.push_back(r);
+    const int i = int(m_immagini.size()) - 1;
+    if (!sorgente.isEmpty())
+        m_indiciImmagine.insert(sorgente, i);
+    return i;
+}
+
+void VPDocumento::aggiungi(VPElemento e)
+{
+    pagina().elementi.push_back(std::move(e));
+}
+
+void VPDocumento::Text(const QString &testo)
+{
+    pagina();
+    const VPMisureFont &misure = m_metriche.misure(m_font);
+    const int font = indiceFont(m_font);
+    const double destra = PageWidth() - m_marginRight;
+    const int orizzontale = m_textAlign % 3;
+    const double sinistra = orizzontale == 0 ? m_currentX : m_marginLeft;
+    const QStringList righe = misure.righe(testo, std::max(1.0, destra - sinistra));
+    for (const QString &riga : righe) {
+        if (m_currentY + misure.interlinea() > limiteBasso() + Tolleranza &&
+            m_currentY > m_marginTop + Tolleranza)
+            NewPage();
+        if (!riga.isEmpty()) {
+            VPElemento e;
+            e.tipo = VPElemento::Testo;
+            e.x = float(sinistra);
+            e.y = float(m_currentY);
+            e.w = float(destra - sinistra);
+            e.h = float(misure.interlinea());
+            e.testo = riga;
+            e.risorsa = font;
+            e.colore = VP::coloreDaLong(m_textColor);
+            e.allineamento = uint8_t(orizzontale);
+            e.angolo = float(m_textAngle);
+            aggiungi(std::move(e));
+        }
+        m_currentY += misure.interlinea();
+    }
+    m_currentX = m_marginLeft;
+}
+
+void VPDocumento::TextBox(const QString &testo, double x, double y, double w, double h, bool bordato)
+{
+    if (bordato)
+        DrawRectangle(x, y, x + w, y + h);
+    const VPMisureFont &misure = m_metriche.misure(m_font);
+    VPElemento e;
+    e.tipo = VPElemento::Testo;
+    e.x = float(x);
+    e.y = float(y);
+    e.w = float(w);
+    e.h = float(h);
+    e.testo = misure.righe(testo, std::max(1.0, w)).join(QLatin1Char('\n'));
+    e.risorsa = indiceFont(m_font);
+    e.colore = VP::coloreDaLong(m_textColor);
+    e.allineamento = uint8_t(m_textAlign);
+    e.angolo = float(m_textAngle);
+    aggiungi(std::move(e));
+}
+
+double VPDocumento::TextWidth(const QString &testo)
+{
+    const VPMisureFont &misure = m_metriche.misure(m_font);
+    double w = 0;
+    for (const QString &riga :
+         QString(testo).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n')))
+        w = std::max(w, misure.larghezza(riga));
+    return w;
+}
+
+double VPDocumento::TextHeight(const QString &testo)
+{
+    const qsizetype righe =
+        QString(testo).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n')).size();
+    return righe * m_metriche.misure(m_font).interlinea();
+}
+
+void VPDocumento::DrawLine(double x1, double y1, double x2, double y2)
+{
+    VPElemento e;
+    e.tipo = VPElemento::Linea;
+    e.x = float(x1);
+    e.y = float(y1);
+    e.w = float(x2 - x1);
+    e.h = float(y2 - y1);
+    e.spessore = float(m_penWidth);
+    e.colore = VP::coloreDaLong(m_penColor);
+    aggiungi(std::move(e));
+}
+
+void VPDocumento::DrawRectangle(double sinistra, double alto, double destra, double basso)
+{
+    VPElemento e;
+    e.tipo = VPElemento::Rettangolo;
+    e.x = float(std::min(sinistra, destra));
+    e.y = float(std::min(alto, basso));
+    e.w = float(std::abs(destra - sinistra));
+    e.h = float(std::abs(basso - alto));
+    e.spessore = float(m_penWidth);
+    e.colore = VP::coloreDaLong(m_penColor);
+    e.riempito = !m_brushTransparent;
+    e.riempimento = VP::coloreDaLong(m_brushColor);
+    aggiungi(std::move(e));
+}
+
+void VPDocumento::DrawEllipse(double sinistra, double alto, double destra, double basso)
+{
+    DrawRectangle(sinistra, alto, destra, basso);
+    pagina().elementi.back().tipo = VPElemento::Ellisse;
+}
+
+void VPDocumento::DrawCircle(double x, double y, double raggio)
+{
+    DrawEllipse(x - raggio, y - raggio, x + raggio, y + raggio);
+}
+
+void VPDocumento::DrawPicture(const QString &sorgente, double x, double y, double w, double h)
+{
+    const int i = registraImmagine(sorgente, {});
+    const QSizeF naturale = m_immagini[size_t(i)].misura;
+    VPElemento e;
+    e.tipo = VPElemento::Immagine;
+    e.x = float(x);
+    e.y = float(y);
+    e.w = float(w > 0 ? w : naturale.width());
+    e.h = float(h > 0 ? h : naturale.height());
+    e.risorsa = i;
+    aggiungi(std::move(e));
+}
+
+void VPDocumento::DrawPicture(const QImage &immagine, double x, double y, double w, double h)
+{
+    const int i = registraImmagine(QString(), immagine);
+    const QSizeF naturale = m_immagini[size_t(i)].misura;
+    VPElemento e;
+    e.tipo = VPElemento::Immagine;
+    e.x = float(x);
+    e.y = float(y);
+    e.w = float(w > 0 ? w : naturale.width());
+    e.h = float(h > 0 ? h : naturale.height());
+    e.risorsa = i;
+    aggiungi(std::move(e));
+}
+
+void VPDocumento::StartTable()
+{
+    m_tabella = std::make_unique<VPTabella>(m_font, VP::coloreDaLong(m_textColor), m_tableBorder,
+                                            PageWidth() - m_marginLeft - m_marginRight, m_metriche);
+}
+
+bool VPDocumento::setTableCell(int impostazione, const VPCelle &celle, const QVariant &valore)
+{
+    if (!m_tabella)
+        return false;
+    if (impostazione != VP::Immagine)
+        return m_tabella->imposta(impostazione, celle, valore);
+    int indice;
+    if (valore.canConvert<QImage>() && valore.typeId() == QMetaType::QImage)
+        indice = registraImmagine(QString(), valore.value<QImage>());
+    else
+        indice = registraImmagine(valore.toString(), {});
+    return m_tabella->impostaImmagine(celle, indice, m_immagini[size_t(indice)].misura);
+}
+
+QVariant VPDocumento::TableCell(int impostazione, const VPCelle &celle) const
+{
+    if (!m_tabella)
+        return {};
+    return m_tabella->valore(impostazione, celle.riga1, celle.colonna1);
+}
+
+void VPDocumento::EndTable()
+{
+    if (!m_tabella)
+        return;
+    const std::unique_ptr<VPTabella> t = std::move(m_tabella);
+    posaTabella(*t);
+}
+
+void VPDocumento::posaTabella(const VPTabella &t)
+{
+    const int righe = t.righe(), colonne = t.colonne();
+    if (righe == 0 || colonne == 0)
+        return;
+    pagina();
+    std::vector<double> xs(size_t(colonne) + 1, m_marginLeft);
+    for (int c = 0; c < colonne; ++c)
+        xs[size_t(c) + 1] = xs[size_t(c)] + t.larghezzaColonna(c);
+    std::vector<double> ys(static_cast<size_t>(righe));
+    std::vector<size_t> pag(static_cast<size_t>(righe));
+    double y = m_currentY;
+    for (int r = 0; r < righe;) {
+        const int fine = t.fineGruppo(r);
+        double h = 0;
+        for (int k = r; k <= fine; ++k)
+            h += t.altezzaRiga(k);
+        if (y + h > limiteBasso() + Tolleranza && y > m_marginTop + Tolleranza) {
+            NewPage();
+            y = m_marginTop;
+        }
+        for (int k = r; k <= fine; ++k) {
+            ys[size_t(k)] = y;
+            pag[size_t(k)] = m_pagine.size() - 1;
+            y += t.altezzaRiga(k);
+        }
+        r = fine + 1;
+    }
+    auto basso = [&](int r) { return ys[size_t(r)] + t.altezzaRiga(r); };
+    const int bordo = m_tableBorder;
+    const bool cornice = bordo == VP::BordoCornice || bordo == VP::BordoGriglia ||
+                         bordo == VP::BordoCorniceRighe || bordo == VP::BordoCorniceColonne;
+    const bool lineeRighe = bordo == VP::BordoGriglia || bordo == VP::BordoCorniceRighe;
+    const bool lineeColonne = bordo == VP::BordoGriglia || bordo == VP::BordoCorniceColonne;
+    const QRgb penna = VP::coloreDaLong(m_penColor);
+
+    for (int a = 0; a < righe;) {
+        int b = a;
+        while (b + 1 < righe && pag[size_t(b) + 1] == pag[size_t(a)])
+            ++b;
+        std::vector<VPElemento> &elementi = m_pagine[pag[size_t(a)]].elementi;
+        std::vector<Segmento> orizzontali, verticali;
+        std::vector<VPElemento> sfondi, contenuti;
+        for (int r = a; r <= b; ++r) {
+            if (t.regolaSopra(r))
+                orizzontali.push_back({ys[size_t(r)], xs.front(), xs.back()});
+            for (int c = 0; c < colonne; ++c) {
+                if (t.origine(r, c) != std::pair{r, c})
+                    continue;
+                const VPTabella::Cella &x = t.cella(r, c);
+                const double cx = xs[size_t(c)], cw = xs[size_t(c + x.spanColonne)] - cx;
+                const double cy = ys[size_t(r)], ch = basso(r + x.spanRighe - 1) - cy;
+                if (lineeRighe && r > a)
+                    orizzontali.push_back({cy, cx, cx + cw});
+                if (lineeColonne && c > 0)
+                    verticali.push_back({cx, cy, cy + ch});
+                if (x.regolaDopo)
+                    verticali.push_back({cx + cw, cy, cy + ch});
+                if (x.haSfondo) {
+                    VPElemento e;
+                    e.tipo = VPElemento::Rettangolo;
+                    e.x = float(cx), e.y = float(cy), e.w = float(cw), e.h = float(ch);
+                    e.riempito = true;
+                    e.riempimento = x.sfondo;
+                    sfondi.push_back(e);
+                }
+                const double ix = cx + VPTabella::MargineOrizzontale, iy = cy + VPTabella::MargineVerticale;
+                const double iw = std::max(0.0, cw - 2 * VPTabella::MargineOrizzontale);
+                const double ih = std::max(0.0, ch - 2 * VPTabella::MargineVerticale);
+                if (x.immagine >= 0 && !x.misuraImmagine.isEmpty()) {
+                    const QSizeF m = x.misuraImmagine.scaled(QSizeF(iw, ih), Qt::KeepAspectRatio);
+                    const QSizeF s = m.width() < x.misuraImmagine.width() ? m : x.misuraImmagine;
+                    const int o = x.allineamentoImmagine % 3, v = x.allineamentoImmagine / 3;
+                    VPElemento e;
+                    e.tipo = VPElemento::Immagine;
+                    e.x = float(ix + (iw - s.width()) * o / 2);
+                    e.y = float(iy + (ih - s.height()) * v / 2);
+                    e.w = float(s.width()), e.h = float(s.height());
+                    e.risorsa = x.immagine;
+                    contenuti.push_back(e);
+                }
+                QString testo = t.testoAcapo(r, c);
+                if (!testo.isEmpty()) {
+                    VPElemento e;
+                    e.tipo = VPElemento::Testo;
+                    e.x = float(ix), e.y = float(iy), e.w = float(iw), e.h = float(ih);
+                    e.testo = std::move(testo);
+                    e.risorsa = indiceFont(x.stile);
+                    e.colore = x.coloreTesto;
+                    e.allineamento = x.allineamento;
+                    contenuti.push_back(std::move(e));
+                }
+            }
+        }
+        if (cornice) {
+            orizzontali.push_back({ys[size_t(a)], xs.front(), xs.back()});
+            orizzontali.push_back({basso(b), xs.front(), xs.back()});
+            verticali.push_back({xs.front(), ys[size_t(a)], basso(b)});
+            verticali.push_back({xs.back(), ys[size_t(a)], basso(b)});
+        }
+        for (VPElemento &e : sfondi)
+            elementi.push_back(std::move(e));
+        for (VPElemento &e : contenuti)
+            elementi.push_back(std::move(e));
+        auto linea = [&](float x, float yy, float w, float h) {
+            VPElemento e;
+            e.tipo = VPElemento::Linea;
+            e.x = x, e.y = yy, e.w = w, e.h = h;
+            e.spessore = float(SpessoreBordo);
+            e.colore = penna;
+            elementi.push_back(e);
+        };
+        for (const Segmento &s : unisci(std::move(orizzontali)))
+            linea(float(s.da), float(s.fisso), float(s.a - s.da), 0);
+        for (const Segmento &s : unisci(std::move(verticali)))
+            linea(float(s.fisso), float(s.da), 0, float(s.a - s.da));
+        a = b + 1;
+    }
+    m_currentY = y;
+    m_currentX = m_marginLeft;
+}

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "print/document/VPCostanti.h"
+#include "print/document/VPElemento.h"
+#include "print/document/VPFont.h"
+#include "print/document/VPTabella.h"
+
+#include <QHash>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+// A picture a document draws: a resource or file path (SVG drawn as vectors), or an image.
+struct VPImmagineRegistrata
+{
+    QString sorgente;
+    QImage immagine;
+    QSizeF misura; // natural size in twips
+};
+
+// The print document that every report draws on. It lays out text, tables, lines, boxes,
+// circles and pictures in twips on pages of the chosen paper, adds the page header and footer
+// ("|" separates left, centre and right; "%d" is the page number), and records every page, so
+// that the preview, the printer, a PDF or an image draw the same thing and tests can read it.
+// Page set-up assignments return false when refused, so that callers can go on with the next.
+class VPDocumento
+{
+public:
+    VPDocumento();
+    ~VPDocumento();
+    VPDocumento(const VPDocumento &) = delete;
+    VPDocumento &operator=(const VPDocumento &) = delete;
+
+    // Page set-up.
+    QString Device() const { return m_device; }
+    bool setDevice(const QString &nome);
+    int PaperBin() const { return m_paperBin; }
+    bool setPaperBin(int codice);
+    int PaperSize() const { return m_paperSize; } // a QPageSize::PageSizeId
+    bool setPaperSize(int codice);
+    int Orientation() const { return m_orientation; }
+    bool setOrientation(int codice);
+    double MarginLeft() const { return m_marginLeft; }
+    double MarginRight() const { return m_marginRight; }
+    double MarginTop() const { return m_marginTop; }
+    double MarginBottom() const { return m_marginBottom; }
+    bool setMarginLeft(double twips);
+    bool setMarginRight(double twips);
+    bool setMarginTop(double twips);
+    bool setMarginBottom(double twips);
+    double PageWidth() const;
+    double PageHeight() const;
+
+    // Colours as 32-bit values with red in the low byte.
+    long BrushColor() const { return m_brushColor; }
+    long PenColor() const { return m_penColor; }
+    long TextColor() const { return m_textColor; }
+    long HdrColor() const { return m_hdrColor; }
+    bool setBrushColor(long c);
+    bool setPenColor(long c);
+    bool setTextColor(long c);
+    bool setHdrColor(long c);
+
+    const VPStileFont &font() const { return m_font; }
+    QString FontName() const { return m_font.nome; }
+    float FontSize() const { return m_font.dimensione; }
+    bool FontBold() const { return m_font.grassetto; }
+    bool FontItalic() const { return m_font.corsivo; }
+    bool FontUnderline() const { return m_font.sottolineato; }
+    bool FontStrikethru() const { return m_font.barrato; }
+    bool setFontName(const QString &nome);
+    bool setFontSize(float punti);
+    bool setFontBold(bool v);
+    bool setFontItalic(bool v);
+    bool setFontUnderline(bool v);
+    bool setFontStrikethru(bool v);
+    const VPStileFont &fontIntestazione() const { return m_hdrFont; }
+    QString HdrFontName() const { return m_hdrFont.nome; }
+    float HdrFontSize() const { return m_hdrFont.dimensione; }
+    bool HdrFontBold() const { return m_hdrFont.grassetto; }
+    bool HdrFontItalic() const { return m_hdrFont.corsivo; }
+    bool HdrFontUnderline() const { return m_hdrFont.sottolineato; }
+    bool HdrFontStrikethru() const { return m_hdrFont.barrato; }
+    bool setHdrFontName(const QString &nome);
+    bool setHdrFontSize(float punti);
+    bool setHdrFontBold(bool v);
+    bool setHdrFontItalic(bool v);
+    bool setHdrFontUnderline(bool v);
+    bool setHdrFontStrikethru(bool v);
+
+    // Drawing state.
+    double PenWidth() const { return m_penWidth; }
+    void setPenWidth(double twips) { m_penWidth = std::max(0.0, twips); }
+    bool BrushTransparent() const { return m_brushTransparent; }
+    void setBrushTransparent(bool v) { m_brushTransparent = v; }
+    int TextAlign() const { return m_textAlign; }
+    void setTextAlign(int codice) { m_textAlign = std::clamp(codice, 0, 8); }
+    double TextAngle() const { return m_textAngle; } // degrees
+    void setTextAngle(double gradi) { m_textAngle = gradi; }
+    int TableBorder() const { return m_tableBorder; }
+    void setTableBorder(int codice) { m_tableBorder = codice; }
+    int StilePagina() const { return m_stilePagina; }
+    void setStilePagina(int codice) { m_stilePagina = codice; }
+    QString Header() const { return m_header; }
+    void setHeader(const QString &t) { m_header = t; }
+    QString Footer() const { return m_footer; }
+    void setFooter(const QString &t) { m_footer = t; }
+    double CurrentX() const { return m_currentX; }
+    double CurrentY() const { return m_currentY; }
+    void setCurrentX(double twips) { m_currentX = twips; }
+    void setCurrentY(double twips) { m_currentY = twips; }
+
+    // Document.
+    void StartDoc();
+    void EndDoc();
+    void NewPage();
+    int PageCount() const { return m_inCostruzione ? 0 : int(m_pagine.size()); }
+    bool inCostruzione() const { return m_inCostruzione; }
+
+    // Text in the current font and text colour at the current position, broken to the right
+    // margin and across pages; the position ends below it, at the left margin.
+    void Text(const QString &testo);
+    // Text in a box, aligned by TextAlign; optionally outlined and filled. The position stays.
+    void TextBox(const QString &testo, double x, double y, double w, double h, bool bordato = false);
+    double TextWidth(const QString &testo);
+    double TextHeight(const QString &testo);
+
+    void DrawLine(double x1, double y1, double x2, double y2);
+    void DrawRectangle(double sinistra, double alto, double destra, double basso);
+    void DrawCircle(double x, double y, double raggio);
+    void DrawEllipse(double sinistra, double alto, double destra, double basso);
+    void DrawPicture(const QString &sorgente, double x, double y, double w = 0, double h = 0);
+    void DrawPicture(const QImage &immagine, double x, double y, double w = 0, double h = 0);
+
+    // Tables: StartTable, settings, EndTable lays the table out at CurrentY.
+    void StartTable();
+    bool setTableCell(int impostazione, const VPCelle &celle, const QVariant &valore);
+    bool setTableCell(int impostazione, const QVariant &valore)
+    {
+        return setTableCell(impostazione, {}, valore);
+    }
+    QVariant TableCell(int impostazione, const VPCelle &celle = {}) const;
+    void EndTable();
+    bool tabellaAperta() const { return bool(m_tabella); }
+
+    // What was built.
+    const std::vector<VPPagina> &pagine() const { return m_pagine; }
+    const VPStileFont &fontRegistrato(int indice) const { return m_fonts[size_t(indice)]; }
+    const VPImmagineRegistrata &immagineRegistrata(int indice) const { return m_immagini[size_t(indice)]; }
+    // The natural size of a picture in twips; empty when it cannot be read.
+    QSizeF misuraImmagine(const QString &sorgente);
+
+private:
+    VPPagina &pagina();
+    void chiudiPagina();
+    void intestazioni(VPPagina &p, int numero);
+    int indiceFont(const VPStileFont &f);
+    int registraImmagine(const QString &sorgente, const QImage &immagine);
+    double limiteBasso() const { return PageHeight() - m_marginBottom; }
+    void aggiungi(VPElemento e);
+    void posaTabella(const VPTabella &t);
+    bool setMargine(double &margine, double twips, double lato);
+
+    QString m_device;
+    int m_paperBin = 0;
+    int m_paperSize;
+    int m_orientation = VP::Verticale;
+    double m_marginLeft = 1440, m_marginRight = 1440, m_marginTop = 1440, m_marginBottom = 1440;
+    long m_brushColor = 0xFFFFFF, m_penColor = 0, m_textColor = 0, m_hdrColor = 0;
+    VPStileFont m_font;
+    VPStileFont m_hdrFont;
+    double m_penWidth = 15;
+    bool m_brushTransparent = false;
+    int m_textAlign = VP::SinistraAlto;
+    double m_textAngle = 0;
+    int m_tableBorder = VP::BordoGriglia;
+    int m_stilePagina = VP::PaginaSemplice;
+    QString m_header, m_footer;
+    double m_currentX = 1440, m_currentY = 1440;
+
+    bool m_inCostruzione = false;
+    bool m_paginaAperta = false;
+    std::vector<VPPagina> m_pagine;
+    std::vector<VPStileFont> m_fonts;
+    QHash<VPStileFont, int> m_indiciFont;
+    std::vector<VPImmagineRegistrata> m_immagini;
+    QHash<QString, int> m_indiciImmagine;
+    std::unique_ptr<VPTabella> m_tabella;
+    VPMetriche m_metriche;
+};

@@ -1,0 +1,114 @@
+#include "print/document/VPFont.h"
+
+#include "print/document/VPCostanti.h"
+
+#include <QFontDatabase>
+#include <cmath>
+
+size_t qHash(const VPStileFont &f, size_t seed)
+{
+    const int stili = int(f.grassetto) | int(f.corsivo) << 1 | int(f.sottolineato) << 2 | int(f.barrato) << 3;
+    return qHashMulti(seed, f.nome, int(std::lround(f.dimensione * 100)), stili);
+}
+
+QString famigliaInstallata(const QString &nome)
+{
+    const QString n = nome.trimmed().toLower();
+    if (n == u"arial" || n.isEmpty())
+        return QStringLiteral("Liberation Sans");
+    if (n == u"arial narrow")
+        return QStringLiteral("Liberation Sans Narrow");
+    if (n == u"times new roman")
+        return QStringLiteral("Liberation Serif");
+    if (n == u"courier new")
+        return QStringLiteral("Liberation Mono");
+    if (n == u"ms sans serif" || n == u"system")
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return nome.trimmed();
+}
+
+QFont fontInTwips(const VPStileFont &stile)
+{
+    QFont f(famigliaInstallata(stile.nome));
+    f.setPixelSize(std::max(1, int(std::lround(stile.dimensione * VP::TwipsPerPunto))));
+    f.setBold(stile.grassetto);
+    f.setItalic(stile.corsivo);
+    f.setUnderline(stile.sottolineato);
+    f.setStrikeOut(stile.barrato);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferOutline);
+    return f;
+}
+
+VPMisureFont::VPMisureFont(const VPStileFont &stile)
+    : m_font(fontInTwips(stile)), m_metriche(m_font), m_interlinea(m_metriche.lineSpacing()),
+      m_larghezzaMassima(std::max(m_metriche.maxWidth(), m_metriche.averageCharWidth() * 2))
+{}
+
+double VPMisureFont::larghezza(const QString &testo) const
+{
+    auto it = m_larghezze.constFind(testo);
+    if (it != m_larghezze.constEnd())
+        return *it;
+    const double l = m_metriche.horizontalAdvance(testo);
+    if (m_larghezze.size() < 20000)
+        m_larghezze.insert(testo, l);
+    return l;
+}
+
+QStringList VPMisureFont::righe(const QString &testo, double disponibile) const
+{
+    QStringList uscita;
+    QString t = testo;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList parti = t.split(QLatin1Char('\n'));
+    for (const QString &riga : parti) {
+        if (entraSicuramente(riga, disponibile))
+            uscita.append(riga);
+        else
+            aCapo(riga, disponibile, uscita);
+    }
+    return uscita;
+}
+
+void VPMisureFont::aCapo(const QString &riga, double disponibile, QStringList &uscita) const
+{
+    if (larghezza(riga) <= disponibile) {
+        uscita.append(riga);
+        return;
+    }
+    QString corrente;
+    const QStringList parole = riga.split(QLatin1Char(' '));
+    for (const QString &parola : parole) {
+        const QString prova = corrente.isEmpty() ? parola : corrente + QLatin1Char(' ') + parola;
+        if (larghezza(prova) <= disponibile) {
+            corrente = prova;
+            continue;
+        }
+        if (!corrente.isEmpty())
+            uscita.append(corrente);
+        corrente.clear();
+        // A word wider than the line is cut where it must be, keeping at least one letter a line.
+        for (const QChar c : parola) {
+            if (!corrente.isEmpty() && larghezza(corrente + c) > disponibile) {
+                uscita.append(corrente);
+                corrente.clear();
+            }
+            corrente += c;
+        }
+    }
+    uscita.append(corrente);
+}
+
+const VPMisureFont &VPMetriche::misure(const VPStileFont &stile)
+{
+    if (m_ultimeMisure && m_ultimoStile == stile)
+        return *m_ultimeMisure;
+    auto it = m_misure.find(stile);
+    if (it == m_misure.end())
+        it = m_misure.insert(stile, std::make_shared<VPMisureFont>(stile));
+    m_ultimoStile = stile;
+    m_ultimeMisure = it.value().get();
+    return *m_ultimeMisure;
+}
