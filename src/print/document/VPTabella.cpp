@@ -267,7 +267,8 @@ void VPTabella::calcola() const
             if (!x.testo.isEmpty()) {
                 const VPMisureFont &mis = m_metriche.misure(x.stile);
                 const double disponibile = larghezzaCella(r, c) - 2 * MargineOrizzontale;
-                if (!x.testo.contains(QLatin1Char('\r')) && mis.entraSicuramente(x.testo, disponibile)) {
+                if (!x.testo.contains(QLatin1Char('\n')) && !x.testo.contains(QLatin1Char('\r')) &&
+                    mis.entraSicuramente(x.testo, disponibile)) {
                     m_testiAcapo[i] = x.testo; // one line that surely fits: nothing to measure
                     h = mis.interlinea();
                 } else {

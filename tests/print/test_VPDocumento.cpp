@@ -1,0 +1,301 @@
+#include "print/document/VPDisegno.h"
+#include "print/document/VPDocumento.h"
+#include "print/document/VPRegistrazione.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+double interlinea(const VPStileFont &f)
+{
+    return VPMisureFont(f).interlinea();
+}
+
+// The recorded lines of one page that match a pattern.
+QStringList righe(const VPDocumento &d, int pagina, const QString &inizio)
+{
+    QStringList trovate;
+    const QStringList tutte = registrazionePagina(d, pagina).split(u'\n');
+    for (const QString &r : tutte)
+        if (r.startsWith(inizio))
+            trovate.append(r);
+    return trovate;
+}
+
+} // namespace
+
+TEST(VPDocumento, LiberationSansStandsForArialSoWidthsAreTheSameEverywhere)
+{
+    EXPECT_EQ(famigliaInstallata(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(fontInTwips(VPStileFont{})).family(), QStringLiteral("Liberation Sans"));
+    // Liberation Sans is metric-compatible with Arial: "0" is 556/1000 of the em.
+    VPStileFont f;
+    f.dimensione = 10;
+    EXPECT_NEAR(VPMisureFont(f).larghezza(QStringLiteral("0000000000")), 10 * 0.556 * 200, 2);
+}
+
+TEST(VPDocumento, AutomaticRowHeightsAreReadableBeforeTheTableEnds)
+{
+    VPDocumento d;
+    d.StartDoc();
+    d.StartTable();
+    d.setTableCell(VP::Colonne, 3);
+    d.setTableCell(VP::Righe, 3);
+    d.setTableCell(VP::Testo, VP::cella(1, 1), QStringLiteral("uno\ndue\ntre"));
+    d.setTableCell(VP::Testo, VP::cella(2, 2), QStringLiteral("a\r\nb"));
+    d.setTableCell(VP::AltezzaRiga, VP::riga(3), QStringLiteral("0.9cm"));
+    const double riga = interlinea(d.font());
+    EXPECT_NEAR(d.TableCell(VP::AltezzaRiga, VP::riga(1)).toDouble(), 3 * riga + 40, 0.01);
+    EXPECT_NEAR(d.TableCell(VP::AltezzaRiga, VP::riga(2)).toDouble(), 2 * riga + 40, 0.01);
+    EXPECT_NEAR(d.TableCell(VP::AltezzaRiga, VP::riga(3)).toDouble(), 0.9 * 1440 / 2.54, 0.01);
+    EXPECT_EQ(d.TableCell(VP::Righe).toInt(), 3);
+    EXPECT_EQ(d.TableCell(VP::Colonne).toInt(), 3);
+
+    // A bigger font grows its row at once.
+    d.setTableCell(VP::DimensioneFont, VP::cella(2, 2), 20);
+    EXPECT_NEAR(d.TableCell(VP::AltezzaRiga, VP::riga(2)).toDouble(),
+                2 * interlinea(VPStileFont{QStringLiteral("Arial"), 20}) + 40, 0.01);
+
+    // Text too wide for its column breaks between words and the row grows with it.
+    d.setTableCell(VP::LarghezzaColonna, VP::colonna(3), 700);
+    d.setTableCell(VP::Testo, VP::cella(3, 3), QStringLiteral("parola parola parola"));
+    d.setTableCell(VP::AltezzaRiga, VP::riga(3), 0);
+    EXPECT_NEAR(d.TableCell(VP::AltezzaRiga, VP::riga(3)).toDouble(), 3 * riga + 40, 0.01);
+    d.EndTable();
+    d.EndDoc();
+    EXPECT_TRUE(testiPagina(d, 1).contains(QStringLiteral("parola\nparola\nparola")));
+}
+
+TEST(VPDocumento, SpannedCellsTakeTheirColumnsAndRowsAndTheGridGoesAroundThem)
+{
+    VPDocumento d;
+    d.setMarginLeft(1000);
+    d.StartDoc();
+    d.setCurrentY(2000);
+    d.StartTable();
+    d.setTableCell(VP::Colonne, 3);
+    d.setTableCell(VP::Righe, 3);
+    d.setTableCell(VP::LarghezzaColonna, 1000);
+    d.setTableCell(VP::AltezzaRiga, 300);
+    d.setTableCell(VP::SpanColonne, VP::cella(1, 1), 2);
+    d.setTableCell(VP::Testo, VP::cella(1, 1), QStringLiteral("largo"));
+    d.setTableCell(VP::SpanRighe, VP::cella(2, 3), 2);
+    d.setTableCell(VP::Testo, VP::cella(2, 3), QStringLiteral("alto"));
+    d.EndTable();
+    d.EndDoc();
+
+    const QStringList testi = righe(d, 1, QStringLiteral("testo"));
+    ASSERT_EQ(testi.size(), 2);
+    EXPECT_TRUE(testi[0].startsWith(QStringLiteral("testo 1050,2020 1900x260 "))) << testi[0].toStdString();
+    EXPECT_TRUE(testi[1].startsWith(QStringLiteral("testo 3050,2320 900x560 "))) << testi[1].toStdString();
+
+    const QStringList linee = righe(d, 1, QStringLiteral("linea"));
+    const QStringList attese = {
+        // rows: the line under row 1 and the one under row 2 stop where the tall cell begins
+        QStringLiteral("linea 1000,2000 -> 4000,2000 15 #000000"),
+        QStringLiteral("linea 1000,2300 -> 4000,2300 15 #000000"),
+        QStringLiteral("linea 1000,2600 -> 3000,2600 15 #000000"),
+        QStringLiteral("linea 1000,2900 -> 4000,2900 15 #000000"),
+        // columns: no line inside the wide cell of row 1
+        QStringLiteral("linea 1000,2000 -> 1000,2900 15 #000000"),
+        QStringLiteral("linea 2000,2300 -> 2000,2900 15 #000000"),
+        QStringLiteral("linea 3000,2000 -> 3000,2900 15 #000000"),
+        QStringLiteral("linea 4000,2000 -> 4000,2900 15 #000000"),
+    };
+    EXPECT_EQ(linee, attese);
+    EXPECT_DOUBLE_EQ(d.CurrentY(), 2900);
+}
+
+TEST(VPDocumento, BorderCodesDrawTheirLines)
+{
+    struct Caso
+    {
+        int bordo;
+        int orizzontali, verticali;
+    };
+    // A 3 x 3 table: frame = 2 + 2, row lines 2, column lines 2.
+    const Caso casi[] = {{VP::BordoNessuno, 0, 0},
+                         {VP::BordoCornice, 2, 2},
+                         {VP::BordoGriglia, 4, 4},
+                         {VP::BordoCorniceRighe, 4, 2},
+                         {VP::BordoCorniceColonne, 2, 4}};
+    for (const Caso &c : casi) {
+        VPDocumento d;
+        d.setTableBorder(c.bordo);
+        d.StartDoc();
+        d.StartTable();
+        d.setTableCell(VP::Colonne, 3);
+        d.setTableCell(VP::Righe, 3);
+        d.EndTable();
+        d.EndDoc();
+        int o = 0, v = 0;
+        for (const VPElemento &e : d.pagine()[0].elementi)
+            if (e.tipo == VPElemento::Linea)
+                (e.h == 0 ? o : v)++;
+        EXPECT_EQ(o, c.orizzontali) << c.bordo;
+        EXPECT_EQ(v, c.verticali) << c.bordo;
+    }
+}
+
+TEST(VPDocumento, RulesAboveARowAndAfterACellAreDrawnWhereAsked)
+{
+    VPDocumento d;
+    d.setTableBorder(VP::BordoNessuno);
+    d.StartDoc();
+    d.setCurrentY(1440);
+    d.StartTable();
+    d.setTableCell(VP::Colonne, 3);
+    d.setTableCell(VP::Righe, 2);
+    d.setTableCell(VP::LarghezzaColonna, 1000);
+    d.setTableCell(VP::AltezzaRiga, 300);
+    d.setTableCell(VP::RigaSopra, VP::riga(2), 1);
+    d.setTableCell(VP::RigaDopoColonna, VP::cella(2, 1), 1);
+    d.setTableCell(VP::RigaDopoColonna, VP::cella(2, 2), 1);
+    d.EndTable();
+    d.EndDoc();
+    EXPECT_EQ(righe(d, 1, QStringLiteral("linea")),
+              (QStringList{QStringLiteral("linea 1440,1740 -> 4440,1740 15 #000000"),
+                           QStringLiteral("linea 2440,1740 -> 2440,2040 15 #000000"),
+                           QStringLiteral("linea 3440,1740 -> 3440,2040 15 #000000")}));
+}
+
+TEST(VPDocumento, TablesBreakBetweenRowsAndKeepSpannedRowsTogether)
+{
+    VPDocumento d;
+    d.StartDoc();
+    const double fondo = d.PageHeight() - d.MarginBottom();
+    d.setCurrentY(fondo - 1000);
+    d.StartTable();
+    d.setTableCell(VP::Colonne, 2);
+    d.setTableCell(VP::Righe, 4);
+    d.setTableCell(VP::AltezzaRiga, 400);
+    for (int r = 1; r <= 4; ++r)
+        d.setTableCell(VP::Testo, VP::cella(r, 1), QString::number(r));
+    d.setTableCell(VP::SpanRighe, VP::cella(2, 2), 2); // rows 2 and 3 travel together
+    d.EndTable();
+    d.EndDoc();
+    ASSERT_EQ(d.PageCount(), 2);
+    EXPECT_EQ(testiPagina(d, 1), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(testiPagina(d, 2),
+              (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+    EXPECT_DOUBLE_EQ(d.CurrentY(), d.MarginTop() + 1200);
+    // Each page's part of the table has its own frame.
+    EXPECT_TRUE(righe(d, 2, QStringLiteral("linea"))
+                    .contains(QStringLiteral("linea 1440,1440 -> 10460,1440 15 #000000")))
+        << registrazionePagina(d, 2).toStdString();
+}
+
+TEST(VPDocumento, TextRunsAcrossPagesAndLeavesThePositionBelowIt)
+{
+    VPDocumento d;
+    d.StartDoc();
+    const double riga = interlinea(d.font());
+    const int perPagina = int((d.PageHeight() - d.MarginTop() - d.MarginBottom()) / riga);
+    QStringList testo;
+    for (int i = 1; i <= perPagina + 3; ++i)
+        testo.append(QStringLiteral("riga %1").arg(i));
+    d.Text(testo.join(u'\n'));
+    d.EndDoc();
+    ASSERT_EQ(d.PageCount(), 2);
+    EXPECT_EQ(testiPagina(d, 1).size(), perPagina);
+    EXPECT_EQ(testiPagina(d, 2).first(), QStringLiteral("riga %1").arg(perPagina + 1));
+    EXPECT_NEAR(d.CurrentY(), d.MarginTop() + 3 * riga, 0.01);
+    EXPECT_DOUBLE_EQ(d.CurrentX(), d.MarginLeft());
+}
+
+TEST(VPDocumento, HeaderAndFooterHaveThreePartsPageNumbersAndSecondLines)
+{
+    VPDocumento d;
+    d.setHeader(QStringLiteral("Titolo||Pagina %d"));
+    d.setFooter(QStringLiteral("|Avviso\nsito.example|"));
+    d.StartDoc();
+    d.Text(QStringLiteral("corpo"));
+    d.NewPage();
+    d.EndDoc();
+    ASSERT_EQ(d.PageCount(), 2);
+    const QStringList testi = righe(d, 2, QStringLiteral("testo"));
+    ASSERT_EQ(testi.size(), 3);
+    EXPECT_TRUE(testi[0].contains(QStringLiteral(" a=6 ")) &&
+                testi[0].endsWith(QStringLiteral("\"Titolo\"")));
+    EXPECT_TRUE(testi[1].contains(QStringLiteral(" a=8 ")) &&
+                testi[1].endsWith(QStringLiteral("\"Pagina 2\"")));
+    EXPECT_TRUE(testi[2].contains(QStringLiteral(" a=1 ")) &&
+                testi[2].endsWith(QStringLiteral("\"Avviso\\nsito.example\"")));
+    // The header sits above the top margin, the footer below the bottom one, in the header font.
+    const VPElemento &titolo = d.pagine()[1].elementi[0];
+    EXPECT_LE(titolo.y + titolo.h, d.MarginTop());
+    EXPECT_EQ(d.fontRegistrato(titolo.risorsa).dimensione, d.HdrFontSize());
+    EXPECT_GE(d.pagine()[1].elementi[2].y, d.PageHeight() - d.MarginBottom());
+}
+
+// Builds the same body twice, as a report does, with the page count after the first pass.
+TEST(VPDocumento, TwoPassesGiveTheSamePagesAndPaginaNDiN)
+{
+    VPDocumento d;
+    auto costruisci = [&d] {
+        d.StartDoc();
+        for (int t = 0; t < 40; ++t) {
+            d.StartTable();
+            d.setTableCell(VP::Colonne, 4);
+            d.setTableCell(VP::Righe, 3);
+            d.setTableCell(VP::Testo, VP::cella(2, 2), QStringLiteral("1\n2\n3\n4\n5"));
+            d.EndTable();
+            d.setCurrentY(d.CurrentY() + 50);
+        }
+        d.EndDoc();
+    };
+    d.setHeader(QStringLiteral("Prova||Pagina %d"));
+    costruisci();
+    const int n = d.PageCount();
+    ASSERT_GT(n, 2);
+    std::vector<size_t> primi;
+    for (const VPPagina &p : d.pagine())
+        primi.push_back(p.elementi.size());
+    d.setHeader(QStringLiteral("Prova||Pagina %d di ") + QString::number(n));
+    costruisci();
+    ASSERT_EQ(d.PageCount(), n);
+    for (int p = 1; p <= n; ++p) {
+        EXPECT_EQ(d.pagine()[size_t(p) - 1].elementi.size(), primi[size_t(p) - 1]);
+        EXPECT_TRUE(testiPagina(d, p).contains(QStringLiteral("Pagina %1 di %2").arg(p).arg(n)));
+    }
+}
+
+TEST(VPDocumento, RefusedSettingsKeepTheirValueAndTheRestGoesOn)
+{
+    VPDocumento d;
+    EXPECT_FALSE(d.setDevice(QStringLiteral("Stampante che non esiste")));
+    EXPECT_FALSE(d.setPaperSize(-3));
+    EXPECT_FALSE(d.setOrientation(7));
+    EXPECT_FALSE(d.setMarginLeft(-1));
+    EXPECT_FALSE(d.setFontSize(0));
+    EXPECT_EQ(d.Orientation(), VP::Verticale);
+    EXPECT_DOUBLE_EQ(d.MarginLeft(), 1440);
+    EXPECT_TRUE(d.setOrientation(VP::Orizzontale));
+    EXPECT_GT(d.PageWidth(), d.PageHeight());
+    EXPECT_TRUE(d.setMarginLeft(720));
+    EXPECT_DOUBLE_EQ(d.MarginLeft(), 720);
+}
+
+TEST(VPDocumento, PagesAreDrawnOnAnImage)
+{
+    VPDocumento d;
+    d.setBrushColor(0x0000FF); // red in the low byte
+    d.setPenWidth(0);
+    d.StartDoc();
+    d.DrawRectangle(1440, 1440, 2880, 2880);
+    d.DrawCircle(5000, 5000, 500);
+    d.DrawPicture(QImage(), 0, 0, 10, 10);
+    d.EndDoc();
+    EXPECT_EQ(righe(d, 1, QStringLiteral("rettangolo")),
+              QStringList{QStringLiteral("rettangolo 1440,1440 1440x1440 pieno #ff0000")});
+    EXPECT_EQ(righe(d, 1, QStringLiteral("ellisse")),
+              QStringList{QStringLiteral("ellisse 4500,4500 1000x1000 pieno #ff0000")});
+    VPDisegno disegno(d);
+    const QImage img = disegno.immagine(1, 72);
+    EXPECT_EQ(img.size(), QSize(int(d.PageWidth() / 20), int(d.PageHeight() / 20)));
+    EXPECT_EQ(QColor(img.pixel(108, 108)), QColor(Qt::red));
+    EXPECT_EQ(QColor(img.pixel(250, 250)), QColor(Qt::red));
+    EXPECT_EQ(QColor(img.pixel(30, 30)), QColor(Qt::white));
+    EXPECT_TRUE(disegno.immagine(2, 72).pixel(1, 1) == QColor(Qt::white).rgb()); // no such page: blank
+}
