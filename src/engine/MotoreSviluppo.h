@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/Colonna.h"
+#include "engine/DestinazioneColonne.h"
+#include "engine/FileColonneUscita.h"
+#include "engine/PannelloElaborazione.h"
+#include "engine/RottaSviluppo.h"
+#include "engine/condizioni/PreparaCondizioni.h"
+#include "engine/condizioni/VerificaColonna.h"
+#include "engine/sorgenti/PronosticoSviluppo.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class clsSistema;
+
+// One development of a system, in one of three modes: 0 estimates the counts from a random
+// sample, 1 runs every candidate and shows the counts, 2 also writes the column file. It reads
+// the system once, takes candidates from one source, tests each, hands the accepted ones on,
+// and stores the counts back into the system. A cancelled or failed run leaves the system with
+// no column file and a development to be redone.
+class MotoreSviluppo
+{
+public:
+    // What the run needs to build a reduction for the in-memory and temporary-file routes.
+    struct ContestoRiduzione
+    {
+        clsSistema &sistema;
+        const RottaSviluppo &rotta;
+        FileColonneUscita *fileColonne; // the column file in mode 2, else null
+        PannelloElaborazione &pannello;
+        FileColonneUscita::Coda coda;
+    };
+    using FabbricaRiduzione = std::function<std::unique_ptr<DestinazioneColonne>(const ContestoRiduzione &)>;
+
+    MotoreSviluppo(clsSistema &sistema, int modo, PannelloElaborazione &pannello);
+
+    // The stored draws for the archive filter, newest first.
+    std::function<std::vector<Colonna>()> caricaEstrazioni;
+    // Builds the reduction of a run that reduces; none leaves such runs undone.
+    FabbricaRiduzione fabbricaRiduzione;
+
+    // False when the run was cancelled or failed.
+    bool esegui();
+
+    // Counts of the last run, for tests and the window.
+    double integrali() const { return m_integrali; }
+    double accettate() const { return m_accettate; }
+
+private:
+    enum class Sorgente { Integrale, Disco, Campione, Generatore };
+
+    void azzera();
+    void annulla();
+    bool creaFile();
+    QString titolo() const;
+    bool prepara();
+    bool eseguiSorgente();
+    bool eseguiIntegrale();
+    bool eseguiDisco();
+    void eseguiCampione();
+    bool eseguiGeneratore();
+    bool accetta(const ColonnaInEsame &c);
+    bool puntoDiControllo();
+    void aggiornaAvanzamento();
+    bool concludiUscita();
+    void concludi();
+    void concludiStima(double stima);
+
+    clsSistema &m_sistema;
+    int m_modo;
+    PannelloElaborazione &m_pannello;
+    RottaSviluppo m_rotta;
+    Sorgente m_sorgente = Sorgente::Integrale;
+    PronosticoSviluppo m_pronostico;
+    VerificaColonna m_verifica;
+    FileColonneUscita m_fileColonne;
+    FileColonneUscita::Coda m_coda;
+    std::unique_ptr<DestinazioneColonne> m_destinazione;
+    bool m_salvatoPrima = false;
+
+    double m_integrali = 0;
+    double m_accettate = 0;
+    double m_candidati = 0;
+    int64_t m_accettateDaAggiornamento = 0;
+    int64_t m_candidatiDaAggiornamento = 0;
+    bool m_fallito = false;
+    QElapsedTimer m_tempo;
+};
