@@ -8,6 +8,7 @@
 class BottonePunto : public QAbstractButton
 {
     Q_OBJECT
+    Q_PROPERTY(bool cursore READ cursore)
 public:
     explicit BottonePunto(const QString &didascalia, QWidget *genitore);
 
