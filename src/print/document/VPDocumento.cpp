@@ -238,8 +238,7 @@ void VPDocumento::EndDoc()
 {
     if (!m_inCostruzione)
         return;
-    if (m_tabella)
-        EndTable();
+    m_tabella.reset(); // a table left open by a failed report is not laid out
     chiudiPagina();
     m_inCostruzione = false;
 }

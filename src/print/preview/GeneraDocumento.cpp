@@ -1,0 +1,181 @@
+#include "print/preview/GeneraDocumento.h"
+
+#include "core/ErroreNumerato.h"
+#include "core/Globali.h"
+#include "model/clsDati.h"
+#include "model/clsSistema.h"
+#include "print/preview/BlocchiReport.h"
+
+#include <QCursor>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <map>
+
+namespace {
+
+const QString Pagina = QStringLiteral("Pagina %d");
+
+std::map<CostruttoreReport, FunzioneReport> &costruttori()
+{
+    static std::map<CostruttoreReport, FunzioneReport> registro = {
+        {CostruttoreReport::ColonneSistema, [](DatiAnteprima &a, bool) { StampaColonneSistema(a); }},
+        {CostruttoreReport::ColonneCruciverba, [](DatiAnteprima &a, bool) { StampaColonneCruciverba(a); }},
+    };
+    return registro;
+}
+
+// Busy pointer for as long as a build runs, whatever way it ends.
+class PuntatoreOccupato
+{
+public:
+    PuntatoreOccupato() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~PuntatoreOccupato() { QGuiApplication::restoreOverrideCursor(); }
+    PuntatoreOccupato(const PuntatoreOccupato &) = delete;
+    PuntatoreOccupato &operator=(const PuntatoreOccupato &) = delete;
+};
+
+QString nomeSistema(const DatiAnteprima &a)
+{
+    return a.Sistema ? a.Sistema->NomeSistema() : QString();
+}
+
+// "Concorso " and the next contest with its date written long, or nothing without a contest.
+QString concorso()
+{
+    if (gDati.ConcorsoNumero().isEmpty())
+        return {};
+    const QString testo = gDati.ConcorsoData();
+    const QDate data = QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QString lunga = data.isValid() ? QLocale().toString(data, QLocale::LongFormat) : testo;
+    return QStringLiteral("Concorso ") + gDati.ConcorsoNumero() + QStringLiteral(" di ") + lunga;
+}
+
+RigaDocumento numerata(const QString &titolo, CostruttoreReport costruttore, bool conColonne = false)
+{
+    RigaDocumento r;
+    r.passi = 2;
+    r.intestazione = titolo + QStringLiteral("||") + Pagina;
+    r.intestazioneSeconda = r.intestazione;
+    r.conTotalePagine = true;
+    r.costruttore = costruttore;
+    r.conColonne = conColonne;
+    return r;
+}
+
+RigaDocumento senzaIntestazione(CostruttoreReport costruttore)
+{
+    RigaDocumento r;
+    r.passi = 2;
+    r.costruttore = costruttore;
+    return r;
+}
+
+RigaDocumento profiloReport(const DatiAnteprima &a)
+{
+    using C = CostruttoreReport;
+    const QString prospetto = QStringLiteral("Prospetto sistema: ");
+    switch (a.TipoStampa) {
+    case 1: return numerata(QStringLiteral("Debug sistema: ") + nomeSistema(a), C::DebugSistema);
+    case 2: return numerata(QStringLiteral("Archivio"), C::Griglia);
+    case 3: return senzaIntestazione(C::Ritardatari);
+    case 4: return senzaIntestazione(C::Tabellone);
+    case 5: return senzaIntestazione(C::NumeriCaldi);
+    case 6: return senzaIntestazione(C::Previsioni);
+    case 7: return senzaIntestazione(C::Picchetti);
+    case 8: return senzaIntestazione(C::Estrazioni);
+    case 9: return numerata(QStringLiteral("Spoglio sistema: ") + a.NomeSistema, C::Spoglio);
+    case 11: return numerata(QStringLiteral("Spoglio"), C::SpoglioGlobale);
+    case 12: return numerata(QStringLiteral("Elenco Matrici"), C::ElencoMatrici);
+    case 13: return numerata(prospetto + a.NomeDocumento, C::ProspettoRid, false);
+    case 14: return numerata(prospetto + a.NomeDocumento, C::ProspettoBanco);
+    case 15: return numerata(prospetto + a.NomeDocumento, C::CedoleBanco);
+    case 16: return numerata(prospetto + a.NomeDocumento, C::CedoleRAuto);
+    case 17: {
+        RigaDocumento r;
+        r.passi = 1;
+        r.intestazione = prospetto + a.NomeDocumento + QStringLiteral("||") + concorso();
+        r.costruttore = a.CruciverbaFigura == 1 ? C::ProspettoCruciverba : C::ProspettoFigura;
+        return r;
+    }
+    case 18: {
+        RigaDocumento r;
+        r.passi = 1;
+        r.costruttore = a.CruciverbaFigura == 1 ? C::CedoleCruciverba : C::CedoleFigura;
+        return r;
+    }
+    default: return numerata(prospetto + nomeSistema(a), C::ProspettoSistema, false);
+    }
+}
+
+RigaDocumento profiloColonne(const DatiAnteprima &a)
+{
+    if (a.TipoStampa != 17)
+        return numerata(QStringLiteral("Colonne del sistema: ") + a.NomeSistema,
+                        CostruttoreReport::ColonneSistema);
+    RigaDocumento r;
+    r.passi = 2;
+    r.costruttore = CostruttoreReport::ColonneCruciverba;
+    r.conTotalePagine = true;
+    const QString titolo = QStringLiteral("Colonne sistema: ") + a.NomeDocumento + QStringLiteral("||");
+    const QString c = concorso();
+    r.intestazione = titolo + c;
+    r.intestazioneSeconda = c.isEmpty() ? titolo + Pagina : r.intestazione + QLatin1Char(' ') + Pagina;
+    return r;
+}
+
+} // namespace
+
+void registraCostruttoreReport(CostruttoreReport costruttore, FunzioneReport funzione)
+{
+    costruttori()[costruttore] = std::move(funzione);
+}
+
+RigaDocumento rigaDocumento(const DatiAnteprima &a)
+{
+    RigaDocumento r;
+    switch (a.ProfiloStampa) {
+    case 1: r = profiloReport(a); break;
+    case 2:
+        r = a.TipoStampa == 13
+                ? numerata(QStringLiteral("Prospetto e colonne del sistema: ") + a.NomeDocumento,
+                           CostruttoreReport::ProspettoRid, true)
+                : numerata(QStringLiteral("Prospetto e colonne del sistema: ") + nomeSistema(a),
+                           CostruttoreReport::ProspettoSistema, true);
+        break;
+    case 3: r = profiloColonne(a); break;
+    default: return r;
+    }
+    if (a.TipoStampa != 18)
+        r.piede = QStringLiteral("|") + gAvvisoPiePagina + QLatin1Char('\n') + gSitoWeb;
+    return r;
+}
+
+void GeneraDocumento(DatiAnteprima &a)
+{
+    PuntatoreOccupato puntatore;
+    const RigaDocumento riga = rigaDocumento(a);
+    if (riga.passi == 0)
+        return;
+    const auto trovato = costruttori().find(riga.costruttore);
+    if (trovato == costruttori().end() || !trovato->second)
+        throw ErroreNumerato(
+            0, QStringLiteral("GeneraDocumento"),
+            QStringLiteral("Questo report non è disponibile in questa versione del programma."));
+    const FunzioneReport costruttore = trovato->second;
+    VPDocumento &vp = a.vp;
+    vp.setHeader(riga.intestazione);
+    vp.setFooter(riga.piede);
+    vp.StartDoc();
+    costruttore(a, riga.conColonne);
+    vp.EndDoc();
+    if (riga.passi == 1)
+        return;
+    const int16_t n = int16_t(vp.PageCount());
+    vp.setHeader(riga.conTotalePagine ? riga.intestazioneSeconda + QStringLiteral(" di ") + QString::number(n)
+                                      : riga.intestazioneSeconda);
+    vp.setFooter(riga.piede);
+    vp.StartDoc();
+    costruttore(a, riga.conColonne);
+    vp.EndDoc();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "print/preview/DatiAnteprima.h"
+
+#include <QString>
+#include <functional>
+
+// The report builders a preview can run. The parts of the program that own a report register
+// its builder once at start; the columns report is this folder's own.
+enum class CostruttoreReport {
+    Nessuno,
+    ProspettoSistema,
+    DebugSistema,
+    Griglia,
+    Ritardatari,
+    Tabellone,
+    NumeriCaldi,
+    Previsioni,
+    Picchetti,
+    Estrazioni,
+    Spoglio,
+    SpoglioGlobale,
+    ElencoMatrici,
+    ProspettoRid,
+    ProspettoBanco,
+    CedoleBanco,
+    CedoleRAuto,
+    ProspettoCruciverba,
+    ProspettoFigura,
+    CedoleCruciverba,
+    CedoleFigura,
+    ColonneSistema,
+    ColonneCruciverba,
+};
+
+// A builder draws its report into anteprima.vp from the current position; the flag is the
+// "with columns" choice of the system and reduced-system reports. It reports a failure by
+// throwing ErroreNumerato with an Italian description.
+using FunzioneReport = std::function<void(DatiAnteprima &anteprima, bool conColonne)>;
+void registraCostruttoreReport(CostruttoreReport costruttore, FunzioneReport funzione);
+
+// How one preview is built: passes, page header and footer, builder and its flag.
+struct RigaDocumento
+{
+    int passi = 0; // 0 builds nothing
+    QString intestazione;
+    // The header of the second pass is this, followed by " di " and the page count when
+    // conTotalePagine is set.
+    QString intestazioneSeconda;
+    bool conTotalePagine = false;
+    QString piede;
+    CostruttoreReport costruttore = CostruttoreReport::Nessuno;
+    bool conColonne = false;
+};
+
+RigaDocumento rigaDocumento(const DatiAnteprima &anteprima);
+
+// Builds the preview's document anew under the page set-up now in its document: once, or twice
+// when the header shows the page count. Shows the busy pointer while it works; a builder's
+// failure reaches the caller, with the pointer restored.
+void GeneraDocumento(DatiAnteprima &anteprima);

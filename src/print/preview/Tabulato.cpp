@@ -1,0 +1,137 @@
+#include "print/preview/Tabulato.h"
+
+#include "core/Arrotonda.h"
+#include "core/ErroreNumerato.h"
+#include "core/Prompter.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "print/preview/mkzFunzioniVP.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+const QString Sorgente = QStringLiteral("StampaTabulato");
+
+[[noreturn]] void errore(const QString &descrizione)
+{
+    throw ErroreNumerato(0, Sorgente, descrizione);
+}
+
+// Record n (from 1) of 4 bytes; bytes past the end of the file read as 0.
+QByteArray leggiRecord(QFile &file, qint64 n)
+{
+    if (n < 1)
+        errore(QStringLiteral("Numero di record non valido."));
+    if (file.pos() != (n - 1) * 4 && !file.seek((n - 1) * 4))
+        errore(QStringLiteral("Errore di lettura del file."));
+    QByteArray record = file.read(4);
+    if (file.error() != QFileDevice::NoError)
+        errore(QStringLiteral("Errore di lettura del file."));
+    record.resize(4, '\0');
+    return record;
+}
+
+void stampa(const QString &NomeFile, VPDocumento &vp, bool conCoda, int32_t numeroneDato, int32_t a,
+            int32_t b, float s, int32_t stile, bool intere)
+{
+    QFile file(NomeFile);
+    try {
+        if (!file.exists())
+            errore(QStringLiteral("Impossibile trovare il file."));
+        if (!file.open(QIODevice::ReadOnly))
+            errore(QStringLiteral("Impossibile aprire il file."));
+        const double lunghezza = double(file.size());
+        const qint64 N = qint64(ArrotondaPari(conCoda ? lunghezza / 4 - 3 : lunghezza / 4));
+        int32_t numerone = numeroneDato;
+        if (conCoda)
+            numerone = uint8_t(leggiRecord(file, N + 3).at(3));
+        const qint64 S = qint64(mkzDivisioneEccesso(double(N), a));
+        const qint64 T = qint64(mkzDivisioneEccesso(double(S), b));
+        const int colonne = a * b;
+        if (T > 0 && (a < 1 || b < 1 || qint64(a) * b > 10000))
+            errore(QStringLiteral("Impostazioni del tabulato non valide."));
+
+        vp.setTableBorder(stile == 1                   ? VP::BordoCornice
+                          : (stile == 2 || stile == 3) ? VP::BordoNessuno
+                                                       : VP::BordoGriglia);
+        const QString codaNumerone = (conCoda ? numerone != 0 : numerone > 0)
+                                         ? QStringLiteral("\r\n----\r\nN.") + QString::number(numerone)
+                                         : QString();
+        const double larghezza = (vp.PageWidth() - vp.MarginLeft() - vp.MarginRight()) / colonne;
+        qint64 i = 0, j = 0;
+        for (qint64 e = 1; e <= T; ++e) {
+            vp.StartTable();
+            vp.setTableCell(VP::Colonne, colonne);
+            vp.setTableCell(VP::Righe, 2);
+            vp.setTableCell(VP::Allineamento, VP::CentroAlto);
+            vp.setTableCell(VP::LarghezzaColonna, larghezza);
+            vp.setTableCell(VP::DimensioneFont, s);
+            vp.setTableCell(VP::Grassetto, VP::riga(1), true);
+            if (stile == 1 || stile == 2)
+                vp.setTableCell(VP::RigaSopra, VP::riga(2), 1);
+            else if (stile == 3)
+                vp.setTableCell(VP::Sottolineato, VP::riga(1), true);
+            for (int g = 1; g <= b; ++g) {
+                ++j;
+                const int c0 = a * (g - 1) + 1;
+                vp.setTableCell(VP::SpanColonne, VP::cella(1, c0), a);
+                if ((stile == 1 || stile == 2) && g != b)
+                    vp.setTableCell(VP::RigaDopoColonna, VP::cella(2, a * g), 1);
+                bool letta = false;
+                for (int f = 1; f <= a; ++f) {
+                    ++i;
+                    QString testo = QStringLiteral(" ");
+                    if (i <= N) {
+                        const QByteArray r = leggiRecord(file, i);
+                        const auto *d = reinterpret_cast<const uchar *>(r.constData());
+                        testo =
+                            TestoColonna(qFromLittleEndian<uint16_t>(d), qFromLittleEndian<uint16_t>(d + 2)) +
+                            codaNumerone;
+                        letta = true;
+                    }
+                    vp.setTableCell(VP::Testo, VP::cella(2, a * (g - 1) + f), testo);
+                }
+                vp.setTableCell(VP::Testo, VP::cella(1, c0),
+                                letta ? QString::number(j) : QStringLiteral(" "));
+            }
+            VPControllaFinePagina(vp, intere);
+            vp.EndTable();
+            vp.setCurrentY(vp.CurrentY() + 50);
+        }
+        vp.setTableBorder(VP::BordoGriglia);
+    } catch (const ErroreNumerato &x) {
+        Prompter::get().messaggio(x.descrizione(), Prompter::SoloOk, Prompter::Critico,
+                                  QStringLiteral("Errore!"));
+    }
+}
+
+} // namespace
+
+QString TestoColonna(uint16_t parola1, uint16_t parola2)
+{
+    QString testo;
+    for (int n = 1; n <= 20; ++n) {
+        const uint16_t parola = n <= 10 ? parola1 : parola2;
+        if (!(parola & (1u << ((n - 1) % 10))))
+            continue;
+        if (!testo.isEmpty())
+            testo += QLatin1Char('\n');
+        testo += QString::number(n);
+    }
+    return testo;
+}
+
+void StampaTabulato(const QString &NomeFile, VPDocumento &vp, int32_t ColonnePerSchedina,
+                    int32_t SchedinaPerRiga, float FontSize, int32_t TabelleStile, bool tabelleIntere)
+{
+    stampa(NomeFile, vp, true, 0, ColonnePerSchedina, SchedinaPerRiga, FontSize, TabelleStile, tabelleIntere);
+}
+
+void StampaTabulatoCruciverba(int32_t Numerone, const QString &NomeFile, VPDocumento &vp,
+                              int32_t ColonnePerSchedina, int32_t SchedinaPerRiga, float FontSize,
+                              int32_t TabelleStile, bool tabelleIntere)
+{
+    stampa(NomeFile, vp, false, Numerone, ColonnePerSchedina, SchedinaPerRiga, FontSize, TabelleStile,
+           tabelleIntere);
+}
