@@ -44,7 +44,8 @@ TEST(frmConfiguraSviluppo, ChiudiStoresEveryChangeAndReturnsZero)
         tentativoVisto = tentativo->text();
 
         // Greyed-out controls are written back all the same.
-        QTest::mouseClick(figlio<QRadioButton>(d, "optTipoSviluppo0"), Qt::LeftButton);
+        auto *nonRidotto = figlio<QRadioButton>(d, "optTipoSviluppo0");
+        QTest::mouseClick(nonRidotto, Qt::LeftButton, {}, QPoint(6, nonRidotto->height() / 2));
         garanziaAttiva = figlio<QComboBox>(d, "cmbGaranzia")->isEnabled();
         opzioniAttive =
             figlio<QGroupBox>(d, "fraOpzioni")->isEnabled() || figlio<QGroupBox>(d, "fraAvanzate")->isEnabled();
@@ -136,7 +137,8 @@ TEST(frmConfiguraSviluppo, KeyboardOnSliderSpinsAndChoicesIsWrittenBack)
         auto *modalita = figlio<QComboBox>(d, "cboModalita");
         modalita->setFocus();
         QTest::keyClick(modalita, Qt::Key_Down);
-        QTest::mouseClick(figlio<QCheckBox>(d, "chkCalcoloVincite"), Qt::LeftButton);
+        auto *calcolo = figlio<QCheckBox>(d, "chkCalcoloVincite");
+        QTest::mouseClick(calcolo, Qt::LeftButton, {}, QPoint(6, calcolo->height() / 2));
         QTest::mouseClick(figlio<QPushButton>(d, "cmdSviluppo"), Qt::LeftButton);
     });
     frmConfiguraSviluppo finestra;

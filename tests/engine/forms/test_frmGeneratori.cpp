@@ -41,7 +41,8 @@ TEST(frmGeneratore, ShowsTheGeneratorAndStoresWhatKeepsToItsRules)
         QTest::mouseClick(su, Qt::LeftButton);
         picchetto->setFocus();
         QTest::keyClick(picchetto, Qt::Key_Home);
-        QTest::mouseClick(figlio<QCheckBox>(d, "chkRandomize"), Qt::LeftButton);
+        auto *diverse = figlio<QCheckBox>(d, "chkRandomize");
+        QTest::mouseClick(diverse, Qt::LeftButton, {}, QPoint(6, diverse->height() / 2));
         QTest::keyClick(figlio<QLineEdit>(d, "txtScarto"), Qt::Key_Return); // OK is the default button
     });
     frmGeneratore finestra;
@@ -52,7 +53,7 @@ TEST(frmGeneratore, ShowsTheGeneratorAndStoresWhatKeepsToItsRules)
     EXPECT_EQ(s.GeneratoreColonne(), 0) << "-5 is not stored";
     EXPECT_EQ(s.GeneratoreScarto(), 5);
     EXPECT_EQ(s.GeneratorePicchetto(), 0);
-    EXPECT_TRUE(s.GeneratoreRandomize());
+    EXPECT_FALSE(s.GeneratoreRandomize()) << "ticked in a new system, unticked by the click";
 }
 
 TEST(frmGeneratore, ScartoAboveNumbersPerColumnIsNotStoredAndTheSpinStopsThere)
@@ -88,13 +89,13 @@ TEST(frmGeneratore, CancelInEveryFormChangesNothing)
         s.setSalvato(true);
         AzioneModale azione([&](QDialog &d) {
             sostituisci(figlio<QLineEdit>(d, "txtColonne"), QStringLiteral("300"));
-            figlio<QCheckBox>(d, "chkRandomize")->setChecked(true);
+            figlio<QCheckBox>(d, "chkRandomize")->setChecked(false);
             chiudi(d);
         });
         frmGeneratore finestra;
         finestra.RunMe(s);
         EXPECT_EQ(s.GeneratoreColonne(), 0);
-        EXPECT_FALSE(s.GeneratoreRandomize());
+        EXPECT_TRUE(s.GeneratoreRandomize());
         EXPECT_TRUE(s.Salvato());
     }
 }

@@ -1,0 +1,345 @@
+#include "PannelloRegistrato.h"
+
+#include "core/PrompterScriptato.h"
+#include "engine/MotoreSviluppo.h"
+#include "engine/sorgenti/SviluppoIntegrale.h"
+#include "model/clsDati.h"
+#include "model/clsSistema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::vector<int>> ordineIntegrale(const PronosticoSviluppo &p)
+{
+    std::vector<std::vector<int>> colonne;
+    sviluppoIntegrale(
+        p,
+        [&](const ColonnaInEsame &c) {
+            colonne.emplace_back(c.numeri.begin(), c.numeri.begin() + c.giocata);
+        },
+        [] { return true; });
+    return colonne;
+}
+
+std::vector<int> daA(int da, int a)
+{
+    std::vector<int> v;
+    for (int n = da; n <= a; ++n)
+        v.push_back(n);
+    return v;
+}
+
+void pronostico(clsSistema &s, const std::vector<int> &inGioco, const std::vector<int> &fissi = {})
+{
+    for (int n = 1; n <= 20; ++n)
+        s.setPronostico(n, 0);
+    for (int n : inGioco)
+        s.setPronostico(n, 1);
+    for (int n : fissi)
+        s.setPronostico(n, 2);
+}
+
+QByteArray parola32(uint32_t v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    return QByteArray(b, 4);
+}
+
+QByteArray leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(OrdineIntegrale, DodiciNumeriInDecineNellOrdineDiSempre)
+{
+    int p[21] = {};
+    for (int n = 1; n <= 12; ++n)
+        p[n] = 1;
+    const auto colonne = ordineIntegrale(PronosticoSviluppo::daPronostico(p, 10));
+    ASSERT_EQ(colonne.size(), 66u);
+    EXPECT_EQ(colonne[0], daA(3, 12));
+    std::vector<int> seconda = daA(4, 12);
+    seconda.insert(seconda.begin(), 2);
+    EXPECT_EQ(colonne[1], seconda);
+    seconda[0] = 1;
+    EXPECT_EQ(colonne[2], seconda);
+    std::vector<int> quarta = {2, 3};
+    for (int n : daA(5, 12))
+        quarta.push_back(n);
+    EXPECT_EQ(colonne[3], quarta);
+    EXPECT_EQ(colonne.back(), daA(1, 10));
+}
+
+TEST(OrdineIntegrale, INumeriFissiStannoInOgniColonnaInOrdineCrescente)
+{
+    int p[21] = {};
+    for (int n : {3, 5, 7, 9, 11, 13, 17, 19, 1, 4})
+        p[n] = 1;
+    for (int n : {20, 15, 2})
+        p[n] = 2;
+    const PronosticoSviluppo pr = PronosticoSviluppo::daPronostico(p, 10);
+    const auto colonne = ordineIntegrale(pr);
+    ASSERT_EQ(colonne.size(), 120u); // C(10, 7)
+    EXPECT_EQ(pr.integrali, 120.0);
+    for (const auto &c : colonne) {
+        EXPECT_TRUE(std::is_sorted(c.begin(), c.end()));
+        for (int f : {2, 15, 20})
+            EXPECT_NE(std::find(c.begin(), c.end(), f), c.end());
+    }
+    EXPECT_EQ(colonne.front().front(), 2);
+}
+
+TEST(OrdineIntegrale, UnaColonnaSoloDiFissiEUnPronosticoTroppoCortoNonDannoNienteDiStrano)
+{
+    int p[21] = {};
+    for (int n = 1; n <= 10; ++n)
+        p[n] = 2;
+    EXPECT_EQ(ordineIntegrale(PronosticoSviluppo::daPronostico(p, 10)).size(), 1u);
+    int q[21] = {};
+    for (int n = 1; n <= 9; ++n)
+        q[n] = 1;
+    EXPECT_TRUE(ordineIntegrale(PronosticoSviluppo::daPronostico(q, 10)).empty());
+}
+
+class Sviluppo : public ::testing::Test
+{
+protected:
+    PrompterScriptatoInstallato prompter;
+    clsSistema s;
+    PannelloRegistrato pannello;
+
+    bool esegui(int modo)
+    {
+        MotoreSviluppo m(s, modo, pannello);
+        return m.esegui();
+    }
+};
+
+// A small development written in full: the accepted columns in the development's order, then the
+// forecast union, the single-column count and the play bytes.
+TEST_F(Sviluppo, IlFileColonneEIdenticoBytePerByte)
+{
+    pronostico(s, daA(1, 12));
+    s.setGiocata(10);
+    s.setGiocataImporto(2);
+    s.setGiocataVolte(3);
+    s.setNumerone(7);
+    s.setCondAndIMetaPunti(1 << 9); // nine numbers of 1..10
+    ASSERT_TRUE(esegui(2));
+
+    QByteArray atteso;
+    int p[21] = {};
+    for (int n = 1; n <= 12; ++n)
+        p[n] = 1;
+    int quante = 0;
+    for (const auto &c : ordineIntegrale(PronosticoSviluppo::daPronostico(p, 10))) {
+        if (std::count_if(c.begin(), c.end(), [](int n) { return n <= 10; }) != 9)
+            continue;
+        Colonna parole = 0;
+        for (int n : c)
+            parole |= bitNumero(n);
+        atteso += parola32(parole);
+        ++quante;
+    }
+    EXPECT_EQ(quante, 20);
+    atteso += parola32(0x3FF | (0x3u << 16));
+    atteso += parola32(uint32_t(quante));
+    atteso += QByteArray("\x02\x03\x00\x07", 4);
+    EXPECT_EQ(leggi(s.NomeFileColonne()), atteso);
+
+    EXPECT_EQ(s.ProspettoColonneIntegrali(), 66);
+    EXPECT_EQ(s.ProspettoColonneCondizionate(), 20);
+    EXPECT_EQ(s.ProspettoColonneAccorpate(), 20);
+    EXPECT_EQ(s.ProspettoColonneNonAccorpate(), 20);
+    EXPECT_EQ(s.ProspettoColonneRidotte(), 0);
+    EXPECT_TRUE(s.ColonneInMemoria());
+    EXPECT_FALSE(s.ModificatoSviluppo());
+    EXPECT_EQ(pannello.titolo, QStringLiteral("Sviluppo in Decine"));
+    EXPECT_TRUE(pannello.finito);
+}
+
+TEST_F(Sviluppo, ColonneMultipleContanoLeSingoleEMarcanoLAccorpamento)
+{
+    pronostico(s, daA(1, 13));
+    s.setGiocata(12);
+    ASSERT_TRUE(esegui(2));
+    const QByteArray file = leggi(s.NomeFileColonne());
+    ASSERT_EQ(file.size(), (13 + 3) * 4);
+    EXPECT_EQ(qFromLittleEndian<int32_t>(file.constData() + 14 * 4), 13 * 66);
+    EXPECT_EQ(file.at(15 * 4 + 2), 1);
+    EXPECT_EQ(s.ProspettoColonneAccorpate(), 13);
+    EXPECT_EQ(s.ProspettoColonneNonAccorpate(), 13 * 66);
+    EXPECT_EQ(pannello.titolo, QStringLiteral("Sviluppo in Dodicine"));
+}
+
+TEST_F(Sviluppo, SenzaColonneAccettateIlFileHaSoloLaCoda)
+{
+    pronostico(s, daA(1, 12));
+    s.setCondAndIMetaPunti(1 << 3); // no column of 1..12 holds only three numbers of 1..10
+    ASSERT_TRUE(esegui(2));
+    EXPECT_EQ(leggi(s.NomeFileColonne()).size(), 12);
+    EXPECT_EQ(s.ProspettoColonneCondizionate(), 0);
+    EXPECT_FALSE(s.ColonneInMemoria());
+}
+
+TEST_F(Sviluppo, UnaProvaNonTaccaIlFileColonne)
+{
+    pronostico(s, daA(1, 12));
+    QFile f(s.NomeFileColonne());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("vecchio");
+    f.close();
+    ASSERT_TRUE(esegui(1));
+    EXPECT_EQ(leggi(s.NomeFileColonne()), QByteArray("vecchio"));
+    EXPECT_EQ(s.ProspettoColonneCondizionate(), 66);
+    EXPECT_FALSE(s.ColonneInMemoria());
+}
+
+TEST_F(Sviluppo, AnnullareAlPrimoControlloNonLasciaFileESistemaDaRicontare)
+{
+    pronostico(s, daA(1, 20));
+    pannello.annullaAllaPompa = 1;
+    EXPECT_FALSE(esegui(2));
+    EXPECT_GE(pannello.pompe, 1);
+    EXPECT_FALSE(QFile::exists(s.NomeFileColonne()));
+    EXPECT_TRUE(s.ModificatoSviluppo());
+    EXPECT_TRUE(s.ModificatoPrevisioni());
+    EXPECT_FALSE(s.Salvato());
+    EXPECT_FALSE(s.ColonneInMemoria());
+    EXPECT_EQ(s.ProspettoColonneCondizionate(), 0);
+    EXPECT_EQ(s.PrevisioneColonneIntegrali(), 0);
+    EXPECT_TRUE(pannello.nascosto);
+    EXPECT_FALSE(pannello.finito);
+}
+
+TEST_F(Sviluppo, UnFileColonneNonCreabileEUnErroreDetto)
+{
+    pronostico(s, daA(1, 12));
+    // A folder stands where the file should go.
+    QFile::remove(s.NomeFileColonne());
+    ASSERT_TRUE(QDir().mkpath(s.NomeFileColonne()));
+    EXPECT_FALSE(esegui(2));
+    QDir().rmdir(s.NomeFileColonne());
+    ASSERT_EQ(prompter.prompter.domande().size(), 1);
+    EXPECT_EQ(prompter.prompter.domande()[0].testo, QStringLiteral("Errore. Impossibile creare il file!"));
+    EXPECT_TRUE(s.ModificatoSviluppo());
+}
+
+TEST_F(Sviluppo, LaStimaConTuttoAccettatoDaLIntegraleENonSegnaIlSistemaModificato)
+{
+    pronostico(s, daA(1, 20));
+    s.setSalvato(true);
+    ASSERT_TRUE(esegui(0));
+    EXPECT_EQ(s.PrevisioneColonneIntegrali(), 184756);
+    EXPECT_EQ(s.PrevisioneColonneCondizionate(), 184756);
+    EXPECT_FALSE(s.ModificatoPrevisioni());
+    EXPECT_TRUE(s.ModificatoSviluppo());
+    EXPECT_TRUE(s.Salvato());
+    EXPECT_TRUE(pannello.nascosto);
+}
+
+TEST_F(Sviluppo, LaStimaStaNeiLimitiEConUnFiltroAccettaUnaParte)
+{
+    pronostico(s, daA(1, 20));
+    s.setCondAndIMetaPunti(1 << 5);
+    ASSERT_TRUE(esegui(0));
+    // C(10,5)^2 = 63504 columns hold five numbers of 1..10.
+    EXPECT_NEAR(s.PrevisioneColonneCondizionate(), 63504, 4000);
+    EXPECT_LE(s.PrevisioneColonneCondizionate(), 184756);
+}
+
+TEST_F(Sviluppo, LaStimaNonSiFaColGeneratoreNeSenzaColonne)
+{
+    pronostico(s, daA(1, 20));
+    s.setGeneratoreColonne(10);
+    ASSERT_TRUE(esegui(0));
+    EXPECT_EQ(s.PrevisioneColonneIntegrali(), 0);
+    EXPECT_TRUE(s.ModificatoPrevisioni());
+    EXPECT_TRUE(pannello.nascosto);
+
+    clsSistema vuoto;
+    pronostico(vuoto, daA(1, 9));
+    PannelloRegistrato altro;
+    MotoreSviluppo m(vuoto, 0, altro);
+    ASSERT_TRUE(m.esegui());
+    EXPECT_EQ(vuoto.PrevisioneColonneIntegrali(), 0);
+    EXPECT_EQ(vuoto.PrevisioneColonneCondizionate(), 0);
+}
+
+TEST_F(Sviluppo, IlGeneratoreRipeteLeStesseColonneERaggiungeIlSuoNumero)
+{
+    pronostico(s, daA(1, 20));
+    s.setGeneratoreColonne(50);
+    s.setDati(clsDati()); // the default picchetti weigh every number 1: a usable seed
+    s.setGeneratorePicchetto(1);
+    s.setGeneratoreRandomize(false);
+    ASSERT_TRUE(esegui(2));
+    const QByteArray prima = leggi(s.NomeFileColonne());
+    EXPECT_EQ(prima.size(), (50 + 3) * 4);
+    EXPECT_EQ(s.ProspettoColonneCondizionate(), 50);
+    EXPECT_TRUE(pannello.titolo.startsWith(QStringLiteral("Generazione 50 Decine - Scarto 0")));
+    ASSERT_TRUE(esegui(2));
+    EXPECT_EQ(leggi(s.NomeFileColonne()), prima);
+}
+
+TEST_F(Sviluppo, IlGeneratoreConTuttiINumeriFissiDaUnaSolaColonna)
+{
+    pronostico(s, {}, daA(1, 10));
+    s.setGeneratoreColonne(5);
+    ASSERT_TRUE(esegui(1));
+    EXPECT_EQ(s.ProspettoColonneCondizionate(), 1);
+}
+
+TEST_F(Sviluppo, IlGeneratoreCheNonAccettaNullaSiPuoAnnullare)
+{
+    pronostico(s, daA(1, 20));
+    s.setGeneratoreColonne(5);
+    s.setCondAndIMetaPunti(1 << 11); // impossible
+    pannello.annullaAllaPompa = 1000;
+    EXPECT_FALSE(esegui(2));
+    EXPECT_FALSE(QFile::exists(s.NomeFileColonne()));
+}
+
+TEST_F(Sviluppo, IlFiltroDaDiscoPrendeLeColonneDelFileInOrdine)
+{
+    const QString percorso = QDir(QString::fromLocal8Bit(qgetenv("CORVALINDO_HOME"))).filePath("filtro.Cvc");
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const Colonna colonne[3] = {0x3FF, 0x1FF | (1u << 16), 0x3FFu << 16};
+    for (Colonna c : colonne)
+        f.write(parola32(c));
+    f.write(parola32(0x3FF | (0x3FFu << 16)));
+    f.write(parola32(3));
+    f.write(QByteArray("\x01\x00\x00\x00", 4));
+    f.close();
+    s.setFiltroDaDisco(percorso);
+    ASSERT_EQ(s.FlagPronostico(), 2);
+    ASSERT_TRUE(esegui(2));
+    EXPECT_EQ(pannello.integrali, QStringLiteral("3"));
+    const QByteArray uscita = leggi(s.NomeFileColonne());
+    ASSERT_EQ(uscita.size(), 6 * 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(qFromLittleEndian<uint32_t>(uscita.constData() + 4 * i), colonne[i]);
+}
+
+TEST_F(Sviluppo, UnArchivioIlleggibileSpegneIlFiltroPerQuestaCorsa)
+{
+    pronostico(s, daA(1, 12));
+    s.setCondAndFiltroArchivioPunti(1);
+    MotoreSviluppo m(s, 1, pannello);
+    m.caricaEstrazioni = [] { return std::vector<Colonna>{}; };
+    ASSERT_TRUE(m.esegui());
+    ASSERT_EQ(prompter.prompter.domande().size(), 1);
+    EXPECT_TRUE(prompter.prompter.domande()[0].testo.startsWith(
+        QStringLiteral("Errore nella lettura degli archivi.")));
+    EXPECT_EQ(s.ProspettoColonneCondizionate(), 66);
+}
