@@ -30,7 +30,8 @@ TEST(frmVinciteGarantite, ListsDescendingChartsAscendingAndClosesWithEscape)
         esatti = figlio<QLabel>(d, "lblEsatti")->text();
         auto *elenco = figlio<QTreeWidget>(d, "lstV");
         for (int i = 0; i < elenco->topLevelItemCount(); ++i)
-            righe << elenco->topLevelItem(i)->text(0) + QStringLiteral(" | ") + elenco->topLevelItem(i)->text(1);
+            righe << elenco->topLevelItem(i)->text(0) + QStringLiteral(" | ") +
+                         elenco->topLevelItem(i)->text(1);
         grassetto = elenco->topLevelItem(0)->font(1).bold();
         const QChart *grafico = figlio<QChartView>(d, "MSChart1")->chart();
         const auto serie = grafico->series();
@@ -81,7 +82,8 @@ TEST(frmCronologia, ShowsTheHistoryReadOnlyAndEnterOrEscapeClose)
             QTest::keyClick(testo, tasto);
         });
         frmCronologia finestra;
-        finestra.RunMe(QStringLiteral("B: 10 colonne - 14/12/2026 10:00\r\nA: 5 colonne - 13/12/2026 09:00\r\n"));
+        finestra.RunMe(
+            QStringLiteral("B: 10 colonne - 14/12/2026 10:00\r\nA: 5 colonne - 13/12/2026 09:00\r\n"));
         EXPECT_EQ(mostrato, "B: 10 colonne - 14/12/2026 10:00\nA: 5 colonne - 13/12/2026 09:00\n");
         EXPECT_TRUE(solaLettura);
     }

@@ -47,8 +47,8 @@ TEST(frmConfiguraSviluppo, ChiudiStoresEveryChangeAndReturnsZero)
         auto *nonRidotto = figlio<QRadioButton>(d, "optTipoSviluppo0");
         QTest::mouseClick(nonRidotto, Qt::LeftButton, {}, QPoint(6, nonRidotto->height() / 2));
         garanziaAttiva = figlio<QComboBox>(d, "cmbGaranzia")->isEnabled();
-        opzioniAttive =
-            figlio<QGroupBox>(d, "fraOpzioni")->isEnabled() || figlio<QGroupBox>(d, "fraAvanzate")->isEnabled();
+        opzioniAttive = figlio<QGroupBox>(d, "fraOpzioni")->isEnabled() ||
+                        figlio<QGroupBox>(d, "fraAvanzate")->isEnabled();
         scartoAttivo = figlio<QLineEdit>(d, "txtScartoMR")->isEnabled();
         QTest::keyClick(&d, Qt::Key_Escape);
     });
@@ -74,9 +74,8 @@ TEST(frmConfiguraSviluppo, StartButtonsReturnTheirAction)
     } casi[] = {{"cdmElabora", 1}, {"cmdSviluppo", 2}, {"cmdChiudi", 0}};
     for (const auto &c : casi) {
         clsSistema s;
-        AzioneModale azione([&](QDialog &d) {
-            QTest::mouseClick(figlio<QPushButton>(d, c.pulsante), Qt::LeftButton);
-        });
+        AzioneModale azione(
+            [&](QDialog &d) { QTest::mouseClick(figlio<QPushButton>(d, c.pulsante), Qt::LeftButton); });
         frmConfiguraSviluppo finestra;
         EXPECT_EQ(finestra.RunMe(s), c.esito) << c.pulsante;
     }

@@ -27,8 +27,8 @@ QString conteggi(QDialog &d)
 void trascina(GrigliaPronostico *g, int da, int a)
 {
     QTest::mousePress(g, Qt::LeftButton, {}, g->centroCella(da));
-    QMouseEvent movimento(QEvent::MouseMove, g->centroCella(a), g->mapToGlobal(g->centroCella(a)), Qt::NoButton,
-                          Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent movimento(QEvent::MouseMove, g->centroCella(a), g->mapToGlobal(g->centroCella(a)),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(g, &movimento);
     QTest::mouseRelease(g, Qt::LeftButton, {}, g->centroCella(a));
 }
@@ -44,17 +44,18 @@ TEST(frmPronostico, TypedNumbersReachTheSystemOnlyOnOk)
         righe << conteggi(d);
         QTest::keyClicks(griglia(d), QStringLiteral("07"));
         righe << conteggi(d);
-        QTest::keyClicks(griglia(d), QStringLiteral("25"));  // no such number
+        QTest::keyClicks(griglia(d), QStringLiteral("25")); // no such number
         QTest::keyClicks(griglia(d), QStringLiteral("1"));
         QTest::mouseClick(griglia(d), Qt::LeftButton, {}, griglia(d)->centroCella(3));
-        QTest::keyClicks(griglia(d), QStringLiteral("5"));   // completes 15
-        QTest::keyClicks(griglia(d), QStringLiteral("07"));   // 7 fixed
+        QTest::keyClicks(griglia(d), QStringLiteral("5"));  // completes 15
+        QTest::keyClicks(griglia(d), QStringLiteral("07")); // 7 fixed
         righe << conteggi(d);
         QTest::mouseClick(figlio<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
     frmPronostico finestra;
     finestra.RunMe(s);
-    EXPECT_EQ(righe, QStringList({"0 Numeri - 0 colonne", " 1 Numero - 0 colonne", "3 Numeri (1 Fisso) - 0 colonne"}));
+    EXPECT_EQ(righe, QStringList({"0 Numeri - 0 colonne", " 1 Numero - 0 colonne",
+                                  "3 Numeri (1 Fisso) - 0 colonne"}));
     EXPECT_EQ(s.Pronostico(3), 1);
     EXPECT_EQ(s.Pronostico(7), 2);
     EXPECT_EQ(s.Pronostico(15), 1);
@@ -90,9 +91,9 @@ TEST(frmPronostico, KeysOnTheCursorAndEscapeWritesNothing)
         QTest::keyClick(g, Qt::Key_Right);     // cursor on 2
         QTest::keyClick(g, Qt::Key_Backspace); // 2 out
         QTest::keyClicks(g, QStringLiteral("20"));
-        QTest::keyClick(g, Qt::Key_Delete);    // 20, the cursor's number now, out on release
+        QTest::keyClick(g, Qt::Key_Delete); // 20, the cursor's number now, out on release
         QTest::keyClick(g, Qt::Key_Up);
-        QTest::keyClicks(g, QStringLiteral("."));  // 15 was out already
+        QTest::keyClicks(g, QStringLiteral(".")); // 15 was out already
         riga = conteggi(d);
         QTest::keyClick(g, Qt::Key_Escape);
     });

@@ -1,0 +1,242 @@
+#include "engine/forms/frmPronostico.h"
+
+#include "engine/forms/FinestraDialogo.h"
+#include "engine/forms/GrigliaPronostico.h"
+#include "engine/forms/frmGeneratorePro.h"
+#include "engine/setup/TestiPronostico.h"
+
+#include "core/Casuale.h"
+#include "core/Tabelle.h"
+#include "model/clsSistema.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The function buttons carry small drawn pictures instead of captions.
+QIcon iconaTesto(const QString &segno, const QColor &colore)
+{
+    QPixmap immagine(28, 20);
+    immagine.fill(Qt::transparent);
+    QPainter pittore(&immagine);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setBrush(colore);
+    pittore.setPen(colore.darker(150));
+    pittore.drawRoundedRect(QRectF(0.5, 0.5, 27, 19), 4, 4);
+    QFont carattere = pittore.font();
+    carattere.setBold(true);
+    carattere.setPixelSize(11);
+    pittore.setFont(carattere);
+    pittore.setPen(Qt::white);
+    pittore.drawText(immagine.rect(), Qt::AlignCenter, segno);
+    return QIcon(immagine);
+}
+
+QGroupBox *cornice(const QString &titolo, QWidget *contenuto, QWidget *parent)
+{
+    auto *c = new QGroupBox(titolo, parent);
+    auto *layout = new QVBoxLayout(c);
+    layout->addWidget(contenuto);
+    return c;
+}
+
+} // namespace
+
+frmPronostico::frmPronostico(QWidget *parent) : QDialog(parent, flagsDialogo(false))
+{
+    setWindowTitle(QStringLiteral("Pronostico"));
+
+    m_abbonamenti = new QComboBox(this);
+    m_abbonamenti->setObjectName(QStringLiteral("cboAbbonamenti"));
+    m_giocata = new QComboBox(this);
+    m_giocata->setObjectName(QStringLiteral("cboGiocata"));
+    connect(m_giocata, &QComboBox::currentIndexChanged, this, &frmPronostico::aggiornaConteggi);
+
+    auto *tipi = new QWidget(this);
+    auto *layoutTipi = new QVBoxLayout(tipi);
+    layoutTipi->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        m_tipoGiocata[i] = new QRadioButton(tipi);
+        m_tipoGiocata[i]->setObjectName(QStringLiteral("optTipoGiocata%1").arg(i));
+        layoutTipi->addWidget(m_tipoGiocata[i]);
+    }
+
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto *annulla = new QPushButton(QStringLiteral("Annulla"), this);
+    annulla->setObjectName(QStringLiteral("cmdAnnulla"));
+    annulla->setAutoDefault(false);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(ok);
+    pulsanti->addWidget(annulla);
+
+    auto *destra = new QVBoxLayout;
+    destra->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, this));
+    destra->addWidget(
+        cornice(QStringLiteral("Abbonamenti per le prossime estrazioni:"), m_abbonamenti, this));
+    destra->addWidget(cornice(QStringLiteral("Sviluppo:"), m_giocata, this));
+    destra->addWidget(costruisciFunzioni());
+    destra->addStretch();
+
+    auto *corpo = new QHBoxLayout;
+    corpo->addWidget(costruisciPronostico());
+    corpo->addLayout(destra);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(corpo);
+    layout->addLayout(pulsanti);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QGroupBox *frmPronostico::costruisciPronostico()
+{
+    m_cornicePronostico = new QGroupBox(this);
+    m_cornicePronostico->setObjectName(QStringLiteral("fraPronostico"));
+    m_griglia = new GrigliaPronostico(m_impostazioni.editor, m_cornicePronostico);
+    connect(m_griglia, &GrigliaPronostico::statiCambiati, this, &frmPronostico::aggiornaConteggi);
+    m_numerone = new QComboBox(m_cornicePronostico);
+    m_numerone->setObjectName(QStringLiteral("cboNumerone"));
+    QFont grassetto = m_numerone->font();
+    grassetto.setBold(true);
+    grassetto.setPointSizeF(9.75);
+    m_numerone->setFont(grassetto);
+    QPalette rosa = m_numerone->palette();
+    rosa.setColor(QPalette::Button, QColor(0xFF, 0xC0, 0xC0));
+    rosa.setColor(QPalette::Base, QColor(0xFF, 0xC0, 0xC0));
+    m_numerone->setPalette(rosa);
+    m_numerone->setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(m_cornicePronostico);
+    layout->addWidget(m_griglia);
+    layout->addWidget(m_numerone);
+    return m_cornicePronostico;
+}
+
+QGroupBox *frmPronostico::costruisciFunzioni()
+{
+    auto *c = new QGroupBox(this);
+    auto *layout = new QHBoxLayout(c);
+    const struct
+    {
+        const char *segno;
+        QColor colore;
+        const char *descrizione;
+    } funzioni[] = {
+        {"+1", QColor(0x2E, 0x8B, 0x57), "Aggiungi un numero casuale"},
+        {"?", QColor(0x6A, 0x5A, 0xCD), "Pronostico casuale da picchetto"},
+        {"20", QColor(0x00, 0xA0, 0x00), "Tutti i numeri in gioco"},
+        {"0", QColor(0x80, 0x80, 0x80), "Nessun numero in gioco"},
+        {"%", QColor(0xCD, 0x85, 0x3F), "Analisi archivio del pronostico"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        m_funzioni[i] = new QPushButton(c);
+        m_funzioni[i]->setObjectName(QStringLiteral("cmdFunzioni%1").arg(i));
+        m_funzioni[i]->setIcon(iconaTesto(QString::fromLatin1(funzioni[i].segno), funzioni[i].colore));
+        m_funzioni[i]->setIconSize(QSize(28, 20));
+        m_funzioni[i]->setToolTip(QString::fromLatin1(funzioni[i].descrizione));
+        m_funzioni[i]->setAutoDefault(false);
+        layout->addWidget(m_funzioni[i]);
+    }
+    EditorPronostico &editor = m_impostazioni.editor;
+    connect(m_funzioni[0], &QPushButton::clicked, this, [this, &editor] {
+        editor.aggiungiCasuale(Casuale::globale());
+        m_griglia->update();
+        aggiornaConteggi();
+    });
+    connect(m_funzioni[1], &QPushButton::clicked, this, &frmPronostico::pronosticoDaPicchetto);
+    connect(m_funzioni[2], &QPushButton::clicked, this, [this, &editor] {
+        editor.tuttiInGioco();
+        m_griglia->update();
+        aggiornaConteggi();
+        m_griglia->setFocus();
+    });
+    connect(m_funzioni[3], &QPushButton::clicked, this, [this, &editor] {
+        editor.tuttiFuori();
+        m_griglia->update();
+        aggiornaConteggi();
+        m_griglia->setFocus();
+    });
+    connect(m_funzioni[4], &QPushButton::clicked, this, &frmPronostico::apriAnalisiArchivio);
+    m_funzioni[4]->setEnabled(false);
+    return c;
+}
+
+void frmPronostico::setAnalisiArchivio(AnalisiArchivio analisi)
+{
+    m_analisi = std::move(analisi);
+    m_funzioni[4]->setEnabled(bool(m_analisi));
+}
+
+void frmPronostico::aggiornaConteggi()
+{
+    const EditorPronostico &editor = m_impostazioni.editor;
+    m_cornicePronostico->setTitle(TestiPronostico::rigaConteggi(editor.numeriGiocati(), editor.numeriFissi(),
+                                                                m_giocata->currentIndex() + 10));
+}
+
+void frmPronostico::pronosticoDaPicchetto()
+{
+    int quanti = 0;
+    int picchetto = 0;
+    frmGeneratorePro generatore(this);
+    if (!generatore.RunMe(quanti, picchetto, *m_sistema))
+        return;
+    std::array<int, 20> pesi{};
+    for (int n = 1; n <= 20; ++n)
+        pesi[size_t(n - 1)] = m_sistema->DatiPicchettoValore(picchetto, n);
+    m_impostazioni.editor.pronosticoPesato(pesi, quanti, Casuale::globale());
+    m_griglia->update();
+    aggiornaConteggi();
+}
+
+void frmPronostico::apriAnalisiArchivio()
+{
+    std::array<int16_t, 21> stati{};
+    for (int n = 1; n <= 20; ++n)
+        stati[size_t(n)] = int16_t(m_impostazioni.editor.stato(n));
+    m_analisi(stati, int16_t(m_giocata->currentIndex() + 10 - 1));
+}
+
+void frmPronostico::RunMe(clsSistema &sistema)
+{
+    m_sistema = &sistema;
+    m_impostazioni = ImpostazioniPronostico::daSistema(sistema);
+
+    m_tipoGiocata[0]->setText(TestiPronostico::didascaliaTipoGiocata(sistema.CostoColonna(), false));
+    m_tipoGiocata[1]->setText(TestiPronostico::didascaliaTipoGiocata(sistema.CostoColonna(), true));
+    m_tipoGiocata[m_impostazioni.doppia ? 1 : 0]->setChecked(true);
+    m_abbonamenti->clear();
+    for (const QString &descrizione : gAbbonamentoDescrizione)
+        m_abbonamenti->addItem(descrizione);
+    m_abbonamenti->setCurrentIndex(m_impostazioni.abbonamento);
+    m_numerone->clear();
+    m_numerone->addItems(TestiPronostico::vociNumerone());
+    m_numerone->setCurrentIndex(m_impostazioni.numerone);
+    {
+        const QSignalBlocker fermo(m_giocata);
+        m_giocata->clear();
+        m_giocata->addItems(TestiPronostico::vociGiocata());
+        m_giocata->setCurrentIndex(m_impostazioni.giocata);
+    }
+    m_impostazioni.editor.spostaCursore(0, 0);
+    m_griglia->update();
+    aggiornaConteggi();
+    m_griglia->setFocus();
+
+    if (exec() == QDialog::Accepted) {
+        m_impostazioni.giocata = m_giocata->currentIndex();
+        m_impostazioni.doppia = m_tipoGiocata[1]->isChecked();
+        m_impostazioni.abbonamento = m_abbonamenti->currentIndex();
+        m_impostazioni.numerone = m_numerone->currentIndex();
+        m_impostazioni.scriviIn(sistema);
+    }
+    m_sistema = nullptr;
+}
