@@ -5,6 +5,7 @@
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
 #include "core/Testo1252.h"
+#include "core/mkzFunzioniGeneriche.h"
 
 #include <QDate>
 #include <QDir>
@@ -29,18 +30,6 @@ bool entra16(int32_t v)
 }
 
 constexpr int righeFile = 3 + clsDati::VociColonnaVincente + clsDati::NumeroPicchetti * 21;
-
-// Blanks only, as the contest lines are tidied; tabs stay.
-QString senzaBlanchiEsterni(const QString &s)
-{
-    qsizetype inizio = 0;
-    qsizetype fine = s.size();
-    while (inizio < fine && s[inizio] == u' ')
-        ++inizio;
-    while (fine > inizio && s[fine - 1] == u' ')
-        --fine;
-    return s.mid(inizio, fine - inizio);
-}
 
 QStringList righe(const QByteArray &contenuto)
 {

@@ -1,0 +1,107 @@
+#include "core/Impostazioni.h"
+
+#include "core/Globali.h"
+#include "core/Portachiavi.h"
+#include "core/VociImpostazioni.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "core/mkzFunzioniRegistro.h"
+
+#include <limits>
+
+namespace {
+
+// Where the keyring keeps the account password shared with the maker's other programs.
+const QString servizioAccount = QStringLiteral("Ombracolino Comune");
+const QString voceAccount = QStringLiteral("Password");
+
+void carica(const ChiaveRegistro &chiave, const VociImpostazioni &voci)
+{
+    for (const VoceImpostazione &v : voci)
+        v.carica(chiave);
+}
+
+void salva(ChiaveRegistro &chiave, const VociImpostazioni &voci)
+{
+    for (const VoceImpostazione &v : voci)
+        v.salva(chiave);
+}
+
+QString nuovoNome(const QString &valore, const QString &prefisso)
+{
+    int32_t n = 0;
+    mkzRegistroLeggiNumero(gChiaveRegistro, valore, n, 0);
+    n = n < 0 || n == std::numeric_limits<int32_t>::max() ? 1 : n + 1;
+    mkzRegistroScriviNumero(gChiaveRegistro, valore, n);
+    return prefisso + QString::number(n);
+}
+
+} // namespace
+
+void CaricaImpostazioni()
+{
+    const ChiaveRegistro comune(gChiaveComune);
+    carica(comune, vociAccount());
+    Portachiavi *portachiavi = Portachiavi::get();
+    gPassword =
+        portachiavi ? portachiavi->leggi(servizioAccount, voceAccount).value_or(QString()) : QString();
+
+    const ChiaveRegistro chiave(gChiaveRegistro);
+    carica(chiave, vociGenerali());
+    for (int n = 1; n <= 5; ++n) {
+        carica(chiave, vociProfilo(n));
+        ImpostazioniVP &p = gImpostazioniVP[std::size_t(n)];
+        p.Device = mkzStampanteValida(p.Device, gImpostazioniVP[0].Device);
+    }
+    carica(chiave, vociSchedina(1));
+    gImpostazioniSK[1].Device = mkzStampanteValida(gImpostazioniSK[1].Device, gImpostazioniSK[0].Device);
+}
+
+void SalvaImpostazioni()
+{
+    ChiaveRegistro comune(gChiaveComune);
+    salva(comune, vociAccount());
+    comune.salva();
+    if (Portachiavi *portachiavi = Portachiavi::get())
+        portachiavi->scrivi(servizioAccount, voceAccount, gPassword);
+
+    ChiaveRegistro chiave(gChiaveRegistro);
+    salva(chiave, vociGenerali());
+    salva(chiave, vociCartelle());
+    for (int n = 1; n <= 5; ++n)
+        salva(chiave, vociProfilo(n));
+    salva(chiave, vociSchedina(1));
+    chiave.salva();
+}
+
+void AggiungiFileRecente(const QString &percorso)
+{
+    std::size_t libero = gRecenti.size() - 1;
+    for (std::size_t k = gRecenti.size(); k-- > 0;)
+        if (gRecenti[k].compare(percorso, Qt::CaseInsensitive) == 0) {
+            libero = k;
+            break;
+        }
+    for (std::size_t j = libero; j > 0; --j)
+        gRecenti[j] = gRecenti[j - 1];
+    gRecenti[0] = percorso;
+}
+
+QString NuovoNomeRidotto()
+{
+    return nuovoNome(QStringLiteral("NumeroRidotto"), QStringLiteral("Rid"));
+}
+
+QString NuovoNomeBanco()
+{
+    return nuovoNome(QStringLiteral("NumeroBanco"), QStringLiteral("Ban"));
+}
+
+QString NuovoNomeRAuto()
+{
+    return nuovoNome(QStringLiteral("NumeroRAuto"), QStringLiteral("RAu"));
+}
+
+QString NuovoNomeCruciverba()
+{
+    return nuovoNome(QStringLiteral("NumeroCruciverba"), QStringLiteral("Cru"));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The settings store. Everything lives in memory (core/Globali.h) from the load at start-up
+// to the save at exit; only the shop tools' name counters are read and written at each use.
+
+// Loads every setting but the folders and the counters. Print record 0 and slip record 0
+// must already hold the printer's defaults: many defaults are taken from them. Missing or
+// damaged values take their defaults; a printer that is no longer installed becomes the
+// default printer. The account password comes from the keyring when one answers.
+void CaricaImpostazioni();
+// Saves every setting, the folders included. The password goes only to the keyring; with
+// none it is not kept.
+void SalvaImpostazioni();
+
+// Puts the path at the top of the recent files; an entry equal to it but for letter case
+// leaves its place, otherwise the oldest entry drops out.
+void AggiungiFileRecente(const QString &percorso);
+
+// The next default name of a new document of each shop tool: "Rid1", "Rid2", ... The counter
+// is stored at once; a counter that cannot be read starts again from 1.
+QString NuovoNomeRidotto();
+QString NuovoNomeBanco();
+QString NuovoNomeRAuto();
+QString NuovoNomeCruciverba();

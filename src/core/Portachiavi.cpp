@@ -1,0 +1,15 @@
+#include "core/Portachiavi.h"
+
+namespace {
+Portachiavi *installato = nullptr;
+}
+
+Portachiavi *Portachiavi::get()
+{
+    return installato;
+}
+
+void Portachiavi::set(Portachiavi *p)
+{
+    installato = p;
+}

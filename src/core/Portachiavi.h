@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The desktop keyring, where secrets live instead of the settings. The program installs one
+// at start when the desktop offers a keyring; with none installed nothing is kept and the
+// secret is asked for when needed.
+class Portachiavi
+{
+public:
+    virtual ~Portachiavi() = default;
+
+    // The secret stored under servizio/voce; empty when the keyring does not answer or
+    // holds none.
+    virtual std::optional<QString> leggi(const QString &servizio, const QString &voce) = 0;
+    // True when the keyring stored it; an empty secret removes the entry.
+    virtual bool scrivi(const QString &servizio, const QString &voce, const QString &segreto) = 0;
+
+    // The installed keyring, or nullptr when there is none.
+    static Portachiavi *get();
+    // Installs p program-wide (not owned); nullptr removes it.
+    static void set(Portachiavi *p);
+};

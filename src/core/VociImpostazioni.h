@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+class ChiaveRegistro;
+
+// One stored setting: its value name, the variable that holds it in memory, its stored form
+// and its default. Loading and saving walk the same lists, so a name, a type or a default is
+// written once.
+struct VoceImpostazione
+{
+    struct Numero
+    {
+        int32_t *variabile;
+        int32_t predefinito;
+    };
+    // Stored as -1 or 0; any value but 0 reads as true.
+    struct Flag
+    {
+        bool *variabile;
+        bool predefinito;
+    };
+    struct Testo
+    {
+        QString *variabile;
+        QString predefinito;
+    };
+    // A price kept in memory in currency units and stored in whole hundredths.
+    struct Centesimi
+    {
+        float *variabile;
+        int32_t predefinito;
+    };
+
+    QString nome;
+    std::variant<Numero, Flag, Testo, Centesimi> legame;
+
+    // Missing or unreadable values take the default.
+    void carica(const ChiaveRegistro &chiave) const;
+    void salva(ChiaveRegistro &chiave) const;
+};
+
+using VociImpostazioni = std::vector<VoceImpostazione>;
+
+// The general values of the settings key, in their order.
+VociImpostazioni vociGenerali();
+// The five folders of the settings key.
+VociImpostazioni vociCartelle();
+// The account values of the shared key, the password apart (it lives in the keyring).
+VociImpostazioni vociAccount();
+// Print profile n (1..5): its page record and its six profile values. Defaults are taken
+// from record 0 as it is when the list is made.
+VociImpostazioni vociProfilo(int n);
+// The slip record of slip type n, defaults from record 0 and from the slip-type table.
+VociImpostazioni vociSchedina(int n);

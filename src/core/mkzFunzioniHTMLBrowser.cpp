@@ -1,0 +1,58 @@
+#include "core/mkzFunzioniHTMLBrowser.h"
+
+#include <QFileInfo>
+
+namespace {
+
+ApritoreUrl apritore = nullptr;
+
+bool web(const QUrl &url)
+{
+    return (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+QUrl urlWeb(const QString &indirizzo)
+{
+    const QString testo = indirizzo.trimmed();
+    QUrl url(testo, QUrl::StrictMode);
+    if (url.scheme().isEmpty())
+        url = QUrl(QStringLiteral("https://") + testo, QUrl::StrictMode);
+    return url.isValid() && web(url) ? url : QUrl();
+}
+
+bool apri(const QUrl &url)
+{
+    return url.isValid() && apritore && apritore(url);
+}
+
+} // namespace
+
+void impostaApritoreUrl(ApritoreUrl a)
+{
+    apritore = a;
+}
+
+QUrl urlDaAprire(const QString &destinazione)
+{
+    const QString testo = destinazione.trimmed();
+    if (testo.isEmpty())
+        return QUrl();
+    const QUrl posta(testo, QUrl::StrictMode);
+    if (posta.isValid() && posta.scheme() == QLatin1String("mailto") && !posta.path().isEmpty())
+        return posta;
+    const QFileInfo file(testo);
+    if (file.isAbsolute() && file.exists())
+        return QUrl::fromLocalFile(file.absoluteFilePath());
+    return urlWeb(testo);
+}
+
+void mkzApriDocumento(const QString &destinazione)
+{
+    apri(urlDaAprire(destinazione));
+}
+
+bool mkzApriBrowser(const QString &indirizzo)
+{
+    return apri(urlWeb(indirizzo));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Opening web pages, mail links and documents with the desktop's own programs. Only a
+// checked URL ever leaves the program (http, https, mailto, or an existing local file);
+// nothing is run through a command line. Failures are silent: the result says it.
+
+// How the platform opens a URL. The program installs the desktop's (QDesktopServices::openUrl);
+// with none installed nothing opens.
+using ApritoreUrl = bool (*)(const QUrl &);
+void impostaApritoreUrl(ApritoreUrl apritore);
+
+// The URL a target stands for: a web address (a missing scheme means https), a mail link, or
+// an existing local file; invalid when it is none of these.
+QUrl urlDaAprire(const QString &destinazione);
+
+// Opens a file, a web address or a mail link; failures are ignored.
+void mkzApriDocumento(const QString &destinazione);
+// Opens a web address in the default browser; true when it was handed over.
+bool mkzApriBrowser(const QString &indirizzo);

@@ -1,0 +1,364 @@
+#include "core/Globali.h"
+#include "core/Impostazioni.h"
+#include "core/Portachiavi.h"
+#include "core/VociImpostazioni.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "core/mkzFunzioniRegistro.h"
+
+#include <QFile>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+QStringList stampantiInstallate()
+{
+    return {QStringLiteral("Laser Ufficio"), QStringLiteral("Laser Ufficiox"), QStringLiteral("Etichette"),
+            QStringLiteral("Etichettex")};
+}
+
+class PortachiaviFinto : public Portachiavi
+{
+public:
+    std::optional<QString> leggi(const QString &servizio, const QString &voce) override
+    {
+        const auto it = segreti.find(servizio + u'/' + voce);
+        return it == segreti.end() ? std::nullopt : std::optional<QString>(it->second);
+    }
+    bool scrivi(const QString &servizio, const QString &voce, const QString &segreto) override
+    {
+        segreti[servizio + u'/' + voce] = segreto;
+        return true;
+    }
+    std::map<QString, QString> segreti;
+};
+
+VociImpostazioni tutteLeVoci()
+{
+    VociImpostazioni voci = vociGenerali();
+    for (int n = 1; n <= 5; ++n) {
+        const VociImpostazioni p = vociProfilo(n);
+        voci.insert(voci.end(), p.begin(), p.end());
+    }
+    const VociImpostazioni s = vociSchedina(1);
+    voci.insert(voci.end(), s.begin(), s.end());
+    return voci;
+}
+
+class Impostazioni : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2")).clear();
+        QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Comune")).clear();
+        impostaElencoStampanti(&stampantiInstallate);
+        ImpostazioniVP &r0 = gImpostazioniVP[0];
+        r0 = ImpostazioniVP();
+        r0.Device = QStringLiteral("Laser Ufficio");
+        r0.FontName = QStringLiteral("Liberation Sans");
+        r0.FontSize = 10;
+        r0.FontBold = true;
+        r0.TextColor = 0x102030;
+        r0.MarginLeft = 1440;
+        gImpostazioniSK[0] = ImpostazioniVPSK();
+        gImpostazioniSK[0].Device = QStringLiteral("Etichette");
+        gImpostazioniSK[0].PenColor = 0x0000FF;
+        gImpostazioniSK[0].BPrezzo.FontName = QStringLiteral("Liberation Serif");
+        gImpostazioniSK[0].SDescrizione.FontBold = true;
+    }
+    void TearDown() override
+    {
+        impostaElencoStampanti(nullptr);
+        Portachiavi::set(nullptr);
+    }
+
+    static QSettings impostazioni()
+    {
+        return QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2"));
+    }
+};
+
+} // namespace
+
+TEST_F(Impostazioni, FirstStartGivesEveryDefaultAndExitStoresEveryValue)
+{
+    CaricaImpostazioni();
+    EXPECT_EQ(gUpdateFlag, 1);
+    EXPECT_EQ(gUpdateFileFlag[3], 1);
+    EXPECT_EQ(gMatriciMinimoNonFissi, 3);
+    EXPECT_EQ(gPortaCalvesa, 1);
+    EXPECT_FALSE(gArchivioCreato);
+    EXPECT_EQ(gStatusForm, 2);
+    EXPECT_EQ(gValuta, QStringLiteral("Euro"));
+    EXPECT_EQ(gValutaAbbreviata, QStringLiteral("€"));
+    EXPECT_EQ(gValutaDecimali, 2);
+    EXPECT_FLOAT_EQ(gCostoColonna, 1.0f);
+    EXPECT_EQ(gCostoColonnaTipo, 1);
+    EXPECT_FALSE(gDatiPersonali[1].isEmpty());
+    EXPECT_FALSE(gDatiPersonaliAbbreviati.isEmpty());
+    EXPECT_TRUE(gDatiPersonali[3].isEmpty());
+    EXPECT_TRUE(gRecenti[0].isEmpty());
+    EXPECT_TRUE(gUsername.isEmpty());
+
+    const ImpostazioniVP &p = gImpostazioniVP[2];
+    EXPECT_EQ(p.Device, QStringLiteral("Laser Ufficio"));
+    EXPECT_EQ(p.MarginLeft, 1440);
+    EXPECT_EQ(p.HdrFontName, QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(p.HdrFontSize, 8);
+    EXPECT_EQ(p.udtColorA, 8454016);
+    EXPECT_EQ(p.udtColorB, 230 * 0x10101);
+    EXPECT_EQ(p.udtFontSizeA, 48);
+    EXPECT_TRUE(p.udtFontBoldA);
+    EXPECT_EQ(p.udtFontColorB, 0x102030);
+    EXPECT_TRUE(p.udtFontBoldB);
+    EXPECT_FALSE(gIntestazioneTesto[5]);
+    EXPECT_TRUE(gDatiProspetto[5]);
+    EXPECT_TRUE(gTabelleIntere[1]);
+    EXPECT_EQ(gSchedinaPerRiga[4], 15);
+    EXPECT_EQ(gColonnePerSchedina[3], 1);
+
+    const ImpostazioniVPSK &s = gImpostazioniSK[1];
+    EXPECT_TRUE(s.Predefinito);
+    EXPECT_EQ(s.Device, QStringLiteral("Etichette"));
+    EXPECT_EQ(s.Orientation, 1);
+    EXPECT_EQ(s.MargineAlto, 1000);
+    EXPECT_EQ(s.MargineSinistro, 5000);
+    EXPECT_EQ(s.SpaziaturaOrizzontale, 256);
+    EXPECT_EQ(s.SpaziaturaVerticale, 284);
+    EXPECT_EQ(s.ColonnePerSchedina, 1);
+    EXPECT_EQ(s.MarcaturaForma, 3);
+    EXPECT_EQ(s.MarcaturaDimensioni, 5);
+    EXPECT_EQ(s.PenColor, 0x0000FF);
+    EXPECT_EQ(s.SfondoColor, 230 * 0x10101);
+    EXPECT_EQ(s.SDescrizione.FontSize, 8);
+    EXPECT_TRUE(s.SDescrizione.FontBold);
+    EXPECT_EQ(s.BPrezzo.FontSize, 24);
+    EXPECT_TRUE(s.BPrezzo.FontBold);
+    EXPECT_EQ(s.BPrezzo.FontName, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(s.CDescrizione2.FontSize, 10);
+    EXPECT_FALSE(s.CDescrizione2.FontBold);
+    EXPECT_EQ(s.CPrezzo.Esposizione, 1);
+    EXPECT_EQ(s.CTipoPronostico, 0);
+
+    // Loading creates nothing; the exit writes every value, the folders included.
+    EXPECT_TRUE(impostazioni().allKeys().isEmpty());
+    gPathDefault = QStringLiteral("/dati/Sistemi/");
+    SalvaImpostazioni();
+    QSettings scritte = impostazioni();
+    EXPECT_EQ(scritte.allKeys().size(), 32 + 5 + 5 * 46 + 87);
+    EXPECT_EQ(scritte.value(QStringLiteral("PathDefault")).toString(), QStringLiteral("/dati/Sistemi/"));
+    EXPECT_EQ(scritte.value(QStringLiteral("CostoColonna")).toInt(), 100);
+    EXPECT_EQ(scritte.value(QStringLiteral("DatiProspetto3")).toInt(), -1);
+    EXPECT_EQ(scritte.value(QStringLiteral("VPSK.BPrezzoFontSize1")).toInt(), 24);
+    EXPECT_EQ(scritte.value(QStringLiteral("VP.udtFontStrikethruB5")).toInt(), 0);
+}
+
+TEST_F(Impostazioni, EveryValueSurvivesExitAndStart)
+{
+    CaricaImpostazioni();
+    // Change every value through the same table the store walks.
+    const VociImpostazioni voci = tutteLeVoci();
+    int passo = 0;
+    for (const VoceImpostazione &v : voci) {
+        ++passo;
+        std::visit(
+            [&](auto &l) {
+                using T = std::decay_t<decltype(l)>;
+                if constexpr (std::is_same_v<T, VoceImpostazione::Testo>)
+                    *l.variabile += u'x';
+                else if constexpr (std::is_same_v<T, VoceImpostazione::Flag>)
+                    *l.variabile = !*l.variabile;
+                else if constexpr (std::is_same_v<T, VoceImpostazione::Centesimi>)
+                    *l.variabile += 0.25f;
+                else
+                    *l.variabile += passo;
+            },
+            v.legame);
+    }
+    std::vector<QString> attesi;
+    const auto fotografa = [&] {
+        std::vector<QString> valori;
+        for (const VoceImpostazione &v : voci)
+            std::visit([&](auto &l) { valori.push_back(QVariant(*l.variabile).toString()); }, v.legame);
+        return valori;
+    };
+    attesi = fotografa();
+    SalvaImpostazioni();
+
+    for (const VoceImpostazione &v : voci)
+        std::visit([](auto &l) { *l.variabile = {}; }, v.legame);
+    CaricaImpostazioni();
+    const std::vector<QString> letti = fotografa();
+    ASSERT_EQ(letti.size(), attesi.size());
+    for (std::size_t i = 0; i < letti.size(); ++i)
+        EXPECT_EQ(letti[i], attesi[i]) << voci[i].nome.toStdString();
+}
+
+TEST_F(Impostazioni, StoredFormsOfPricesAndFlags)
+{
+    QSettings s = impostazioni();
+    s.setValue(QStringLiteral("CostoColonna"), 150);
+    s.setValue(QStringLiteral("ArchivioCreato"), 1);
+    s.sync();
+    CaricaImpostazioni();
+    EXPECT_FLOAT_EQ(gCostoColonna, 1.5f);
+    EXPECT_TRUE(gArchivioCreato);
+
+    gCostoColonna = 0.8f;
+    SalvaImpostazioni();
+    s.sync();
+    EXPECT_EQ(s.value(QStringLiteral("CostoColonna")).toInt(), 80);
+    EXPECT_EQ(s.value(QStringLiteral("ArchivioCreato")).toInt(), -1);
+}
+
+TEST_F(Impostazioni, MissingPrintersFallBackToTheDefaultPrinter)
+{
+    QSettings s = impostazioni();
+    s.setValue(QStringLiteral("VP.Device3"), QStringLiteral("Stampante Sparita"));
+    s.setValue(QStringLiteral("VP.Device4"), QStringLiteral("laser ufficiox"));
+    s.setValue(QStringLiteral("VP.Device5"), QStringLiteral("Etichette"));
+    s.setValue(QStringLiteral("VPSK.Device1"), QStringLiteral("Stampante Sparita"));
+    s.sync();
+    CaricaImpostazioni();
+    EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Laser Ufficio"));
+    EXPECT_EQ(gImpostazioniVP[4].Device, QStringLiteral("Laser Ufficio"));
+    EXPECT_EQ(gImpostazioniVP[5].Device, QStringLiteral("Etichette"));
+    EXPECT_EQ(gImpostazioniSK[1].Device, QStringLiteral("Etichette"));
+
+    // With no way to list the printers every profile takes the default printer.
+    impostaElencoStampanti(nullptr);
+    CaricaImpostazioni();
+    EXPECT_EQ(gImpostazioniVP[5].Device, QStringLiteral("Laser Ufficio"));
+}
+
+TEST_F(Impostazioni, DamagedValuesTakeTheirDefaults)
+{
+    const QString file = impostazioni().fileName();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General]\n"
+            "UpdateFlag=abc\n"
+            "ValutaDecimali=\n"
+            "StatusForm=99999999999\n"
+            "Valuta=@Invalid()\n"
+            "ValutaAbbreviata=a, b\n"
+            "CostoColonna=1,5\n"
+            "DatiPersonali3=\n"
+            "Recent0=/dati/Prova.Cvs\n"
+            "VP.FontSize1=dieci\n"
+            "VPSK.Predefinito1=x\n");
+    f.close();
+    CaricaImpostazioni();
+    EXPECT_EQ(gUpdateFlag, 1);
+    EXPECT_EQ(gValutaDecimali, 2);
+    EXPECT_EQ(gStatusForm, 2);
+    EXPECT_EQ(gValuta, QStringLiteral("Euro"));
+    EXPECT_EQ(gValutaAbbreviata, QStringLiteral("€"));
+    EXPECT_FLOAT_EQ(gCostoColonna, 1.0f);
+    EXPECT_EQ(gDatiPersonali[3], QString());
+    EXPECT_EQ(gRecenti[0], QStringLiteral("/dati/Prova.Cvs"));
+    EXPECT_EQ(gImpostazioniVP[1].FontSize, 10);
+    EXPECT_TRUE(gImpostazioniSK[1].Predefinito);
+
+    // A text stored empty is a value, not a missing one.
+    QSettings s = impostazioni();
+    s.setValue(QStringLiteral("DatiPersonali1"), QString());
+    s.sync();
+    CaricaImpostazioni();
+    EXPECT_EQ(gDatiPersonali[1], QString());
+}
+
+TEST_F(Impostazioni, PasswordLivesOnlyInTheKeyring)
+{
+    gUsername = QStringLiteral("utente@example.org");
+    gPassword = QStringLiteral("segreta");
+    SalvaImpostazioni(); // no keyring: the password is not kept anywhere
+    QSettings comune(QStringLiteral("Ombracolino"), QStringLiteral("Comune"));
+    EXPECT_EQ(comune.value(QStringLiteral("Username")).toString(), QStringLiteral("utente@example.org"));
+    EXPECT_FALSE(comune.contains(QStringLiteral("Password")));
+    QFile ini(comune.fileName());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ini.readAll().contains("segreta"));
+    CaricaImpostazioni();
+    EXPECT_EQ(gUsername, QStringLiteral("utente@example.org"));
+    EXPECT_TRUE(gPassword.isEmpty());
+
+    PortachiaviFinto portachiavi;
+    Portachiavi::set(&portachiavi);
+    gPassword = QStringLiteral("segreta");
+    SalvaImpostazioni();
+    EXPECT_FALSE(comune.contains(QStringLiteral("Password")));
+    gPassword.clear();
+    CaricaImpostazioni();
+    EXPECT_EQ(gPassword, QStringLiteral("segreta"));
+}
+
+TEST(FileRecenti, NewestFirstWithoutRepeatsUpToTen)
+{
+    for (int i = 0; i < 10; ++i)
+        gRecenti[std::size_t(i)] = QStringLiteral("/s/%1.Cvs").arg(i);
+    const std::array<QString, 10> prima = gRecenti;
+
+    AggiungiFileRecente(QStringLiteral("/S/4.CVS"));
+    EXPECT_EQ(gRecenti[0], QStringLiteral("/S/4.CVS"));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(gRecenti[std::size_t(i)], prima[std::size_t(i - 1)]);
+    for (int i = 5; i <= 9; ++i)
+        EXPECT_EQ(gRecenti[std::size_t(i)], prima[std::size_t(i)]);
+
+    AggiungiFileRecente(QStringLiteral("/s/nuovo.Cvs"));
+    EXPECT_EQ(gRecenti[0], QStringLiteral("/s/nuovo.Cvs"));
+    EXPECT_EQ(gRecenti[1], QStringLiteral("/S/4.CVS"));
+    EXPECT_EQ(gRecenti[9], prima[8]);
+    EXPECT_EQ(std::count(gRecenti.begin(), gRecenti.end(), prima[9]), 0);
+}
+
+TEST_F(Impostazioni, ShopToolNamesCountFromTheStoredCounters)
+{
+    EXPECT_EQ(NuovoNomeBanco(), QStringLiteral("Ban1"));
+    EXPECT_EQ(NuovoNomeBanco(), QStringLiteral("Ban2"));
+    EXPECT_EQ(NuovoNomeRidotto(), QStringLiteral("Rid1"));
+    EXPECT_EQ(NuovoNomeRAuto(), QStringLiteral("RAu1"));
+    EXPECT_EQ(NuovoNomeCruciverba(), QStringLiteral("Cru1"));
+    EXPECT_EQ(impostazioni().value(QStringLiteral("NumeroBanco")).toInt(), 2);
+
+    EXPECT_TRUE(mkzRegistroScriviNumero(gChiaveRegistro, QStringLiteral("NumeroBanco"), 0));
+    EXPECT_EQ(NuovoNomeBanco(), QStringLiteral("Ban1"));
+    mkzRegistroScriviStringa(gChiaveRegistro, QStringLiteral("NumeroRidotto"), QStringLiteral("rotto"));
+    EXPECT_EQ(NuovoNomeRidotto(), QStringLiteral("Rid1"));
+}
+
+TEST(Registro, KeyPathsNameTheStoreAndBadPathsGiveDefaults)
+{
+    const QString sotto = QStringLiteral("Software\\Ombracolino\\Corvalindo2\\Prove/Sotto");
+    EXPECT_TRUE(mkzRegistroScriviStringa(sotto, QStringLiteral("Nome"), QStringLiteral("Però")));
+    EXPECT_TRUE(mkzRegistroScriviNumero(sotto, QStringLiteral("Numero"), -7));
+    EXPECT_TRUE(mkzRegistroScriviStringa(sotto, QString(), QStringLiteral("predefinito")));
+    QString testo;
+    int32_t numero = 0;
+    EXPECT_TRUE(mkzRegistroLeggiStringa(sotto, QStringLiteral("Nome"), testo, QString()));
+    EXPECT_EQ(testo, QStringLiteral("Però"));
+    EXPECT_TRUE(mkzRegistroLeggiNumero(sotto, QStringLiteral("Numero"), numero, 0));
+    EXPECT_EQ(numero, -7);
+    EXPECT_TRUE(mkzRegistroLeggiStringa(sotto, QString(), testo, QString()));
+    EXPECT_EQ(testo, QStringLiteral("predefinito"));
+    EXPECT_EQ(QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2"))
+                  .value(QStringLiteral("Prove/Sotto/Numero"))
+                  .toInt(),
+              -7);
+
+    // The number of a text value, and any value of a key of another form, is missing.
+    EXPECT_FALSE(mkzRegistroLeggiNumero(sotto, QStringLiteral("Nome"), numero, 42));
+    EXPECT_EQ(numero, 42);
+    for (const char *chiave :
+         {"", "Ombracolino", "Software\\Ombracolino", "Hardware\\Ombracolino\\Corvalindo2"}) {
+        EXPECT_FALSE(mkzRegistroScriviNumero(QString::fromLatin1(chiave), QStringLiteral("N"), 1)) << chiave;
+        EXPECT_FALSE(mkzRegistroLeggiStringa(QString::fromLatin1(chiave), QStringLiteral("N"), testo,
+                                             QStringLiteral("def")))
+            << chiave;
+        EXPECT_EQ(testo, QStringLiteral("def"));
+    }
+}
