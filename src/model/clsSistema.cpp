@@ -1,24 +1,13 @@
 #include "model/clsSistema.h"
 
-#include "core/CartellaDati.h"
 #include "core/Globali.h"
+#include "core/mkzFunzioniFile.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QTemporaryFile>
 
 namespace {
-
-QString nomeFileColonneTemporaneo()
-{
-    assicuraCartellaDati();
-    QTemporaryFile file(QDir(cartellaDati()).filePath(QStringLiteral("~XXXXXX~.tmp")));
-    file.setAutoRemove(false);
-    file.open();
-    return file.fileName();
-}
 
 bool dentro(int i, int primo, int ultimo)
 {
@@ -27,7 +16,7 @@ bool dentro(int i, int primo, int ultimo)
 
 } // namespace
 
-clsSistema::clsSistema() : m_nomeFileColonne(nomeFileColonneTemporaneo())
+clsSistema::clsSistema() : m_nomeFileColonne(mkzFileTemporaneoNome())
 {
     AzzeraSistema();
 }

@@ -1,0 +1,133 @@
+#include "model/FileSistema.h"
+
+#include "core/ErroreNumerato.h"
+#include "core/Impostazioni.h"
+#include "core/Prompter.h"
+#include "core/mkzFunzioniFile.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "model/LettoreSistema.h"
+#include "model/ScrittoreSistema.h"
+#include "model/clsSistema.h"
+
+#include <QFile>
+
+namespace {
+
+// No system file comes near this size; anything larger is not one.
+constexpr qint64 DimensioneMassima = 64 * 1024 * 1024;
+
+const QString AccapoWindows = QStringLiteral("\r\n");
+
+QString nonApribile(const QString &percorso)
+{
+    return QStringLiteral("Impossibile aprire il file <%1>!").arg(percorso);
+}
+
+QString testoRifiuto(LettoreSistema::Esito esito)
+{
+    switch (esito) {
+    case LettoreSistema::Esito::GiocoIncompatibile: return QStringLiteral("Gioco incompatibile!");
+    case LettoreSistema::Esito::VersioneSuperiore: return QStringLiteral("Versione superiore!");
+    case LettoreSistema::Esito::VersioneIncompatibile: return QStringLiteral("Versione incompatibile!");
+    default: return QString();
+    }
+}
+
+const QString TestoFiltroArchivio = QStringLiteral(
+    "Accertarsi che l'archivio attuale corrisponda a quello presente al momento del salvataggio "
+    "del sistema per ottenere lo stesso risultato colonnare.");
+
+QString avvisoApertura(const LettoreSistema::Risultato &r)
+{
+    if (r.picchettiDiversi) {
+        QString testo =
+            QStringLiteral(
+                "I dati del picchetto tecnico attualmente impostati sono diversi dai dati di questo "
+                "sistema.") +
+            AccapoWindows +
+            QStringLiteral("Se nel sistema sono usati condizionamenti che utilizzano il picchetto tecnico i "
+                           "risultati colonnari saranni diversi.") +
+            AccapoWindows +
+            QStringLiteral(
+                "Dall'opzione DATI SETTIMANALI è possibile ripristinare i dati del sistema corrente se "
+                "precedente archiviati.");
+        if (r.usaFiltroArchivio)
+            testo += AccapoWindows +
+                     QStringLiteral("Inoltre il sistema usa il condizionamento 'Filtro archivio'.") +
+                     AccapoWindows + TestoFiltroArchivio;
+        return testo;
+    }
+    if (r.usaFiltroArchivio)
+        return QStringLiteral("Il sistema usa il condizionamento 'Filtro archivio'.") + AccapoWindows +
+               TestoFiltroArchivio;
+    return QString();
+}
+
+// The name and folder a system takes from its file; a path the file-name rules cannot cut
+// leaves what the reset gave.
+void nominaDaPercorso(clsSistema &sistema, const QString &percorso)
+{
+    try {
+        sistema.setPercorsoSistema(mkzFilePathDaPercorso(percorso));
+    } catch (const ErroreNumerato &) {
+    }
+    try {
+        sistema.setNomeSistema(mkzFileNomeDaPercorso(percorso));
+    } catch (const ErroreNumerato &) {
+    }
+}
+
+} // namespace
+
+bool salvaFileSistema(clsSistema &sistema, const QString &percorso, bool sovrascrivi)
+{
+    if (!sovrascrivi && mkzConfermaSovrascrittura(percorso) != 1)
+        return false;
+    if (!ScrittoreSistema::salva(sistema, percorso)) {
+        Prompter::get().messaggio(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso),
+                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
+        return false;
+    }
+    sistema.setSalvato(true);
+    AggiungiFileRecente(percorso);
+    return true;
+}
+
+bool apriFileSistema(clsSistema &sistema, const QString &percorso, const clsDati &datiSettimanali)
+{
+    sistema.AzzeraSistema();
+    nominaDaPercorso(sistema, percorso);
+
+    QFile file(percorso);
+    QByteArray contenuto;
+    bool letto = file.open(QIODevice::ReadOnly) && file.size() <= DimensioneMassima;
+    if (letto) {
+        contenuto = file.readAll();
+        letto = file.error() == QFileDevice::NoError;
+    }
+    file.close();
+
+    LettoreSistema::Risultato risultato;
+    if (letto)
+        risultato = LettoreSistema::leggi(sistema, contenuto, datiSettimanali);
+
+    const bool riuscito = risultato.esito == LettoreSistema::Esito::Riuscito;
+    if (riuscito) {
+        const QString avviso = avvisoApertura(risultato);
+        if (!avviso.isEmpty())
+            Prompter::get().messaggio(avviso, Prompter::SoloOk, Prompter::Informazione,
+                                      QStringLiteral("ATTENZIONE!"));
+    } else {
+        const QString rifiuto = testoRifiuto(risultato.esito);
+        if (rifiuto.isEmpty())
+            Prompter::get().messaggio(nonApribile(percorso), Prompter::SoloOk, Prompter::Critico,
+                                      QStringLiteral("Errore"));
+        else
+            Prompter::get().messaggio(rifiuto + AccapoWindows + nonApribile(percorso), Prompter::SoloOk,
+                                      Prompter::Critico, QStringLiteral("Errore!"));
+        sistema.AzzeraSistema();
+    }
+    sistema.setSalvato(true);
+    sistema.setColonneInMemoria(false);
+    return riuscito;
+}

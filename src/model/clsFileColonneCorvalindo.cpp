@@ -1,0 +1,64 @@
+#include "model/clsFileColonneCorvalindo.h"
+
+#include "core/ErroreNumerato.h"
+#include "core/Globali.h"
+#include "core/mkzFunzioniFile.h"
+#include "core/mkzFunzioniGeneriche.h"
+
+#include <algorithm>
+
+void clsFileColonneCorvalindo::Init(const QString &NomeFile, const QString &NomeSistema,
+                                    int32_t ColonnePerSchedina)
+{
+    m_nomeFile = NomeFile;
+    m_colonnePerSchedina = ColonnePerSchedina;
+    m_nomeSistema = NomeSistema;
+    if (m_nomeSistema.isEmpty()) {
+        try {
+            m_nomeSistema = mkzFileNomeDaPercorso(NomeFile);
+        } catch (const ErroreNumerato &) {
+            // A file name without extension leaves the name empty; the slips still print.
+        }
+    }
+    m_errore = 0;
+    m_coda = CodaFileColonne{};
+    m_numeroSchedine = 0;
+    m_flagUltimaGiocabile = 0;
+    if (!leggiCodaFileColonne(m_nomeFile, m_coda)) {
+        m_errore = 1;
+        return;
+    }
+    m_numeroSchedine = int32_t(mkzDivisioneEccesso(m_coda.numeroColonne, m_colonnePerSchedina));
+    m_flagUltimaGiocabile = mkzInizioGruppo(m_coda.numeroColonne, m_colonnePerSchedina);
+}
+
+int clsFileColonneCorvalindo::Pronostico(int parola) const
+{
+    switch (parola) {
+    case 1: return primaParola(m_coda.pronostico);
+    case 2: return secondaParola(m_coda.pronostico);
+    default: return 0;
+    }
+}
+
+double clsFileColonneCorvalindo::CostoSistema() const
+{
+    double costo = double(m_coda.colonneSingole) * double(gCostoColonna);
+    if (m_coda.vinciCon == 2)
+        costo *= 2;
+    return costo;
+}
+
+std::pair<int32_t, int32_t> clsFileColonneCorvalindo::ColonneSchedina(int32_t schedina) const
+{
+    const int64_t c = m_colonnePerSchedina;
+    int64_t prima = (schedina - 1) * c + 1;
+    int64_t ultima = std::min<int64_t>(schedina * c, m_coda.numeroColonne);
+    if (m_flagUltimaGiocabile == 1) {
+        if (schedina == m_numeroSchedine)
+            --prima;
+        else if (schedina == m_numeroSchedine - 1)
+            --ultima;
+    }
+    return {int32_t(prima), int32_t(ultima)};
+}
