@@ -28,6 +28,9 @@ void CursorePunti::limita(int minimo, int massimo, bool recuperiAttivi)
     const int ultima = recuperiAttivi ? 2 * massimo + 1 : massimo;
     if (m_cella > ultima)
         m_cella = int16_t(ultima);
+    // A recovery cell of a score that a raised lower bound has hidden.
+    if (!inPresenze(massimo) && punteggio(massimo) < minimo)
+        poniRecupero(minimo, massimo);
 }
 
 CursorePunti::EsitoTasto CursorePunti::tasto(int codiceTasto, int minimo, int massimo, bool recuperiAttivi)

@@ -4,8 +4,8 @@
 
 // The keyboard cursor of the score selector: one index over both rows. A value s from the
 // lowest to the highest score is the presence cell of s; highest + 1 + s is the recovery
-// cell of s. The encoding follows the current highest score and is only clamped when the
-// control takes the focus, so a cursor left behind by a range change lands on a near cell.
+// cell of s. The encoding follows the current highest score; a cursor left behind by a range
+// change is brought back to the nearest shown cell.
 class CursorePunti
 {
 public:
@@ -25,7 +25,8 @@ public:
     bool inPresenze(int massimo) const { return m_cella <= massimo; }
     int punteggio(int massimo) const { return inPresenze(massimo) ? m_cella : m_cella - massimo - 1; }
 
-    // Keeps the cursor on an existing row when the control takes the focus.
+    // Keeps the cursor on a shown cell: when the control takes the focus, and before each key
+    // in case the range changed meanwhile.
     void limita(int minimo, int massimo, bool recuperiAttivi);
 
     // Enter/Space toggle and step right, the arrows move with wrap-around, Up/Down change row

@@ -206,10 +206,12 @@ void MkzPunti::CambiaRecupero(int punteggio)
 
 // ---- design properties --------------------------------------------------------------------
 
+// Every write of a design property tells the container and lays the control out again.
 void MkzPunti::ModificaDesign(const QString &nome)
 {
     if (!m_caricamento)
         emit ProprietaModificata(nome);
+    Disegna();
 }
 
 void MkzPunti::setPunteggioMinimo(int valore)
@@ -220,7 +222,6 @@ void MkzPunti::setPunteggioMinimo(int valore)
     }
     m_minimo = int16_t(valore);
     ModificaDesign(QStringLiteral("PunteggioMinimo"));
-    Disegna();
 }
 
 void MkzPunti::setPunteggioMassimo(int valore)
@@ -231,14 +232,12 @@ void MkzPunti::setPunteggioMassimo(int valore)
     }
     m_massimo = int16_t(valore);
     ModificaDesign(QStringLiteral("PunteggioMassimo"));
-    Disegna();
 }
 
 void MkzPunti::setDisattivaRecuperi(int valore)
 {
     m_disattivaRecuperi = valore;
     ModificaDesign(QStringLiteral("DisattivaRecuperi"));
-    Disegna();
 }
 
 QString MkzPunti::LabelPresenze() const
@@ -250,7 +249,6 @@ void MkzPunti::setLabelPresenze(const QString &testo)
 {
     m_lblDescrizionePresenze->setText(testo);
     ModificaDesign(QStringLiteral("LabelPresenze"));
-    Disegna();
 }
 
 QString MkzPunti::LabelRecuperi() const
@@ -262,7 +260,6 @@ void MkzPunti::setLabelRecuperi(const QString &testo)
 {
     m_lblDescrizioneRecuperi->setText(testo);
     ModificaDesign(QStringLiteral("LabelRecuperi"));
-    Disegna();
 }
 
 QString MkzPunti::LabelLivello() const
@@ -274,42 +271,36 @@ void MkzPunti::setLabelLivello(const QString &testo)
 {
     m_lblLivello->setText(testo);
     ModificaDesign(QStringLiteral("LabelLivello"));
-    Disegna();
 }
 
 void MkzPunti::setLedStyle(mkzLedStyle stile)
 {
     m_stileLed = stile;
     ModificaDesign(QStringLiteral("LedStyle"));
-    Disegna();
 }
 
 void MkzPunti::setBackColor(uint colore)
 {
     m_coloreSfondo = colore;
     ModificaDesign(QStringLiteral("BackColor"));
-    Disegna();
 }
 
 void MkzPunti::setBackColorLivelli(uint colore)
 {
     m_coloreSfondoLivelli = colore;
     ModificaDesign(QStringLiteral("BackColorLivelli"));
-    Disegna();
 }
 
 void MkzPunti::setForeColor(uint colore)
 {
     m_coloreTesto = colore;
     ModificaDesign(QStringLiteral("ForeColor"));
-    Disegna();
 }
 
 void MkzPunti::setForeColorLivelli(uint colore)
 {
     m_coloreTestoLivelli = colore;
     ModificaDesign(QStringLiteral("ForeColorLivelli"));
-    Disegna();
 }
 
 void MkzPunti::changeEvent(QEvent *evento)
@@ -319,7 +310,6 @@ void MkzPunti::changeEvent(QEvent *evento)
         return;
     if (testAttribute(Qt::WA_SetFont))
         ModificaDesign(QStringLiteral("Font"));
-    Disegna();
 }
 
 // ---- layout and LEDs ----------------------------------------------------------------------

@@ -195,6 +195,7 @@ bool MkzPunti::TastoCursore(QKeyEvent *evento)
     if (tastoDiTabulazione(evento))
         return false;
     const int codice = CodiceTasto(evento->key());
+    m_cursore.limita(m_minimo, m_massimo, recuperiAttivi());
     const CursorePunti::EsitoTasto esito = m_cursore.tasto(codice, m_minimo, m_massimo, recuperiAttivi());
     if (esito.cambio != CursorePunti::Cambio::Nessuno) {
         if (esito.cambio == CursorePunti::Cambio::Presenza)

@@ -124,6 +124,13 @@ TEST(MkzPuntiTastiera, IlCursoreVieneLimitatoQuandoPrendeIlFuoco)
     f.controllo->setPunteggioMassimo(10);
     f.controllo->setFocus();
     EXPECT_EQ(f.cursore(), QStringLiteral("R10"));
+
+    // A raised lower bound hides the recovery cell under the cursor: it moves to the first shown.
+    f.clic(QStringLiteral("cmdRec_2"));
+    f.controllo->setPunteggioMinimo(5);
+    f.tasto(Qt::Key_Space);
+    EXPECT_EQ(f.controllo->ValueRecuperi(), 1 << 5);
+    EXPECT_EQ(f.cursore(), QStringLiteral("R6"));
 }
 
 struct CasoEventiTasto
