@@ -1,34 +1,21 @@
 #include "conditions/frmCondInGioco.h"
 
+#include "engine/forms/FinestraDialogo.h"
 #include "engine/setup/CondizioniInGioco.h"
 
-#include <QDialogButtonBox>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 frmCondInGioco::frmCondInGioco(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      m_elenco(new QListWidget(this))
+    : QDialog(parent, flagsDialogo(true)), m_elenco(new QListWidget(this))
 {
     setWindowTitle(QStringLiteral("Attiva / Disattiva condizioni"));
     m_elenco->setObjectName(QStringLiteral("lstCond"));
     m_elenco->setMinimumSize(300, 320);
 
-    auto *pulsanti = new QDialogButtonBox(this);
-    auto *ok = pulsanti->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto *annulla = pulsanti->addButton(QStringLiteral("Annulla"), QDialogButtonBox::RejectRole);
-    annulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    annulla->setAutoDefault(false);
-    connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_elenco);
-    layout->addWidget(pulsanti);
+    layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), true));
 }
 
 bool frmCondInGioco::RunMe(int modo, clsSistema &sistema)

@@ -2,12 +2,15 @@
 
 #include <Qt>
 
+class QDialog;
+class QHBoxLayout;
+class QString;
+
 // Window flags of the set-up dialogs: a fixed dialog frame with or without its close box,
 // never a minimise or maximise box.
-inline Qt::WindowFlags flagsDialogo(bool conChiusura)
-{
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (conChiusura)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    return flags;
-}
+Qt::WindowFlags flagsDialogo(bool conChiusura);
+
+// The OK and "Annulla" buttons at the foot of a dialog, right-aligned: OK accepts and
+// "Annulla" (or Esc) rejects. With okPredefinito Enter confirms; without it Enter stays with
+// the control that has the focus.
+QHBoxLayout *pulsantiOkAnnulla(QDialog *dialogo, const QString &testoOk, bool okPredefinito);

@@ -2,9 +2,7 @@
 
 #include "engine/forms/FinestraDialogo.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 frmCommento::frmCommento(QWidget *parent)
@@ -16,23 +14,10 @@ frmCommento::frmCommento(QWidget *parent)
     m_testo->setTabChangesFocus(true);
     m_testo->setFixedSize(440, 260);
 
-    // OK is not the default button, so Enter breaks the line in the text.
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    annulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    annulla->setAutoDefault(false);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ok);
-    pulsanti->addWidget(annulla);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_testo);
-    layout->addLayout(pulsanti);
+    // OK is not the default button, so Enter breaks the line in the text.
+    layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), false));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

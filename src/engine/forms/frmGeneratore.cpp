@@ -7,11 +7,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 frmGeneratore::frmGeneratore(QWidget *parent)
@@ -45,20 +43,10 @@ frmGeneratore::frmGeneratore(QWidget *parent)
     griglia->addWidget(new QLabel(QStringLiteral("Picchetto:"), this), 2, 0);
     griglia->addWidget(m_picchetto, 2, 1, 1, 2);
 
-    auto *pulsanti = new QDialogButtonBox(this);
-    auto *ok = pulsanti->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto *annulla = pulsanti->addButton(QStringLiteral("Annulla"), QDialogButtonBox::RejectRole);
-    annulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    annulla->setAutoDefault(false);
-    connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(griglia);
     layout->addWidget(m_randomize);
-    layout->addWidget(pulsanti);
+    layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), true));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

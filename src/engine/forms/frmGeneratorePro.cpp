@@ -4,11 +4,9 @@
 #include "model/clsSistema.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 frmGeneratorePro::frmGeneratorePro(QWidget *parent)
@@ -25,20 +23,10 @@ frmGeneratorePro::frmGeneratorePro(QWidget *parent)
     auto *dentroCornice = new QVBoxLayout(cornice);
     dentroCornice->addWidget(m_picchetto);
 
-    auto *pulsanti = new QDialogButtonBox(this);
-    auto *ok = pulsanti->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto *annulla = pulsanti->addButton(QStringLiteral("Annulla"), QDialogButtonBox::RejectRole);
-    annulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    annulla->setAutoDefault(false);
-    connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(numeri);
     layout->addWidget(cornice);
-    layout->addWidget(pulsanti);
+    layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), true));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -67,19 +67,6 @@ frmPronostico::frmPronostico(QWidget *parent) : QDialog(parent, flagsDialogo(fal
         layoutTipi->addWidget(m_tipoGiocata[i]);
     }
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    annulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    annulla->setAutoDefault(false);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(ok);
-    pulsanti->addWidget(annulla);
-
     auto *destra = new QVBoxLayout;
     destra->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, this));
     destra->addWidget(
@@ -93,7 +80,7 @@ frmPronostico::frmPronostico(QWidget *parent) : QDialog(parent, flagsDialogo(fal
     corpo->addLayout(destra);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(corpo);
-    layout->addLayout(pulsanti);
+    layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("&OK"), false));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -148,20 +135,17 @@ QGroupBox *frmPronostico::costruisciFunzioni()
     EditorPronostico &editor = m_impostazioni.editor;
     connect(m_funzioni[0], &QPushButton::clicked, this, [this, &editor] {
         editor.aggiungiCasuale(Casuale::globale());
-        m_griglia->update();
-        aggiornaConteggi();
+        mostraStati();
     });
     connect(m_funzioni[1], &QPushButton::clicked, this, &frmPronostico::pronosticoDaPicchetto);
     connect(m_funzioni[2], &QPushButton::clicked, this, [this, &editor] {
         editor.tuttiInGioco();
-        m_griglia->update();
-        aggiornaConteggi();
+        mostraStati();
         m_griglia->setFocus();
     });
     connect(m_funzioni[3], &QPushButton::clicked, this, [this, &editor] {
         editor.tuttiFuori();
-        m_griglia->update();
-        aggiornaConteggi();
+        mostraStati();
         m_griglia->setFocus();
     });
     connect(m_funzioni[4], &QPushButton::clicked, this, &frmPronostico::apriAnalisiArchivio);
@@ -173,6 +157,12 @@ void frmPronostico::setAnalisiArchivio(AnalisiArchivio analisi)
 {
     m_analisi = std::move(analisi);
     m_funzioni[4]->setEnabled(bool(m_analisi));
+}
+
+void frmPronostico::mostraStati()
+{
+    m_griglia->update();
+    aggiornaConteggi();
 }
 
 void frmPronostico::aggiornaConteggi()
@@ -193,8 +183,7 @@ void frmPronostico::pronosticoDaPicchetto()
     for (int n = 1; n <= 20; ++n)
         pesi[size_t(n - 1)] = m_sistema->DatiPicchettoValore(picchetto, n);
     m_impostazioni.editor.pronosticoPesato(pesi, quanti, Casuale::globale());
-    m_griglia->update();
-    aggiornaConteggi();
+    mostraStati();
 }
 
 void frmPronostico::apriAnalisiArchivio()
@@ -227,8 +216,7 @@ void frmPronostico::RunMe(clsSistema &sistema)
         m_giocata->setCurrentIndex(m_impostazioni.giocata);
     }
     m_impostazioni.editor.spostaCursore(0, 0);
-    m_griglia->update();
-    aggiornaConteggi();
+    mostraStati();
     m_griglia->setFocus();
 
     if (exec() == QDialog::Accepted) {

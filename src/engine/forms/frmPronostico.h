@@ -40,6 +40,7 @@ public:
 private:
     QGroupBox *costruisciPronostico();
     QGroupBox *costruisciFunzioni();
+    void mostraStati();
     void aggiornaConteggi();
     void pronosticoDaPicchetto();
     void apriAnalisiArchivio();

@@ -1,0 +1,32 @@
+#include "engine/forms/FinestraDialogo.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+Qt::WindowFlags flagsDialogo(bool conChiusura)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (conChiusura)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+QHBoxLayout *pulsantiOkAnnulla(QDialog *dialogo, const QString &testoOk, bool okPredefinito)
+{
+    auto *ok = new QPushButton(testoOk, dialogo);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setAutoDefault(false);
+    ok->setDefault(okPredefinito);
+    QObject::connect(ok, &QPushButton::clicked, dialogo, &QDialog::accept);
+    auto *annulla = new QPushButton(QStringLiteral("Annulla"), dialogo);
+    annulla->setObjectName(QStringLiteral("cmdAnnulla"));
+    annulla->setAutoDefault(false);
+    QObject::connect(annulla, &QPushButton::clicked, dialogo, &QDialog::reject);
+
+    auto *riga = new QHBoxLayout;
+    riga->addStretch();
+    riga->addWidget(ok);
+    riga->addWidget(annulla);
+    return riga;
+}

@@ -1,0 +1,213 @@
+#include "engine/forms/frmElaborazione.h"
+
+#include "core/avvio/Versione.h"
+#include "engine/MotoreSviluppo.h"
+#include "engine/forms/FinestraDialogo.h"
+#include "model/clsSistema.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Events are let through no more often than this while a run works.
+constexpr int intervalloPompaMs = 30;
+// Twips of the window, at 15 twips per pixel.
+constexpr int larghezza = 4785 / 15;
+constexpr int altezza = 6225 / 15;
+
+QProgressBar *barra(const QString &colore, QWidget *parent)
+{
+    auto *b = new QProgressBar(parent);
+    b->setRange(0, 100);
+    b->setValue(0);
+    b->setTextVisible(true);
+    b->setFormat(QString());
+    b->setStyleSheet(
+        QStringLiteral("QProgressBar { text-align: center; } QProgressBar::chunk { background: %1; }")
+            .arg(colore));
+    return b;
+}
+
+bool nessunoPuoVedere()
+{
+    const QString piattaforma = QGuiApplication::platformName();
+    return piattaforma == QLatin1String("offscreen") || piattaforma == QLatin1String("minimal");
+}
+
+} // namespace
+
+frmElaborazione::frmElaborazione(QWidget *parent) : QDialog(parent, flagsDialogo(false))
+{
+    setWindowTitle(nomeProdotto());
+    setFixedSize(larghezza, altezza);
+    auto *layout = new QVBoxLayout(this);
+
+    auto *cornice = new QGroupBox(this);
+    auto *testata = new QVBoxLayout(cornice);
+    lblText = new QLabel(cornice);
+    lblText->setAlignment(Qt::AlignCenter);
+    lblText->setWordWrap(true);
+    testata->addWidget(lblText);
+    layout->addWidget(cornice);
+
+    auto *Frame1 = new QGroupBox(this);
+    auto *griglia = new QGridLayout(Frame1);
+    lblIntegrali = aggiungiRiga(griglia, 0, QStringLiteral("Colonne integrali:"), true);
+    lblCondizionate = aggiungiRiga(griglia, 1, QStringLiteral("Colonne condizionate:"), true);
+    lblRidotte = aggiungiRiga(griglia, 2, QStringLiteral("Colonne ridotte:"), true);
+    lblRapporto = aggiungiRiga(griglia, 3, QStringLiteral("Rapporto di riduzione:"), false);
+    lblRelativo = aggiungiRiga(griglia, 4, QStringLiteral("Rapporto relativo:"), false);
+    lblTentativo = aggiungiRiga(griglia, 5, QStringLiteral("Tentativo primato:"), false);
+    lblCosto = aggiungiRiga(griglia, 6, QStringLiteral("Costo sistema:"), true);
+    lblQuote = aggiungiRiga(griglia, 7, QStringLiteral("Numero quote:"), false);
+    lblCostoQuota = aggiungiRiga(griglia, 8, QStringLiteral("Costo quota:"), false);
+    lblTimer = aggiungiRiga(griglia, 9, QStringLiteral("Tempo impiegato:"), false);
+    layout->addWidget(Frame1);
+
+    Frame2 = new QGroupBox(QStringLiteral("Colonne condizionate"), this);
+    auto *cond = new QVBoxLayout(Frame2);
+    StatusCond = barra(QStringLiteral("#00C000"), Frame2);
+    cond->addWidget(StatusCond);
+    layout->addWidget(Frame2);
+
+    fraRidotte = new QGroupBox(QStringLiteral("Colonne ridotte"), this);
+    auto *rid = new QVBoxLayout(fraRidotte);
+    StatusRid = barra(QStringLiteral("#C0FFC0"), fraRidotte);
+    StatusSuperRid = barra(QStringLiteral("#C0FFC0"), fraRidotte);
+    rid->addWidget(StatusRid);
+    rid->addWidget(StatusSuperRid);
+    layout->addWidget(fraRidotte);
+
+    lblStatus = new QLabel(QStringLiteral("Attendere! Elaborazione in corso..."), this);
+    lblStatus->setFrameShape(QFrame::Box);
+    layout->addWidget(lblStatus);
+
+    cmdStop = new QPushButton(QStringLiteral("Annulla"), this);
+    cmdStop->setDefault(true);
+    layout->addWidget(cmdStop, 0, Qt::AlignHCenter);
+    connect(cmdStop, &QPushButton::clicked, this, &frmElaborazione::premiStop);
+}
+
+QLabel *frmElaborazione::aggiungiRiga(QGridLayout *griglia, int riga, const QString &testo, bool grassetto)
+{
+    auto *etichetta = new QLabel(testo, griglia->parentWidget());
+    auto *valore = new QLabel(QStringLiteral("0"), griglia->parentWidget());
+    valore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (grassetto) {
+        QFont f = valore->font();
+        f.setBold(true);
+        valore->setFont(f);
+    }
+    griglia->addWidget(etichetta, riga, 0);
+    griglia->addWidget(valore, riga, 1);
+    return valore;
+}
+
+void frmElaborazione::Elabora(int modo, clsSistema &sistema)
+{
+    m_sistema = &sistema;
+    m_modo = modo;
+    if (modo == 0) {
+        move(-50000 / 15, y());
+    } else if (const QScreen *schermo = QGuiApplication::primaryScreen()) {
+        const QRect area = schermo->geometry();
+        move(area.width() / 2 - width() / 2, area.height() / 2 - height() / 2);
+    }
+    QTimer::singleShot(10, this, &frmElaborazione::EseguiSviluppo);
+    exec();
+}
+
+void frmElaborazione::EseguiSviluppo()
+{
+    m_ultimaPompa.start();
+    MotoreSviluppo motore(*m_sistema, m_modo, *this);
+    motore.esegui();
+    if (isVisible() && nessunoPuoVedere())
+        done(Accepted);
+}
+
+void frmElaborazione::pompa()
+{
+    if (m_ultimaPompa.isValid() && m_ultimaPompa.elapsed() < intervalloPompaMs)
+        return;
+    QCoreApplication::processEvents();
+    m_ultimaPompa.restart();
+}
+
+void frmElaborazione::premiStop()
+{
+    ++m_annulla;
+    if (m_annulla > 10)
+        done(Rejected);
+}
+
+void frmElaborazione::reject()
+{
+    premiStop();
+}
+
+void frmElaborazione::mostraTitolo(const QString &testo)
+{
+    lblText->setText(testo);
+}
+
+void frmElaborazione::mostraIntegrali(const QString &testo)
+{
+    lblIntegrali->setText(testo);
+}
+
+void frmElaborazione::mostraCondizionate(const QString &didascalia, int valore)
+{
+    StatusCond->setFormat(didascalia);
+    StatusCond->setValue(std::clamp(valore, 0, 100));
+    repaint();
+}
+
+void frmElaborazione::mostraRidotte(const QString &didascalia, int valore)
+{
+    StatusRid->setFormat(didascalia);
+    StatusRid->setValue(std::clamp(valore, 0, 100));
+}
+
+void frmElaborazione::mostraRisultati(const Risultati &r)
+{
+    lblCondizionate->setText(r.condizionate);
+    StatusCond->setFormat(r.condizionate);
+    lblRidotte->setText(r.ridotte);
+    lblRapporto->setText(r.rapporto);
+    lblRelativo->setText(r.relativo);
+    lblCosto->setText(r.costo);
+    lblQuote->setText(r.quote);
+    lblCostoQuota->setText(r.costoQuota);
+}
+
+void frmElaborazione::mostraTempo(const QString &testo)
+{
+    lblTimer->setText(testo);
+}
+
+void frmElaborazione::mostraStato(const QString &testo)
+{
+    lblStatus->setText(testo);
+}
+
+void frmElaborazione::concluso()
+{
+    lblStatus->hide();
+    cmdStop->setText(QStringLiteral("Chiudi"));
+    QApplication::beep();
+    m_annulla = 10;
+}
+
+void frmElaborazione::nascondi()
+{
+    done(Rejected);
+}

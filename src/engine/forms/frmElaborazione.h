@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/PannelloElaborazione.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QGroupBox;
+class clsSistema;
+
+// The development window: runs one development of the system in the given mode as soon as it
+// is on the screen, shows its progress, counts and costs, and lets the user cancel. Mode 0 (the
+// count forecast) runs off the screen and closes by itself; after a trial or a development the
+// window waits for "Chiudi", except where nobody can see it (an offscreen platform).
+class frmElaborazione : public QDialog, public PannelloElaborazione
+{
+    Q_OBJECT
+public:
+    explicit frmElaborazione(QWidget *parent = nullptr);
+
+    void Elabora(int modo, clsSistema &sistema);
+
+    // PannelloElaborazione
+    void pompa() override;
+    bool annullato() const override { return m_annulla != 0; }
+    void mostraTitolo(const QString &testo) override;
+    void mostraIntegrali(const QString &testo) override;
+    void mostraCondizionate(const QString &didascalia, int valore) override;
+    void mostraRidotte(const QString &didascalia, int valore) override;
+    void mostraRisultati(const Risultati &r) override;
+    void mostraTempo(const QString &testo) override;
+    void mostraStato(const QString &testo) override;
+    void concluso() override;
+    void nascondi() override;
+
+    // The cancel button, also reached by Esc.
+    void premiStop();
+
+protected:
+    void reject() override;
+
+private:
+    void EseguiSviluppo();
+    QLabel *aggiungiRiga(class QGridLayout *griglia, int riga, const QString &testo, bool grassetto);
+
+    clsSistema *m_sistema = nullptr;
+    int m_modo = 0;
+    int m_annulla = 0;
+    QElapsedTimer m_ultimaPompa;
+
+    QLabel *lblText;
+    QLabel *lblIntegrali, *lblCondizionate, *lblRidotte, *lblRapporto, *lblRelativo, *lblTentativo, *lblCosto,
+        *lblQuote, *lblCostoQuota, *lblTimer;
+    QGroupBox *Frame2, *fraRidotte;
+    QProgressBar *StatusCond, *StatusRid, *StatusSuperRid;
+    QLabel *lblStatus;
+    QPushButton *cmdStop;
+};
