@@ -12,7 +12,7 @@
 #include "engine/sorgenti/SviluppoIntegrale.h"
 #include "model/clsSistema.h"
 
-#include <QCoreApplication>
+#include "core/avvio/Versione.h"
 #include <QLocale>
 
 #include <algorithm>
@@ -112,7 +112,7 @@ bool MotoreSviluppo::creaFile()
     // The reduction by attempts opens its own work files; the column file is the engine's.
     if (!m_fileColonne.crea(m_sistema.NomeFileColonne())) {
         Prompter::get().messaggio(QStringLiteral("Errore. Impossibile creare il file!"), Prompter::SoloOk,
-                                  Prompter::NessunaIcona, QCoreApplication::applicationName());
+                                  Prompter::NessunaIcona, nomeProdotto());
         annulla();
         return false;
     }

@@ -1,0 +1,73 @@
+#include "core/PrompterScriptato.h"
+#include "engine/forms/frmElaborazione.h"
+#include "model/clsSistema.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void pronosticoDa1A(clsSistema &s, int ultimo)
+{
+    for (int n = 1; n <= 20; ++n)
+        s.setPronostico(n, n <= ultimo ? 1 : 0);
+}
+
+bool mostraTesto(const QWidget &w, const QString &testo)
+{
+    const auto etichette = w.findChildren<QLabel *>();
+    return std::any_of(etichette.begin(), etichette.end(),
+                       [&](const QLabel *l) { return l->text() == testo; });
+}
+
+} // namespace
+
+// Called as the main window calls it, the window runs the development to its end with nobody
+// pressing anything, and the results are in the system.
+TEST(frmElaborazione, UnoSviluppoArrivaInFondoSenzaChiedereNulla)
+{
+    PrompterScriptatoInstallato prompter;
+    clsSistema s;
+    pronosticoDa1A(s, 14);
+    s.setCondAndIMetaPunti(1 << 7);
+    frmElaborazione f;
+    f.Elabora(2, s);
+    EXPECT_EQ(s.ProspettoColonneIntegrali(), 1001);
+    EXPECT_EQ(s.ProspettoColonneCondizionate(), 120 * 4); // C(10,7) x C(4,3)
+    EXPECT_TRUE(s.ColonneInMemoria());
+    EXPECT_EQ(QFile(s.NomeFileColonne()).size(), (480 + 3) * 4);
+    EXPECT_TRUE(mostraTesto(f, QStringLiteral("Sviluppo in Decine")));
+    EXPECT_TRUE(mostraTesto(f, QStringLiteral("1.001")));
+    EXPECT_TRUE(mostraTesto(f, QStringLiteral("480")));
+    const auto pulsanti = f.findChildren<QPushButton *>();
+    ASSERT_EQ(pulsanti.size(), 1);
+    EXPECT_EQ(pulsanti[0]->text(), QStringLiteral("Chiudi"));
+    EXPECT_TRUE(prompter.prompter.domande().isEmpty());
+}
+
+TEST(frmElaborazione, LaStimaCorreFuoriSchermoESiChiudeDaSola)
+{
+    clsSistema s;
+    pronosticoDa1A(s, 20);
+    frmElaborazione f;
+    f.Elabora(0, s);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(s.PrevisioneColonneIntegrali(), 184756);
+    EXPECT_EQ(s.PrevisioneColonneCondizionate(), 184756);
+    EXPECT_FALSE(s.ModificatoPrevisioni());
+}
+
+TEST(frmElaborazione, IlPulsanteAnnullaFermaLoSviluppoAlProssimoControllo)
+{
+    clsSistema s;
+    pronosticoDa1A(s, 20);
+    frmElaborazione f;
+    f.premiStop(); // pressed before the first test point
+    f.Elabora(2, s);
+    EXPECT_FALSE(QFile::exists(s.NomeFileColonne()));
+    EXPECT_TRUE(s.ModificatoSviluppo());
+    EXPECT_EQ(s.ProspettoColonneCondizionate(), 0);
+}
