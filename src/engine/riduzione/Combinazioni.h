@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Colonna.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The k-number subsets of one column, in lexicographic order of the chosen positions (the
+// last position varying fastest), each with the counter the coverage test keeps for it.
+// 3432 = C(14, 7), the most subsets a column of at most 14 numbers has.
+class TabellaCombinazioni
+{
+public:
+    static constexpr int capacita = 3432;
+
+    int quanti() const { return m_quanti; }
+    Colonna sottoinsieme(int i) const { return m_sottoinsiemi[std::size_t(i)]; }
+    uint16_t &contatore(int i) { return m_contatori[std::size_t(i)]; }
+    const Colonna *dati() const { return m_sottoinsiemi.data(); }
+
+    // Writes the k-subsets of numeri[0..quanti-1] with zeroed counters. Only k from 1 to 10
+    // and lists of at most 14 numbers are handled; anything else leaves the table as it was.
+    void CombinazioniNumeri(const int *numeri, int k, int quanti);
+    // The same for the numbers of a column taken ascending; quanti caps how many of them.
+    void CombinazioniColonna(Colonna colonna, int k, int quanti);
+
+private:
+    std::array<Colonna, capacita> m_sottoinsiemi{};
+    std::array<uint16_t, capacita> m_contatori{};
+    int m_quanti = 0;
+};
+
+// The numbers of a column ascending, into numeri (room for 20); returns how many.
+int numeriDellaColonna(Colonna colonna, int *numeri);
+
+// The k-subsets of the first `quanti` numbers of a column, in the table's order, into uscita
+// (room for TabellaCombinazioni::capacita); returns how many, 0 when k is not 1..10 or the
+// column holds fewer than k numbers.
+int sottoinsiemiColonna(Colonna colonna, int k, int quanti, Colonna *uscita);
+
+// The single-number bits of a column, ascending.
+std::vector<Colonna> bitDi(Colonna colonna);
+// Every union of k of the given bits, in the table's order, into uscita.
+void unioniDiBit(const std::vector<Colonna> &bit, int k, std::vector<Colonna> &uscita);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/Casuale.h"
+#include "engine/riduzione/ContestoPrimato.h"
+#include "engine/riduzione/EsitoRiduzione.h"
+
+#include <QElapsedTimer>
+
+#include <vector>
+
+// The SuperRidotto step after an attempt of the record search. On the first attempt it tries a
+// shipped matrix; then it anneals: it keeps the columns most used by the accepted columns that
+// the system covers only weakly, re-covers greedily what they leave uncovered (in each of the
+// four candidate orders), and takes the new system when it is better or, by a chance that
+// falls with the temperature and with how much worse it is, when it is worse. Every system
+// that beats the record is written at once. It ends by itself after enough restarts without
+// a gain, or at a cancel request (the record search then stops with its record). Annullata
+// means an error ended the run, after telling the user.
+class OttimizzaRidotto
+{
+public:
+    OttimizzaRidotto(ContestoPrimato &contesto, int64_t tentativo, std::vector<Colonna> colonne);
+
+    EsitoRiduzione esegui();
+
+private:
+    enum class Fine { No, Fermato, Errore };
+    using Sistema = std::vector<Colonna>;
+
+    Fine provaMatrici();
+    Fine anneala();
+    Fine deboli(int64_t lambda, std::vector<Colonna> &uscita);
+    Fine utilizzo(const std::vector<Colonna> &deboli, std::vector<int64_t> &uso);
+    Fine scoperte(const Sistema &h, std::vector<Colonna> &colonne, std::vector<uint16_t> &contatori);
+    Fine ricopriScoperte(const Sistema &h, const std::vector<Colonna> &colonne,
+                         const std::vector<uint16_t> &contatori, Sistema &k);
+    Fine ricopriInModalita(int modalita, const std::vector<Colonna> &colonne,
+                           const std::vector<uint16_t> &contatori, const Sistema &h, Sistema &nuove);
+    Fine scrivi(const Sistema &k, const MisureRidotto &misure);
+    bool battito();
+
+    ContestoPrimato &m_c;
+    int64_t m_tentativo;
+    Sistema m_corrente;
+    Garanzia m_g;
+    Casuale m_casuale;
+    QElapsedTimer m_orologio;
+    int m_battito = 1;
+    bool m_lampeggio = false;
+};

@@ -1,0 +1,121 @@
+#include "engine/riduzione/VinciteGarantite.h"
+
+#include "core/Prompter.h"
+#include "engine/riduzione/Combinazioni.h"
+#include "engine/riduzione/Garanzia.h"
+#include "engine/riduzione/PuntiInBlocco.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cstdint>
+
+namespace {
+
+constexpr uint8_t nonValutato = 0xFF;
+constexpr uint8_t fuoriScala = 0xFE;
+
+// Best score among the reduced columns and how many reach it (capped at 10), as p * 16 + w.
+uint8_t esito(Colonna uscita, const std::vector<Colonna> &ridotte)
+{
+    uint32_t migliore = 0;
+    int quante = 0;
+    for (Colonna r : ridotte) {
+        const uint32_t p = puntiInBlocco(uscita, r);
+        if (p > migliore) {
+            migliore = p;
+            quante = 1;
+        } else if (p == migliore) {
+            ++quante;
+        }
+    }
+    if (migliore > 10)
+        return fuoriScala;
+    return uint8_t(migliore * 16 + uint32_t(quante > 10 ? 10 : quante));
+}
+
+std::optional<std::vector<Colonna>> leggiColonne(const QString &percorso, int togliCoda, bool *accorpate)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray dati = file.readAll();
+    if (file.error() != QFileDevice::NoError || dati.size() % 4 != 0)
+        return std::nullopt;
+    const qsizetype record = dati.size() / 4;
+    if (record < togliCoda)
+        return std::nullopt;
+    const auto *b = reinterpret_cast<const uchar *>(dati.constData());
+    if (accorpate != nullptr)
+        *accorpate = record > 0 && b[(record - 1) * 4 + 2] > 0;
+    std::vector<Colonna> colonne;
+    colonne.reserve(std::size_t(record - togliCoda));
+    for (qsizetype i = 0; i < record - togliCoda; ++i)
+        colonne.push_back(qFromLittleEndian<uint32_t>(b + i * 4) & mascheraNumeri);
+    return colonne;
+}
+
+} // namespace
+
+std::optional<TabellaVincite> CalcolaVinciteGarantite(const std::vector<Colonna> &ridotte,
+                                                      const std::vector<Colonna> &integrali, int esatti)
+{
+    if (ridotte.empty() || ridotte.size() > std::size_t(massimoColonneRidotte) || integrali.empty() ||
+        esatti < 1 || esatti > 10)
+        return std::nullopt;
+    const bool perSottoinsiemi = esatti != 10;
+    const int64_t perColonna = perSottoinsiemi ? binomiale(10, esatti) : 1;
+
+    std::vector<uint8_t> memoria(dimensioneIndiceDenso, nonValutato);
+    std::array<std::array<int64_t, 11>, 11> conteggi{};
+    std::vector<Colonna> sottoinsiemi(static_cast<std::size_t>(perColonna));
+    auto conta = [&](Colonna uscita) {
+        uint8_t &e = memoria[indiceDenso(uscita)];
+        if (e == nonValutato)
+            e = esito(uscita, ridotte);
+        if (e == fuoriScala)
+            return false;
+        ++conteggi[e >> 4][e & 15];
+        return true;
+    };
+    for (Colonna c : integrali) {
+        c &= mascheraNumeri;
+        if (!perSottoinsiemi) {
+            if (!conta(c))
+                return std::nullopt;
+            continue;
+        }
+        if (sottoinsiemiColonna(c, esatti, 10, sottoinsiemi.data()) != perColonna)
+            return std::nullopt;
+        for (Colonna s : sottoinsiemi)
+            if (!conta(s))
+                return std::nullopt;
+    }
+
+    const double esiti = double(int64_t(integrali.size()) * perColonna);
+    TabellaVincite tabella{};
+    for (std::size_t p = 0; p < 11; ++p)
+        for (std::size_t w = 0; w < 11; ++w)
+            tabella[p][w] = float(double(conteggi[p][w]) * 100.0 / esiti);
+    return tabella;
+}
+
+TabellaVincite CalcolaVinciteGarantite(const QString &fileRidotto, const QString &fileIntegrale, bool conCoda,
+                                       int esatti, int &errore)
+{
+    errore = 0;
+    bool accorpate = false;
+    std::optional<TabellaVincite> tabella;
+    const auto ridotte = leggiColonne(fileRidotto, 3, &accorpate);
+    if (ridotte && !accorpate) {
+        const auto integrali = leggiColonne(fileIntegrale, conCoda ? 3 : 0, nullptr);
+        if (integrali)
+            tabella = CalcolaVinciteGarantite(*ridotte, *integrali, esatti);
+    }
+    if (tabella)
+        return *tabella;
+    Prompter::get().messaggio(QStringLiteral("Impossibile eseguire il calcolo delle vincite!"),
+                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    errore = 1;
+    return TabellaVincite{};
+}
