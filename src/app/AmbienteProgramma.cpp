@@ -1,0 +1,72 @@
+#include "app/AmbienteProgramma.h"
+
+#include "core/Globali.h"
+#include "core/Impostazioni.h"
+#include "core/avvio/RegistrazioneTipiFile.h"
+#include "core/forms/frmSplash.h"
+#include "core/mkzFunzioniRegistro.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+QByteArray risorsa(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+AmbienteProgramma::AmbienteProgramma(frmSplash *splash) : m_splash(splash) {}
+
+void AmbienteProgramma::operazione(const QString &testo)
+{
+    if (m_splash)
+        m_splash->setOperazione(testo);
+}
+
+void AmbienteProgramma::primoPiano(bool sopra)
+{
+    if (m_splash)
+        m_splash->SempreInPrimoPiano(sopra);
+}
+
+QSizeF AmbienteProgramma::schermoPixel() const
+{
+    const QScreen *schermo = QGuiApplication::primaryScreen();
+    if (!schermo)
+        return {};
+    // Physical pixels: a scaled desktop shows fewer logical pixels than the screen has.
+    return QSizeF(schermo->size()) * schermo->devicePixelRatio();
+}
+
+QDateTime AmbienteProgramma::adesso() const
+{
+    return QDateTime::currentDateTime();
+}
+
+QString AmbienteProgramma::leggiCartella(const QString &nomeValore, const QString &predefinito) const
+{
+    QString valore;
+    mkzRegistroLeggiStringa(gChiaveRegistro, nomeValore, valore, predefinito);
+    return valore;
+}
+
+void AmbienteProgramma::inizializzaGlobali()
+{
+    CaricaImpostazioni();
+    RegistrazioneTipiFile(RegistrazioneTipiFile::cartellaDatiUtentePredefinita(),
+                          QCoreApplication::applicationFilePath(),
+                          risorsa(QStringLiteral(":/main/corvalindo.svg")),
+                          risorsa(QStringLiteral(":/main/corvalindo-file.svg")))
+        .registra();
+}
+
+void AmbienteProgramma::scriviArchivioCreato(bool creato)
+{
+    mkzRegistroScriviNumero(gChiaveRegistro, QStringLiteral("ArchivioCreato"), creato ? -1 : 0);
+}

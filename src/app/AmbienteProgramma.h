@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/avvio/AmbienteAvvio.h"
+
+#include <QPointer>
+
+class frmSplash;
+
+// The start-up's world in the running program: the real splash window, screen, clock and
+// settings. Steps of subsystems that are not part of the program yet keep the do-nothing
+// entry points of AmbienteAvvio.
+class AmbienteProgramma final : public AmbienteAvvio
+{
+public:
+    explicit AmbienteProgramma(frmSplash *splash);
+
+    void operazione(const QString &testo) override;
+    void primoPiano(bool sopra) override;
+    QSizeF schermoPixel() const override;
+    QDateTime adesso() const override;
+    QString leggiCartella(const QString &nomeValore, const QString &predefinito) const override;
+    void inizializzaGlobali() override;
+    void scriviArchivioCreato(bool creato) override;
+
+private:
+    QPointer<frmSplash> m_splash;
+};

@@ -1,0 +1,237 @@
+#include "ui/main/ComandiDocumento.h"
+
+#include "core/Globali.h"
+#include "core/Prompter.h"
+#include "core/avvio/Versione.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "model/clsSistema.h"
+#include "ui/main/FiltriDialogo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString kEstensioneSistema = QStringLiteral(".Cvs");
+
+void erroreSalvataggio(const QString &percorso)
+{
+    Prompter::get().messaggio(QStringLiteral("Impossibile salvare il file <") + percorso +
+                                  QStringLiteral(">!"),
+                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
+}
+
+} // namespace
+
+ComandiDocumento::ComandiDocumento(clsSistema &sistema, Finestra &finestra)
+    : m_sistema(sistema), m_finestra(finestra)
+{}
+
+bool ComandiDocumento::nomeSistemaValido(const QString &nome)
+{
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : nome) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString ComandiDocumento::percorsoFileSistema() const
+{
+    const QDir cartella(m_sistema.PercorsoSistema());
+    if (!m_percorsoNoto.isEmpty()) {
+        const QFileInfo noto(m_percorsoNoto);
+        if (noto.completeBaseName() == m_sistema.NomeSistema() &&
+            QDir::cleanPath(noto.absolutePath()) == QDir::cleanPath(cartella.absolutePath()))
+            return m_percorsoNoto;
+    }
+    return cartella.filePath(m_sistema.NomeSistema() + kEstensioneSistema);
+}
+
+QString ComandiDocumento::percorsoFileColonne(const QString &percorsoSistema)
+{
+    const QFileInfo info(percorsoSistema);
+    const QString suffisso = info.suffix();
+    QString colonne = percorsoSistema;
+    colonne.chop(suffisso.size());
+    const bool maiuscolo = !suffisso.isEmpty() && suffisso == suffisso.toUpper();
+    return colonne + (maiuscolo ? QStringLiteral("CVC") : QStringLiteral("Cvc"));
+}
+
+bool ComandiDocumento::salvaModifiche()
+{
+    if (m_sistema.Salvato())
+        return true;
+    switch (Prompter::get().messaggio(QStringLiteral("Salvare le modifiche a ") + m_sistema.NomeSistema() +
+                                          QStringLiteral(" ?"),
+                                      Prompter::SiNoAnnulla, Prompter::Avviso, nomeProdotto())) {
+    case Prompter::No: return true;
+    case Prompter::Si: return salvaSenzaControllo();
+    default: return false;
+    }
+}
+
+QString ComandiDocumento::chiediNome(const QString &domanda, const QString &predefinito)
+{
+    const QString nome = Prompter::get().inputBox(domanda, QString(), predefinito).trimmed();
+    if (nome.isEmpty())
+        return {};
+    if (!nomeSistemaValido(nome)) {
+        Prompter::get().messaggio(QStringLiteral("Il nome \"") + nome +
+                                      QStringLiteral("\" non è valido: non può contenere barre, \"..\" o "
+                                                     "caratteri di controllo."),
+                                  Prompter::SoloOk, Prompter::Avviso, nomeProdotto());
+        return {};
+    }
+    return nome;
+}
+
+void ComandiDocumento::Nuovo()
+{
+    if (!salvaModifiche())
+        return;
+    const QString nome = chiediNome(QStringLiteral("Inserire il nome del nuovo sistema:"), QString());
+    if (nome.isEmpty())
+        return;
+    m_sistema.AzzeraSistema();
+    m_sistema.setNomeSistema(nome);
+    m_sistema.setMaiSalvato(false);
+    m_percorsoNoto.clear();
+    m_finestra.AggiornaStato();
+}
+
+void ComandiDocumento::Apri()
+{
+    if (!m_finestra.abilitato(QStringLiteral("mnuFileApri")) || !salvaModifiche())
+        return;
+    const QString percorso = Prompter::get().apriFile(QStringLiteral("Selezionare il file sistema..."),
+                                                      m_sistema.PercorsoSistema(), filtroQt(gFiltroSistema));
+    if (percorso.isEmpty())
+        return;
+    ApriSistema(percorso);
+}
+
+bool ComandiDocumento::ApriSistema(const QString &percorso)
+{
+    m_sistema.AzzeraSistema();
+    const QFileInfo info(percorso);
+    m_sistema.setPercorsoSistema(info.absolutePath());
+    m_sistema.setNomeSistema(info.completeBaseName());
+    const bool letto = m_finestra.leggiSistema(m_sistema, percorso);
+    if (letto) {
+        m_percorsoNoto = percorso;
+        m_sistema.setPercorsoSistema(info.absolutePath());
+        m_sistema.setNomeSistema(info.completeBaseName());
+    } else {
+        m_sistema.AzzeraSistema();
+        m_percorsoNoto.clear();
+    }
+    m_sistema.setSalvato(true);
+    if (!letto)
+        m_sistema.setMaiSalvato(true);
+    m_sistema.setColonneInMemoria(false);
+    m_finestra.AggiornaStato();
+    return letto;
+}
+
+bool ComandiDocumento::SalvaSistema(const QString &percorso, bool sovrascrivi)
+{
+    if (!m_finestra.scriviSistema(m_sistema, percorso, sovrascrivi))
+        return false;
+    m_percorsoNoto = percorso;
+    m_finestra.AggiornaMenuRecenti();
+    return true;
+}
+
+bool ComandiDocumento::Salva()
+{
+    if (!m_finestra.abilitato(QStringLiteral("mnuFileSalva")))
+        return false;
+    return salvaSenzaControllo();
+}
+
+bool ComandiDocumento::salvaSenzaControllo()
+{
+    if (m_sistema.MaiSalvato())
+        return SalvaConNome();
+    const QString percorso = percorsoFileSistema();
+    const bool salvato = SalvaSistema(percorso, percorso == m_percorsoNoto);
+    m_finestra.AggiornaStato();
+    return salvato;
+}
+
+bool ComandiDocumento::SalvaConNome()
+{
+    const QString iniziale = QDir(m_sistema.PercorsoSistema()).filePath(m_sistema.NomeSistema());
+    QString percorso = Prompter::get().salvaFile(QString(), iniziale, filtroQt(gFiltroSistema));
+    if (percorso.isEmpty())
+        return false;
+    if (QFileInfo(percorso).suffix().compare(QLatin1String("cvs"), Qt::CaseInsensitive) != 0)
+        percorso += kEstensioneSistema;
+    const QFileInfo info(percorso);
+    m_sistema.setPercorsoSistema(info.absolutePath());
+    m_sistema.setNomeSistema(info.completeBaseName());
+    const bool salvato = SalvaSistema(percorso, percorso == m_percorsoNoto);
+    m_finestra.AggiornaStato();
+    return salvato;
+}
+
+void ComandiDocumento::SalvaTutto()
+{
+    if (!m_finestra.abilitato(QStringLiteral("mnuFileSalvaTutto")))
+        return;
+    if (!salvaSenzaControllo())
+        return;
+    const QString colonne = percorsoFileColonne(percorsoFileSistema());
+    if (mkzConfermaSovrascrittura(colonne) == 1 && !copiaColonne(colonne))
+        erroreSalvataggio(colonne);
+    m_finestra.AggiornaStato();
+}
+
+bool ComandiDocumento::copiaColonne(const QString &destinazione)
+{
+    QFile sorgente(m_sistema.NomeFileColonne());
+    if (!sorgente.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile file(destinazione);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    while (!sorgente.atEnd()) {
+        const QByteArray blocco = sorgente.read(1 << 20);
+        if (blocco.isEmpty() || file.write(blocco) != blocco.size()) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return file.commit();
+}
+
+void ComandiDocumento::CambiaNome()
+{
+    const QString nome =
+        chiediNome(QStringLiteral("Inserire il nuovo nome del sistema:"), m_sistema.NomeSistema());
+    if (nome.isEmpty())
+        return;
+    m_sistema.setNomeSistema(nome);
+    m_finestra.AggiornaStato();
+}
+
+void ComandiDocumento::ApriRecente(const QString &percorso)
+{
+    if (percorso.right(3).toUpper() != QLatin1String("CVS")) {
+        m_finestra.RigaDiComando(percorso);
+        return;
+    }
+    if (!salvaModifiche())
+        return;
+    ApriSistema(percorso);
+}
+
+bool ComandiDocumento::ChiusuraConsentita()
+{
+    return salvaModifiche();
+}

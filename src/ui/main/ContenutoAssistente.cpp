@@ -1,0 +1,66 @@
+#include "ui/main/ContenutoAssistente.h"
+
+#include <QStringList>
+
+namespace {
+
+using Link = ContenutoAssistente::Link;
+
+const Link kOppure{QStringLiteral("lblOppure"), QStringLiteral(". . . oppure . . .")};
+const Link kPoi{QStringLiteral("lblPoi"), QStringLiteral(". . . e poi . . .")};
+
+} // namespace
+
+const QStringList &etichetteLinkAssistente()
+{
+    static const QStringList nomi = {QStringLiteral("lblPronostico"),     QStringLiteral("lblCondizioniAND"),
+                                     QStringLiteral("lblCondizioniLINK"), QStringLiteral("lblConfigura"),
+                                     QStringLiteral("lblSviluppa"),       QStringLiteral("lblGestisci"),
+                                     QStringLiteral("lblStampa"),         QStringLiteral("lblSalva"),
+                                     QStringLiteral("lblOppure"),         QStringLiteral("lblPoi")};
+    return nomi;
+}
+
+ContenutoAssistente contenutoAssistente(int codicePannello, bool salvato)
+{
+    ContenutoAssistente c;
+    switch (codicePannello) {
+    case 0:
+        c.stato = QStringLiteral("Nessun pronostico impostato.");
+        c.cosaFare = QStringLiteral("Imposta il pronostico del sistema settando almeno 10 numeri.");
+        c.link = {{QStringLiteral("lblPronostico"), QStringLiteral("Inserisci il Pronostico")}};
+        break;
+    case 1:
+        c.stato = QStringLiteral("Sistema impostato correttamente.");
+        c.cosaFare = QStringLiteral("Aggiungi condizioni al sistema oppure configuralo e poi sviluppalo.");
+        c.link = {{QStringLiteral("lblCondizioniAND"), QStringLiteral("Aggiungi Condizioni AND")},
+                  {QStringLiteral("lblCondizioniLINK"), QStringLiteral("Aggiungi Condizioni LINK")},
+                  kOppure,
+                  {QStringLiteral("lblConfigura"), QStringLiteral("Configura lo Sviluppo")},
+                  kPoi,
+                  {QStringLiteral("lblSviluppa"), QStringLiteral("Sviluppa il Sistema")}};
+        break;
+    case 2:
+        c.stato = QStringLiteral(
+            "Sistema impostato in modo errato, nessuna colonna passa le condizioni impostate.");
+        c.cosaFare = QStringLiteral("Modifica le condizioni del sistema oppure modifica il pronostico.");
+        c.link = {{QStringLiteral("lblCondizioniAND"), QStringLiteral("Modifica le Condizioni AND")},
+                  {QStringLiteral("lblCondizioniLINK"), QStringLiteral("Modifica le Condizioni LINK")},
+                  kOppure,
+                  {QStringLiteral("lblPronostico"), QStringLiteral("Modifica il Pronostico")}};
+        break;
+    default:
+        c.stato = QStringLiteral("Sistema regolarmente sviluppato, le colonne sono in memoria.");
+        c.link = {{QStringLiteral("lblGestisci"), QStringLiteral("Gestisci le colonne")},
+                  {QStringLiteral("lblStampa"), QStringLiteral("Stampa Colonne e Prospetto")}};
+        if (salvato) {
+            c.cosaFare = QStringLiteral("Puoi stampare e gestire il sistema e le colonne in memoria.");
+        } else {
+            c.cosaFare = QStringLiteral("Puoi stampare e gestire il sistema e le colonne in memoria, non "
+                                        "dimenticare di effettuare il salvataggio.");
+            c.link << kPoi << Link{QStringLiteral("lblSalva"), QStringLiteral("Salva Tutto")};
+        }
+        break;
+    }
+    return c;
+}

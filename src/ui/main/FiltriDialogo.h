@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// A file-dialog filter stored as "description|patterns|" in the form the file dialogs of Qt
+// take, "description (patterns)". Each pattern also matches its extension in lower and upper
+// case, since the file system tells the cases apart and users do not.
+QString filtroQt(const QString &filtro);

@@ -1,0 +1,17 @@
+#include "ui/main/MenuRecenti.h"
+
+QStringList compattaRecenti(std::array<QString, 10> &recenti,
+                            const std::function<bool(const QString &)> &esiste)
+{
+    std::array<QString, 10> tenuti;
+    size_t n = 0;
+    for (const QString &voce : recenti) {
+        if (!voce.isEmpty() && esiste(voce))
+            tenuti[n++] = voce;
+    }
+    recenti = tenuti;
+    QStringList didascalie;
+    for (size_t i = 0; i < n; ++i)
+        didascalie << QStringLiteral("&%1 %2").arg(i).arg(recenti[i]);
+    return didascalie;
+}

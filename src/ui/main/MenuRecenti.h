@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+// The recent-files menu: the list loses every entry whose file is gone, the others close up
+// in their order, and one caption "&<position> <path>" is shown per entry left.
+// Returns the captions of the items to show, position 0 first.
+QStringList compattaRecenti(std::array<QString, 10> &recenti,
+                            const std::function<bool(const QString &)> &esiste);

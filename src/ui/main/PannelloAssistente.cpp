@@ -1,0 +1,90 @@
+#include "ui/main/PannelloAssistente.h"
+
+#include "core/forms/Twips.h"
+#include "ui/main/ContenutoAssistente.h"
+
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+EtichettaLink::EtichettaLink(const QString &nome, bool cliccabile, QWidget *parent)
+    : QLabel(parent), m_cliccabile(cliccabile)
+{
+    setObjectName(nome);
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    if (cliccabile) {
+        setCursor(Qt::PointingHandCursor);
+        setStyleSheet(QStringLiteral("color: #1f4e9c; text-decoration: underline; font-weight: bold;"));
+    } else {
+        setStyleSheet(QStringLiteral("color: #5a5a5a; font-style: italic;"));
+    }
+}
+
+void EtichettaLink::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (m_cliccabile && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit cliccata(e->globalPosition().toPoint());
+    QLabel::mouseReleaseEvent(e);
+}
+
+PannelloAssistente::PannelloAssistente(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("panelAssistente"));
+    const int larghezza = pixelDaTwips(2400, this);
+    // Each block sits 120 twips below the one above it; a hidden link takes no room.
+    auto *colonna = new QVBoxLayout(this);
+    colonna->setSpacing(pixelDaTwips(120, this));
+
+    auto titolo = [&](const QString &nome, const QString &testo) {
+        auto *l = new QLabel(testo, this);
+        l->setObjectName(nome);
+        l->setStyleSheet(QStringLiteral("font-weight: bold; color: #7a1f1f;"));
+        colonna->addWidget(l);
+    };
+    auto testo = [&](const QString &nome) {
+        auto *l = new QLabel(this);
+        l->setObjectName(nome);
+        l->setWordWrap(true);
+        l->setFixedWidth(larghezza);
+        colonna->addWidget(l);
+        return l;
+    };
+    titolo(QStringLiteral("Label1"), QStringLiteral("Stato del sistema"));
+    m_stato = testo(QStringLiteral("lblStato"));
+    titolo(QStringLiteral("lblCosaFareTitle"), QStringLiteral("Cosa fare ora . . ."));
+    m_cosaFare = testo(QStringLiteral("lblCosafare"));
+
+    auto *contenitore = new QWidget(this);
+    m_colonnaLink = new QVBoxLayout(contenitore);
+    m_colonnaLink->setContentsMargins(0, 0, 0, 0);
+    m_colonnaLink->setSpacing(pixelDaTwips(120, this));
+    colonna->addWidget(contenitore);
+    colonna->addStretch(1);
+
+    for (const QString &nome : etichetteLinkAssistente()) {
+        const bool connettivo = nome == QLatin1String("lblOppure") || nome == QLatin1String("lblPoi");
+        auto *l = new EtichettaLink(nome, !connettivo, contenitore);
+        l->setFixedWidth(larghezza);
+        l->hide();
+        connect(l, &EtichettaLink::cliccata, this,
+                [this, nome](const QPoint &p) { emit linkCliccato(nome, p); });
+        m_link.insert(nome, l);
+    }
+}
+
+void PannelloAssistente::AggiornaAssistente(int codicePannello, bool salvato)
+{
+    const ContenutoAssistente c = contenutoAssistente(codicePannello, salvato);
+    m_stato->setText(c.stato);
+    m_cosaFare->setText(c.cosaFare);
+    for (EtichettaLink *l : std::as_const(m_link)) {
+        l->hide();
+        m_colonnaLink->removeWidget(l);
+    }
+    for (const ContenutoAssistente::Link &voce : c.link) {
+        EtichettaLink *l = m_link.value(voce.nome);
+        l->setText(voce.testo);
+        m_colonnaLink->addWidget(l);
+        l->show();
+    }
+}

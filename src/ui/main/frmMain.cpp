@@ -1,0 +1,303 @@
+#include "ui/main/frmMain.h"
+
+#include "core/Arrotonda.h"
+#include "core/Globali.h"
+#include "core/Impostazioni.h"
+#include "core/NumeroIniziale.h"
+#include "core/Prompter.h"
+#include "core/avvio/Versione.h"
+#include "core/forms/Twips.h"
+#include "core/forms/frmAbout.h"
+#include "core/mkzFunzioniHTMLBrowser.h"
+#include "core/mkzFunzioniRegistro.h"
+#include "model/FileSistema.h"
+#include "model/clsDati.h"
+#include "model/clsSistema.h"
+#include "ui/main/BarraCollegamenti.h"
+#include "ui/main/CalcoloStato.h"
+#include "ui/main/FiltriDialogo.h"
+#include "ui/main/MenuPrincipale.h"
+#include "ui/main/MenuRecenti.h"
+#include "ui/main/PannelloAssistente.h"
+#include "ui/main/PulsanteRibbon.h"
+#include "ui/main/RigaDiComandoMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSvgWidget>
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent), m_sistema(std::make_unique<clsSistema>()), m_documento(*m_sistema, *this)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/corvalindo.svg")));
+    costruisciMenuPrincipale(menuBar(), m_registro);
+    costruisciBarraStrumenti();
+    costruisciDatiSistema();
+    costruisciPannelli();
+    collegaComandi();
+    Carica();
+}
+
+frmMain::~frmMain()
+{
+    Scarica();
+}
+
+void frmMain::Carica()
+{
+    resize(pixelDaTwips(12000, this), pixelDaTwips(9000, this));
+    if (const QScreen *schermo = QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - rect().center());
+    if (gStatusForm == 2)
+        setWindowState(Qt::WindowMaximized);
+    AggiornaDati();
+    m_sistema->setSalvato(true);
+    m_sistema->setMaiSalvato(true);
+    ImpostaTitolo();
+    AggiornaStato();
+    AggiornaMenuRecenti();
+}
+
+void frmMain::Scarica()
+{
+    if (m_chiusa)
+        return;
+    m_chiusa = true;
+    if (!isMinimized())
+        gStatusForm = isMaximized() ? 2 : 0;
+    SalvaImpostazioni();
+}
+
+void frmMain::closeEvent(QCloseEvent *e)
+{
+    if (!m_documento.ChiusuraConsentita()) {
+        e->ignore();
+        return;
+    }
+    Scarica();
+    e->accept();
+}
+
+void frmMain::AutoStart()
+{
+    AggiornaStato();
+}
+
+void frmMain::ImpostaTitolo()
+{
+    setWindowTitle(nomeProdotto() + QStringLiteral(" - Release ") + versioneProgramma());
+    m_versione->setText(QStringLiteral("Release ") + versioneProgramma());
+}
+
+void frmMain::AggiornaDati()
+{
+    m_sistema->setDati(gDati);
+    ImpostaBarre();
+    AggiornaStato();
+}
+
+void frmMain::AggiornaStato()
+{
+    StatoFinestra stato = calcolaStato(ingressiDa(*m_sistema));
+    if (stato.stimaNecessaria) {
+        AvviaElaborazione(0);
+        stato = calcolaStato(ingressiDa(*m_sistema), stato.codiceStato);
+    }
+    m_registro.applica(stato);
+    applicaEtichette(stato);
+    m_assistente->AggiornaAssistente(stato.codicePannello, m_sistema->Salvato());
+    for (size_t i = 0; i < m_cmdCond.size(); ++i) {
+        const QString id = QLatin1String(comandiPulsantiCondizione()[i]);
+        m_cmdCond[i]->StatoPulsante(stato.pulsanti[i].abilitato && m_registro.disponibile(id),
+                                    stato.pulsanti[i].spuntato);
+    }
+    m_cmdGestioneArchivi->setEnabled(stato.gestioneArchiviAbilitato &&
+                                     m_registro.disponibile(QStringLiteral("mnuArchiviGestione")));
+}
+
+void frmMain::applicaEtichette(const StatoFinestra &stato)
+{
+    for (auto it = stato.testi.cbegin(); it != stato.testi.cend(); ++it) {
+        if (QLabel *l = m_etichette.value(it.key()))
+            l->setText(it.value());
+    }
+    for (auto it = stato.visibili.cbegin(); it != stato.visibili.cend(); ++it) {
+        if (QLabel *l = m_etichette.value(it.key()))
+            l->setVisible(it.value());
+    }
+}
+
+void frmMain::AvviaElaborazione(int modo)
+{
+    Q_UNUSED(modo)
+}
+
+void frmMain::AggiornaMenuRecenti()
+{
+    const QStringList didascalie =
+        compattaRecenti(gRecenti, [](const QString &percorso) { return QFileInfo::exists(percorso); });
+    for (int i = 0; i < 10; ++i) {
+        QAction *voce = m_registro.azione(QStringLiteral("mnuFileRecent%1").arg(i));
+        voce->setVisible(i < didascalie.size());
+        if (i < didascalie.size())
+            voce->setText(didascalie[i]);
+    }
+    m_registro.azione(QStringLiteral("Div30"))->setVisible(!didascalie.isEmpty());
+}
+
+void frmMain::RigaDiComando(const QString &percorso)
+{
+    const Instradamento dove = instradaRigaDiComando(percorso, &TipoBancoDaFile);
+    switch (dove.destinazione) {
+    case Instradamento::Sistema: m_documento.ApriSistema(dove.percorso); break;
+    case Instradamento::Ridotti: ApriRidotti(dove.percorso); break;
+    case Instradamento::Banco: ApriBanco(dove.tipoBanco, dove.percorso); break;
+    case Instradamento::RAuto: ApriRAuto(dove.percorso); break;
+    case Instradamento::Cruciverba: ApriCruciverba(dove.percorso); break;
+    case Instradamento::Pronostico: m_registro.esegui(QStringLiteral("mnuProgettoPronostico")); break;
+    case Instradamento::Nessuna: break;
+    }
+}
+
+// The shop tools are opened through their Ricevitoria entries; until a tool is part of the
+// program its entry stays disabled and the opener does nothing.
+void frmMain::ApriRidotti(const QString &percorso)
+{
+    Q_UNUSED(percorso)
+    if (!abilitato(QStringLiteral("mnuRicevotoriaRidottiImmediati")))
+        return;
+    AggiornaMenuRecenti();
+}
+
+void frmMain::ApriBanco(int tipoBanco, const QString &percorso)
+{
+    Q_UNUSED(tipoBanco)
+    Q_UNUSED(percorso)
+    if (!abilitato(QStringLiteral("mnuRicevotoriaBanco")))
+        return;
+    AggiornaMenuRecenti();
+}
+
+void frmMain::ApriRAuto(const QString &percorso)
+{
+    Q_UNUSED(percorso)
+    if (!abilitato(QStringLiteral("mnuRicevotoriaRidottiAutomatici")))
+        return;
+    AggiornaMenuRecenti();
+}
+
+void frmMain::ApriCruciverba(const QString &percorso)
+{
+    Q_UNUSED(percorso)
+    if (!abilitato(QStringLiteral("mnuRicevotoriaCruciverba")))
+        return;
+    AggiornaMenuRecenti();
+}
+
+bool frmMain::abilitato(const QString &idComando) const
+{
+    const QAction *a = m_registro.azione(idComando);
+    return a && a->isEnabled();
+}
+
+bool frmMain::scriviSistema(clsSistema &sistema, const QString &percorso, bool sovrascrivi)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool scritto = salvaFileSistema(sistema, percorso, sovrascrivi);
+    QGuiApplication::restoreOverrideCursor();
+    return scritto;
+}
+
+bool frmMain::leggiSistema(clsSistema &sistema, const QString &percorso)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool letto = apriFileSistema(sistema, percorso, gDati);
+    QGuiApplication::restoreOverrideCursor();
+    return letto;
+}
+
+void frmMain::collegaComandi()
+{
+    auto collega = [this](const char *id, std::function<void()> f) {
+        m_registro.collega(QLatin1String(id), std::move(f));
+    };
+    collega("mnuFileNuovo", [this] { m_documento.Nuovo(); });
+    collega("mnuFileApri", [this] { m_documento.Apri(); });
+    collega("mnuFileSalva", [this] { m_documento.Salva(); });
+    collega("mnuFileSalvacon", [this] { m_documento.SalvaConNome(); });
+    collega("mnuFileSalvaTutto", [this] { m_documento.SalvaTutto(); });
+    collega("mnuFileCambia", [this] { m_documento.CambiaNome(); });
+    collega("mnuFileEsci", [this] { close(); });
+    for (int i = 0; i < 10; ++i) {
+        m_registro.collega(QStringLiteral("mnuFileRecent%1").arg(i),
+                           [this, i] { m_documento.ApriRecente(gRecenti[size_t(i)]); });
+    }
+    collega("mnuProgettoFiltro", [this] { FiltroDaDisco(); });
+    collega("mnuProgettoQuote", [this] { Quote(); });
+    collega("mnuStrumentiAzzeraContatori", [this] { AzzeraContatori(); });
+    collega("mnuHelpSito", [] { mkzApriDocumento(gSitoWeb); });
+    collega("mnuHelpAggiornamenti", [] { mkzApriDocumento(QStringLiteral("https://") + gPaginaDownload); });
+    collega("mnuHelpAbout", [this] {
+        frmAbout about(this);
+        about.RunMe();
+    });
+}
+
+void frmMain::FiltroDaDisco()
+{
+    const QString percorso = Prompter::get().apriFile(QString(), gPathDefault, filtroQt(gFiltroColonne));
+    m_sistema->setFiltroDaDisco(percorso);
+    AggiornaStato();
+}
+
+void frmMain::Quote()
+{
+    const QString risposta = Prompter::get()
+                                 .inputBox(QStringLiteral("Numero quote del sistema:"), QString(),
+                                           QString::number(m_sistema->Quote()))
+                                 .trimmed();
+    if (risposta.isEmpty())
+        return;
+    const double valore = NumeroIniziale(risposta);
+    // Half a share or less would round to no share at all: a system has at least one.
+    const auto quote = valore > 0 ? ArrotondaPariInt32(valore).value_or(1) : 1;
+    m_sistema->setQuote(std::max<int32_t>(quote, 1));
+    AggiornaStato();
+}
+
+void frmMain::AzzeraContatori()
+{
+    if (Prompter::get().messaggio(QStringLiteral("Confermi l'azzeramento dei contatori ? "), Prompter::SiNo,
+                                  Prompter::Informazione, QStringLiteral("ATTENZIONE!")) != Prompter::Si)
+        return;
+    for (const char *nome : {"NumeroRidotto", "NumeroBanco", "NumeroRAuto", "NumeroCruciverba"})
+        mkzRegistroScriviNumero(gChiaveRegistro, QLatin1String(nome), 0);
+}
+
+void frmMain::suLinkAssistente(const QString &nome, const QPoint &dove)
+{
+    static const QHash<QString, QString> kComandi = {
+        {QStringLiteral("lblPronostico"), QStringLiteral("mnuProgettoPronostico")},
+        {QStringLiteral("lblConfigura"), QStringLiteral("mnuSviluppoConfigura")},
+        {QStringLiteral("lblSviluppa"), QStringLiteral("mnuSviluppoSviluppo")},
+        {QStringLiteral("lblSalva"), QStringLiteral("mnuFileSalvaTutto")},
+    };
+    static const QHash<QString, QString> kMenu = {
+        {QStringLiteral("lblCondizioniAND"), QStringLiteral("mnuProgettoAnd")},
+        {QStringLiteral("lblCondizioniLINK"), QStringLiteral("mnuProgettoLink")},
+        {QStringLiteral("lblGestisci"), QStringLiteral("mnuGestione")},
+        {QStringLiteral("lblStampa"), QStringLiteral("mnuStampa")},
+    };
+    if (kComandi.contains(nome))
+        m_registro.esegui(kComandi.value(nome));
+    else if (QMenu *menu = m_registro.menu(kMenu.value(nome)))
+        menu->popup(dove);
+}

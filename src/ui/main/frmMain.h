@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ui/main/ComandiDocumento.h"
+#include "ui/main/RegistroAzioni.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class BarraCollegamenti;
+class PannelloAssistente;
+class PulsanteRibbon;
+class QFrame;
+class QLabel;
+class QToolBar;
+class QSvgWidget;
+class clsSistema;
+struct StatoFinestra;
+
+// The program's one main window. It owns the current system for the whole run, shows its
+// state, and runs every command from its menus, toolbar, shortcut bars and assistant panel.
+class frmMain : public QMainWindow, private ComandiDocumento::Finestra
+{
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Start without a document: only the state refresh.
+    void AutoStart();
+    // Opens a document given on the command line, by its extension.
+    void RigaDiComando(const QString &percorso) override;
+
+    void AggiornaStato() override;
+    void AggiornaDati();
+    void AggiornaMenuRecenti() override;
+    void ImpostaBarre();
+    void ImpostaTitolo();
+    // Runs the engine on the current system: 0 the column-count estimate, 1 a trial run,
+    // 2 the development.
+    void AvviaElaborazione(int modo);
+
+    void ApriRidotti(const QString &percorso);
+    void ApriBanco(int tipoBanco, const QString &percorso);
+    void ApriRAuto(const QString &percorso);
+    void ApriCruciverba(const QString &percorso);
+
+    clsSistema &sistema() { return *m_sistema; }
+    RegistroAzioni &registro() { return m_registro; }
+    ComandiDocumento &documento() { return m_documento; }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    // ComandiDocumento::Finestra
+    bool abilitato(const QString &idComando) const override;
+    bool scriviSistema(clsSistema &sistema, const QString &percorso, bool sovrascrivi) override;
+    bool leggiSistema(clsSistema &sistema, const QString &percorso) override;
+
+    void costruisciBarraStrumenti();
+    void costruisciPannelli();
+    void costruisciDatiSistema();
+    void collegaComandi();
+    void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
+    void applicaEtichette(const StatoFinestra &stato);
+    void suLinkAssistente(const QString &nome, const QPoint &dove);
+    void Quote();
+    void FiltroDaDisco();
+    void AzzeraContatori();
+    void Carica();
+    void Scarica();
+
+    std::unique_ptr<clsSistema> m_sistema;
+    RegistroAzioni m_registro;
+    ComandiDocumento m_documento;
+
+    QToolBar *m_toolbar = nullptr;
+    BarraCollegamenti *m_barLeft = nullptr;
+    BarraCollegamenti *m_barRight = nullptr;
+    QWidget *m_panelDati = nullptr;
+    QWidget *m_panelCond = nullptr;
+    QWidget *m_panelRicevitoria = nullptr;
+    QWidget *m_panelInfo = nullptr;
+    PannelloAssistente *m_assistente = nullptr;
+    std::array<PulsanteRibbon *, 21> m_cmdCond{};
+    PulsanteRibbon *m_cmdGestioneArchivi = nullptr;
+    QHash<QString, QLabel *> m_etichette;
+    QLabel *m_versione = nullptr;
+    QFrame *m_linea = nullptr;
+    QSvgWidget *m_sfondo = nullptr;
+    QWidget *m_centro = nullptr;
+    bool m_chiusa = false;
+};

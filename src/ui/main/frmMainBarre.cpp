@@ -1,0 +1,281 @@
+#include "ui/main/frmMain.h"
+
+#include "ui/main/BarraCollegamenti.h"
+#include "ui/main/CalcoloStato.h"
+#include "ui/main/PannelloAssistente.h"
+#include "ui/main/PulsanteRibbon.h"
+#include "ui/main/RegolaSfondo.h"
+
+#include "core/forms/Twips.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSvgWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TastoBarra
+{
+    const char *chiave;
+    const char *suggerimento;
+};
+
+constexpr TastoBarra kBarraStrumenti[] = {
+    {"Nuovo", "Nuovo sistema"},
+    {"Apri", "Apri sistema da disco"},
+    {"Salva", "Salva sistema su disco"},
+    {"SalvaTutto", "Salva il sistema e le colonne"},
+    {"Configura", "Configura lo sviluppo del sistema"},
+    {"Calcola", "Calcola il numero colonne"},
+    {"Sviluppa", "Sviluppa il sistema"},
+    {"acc", "Accorpa le colonne in memoria"},
+    {"Prospetto", "Stampa il prospetto del sistema"},
+    {"ProspettoPiu", "Stampa prospetto e colonne del sistema"},
+    {"Tabulato", "Stampa su tabulato le colonne"},
+    {"Schedine", "Stampa le schedine del sistema"},
+    {"Disco", "Salva le colonne su disco"},
+    {"Debug", "Esegue il debug del sistema"},
+    {"Spoglio", "Esegue lo spoglio delle colonne"},
+    {"Analisi", "Esegue l'analisi delle colonne"},
+    {"Storico", "Controlla la resa storica del sistema"},
+    {"OmbracolinoUpdate", "Esegue il controllo automatico degli aggiornamenti"},
+    {"Update", "Controlla aggiornamenti manuali"},
+    {"Web", "Visita il nostro sito per aggiornamenti e novità"},
+};
+
+// Toolbar keys after which a gap groups the buttons.
+bool gruppoFinisceDopo(const QString &chiave)
+{
+    return chiave == QLatin1String("SalvaTutto") || chiave == QLatin1String("Sviluppa") ||
+           chiave == QLatin1String("acc") || chiave == QLatin1String("Disco") ||
+           chiave == QLatin1String("Storico");
+}
+
+constexpr const char *kDidascalieCondizioni[] = {
+    "Pronostico",
+    "Colonne Filtro",
+    "Filtro Archivio",
+    "Pari e Dispari",
+    "I & II Metà",
+    "Consecutività",
+    "Interruzioni",
+    "Vortice PD",
+    "Paralleli & Simmetrie",
+    "Resti",
+    "Somma Numeri",
+    "Somma in Cifra",
+    "Somma Percentuali",
+    "Presenze su Posizione",
+    "Posizioni Pari & Dispari",
+    "Sequele & Gruppi",
+    "Distanze",
+    "Baricentro",
+    "Superlink",
+    "Recuperi",
+    "Link recuperi",
+};
+
+QWidget *pannello(const QString &nome)
+{
+    auto *p = new QWidget;
+    p->setObjectName(nome);
+    auto *colonna = new QVBoxLayout(p);
+    colonna->setContentsMargins(4, 4, 4, 4);
+    colonna->setSpacing(2);
+    return p;
+}
+
+} // namespace
+
+void frmMain::costruisciBarraStrumenti()
+{
+    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("Toolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(24, 24));
+    for (const TastoBarra &t : kBarraStrumenti) {
+        const QString chiave = QLatin1String(t.chiave);
+        QAction *a = m_registro.azione(comandiBarraStrumenti().value(chiave));
+        a->setIcon(QIcon(QStringLiteral(":/main/tb-%1.svg").arg(chiave)));
+        a->setToolTip(QString::fromUtf8(t.suggerimento));
+        m_toolbar->addAction(a);
+        m_toolbar->widgetForAction(a)->setObjectName(QStringLiteral("tb") + chiave);
+        if (gruppoFinisceDopo(chiave))
+            m_toolbar->addSeparator();
+    }
+}
+
+void frmMain::collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando)
+{
+    connect(pulsante, &PulsanteRibbon::comando, this, [this, idComando] { m_registro.esegui(idComando); });
+}
+
+void frmMain::costruisciPannelli()
+{
+    auto ribbon = [this](QWidget *su, const QString &nome, const QString &testo, const QString &comando) {
+        auto *p = new PulsanteRibbon(nome, testo, su);
+        su->layout()->addWidget(p);
+        if (!comando.isEmpty())
+            collegaRibbon(p, comando);
+        return p;
+    };
+
+    m_panelDati = pannello(QStringLiteral("panelDati"));
+    ribbon(m_panelDati, QStringLiteral("cmdDatiSettimanali"), QStringLiteral("Dati Settimanali"),
+           QStringLiteral("mnuProgettoDati"));
+    m_cmdGestioneArchivi = ribbon(m_panelDati, QStringLiteral("cmdGestioneArchivi"),
+                                  QStringLiteral("Gestione Archivi"), QStringLiteral("mnuArchiviGestione"));
+
+    m_panelCond = pannello(QStringLiteral("panelCond"));
+    for (size_t i = 0; i < m_cmdCond.size(); ++i) {
+        m_cmdCond[i] = ribbon(m_panelCond, QStringLiteral("cmdCond%1").arg(i),
+                              QString::fromUtf8(kDidascalieCondizioni[i]),
+                              QLatin1String(comandiPulsantiCondizione()[i]));
+        m_cmdCond[i]->setIcon(QIcon(QStringLiteral(":/main/condizione-libera.svg")));
+    }
+
+    m_panelRicevitoria = pannello(QStringLiteral("panelRicevitoria"));
+    auto *ridotti =
+        ribbon(m_panelRicevitoria, QStringLiteral("cmdRidotti"), QStringLiteral("Ridotti Immediati"), {});
+    connect(ridotti, &PulsanteRibbon::comando, this, [this] { ApriRidotti({}); });
+    auto *banco =
+        ribbon(m_panelRicevitoria, QStringLiteral("cmdBanco0"), QStringLiteral("Sistemi da Banco"), {});
+    connect(banco, &PulsanteRibbon::comando, this, [this] { ApriBanco(1, {}); });
+    auto *automatici =
+        ribbon(m_panelRicevitoria, QStringLiteral("cmdAutomatici"), QStringLiteral("Ridotti Automatici"), {});
+    connect(automatici, &PulsanteRibbon::comando, this, [this] { ApriRAuto({}); });
+    auto *cruciverba = ribbon(m_panelRicevitoria, QStringLiteral("cmdCruciverba"),
+                              QStringLiteral("Cruciverba & Figure"), {});
+    connect(cruciverba, &PulsanteRibbon::comando, this, [this] { ApriCruciverba({}); });
+
+    m_assistente = new PannelloAssistente;
+    connect(m_assistente, &PannelloAssistente::linkCliccato, this, &frmMain::suLinkAssistente);
+
+    m_panelInfo = pannello(QStringLiteral("panelInfo"));
+    ribbon(m_panelInfo, QStringLiteral("cmdManuale"), QStringLiteral("Manuale d'uso"),
+           QStringLiteral("mnuHelpManuale"));
+    ribbon(m_panelInfo, QStringLiteral("cmdSito"), QStringLiteral("Sito Web Ombracolino"),
+           QStringLiteral("mnuHelpSito"));
+    ribbon(m_panelInfo, QStringLiteral("cmdAggiornamenti"), QStringLiteral("Aggiornamenti manuali"),
+           QStringLiteral("mnuHelpAggiornamenti"));
+    ribbon(m_panelInfo, QStringLiteral("cmdOmbracolinoUpdate"), QStringLiteral("Ombracolino Update"),
+           QStringLiteral("mnuHelpUpdate"));
+    for (QWidget *p : {m_panelDati, m_panelCond, m_panelRicevitoria, m_panelInfo})
+        static_cast<QVBoxLayout *>(p->layout())->addStretch(1);
+
+    m_barLeft = new BarraCollegamenti(QStringLiteral("barLeft"));
+    m_barRight = new BarraCollegamenti(QStringLiteral("barRight"));
+    for (auto [barra, area] :
+         {std::pair{m_barLeft, Qt::LeftDockWidgetArea}, std::pair{m_barRight, Qt::RightDockWidgetArea}}) {
+        auto *dock = new QDockWidget(this);
+        dock->setObjectName(barra->objectName() + QStringLiteral("Dock"));
+        dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        dock->setTitleBarWidget(new QWidget(dock));
+        dock->setWidget(barra);
+        barra->setMinimumWidth(pixelDaTwips(2900, this));
+        addDockWidget(area, dock);
+    }
+}
+
+void frmMain::ImpostaBarre()
+{
+    m_barLeft->rimuoviGruppi();
+    m_barLeft->aggiungiGruppo(QStringLiteral("DATI"), QStringLiteral("Dati"), QStringLiteral("dati"),
+                              m_panelDati);
+    m_barLeft->aggiungiGruppo(QStringLiteral("SISTEMA"), QStringLiteral("Sistema"), QStringLiteral("sistema"),
+                              m_panelCond);
+    m_barLeft->aggiungiGruppo(QStringLiteral("RICEVITORIA"), QStringLiteral("Ricevitoria"),
+                              QStringLiteral("ricevitoria"), m_panelRicevitoria);
+    m_barLeft->apriGruppo(QStringLiteral("SISTEMA"));
+
+    m_barRight->rimuoviGruppi();
+    m_barRight->aggiungiGruppo(QStringLiteral("ASSISTENTE"), QStringLiteral("Assistente On Line"),
+                               QStringLiteral("assistente"), m_assistente);
+    m_barRight->aggiungiGruppo(QStringLiteral("INFO"), QStringLiteral("Help && Update"),
+                               QStringLiteral("info"), m_panelInfo);
+    m_barRight->apriGruppo(QStringLiteral("ASSISTENTE"));
+}
+
+void frmMain::costruisciDatiSistema()
+{
+    m_centro = new QWidget(this);
+    m_centro->setObjectName(QStringLiteral("centro"));
+    m_centro->setAutoFillBackground(true);
+    m_centro->setStyleSheet(QStringLiteral("#centro { background: #ffffff; }"));
+    setCentralWidget(m_centro);
+
+    auto *griglia = new QGridLayout(m_centro);
+    auto *logo = new QSvgWidget(QStringLiteral(":/main/corvalindo.svg"), m_centro);
+    logo->setObjectName(QStringLiteral("Image1"));
+    logo->setFixedSize(48, 48);
+    auto *marchio = new QSvgWidget(QStringLiteral(":/main/corvalindo-file.svg"), m_centro);
+    marchio->setObjectName(QStringLiteral("Image2"));
+    marchio->setFixedSize(48, 48);
+    m_versione = new QLabel(m_centro);
+    m_versione->setObjectName(QStringLiteral("lblVersione"));
+    m_versione->setStyleSheet(QStringLiteral("color: #5a6470;"));
+    griglia->addWidget(logo, 0, 0);
+    griglia->addWidget(m_versione, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    griglia->addWidget(marchio, 0, 2, Qt::AlignRight);
+
+    m_linea = new QFrame(m_centro);
+    m_linea->setObjectName(QStringLiteral("lblLinea"));
+    m_linea->setFrameShape(QFrame::HLine);
+    m_linea->setStyleSheet(QStringLiteral("color: #e0a526;"));
+    griglia->addWidget(m_linea, 1, 0, 1, 3, Qt::AlignLeft);
+
+    auto etichetta = [this](const QString &nome, const QString &testo) {
+        auto *l = new QLabel(testo, m_centro);
+        l->setObjectName(nome);
+        m_etichette.insert(nome, l);
+        return l;
+    };
+    QLabel *titolo = etichetta(QStringLiteral("lblDatiSistema"), QStringLiteral("Dati Sistema"));
+    titolo->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #1f3f7a;"));
+    griglia->addWidget(titolo, 2, 0, 1, 3);
+    const std::pair<const char *, const char *> coppie[] = {
+        {"lblDescNome", "lblNome"}, {"lblDescI", "lblIntegrali"}, {"lblDescC", "lblCondizionate"},
+        {"lblDescR", "lblRidotte"}, {"lblDescAcc", "lblAcc"},     {"lblDescCo", "lblCosto"},
+    };
+    const char *descrizioni[] = {"Nome:",
+                                 "Colonne integrali:",
+                                 "Colonne condizionate:",
+                                 "Colonne ridotte:",
+                                 "Colonne accorpate:",
+                                 "Costo sistema:"};
+    for (int i = 0; i < 6; ++i) {
+        griglia->addWidget(etichetta(QLatin1String(coppie[i].first), QString::fromUtf8(descrizioni[i])),
+                           3 + i, 0, 1, 2);
+        QLabel *valore = etichetta(QLatin1String(coppie[i].second), QString());
+        valore->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        griglia->addWidget(valore, 3 + i, 2);
+    }
+    griglia->setRowStretch(9, 1);
+    griglia->setColumnStretch(1, 1);
+
+    m_sfondo = new QSvgWidget(QStringLiteral(":/main/sfondo.svg"), m_centro);
+    m_sfondo->setObjectName(QStringLiteral("imgSfondo"));
+    m_sfondo->setFixedSize(220, 160);
+    m_sfondo->lower();
+}
+
+void frmMain::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    if (!m_sfondo)
+        return;
+    const int larghezzaLinea = std::max(0, width() - pixelDaTwips(7000, this));
+    m_linea->setFixedWidth(larghezzaLinea);
+    const auto posto =
+        posizioneSfondo({width(), height()}, larghezzaLinea, m_sfondo->size(), m_barRight->width(),
+                        [this](double twips) { return pixelDaTwips(twips, this); });
+    m_sfondo->setVisible(posto.has_value());
+    if (posto)
+        m_sfondo->move(m_centro->mapFrom(this, *posto));
+}
