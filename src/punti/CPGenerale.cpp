@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,22 +21,16 @@ namespace {
 
 constexpr int kPunteggioLimite = 30;
 
-// The page is drawn in twips, like the control.
-void colloca(QWidget *parte, int sinistra, int alto, int larghezza, int altezza)
+int pixel(int twips, int dpi)
 {
-    const auto pixel = [](int twips, int dpi) { return int(std::nearbyint(twips * dpi / 1440.0)); };
-    const int dpiX = parte->logicalDpiX();
-    const int dpiY = parte->logicalDpiY();
-    parte->setGeometry(pixel(sinistra, dpiX), pixel(alto, dpiY), pixel(larghezza, dpiX),
-                       pixel(altezza, dpiY));
+    return int(std::nearbyint(twips * dpi / 1440.0));
 }
 
 template <typename T>
-T *crea(QWidget *genitore, const char *nome, const QString &testo, QRect posto)
+T *crea(QWidget *genitore, const char *nome, const QString &testo = QString())
 {
     auto *parte = new T(testo, genitore);
     parte->setObjectName(QString::fromLatin1(nome));
-    colloca(parte, posto.x(), posto.y(), posto.width(), posto.height());
     return parte;
 }
 
@@ -69,8 +64,7 @@ CPGenerale::CPGenerale(QWidget *genitore) : QDialog(genitore)
 
     auto *pagina = new QWidget(this);
     pagina->setObjectName(QStringLiteral("pagina"));
-    colloca(pagina, 0, 0, 4800, 3600);
-    pagina->setFixedSize(pagina->size());
+    pagina->setMinimumSize(pixel(4800, logicalDpiX()), pixel(3600, logicalDpiY()));
     costruisciPagina(pagina);
 
     m_pulsanti = new QDialogButtonBox(this);
@@ -94,41 +88,65 @@ CPGenerale::CPGenerale(QWidget *genitore) : QDialog(genitore)
     colonna->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// The page keeps the arrangement of the classic one, laid out by the font in use so that no
+// caption is cut.
 void CPGenerale::costruisciPagina(QWidget *pagina)
 {
-    auto *intervallo =
-        crea<QGroupBox>(pagina, "fraIntervalli", QStringLiteral("Intervallo"), {120, 120, 2445, 1185});
-    crea<QLabel>(intervallo, "lblPunMin", QStringLiteral("Punteggio minimo:"), {180, 330, 1545, 255});
-    m_txtPunteggioMin = crea<QLineEdit>(intervallo, "txtPunteggioMin", QString(), {1800, 300, 465, 315});
-    crea<QLabel>(intervallo, "lblPunMax", QStringLiteral("Punteggio massimo:"), {180, 690, 1545, 225});
-    m_txtPunteggioMax = crea<QLineEdit>(intervallo, "txtPunteggioMax", QString(), {1800, 645, 465, 315});
+    auto *intervallo = crea<QGroupBox>(pagina, "fraIntervalli", QStringLiteral("Intervallo"));
+    m_txtPunteggioMin = crea<QLineEdit>(intervallo, "txtPunteggioMin");
+    m_txtPunteggioMax = crea<QLineEdit>(intervallo, "txtPunteggioMax");
+    const int larghezzaNumero = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
+    auto *righeIntervallo = new QGridLayout(intervallo);
+    righeIntervallo->addWidget(crea<QLabel>(intervallo, "lblPunMin", QStringLiteral("Punteggio minimo:")), 0,
+                               0);
+    righeIntervallo->addWidget(m_txtPunteggioMin, 0, 1);
+    righeIntervallo->addWidget(crea<QLabel>(intervallo, "lblPunMax", QStringLiteral("Punteggio massimo:")), 1,
+                               0);
+    righeIntervallo->addWidget(m_txtPunteggioMax, 1, 1);
+    for (QLineEdit *casella : {m_txtPunteggioMin, m_txtPunteggioMax})
+        casella->setFixedWidth(larghezzaNumero);
 
-    auto *stile =
-        crea<QGroupBox>(pagina, "fraStileLed", QStringLiteral("Stile Led"), {2640, 120, 2025, 1185});
-    m_optSpera = crea<QRadioButton>(stile, "optSpera", QStringLiteral("Sfera"), {120, 390, 765, 225});
-    m_optRettangoli =
-        crea<QRadioButton>(stile, "optRettangoli", QStringLiteral("Rettangolo"), {120, 645, 1335, 225});
-    m_optQuadrato =
-        crea<QRadioButton>(stile, "optQuadrato", QStringLiteral("Quadrato"), {120, 900, 1335, 225});
-    m_picStyleLed = crea<QLabel>(stile, "picStyleLed", QString(), {1410, 210, 480, 150});
+    auto *stile = crea<QGroupBox>(pagina, "fraStileLed", QStringLiteral("Stile Led"));
+    m_optSpera = crea<QRadioButton>(stile, "optSpera", QStringLiteral("Sfera"));
+    m_optRettangoli = crea<QRadioButton>(stile, "optRettangoli", QStringLiteral("Rettangolo"));
+    m_optQuadrato = crea<QRadioButton>(stile, "optQuadrato", QStringLiteral("Quadrato"));
+    m_picStyleLed = crea<QLabel>(stile, "picStyleLed");
+    m_picStyleLed->setFixedSize(pixel(480, logicalDpiX()), pixel(150, logicalDpiY()));
+    auto *righeStile = new QGridLayout(stile);
+    righeStile->addWidget(m_optSpera, 0, 0);
+    righeStile->addWidget(m_picStyleLed, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+    righeStile->addWidget(m_optRettangoli, 1, 0);
+    righeStile->addWidget(m_optQuadrato, 2, 0);
     m_stili = new QButtonGroup(this);
     m_stili->addButton(m_optSpera, MkzPunti::mkzLSSfera);
     m_stili->addButton(m_optRettangoli, MkzPunti::mkzLSRettangolo);
     m_stili->addButton(m_optQuadrato, MkzPunti::mkzLSQuadrato);
 
-    m_chkDisattivaRecuperi = crea<QCheckBox>(pagina, "chkDisattivaRecuperi",
-                                             QStringLiteral("Disattiva recuperi"), {120, 1380, 4545, 345});
+    m_chkDisattivaRecuperi =
+        crea<QCheckBox>(pagina, "chkDisattivaRecuperi", QStringLiteral("Disattiva recuperi"));
     m_chkDisattivaRecuperi->setToolTip(QStringLiteral("Disattiva la gestione dei punteggi a recupero"));
 
-    auto *etichette = crea<QGroupBox>(pagina, "fraEtichette", QStringLiteral("Impostazione etichette"),
-                                      {120, 1800, 4545, 1665});
-    crea<QLabel>(etichette, "lblPresenze", QStringLiteral("Etichetta presenze"), {150, 360, 1995, 255});
-    m_txtPresenze = crea<QLineEdit>(etichette, "txtPresenze", QString(), {150, 600, 2000, 315});
-    crea<QLabel>(etichette, "lblRecuperi", QStringLiteral("Etichetta recuperi"), {150, 960, 1995, 255});
-    m_txtRecuperi = crea<QLineEdit>(etichette, "txtRecuperi", QString(), {150, 1200, 2000, 315});
-    crea<QLabel>(etichette, "lblLivello", QStringLiteral("Etichetta livello"), {2400, 360, 1995, 255});
-    m_txtLivello =
-        crea<QLineEdit>(etichette, "txtLivello", QStringLiteral("Livello:"), {2400, 600, 2000, 315});
+    auto *etichette = crea<QGroupBox>(pagina, "fraEtichette", QStringLiteral("Impostazione etichette"));
+    m_txtPresenze = crea<QLineEdit>(etichette, "txtPresenze");
+    m_txtRecuperi = crea<QLineEdit>(etichette, "txtRecuperi");
+    m_txtLivello = crea<QLineEdit>(etichette, "txtLivello", QStringLiteral("Livello:"));
+    auto *righeEtichette = new QGridLayout(etichette);
+    righeEtichette->addWidget(crea<QLabel>(etichette, "lblPresenze", QStringLiteral("Etichetta presenze")), 0,
+                              0);
+    righeEtichette->addWidget(m_txtPresenze, 1, 0);
+    righeEtichette->addWidget(crea<QLabel>(etichette, "lblRecuperi", QStringLiteral("Etichetta recuperi")), 2,
+                              0);
+    righeEtichette->addWidget(m_txtRecuperi, 3, 0);
+    righeEtichette->addWidget(crea<QLabel>(etichette, "lblLivello", QStringLiteral("Etichetta livello")), 0,
+                              1);
+    righeEtichette->addWidget(m_txtLivello, 1, 1);
+
+    auto *griglia = new QGridLayout(pagina);
+    griglia->setContentsMargins(0, 0, 0, 0);
+    griglia->addWidget(intervallo, 0, 0);
+    griglia->addWidget(stile, 0, 1);
+    griglia->addWidget(m_chkDisattivaRecuperi, 1, 0, 1, 2);
+    griglia->addWidget(etichette, 2, 0, 1, 2);
 
     QWidget::setTabOrder(m_txtPunteggioMin, m_txtPunteggioMax);
     QWidget::setTabOrder(m_txtPunteggioMax, m_chkDisattivaRecuperi);
