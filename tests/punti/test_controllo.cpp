@@ -368,10 +368,12 @@ TEST(MkzPuntiAspetto, EtichetteAllargano)
     EXPECT_EQ(c.LarghezzaTwips(), conP);
     EXPECT_NEAR(parte(c, "cmdPre_0")->x(), parte(c, "lblDescrizionePresenze")->width() + px(c, 60), 1);
 
+    const QFont fontBottoni = parte(c, "cmdPre_0")->font();
     QFont grande = c.font();
     grande.setPointSize(grande.pointSize() * 2);
     c.setFont(grande);
     EXPECT_GT(c.LarghezzaTwips(), conP);
+    EXPECT_EQ(parte(c, "cmdPre_0")->font(), fontBottoni) << "the buttons keep their own font";
 }
 
 TEST(FabbricaControlli, CreaPerNome)

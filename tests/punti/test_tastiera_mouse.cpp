@@ -265,6 +265,14 @@ TEST(MkzPuntiMouse, IlLedAccendeSempreLaRigaPresenze)
     f.altro->setFocus();
     f.controllo->setFocus();
     EXPECT_EQ(f.cursore(), QStringLiteral("P2"));
+
+    // The second press of a double click on a LED is the double click only.
+    QWidget *led = f.parte(QStringLiteral("imgLed_6"));
+    QTest::mouseClick(led, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseDClick(led, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseRelease(led, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(registro.prendi(), (QStringList{"ChangePunti(68)", "Change", "MouseDown(1,0)", "Click",
+                                              "MouseUp(1,0)", "Click", "DblClick", "MouseUp(1,0)"}));
 }
 
 TEST(MkzPuntiMouse, EtichetteESuperficieInoltranoSoltanto)
