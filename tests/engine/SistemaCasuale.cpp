@@ -192,7 +192,7 @@ std::vector<Colonna> riempiSistemaCasuale(clsSistema &s, std::mt19937 &rng)
             estrazioni.push_back(c.colonna(10));
     }
     if (acceso()) {
-        for (int i = 1; i <= c.tra(1, 6); ++i) {
+        for (int i = 1, n = c.tra(1, 20); i <= n; ++i) {
             const Colonna f = c.colonna(c.tra(3, 12));
             s.setCondAndFiltro(i, 1, primaParola(f));
             s.setCondAndFiltro(i, 2, secondaParola(f));
@@ -226,7 +226,7 @@ std::vector<Colonna> riempiSistemaCasuale(clsSistema &s, std::mt19937 &rng)
     if (c.probabile(0.4)) {
         const int quadri = c.tra(1, 3);
         for (int k = 1; k <= quadri; ++k) {
-            const int colonne = c.tra(1, 5);
+            const int colonne = c.tra(1, 12);
             for (int i = 1; i <= colonne; ++i) {
                 const Colonna f = c.colonna(c.tra(3, 12));
                 s.setCondLinkFiltro(k, i, 1, primaParola(f));

@@ -16,7 +16,7 @@ TEST(ConfrontoRiferimento, IlMotoreConcordaColValutatoreSempliceSuSistemiCasuali
 {
     std::mt19937 rng(20261214);
     int64_t accettate = 0, respinte = 0;
-    for (int caso = 0; caso < 400; ++caso) {
+    for (int caso = 0; caso < 800; ++caso) {
         clsSistema s;
         const std::vector<Colonna> estrazioni = riempiSistemaCasuale(s, rng);
         const PronosticoSviluppo p = PronosticoSviluppo::daSistema(s);

@@ -316,6 +316,7 @@ void PreparaCondizioni::preparaColonneFiltro(const clsSistema &s, VerificaColonn
     }
     if (s.CondizioniFlagVeroAND(Superlink))
         p.superlink = ProvaColonneFiltro::Superlink{s.CondAndSuperlinkMin(), s.CondAndSuperlinkMax()};
+    p.prepara(v.recuperiInUso);
     v.colonneFiltro = std::move(p);
 }
 

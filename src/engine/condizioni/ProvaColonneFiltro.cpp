@@ -2,21 +2,15 @@
 
 bool ProvaColonneFiltro::verifica(const ColonnaInEsame &c, ContatoriRecuperi &r) const
 {
-    int somma = 0;
-    const bool conSuperlink = superlink.has_value();
-    const int massimo = conSuperlink ? superlink->massimo : 0;
-    for (const ColonnaFiltro &f : colonne) {
-        const int p = f.punteggio(c.parole);
-        if (!ProvaValore(p, f.presenza, r))
-            return false;
-        if (conSuperlink) {
-            somma += p;
-            if (somma > massimo)
-                return false;
-        }
-    }
-    if (conSuperlink && somma < superlink->minimo)
+    const BloccoFiltri::Conteggi k = blocco.valuta(c.parole);
+    if (k.respinte != 0)
         return false;
+    if (superlink && (int64_t(k.somma) > superlink->massimo || int64_t(k.somma) < superlink->minimo))
+        return false;
+    if (k.mancate != 0)
+        for (const ColonnaFiltro &f : colonne)
+            if (!bitImpostato(f.presenza.punti, f.punteggio(c.parole)))
+                r.addebita(f.presenza.livello);
     if (conConsecutivi)
         for (const ColonnaFiltro &f : colonne)
             if (f.consInUso && !ProvaValore(f.consecutiviIn(c.parole), f.consecutivi, r))

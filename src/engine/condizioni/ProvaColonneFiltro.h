@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/condizioni/BloccoFiltri.h"
 #include "engine/condizioni/ColonnaFiltro.h"
 #include "engine/condizioni/ColonnaInEsame.h"
 #include "engine/condizioni/Regole.h"
@@ -21,5 +22,12 @@ struct ProvaColonneFiltro
     bool conConsecutivi = false;
     std::optional<Superlink> superlink;
 
+    // After the columns are set: lays them out for scoring.
+    void prepara(bool recuperiInUso) { blocco.prepara(colonne, recuperiInUso); }
+    // Which filter column rejects first does not change the verdict nor the misses charged
+    // when none does, so all are scored at once.
     bool verifica(const ColonnaInEsame &c, ContatoriRecuperi &r) const;
+
+private:
+    BloccoFiltri blocco;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/condizioni/BloccoFiltri.h"
 #include "engine/condizioni/ColonnaFiltro.h"
 #include "engine/condizioni/Regole.h"
 
@@ -22,6 +23,9 @@ public:
         std::vector<int> livelliInUso; // ascending
         std::array<int32_t, numeroLivelli> recuperiMin{};
         std::array<int32_t, numeroLivelli> recuperiMax{};
+
+        BloccoFiltri blocco;               // laid out by prepara()
+        std::vector<int> conConsecutiviIn; // the columns with run settings
     };
 
     void prepara(std::vector<Quadro> quadri, int32_t crosslink);

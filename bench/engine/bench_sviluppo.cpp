@@ -1,0 +1,221 @@
+#include "core/Casuale.h"
+#include "engine/MotoreSviluppo.h"
+#include "engine/condizioni/PreparaCondizioni.h"
+#include "engine/sorgenti/SviluppoIntegrale.h"
+#include "model/clsSistema.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Systems write their column file in the data folder: keep it away from the user's.
+const QTemporaryDir &cartella()
+{
+    static QTemporaryDir dir;
+    static const bool impostata = qputenv("CORVALINDO_HOME", dir.path().toLocal8Bit());
+    (void)impostata;
+    return dir;
+}
+
+constexpr int32_t tutti = 0x7FFF;
+
+Colonna colonnaCasuale(Casuale &c, int quanti)
+{
+    Colonna col = 0;
+    while (quantiNumeri(col) < quanti)
+        col |= bitNumero(c.scelta(20));
+    return col;
+}
+
+std::unique_ptr<clsSistema> nuovoSistema()
+{
+    cartella();
+    auto s = std::make_unique<clsSistema>();
+    s->setGiocata(10);
+    for (int n = 1; n <= 20; ++n)
+        s->setPronostico(n, 1);
+    return s;
+}
+
+// Every AND kind in force, each accepting everything a column can show.
+void tuttiITipiPermissivi(clsSistema &s)
+{
+    s.setCondAndPariPunti(tutti);
+    s.setCondAndDispariPunti(tutti);
+    s.setCondAndPariPuntiCons(tutti);
+    s.setCondAndDispariPuntiCons(tutti);
+    s.setCondAndIMetaPunti(tutti);
+    s.setCondAndIIMetaPunti(tutti);
+    s.setCondAndConsecutivitaPunti(tutti);
+    s.setCondAndInterruzioniPunti(tutti);
+    s.setCondAndParalleliPunti(tutti);
+    s.setCondAndSimmetriePunti(tutti);
+    s.setCondAndParSimPunti(tutti);
+    for (int d = 2; d <= 10; ++d)
+        s.setCondAndRestiPunti(d, tutti);
+    s.setCondAndSommaNumeriPuntiMin(0, 1);
+    s.setCondAndSommaNumeriPuntiMax(0, 1000);
+    for (int q = 1; q <= 3; ++q) {
+        s.setCondAndSommaPercentualiPuntiMin(q, 0, 0);
+        s.setCondAndSommaPercentualiPuntiMax(q, 0, 100000);
+    }
+    for (int p = 1; p <= 10; ++p) {
+        s.setCondAndPresenzeSuPuntiMin(p, 1);
+        s.setCondAndPresenzeSuPuntiMax(p, 20);
+        s.setCondAndPosizionePD(p, p % 2 + 1);
+        s.setCondAndPosizionePDRecupero(p, 1);
+        s.setCondAndSequelePunti(p, tutti);
+    }
+    s.setCondAndRecuperiMax(0, 20);
+    s.setCondAndDistanzeClassichePuntiMin(2, 0);
+    for (int r = 1; r <= 5; ++r)
+        s.setCondAndDistanzeClassichePuntiMax(r, 20);
+    for (int p = 1; p <= 9; ++p)
+        s.setCondAndDistanzeTraPuntiMax(p, 20);
+    s.setCondAndDistanzeEsatteDa(1, 1);
+    s.setCondAndDistanzeEsatteA(1, 3);
+    s.setCondAndDistanzeEsattePunti(1, tutti);
+    s.setCondAndDistanzeInterruzioniPunti(tutti);
+    s.setCondAndBaricentroPuntiMin(0, 1);
+    s.setCondAndBaricentroPuntiMax(0, 20);
+    s.setCondAndBaricentroCampo(1, 0xFFFF ^ 4);
+    s.setCondAndBaricentroPuntiMin(1, 1);
+    s.setCondAndBaricentroPuntiMax(1, 20);
+    s.setCondAndVorticeDPunti(tutti);
+    s.setCondAndVorticeDBracciPunti(tutti);
+    s.setCondAndVorticeIPunti(tutti);
+    s.setCondAndVorticeIBracciPunti(tutti);
+    s.setCondAndSommaCifraPunti(tutti);
+    s.setCondAndFiltroArchivioPunti(tutti);
+    Casuale c;
+    c.riavvia(-7);
+    for (int i = 1; i <= 10; ++i) {
+        const Colonna f = colonnaCasuale(c, 10);
+        s.setCondAndFiltro(i, 1, primaParola(f));
+        s.setCondAndFiltro(i, 2, secondaParola(f));
+    }
+    s.setCondAndSuperlinkMin(1);
+    s.setCondAndSuperlinkMax(1000);
+}
+
+// A 1,000-column AND board and five 1,000-column LINK boards, every column evaluated in full.
+void quadriPieni(clsSistema &s)
+{
+    Casuale c;
+    c.riavvia(-11);
+    for (int i = 1; i <= 1000; ++i) {
+        const Colonna f = colonnaCasuale(c, 10);
+        s.setCondAndFiltro(i, 1, primaParola(f));
+        s.setCondAndFiltro(i, 2, secondaParola(f));
+        s.setCondAndFiltroPunti(i, tutti);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        for (int i = 1; i <= 1000; ++i) {
+            const Colonna f = colonnaCasuale(c, 10);
+            s.setCondLinkFiltro(k, i, 1, primaParola(f));
+            s.setCondLinkFiltro(k, i, 2, secondaParola(f));
+            s.setCondLinkFiltroPunti(k, i, tutti);
+        }
+        s.setCondLinkMin(k, 0);
+        s.setCondLinkMax(k, 1000);
+    }
+    s.setCondLinkCrosslink(1 << 5);
+}
+
+std::vector<Colonna> estrazioniCasuali(int quante)
+{
+    Casuale c;
+    c.riavvia(-3);
+    std::vector<Colonna> e;
+    for (int i = 0; i < quante; ++i)
+        e.push_back(colonnaCasuale(c, 10));
+    return e;
+}
+
+void sviluppaIntegrale(benchmark::State &state, clsSistema &s, const std::vector<Colonna> &estrazioni = {})
+{
+    const PronosticoSviluppo p = PronosticoSviluppo::daSistema(s);
+    int64_t accettate = 0;
+    for (auto _ : state) {
+        PreparaCondizioni preparazione;
+        preparazione.caricaEstrazioni = [&] { return estrazioni; };
+        preparazione.candidatiPrevisti = p.integrali;
+        preparazione.unionePronostico = p.unione;
+        VerificaColonna v;
+        preparazione.prepara(s, v);
+        accettate = 0;
+        sviluppoIntegrale(
+            p, [&](const ColonnaInEsame &c) { accettate += v.verifica(c) ? 1 : 0; }, [] { return true; });
+        benchmark::DoNotOptimize(accettate);
+    }
+    state.counters["accettate"] = double(accettate);
+    state.counters["candidati/s"] =
+        benchmark::Counter(p.integrali * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void IntegraleSenzaCondizioni(benchmark::State &state)
+{
+    auto s = nuovoSistema();
+    sviluppaIntegrale(state, *s);
+}
+
+void IntegraleTuttiITipi(benchmark::State &state)
+{
+    auto s = nuovoSistema();
+    tuttiITipiPermissivi(*s);
+    sviluppaIntegrale(state, *s, estrazioniCasuali(1000));
+}
+
+void IntegraleQuadriPieni(benchmark::State &state)
+{
+    auto s = nuovoSistema();
+    quadriPieni(*s);
+    sviluppaIntegrale(state, *s);
+}
+
+// Scores up to 7 accepted on every one of 30,000 draws.
+void IntegraleFiltroArchivio(benchmark::State &state)
+{
+    auto s = nuovoSistema();
+    s->setCondAndFiltroArchivioPunti(0xFF);
+    sviluppaIntegrale(state, *s, estrazioniCasuali(30000));
+}
+
+void stima(benchmark::State &state, clsSistema &s, const std::vector<Colonna> &estrazioni)
+{
+    PannelloElaborazione muto;
+    for (auto _ : state) {
+        MotoreSviluppo m(s, 0, muto);
+        m.caricaEstrazioni = [&] { return estrazioni; };
+        m.esegui();
+        benchmark::DoNotOptimize(s.PrevisioneColonneCondizionate());
+    }
+}
+
+void StimaTuttiITipi(benchmark::State &state)
+{
+    auto s = nuovoSistema();
+    tuttiITipiPermissivi(*s);
+    stima(state, *s, estrazioniCasuali(1000));
+}
+
+void StimaQuadriPieni(benchmark::State &state)
+{
+    auto s = nuovoSistema();
+    quadriPieni(*s);
+    stima(state, *s, {});
+}
+
+} // namespace
+
+BENCHMARK(IntegraleSenzaCondizioni)->Unit(benchmark::kMillisecond);
+BENCHMARK(IntegraleTuttiITipi)->Unit(benchmark::kMillisecond);
+BENCHMARK(IntegraleQuadriPieni)->Unit(benchmark::kMillisecond);
+BENCHMARK(IntegraleFiltroArchivio)->Unit(benchmark::kMillisecond);
+BENCHMARK(StimaTuttiITipi)->Unit(benchmark::kMillisecond);
+BENCHMARK(StimaQuadriPieni)->Unit(benchmark::kMillisecond);
