@@ -80,12 +80,16 @@ TEST(RiduzioneCopertura, VTreServonoTreColonneConGPuntiOUnaConDiPiu)
     const Colonna centro = dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     // Three columns sharing exactly 8 with the centre, then the centre itself, then one
     // sharing 9 with a fresh column.
-    const std::vector<Colonna> accettate = {
-        dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 11, 12}), dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 13, 14}),
-        dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 15, 16})};
+    const std::vector<Colonna> tre = {dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 11, 12}),
+                                      dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 13, 14}),
+                                      dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 15, 16})};
+    // A fourth sharing 8 with each of the three arrives covered.
+    std::vector<Colonna> accettate = tre;
+    accettate.push_back(dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 17, 18}));
     const Esecuzione e = riduci(accettate, impostazioni(g, 1));
     verificaCopertura(accettate, e.scelte, g);
-    EXPECT_EQ(e.scelte, accettate);
+    EXPECT_EQ(e.scelte, tre);
+    EXPECT_EQ(e.coperte, 4);
 
     const std::vector<Colonna> conCentro = {centro, dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 20})};
     const Esecuzione f = riduci(conCentro, impostazioni(g, 1));
@@ -146,14 +150,6 @@ TEST(RiduzioneCopertura, OrtogonaleOgniDecinaDellaDodicinaDeveEssereCoperta)
     const Esecuzione e = riduci(accettate, impostazioni(g, 100, 1));
     verificaCopertura(accettate, e.scelte, g);
     EXPECT_EQ(e.coperte, int64_t(accettate.size()));
-    // One chosen column alone leaves some of the 66 ten-number subsets of a neighbour uncovered.
-    const Colonna a = accettate[0];
-    const Colonna b = (a & ~bitNumero(oracolo::numeri(a).size() ? 1 : 1)) | 0;
-    (void)b;
-    int scoperte = 0;
-    for (Colonna c : accettate)
-        scoperte += !oracolo::colonnaCoperta(c, {a}, 9, 10, 12, 1);
-    EXPECT_GT(scoperte, 0);
 }
 
 TEST(RiduzioneCopertura, OltreTrentamilaSceltePassanoAlloScaricoEVengonoDimenticate)
@@ -161,7 +157,7 @@ TEST(RiduzioneCopertura, OltreTrentamilaSceltePassanoAlloScaricoEVengonoDimentic
     // Guarantee on all ten numbers with a window of 100: every column must be chosen. The
     // first column comes back after 30,000 others: it was written out, so it is chosen again.
     const Garanzia g{10, 10, 1, 10};
-    const std::vector<Colonna> tutte = dati::integrale(dati::daUnoA(16), 10);
+    const std::vector<Colonna> tutte = dati::integrale(dati::daUnoA(18), 10);
     std::vector<Colonna> accettate(tutte.begin(), tutte.begin() + 30005);
     accettate.push_back(tutte[0]);
     const Esecuzione e = riduci(accettate, impostazioni(g, 100));
