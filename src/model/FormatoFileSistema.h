@@ -246,7 +246,7 @@ void percorri(V &v)
     if (v.conNumerone())
         v.interoIn(0, 20, &S::Numerone, &S::setNumerone);
     v.interoIn(10, 14, &S::Giocata, &S::setGiocata);
-    v.lungoIn(1, 2, &S::GiocataImporto, &S::setGiocataImporto);
+    v.lungo(&S::GiocataImporto, &S::setGiocataImporto);
     v.lungoIn(0, 7, &S::GiocataVolte, &S::setGiocataVolte);
     v.lungo(&S::Quote, &S::setQuote);
     v.lungoIn(0, S::GeneratoreColonneMassimo, &S::GeneratoreColonne, &S::setGeneratoreColonne);
