@@ -47,6 +47,7 @@ QHBoxLayout *conFrecce(QLineEdit *c, UpDown *frecce)
 void titoloGrassetto(QGroupBox *cornice)
 {
     QFont normale = cornice->font();
+    normale.setBold(false); // stated, so that the children do not inherit the bold caption
     QFont grassetto = normale;
     grassetto.setBold(true);
     cornice->setFont(grassetto);
