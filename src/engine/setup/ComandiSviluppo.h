@@ -11,7 +11,14 @@ class clsSistema;
 // state; the main window lends them what is its own (its menu state, its engine start, its
 // state refresh) and the dialogs they open, so the same flow runs under tests.
 //
-//     ComandiSviluppo comandi(sistema, {.abilitato = ..., .avviaElaborazione = ..., ...});
+//     ComandiSviluppo comandi(sistema, {
+//         .abilitato = [&](ComandiSviluppo::Comando c) { return voceDi(c)->isEnabled(); },
+//         .avviaElaborazione = [&](int modo) { AvviaElaborazione(modo); },
+//         .aggiornaStato = [&] { AggiornaStato(); },
+//         .configuraSviluppo = [&](clsSistema &s) { return frmConfiguraSviluppo(this).RunMe(s); },
+//         .condizioniInGioco = [&](int modo, clsSistema &s) { return frmCondInGioco(this).RunMe(modo, s); },
+//         .mostraCronologia = [&](const QString &t) { frmCronologia(this).RunMe(t); },
+//     });
 //     comandi.SviluppoSistema();
 class ComandiSviluppo
 {
