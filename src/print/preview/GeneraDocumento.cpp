@@ -25,6 +25,12 @@ std::map<CostruttoreReport, FunzioneReport> &costruttori()
     return registro;
 }
 
+std::map<int32_t, PreparazioneReport> &preparazioni()
+{
+    static std::map<int32_t, PreparazioneReport> registro;
+    return registro;
+}
+
 // Busy pointer for as long as a build runs, whatever way it ends.
 class PuntatoreOccupato
 {
@@ -129,6 +135,18 @@ RigaDocumento profiloColonne(const DatiAnteprima &a)
 void registraCostruttoreReport(CostruttoreReport costruttore, FunzioneReport funzione)
 {
     costruttori()[costruttore] = std::move(funzione);
+}
+
+void registraPreparazioneReport(int32_t tipo, PreparazioneReport preparazione)
+{
+    preparazioni()[tipo] = std::move(preparazione);
+}
+
+void PreparaDatiReport(DatiAnteprima &a)
+{
+    const auto trovata = preparazioni().find(a.TipoStampa);
+    if (trovata != preparazioni().end() && trovata->second)
+        trovata->second(a);
 }
 
 RigaDocumento rigaDocumento(const DatiAnteprima &a)

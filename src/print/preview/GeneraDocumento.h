@@ -39,6 +39,13 @@ enum class CostruttoreReport {
 using FunzioneReport = std::function<void(DatiAnteprima &anteprima, bool conColonne)>;
 void registraCostruttoreReport(CostruttoreReport costruttore, FunzioneReport funzione);
 
+// The data a report kind needs before its first pass (rankings read from the archive, suggested
+// weights), prepared by the part of the program that owns that report.
+using PreparazioneReport = std::function<void(DatiAnteprima &anteprima)>;
+void registraPreparazioneReport(int32_t tipo, PreparazioneReport preparazione);
+// Runs the preparation registered for the preview's report kind, if any.
+void PreparaDatiReport(DatiAnteprima &anteprima);
+
 // How one preview is built: passes, page header and footer, builder and its flag.
 struct RigaDocumento
 {

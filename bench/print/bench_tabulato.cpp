@@ -1,0 +1,135 @@
+// The columns listing of every 10-number column of 20 (184,756 columns): building the document
+// in both passes, and showing its first page in the preview.
+
+#include "core/Globali.h"
+#include "print/document/VPDisegno.h"
+#include "print/preview/GeneraDocumento.h"
+#include "print/preview/forms/VPAnteprimaVista.h"
+#include "print/preview/mkzFunzioniVP.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void avviaQt()
+{
+    static QApplication *app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nome[] = "bench_tabulato";
+        static char *argv[] = {nome, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// Every set of 10 numbers out of 20, as a column file with its trailer.
+const QString &fileColonne()
+{
+    static QTemporaryDir cartella;
+    static const QString percorso = [] {
+        const QString p = cartella.filePath(QStringLiteral("Integrale.Cvc"));
+        QByteArray dati;
+        dati.reserve(184756 * 4 + 12);
+        for (uint32_t m = 0; m < (1u << 20); ++m) {
+            if (__builtin_popcount(m) != 10)
+                continue;
+            uchar r[4];
+            qToLittleEndian<uint16_t>(uint16_t(m & 0x3FF), r);
+            qToLittleEndian<uint16_t>(uint16_t(m >> 10), r + 2);
+            dati.append(reinterpret_cast<const char *>(r), 4);
+        }
+        dati.append(QByteArray(8, '\0')).append(char(1)).append(char(0)).append(char(0)).append(char(0));
+        QFile f(p);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(dati);
+        return p;
+    }();
+    return percorso;
+}
+
+void prepara(DatiAnteprima &a)
+{
+    avviaQt();
+    VPLeggiImpostazioniPredefinite(gImpostazioniVP[3]);
+    gIntestazioneTesto[3] = true;
+    gDatiProspetto[3] = true;
+    gTabelleIntere[3] = true;
+    gColonnePerSchedina[3] = 1;
+    gSchedinaPerRiga[3] = 15;
+    gTabelleStile[3] = 0;
+    a.ProfiloStampa = 3;
+    a.NomeSistema = QStringLiteral("Integrale");
+    a.NomeFile = fileColonne();
+    a.Impostazioni = gImpostazioniVP[3];
+    VPApplicaImpostazioni(a.vp, a.Impostazioni);
+}
+
+double megabyte(const VPDocumento &d, double &elementi)
+{
+    double byte = 0;
+    elementi = 0;
+    for (const VPPagina &p : d.pagine()) {
+        byte += double(p.elementi.capacity() * sizeof(VPElemento));
+        elementi += double(p.elementi.size());
+        for (const VPElemento &e : p.elementi)
+            if (!e.testo.isEmpty())
+                byte += double(e.testo.capacity() * 2 + 24);
+    }
+    return byte / (1024 * 1024);
+}
+
+void BM_CostruzioneTabulato(benchmark::State &state)
+{
+    DatiAnteprima a;
+    prepara(a);
+    for (auto _ : state) {
+        GeneraDocumento(a);
+        benchmark::DoNotOptimize(a.vp.PageCount());
+    }
+    double elementi = 0;
+    state.counters["pagine"] = a.vp.PageCount();
+    state.counters["MB_registrati"] = megabyte(a.vp, elementi);
+    state.counters["elementi"] = elementi;
+}
+BENCHMARK(BM_CostruzioneTabulato)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// From the document built to its first page drawn on screen in the preview.
+void BM_PrimaPaginaMostrata(benchmark::State &state)
+{
+    DatiAnteprima a;
+    prepara(a);
+    GeneraDocumento(a);
+    for (auto _ : state) {
+        VPAnteprimaVista vista;
+        vista.resize(1200, 900);
+        vista.setDocumento(&a.vp);
+        vista.show();
+        benchmark::DoNotOptimize(vista.grab());
+        state.counters["pagine_disegnate"] = vista.pagineDisegnate();
+    }
+    state.counters["pagine"] = a.vp.PageCount();
+}
+BENCHMARK(BM_PrimaPaginaMostrata)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole road of a user's click: both passes, then the first page on screen.
+void BM_DalComandoAllaPrimaPagina(benchmark::State &state)
+{
+    DatiAnteprima a;
+    prepara(a);
+    for (auto _ : state) {
+        GeneraDocumento(a);
+        VPAnteprimaVista vista;
+        vista.resize(1200, 900);
+        vista.setDocumento(&a.vp);
+        vista.show();
+        benchmark::DoNotOptimize(vista.grab());
+    }
+}
+BENCHMARK(BM_DalComandoAllaPrimaPagina)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

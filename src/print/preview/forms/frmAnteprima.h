@@ -1,0 +1,175 @@
+#pragma once
+
+#include "print/preview/DatiAnteprima.h"
+
+#include <QDialog>
+#include <QHash>
+#include <array>
+
+class QAction;
+class QActionGroup;
+class QTableWidget;
+class QToolButton;
+class QTreeWidget;
+class VPAnteprimaVista;
+
+// The preview window of every report. A caller creates one window per report and calls one
+// RunMe entry with what to print: the entry fixes the print profile and the report kind, builds
+// the document, shows it modally for paging, zoom, page set-up and printing, keeps the page
+// set-up changes in the profile, and returns when the user closes the window.
+//
+// The shop tools' documents live in higher parts of the program; their entries are templates
+// so that this header needs only their names, not their definitions.
+class frmAnteprima : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmAnteprima(QWidget *parent = nullptr);
+    ~frmAnteprima() override;
+
+    DatiAnteprima &dati() { return m_dati; }
+    VPAnteprimaVista *vista() const { return m_vista; }
+    // A menu or toolbar action by its key ("Stampa", "Avanti", "Zoom50", "mnuZoomPerc3", ...).
+    QAction *azione(const QString &chiave) const { return m_azioni.value(chiave); }
+
+    void RunMeProspetto(clsSistema &sistema, int32_t profilo);
+    void RunMeProspettoColonne(clsSistema &sistema, int32_t profilo);
+    // estratti 1 to 11: the ten drawn numbers, then the Numerone.
+    void RunMeProspettoDebug(clsSistema &sistema, const std::array<int, 12> &estratti, int32_t profilo);
+    // A grid's Tag is its dynamic property "Tag".
+    void RunMeProspettoTabelleAnalisi(const QTableWidget &griglia, int32_t profilo, const QString &testo);
+    void RunMeProspettoTabelleAnalisi(const GrigliaStampa &griglia, int32_t profilo, const QString &testo);
+    void RunMeProspettoTabelleAnalisiIRitardatari();
+    void RunMeProspettoTabelleAnalisiTabelloni();
+    void RunMeProspettoTabelleAnalisiINumeriCaldi();
+    void RunMeProspettoTabelleAnalisiPrevisioni();
+    void RunMeProspettoTabelleAnalisiPicchetti();
+    // dati 1 to 11: the drawn numbers in their stored order, then the Numerone.
+    void RunMeProspettoTabelleEstrazione(const QString &testo, const std::array<uint8_t, 12> &dati);
+    void RunMeProspettoTabelleSpoglio(const QTreeWidget &lista, const QString &NomeSistema);
+    void RunMeProspettoTabelleSpoglio(const ListaStampa &lista, const QString &NomeSistema);
+    void RunMeProspettoTabelleSpoglioGlobale(const QStringList &dati);
+    void RunMeProspettoTabelleMatrici(const QTableWidget &griglia);
+    void RunMeProspettoTabelleMatrici(const GrigliaStampa &griglia);
+    void RunMeTabulato(const QString &NomeFile, int32_t profilo, const QString &NomeSistema);
+
+    template <class Rid, class Mat>
+    void RunMeProspettoRid(Rid &rid, Mat &matrici)
+    {
+        tieniRid(rid, matrici);
+        esegui(1, 13, didascalia(m_dati.NomeDocumento));
+    }
+    template <class Rid, class Mat>
+    void RunMeProspettoColonneRid(Rid &rid, Mat &matrici)
+    {
+        tieniRid(rid, matrici);
+        esegui(2, 13, didascalia(m_dati.NomeDocumento));
+    }
+    template <class Banco>
+    void RunMeProspettoBanco(Banco &banco, const QTableWidget &griglia)
+    {
+        m_dati.Banco = &banco;
+        m_dati.NomeDocumento = banco.NomeSistema();
+        m_dati.Griglia = grigliaDa(griglia);
+        esegui(1, 14, didascalia(m_dati.NomeDocumento));
+    }
+    template <class Banco, class Sistemi, class Generati, class Tipo>
+    void RunMeProspettoBancoCedole(Banco &banco, Sistemi &sistemi, Generati &generati, Tipo &tipo)
+    {
+        tieniBanco(banco, sistemi, generati);
+        m_dati.BancoTipo1 = &tipo;
+        esegui(1, 15, didascalia(m_dati.NomeDocumento));
+    }
+    template <class Banco, class Sistemi, class Generati, class Tipo>
+    void RunMeProspettoRAutoCedole(Banco &banco, Sistemi &sistemi, Generati &generati, Tipo &tipo)
+    {
+        tieniBanco(banco, sistemi, generati);
+        m_dati.BancoTipo2 = &tipo;
+        esegui(1, 16, didascalia(m_dati.NomeDocumento));
+    }
+    template <class Cruci>
+    void RunMeProspettoCruciverba(Cruci &cruciverba)
+    {
+        tieniCruciverba(cruciverba);
+        esegui(1, 17, didascalia(m_dati.NomeDocumento));
+    }
+    template <class Cruci>
+    void RunMeTabulatoCruciverba(Cruci &cruciverba)
+    {
+        tieniCruciverba(cruciverba);
+        m_dati.NomeFile = cruciverba.TempFile();
+        esegui(3, 17, didascalia(m_dati.NomeDocumento));
+    }
+    template <class Cruci>
+    void RunMeProspettoCruciverbaCedole(Cruci &cruciverba)
+    {
+        tieniCruciverba(cruciverba);
+        esegui(1, 18, didascalia(m_dati.NomeDocumento));
+    }
+
+    // The window's commands, as its menus and toolbar run them.
+    void StampaDocumento();
+    void Chiudi();
+    void ImpostaStampante();
+    void ImpostaPagina();
+    void PrimaPagina();
+    void UltimaPagina();
+    void PaginaPrecedente();
+    void PaginaSuccessiva();
+    void TrovaPagina();
+    void ZoomLarghezza();
+    void ZoomPaginaIntera();
+    void ZoomDuePagine();
+    void ZoomMiniature();
+    void ZoomPercentuale(int indice); // 1 to 7: 25, 50, 75, 100, 150, 200, 400
+    void ZoomPulsante();
+    // The picture the "Zoom" button shows: 12 + the item of the current percent.
+    int immagineZoom() const { return m_immagineZoom; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    static QString didascalia(const QString &nome);
+    static GrigliaStampa grigliaDa(const QTableWidget &griglia);
+    void creaMenu();
+    void creaBarra();
+    QAction *nuovaAzione(const QString &chiave, const QString &testo, void (frmAnteprima::*metodo)());
+    void esegui(int32_t profilo, int32_t tipo, const QString &titolo);
+    void costruisci();
+    void rilascia();
+    void azzeraMenuZoom();
+    void modoZoom(int modo, const QString &voce);
+
+    template <class Rid, class Mat>
+    void tieniRid(Rid &rid, Mat &matrici)
+    {
+        m_dati.SistemaRid = &rid;
+        m_dati.Matrici = &matrici;
+        m_dati.NomeDocumento = rid.NomeSistema();
+    }
+    template <class Banco, class Sistemi, class Generati>
+    void tieniBanco(Banco &banco, Sistemi &sistemi, Generati &generati)
+    {
+        m_dati.Banco = &banco;
+        m_dati.BancoSistemi = &sistemi;
+        m_dati.BancoGenerati = &generati;
+        m_dati.NomeDocumento = banco.NomeSistema();
+    }
+    template <class Cruci>
+    void tieniCruciverba(Cruci &cruciverba)
+    {
+        m_dati.Cruciverba = &cruciverba;
+        m_dati.NomeDocumento = cruciverba.NomeSistema();
+        m_dati.CruciverbaFigura = cruciverba.Figura();
+        m_dati.CruciverbaNumerone = cruciverba.Numerone();
+    }
+
+    DatiAnteprima m_dati;
+    VPAnteprimaVista *m_vista;
+    QHash<QString, QAction *> m_azioni;
+    std::array<QAction *, 8> m_zoomPercento{};
+    QToolButton *m_pulsanteZoom = nullptr;
+    int m_immagineZoom = 16;
+};

@@ -1,0 +1,135 @@
+#include "print/preview/forms/frmImpostaPagina.h"
+
+#include "print/document/VPFont.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPageSize>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr double TwipsPerMm = 1440.0 / 25.4;
+
+QDoubleSpinBox *creaMargine()
+{
+    auto *s = new QDoubleSpinBox;
+    s->setRange(0, 100);
+    s->setDecimals(1);
+    s->setSuffix(QStringLiteral(" mm"));
+    return s;
+}
+
+} // namespace
+
+frmImpostaPagina::frmImpostaPagina(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Imposta pagina"));
+    m_carta = new QComboBox;
+    for (QPageSize::PageSizeId id :
+         {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::B5, QPageSize::Letter, QPageSize::Legal})
+        m_carta->addItem(QPageSize::name(id), int(id));
+    m_orientamento = new QComboBox;
+    m_orientamento->addItem(QStringLiteral("Verticale"), int(VP::Verticale));
+    m_orientamento->addItem(QStringLiteral("Orizzontale"), int(VP::Orizzontale));
+
+    auto *foglio = new QGroupBox(QStringLiteral("Foglio"));
+    auto *formFoglio = new QFormLayout(foglio);
+    formFoglio->addRow(QStringLiteral("&Formato carta:"), m_carta);
+    formFoglio->addRow(QStringLiteral("&Orientamento:"), m_orientamento);
+    const char *nomi[4] = {
+        "Margine &sinistro:", "Margine &destro:", "Margine su&periore:", "Margine in&feriore:"};
+    for (int i = 0; i < 4; ++i) {
+        m_margini[i] = creaMargine();
+        formFoglio->addRow(QString::fromUtf8(nomi[i]), m_margini[i]);
+    }
+
+    auto *corpo = new QGroupBox(QStringLiteral("Carattere del testo"));
+    m_corpo = creaCarattere();
+    auto *formCorpo = new QFormLayout(corpo);
+    formCorpo->addRow(QStringLiteral("&Carattere:"), m_corpo.famiglia);
+    formCorpo->addRow(QStringLiteral("D&imensione:"), m_corpo.dimensione);
+    formCorpo->addRow(m_corpo.grassetto, m_corpo.corsivo);
+
+    auto *intestazione = new QGroupBox(QStringLiteral("Carattere di intestazione e piè di pagina"));
+    m_intestazione = creaCarattere();
+    auto *formIntestazione = new QFormLayout(intestazione);
+    formIntestazione->addRow(QStringLiteral("C&arattere:"), m_intestazione.famiglia);
+    formIntestazione->addRow(QStringLiteral("Di&mensione:"), m_intestazione.dimensione);
+    formIntestazione->addRow(m_intestazione.grassetto, m_intestazione.corsivo);
+
+    auto *pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+    connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(foglio);
+    layout->addWidget(corpo);
+    layout->addWidget(intestazione);
+    layout->addWidget(pulsanti);
+}
+
+frmImpostaPagina::Carattere frmImpostaPagina::creaCarattere()
+{
+    Carattere c;
+    c.famiglia = new QFontComboBox;
+    c.dimensione = new QDoubleSpinBox;
+    c.dimensione->setRange(1, 200);
+    c.dimensione->setDecimals(1);
+    c.dimensione->setSingleStep(0.5);
+    c.grassetto = new QCheckBox(QStringLiteral("Grassetto"));
+    c.corsivo = new QCheckBox(QStringLiteral("Corsivo"));
+    return c;
+}
+
+bool frmImpostaPagina::RunMe(VPDocumento &vp)
+{
+    const int carta = m_carta->findData(vp.PaperSize());
+    if (carta < 0)
+        m_carta->addItem(QPageSize::name(QPageSize::PageSizeId(vp.PaperSize())), vp.PaperSize());
+    m_carta->setCurrentIndex(carta < 0 ? m_carta->count() - 1 : carta);
+    m_orientamento->setCurrentIndex(vp.Orientation() == VP::Orizzontale ? 1 : 0);
+    const double margini[4] = {vp.MarginLeft(), vp.MarginRight(), vp.MarginTop(), vp.MarginBottom()};
+    for (int i = 0; i < 4; ++i)
+        m_margini[i]->setValue(margini[i] / TwipsPerMm);
+    const QString corpoInstallato = famigliaInstallata(vp.FontName());
+    const QString intestazioneInstallata = famigliaInstallata(vp.HdrFontName());
+    m_corpo.famiglia->setCurrentFont(QFont(corpoInstallato));
+    m_corpo.dimensione->setValue(vp.FontSize());
+    m_corpo.grassetto->setChecked(vp.FontBold());
+    m_corpo.corsivo->setChecked(vp.FontItalic());
+    m_intestazione.famiglia->setCurrentFont(QFont(intestazioneInstallata));
+    m_intestazione.dimensione->setValue(vp.HdrFontSize());
+    m_intestazione.grassetto->setChecked(vp.HdrFontBold());
+    m_intestazione.corsivo->setChecked(vp.HdrFontItalic());
+
+    if (exec() != QDialog::Accepted)
+        return false;
+    vp.setPaperSize(m_carta->currentData().toInt());
+    vp.setOrientation(m_orientamento->currentData().toInt());
+    vp.setMarginLeft(std::round(m_margini[0]->value() * TwipsPerMm));
+    vp.setMarginRight(std::round(m_margini[1]->value() * TwipsPerMm));
+    vp.setMarginTop(std::round(m_margini[2]->value() * TwipsPerMm));
+    vp.setMarginBottom(std::round(m_margini[3]->value() * TwipsPerMm));
+    // A family the user did not touch keeps the name the profile stores (Arial, not its twin).
+    if (m_corpo.famiglia->currentFont().family() != corpoInstallato)
+        vp.setFontName(m_corpo.famiglia->currentFont().family());
+    vp.setFontSize(float(m_corpo.dimensione->value()));
+    vp.setFontBold(m_corpo.grassetto->isChecked());
+    vp.setFontItalic(m_corpo.corsivo->isChecked());
+    if (m_intestazione.famiglia->currentFont().family() != intestazioneInstallata)
+        vp.setHdrFontName(m_intestazione.famiglia->currentFont().family());
+    vp.setHdrFontSize(float(m_intestazione.dimensione->value()));
+    vp.setHdrFontBold(m_intestazione.grassetto->isChecked());
+    vp.setHdrFontItalic(m_intestazione.corsivo->isChecked());
+    return true;
+}

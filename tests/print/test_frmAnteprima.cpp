@@ -1,0 +1,282 @@
+#include "FileColonneProva.h"
+
+#include "core/ErroreNumerato.h"
+#include "core/Globali.h"
+#include "core/PrompterScriptato.h"
+#include "model/clsSistema.h"
+#include "print/document/VPRegistrazione.h"
+#include "print/preview/GeneraDocumento.h"
+#include "print/preview/forms/VPAnteprimaVista.h"
+#include "print/preview/forms/frmAnteprima.h"
+#include "print/preview/forms/frmImpostaPagina.h"
+#include "print/preview/mkzFunzioniVP.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+void profiliPredefiniti()
+{
+    for (int p = 0; p <= 5; ++p) {
+        VPLeggiImpostazioniPredefinite(gImpostazioniVP[size_t(p)]);
+        gIntestazioneTesto[size_t(p)] = true;
+        gDatiProspetto[size_t(p)] = false;
+        gTabelleIntere[size_t(p)] = true;
+        gColonnePerSchedina[size_t(p)] = 1;
+        gSchedinaPerRiga[size_t(p)] = 15;
+        gTabelleStile[size_t(p)] = 0;
+    }
+}
+
+// Runs azione on the preview once it is shown, then closes it unless azione did.
+void mentreMostrata(frmAnteprima &f, const std::function<void()> &azione)
+{
+    QTimer::singleShot(0, &f, [&f, azione] {
+        azione();
+        if (f.isVisible())
+            f.Chiudi();
+    });
+}
+
+// Acts on the next modal dialog opened inside the preview, and checks that one was opened.
+class SulProssimoDialogo
+{
+public:
+    explicit SulProssimoDialogo(std::function<void(QWidget *)> azione) : m_azione(std::move(azione))
+    {
+        QTimer::singleShot(0, [this] { prova(); });
+    }
+    ~SulProssimoDialogo() { EXPECT_TRUE(m_fatto) << "no dialog was opened"; }
+
+private:
+    void prova()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (w && !qobject_cast<frmAnteprima *>(w)) {
+            m_fatto = true;
+            m_azione(w);
+            return;
+        }
+        QTimer::singleShot(10, [this] { prova(); });
+    }
+    std::function<void(QWidget *)> m_azione;
+    bool m_fatto = false;
+};
+
+struct Colonne
+{
+    QTemporaryDir cartella;
+    QString percorso = cartella.filePath(QStringLiteral("Sistema di prova.Cvc"));
+
+    explicit Colonne(int n)
+    {
+        QList<QList<int>> c;
+        for (int k = 1; k <= n; ++k)
+            c.append(colonnaProva(k));
+        scriviFileColonne(percorso, c, 0);
+        profiliPredefiniti();
+    }
+};
+
+} // namespace
+
+TEST(frmAnteprima, ColumnsListingTakesTheFileNameWhenTheNameIsEmpty)
+{
+    Colonne c(30);
+    frmAnteprima f;
+    QString titolo;
+    QStringList testi;
+    mentreMostrata(f, [&] {
+        titolo = f.windowTitle();
+        testi = testiPagina(f.dati().vp, 1);
+        EXPECT_TRUE(f.isMaximized());
+    });
+    f.RunMeTabulato(c.percorso, 3, QString());
+    EXPECT_EQ(titolo, QStringLiteral("Sistema di prova (Anteprima)  - Ombracolino Corvalindo"));
+    EXPECT_TRUE(testi.contains(QStringLiteral("Colonne del sistema: Sistema di prova")));
+    EXPECT_EQ(f.dati().ProfiloStampa, 3);
+}
+
+TEST(frmAnteprima, PagingStopsAtBothEndsAndFindPageReadsTheLeadingNumber)
+{
+    Colonne c(15 * 40);
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        const int n = f.dati().vp.PageCount();
+        ASSERT_GE(n, 4);
+        VPAnteprimaVista *v = f.vista();
+        EXPECT_EQ(v->PreviewPage(), 1);
+        f.azione(QStringLiteral("Indietro"))->trigger();
+        EXPECT_EQ(v->PreviewPage(), 1);
+        f.azione(QStringLiteral("mnuUltimaPagina"))->trigger();
+        EXPECT_EQ(v->PreviewPage(), n);
+        f.azione(QStringLiteral("Avanti"))->trigger();
+        EXPECT_EQ(v->PreviewPage(), n);
+        f.azione(QStringLiteral("Prima"))->trigger();
+        f.azione(QStringLiteral("mnuPaginaSuccessiva"))->trigger();
+        EXPECT_EQ(v->PreviewPage(), 2);
+
+        struct Caso
+        {
+            QString risposta;
+            int pagina;
+        };
+        const Caso casi[] = {{QStringLiteral("3abc"), 3},
+                             {QStringLiteral("2.5"), 2},
+                             {QStringLiteral("3.5"), 4},
+                             {QString::number(n + 1), 4},
+                             {QStringLiteral("-1"), 4},
+                             {QStringLiteral("1"), 1},
+                             {QString(), 1} /* 0: the first page shows */};
+        PrompterScriptatoInstallato p;
+        for (const Caso &k : casi) {
+            p.prompter.rispondiTesto(k.risposta);
+            f.azione(QStringLiteral("Vai"))->trigger();
+            EXPECT_EQ(v->PreviewPage(), k.pagina) << k.risposta.toStdString();
+        }
+        EXPECT_EQ(p.prompter.domande().first().testo, QStringLiteral("Digitare il numero di pagina"));
+        // Only the pages shown were drawn, not the whole document.
+        QApplication::processEvents();
+        EXPECT_LT(v->pagineDisegnate(), n);
+    });
+    f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
+}
+
+TEST(frmAnteprima, EveryZoomCommandLeavesExactlyOneCheckMark)
+{
+    Colonne c(3);
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        const QStringList voci = {QStringLiteral("mnuZoomLarghezza"), QStringLiteral("mnuZoomPaginaIntera"),
+                                  QStringLiteral("mnuZoomDuePagine"), QStringLiteral("mnuZoomMiniature"),
+                                  QStringLiteral("mnuZoomPerc1"),     QStringLiteral("mnuZoomPerc2"),
+                                  QStringLiteral("mnuZoomPerc3"),     QStringLiteral("mnuZoomPerc4"),
+                                  QStringLiteral("mnuZoomPerc5"),     QStringLiteral("mnuZoomPerc6"),
+                                  QStringLiteral("mnuZoomPerc7")};
+        auto segnate = [&] {
+            QStringList s;
+            for (const QString &v : voci)
+                if (f.azione(v)->isChecked())
+                    s.append(v);
+            return s;
+        };
+        EXPECT_EQ(segnate(), QStringList{QStringLiteral("mnuZoomLarghezza")});
+        struct Caso
+        {
+            QString comando;
+            QString segnata;
+            int modo, percento, immagine;
+        };
+        const Caso casi[] = {
+            {QStringLiteral("Intera"), QStringLiteral("mnuZoomPaginaIntera"), 3, 100, 16},
+            {QStringLiteral("Zoom50"), QStringLiteral("mnuZoomPerc2"), 0, 50, 14},
+            {QStringLiteral("Due"), QStringLiteral("mnuZoomDuePagine"), 2, 50, 14},
+            {QStringLiteral("Zoom"), QStringLiteral("mnuZoomPerc2"), 0, 50, 14},
+            {QStringLiteral("mnuZoomPerc7"), QStringLiteral("mnuZoomPerc7"), 0, 400, 19},
+            {QStringLiteral("mnuZoomPerc7"), QStringLiteral("mnuZoomPerc7"), 0, 400, 19},
+            {QStringLiteral("mnuZoomMiniature"), QStringLiteral("mnuZoomMiniature"), 1, 400, 19},
+            {QStringLiteral("Larghezza"), QStringLiteral("mnuZoomLarghezza"), 4, 400, 19},
+        };
+        for (const Caso &k : casi) {
+            f.azione(k.comando)->trigger();
+            EXPECT_EQ(segnate(), QStringList{k.segnata}) << k.comando.toStdString();
+            EXPECT_EQ(f.dati().ModoZoom, k.modo) << k.comando.toStdString();
+            EXPECT_EQ(f.vista()->ZoomMode(), k.modo) << k.comando.toStdString();
+            EXPECT_EQ(f.dati().PercentualeZoom, k.percento) << k.comando.toStdString();
+            EXPECT_EQ(f.immagineZoom(), k.immagine) << k.comando.toStdString();
+        }
+    });
+    f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
+}
+
+TEST(frmAnteprima, PageSetUpChangesStayWithTheProfileEvenWhenClosedByTheTitleBar)
+{
+    Colonne c(20);
+    const ImpostazioniVP profilo1 = gImpostazioniVP[1];
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        SulProssimoDialogo d([](QWidget *w) {
+            auto *dialogo = qobject_cast<frmImpostaPagina *>(w);
+            ASSERT_NE(dialogo, nullptr);
+            const QList<QDoubleSpinBox *> caselle = dialogo->findChildren<QDoubleSpinBox *>();
+            caselle[0]->setValue(10);   // left margin, mm
+            caselle[4]->setValue(10.5); // body font
+            dialogo->accept();
+        });
+        f.azione(QStringLiteral("ImpostaPG"))->trigger();
+        EXPECT_NEAR(f.dati().vp.MarginLeft(), 567, 1);
+        f.close(); // the title-bar button
+    });
+    f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
+    EXPECT_NEAR(gImpostazioniVP[3].MarginLeft, 567, 1);
+    EXPECT_EQ(gImpostazioniVP[3].FontSize, 10); // 10.5 is stored as 10
+    EXPECT_EQ(gImpostazioniVP[1], profilo1);    // another profile is untouched
+
+    // The next preview of that profile opens with the changed margin.
+    frmAnteprima g;
+    double margine = 0;
+    mentreMostrata(g, [&] { margine = g.dati().vp.MarginLeft(); });
+    g.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
+    EXPECT_NEAR(margine, 567, 1);
+}
+
+TEST(frmAnteprima, CancelledPageSetUpStillRebuildsTheDocument)
+{
+    profiliPredefiniti();
+    int passi = 0;
+    registraCostruttoreReport(CostruttoreReport::ProspettoSistema, [&passi](DatiAnteprima &a, bool) {
+        ++passi;
+        a.vp.Text(QStringLiteral("prospetto"));
+    });
+    clsSistema sistema;
+    sistema.setNomeSistema(QStringLiteral("Alfa"));
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        EXPECT_EQ(passi, 2);
+        EXPECT_TRUE(testiPagina(f.dati().vp, 1).contains(QStringLiteral("Pagina 1 di 1")));
+        SulProssimoDialogo d([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+        f.azione(QStringLiteral("mnuImpostaPagina"))->trigger();
+        EXPECT_EQ(passi, 4);
+    });
+    f.RunMeProspetto(sistema, 1);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Alfa (Anteprima)  - Ombracolino Corvalindo"));
+    EXPECT_EQ(f.dati().Sistema, nullptr); // released
+    registraCostruttoreReport(CostruttoreReport::ProspettoSistema, nullptr);
+}
+
+TEST(frmAnteprima, AFailingReportShowsAnErrorAndStillKeepsThePageSetUp)
+{
+    profiliPredefiniti();
+    registraCostruttoreReport(CostruttoreReport::DebugSistema, [](DatiAnteprima &, bool) {
+        throw ErroreNumerato(9, QStringLiteral("prova"), QStringLiteral("Archivio illeggibile."));
+    });
+    PrompterScriptatoInstallato p;
+    clsSistema sistema;
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        f.dati().vp.setMarginTop(2000);
+        VPLeggiImpostazioni(f.dati().vp, f.dati().Impostazioni);
+        // Esc does not close the preview.
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&f, &esc);
+        EXPECT_TRUE(f.isVisible());
+        // Printing an empty document does nothing.
+        f.azione(QStringLiteral("Stampa"))->trigger();
+    });
+    std::array<int, 12> estratti{};
+    f.RunMeProspettoDebug(sistema, estratti, 1);
+    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{QStringLiteral("Archivio illeggibile.")});
+    EXPECT_EQ(p.prompter.domande().first().titolo, QStringLiteral("Errore!"));
+    EXPECT_EQ(gImpostazioniVP[1].MarginTop, 2000);
+    EXPECT_EQ(f.dati().TipoStampa, 1);
+    registraCostruttoreReport(CostruttoreReport::DebugSistema, nullptr);
+}
