@@ -10,7 +10,9 @@ ChiaveRegistro::ChiaveRegistro(const QString &percorso)
     QStringList parti = QString(percorso).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
     if (parti.size() < 3 || parti[0].compare(QLatin1String("Software"), Qt::CaseInsensitive) != 0)
         return;
-    m_settings = std::make_unique<QSettings>(parti[1], parti[2]);
+    // The default format, not the native one, so that tests can keep the store in their own folder.
+    m_settings =
+        std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope, parti[1], parti[2]);
     m_gruppo = parti.mid(3).join(u'/');
 }
 

@@ -5,13 +5,22 @@
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace {
+
+// The store behind a key of the program, as the tests' own settings folder holds it.
+QSettings archivio(const char *applicazione)
+{
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Ombracolino"),
+                     QString::fromLatin1(applicazione));
+}
 
 QStringList stampantiInstallate()
 {
@@ -52,8 +61,8 @@ class Impostazioni : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2")).clear();
-        QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Comune")).clear();
+        archivio("Corvalindo2").clear();
+        archivio("Comune").clear();
         impostaElencoStampanti(&stampantiInstallate);
         ImpostazioniVP &r0 = gImpostazioniVP[0];
         r0 = ImpostazioniVP();
@@ -75,10 +84,7 @@ protected:
         Portachiavi::set(nullptr);
     }
 
-    static QSettings impostazioni()
-    {
-        return QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2"));
-    }
+    static QSettings impostazioni() { return archivio("Corvalindo2"); }
 };
 
 } // namespace
@@ -237,6 +243,7 @@ TEST_F(Impostazioni, MissingPrintersFallBackToTheDefaultPrinter)
 TEST_F(Impostazioni, DamagedValuesTakeTheirDefaults)
 {
     const QString file = impostazioni().fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[General]\n"
@@ -276,7 +283,7 @@ TEST_F(Impostazioni, PasswordLivesOnlyInTheKeyring)
     gUsername = QStringLiteral("utente@example.org");
     gPassword = QStringLiteral("segreta");
     SalvaImpostazioni(); // no keyring: the password is not kept anywhere
-    QSettings comune(QStringLiteral("Ombracolino"), QStringLiteral("Comune"));
+    QSettings comune = archivio("Comune");
     EXPECT_EQ(comune.value(QStringLiteral("Username")).toString(), QStringLiteral("utente@example.org"));
     EXPECT_FALSE(comune.contains(QStringLiteral("Password")));
     QFile ini(comune.fileName());
@@ -345,10 +352,7 @@ TEST(Registro, KeyPathsNameTheStoreAndBadPathsGiveDefaults)
     EXPECT_EQ(numero, -7);
     EXPECT_TRUE(mkzRegistroLeggiStringa(sotto, QString(), testo, QString()));
     EXPECT_EQ(testo, QStringLiteral("predefinito"));
-    EXPECT_EQ(QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2"))
-                  .value(QStringLiteral("Prove/Sotto/Numero"))
-                  .toInt(),
-              -7);
+    EXPECT_EQ(archivio("Corvalindo2").value(QStringLiteral("Prove/Sotto/Numero")).toInt(), -7);
 
     // The number of a text value, and any value of a key of another form, is missing.
     EXPECT_FALSE(mkzRegistroLeggiNumero(sotto, QStringLiteral("Nome"), numero, 42));
