@@ -262,7 +262,7 @@ void percorri(V &v)
     v.lungo(&S::CfgTentativoPrimato, &S::setCfgTentativoPrimato);
     v.interoIn(0, 10, &S::CfgGaranzia, &S::setCfgGaranzia);
     v.interoIn(0, 14, &S::CfgGaranziaSu, &S::setCfgGaranziaSu);
-    v.interoIn(0, 100, &S::CfgVinciteGarantite, &S::setCfgVinciteGarantite);
+    v.intero(&S::CfgVinciteGarantite, &S::setCfgVinciteGarantite);
     v.interoIn(0, 20, &S::CfgScartoTraColonne, &S::setCfgScartoTraColonne);
     v.booleano(&S::CfgOttimizzazione, &S::setCfgOttimizzazione);
     v.interoIn(1, 4, &S::CfgModalitaRiduzione, &S::setCfgModalitaRiduzione);
