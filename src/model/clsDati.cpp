@@ -171,6 +171,7 @@ void CaricaDatiSettimanali()
 
 void SalvaDatiSettimanali()
 {
+    assicuraCartellaDati();
     const QString percorso = percorsoDatiSettimanali();
     QString errore;
     if (scriviDatiSettimanali(percorso, gDati, &errore))
