@@ -829,6 +829,7 @@ private:
     ColonnaFiltro *colonnaLink(int link, int colonna);
     static int32_t numeroColonne(const std::vector<ColonnaFiltro> &quadro);
     static bool consecutivitaImpostata(const std::vector<ColonnaFiltro> &quadro);
+    int32_t sommaPuntiFiltro(bool massimo) const;
 
     void azzeraCondizioni();
     bool tipoAndImpostato(int tipo) const;

@@ -1,6 +1,7 @@
 #include "model/clsSistema.h"
 
 #include <algorithm>
+#include <bit>
 
 // The AND filter board, the LINK boards, the recovery levels and the level schemes.
 
@@ -9,11 +10,6 @@ namespace {
 bool dentro(int i, int primo, int ultimo)
 {
     return i >= primo && i <= ultimo;
-}
-
-bool bit(int32_t maschera, int j)
-{
-    return j >= 0 && j < 32 && (uint32_t(maschera) >> j) & 1u;
 }
 
 } // namespace
@@ -101,38 +97,32 @@ int32_t clsSistema::CondAndFiltroNumeroColonne() const
     return numeroColonne(m_filtroAnd);
 }
 
-int32_t clsSistema::CondAndFiltroMaxPunti() const
+int32_t clsSistema::sommaPuntiFiltro(bool massimo) const
 {
+    // Points a column can score: 0 to Giocata.
+    const uint32_t possibili = (uint32_t(2) << std::clamp<int>(m_giocata, 0, 30)) - 1;
     int32_t somma = 0;
+    // Every non-empty column counts: an empty one is skipped, not taken as the board's end.
     for (const ColonnaFiltro &c : m_filtroAnd) {
         if (c.vuota())
             continue;
-        const int32_t maschera = c.punti | c.recuperi;
-        for (int j = m_giocata; j >= 1; --j) {
-            if (bit(maschera, j)) {
-                somma += j;
-                break;
-            }
-        }
+        const uint32_t maschera = uint32_t(c.punti | c.recuperi) & possibili;
+        if (massimo)
+            somma += std::max(int(std::bit_width(maschera & ~1u)) - 1, 0);
+        else if (maschera != 0)
+            somma += std::countr_zero(maschera);
     }
     return somma;
 }
 
+int32_t clsSistema::CondAndFiltroMaxPunti() const
+{
+    return sommaPuntiFiltro(true);
+}
+
 int32_t clsSistema::CondAndFiltroMinPunti() const
 {
-    int32_t somma = 0;
-    for (const ColonnaFiltro &c : m_filtroAnd) {
-        if (c.vuota())
-            continue;
-        const int32_t maschera = c.punti | c.recuperi;
-        for (int j = 0; j <= m_giocata; ++j) {
-            if (bit(maschera, j)) {
-                somma += j;
-                break;
-            }
-        }
-    }
-    return somma;
+    return sommaPuntiFiltro(false);
 }
 
 int32_t clsSistema::CondAndFiltroFlagConsecutivita() const

@@ -157,6 +157,14 @@ TEST(QuadroAnd, LaDimensioneSiFermaAllaPrimaColonnaVuotaMaIPuntiContanoTutte)
     EXPECT_EQ(s.CondAndFiltroMaxPunti(), 36);
     EXPECT_EQ(s.CondAndFiltroMinPunti(), 12);
 
+    // Zero points add nothing to the highest; points beyond Giocata are not looked at.
+    riempiColonnaAnd(s, 6);
+    s.setCondAndFiltroPunti(6, 1 | 1 << 12);
+    EXPECT_EQ(s.CondAndFiltroMaxPunti(), 36);
+    EXPECT_EQ(s.CondAndFiltroMinPunti(), 12);
+    s.setGiocata(12);
+    EXPECT_EQ(s.CondAndFiltroMaxPunti(), 48);
+
     EXPECT_EQ(s.CondAndFiltroFlagConsecutivita(), 0);
     s.setCondAndFiltroRecuperiCons(4, 2);
     EXPECT_EQ(s.CondAndFiltroFlagConsecutivita(), 0);
