@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 bool dentro(int i, int primo, int ultimo)
@@ -153,7 +155,7 @@ void clsSistema::setGiocata(int v)
     if (v > 14 || !entra16(v) || v == m_giocata)
         return;
     // Newly possible positions join every barycentre field; a smaller value removes none.
-    for (int p = m_giocata + 1; p <= v; ++p) {
+    for (int p = std::max(m_giocata + 1, 0); p <= v; ++p) {
         for (int32_t &campo : m_baricentroCampo)
             campo |= int32_t(1) << p;
     }
