@@ -1,4 +1,5 @@
 #include "core/Globali.h"
+#include "model/FormatoFileSistema.h"
 #include "model/ScrittoreSistema.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -134,6 +136,150 @@ TEST(clsSistema, OgniModificaSegnaLaSuaFamigliaEUnValoreUgualeNonCambiaNulla)
         caso.modifica(nuovo);
         attendiFlag(nuovo, caso.atteso, caso.nome, "cambiando il valore");
     }
+}
+
+namespace {
+
+template <class P, class... C>
+bool unoDi(P p, C... candidati)
+{
+    const auto uguale = [p](auto c) {
+        if constexpr (std::is_same_v<P, decltype(c)>)
+            return p == c;
+        else
+            return false;
+    };
+    return (uguale(candidati) || ...);
+}
+
+// Goes through every value a system file stores, changes it and checks the flags of its
+// family; then sets the same value again and checks that nothing moves.
+class VerificaFamiglie
+{
+public:
+    explicit VerificaFamiglie(clsSistema &s) : m_s(s) {}
+    int verificati() const { return m_verificati; }
+
+    void intestazione() {}
+    bool conNumerone() const { return true; }
+    template <class G, class I, class... Indici>
+    void lungo(G get, I set, Indici... i)
+    {
+        cambia(set, i..., int32_t((m_s.*get)(i...) + 1));
+    }
+    template <class G, class I, class... Indici>
+    void lungoIn(int32_t minimo, int32_t, G get, I set, Indici... i)
+    {
+        const int32_t attuale = (m_s.*get)(i...);
+        cambia(set, i..., attuale == minimo ? minimo + 1 : minimo);
+    }
+    template <class G, class I, class... Indici>
+    void livello(G get, I set, Indici... i)
+    {
+        lungoIn(0, 25, get, set, i...);
+    }
+    template <class G, class I, class... Indici>
+    void intero(G get, I set, Indici... i)
+    {
+        cambia(set, i..., int((m_s.*get)(i...) + 1));
+    }
+    template <class G, class I, class... Indici>
+    void interoIn(int minimo, int, G get, I set, Indici... i)
+    {
+        const int attuale = (m_s.*get)(i...);
+        cambia(set, i..., attuale == minimo ? minimo + 1 : minimo);
+    }
+    template <class G, class I, class... Indici>
+    void parola(G get, I set, Indici... i)
+    {
+        cambia(set, i..., int((m_s.*get)(i...) ^ 1));
+    }
+    template <class G, class I, class... Indici>
+    void booleano(G get, I set, Indici... i)
+    {
+        if (unoDi(set, &S::setModificatoPrevisioni, &S::setModificatoSviluppo))
+            return; // flags of their own, checked by the table of changes
+        cambia(set, i..., !(m_s.*get)(i...));
+    }
+    template <class G, class I, class... Indici>
+    void singolo(G get, I set, Indici... i)
+    {
+        cambia(set, i..., (m_s.*get)(i...) + 1.0f);
+    }
+    template <class G, class I, class... Indici>
+    void doppio(G get, I set, Indici... i)
+    {
+        cambia(set, i..., (m_s.*get)(i...) + 1.0);
+    }
+    template <class G, class I>
+    void stringa(G get, I set)
+    {
+        if (unoDi(set, &S::setFiltroDaDisco))
+            return; // reads a file: its own tests
+        cambia(set, (m_s.*get)() + QStringLiteral("x"));
+    }
+    void bloccoFlagAnd() {}
+    bool presenteAnd(int) const { return true; }
+    std::vector<int> colonneFiltroAnd() const { return {1, S::MassimoColonneFiltroAnd}; }
+    void bloccoFlagLink() {}
+    bool presenteLink(int) const { return true; }
+    std::vector<int> colonneFiltroLink(int) const { return {1, S::MassimoColonneFiltroLink}; }
+    void picchetti() {}
+    void dopoSviluppo() {}
+
+private:
+    template <class I>
+    static Flag famiglia(I set)
+    {
+        if (unoDi(set, &S::setCfgTipoSviluppo, &S::setCfgCalcoloVinciteGarantite, &S::setCfgRicercaPrimato,
+                  &S::setCfgPercentualeGarantita, &S::setCfgTentativoPrimato, &S::setCfgGaranzia,
+                  &S::setCfgGaranziaSu, &S::setCfgVinciteGarantite, &S::setCfgScartoTraColonne,
+                  &S::setCfgOttimizzazione, &S::setCfgModalitaRiduzione, &S::setCfgVelocitaRiduzione,
+                  &S::setCfgSuperRidotto))
+            return Sviluppo;
+        if (unoDi(set, &S::setCommento, &S::setQuote, &S::setVinciteGarantite, &S::setVinciteGarantiteFlag,
+                  &S::setProspettoColonneIntegrali, &S::setProspettoColonneCondizionate,
+                  &S::setProspettoColonneRidotte, &S::setProspettoColonneNonAccorpate,
+                  &S::setProspettoColonneAccorpate, &S::setZodiaco, &S::setZodiacoImmagineLeft,
+                  &S::setZodiacoImmagineRight, &S::setUmore, &S::setUmoreImmagine, &S::setMercante,
+                  &S::setMercanteImmagine))
+            return Contabile;
+        if (unoDi(set, &S::setPrevisioneColonneIntegrali, &S::setPrevisioneColonneCondizionate))
+            return Pulito;
+        return Condizione;
+    }
+    template <class I, class... A>
+    void cambia(I set, A... argomenti)
+    {
+        rendiPulito(m_s);
+        (m_s.*set)(argomenti...);
+        const Flag dopo = flag(m_s);
+        const Flag attesa = famiglia(set);
+        EXPECT_TRUE(dopo.salvato == attesa.salvato && dopo.colonneInMemoria == attesa.colonneInMemoria &&
+                    dopo.modificatoPrevisioni == attesa.modificatoPrevisioni &&
+                    dopo.modificatoSviluppo == attesa.modificatoSviluppo)
+            << "valore n. " << m_verificati;
+        rendiPulito(m_s);
+        (m_s.*set)(argomenti...);
+        const Flag ripetuto = flag(m_s);
+        EXPECT_TRUE(ripetuto.salvato && ripetuto.colonneInMemoria && !ripetuto.modificatoPrevisioni &&
+                    !ripetuto.modificatoSviluppo)
+            << "valore n. " << m_verificati << " ripetuto";
+        ++m_verificati;
+    }
+
+    clsSistema &m_s;
+    int m_verificati = 0;
+};
+
+} // namespace
+
+TEST(clsSistema, OgniValoreMemorizzatoSegueLaRegolaDellaSuaFamiglia)
+{
+    clsSistema s;
+    VerificaFamiglie verifica(s);
+    formato_sistema::percorri(verifica);
+    EXPECT_GT(verifica.verificati(), 3000);
 }
 
 TEST(clsSistema, IndiciFuoriIntervalloNonScrivonoNullaELeggonoZero)
