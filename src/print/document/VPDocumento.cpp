@@ -253,6 +253,8 @@ void VPDocumento::chiudiPagina()
 
 void VPDocumento::intestazioni(VPPagina &p, int numero)
 {
+    if (m_soloPaginazione)
+        return;
     const double larghezza = PageWidth() - m_marginLeft - m_marginRight;
     const VPMisureFont &misure = m_metriche.misure(m_hdrFont);
     const int font = indiceFont(m_hdrFont);
@@ -352,7 +354,9 @@ int VPDocumento::registraImmagine(const QString &sorgente, const QImage &immagin
 
 void VPDocumento::aggiungi(VPElemento e)
 {
-    pagina().elementi.push_back(std::move(e));
+    VPPagina &p = pagina();
+    if (!m_soloPaginazione)
+        p.elementi.push_back(std::move(e));
 }
 
 void VPDocumento::Text(const QString &testo)
@@ -436,10 +440,10 @@ void VPDocumento::DrawLine(double x1, double y1, double x2, double y2)
     aggiungi(std::move(e));
 }
 
-void VPDocumento::DrawRectangle(double sinistra, double alto, double destra, double basso)
+void VPDocumento::forma(VPElemento::Tipo tipo, double sinistra, double alto, double destra, double basso)
 {
     VPElemento e;
-    e.tipo = VPElemento::Rettangolo;
+    e.tipo = tipo;
     e.x = float(std::min(sinistra, destra));
     e.y = float(std::min(alto, basso));
     e.w = float(std::abs(destra - sinistra));
@@ -451,10 +455,14 @@ void VPDocumento::DrawRectangle(double sinistra, double alto, double destra, dou
     aggiungi(std::move(e));
 }
 
+void VPDocumento::DrawRectangle(double sinistra, double alto, double destra, double basso)
+{
+    forma(VPElemento::Rettangolo, sinistra, alto, destra, basso);
+}
+
 void VPDocumento::DrawEllipse(double sinistra, double alto, double destra, double basso)
 {
-    DrawRectangle(sinistra, alto, destra, basso);
-    pagina().elementi.back().tipo = VPElemento::Ellisse;
+    forma(VPElemento::Ellisse, sinistra, alto, destra, basso);
 }
 
 void VPDocumento::DrawCircle(double x, double y, double raggio)
@@ -553,6 +561,10 @@ void VPDocumento::posaTabella(const VPTabella &t)
         }
         r = fine + 1;
     }
+    m_currentY = y;
+    m_currentX = m_marginLeft;
+    if (m_soloPaginazione)
+        return;
     auto basso = [&](int r) { return ys[size_t(r)] + t.altezzaRiga(r); };
     const int bordo = m_tableBorder;
     const bool cornice = bordo == VP::BordoCornice || bordo == VP::BordoGriglia ||
@@ -643,6 +655,4 @@ void VPDocumento::posaTabella(const VPTabella &t)
             linea(float(s.fisso), float(s.da), 0, float(s.a - s.da));
         a = b + 1;
     }
-    m_currentY = y;
-    m_currentX = m_marginLeft;
 }

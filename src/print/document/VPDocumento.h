@@ -119,6 +119,9 @@ public:
     void NewPage();
     int PageCount() const { return m_inCostruzione ? 0 : int(m_pagine.size()); }
     bool inCostruzione() const { return m_inCostruzione; }
+    // A pass that only counts pages: the layout is the same, nothing drawn is kept.
+    void setSoloPaginazione(bool v) { m_soloPaginazione = v; }
+    bool soloPaginazione() const { return m_soloPaginazione; }
 
     // Text in the current font and text colour at the current position, broken to the right
     // margin and across pages; the position ends below it, at the left margin.
@@ -161,6 +164,7 @@ private:
     int registraImmagine(const QString &sorgente, const QImage &immagine);
     double limiteBasso() const { return PageHeight() - m_marginBottom; }
     void aggiungi(VPElemento e);
+    void forma(VPElemento::Tipo tipo, double sinistra, double alto, double destra, double basso);
     void posaTabella(const VPTabella &t);
     bool setMargine(double &margine, double twips, double lato);
 
@@ -182,6 +186,7 @@ private:
     double m_currentX = 1440, m_currentY = 1440;
 
     bool m_inCostruzione = false;
+    bool m_soloPaginazione = false;
     bool m_paginaAperta = false;
     std::vector<VPPagina> m_pagine;
     std::vector<VPStileFont> m_fonts;

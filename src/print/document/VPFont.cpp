@@ -56,6 +56,21 @@ double VPMisureFont::larghezza(const QString &testo) const
     return l;
 }
 
+qsizetype VPMisureFont::righeSicure(QStringView testo, double disponibile) const
+{
+    const qsizetype caratteriMassimi = qsizetype(disponibile / m_larghezzaMassima);
+    qsizetype righe = 1, lunghezza = 0;
+    for (const QChar c : testo) {
+        if (c == QLatin1Char('\n')) {
+            ++righe;
+            lunghezza = 0;
+        } else if (c == QLatin1Char('\r') || ++lunghezza > caratteriMassimi) {
+            return 0;
+        }
+    }
+    return righe;
+}
+
 QStringList VPMisureFont::righe(const QString &testo, double disponibile) const
 {
     QStringList uscita;

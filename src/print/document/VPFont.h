@@ -45,6 +45,9 @@ public:
     {
         return riga.size() * m_larghezzaMassima <= disponibile;
     }
+    // The number of lines of a text split only at line feeds, when every line surely fits; 0 when
+    // some line must be measured.
+    qsizetype righeSicure(QStringView testo, double disponibile) const;
     // Breaks text into lines no wider than disponibile: at line feeds (CR LF counts as one),
     // then between words, and inside a word only when the word alone is too wide.
     QStringList righe(const QString &testo, double disponibile) const;

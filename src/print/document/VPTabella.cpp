@@ -267,10 +267,10 @@ void VPTabella::calcola() const
             if (!x.testo.isEmpty()) {
                 const VPMisureFont &mis = m_metriche.misure(x.stile);
                 const double disponibile = larghezzaCella(r, c) - 2 * MargineOrizzontale;
-                if (!x.testo.contains(QLatin1Char('\n')) && !x.testo.contains(QLatin1Char('\r')) &&
-                    mis.entraSicuramente(x.testo, disponibile)) {
-                    m_testiAcapo[i] = x.testo; // one line that surely fits: nothing to measure
-                    h = mis.interlinea();
+                const qsizetype sicure = mis.righeSicure(x.testo, disponibile);
+                if (sicure > 0) {
+                    m_testiAcapo[i] = x.testo; // lines that surely fit: nothing to measure
+                    h = sicure * mis.interlinea();
                 } else {
                     const QStringList righe = mis.righe(x.testo, disponibile);
                     m_testiAcapo[i] = righe.join(QLatin1Char('\n'));

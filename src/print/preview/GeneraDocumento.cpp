@@ -184,11 +184,23 @@ void GeneraDocumento(DatiAnteprima &a)
     VPDocumento &vp = a.vp;
     vp.setHeader(riga.intestazione);
     vp.setFooter(riga.piede);
-    vp.StartDoc();
-    costruttore(a, riga.conColonne);
-    vp.EndDoc();
-    if (riga.passi == 1)
+    if (riga.passi == 1) {
+        vp.StartDoc();
+        costruttore(a, riga.conColonne);
+        vp.EndDoc();
         return;
+    }
+    // The first pass only counts the pages; what it lays out is built again below.
+    vp.setSoloPaginazione(true);
+    try {
+        vp.StartDoc();
+        costruttore(a, riga.conColonne);
+        vp.EndDoc();
+    } catch (...) {
+        vp.setSoloPaginazione(false);
+        throw;
+    }
+    vp.setSoloPaginazione(false);
     const int16_t n = int16_t(vp.PageCount());
     vp.setHeader(riga.conTotalePagine ? riga.intestazioneSeconda + QStringLiteral(" di ") + QString::number(n)
                                       : riga.intestazioneSeconda);
