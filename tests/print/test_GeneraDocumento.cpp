@@ -34,13 +34,13 @@ struct Tabulato
     QTemporaryDir cartella;
     DatiAnteprima a;
 
-    explicit Tabulato(int colonne)
+    explicit Tabulato(int colonne, int numerone = 7)
     {
         QList<QList<int>> c;
         for (int k = 1; k <= colonne; ++k)
             c.append(colonnaProva(k));
         a.NomeFile = cartella.filePath(QStringLiteral("Prova.Cvc"));
-        scriviFileColonne(a.NomeFile, c, 7);
+        scriviFileColonne(a.NomeFile, c, numerone);
         profiloPredefinito(3);
         gAvvisoPiePagina = QStringLiteral("Il gioco è vietato ai minori");
         a.ProfiloStampa = 3;
@@ -223,4 +223,30 @@ TEST(GeneraDocumento, ColumnsReportPdfHasTheTextOfTheRecordedDocument)
             "^\\s*1\\s+2\\s+3\\s+4\\s+5\\s+6\\s+7\\s+8\\s+9\\s+10\\s+11\\s+12\\s+13\\s+14\\s+15\\s*$"),
         QRegularExpression::MultilineOption);
     EXPECT_TRUE(titoli.match(testo).hasMatch()) << testo.toStdString();
+}
+
+// The whole recorded document of a small columns report, compared with the one checked by eye;
+// CV_AGGIORNA_ATTESI=1 writes it anew after an intended change of layout.
+TEST(GeneraDocumento, SmallColumnsReportMatchesItsRecordedPages)
+{
+    Tabulato t(7, 5);
+    gIntestazioneTesto[3] = false;
+    gDatiProspetto[3] = true;
+    gDatiPersonali[1] = QStringLiteral("Ricevitoria Centrale");
+    gDatiPersonali[2] = QStringLiteral("Via Roma 1");
+    gDatiPersonali[3] = QString();
+    gColonnePerSchedina[3] = 2;
+    gSchedinaPerRiga[3] = 3;
+    gTabelleStile[3] = 1;
+    GeneraDocumento(t.a);
+    const QString ottenuto = registrazione(t.a.vp);
+    const QString percorso = QStringLiteral(CV_PRINT_DATA "/tabulato_piccolo/expected.txt");
+    if (qEnvironmentVariableIsSet("CV_AGGIORNA_ATTESI")) {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ottenuto.toUtf8());
+    }
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
+    EXPECT_EQ(ottenuto.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }

@@ -201,7 +201,7 @@ void GeneraDocumento(DatiAnteprima &a)
         throw;
     }
     vp.setSoloPaginazione(false);
-    const int16_t n = int16_t(vp.PageCount());
+    const int n = vp.PageCount(); // a count past 32767 pages is shown whole, not wrapped
     vp.setHeader(riga.conTotalePagine ? riga.intestazioneSeconda + QStringLiteral(" di ") + QString::number(n)
                                       : riga.intestazioneSeconda);
     vp.setFooter(riga.piede);
