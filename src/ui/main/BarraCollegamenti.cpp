@@ -5,12 +5,6 @@ BarraCollegamenti::BarraCollegamenti(const QString &nome, QWidget *parent) : QTo
     setObjectName(nome);
 }
 
-void BarraCollegamenti::rimuoviGruppi()
-{
-    while (count() > 0)
-        removeItem(0);
-}
-
 void BarraCollegamenti::aggiungiGruppo(const QString &chiave, const QString &testo, const QString &nome,
                                        QWidget *pannello)
 {

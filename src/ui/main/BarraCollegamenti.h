@@ -10,7 +10,6 @@ class BarraCollegamenti : public QToolBox
 public:
     explicit BarraCollegamenti(const QString &nome, QWidget *parent = nullptr);
 
-    void rimuoviGruppi();
     void aggiungiGruppo(const QString &chiave, const QString &testo, const QString &nome, QWidget *pannello);
     void apriGruppo(const QString &chiave);
     QString gruppoAperto() const;

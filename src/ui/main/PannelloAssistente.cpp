@@ -75,15 +75,21 @@ PannelloAssistente::PannelloAssistente(QWidget *parent) : QWidget(parent)
 void PannelloAssistente::AggiornaAssistente(int codicePannello, bool salvato)
 {
     const ContenutoAssistente c = contenutoAssistente(codicePannello, salvato);
-    m_stato->setText(c.stato);
-    m_cosaFare->setText(c.cosaFare);
+    // Each label takes the height its text needs at the panel's width, fixed, so that the
+    // bar's scrolling never makes the layout wrap the texts again and again.
+    auto adatta = [](QLabel *l, const QString &testo) {
+        l->setText(testo);
+        l->setFixedHeight(l->heightForWidth(l->width()));
+    };
+    adatta(m_stato, c.stato);
+    adatta(m_cosaFare, c.cosaFare);
     for (EtichettaLink *l : std::as_const(m_link)) {
         l->hide();
         m_colonnaLink->removeWidget(l);
     }
     for (const ContenutoAssistente::Link &voce : c.link) {
         EtichettaLink *l = m_link.value(voce.nome);
-        l->setText(voce.testo);
+        adatta(l, voce.testo);
         m_colonnaLink->addWidget(l);
         l->show();
     }

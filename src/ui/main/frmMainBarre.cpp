@@ -185,20 +185,21 @@ void frmMain::costruisciPannelli()
 
 void frmMain::ImpostaBarre()
 {
-    m_barLeft->rimuoviGruppi();
-    m_barLeft->aggiungiGruppo(QStringLiteral("DATI"), QStringLiteral("Dati"), QStringLiteral("dati"),
-                              m_panelDati);
-    m_barLeft->aggiungiGruppo(QStringLiteral("SISTEMA"), QStringLiteral("Sistema"), QStringLiteral("sistema"),
-                              m_panelCond);
-    m_barLeft->aggiungiGruppo(QStringLiteral("RICEVITORIA"), QStringLiteral("Ricevitoria"),
-                              QStringLiteral("ricevitoria"), m_panelRicevitoria);
+    // The groups are added once; every later call brings both bars back to their first open
+    // group, which is all a rebuild would show.
+    if (m_barLeft->count() == 0) {
+        m_barLeft->aggiungiGruppo(QStringLiteral("DATI"), QStringLiteral("Dati"), QStringLiteral("dati"),
+                                  m_panelDati);
+        m_barLeft->aggiungiGruppo(QStringLiteral("SISTEMA"), QStringLiteral("Sistema"),
+                                  QStringLiteral("sistema"), m_panelCond);
+        m_barLeft->aggiungiGruppo(QStringLiteral("RICEVITORIA"), QStringLiteral("Ricevitoria"),
+                                  QStringLiteral("ricevitoria"), m_panelRicevitoria);
+        m_barRight->aggiungiGruppo(QStringLiteral("ASSISTENTE"), QStringLiteral("Assistente On Line"),
+                                   QStringLiteral("assistente"), m_assistente);
+        m_barRight->aggiungiGruppo(QStringLiteral("INFO"), QStringLiteral("Help && Update"),
+                                   QStringLiteral("info"), m_panelInfo);
+    }
     m_barLeft->apriGruppo(QStringLiteral("SISTEMA"));
-
-    m_barRight->rimuoviGruppi();
-    m_barRight->aggiungiGruppo(QStringLiteral("ASSISTENTE"), QStringLiteral("Assistente On Line"),
-                               QStringLiteral("assistente"), m_assistente);
-    m_barRight->aggiungiGruppo(QStringLiteral("INFO"), QStringLiteral("Help && Update"),
-                               QStringLiteral("info"), m_panelInfo);
     m_barRight->apriGruppo(QStringLiteral("ASSISTENTE"));
 }
 
@@ -228,7 +229,9 @@ void frmMain::costruisciDatiSistema()
     m_linea->setObjectName(QStringLiteral("lblLinea"));
     m_linea->setFrameShape(QFrame::HLine);
     m_linea->setStyleSheet(QStringLiteral("color: #e0a526;"));
-    griglia->addWidget(m_linea, 1, 0, 1, 3, Qt::AlignLeft);
+    // The rule is placed by the resize rule, outside the layout: it follows the window's width
+    // and never asks the window to grow.
+    griglia->setRowMinimumHeight(1, 12);
 
     auto etichetta = [this](const QString &nome, const QString &testo) {
         auto *l = new QLabel(testo, m_centro);
@@ -271,7 +274,7 @@ void frmMain::resizeEvent(QResizeEvent *e)
     if (!m_sfondo)
         return;
     const int larghezzaLinea = std::max(0, width() - pixelDaTwips(7000, this));
-    m_linea->setFixedWidth(larghezzaLinea);
+    m_linea->setGeometry(m_versione->x(), m_versione->geometry().bottom() + 8, larghezzaLinea, 3);
     const auto posto =
         posizioneSfondo({width(), height()}, larghezzaLinea, m_sfondo->size(), m_barRight->width(),
                         [this](double twips) { return pixelDaTwips(twips, this); });

@@ -1,0 +1,55 @@
+#include "ui/main/ContenutoAssistente.h"
+
+#include <gtest/gtest.h>
+
+TEST(ContenutoAssistente, TextsAndLinksForEveryPanelCode)
+{
+    const struct
+    {
+        int codice;
+        bool salvato;
+        const char *stato;
+        const char *cosaFare;
+        QStringList link; // "name=caption"
+    } casi[] = {
+        {0,
+         true,
+         "Nessun pronostico impostato.",
+         "Imposta il pronostico del sistema settando almeno 10 numeri.",
+         {"lblPronostico=Inserisci il Pronostico"}},
+        {1,
+         false,
+         "Sistema impostato correttamente.",
+         "Aggiungi condizioni al sistema oppure configuralo e poi sviluppalo.",
+         {"lblCondizioniAND=Aggiungi Condizioni AND", "lblCondizioniLINK=Aggiungi Condizioni LINK",
+          "lblOppure=. . . oppure . . .", "lblConfigura=Configura lo Sviluppo", "lblPoi=. . . e poi . . .",
+          "lblSviluppa=Sviluppa il Sistema"}},
+        {2,
+         true,
+         "Sistema impostato in modo errato, nessuna colonna passa le condizioni impostate.",
+         "Modifica le condizioni del sistema oppure modifica il pronostico.",
+         {"lblCondizioniAND=Modifica le Condizioni AND", "lblCondizioniLINK=Modifica le Condizioni LINK",
+          "lblOppure=. . . oppure . . .", "lblPronostico=Modifica il Pronostico"}},
+        {3,
+         true,
+         "Sistema regolarmente sviluppato, le colonne sono in memoria.",
+         "Puoi stampare e gestire il sistema e le colonne in memoria.",
+         {"lblGestisci=Gestisci le colonne", "lblStampa=Stampa Colonne e Prospetto"}},
+        {3,
+         false,
+         "Sistema regolarmente sviluppato, le colonne sono in memoria.",
+         "Puoi stampare e gestire il sistema e le colonne in memoria, non dimenticare di effettuare il "
+         "salvataggio.",
+         {"lblGestisci=Gestisci le colonne", "lblStampa=Stampa Colonne e Prospetto",
+          "lblPoi=. . . e poi . . .", "lblSalva=Salva Tutto"}},
+    };
+    for (const auto &c : casi) {
+        const ContenutoAssistente a = contenutoAssistente(c.codice, c.salvato);
+        EXPECT_EQ(a.stato, QString::fromUtf8(c.stato)) << c.codice;
+        EXPECT_EQ(a.cosaFare, QString::fromUtf8(c.cosaFare)) << c.codice << c.salvato;
+        QStringList link;
+        for (const auto &l : a.link)
+            link << l.nome + '=' + l.testo;
+        EXPECT_EQ(link, c.link) << c.codice << c.salvato;
+    }
+}

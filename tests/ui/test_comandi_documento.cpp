@@ -1,0 +1,317 @@
+#include "core/Globali.h"
+#include "core/PrompterScriptato.h"
+#include "model/FileSistema.h"
+#include "model/clsDati.h"
+#include "model/clsSistema.h"
+#include "ui/main/ComandiDocumento.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+// The main window as the commands see it, over the real system-file writer and reader.
+class FinestraProva final : public ComandiDocumento::Finestra
+{
+public:
+    QSet<QString> disabilitati;
+    int aggiornamenti = 0;
+    int menuRecenti = 0;
+    QStringList righeDiComando;
+
+    bool abilitato(const QString &id) const override { return !disabilitati.contains(id); }
+    void AggiornaStato() override { ++aggiornamenti; }
+    void AggiornaMenuRecenti() override { ++menuRecenti; }
+    void RigaDiComando(const QString &p) override { righeDiComando << p; }
+    bool scriviSistema(clsSistema &s, const QString &p, bool sovrascrivi) override
+    {
+        return salvaFileSistema(s, p, sovrascrivi);
+    }
+    bool leggiSistema(clsSistema &s, const QString &p) override { return apriFileSistema(s, p, gDati); }
+};
+
+class ComandiDocumentoTest : public testing::Test
+{
+protected:
+    ComandiDocumentoTest()
+    {
+        gPathDefault = cartella.path() + '/';
+        gRecenti = {};
+        sistema = std::make_unique<clsSistema>();
+        comandi = std::make_unique<ComandiDocumento>(*sistema, finestra);
+    }
+
+    QString file(const QString &nome) const { return cartella.filePath(nome); }
+    // A system with unsaved changes.
+    void modifica() { sistema->setPronostico(7, 1); }
+    QStringList testi() const { return p.prompter.testiMessaggi(); }
+    static void scrivi(const QString &percorso, const QByteArray &contenuto)
+    {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+    }
+    static QByteArray leggi(const QString &percorso)
+    {
+        QFile f(percorso);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir cartella;
+    PrompterScriptatoInstallato p;
+    FinestraProva finestra;
+    std::unique_ptr<clsSistema> sistema;
+    std::unique_ptr<ComandiDocumento> comandi;
+};
+
+} // namespace
+
+TEST_F(ComandiDocumentoTest, NewThenSaveWritesIntoTheSystemsFolderWithoutADialog)
+{
+    p.prompter.rispondiTesto("  Primo  ");
+    comandi->Nuovo();
+    EXPECT_EQ(sistema->NomeSistema(), "Primo");
+    EXPECT_FALSE(sistema->MaiSalvato());
+    EXPECT_FALSE(sistema->Salvato());
+
+    EXPECT_TRUE(comandi->Salva());
+    EXPECT_TRUE(QFile::exists(file("Primo.Cvs")));
+    EXPECT_TRUE(sistema->Salvato());
+    EXPECT_EQ(gRecenti[0], file("Primo.Cvs"));
+    EXPECT_EQ(finestra.menuRecenti, 1);
+    EXPECT_EQ(p.prompter.risposteRimaste(), 0);
+    for (const auto &d : p.prompter.domande())
+        EXPECT_NE(d.tipo, PrompterScriptato::Domanda::SalvaFile);
+}
+
+TEST_F(ComandiDocumentoTest, TheFirstSaveOfANewSystemAsksBeforeReplacingAFile)
+{
+    scrivi(file("Doppio.Cvs"), "vecchio");
+    for (auto risposta : {Prompter::No, Prompter::Si}) {
+        p.prompter.azzera();
+        sistema->setSalvato(true);
+        p.prompter.rispondiTesto("Doppio");
+        comandi->Nuovo();
+        p.prompter.rispondiMessaggio(risposta);
+        EXPECT_EQ(comandi->Salva(), risposta == Prompter::Si);
+        ASSERT_EQ(testi().size(), 1);
+        EXPECT_EQ(testi()[0], "Sostituire il file <" + file("Doppio.Cvs") + "> ?");
+        EXPECT_EQ(leggi(file("Doppio.Cvs")) == "vecchio", risposta == Prompter::No);
+        EXPECT_EQ(sistema->Salvato(), risposta == Prompter::Si);
+    }
+    // Once saved there, the file is the system's own: the next save asks nothing.
+    p.prompter.azzera();
+    modifica();
+    EXPECT_TRUE(comandi->Salva());
+    EXPECT_TRUE(testi().isEmpty());
+}
+
+TEST_F(ComandiDocumentoTest, TheSaveQuestionLetsTheCommandGoOnOnlyAfterARealSave)
+{
+    const struct
+    {
+        Prompter::Risposta risposta;
+        QString fileScelto; // for Yes on a never-saved system
+        bool prosegue;
+    } casi[] = {
+        {Prompter::Annulla, {}, false},
+        {Prompter::No, {}, true},
+        {Prompter::Si, {}, false}, // the save dialog was cancelled
+        {Prompter::Si, "Salvato", true},
+    };
+    for (const auto &c : casi) {
+        sistema->AzzeraSistema();
+        modifica();
+        p.prompter.azzera();
+        p.prompter.rispondiMessaggio(c.risposta);
+        if (c.risposta == Prompter::Si)
+            p.prompter.rispondiFile(c.fileScelto.isEmpty() ? QString() : file(c.fileScelto));
+        EXPECT_EQ(comandi->ChiusuraConsentita(), c.prosegue) << int(c.risposta) << c.fileScelto.toStdString();
+        EXPECT_EQ(testi().value(0), "Salvare le modifiche a SenzaNome ?");
+        EXPECT_EQ(p.prompter.domande()[0].pulsanti, Prompter::SiNoAnnulla);
+    }
+    EXPECT_TRUE(QFile::exists(file("Salvato.Cvs"))) << "the chosen name gets the system extension";
+
+    // New: a cancelled question keeps the system; a save that did not happen stops before the name.
+    sistema->AzzeraSistema();
+    modifica();
+    p.prompter.azzera();
+    p.prompter.rispondiMessaggio(Prompter::Si);
+    p.prompter.rispondiFile(QString());
+    p.prompter.rispondiTesto("MaiChiesto");
+    comandi->Nuovo();
+    EXPECT_EQ(sistema->NomeSistema(), "SenzaNome");
+    EXPECT_EQ(p.prompter.risposteRimaste(), 1);
+}
+
+TEST_F(ComandiDocumentoTest, SaveAsTakesNameAndFolderFromThePathAndAsksBeforeReplacing)
+{
+    QDir(cartella.path()).mkdir("altrove");
+    modifica();
+    p.prompter.rispondiFile(file("altrove/Copia"));
+    EXPECT_TRUE(comandi->SalvaConNome());
+    EXPECT_EQ(sistema->NomeSistema(), "Copia");
+    EXPECT_EQ(QDir::cleanPath(sistema->PercorsoSistema()), file("altrove"));
+    EXPECT_TRUE(QFile::exists(file("altrove/Copia.Cvs")));
+    EXPECT_EQ(p.prompter.domande()[0].tipo, PrompterScriptato::Domanda::SalvaFile);
+
+    scrivi(file("Esistente.cvs"), "vecchio");
+    p.prompter.azzera();
+    p.prompter.rispondiFile(file("Esistente.cvs"));
+    p.prompter.rispondiMessaggio(Prompter::No);
+    EXPECT_FALSE(comandi->SalvaConNome());
+    EXPECT_EQ(leggi(file("Esistente.cvs")), "vecchio");
+    EXPECT_EQ(sistema->NomeSistema(), "Esistente") << "name and folder stay even when nothing was written";
+    EXPECT_FALSE(sistema->Salvato());
+}
+
+TEST_F(ComandiDocumentoTest, AnOpenedSystemIsSavedBackToTheExactFileItCameFrom)
+{
+    sistema->setNomeSistema("Maiuscolo");
+    modifica();
+    ASSERT_TRUE(salvaFileSistema(*sistema, file("Maiuscolo.CVS"), true));
+
+    p.prompter.rispondiFile(file("Maiuscolo.CVS"));
+    comandi->Apri();
+    EXPECT_EQ(testi(), QStringList());
+    EXPECT_EQ(sistema->NomeSistema(), "Maiuscolo");
+    EXPECT_TRUE(sistema->Salvato());
+    EXPECT_FALSE(sistema->MaiSalvato());
+    EXPECT_EQ(p.prompter.domande()[0].titolo, "Selezionare il file sistema...");
+
+    sistema->setPronostico(9, 2);
+    p.prompter.azzera();
+    EXPECT_TRUE(comandi->Salva());
+    EXPECT_TRUE(testi().isEmpty());
+    EXPECT_EQ(gRecenti[0], file("Maiuscolo.CVS"));
+    EXPECT_FALSE(QFile::exists(file("Maiuscolo.Cvs")));
+}
+
+TEST_F(ComandiDocumentoTest, AFileThatCannotBeOpenedLeavesANewUnnamedSystem)
+{
+    scrivi(file("Rotto.Cvs"), "non è un sistema");
+    for (bool recente : {false, true}) {
+        sistema->setNomeSistema("Prima");
+        sistema->setSalvato(true);
+        if (recente) {
+            comandi->ApriRecente(file("Rotto.Cvs"));
+        } else {
+            p.prompter.rispondiFile(file("Rotto.Cvs"));
+            comandi->Apri();
+        }
+        EXPECT_EQ(sistema->NomeSistema(), "SenzaNome");
+        EXPECT_TRUE(sistema->MaiSalvato()) << "the next save asks where to write";
+        EXPECT_TRUE(sistema->Salvato());
+        EXPECT_TRUE(testi().last().endsWith("Impossibile aprire il file <" + file("Rotto.Cvs") + ">!"));
+    }
+}
+
+TEST_F(ComandiDocumentoTest, RecentEntriesOfOtherDocumentsGoToTheCommandLineWithoutAQuestion)
+{
+    modifica();
+    comandi->ApriRecente(file("Tool.Cvr"));
+    EXPECT_EQ(finestra.righeDiComando, QStringList({file("Tool.Cvr")}));
+    EXPECT_TRUE(p.prompter.domande().isEmpty());
+    EXPECT_FALSE(sistema->Salvato());
+}
+
+TEST_F(ComandiDocumentoTest, ANameThatWouldLeaveTheSystemsFolderIsRefused)
+{
+    for (const char *nome : {"../fuori", "a/b", "a\\b", "..", "x\ty"}) {
+        p.prompter.azzera();
+        sistema->setNomeSistema("Buono");
+        p.prompter.rispondiTesto(QString::fromUtf8(nome));
+        comandi->CambiaNome();
+        EXPECT_EQ(sistema->NomeSistema(), "Buono") << nome;
+        ASSERT_EQ(testi().size(), 1) << nome;
+        EXPECT_TRUE(testi()[0].contains("non è valido")) << nome;
+    }
+    p.prompter.azzera();
+    sistema->setSalvato(true);
+    p.prompter.rispondiTesto(" Nuovo nome ");
+    comandi->CambiaNome();
+    EXPECT_EQ(sistema->NomeSistema(), "Nuovo nome");
+    EXPECT_FALSE(sistema->Salvato());
+    EXPECT_EQ(p.prompter.domande()[0].testo, "Inserire il nuovo nome del sistema:");
+
+    p.prompter.azzera();
+    p.prompter.rispondiTesto("");
+    comandi->CambiaNome();
+    EXPECT_EQ(sistema->NomeSistema(), "Nuovo nome");
+}
+
+TEST_F(ComandiDocumentoTest, SaveAllCopiesTheColumnsBesideTheSystemAndAsksBeforeReplacing)
+{
+    p.prompter.rispondiTesto("Tutto");
+    comandi->Nuovo();
+    scrivi(sistema->NomeFileColonne(), QByteArray(16, '\x01'));
+
+    comandi->SalvaTutto();
+    EXPECT_TRUE(QFile::exists(file("Tutto.Cvs")));
+    EXPECT_EQ(leggi(file("Tutto.Cvc")), QByteArray(16, '\x01'));
+
+    scrivi(sistema->NomeFileColonne(), QByteArray(8, '\x02'));
+    modifica();
+    p.prompter.azzera();
+    p.prompter.rispondiMessaggio(Prompter::No);
+    comandi->SalvaTutto();
+    EXPECT_EQ(testi(), QStringList({"Sostituire il file <" + file("Tutto.Cvc") + "> ?"}));
+    EXPECT_EQ(leggi(file("Tutto.Cvc")), QByteArray(16, '\x01'));
+
+    p.prompter.azzera();
+    p.prompter.rispondiMessaggio(Prompter::Si);
+    comandi->SalvaTutto();
+    EXPECT_EQ(leggi(file("Tutto.Cvc")), QByteArray(8, '\x02'));
+}
+
+TEST_F(ComandiDocumentoTest, SaveAllStopsWhenTheSystemWasNotSavedAndReportsAFailedCopy)
+{
+    modifica();
+    p.prompter.rispondiFile(QString()); // the save dialog of a never-saved system is cancelled
+    comandi->SalvaTutto();
+    EXPECT_FALSE(QFile::exists(file("SenzaNome.Cvc")));
+
+    p.prompter.azzera();
+    sistema->setSalvato(true);
+    p.prompter.rispondiTesto("Senza colonne");
+    comandi->Nuovo();
+    QFile::remove(sistema->NomeFileColonne());
+    comandi->SalvaTutto();
+    EXPECT_EQ(testi(), QStringList({"Impossibile salvare il file <" + file("Senza colonne.Cvc") + ">!"}));
+    EXPECT_EQ(p.prompter.domande().last().titolo, "Errore");
+    EXPECT_FALSE(QFile::exists(file("Senza colonne.Cvc")));
+}
+
+TEST_F(ComandiDocumentoTest, CommandsWhoseItemIsDisabledDoNothing)
+{
+    modifica();
+    finestra.disabilitati = {"mnuFileApri", "mnuFileSalva", "mnuFileSalvaTutto"};
+    comandi->Apri();
+    EXPECT_FALSE(comandi->Salva());
+    comandi->SalvaTutto();
+    EXPECT_TRUE(p.prompter.domande().isEmpty());
+    EXPECT_EQ(finestra.aggiornamenti, 0);
+}
+
+TEST(ComandiDocumentoPercorsi, TheColumnFileChangesTheExtensionOnly)
+{
+    const struct
+    {
+        const char *sistema, *colonne;
+    } casi[] = {
+        {"/s/Prova.Cvs", "/s/Prova.Cvc"},
+        {"/s/Prova.CVS", "/s/Prova.CVC"},
+        {"/s/a.CVS.dir/Prova.Cvs", "/s/a.CVS.dir/Prova.Cvc"},
+        {"/s/Prova.CVS.Cvs", "/s/Prova.CVS.Cvc"},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(ComandiDocumento::percorsoFileColonne(c.sistema), QString(c.colonne)) << c.sistema;
+}

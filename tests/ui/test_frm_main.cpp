@@ -1,0 +1,272 @@
+#include "core/Globali.h"
+#include "core/PrompterScriptato.h"
+#include "core/avvio/Versione.h"
+#include "model/clsSistema.h"
+#include "ui/main/BarraCollegamenti.h"
+#include "ui/main/PannelloAssistente.h"
+#include "ui/main/PulsanteRibbon.h"
+#include "ui/main/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmMainTest : public testing::Test
+{
+protected:
+    frmMainTest()
+    {
+        gPathDefault = cartella.path() + '/';
+        gRecenti = {};
+        gStatusForm = 2;
+        gArchivioPresente = false;
+    }
+
+    QAction *azione(const char *id) { return finestra().registro().azione(id); }
+    template <class T>
+    T *figlio(const char *nome)
+    {
+        return finestra().findChild<T *>(nome);
+    }
+    frmMain &finestra()
+    {
+        if (!m_finestra)
+            m_finestra = std::make_unique<frmMain>();
+        return *m_finestra;
+    }
+    void rendiSviluppabile()
+    {
+        for (int n = 1; n <= 10; ++n)
+            finestra().sistema().setPronostico(n, 1);
+        finestra().AggiornaStato();
+    }
+
+    QTemporaryDir cartella;
+    PrompterScriptatoInstallato p;
+    std::unique_ptr<frmMain> m_finestra;
+};
+
+} // namespace
+
+TEST_F(frmMainTest, EveryMenuItemIsThereWithItsCaptionAndKey)
+{
+    const struct
+    {
+        const char *id, *testo;
+        QKeySequence tasto;
+    } casi[] = {
+        {"mnuFile", "&File", {}},
+        {"mnuFileNuovo", "&Nuovo...", QKeySequence("Ctrl+N")},
+        {"mnuFileApri", "&Apri...", QKeySequence("Ctrl+F12")},
+        {"mnuFileSalva", "&Salva", QKeySequence("Shift+F12")},
+        {"mnuFileSalvacon", "Sa&lva con nome...", {}},
+        {"mnuFileEsci", "&Esci", {}},
+        {"mnuProgettoDati", "&Dati settimanali", QKeySequence("F2")},
+        {"mnuProgettoAndMeta", "&I && II Metà", {}},
+        {"mnuProgettoAndRecuperiLink", "Impostazione &Link dei recuperi", {}},
+        {"mnuProgettoLinkQuadro0", "Quadro Link N. 1", {}},
+        {"mnuProgettoLinkQuadro14", "Quadro Link N. 15", {}},
+        {"mnuProgettoLinkCrosslink", "&Crosslink", {}},
+        {"mnuSviluppoCondizioniLINK", "Quadro condizioni &LINK", {}},
+        {"mnuStampaCalvesa", "Colonne su Terminale &Calvesa", {}},
+        {"mnuRicevotoriaMatriciElimina", "&Elimina", {}},
+        {"mnuStrumentiConfrontaGar3", "Garanzia &7...", {}},
+        {"mnuStrumentiConfigurazione", "Con&figurazione", QKeySequence("F3")},
+        {"mnuArchiviNumerone", "N&umerone", {}},
+        {"mnuHelp", "&?", {}},
+        {"mnuHelpAbout", "&Informazioni su...", {}},
+    };
+    for (const auto &c : casi) {
+        QAction *a = azione(c.id);
+        ASSERT_NE(a, nullptr) << c.id;
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.testo)) << c.id;
+        EXPECT_EQ(a->shortcut(), c.tasto) << c.id;
+    }
+    const QStringList menu = {"&File",        "&Progetto",  "&Sviluppo", "&Gestione", "S&tampa",
+                              "&Ricevitoria", "Str&umenti", "&Archivi",  "&?"};
+    QStringList barra;
+    for (QAction *a : finestra().menuBar()->actions())
+        barra << a->text();
+    EXPECT_EQ(barra, menu);
+    EXPECT_EQ(finestra().registro().menu("mnuProgettoAnd")->actions().size(), 21);
+    EXPECT_EQ(finestra().registro().menu("mnuProgettoLink")->actions().size(), 17);
+}
+
+TEST_F(frmMainTest, TheToolbarMirrorsItsMenuCommands)
+{
+    const struct
+    {
+        const char *chiave, *comando, *suggerimento;
+    } casi[] = {
+        {"Nuovo", "mnuFileNuovo", "Nuovo sistema"},
+        {"Salva", "mnuFileSalva", "Salva sistema su disco"},
+        {"Calcola", "mnuSviluppoElaborazione", "Calcola il numero colonne"},
+        {"acc", "mnuGestioneAccorpamento", "Accorpa le colonne in memoria"},
+        {"Web", "mnuHelpSito", "Visita il nostro sito per aggiornamenti e novità"},
+    };
+    for (const auto &c : casi) {
+        auto *tasto = figlio<QToolButton>(QByteArray("tb") + c.chiave);
+        ASSERT_NE(tasto, nullptr) << c.chiave;
+        EXPECT_EQ(tasto->defaultAction(), azione(c.comando)) << c.chiave;
+        EXPECT_EQ(tasto->toolTip(), QString::fromUtf8(c.suggerimento));
+        EXPECT_FALSE(tasto->icon().isNull());
+    }
+    EXPECT_EQ(figlio<QToolBar>("Toolbar")->findChildren<QToolButton *>(QRegularExpression("^tb")).size(), 20);
+}
+
+TEST_F(frmMainTest, ANewSystemShowsItsStateOnEveryControl)
+{
+    frmMain &f = finestra();
+    EXPECT_EQ(f.windowTitle(), "Ombracolino Corvalindo - Release " + versioneProgramma());
+    EXPECT_EQ(figlio<QLabel>("lblVersione")->text(), "Release " + versioneProgramma());
+    EXPECT_TRUE(f.sistema().Salvato());
+    EXPECT_TRUE(f.sistema().MaiSalvato());
+    EXPECT_FALSE(azione("mnuFileSalva")->isEnabled());
+    EXPECT_FALSE(azione("mnuSviluppoSviluppo")->isEnabled());
+    EXPECT_TRUE(azione("mnuFileNuovo")->isEnabled());
+    EXPECT_FALSE(azione("mnuArchiviGestione")->isEnabled());
+
+    EXPECT_EQ(figlio<QLabel>("lblStato")->text(), "Nessun pronostico impostato.");
+    f.show();
+    EXPECT_TRUE(f.findChild<EtichettaLink *>("lblPronostico")->isVisible());
+    EXPECT_EQ(f.findChild<EtichettaLink *>("lblPronostico")->text(), "Inserisci il Pronostico");
+    EXPECT_FALSE(f.findChild<EtichettaLink *>("lblSviluppa")->isVisible());
+    EXPECT_FALSE(figlio<QLabel>("lblDatiSistema")->isVisible());
+
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_FALSE(figlio<PulsanteRibbon>(QByteArray("cmdCond") + QByteArray::number(i))->isEnabled()) << i;
+    EXPECT_EQ(figlio<PulsanteRibbon>("cmdCond4")->text(), "I && II Metà");
+    EXPECT_FALSE(figlio<PulsanteRibbon>("cmdGestioneArchivi")->isEnabled());
+    EXPECT_EQ(figlio<BarraCollegamenti>("barLeft")->gruppoAperto(), "SISTEMA");
+    EXPECT_EQ(figlio<BarraCollegamenti>("barRight")->gruppoAperto(), "ASSISTENTE");
+}
+
+TEST_F(frmMainTest, ADevelopableSystemOffersItsNextStepsAndTheBarsComeBackOnNewData)
+{
+    frmMain &f = finestra();
+    f.show();
+    rendiSviluppabile();
+    EXPECT_EQ(figlio<QLabel>("lblStato")->text(), "Sistema impostato correttamente.");
+    EXPECT_TRUE(f.findChild<EtichettaLink *>("lblCondizioniAND")->isVisible());
+    EXPECT_TRUE(f.findChild<EtichettaLink *>("lblSviluppa")->isVisible());
+    EXPECT_FALSE(f.findChild<EtichettaLink *>("lblPronostico")->isVisible());
+    EXPECT_TRUE(azione("mnuFileSalva")->isEnabled());
+
+    auto *sinistra = figlio<BarraCollegamenti>("barLeft");
+    sinistra->apriGruppo("RICEVITORIA");
+    figlio<BarraCollegamenti>("barRight")->apriGruppo("INFO");
+    f.AggiornaDati();
+    EXPECT_EQ(sinistra->gruppoAperto(), "SISTEMA");
+    EXPECT_EQ(figlio<BarraCollegamenti>("barRight")->gruppoAperto(), "ASSISTENTE");
+}
+
+TEST_F(frmMainTest, SharesAreRoundedHalvesToEvenAndNeverBelowOne)
+{
+    rendiSviluppabile();
+    const struct
+    {
+        const char *risposta;
+        int quote;
+    } casi[] = {{"3", 3},   {"2.5", 2}, {"3.5", 4}, {"0", 1}, {"-2", 1},
+                {"abc", 1}, {"0.4", 1}, {"7", 7},   {"", 7}};
+    for (const auto &c : casi) {
+        p.prompter.rispondiTesto(QString::fromUtf8(c.risposta));
+        ASSERT_TRUE(finestra().registro().esegui("mnuProgettoQuote"));
+        EXPECT_EQ(finestra().sistema().Quote(), c.quote) << c.risposta;
+    }
+    EXPECT_EQ(p.prompter.domande()[0].testo, "Numero quote del sistema:");
+    EXPECT_TRUE(azione("mnuProgettoQuote")->isChecked());
+}
+
+TEST_F(frmMainTest, TheRecentFilesMenuShowsTheFilesThatStillExist)
+{
+    QFile(cartella.filePath("a.Cvs")).open(QIODevice::WriteOnly);
+    QFile(cartella.filePath("c.Cvr")).open(QIODevice::WriteOnly);
+    gRecenti = {cartella.filePath("a.Cvs"), "", "", cartella.filePath("b.Cvs"), "", "", "",
+                cartella.filePath("c.Cvr"), "", ""};
+    finestra().AggiornaMenuRecenti();
+    EXPECT_TRUE(azione("mnuFileRecent0")->isVisible());
+    EXPECT_EQ(azione("mnuFileRecent0")->text(), "&0 " + cartella.filePath("a.Cvs"));
+    EXPECT_EQ(azione("mnuFileRecent1")->text(), "&1 " + cartella.filePath("c.Cvr"));
+    EXPECT_FALSE(azione("mnuFileRecent2")->isVisible());
+    EXPECT_TRUE(azione("Div30")->isVisible());
+
+    gRecenti = {};
+    finestra().AggiornaMenuRecenti();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(azione(QByteArray("mnuFileRecent") + QByteArray::number(i))->isVisible());
+    EXPECT_FALSE(azione("Div30")->isVisible());
+}
+
+TEST_F(frmMainTest, ClosingAsksForAnUnsavedSystemAndStoresTheWindowState)
+{
+    frmMain &f = finestra();
+    f.show();
+    EXPECT_TRUE(f.isMaximized()) << "a first start opens maximised";
+
+    rendiSviluppabile();
+    p.prompter.rispondiMessaggio(Prompter::Annulla);
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList({"Salvare le modifiche a SenzaNome ?"}));
+    EXPECT_EQ(p.prompter.domande()[0].titolo, nomeProdotto());
+
+    f.showNormal();
+    p.prompter.azzera();
+    p.prompter.rispondiMessaggio(Prompter::No);
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(gStatusForm, 0);
+}
+
+TEST_F(frmMainTest, AMinimisedWindowKeepsTheStateStoredBefore)
+{
+    frmMain &f = finestra();
+    f.show();
+    f.showMinimized();
+    gStatusForm = 2;
+    EXPECT_TRUE(f.close()) << "a saved system closes without a question";
+    EXPECT_TRUE(p.prompter.domande().isEmpty());
+    EXPECT_EQ(gStatusForm, 2);
+}
+
+TEST_F(frmMainTest, ARibbonButtonRunsOnlyWhenFoundPressedAndAlwaysComesBackUp)
+{
+    PulsanteRibbon pulsante("cmdProva", "Prova");
+    pulsante.show();
+    int eseguiti = 0;
+    QObject::connect(&pulsante, &PulsanteRibbon::comando, [&] { ++eseguiti; });
+    QTest::mouseClick(&pulsante, Qt::LeftButton);
+    EXPECT_EQ(eseguiti, 1);
+    EXPECT_FALSE(pulsante.isChecked());
+    pulsante.setChecked(true); // a click now finds it released after the toggle
+    QTest::mouseClick(&pulsante, Qt::LeftButton);
+    EXPECT_EQ(eseguiti, 1);
+    EXPECT_FALSE(pulsante.isChecked());
+
+    pulsante.StatoPulsante(true, true);
+    EXPECT_TRUE(pulsante.font().bold());
+    pulsante.StatoPulsante(false, true);
+    EXPECT_FALSE(pulsante.font().bold());
+    EXPECT_FALSE(pulsante.isEnabled());
+}
+
+TEST_F(frmMainTest, AnAssistantLinkPopsUpTheWindowsOwnMenu)
+{
+    frmMain &f = finestra();
+    f.show();
+    rendiSviluppabile();
+    auto *link = f.findChild<EtichettaLink *>("lblCondizioniAND");
+    QTest::mouseClick(link, Qt::LeftButton);
+    QMenu *menu = f.registro().menu("mnuProgettoAnd");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
+    menu->close();
+}

@@ -1,0 +1,85 @@
+#include "ui/main/FiltriDialogo.h"
+#include "ui/main/MenuRecenti.h"
+#include "ui/main/RigaDiComandoMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+TEST(MenuRecenti, GoneFilesLeaveAndTheRestCloseUp)
+{
+    std::array<QString, 10> recenti{"/s/a.Cvs", "", "", "/s/b.Cvs", "", "", "", "/s/c.Cvr", "", ""};
+    const QStringList esistenti = {"/s/a.Cvs", "/s/c.Cvr"};
+    const QStringList mostrate =
+        compattaRecenti(recenti, [&](const QString &p) { return esistenti.contains(p); });
+    EXPECT_EQ(mostrate, QStringList({"&0 /s/a.Cvs", "&1 /s/c.Cvr"}));
+    const std::array<QString, 10> atteso{"/s/a.Cvs", "/s/c.Cvr", "", "", "", "", "", "", "", ""};
+    EXPECT_EQ(recenti, atteso);
+
+    std::array<QString, 10> vuoto{};
+    EXPECT_TRUE(compattaRecenti(vuoto, [](const QString &) { return true; }).isEmpty());
+}
+
+TEST(RigaDiComandoMain, RoutesByTheLastThreeLetters)
+{
+    const auto tipoBanco = [](const QString &) { return 4; };
+    using I = Instradamento;
+    const struct
+    {
+        const char *percorso;
+        Instradamento atteso;
+    } casi[] = {
+        {"/s/Prova.Cvs", {I::Sistema, "/s/Prova.Cvs", 0}},
+        {"/s/prova.cvs", {I::Sistema, "/s/prova.cvs", 0}},
+        {"/s/r.CVR", {I::Ridotti, "/s/r.CVR", 0}},
+        {"/s/b.Cvb", {I::Banco, "/s/b.Cvb", 4}},
+        {"/s/a.cva", {I::RAuto, "/s/a.cva", 0}},
+        {"/s/u.Cvu", {I::Cruciverba, "/s/u.Cvu", 0}},
+        {"XX0", {I::Pronostico, {}, 0}},
+        {"XX1", {I::Ridotti, {}, 0}},
+        {"XX2", {I::Banco, {}, 2}},
+        {"xx3", {I::Banco, {}, 5}},
+        {"XX4", {I::RAuto, {}, 0}},
+        {"XX5", {I::Cruciverba, {}, 0}},
+        {"XX6", {I::Banco, {}, 3}},
+        {"XX7", {I::Banco, {}, 4}},
+        {"/s/colonne.Cvc", {}},
+        {"XX8", {}},
+        {"", {}},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(instradaRigaDiComando(QString::fromUtf8(c.percorso), tipoBanco), c.atteso) << c.percorso;
+}
+
+TEST(RigaDiComandoMain, TheBankTypeIsRecordFourOfTheFile)
+{
+    QTemporaryDir dir;
+    const QString banco = dir.filePath("b.Cvb");
+    QFile f(banco);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (qint32 v : {20, 2, 1, 3, 99}) {
+        char r[4];
+        qToLittleEndian(v, r);
+        f.write(r, 4);
+    }
+    f.close();
+    EXPECT_EQ(TipoBancoDaFile(banco), 3);
+    EXPECT_EQ(instradaRigaDiComando(banco, &TipoBancoDaFile).tipoBanco, 3);
+
+    ASSERT_TRUE(f.resize(12));
+    EXPECT_EQ(TipoBancoDaFile(banco), -1);
+    EXPECT_EQ(TipoBancoDaFile(dir.filePath("manca.Cvb")), -1);
+    const Instradamento illeggibile = instradaRigaDiComando(dir.filePath("manca.Cvb"), &TipoBancoDaFile);
+    EXPECT_EQ(illeggibile.destinazione, Instradamento::Banco) << "the bank tool says what is wrong with it";
+    EXPECT_EQ(illeggibile.tipoBanco, 1);
+}
+
+TEST(FiltriDialogo, StoredFiltersBecomeQtFiltersMatchingEveryCase)
+{
+    EXPECT_EQ(filtroQt("File sistema Corvalindo (*.Cvs)|*.Cvs|"),
+              "File sistema Corvalindo (*.Cvs *.cvs *.CVS)");
+    EXPECT_EQ(filtroQt("Tutti i file Ombracolino (*.Cvc);(*.Cvs)|*.Cvc;*.Cvs|"),
+              "Tutti i file Ombracolino (*.Cvc *.cvc *.CVC *.Cvs *.cvs *.CVS)");
+    EXPECT_EQ(filtroQt("A (*.a)|*.a|B (*.b)|*.b|"), "A (*.a *.A);;B (*.b *.B)");
+}
