@@ -38,13 +38,18 @@ QUrl urlDaAprire(const QString &destinazione)
     const QString testo = destinazione.trimmed();
     if (testo.isEmpty())
         return QUrl();
-    const QUrl posta(testo, QUrl::StrictMode);
-    if (posta.isValid() && posta.scheme() == QLatin1String("mailto") && !posta.path().isEmpty())
-        return posta;
+    const QUrl url(testo, QUrl::StrictMode);
+    if (url.isValid() && web(url))
+        return url;
+    if (url.isValid() && url.scheme() == QLatin1String("mailto") && !url.path().isEmpty())
+        return url;
     const QFileInfo file(testo);
-    if (file.isAbsolute() && file.exists())
+    if (file.isFile())
         return QUrl::fromLocalFile(file.absoluteFilePath());
-    return urlWeb(testo);
+    // A web address written without its scheme; any other name is no page.
+    if (testo.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        return urlWeb(testo);
+    return QUrl();
 }
 
 void mkzApriDocumento(const QString &destinazione)

@@ -12,8 +12,8 @@
 using ApritoreUrl = bool (*)(const QUrl &);
 void impostaApritoreUrl(ApritoreUrl apritore);
 
-// The URL a target stands for: a web address (a missing scheme means https), a mail link, or
-// an existing local file; invalid when it is none of these.
+// The URL a target stands for: an http(s) address (one beginning "www." may omit its scheme),
+// a mail link, or an existing file; invalid when it is none of these.
 QUrl urlDaAprire(const QString &destinazione);
 
 // Opens a file, a web address or a mail link; failures are ignored.

@@ -186,6 +186,8 @@ TEST(Collegamenti, OnlyCheckedWebMailAndFileUrlsAreOpened)
     mkzApriDocumento(dir.filePath(QStringLiteral("manca.pdf")));
     mkzApriDocumento(QStringLiteral("www.ombracolino.it"));
     mkzApriDocumento(QStringLiteral("rm -rf /; echo"));
+    mkzApriDocumento(QStringLiteral("Guida.pdf"));
+    mkzApriDocumento(QStringLiteral("javascript:alert(1)"));
     EXPECT_EQ(aperti, (QList<QUrl>{QUrl(QStringLiteral("mailto:info@ombracolino.it?subject=Corvalindo")),
                                    QUrl::fromLocalFile(documento),
                                    QUrl(QStringLiteral("https://www.ombracolino.it"))}));
