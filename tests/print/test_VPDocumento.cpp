@@ -299,3 +299,29 @@ TEST(VPDocumento, PagesAreDrawnOnAnImage)
     EXPECT_EQ(QColor(img.pixel(30, 30)), QColor(Qt::white));
     EXPECT_TRUE(disegno.immagine(2, 72).pixel(1, 1) == QColor(Qt::white).rgb()); // no such page: blank
 }
+
+TEST(VPDocumento, SlipPrintingTurnsTextAndMovesThePageOrigin)
+{
+    VPDocumento d;
+    d.setBrushColor(0x0000FF);
+    d.setPenWidth(0);
+    d.setSpostamentoOrigine(-1000, -1000);
+    d.StartDoc();
+    d.setCurrentX(2000);
+    d.setCurrentY(3000);
+    d.setTextAngle(900); // tenths of a degree
+    const QString lungo = QStringLiteral("una descrizione che passerebbe il margine destro del foglio");
+    d.Text(lungo);
+    EXPECT_NEAR(d.CurrentY(), 3000 + interlinea(d.font()), 0.01);
+    d.DrawRectangle(2440, 2440, 3880, 3880);
+    d.EndDoc();
+    const QStringList testi = righe(d, 1, QStringLiteral("testo"));
+    ASSERT_EQ(testi.size(), 1);
+    EXPECT_TRUE(testi[0].startsWith(QStringLiteral("testo 2000,3000 ")));
+    EXPECT_TRUE(testi[0].contains(QStringLiteral(" angolo=90 ")));
+    EXPECT_TRUE(testi[0].endsWith(QLatin1Char('"') + lungo + QLatin1Char('"'))); // not broken
+    EXPECT_TRUE(registrazione(d).contains(QStringLiteral("\norigine -1000,-1000\n")));
+    const QImage img = VPDisegno(d).immagine(1, 72);
+    EXPECT_EQ(QColor(img.pixel(108, 108)), QColor(Qt::red)); // drawn 1000 twips up and left
+    EXPECT_EQ(QColor(img.pixel(150, 150)), QColor(Qt::white));
+}

@@ -16,6 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -279,4 +280,48 @@ TEST(frmAnteprima, AFailingReportShowsAnErrorAndStillKeepsThePageSetUp)
     EXPECT_EQ(gImpostazioniVP[1].MarginTop, 2000);
     EXPECT_EQ(f.dati().TipoStampa, 1);
     registraCostruttoreReport(CostruttoreReport::DebugSistema, nullptr);
+}
+
+TEST(VPAnteprimaVista, DrawsOnlyThePagesOnScreen)
+{
+    VPDocumento d;
+    d.StartDoc();
+    for (int i = 1; i <= 60; ++i) {
+        if (i > 1)
+            d.NewPage();
+        d.Text(QStringLiteral("pagina %1").arg(i));
+    }
+    d.EndDoc();
+    VPAnteprimaVista v;
+    v.resize(600, 800);
+    v.setDocumento(&d);
+    struct Caso
+    {
+        int modo;
+        bool tutte;
+        int minime, massime;
+    };
+    const Caso casi[] = {{VPAnteprimaVista::ModoPaginaIntera, false, 1, 1},
+                         {VPAnteprimaVista::ModoDuePagine, false, 2, 2},
+                         {VPAnteprimaVista::ModoMiniature, false, 2, 30},
+                         {VPAnteprimaVista::ModoLarghezza, false, 1, 1},
+                         {VPAnteprimaVista::ModoPaginaIntera, true, 1, 2}};
+    for (const Caso &c : casi) {
+        v.setZoomMode(c.modo);
+        v.setTutteLePagine(c.tutte);
+        const int prima = v.pagineDisegnate();
+        v.grab();
+        EXPECT_GE(v.pagineDisegnate() - prima, c.minime) << c.modo << c.tutte;
+        EXPECT_LE(v.pagineDisegnate() - prima, c.massime) << c.modo << c.tutte;
+    }
+    // All pages in a row: going to page 40 scrolls to it, and still draws only what shows.
+    v.setPreviewPage(40);
+    EXPECT_GT(v.verticalScrollBar()->value(), 30 * 500);
+    const int prima = v.pagineDisegnate();
+    v.grab();
+    EXPECT_LE(v.pagineDisegnate() - prima, 2);
+    v.setPreviewPage(999);
+    EXPECT_EQ(v.PreviewPage(), 60);
+    v.setPreviewPage(0);
+    EXPECT_EQ(v.PreviewPage(), 1);
 }

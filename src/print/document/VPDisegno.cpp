@@ -26,6 +26,7 @@ void VPDisegno::disegnaPagina(QPainter &painter, int pagina)
     if (pagina < 1 || pagina > int(pagine.size()))
         return;
     painter.save();
+    painter.translate(m_documento.SpostamentoX(), m_documento.SpostamentoY());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -151,4 +152,13 @@ bool VPDisegno::salvaPdf(const QString &percorso)
     stampante.setOutputFileName(percorso);
     preparaStampante(stampante, m_documento);
     return stampa(stampante) && QFile::exists(percorso);
+}
+
+bool VPDisegno::stampaDiretta()
+{
+    QPrinter stampante(QPrinter::HighResolution);
+    preparaStampante(stampante, m_documento);
+    if (!stampante.isValid())
+        return false;
+    return stampa(stampante);
 }

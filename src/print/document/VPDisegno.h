@@ -28,6 +28,9 @@ public:
     // Prints pages da to a (0 = the last); false when the printer could not be started.
     bool stampa(QPrinter &stampante, int da = 1, int a = 0);
     bool salvaPdf(const QString &percorso);
+    // Prints every page on the document's printer at once, with no dialog; false when there is
+    // no such printer or it fails.
+    bool stampaDiretta();
 
 private:
     void disegnaTesto(QPainter &painter, const VPElemento &e);

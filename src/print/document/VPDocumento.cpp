@@ -364,6 +364,23 @@ void VPDocumento::Text(const QString &testo)
     pagina();
     const VPMisureFont &misure = m_metriche.misure(m_font);
     const int font = indiceFont(m_font);
+    if (m_textAngle != 0) {
+        const QString righe = QString(testo).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        VPElemento e;
+        e.tipo = VPElemento::Testo;
+        e.x = float(m_currentX);
+        e.y = float(m_currentY);
+        e.w = float(TextWidth(righe));
+        e.h = float(TextHeight(righe));
+        e.testo = righe;
+        e.risorsa = font;
+        e.colore = VP::coloreDaLong(m_textColor);
+        e.angolo = float(m_textAngle / 10);
+        m_currentY += e.h;
+        m_currentX = m_marginLeft;
+        aggiungi(std::move(e));
+        return;
+    }
     const double destra = PageWidth() - m_marginRight;
     const int orizzontale = m_textAlign % 3;
     const double sinistra = orizzontale == 0 ? m_currentX : m_marginLeft;
@@ -383,7 +400,6 @@ void VPDocumento::Text(const QString &testo)
             e.risorsa = font;
             e.colore = VP::coloreDaLong(m_textColor);
             e.allineamento = uint8_t(orizzontale);
-            e.angolo = float(m_textAngle);
             aggiungi(std::move(e));
         }
         m_currentY += misure.interlinea();
@@ -406,7 +422,7 @@ void VPDocumento::TextBox(const QString &testo, double x, double y, double w, do
     e.risorsa = indiceFont(m_font);
     e.colore = VP::coloreDaLong(m_textColor);
     e.allineamento = uint8_t(m_textAlign);
-    e.angolo = float(m_textAngle);
+    e.angolo = float(m_textAngle / 10);
     aggiungi(std::move(e));
 }
 

@@ -98,8 +98,18 @@ public:
     void setBrushTransparent(bool v) { m_brushTransparent = v; }
     int TextAlign() const { return m_textAlign; }
     void setTextAlign(int codice) { m_textAlign = std::clamp(codice, 0, 8); }
-    double TextAngle() const { return m_textAngle; } // degrees
-    void setTextAngle(double gradi) { m_textAngle = gradi; }
+    // Tenths of a degree, counter-clockwise; 0 = horizontal.
+    double TextAngle() const { return m_textAngle; }
+    void setTextAngle(double decimi) { m_textAngle = decimi; }
+    // Moves what is drawn on every page by (x, y) twips, as a slip printer's feed needs; the
+    // recorded positions stay as drawn.
+    double SpostamentoX() const { return m_spostamentoX; }
+    double SpostamentoY() const { return m_spostamentoY; }
+    void setSpostamentoOrigine(double x, double y)
+    {
+        m_spostamentoX = x;
+        m_spostamentoY = y;
+    }
     int TableBorder() const { return m_tableBorder; }
     void setTableBorder(int codice) { m_tableBorder = codice; }
     int StilePagina() const { return m_stilePagina; }
@@ -124,7 +134,8 @@ public:
     bool soloPaginazione() const { return m_soloPaginazione; }
 
     // Text in the current font and text colour at the current position, broken to the right
-    // margin and across pages; the position ends below it, at the left margin.
+    // margin and across pages; the position ends below it, at the left margin. Text at an angle
+    // is printed as it is, turned about the current position.
     void Text(const QString &testo);
     // Text in a box, aligned by TextAlign; optionally outlined and filled. The position stays.
     void TextBox(const QString &testo, double x, double y, double w, double h, bool bordato = false);
@@ -180,6 +191,7 @@ private:
     bool m_brushTransparent = false;
     int m_textAlign = VP::SinistraAlto;
     double m_textAngle = 0;
+    double m_spostamentoX = 0, m_spostamentoY = 0;
     int m_tableBorder = VP::BordoGriglia;
     int m_stilePagina = VP::PaginaSemplice;
     QString m_header, m_footer;

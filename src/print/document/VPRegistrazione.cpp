@@ -80,6 +80,9 @@ QString registrazione(const VPDocumento &documento)
 {
     QString s = QLatin1String("foglio ") + n(float(documento.PageWidth())) + u'x' +
                 n(float(documento.PageHeight())) + u'\n';
+    if (documento.SpostamentoX() != 0 || documento.SpostamentoY() != 0)
+        s += QLatin1String("origine ") + n(float(documento.SpostamentoX())) + u',' +
+             n(float(documento.SpostamentoY())) + u'\n';
     for (int p = 1; p <= int(documento.pagine().size()); ++p)
         s += registrazionePagina(documento, p);
     return s;

@@ -39,9 +39,22 @@ void VPAnteprimaVista::setPreviewPage(int pagina)
     if (nuova == m_pagina)
         return;
     m_pagina = nuova;
-    verticalScrollBar()->setValue(0);
+    if (m_continuo && m_documento) {
+        const Disposizione d = disposizione();
+        verticalScrollBar()->setValue(
+            int((m_pagina - 1) / d.colonne * (m_documento->PageHeight() * scala() + Bordo)));
+    } else {
+        verticalScrollBar()->setValue(0);
+    }
     viewport()->update();
     emit paginaCambiata(m_pagina);
+}
+
+void VPAnteprimaVista::setTutteLePagine(bool v)
+{
+    m_continuo = v;
+    aggiornaBarre();
+    viewport()->update();
 }
 
 void VPAnteprimaVista::setZoom(int percento)
@@ -76,12 +89,15 @@ double VPAnteprimaVista::scala() const
 
 VPAnteprimaVista::Disposizione VPAnteprimaVista::disposizione() const
 {
+    Disposizione d;
     if (m_modo == ModoDuePagine)
-        return {2, 1};
-    if (m_modo != ModoMiniature || !m_documento)
-        return {1, 1};
-    const double larghezza = m_documento->PageWidth() * scala() + Bordo;
-    return {std::max(1, int((viewport()->width() - Bordo) / larghezza)), 2};
+        d = {2, 1};
+    if (m_modo == ModoMiniature && m_documento)
+        d = {std::max(1, int((viewport()->width() - Bordo) / (m_documento->PageWidth() * scala() + Bordo))),
+             2};
+    if (m_continuo && m_documento)
+        d.righe = std::max(1, (m_documento->PageCount() + d.colonne - 1) / d.colonne);
+    return d;
 }
 
 int VPAnteprimaVista::pagineVisibili() const
@@ -121,8 +137,12 @@ void VPAnteprimaVista::paintEvent(QPaintEvent *event)
     const double pw = m_documento->PageWidth() * s, ph = m_documento->PageHeight() * s;
     const Disposizione d = disposizione();
     const int totale = m_documento->PageCount();
-    for (int k = 0; k < pagineVisibili(); ++k) {
-        const int pagina = m_pagina + k;
+    const int prima = m_continuo ? 1 : m_pagina;
+    // Only the rows of pages on screen are looked at, so long documents cost nothing here.
+    const int primaRiga = std::max(0, int((verticalScrollBar()->value() - Bordo) / (ph + Bordo)));
+    const int ultimaRiga = int((verticalScrollBar()->value() + viewport()->height()) / (ph + Bordo));
+    for (int k = primaRiga * d.colonne; k < std::min(pagineVisibili(), (ultimaRiga + 1) * d.colonne); ++k) {
+        const int pagina = prima + k;
         if (pagina > totale)
             break;
         const double x = Bordo + (k % d.colonne) * (pw + Bordo) - horizontalScrollBar()->value();

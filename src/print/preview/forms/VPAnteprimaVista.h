@@ -36,6 +36,10 @@ public:
     void setZoom(int percento);
     int ZoomMode() const { return m_modo; }
     void setZoomMode(int modo);
+    // All pages one after the other, moved through with the scroll bars (sample pages);
+    // otherwise the pages from PreviewPage on that fit the mode.
+    bool tutteLePagine() const { return m_continuo; }
+    void setTutteLePagine(bool v);
 
     // How many page drawings were made since the document was set: pages are drawn only on screen.
     int pagineDisegnate() const { return m_pagineDisegnate; }
@@ -64,4 +68,5 @@ private:
     int m_zoom = 100;
     int m_modo = ModoLarghezza;
     int m_pagineDisegnate = 0;
+    bool m_continuo = false;
 };
