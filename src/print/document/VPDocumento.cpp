@@ -1,5 +1,7 @@
 #include "print/document/VPDocumento.h"
 
+#include "print/document/VPStampanti.h"
+
 #include <QFile>
 #include <QPageSize>
 #include <QPrinterInfo>
@@ -54,7 +56,7 @@ VPDocumento::~VPDocumento() = default;
 
 bool VPDocumento::setDevice(const QString &nome)
 {
-    if (!nome.isEmpty() && !QPrinterInfo::availablePrinterNames().contains(nome))
+    if (!nome.isEmpty() && !VPStampantiInstallate().contains(nome))
         return false;
     m_device = nome;
     return true;

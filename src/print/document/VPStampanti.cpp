@@ -1,0 +1,8 @@
+#include "print/document/VPStampanti.h"
+
+#include <QPrinterInfo>
+
+QStringList VPStampantiInstallate()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
