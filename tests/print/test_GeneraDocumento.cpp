@@ -1,4 +1,5 @@
 #include "FileColonneProva.h"
+#include "ProfiliProva.h"
 
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
@@ -17,17 +18,6 @@
 namespace {
 
 using C = CostruttoreReport;
-
-void profiloPredefinito(int p)
-{
-    VPLeggiImpostazioniPredefinite(gImpostazioniVP[size_t(p)]);
-    gIntestazioneTesto[size_t(p)] = true;
-    gDatiProspetto[size_t(p)] = false;
-    gTabelleIntere[size_t(p)] = true;
-    gColonnePerSchedina[size_t(p)] = 1;
-    gSchedinaPerRiga[size_t(p)] = 15;
-    gTabelleStile[size_t(p)] = 0;
-}
 
 struct Tabulato
 {

@@ -1,4 +1,5 @@
 #include "FileColonneProva.h"
+#include "ProfiliProva.h"
 
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
@@ -26,15 +27,8 @@ namespace {
 
 void profiliPredefiniti()
 {
-    for (int p = 0; p <= 5; ++p) {
-        VPLeggiImpostazioniPredefinite(gImpostazioniVP[size_t(p)]);
-        gIntestazioneTesto[size_t(p)] = true;
-        gDatiProspetto[size_t(p)] = false;
-        gTabelleIntere[size_t(p)] = true;
-        gColonnePerSchedina[size_t(p)] = 1;
-        gSchedinaPerRiga[size_t(p)] = 15;
-        gTabelleStile[size_t(p)] = 0;
-    }
+    for (int p = 0; p <= 5; ++p)
+        profiloPredefinito(p);
 }
 
 // Runs azione on the preview once it is shown, then closes it unless azione did.

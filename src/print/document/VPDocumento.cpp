@@ -145,66 +145,21 @@ bool VPDocumento::setHdrColor(long c)
     return coloreValido(c) && (m_hdrColor = c, true);
 }
 
-static bool dimensioneValida(float punti)
-{
-    return punti >= 1 && punti <= 1000;
-}
-
 bool VPDocumento::setFontName(const QString &nome)
 {
-    return !nome.trimmed().isEmpty() && (m_font.nome = nome.trimmed(), true);
+    return m_font.impostaNome(nome);
 }
 bool VPDocumento::setFontSize(float punti)
 {
-    return dimensioneValida(punti) && (m_font.dimensione = punti, true);
-}
-bool VPDocumento::setFontBold(bool v)
-{
-    m_font.grassetto = v;
-    return true;
-}
-bool VPDocumento::setFontItalic(bool v)
-{
-    m_font.corsivo = v;
-    return true;
-}
-bool VPDocumento::setFontUnderline(bool v)
-{
-    m_font.sottolineato = v;
-    return true;
-}
-bool VPDocumento::setFontStrikethru(bool v)
-{
-    m_font.barrato = v;
-    return true;
+    return m_font.impostaDimensione(punti);
 }
 bool VPDocumento::setHdrFontName(const QString &nome)
 {
-    return !nome.trimmed().isEmpty() && (m_hdrFont.nome = nome.trimmed(), true);
+    return m_hdrFont.impostaNome(nome);
 }
 bool VPDocumento::setHdrFontSize(float punti)
 {
-    return dimensioneValida(punti) && (m_hdrFont.dimensione = punti, true);
-}
-bool VPDocumento::setHdrFontBold(bool v)
-{
-    m_hdrFont.grassetto = v;
-    return true;
-}
-bool VPDocumento::setHdrFontItalic(bool v)
-{
-    m_hdrFont.corsivo = v;
-    return true;
-}
-bool VPDocumento::setHdrFontUnderline(bool v)
-{
-    m_hdrFont.sottolineato = v;
-    return true;
-}
-bool VPDocumento::setHdrFontStrikethru(bool v)
-{
-    m_hdrFont.barrato = v;
-    return true;
+    return m_hdrFont.impostaDimensione(punti);
 }
 
 void VPDocumento::StartDoc()

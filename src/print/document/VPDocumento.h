@@ -73,10 +73,10 @@ public:
     bool FontStrikethru() const { return m_font.barrato; }
     bool setFontName(const QString &nome);
     bool setFontSize(float punti);
-    bool setFontBold(bool v);
-    bool setFontItalic(bool v);
-    bool setFontUnderline(bool v);
-    bool setFontStrikethru(bool v);
+    bool setFontBold(bool v) { return m_font.grassetto = v, true; }
+    bool setFontItalic(bool v) { return m_font.corsivo = v, true; }
+    bool setFontUnderline(bool v) { return m_font.sottolineato = v, true; }
+    bool setFontStrikethru(bool v) { return m_font.barrato = v, true; }
     const VPStileFont &fontIntestazione() const { return m_hdrFont; }
     QString HdrFontName() const { return m_hdrFont.nome; }
     float HdrFontSize() const { return m_hdrFont.dimensione; }
@@ -86,10 +86,10 @@ public:
     bool HdrFontStrikethru() const { return m_hdrFont.barrato; }
     bool setHdrFontName(const QString &nome);
     bool setHdrFontSize(float punti);
-    bool setHdrFontBold(bool v);
-    bool setHdrFontItalic(bool v);
-    bool setHdrFontUnderline(bool v);
-    bool setHdrFontStrikethru(bool v);
+    bool setHdrFontBold(bool v) { return m_hdrFont.grassetto = v, true; }
+    bool setHdrFontItalic(bool v) { return m_hdrFont.corsivo = v, true; }
+    bool setHdrFontUnderline(bool v) { return m_hdrFont.sottolineato = v, true; }
+    bool setHdrFontStrikethru(bool v) { return m_hdrFont.barrato = v, true; }
 
     // Drawing state.
     double PenWidth() const { return m_penWidth; }

@@ -11,6 +11,22 @@ size_t qHash(const VPStileFont &f, size_t seed)
     return qHashMulti(seed, f.nome, int(std::lround(f.dimensione * 100)), stili);
 }
 
+bool VPStileFont::impostaNome(const QString &n)
+{
+    if (n.trimmed().isEmpty())
+        return false;
+    nome = n.trimmed();
+    return true;
+}
+
+bool VPStileFont::impostaDimensione(float punti)
+{
+    if (!(punti >= 1 && punti <= 1000))
+        return false;
+    dimensione = punti;
+    return true;
+}
+
 QString famigliaInstallata(const QString &nome)
 {
     const QString n = nome.trimmed().toLower();

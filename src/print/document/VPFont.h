@@ -17,6 +17,10 @@ struct VPStileFont
     bool sottolineato = false;
     bool barrato = false;
 
+    // A family or size the font cannot take is refused and the font stays as it was.
+    bool impostaNome(const QString &n);
+    bool impostaDimensione(float punti);
+
     bool operator==(const VPStileFont &) const = default;
 };
 
