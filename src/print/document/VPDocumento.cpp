@@ -445,29 +445,24 @@ void VPDocumento::DrawCircle(double x, double y, double raggio)
 
 void VPDocumento::DrawPicture(const QString &sorgente, double x, double y, double w, double h)
 {
-    const int i = registraImmagine(sorgente, {});
-    const QSizeF naturale = m_immagini[size_t(i)].misura;
-    VPElemento e;
-    e.tipo = VPElemento::Immagine;
-    e.x = float(x);
-    e.y = float(y);
-    e.w = float(w > 0 ? w : naturale.width());
-    e.h = float(h > 0 ? h : naturale.height());
-    e.risorsa = i;
-    aggiungi(std::move(e));
+    posaImmagine(registraImmagine(sorgente, {}), x, y, w, h);
 }
 
 void VPDocumento::DrawPicture(const QImage &immagine, double x, double y, double w, double h)
 {
-    const int i = registraImmagine(QString(), immagine);
-    const QSizeF naturale = m_immagini[size_t(i)].misura;
+    posaImmagine(registraImmagine(QString(), immagine), x, y, w, h);
+}
+
+void VPDocumento::posaImmagine(int indice, double x, double y, double w, double h)
+{
+    const QSizeF naturale = m_immagini[size_t(indice)].misura;
     VPElemento e;
     e.tipo = VPElemento::Immagine;
     e.x = float(x);
     e.y = float(y);
     e.w = float(w > 0 ? w : naturale.width());
     e.h = float(h > 0 ? h : naturale.height());
-    e.risorsa = i;
+    e.risorsa = indice;
     aggiungi(std::move(e));
 }
 

@@ -173,6 +173,7 @@ private:
     void intestazioni(VPPagina &p, int numero);
     int indiceFont(const VPStileFont &f);
     int registraImmagine(const QString &sorgente, const QImage &immagine);
+    void posaImmagine(int indice, double x, double y, double w, double h);
     double limiteBasso() const { return PageHeight() - m_marginBottom; }
     void aggiungi(VPElemento e);
     void forma(VPElemento::Tipo tipo, double sinistra, double alto, double destra, double basso);
