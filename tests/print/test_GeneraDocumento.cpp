@@ -191,7 +191,9 @@ TEST(GeneraDocumento, ListingFontFollowsTheStoredProfileNotThePreviewCopy)
 
 TEST(GeneraDocumento, ColumnsReportPdfHasTheTextOfTheRecordedDocument)
 {
-    if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-v")}) < 0)
+    QProcess prova;
+    prova.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
+    if (!prova.waitForFinished(10000))
         GTEST_SKIP() << "pdftotext is missing";
     Tabulato t(20);
     GeneraDocumento(t.a);
