@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -318,4 +319,130 @@ TEST(VPAnteprimaVista, DrawsOnlyThePagesOnScreen)
     EXPECT_EQ(v.PreviewPage(), 60);
     v.setPreviewPage(0);
     EXPECT_EQ(v.PreviewPage(), 1);
+}
+
+// Stand-ins for the shop tools' documents: the preview reads only their names and, for the
+// crossword, its layout kind, Numerone and work file.
+class clsSistemaRid
+{
+public:
+    QString NomeSistema() const { return QStringLiteral("Rid"); }
+};
+class clsMatrici
+{
+};
+class clsBancoBase
+{
+public:
+    QString NomeSistema() const { return QStringLiteral("Banco"); }
+};
+class clsBancoSistemi
+{
+};
+class clsBancoGenerati
+{
+};
+class clsBancoTipo1
+{
+};
+class clsBancoTipo2
+{
+};
+class clsCruciverba
+{
+public:
+    QString NomeSistema() const { return QStringLiteral("Cruci"); }
+    int32_t Figura() const { return 2; }
+    int32_t Numerone() const { return 12; }
+    QString TempFile() const { return QStringLiteral("/tmp/cruci.tmp"); }
+};
+
+TEST(frmAnteprima, EveryEntryFixesItsKindProfileAndCaption)
+{
+    profiliPredefiniti();
+    clsSistema sistema;
+    sistema.setNomeSistema(QStringLiteral("Alfa"));
+    clsSistemaRid rid;
+    clsMatrici matrici;
+    clsBancoBase banco;
+    clsBancoSistemi sistemi;
+    clsBancoGenerati generati;
+    clsBancoTipo1 tipo1;
+    clsBancoTipo2 tipo2;
+    clsCruciverba cruciverba;
+    QTableWidget griglia(2, 2);
+    griglia.setProperty("Tag", QStringLiteral("Numeri PARI "));
+    const QString PN = QStringLiteral(" - Ombracolino Corvalindo");
+    struct Caso
+    {
+        std::function<void(frmAnteprima &)> entra;
+        int tipo, profilo;
+        QString titolo;
+    };
+    const Caso casi[] = {
+        {[&](frmAnteprima &f) { f.RunMeProspetto(sistema, 1); }, 0, 1,
+         QStringLiteral("Alfa (Anteprima) ") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoColonne(sistema, 2); }, 0, 2,
+         QStringLiteral("Alfa (Anteprima) ") + PN},
+        {[&](frmAnteprima &f) {
+             f.RunMeProspettoDebug(sistema, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1);
+         },
+         1, 1, QStringLiteral("Alfa (Anteprima debug) ") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoTabelleAnalisi(griglia, 1, QString()); }, 2, 1,
+         QStringLiteral("Numeri PARI ")},
+        {[&](frmAnteprima &f) { f.RunMeProspettoTabelleAnalisiIRitardatari(); }, 3, 1,
+         QStringLiteral("I RITARDATARI") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoTabelleAnalisiTabelloni(); }, 4, 1,
+         QStringLiteral("TABELLONE ANALITICO") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoTabelleAnalisiINumeriCaldi(); }, 5, 1,
+         QStringLiteral("I NUMERI CALDI") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoTabelleAnalisiPrevisioni(); }, 6, 1,
+         QStringLiteral("PREVISIONI ") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoTabelleAnalisiPicchetti(); }, 7, 1,
+         QStringLiteral("PICCHETTO") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoTabelleEstrazione(QStringLiteral("Estrazione N. 5"), {}); },
+         8, 1, QStringLiteral("ESTRAZIONI") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoTabelleSpoglio(ListaStampa{}, QStringLiteral("Beta")); }, 9,
+         1, QStringLiteral("Spoglio sistema [Beta]")},
+        {[&](frmAnteprima &f) { f.RunMeProspettoTabelleSpoglioGlobale({QStringLiteral("riga")}); }, 11, 1,
+         QStringLiteral("Spoglio")},
+        {[&](frmAnteprima &f) { f.RunMeProspettoTabelleMatrici(griglia); }, 12, 1,
+         QStringLiteral("Numeri PARI ")},
+        {[&](frmAnteprima &f) { f.RunMeProspettoRid(rid, matrici); }, 13, 1,
+         QStringLiteral("Rid (Anteprima) ") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoColonneRid(rid, matrici); }, 13, 2,
+         QStringLiteral("Rid (Anteprima) ") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoBanco(banco, griglia); }, 14, 1,
+         QStringLiteral("Banco (Anteprima) ") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoBancoCedole(banco, sistemi, generati, tipo1); }, 15, 1,
+         QStringLiteral("Banco (Anteprima) ") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoRAutoCedole(banco, sistemi, generati, tipo2); }, 16, 1,
+         QStringLiteral("Banco (Anteprima) ") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoCruciverba(cruciverba); }, 17, 1,
+         QStringLiteral("Cruci (Anteprima) ") + PN},
+        {[&](frmAnteprima &f) { f.RunMeTabulatoCruciverba(cruciverba); }, 17, 3,
+         QStringLiteral("Cruci (Anteprima) ") + PN},
+        {[&](frmAnteprima &f) { f.RunMeProspettoCruciverbaCedole(cruciverba); }, 18, 1,
+         QStringLiteral("Cruci (Anteprima) ") + PN},
+        {[&](frmAnteprima &f) { f.RunMeTabulato(QStringLiteral("/tmp/Gamma.Cvc"), 3, QString()); }, 0, 3,
+         QStringLiteral("Gamma (Anteprima) ") + PN},
+    };
+    for (const Caso &c : casi) {
+        PrompterScriptatoInstallato p; // reports without a builder yet say so, and the preview still opens
+        frmAnteprima f;
+        QString titolo;
+        int tipo = -1, profilo = -1;
+        mentreMostrata(f, [&] {
+            titolo = f.windowTitle();
+            tipo = f.dati().TipoStampa;
+            profilo = f.dati().ProfiloStampa;
+        });
+        c.entra(f);
+        EXPECT_EQ(titolo, c.titolo);
+        EXPECT_EQ(tipo, c.tipo) << c.titolo.toStdString();
+        EXPECT_EQ(profilo, c.profilo) << c.titolo.toStdString();
+        EXPECT_EQ(f.dati().Sistema, nullptr);
+        EXPECT_EQ(f.dati().Cruciverba, nullptr);
+        EXPECT_EQ(f.dati().Banco, nullptr);
+    }
 }
