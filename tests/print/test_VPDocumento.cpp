@@ -105,6 +105,21 @@ TEST(VPDocumento, SpannedCellsTakeTheirColumnsAndRowsAndTheGridGoesAroundThem)
     };
     EXPECT_EQ(linee, attese);
     EXPECT_DOUBLE_EQ(d.CurrentY(), 2900);
+
+    // A table made smaller after its spans were set keeps them inside its edges.
+    d.StartDoc();
+    d.StartTable();
+    d.setTableCell(VP::Colonne, 4);
+    d.setTableCell(VP::Righe, 4);
+    d.setTableCell(VP::SpanColonne, VP::cella(1, 2), 3);
+    d.setTableCell(VP::SpanRighe, VP::cella(2, 1), 3);
+    d.setTableCell(VP::Colonne, 2);
+    d.setTableCell(VP::Righe, 2);
+    EXPECT_EQ(d.TableCell(VP::SpanColonne, VP::cella(1, 2)).toInt(), 1);
+    EXPECT_EQ(d.TableCell(VP::SpanRighe, VP::cella(2, 1)).toInt(), 1);
+    d.EndTable();
+    d.EndDoc();
+    EXPECT_EQ(righe(d, 1, QStringLiteral("linea")).size(), 6);
 }
 
 TEST(VPDocumento, BorderCodesDrawTheirLines)

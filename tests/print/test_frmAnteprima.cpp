@@ -238,9 +238,20 @@ TEST(frmAnteprima, CancelledPageSetUpStillRebuildsTheDocument)
     mentreMostrata(f, [&] {
         EXPECT_EQ(passi, 2);
         EXPECT_TRUE(testiPagina(f.dati().vp, 1).contains(QStringLiteral("Pagina 1 di 1")));
-        SulProssimoDialogo d([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
-        f.azione(QStringLiteral("mnuImpostaPagina"))->trigger();
-        EXPECT_EQ(passi, 4);
+        // Both set-up dialogs rebuild the document, confirmed or not; a cancelled print does nothing.
+        struct Caso
+        {
+            QString comando;
+            int passiDopo;
+        };
+        const Caso casi[] = {{QStringLiteral("mnuImpostaPagina"), 4},
+                             {QStringLiteral("ImpostaST"), 6},
+                             {QStringLiteral("Stampa"), 6}};
+        for (const Caso &k : casi) {
+            SulProssimoDialogo d([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+            f.azione(k.comando)->trigger();
+            EXPECT_EQ(passi, k.passiDopo) << k.comando.toStdString();
+        }
     });
     f.RunMeProspetto(sistema, 1);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Alfa (Anteprima)  - Ombracolino Corvalindo"));

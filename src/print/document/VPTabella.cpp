@@ -68,6 +68,13 @@ void VPTabella::ridimensiona(int righe, int colonne)
     m_celle = std::move(nuove);
     m_righe = righe;
     m_colonne = colonne;
+    // Spans set before the table shrank end at its new edge.
+    for (int r = 0; r < righe; ++r)
+        for (int c = 0; c < colonne; ++c) {
+            Cella &x = m_celle[indice(r, c)];
+            x.spanRighe = std::min(x.spanRighe, righe - r);
+            x.spanColonne = std::min(x.spanColonne, colonne - c);
+        }
     m_larghezze.resize(size_t(colonne), 0);
     m_altezze.resize(size_t(righe), 0);
     m_regolaSopra.resize(size_t(righe), false);
