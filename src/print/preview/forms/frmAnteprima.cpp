@@ -43,11 +43,28 @@ QIcon icona(const QString &testo)
     QPainter painter(&p);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont f = painter.font();
-    f.setPixelSize(testo.size() > 2 ? 11 : 18);
+    f.setPixelSize(testo.size() > 2 ? 11 : 16);
     f.setBold(true);
     painter.setFont(f);
     painter.setPen(QColor(31, 95, 139));
     painter.drawText(p.rect(), Qt::AlignCenter, testo);
+    return QIcon(p);
+}
+
+// A printer: its body, the paper coming out and the sheet going in.
+QIcon iconaStampante()
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(31, 95, 139), 2));
+    painter.setBrush(Qt::white);
+    painter.drawRect(9, 3, 14, 9);
+    painter.setBrush(QColor(200, 215, 230));
+    painter.drawRoundedRect(3, 11, 26, 12, 3, 3);
+    painter.setBrush(Qt::white);
+    painter.drawRect(9, 19, 14, 10);
     return QIcon(p);
 }
 
@@ -176,13 +193,13 @@ void frmAnteprima::creaBarra()
     };
     const Pulsante pulsanti[] = {
         {"Stampa", "Stampa", &frmAnteprima::StampaDocumento,
-         QIcon::fromTheme(QStringLiteral("document-print"), icona(QStringLiteral("⎙"))), false},
+         QIcon::fromTheme(QStringLiteral("document-print"), iconaStampante()), false},
         {"Chiudi", "Chiudi", &frmAnteprima::Chiudi, icona(QStringLiteral("✕")), false},
-        {"Prima", "Vai alla prima pagina", &frmAnteprima::PrimaPagina, icona(QStringLiteral("⏮")), false},
+        {"Prima", "Vai alla prima pagina", &frmAnteprima::PrimaPagina, icona(QStringLiteral("|◀")), false},
         {"Indietro", "Pagina precedente", &frmAnteprima::PaginaPrecedente, icona(QStringLiteral("◀")), false},
         {"Vai", "Vai alla pagina", &frmAnteprima::TrovaPagina, icona(QStringLiteral("#")), false},
         {"Avanti", "Pagina seguente", &frmAnteprima::PaginaSuccessiva, icona(QStringLiteral("▶")), false},
-        {"Ultima", "Vai all'ultima pagina", &frmAnteprima::UltimaPagina, icona(QStringLiteral("⏭")), true},
+        {"Ultima", "Vai all'ultima pagina", &frmAnteprima::UltimaPagina, icona(QStringLiteral("▶|")), true},
         {"ImpostaPG", "Imposta pagina", &frmAnteprima::ImpostaPagina, icona(QStringLiteral("▤")), false},
         {"ImpostaST", "Imposta stampante", &frmAnteprima::ImpostaStampante, icona(QStringLiteral("⚙")), true},
         {"Larghezza", "Visualizza la pagina ampliata in larghezza", &frmAnteprima::ZoomLarghezza,
