@@ -4,9 +4,11 @@
 #include "core/Globali.h"
 #include "core/NomiNumeri.h"
 #include "core/Prompter.h"
+#include "core/StatisticheArchivio.h"
 #include "core/Tabelle.h"
+#include "core/mkzFunzioniGeneriche.h"
 #include "engine/DestinazioneDiretta.h"
-#include "engine/TempoTrascorso.h"
+#include "engine/RiduzioniSviluppo.h"
 #include "engine/sorgenti/ColonneDaDisco.h"
 #include "engine/sorgenti/EstrazioneCasuale.h"
 #include "engine/sorgenti/SviluppoIntegrale.h"
@@ -126,20 +128,13 @@ bool MotoreSviluppo::prepara()
         m_pronostico = PronosticoSviluppo::daSistema(s);
         m_integrali = m_pronostico.integrali;
     }
-    if (m_rotta.percorso == RottaSviluppo::Diretto) {
-        m_destinazione = std::make_unique<DestinazioneDiretta>(m_modo == 2 ? &m_fileColonne : nullptr);
-    } else {
-        if (fabbricaRiduzione)
-            m_destinazione = fabbricaRiduzione(
-                ContestoRiduzione{s, m_rotta, m_modo == 2 ? &m_fileColonne : nullptr, m_pannello, m_coda});
-        if (!m_destinazione) {
-            Prompter::get().messaggio(QStringLiteral("Riduzione non disponibile."), Prompter::SoloOk,
-                                      Prompter::Critico, QStringLiteral("Errore!"));
-            annulla();
-            return false;
-        }
-    }
     m_tempo.start();
+    FileColonneUscita *file = m_modo == 2 ? &m_fileColonne : nullptr;
+    if (m_rotta.percorso == RottaSviluppo::Diretto)
+        m_destinazione = std::make_unique<DestinazioneDiretta>(file);
+    else
+        m_destinazione = creaRiduzione(ContestoRiduzione{s, m_rotta, file, m_pannello, m_coda, m_integrali,
+                                                         m_tempo, [this] { aggiornaAvanzamento(); }});
     PreparaCondizioni preparazione;
     preparazione.caricaEstrazioni = caricaEstrazioni;
     preparazione.unionePronostico = m_sorgente == Sorgente::Disco ? mascheraNumeri : m_pronostico.unione;
@@ -398,7 +393,7 @@ void MotoreSviluppo::concludi()
     m_pannello.mostraCondizionate(r.condizionate, percento(m_candidati, m_integrali));
     m_pannello.mostraRisultati(r);
     if (m_rotta.percorso != RottaSviluppo::FileTemporaneo)
-        m_pannello.mostraTempo(TempoTrascorso(m_tempo.elapsed()));
+        m_pannello.mostraTempo(mkzFormattaTempo(float(m_tempo.elapsed()) / 1000.0f));
     m_pannello.concluso();
 }
 

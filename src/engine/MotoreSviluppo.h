@@ -25,23 +25,10 @@ class clsSistema;
 class MotoreSviluppo
 {
 public:
-    // What the run needs to build a reduction for the in-memory and temporary-file routes.
-    struct ContestoRiduzione
-    {
-        clsSistema &sistema;
-        const RottaSviluppo &rotta;
-        FileColonneUscita *fileColonne; // the column file in mode 2, else null
-        PannelloElaborazione &pannello;
-        FileColonneUscita::Coda coda;
-    };
-    using FabbricaRiduzione = std::function<std::unique_ptr<DestinazioneColonne>(const ContestoRiduzione &)>;
-
     MotoreSviluppo(clsSistema &sistema, int modo, PannelloElaborazione &pannello);
 
-    // The stored draws for the archive filter, newest first.
+    // The stored draws for the archive filter, newest first; the archive's by default.
     std::function<std::vector<Colonna>()> caricaEstrazioni;
-    // Builds the reduction of a run that reduces; none leaves such runs undone.
-    FabbricaRiduzione fabbricaRiduzione;
 
     // False when the run was cancelled or failed.
     bool esegui();

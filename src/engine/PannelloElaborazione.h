@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 // What a development shows while it runs and how it learns of a cancel. The engine window
 // draws it; tests record it. Every display member does nothing by default.
 class PannelloElaborazione : public Avanzamento
@@ -13,6 +15,12 @@ public:
     {
         QString condizionate, ridotte, rapporto, relativo, costo, quote, costoQuota;
     };
+    // A reduced system better than the ones before it.
+    struct Primato
+    {
+        QString ridotte, rapporto, relativo, tentativo;
+    };
+    using TabellaVincite = std::array<std::array<float, 11>, 11>;
 
     void progresso(int64_t, int64_t) override {}
     bool annullato() const override { return false; }
@@ -24,6 +32,16 @@ public:
     // The reduced columns' bar: caption and value 0..100.
     virtual void mostraRidotte(const QString &, int) {}
     virtual void mostraRisultati(const Risultati &) {}
+    virtual void mostraCondizionateTotali(const QString &) {}
+    // The frame around the reduced columns' bar, the optimisation bar, a new record.
+    virtual void mostraTitoloRidotte(const QString &) {}
+    virtual void mostraOttimizzazione(const QString &, int) {}
+    virtual void mostraPrimato(const Primato &) {}
+    // The record search runs: the cancel button now keeps the best system found.
+    virtual void ricercaPrimatoAvviata() {}
+    virtual void segnaleAcustico() {}
+    // The guaranteed wins of the reduced system, computed for that many exact numbers.
+    virtual void mostraVinciteGarantite(const TabellaVincite &, int) {}
     virtual void mostraTempo(const QString &) {}
     virtual void mostraStato(const QString &) {}
     // The run finished well: the button closes, the counter is set so the next press closes.

@@ -343,3 +343,112 @@ TEST_F(Sviluppo, UnArchivioIlleggibileSpegneIlFiltroPerQuestaCorsa)
         QStringLiteral("Errore nella lettura degli archivi.")));
     EXPECT_EQ(s.ProspettoColonneCondizionate(), 66);
 }
+
+namespace {
+
+std::vector<Colonna> colonneDelFile(const QString &percorso)
+{
+    const QByteArray file = leggi(percorso);
+    std::vector<Colonna> colonne;
+    for (qsizetype i = 0; i + 12 < file.size(); i += 4)
+        colonne.push_back(qFromLittleEndian<uint32_t>(file.constData() + i));
+    return colonne;
+}
+
+std::vector<Colonna> integrale(const std::vector<int> &numeri, int giocata)
+{
+    int p[21] = {};
+    for (int n : numeri)
+        p[n] = 1;
+    std::vector<Colonna> colonne;
+    for (const auto &c : ordineIntegrale(PronosticoSviluppo::daPronostico(p, giocata))) {
+        Colonna parole = 0;
+        for (int n : c)
+            parole |= bitNumero(n);
+        colonne.push_back(parole);
+    }
+    return colonne;
+}
+
+} // namespace
+
+// The reductions run inside a development: every accepted column ends up covered at the
+// guarantee, and the counts and the trailer follow the reduced system.
+TEST_F(Sviluppo, UnRidottoInMemoriaCopreOgniColonnaAccettata)
+{
+    pronostico(s, daA(1, 12));
+    s.setCfgTipoSviluppo(1);
+    s.setCfgGaranzia(9);
+    s.setCfgGaranziaSu(10);
+    s.setCfgVinciteGarantite(1);
+    s.setCfgRicercaPrimato(false);
+    ASSERT_FALSE(s.CfgRidottoAvanzato());
+    ASSERT_TRUE(esegui(2));
+    EXPECT_EQ(pannello.titolo, QStringLiteral("Ridotto in Decine - Garanzia 1 Nove"));
+    const std::vector<Colonna> scelte = colonneDelFile(s.NomeFileColonne());
+    ASSERT_FALSE(scelte.empty());
+    EXPECT_LT(scelte.size(), 66u);
+    for (Colonna a : integrale(daA(1, 12), 10))
+        EXPECT_TRUE(std::any_of(scelte.begin(), scelte.end(), [a](Colonna c) { return Punti(a, c) >= 9; }));
+    EXPECT_EQ(s.ProspettoColonneRidotte(), double(scelte.size()));
+    EXPECT_EQ(s.ProspettoColonneAccorpate(), double(scelte.size()));
+    EXPECT_EQ(s.ProspettoColonneCondizionate(), 66);
+    const QByteArray file = leggi(s.NomeFileColonne());
+    EXPECT_EQ(qFromLittleEndian<int32_t>(file.constData() + file.size() - 8), int32_t(scelte.size()));
+}
+
+TEST_F(Sviluppo, LoScartoMinimoTieneColonneLontaneEInProvaNonScriveFile)
+{
+    pronostico(s, daA(1, 13));
+    s.setCfgTipoSviluppo(2);
+    s.setCfgScartoTraColonne(3);
+    ASSERT_TRUE(esegui(2));
+    EXPECT_EQ(pannello.titolo, QStringLiteral("Ridotto MR in Decine - Scarto 3"));
+    const std::vector<Colonna> tenute = colonneDelFile(s.NomeFileColonne());
+    ASSERT_GT(tenute.size(), 1u);
+    for (size_t i = 0; i < tenute.size(); ++i)
+        for (size_t j = i + 1; j < tenute.size(); ++j)
+            EXPECT_LE(Punti(tenute[i], tenute[j]), 7);
+    EXPECT_EQ(s.ProspettoColonneRidotte(), double(tenute.size()));
+    EXPECT_EQ(pannello.risultati.relativo, QStringLiteral("0,00"));
+
+    QFile::remove(s.NomeFileColonne());
+    ASSERT_TRUE(esegui(1));
+    EXPECT_FALSE(QFile::exists(s.NomeFileColonne()));
+    EXPECT_EQ(s.ProspettoColonneRidotte(), double(tenute.size()));
+}
+
+TEST_F(Sviluppo, LaRiduzionePerTentativiCalcolaLeVinciteGarantite)
+{
+    pronostico(s, daA(1, 12));
+    s.setCfgTipoSviluppo(1);
+    s.setCfgGaranzia(9);
+    s.setCfgGaranziaSu(10);
+    s.setCfgVinciteGarantite(1);
+    s.setCfgCalcoloVinciteGarantite(true);
+    s.setCfgRicercaPrimato(false); // one attempt
+    ASSERT_TRUE(s.CfgRidottoAvanzato());
+    ASSERT_TRUE(esegui(2));
+    const std::vector<Colonna> scelte = colonneDelFile(s.NomeFileColonne());
+    ASSERT_FALSE(scelte.empty());
+    EXPECT_EQ(s.ProspettoColonneRidotte(), double(scelte.size()));
+    EXPECT_TRUE(s.VinciteGarantiteFlag());
+    // Every outcome meets a chosen column with at least nine of its numbers.
+    float almenoNove = 0;
+    for (int v = 1; v <= 10; ++v)
+        almenoNove += s.VinciteGarantite(9, v) + s.VinciteGarantite(10, v);
+    EXPECT_NEAR(almenoNove, 100.0f, 0.01f);
+}
+
+TEST_F(Sviluppo, IlGeneratoreConScartoSiFermaQuandoNeTieneAbbastanza)
+{
+    pronostico(s, daA(1, 20));
+    s.setGeneratoreColonne(20);
+    s.setGeneratoreScarto(4);
+    ASSERT_TRUE(esegui(2));
+    const std::vector<Colonna> tenute = colonneDelFile(s.NomeFileColonne());
+    EXPECT_EQ(tenute.size(), 20u);
+    for (size_t i = 0; i < tenute.size(); ++i)
+        for (size_t j = i + 1; j < tenute.size(); ++j)
+            EXPECT_LE(Punti(tenute[i], tenute[j]), 6);
+}

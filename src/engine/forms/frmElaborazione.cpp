@@ -3,6 +3,7 @@
 #include "core/avvio/Versione.h"
 #include "engine/MotoreSviluppo.h"
 #include "engine/forms/FinestraDialogo.h"
+#include "engine/forms/frmVinciteGarantite.h"
 #include "model/clsSistema.h"
 
 #include <QApplication>
@@ -174,7 +175,54 @@ void frmElaborazione::mostraCondizionate(const QString &didascalia, int valore)
 void frmElaborazione::mostraRidotte(const QString &didascalia, int valore)
 {
     StatusRid->setFormat(didascalia);
-    StatusRid->setValue(std::clamp(valore, 0, 100));
+    if (valore >= 0)
+        StatusRid->setValue(std::min(valore, 100));
+    StatusRid->repaint();
+}
+
+void frmElaborazione::mostraCondizionateTotali(const QString &testo)
+{
+    lblCondizionate->setText(testo);
+}
+
+void frmElaborazione::mostraTitoloRidotte(const QString &testo)
+{
+    fraRidotte->setTitle(testo);
+}
+
+void frmElaborazione::mostraOttimizzazione(const QString &didascalia, int valore)
+{
+    if (!didascalia.isNull())
+        StatusSuperRid->setFormat(didascalia);
+    StatusSuperRid->setValue(std::clamp(valore, 0, 100));
+}
+
+void frmElaborazione::mostraPrimato(const Primato &p)
+{
+    lblRidotte->setText(p.ridotte);
+    lblRapporto->setText(p.rapporto);
+    lblRelativo->setText(p.relativo);
+    lblTentativo->setText(p.tentativo);
+    repaint();
+}
+
+void frmElaborazione::ricercaPrimatoAvviata()
+{
+    cmdStop->setText(QStringLiteral("Stop"));
+}
+
+void frmElaborazione::segnaleAcustico()
+{
+    QApplication::beep();
+}
+
+void frmElaborazione::mostraVinciteGarantite(const TabellaVincite &tabella, int esatti)
+{
+    // Nobody could close it where nobody can see it.
+    if (nessunoPuoVedere())
+        return;
+    frmVinciteGarantite finestra(this);
+    finestra.RunMe(tabella, esatti);
 }
 
 void frmElaborazione::mostraRisultati(const Risultati &r)

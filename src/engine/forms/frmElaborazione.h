@@ -31,6 +31,13 @@ public:
     void mostraCondizionate(const QString &didascalia, int valore) override;
     void mostraRidotte(const QString &didascalia, int valore) override;
     void mostraRisultati(const Risultati &r) override;
+    void mostraCondizionateTotali(const QString &testo) override;
+    void mostraTitoloRidotte(const QString &testo) override;
+    void mostraOttimizzazione(const QString &didascalia, int valore) override;
+    void mostraPrimato(const Primato &p) override;
+    void ricercaPrimatoAvviata() override;
+    void segnaleAcustico() override;
+    void mostraVinciteGarantite(const TabellaVincite &tabella, int esatti) override;
     void mostraTempo(const QString &testo) override;
     void mostraStato(const QString &testo) override;
     void concluso() override;

@@ -15,15 +15,20 @@ public:
     explicit AzioneModale(std::function<void(QDialog &)> azione, QDialog *giaAperto = nullptr)
         : m_azione(std::move(azione)), m_giaAperto(giaAperto)
     {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { prova(); });
-        m_timer.start();
+        avvia();
     }
     ~AzioneModale() { EXPECT_TRUE(m_eseguita) << "no modal dialog opened"; }
     AzioneModale(const AzioneModale &) = delete;
     AzioneModale &operator=(const AzioneModale &) = delete;
 
 private:
+    void avvia()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { prova(); });
+        m_timer.start();
+    }
+
     void prova()
     {
         auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());

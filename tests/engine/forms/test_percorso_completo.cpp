@@ -5,7 +5,9 @@
 #include "engine/forms/frmCronologia.h"
 #include "engine/forms/frmElaborazione.h"
 #include "engine/forms/frmPronostico.h"
+#include "engine/forms/frmVinciteGarantite.h"
 #include "engine/setup/ComandiSviluppo.h"
+#include "engine/setup/EsitoElaborazione.h"
 
 #include "core/Colonna.h"
 #include "core/PrompterScriptato.h"
@@ -14,9 +16,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <QtEndian>
 
 namespace {
@@ -74,6 +79,45 @@ bool coperte(const QList<Colonna> &ridotte, Colonna pronostico, int punti)
     return true;
 }
 
+void digitaPronostico(clsSistema &sistema, int quanti)
+{
+    AzioneModale azione([quanti](QDialog &d) {
+        auto *griglia = figlio<GrigliaPronostico>(d, "Griglia");
+        for (int n = 1; n <= quanti; ++n)
+            QTest::keyClicks(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        QTest::mouseClick(figlio<QPushButton>(d, "cmdOK"), Qt::LeftButton);
+    });
+    frmPronostico finestra;
+    finestra.RunMe(sistema);
+}
+
+// The parts the main window lends to the commands: the real engine window and dialogs.
+ComandiSviluppo::Finestra finestraReale(clsSistema &sistema, int &aggiornamenti, QString &cronologiaMostrata)
+{
+    return {
+        .abilitato = [&sistema](ComandiSviluppo::Comando) { return sistema.SviluppoValido(); },
+        .avviaElaborazione =
+            [&sistema](int modo) {
+                frmElaborazione motore;
+                motore.Elabora(modo, sistema);
+            },
+        .aggiornaStato = [&aggiornamenti] { ++aggiornamenti; },
+        .configuraSviluppo =
+            [](clsSistema &s) {
+                frmConfiguraSviluppo finestra;
+                return finestra.RunMe(s);
+            },
+        .condizioniInGioco = [](int, clsSistema &) { return false; },
+        .mostraCronologia =
+            [&cronologiaMostrata](const QString &testo) {
+                AzioneModale azione([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); });
+                frmCronologia finestra;
+                finestra.RunMe(testo);
+                cronologiaMostrata = testo;
+            },
+    };
+}
+
 } // namespace
 
 TEST(PercorsoCompleto, ForecastTypedConfiguredReductionDevelopedFromTheMenu)
@@ -82,43 +126,12 @@ TEST(PercorsoCompleto, ForecastTypedConfiguredReductionDevelopedFromTheMenu)
     clsSistema sistema;
 
     // Fourteen numbers typed two digits at a time into the forecast editor.
-    {
-        AzioneModale azione([](QDialog &d) {
-            auto *griglia = figlio<GrigliaPronostico>(d, "Griglia");
-            for (int n = 1; n <= 14; ++n)
-                QTest::keyClicks(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
-            QTest::mouseClick(figlio<QPushButton>(d, "cmdOK"), Qt::LeftButton);
-        });
-        frmPronostico finestra;
-        finestra.RunMe(sistema);
-    }
+    digitaPronostico(sistema, 14);
     ASSERT_TRUE(sistema.SviluppoValido());
 
     int aggiornamenti = 0;
     QString cronologiaMostrata;
-    ComandiSviluppo comandi(
-        sistema, {
-                     .abilitato = [&](ComandiSviluppo::Comando) { return sistema.SviluppoValido(); },
-                     .avviaElaborazione =
-                         [&](int modo) {
-                             frmElaborazione motore;
-                             motore.Elabora(modo, sistema);
-                         },
-                     .aggiornaStato = [&] { ++aggiornamenti; },
-                     .configuraSviluppo =
-                         [](clsSistema &s) {
-                             frmConfiguraSviluppo finestra;
-                             return finestra.RunMe(s);
-                         },
-                     .condizioniInGioco = [](int, clsSistema &) { return false; },
-                     .mostraCronologia =
-                         [&](const QString &testo) {
-                             AzioneModale azione([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); });
-                             frmCronologia finestra;
-                             finestra.RunMe(testo);
-                             cronologiaMostrata = testo;
-                         },
-                 });
+    ComandiSviluppo comandi(sistema, finestraReale(sistema, aggiornamenti, cronologiaMostrata));
 
     // A reduction to 8 points on 10 exact numbers, set in the configuration and kept by "Chiudi".
     {
@@ -129,8 +142,8 @@ TEST(PercorsoCompleto, ForecastTypedConfiguredReductionDevelopedFromTheMenu)
             garanzia->setFocus();
             QTest::keyClick(garanzia, Qt::Key_Home);
             QTest::keyClick(garanzia, Qt::Key_Down);
-            auto *primato = figlio<QCheckBox>(d, "chkPrimato");
-            primato->setChecked(false);
+            figlio<QCheckBox>(d, "chkPrimato")->setChecked(false);
+            figlio<QCheckBox>(d, "chkCalcoloVincite")->setChecked(true);
             QTest::mouseClick(figlio<QPushButton>(d, "cmdChiudi"), Qt::LeftButton);
         });
         comandi.ConfiguraSviluppo();
@@ -148,7 +161,7 @@ TEST(PercorsoCompleto, ForecastTypedConfiguredReductionDevelopedFromTheMenu)
 
     // Counts.
     EXPECT_FALSE(sistema.ModificatoSviluppo());
-    EXPECT_TRUE(sistema.ColonneInMemoria());
+    ASSERT_TRUE(sistema.ColonneInMemoria());
     EXPECT_EQ(sistema.ProspettoColonneIntegrali(), 1001.0);
     EXPECT_EQ(sistema.ProspettoColonneCondizionate(), 1001.0);
     const double ridotte = sistema.ProspettoColonneRidotte();
@@ -170,11 +183,75 @@ TEST(PercorsoCompleto, ForecastTypedConfiguredReductionDevelopedFromTheMenu)
     }
     EXPECT_TRUE(coperte(file.colonne, pronostico, 8));
 
+    // The guaranteed wins of the reduced columns, kept by the system and shown in their window:
+    // with ten exact numbers the best column never scores below the guarantee.
+    ASSERT_TRUE(sistema.VinciteGarantiteFlag());
+    TabellaVinciteGarantite tabella{};
+    for (int punti = 0; punti <= 10; ++punti)
+        for (int vincite = 0; vincite <= 10; ++vincite)
+            tabella[size_t(punti)][size_t(vincite)] = sistema.VinciteGarantite(punti, vincite);
+    QString esatti;
+    QStringList punteggi;
+    double totale = 0;
+    {
+        AzioneModale vincite([&](QDialog &d) {
+            esatti = figlio<QLabel>(d, "lblEsatti")->text();
+            auto *elenco = figlio<QTreeWidget>(d, "lstV");
+            for (int i = 0; i < elenco->topLevelItemCount(); ++i) {
+                punteggi << elenco->topLevelItem(i)->text(0).section(QLatin1Char(' '), 1);
+                totale += QLocale().toDouble(elenco->topLevelItem(i)->text(1));
+            }
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        frmVinciteGarantite finestra;
+        finestra.RunMe(tabella, sistema.CfgGaranziaSu());
+    }
+    EXPECT_EQ(esatti, "con 10 numeri esatti");
+    punteggi.removeDuplicates();
+    EXPECT_FALSE(punteggi.isEmpty());
+    for (const QString &p : std::as_const(punteggi))
+        EXPECT_TRUE(p == "Dieci" || p == "Nove" || p == "Otto") << qPrintable(p) << ": below the guarantee";
+    EXPECT_NEAR(totale, 100.0, 0.1);
+
     // The history: one entry for the development from the menu, shown by its window.
     const QString cronologia = sistema.Cronologia();
-    EXPECT_TRUE(cronologia.startsWith(QStringLiteral("SenzaNome: %1 colonne - ").arg(file.colonne.size())))
+    EXPECT_TRUE(cronologia.startsWith(QStringLiteral("SenzaNome: "))) << qPrintable(cronologia);
+    const QString conteggio =
+        cronologia.section(QStringLiteral(": "), 1).section(QStringLiteral(" colonne - "), 0, 0);
+    EXPECT_EQ(QString(conteggio).remove(QLocale().groupSeparator()), QString::number(file.colonne.size()))
         << qPrintable(cronologia);
     EXPECT_EQ(cronologia.count(QStringLiteral("\r\n")), 1);
     comandi.Cronologia();
     EXPECT_EQ(cronologiaMostrata, cronologia);
+}
+
+TEST(PercorsoCompleto, AFinishedTrialRunIsToldFromARunWhereNothingPassed)
+{
+    const struct
+    {
+        void (ComandiSviluppo::*comando)();
+        int32_t pari; // accepted counts of even numbers; 0 = no condition
+        EsitoElaborazione esito;
+        double condizionate;
+    } casi[] = {
+        {&ComandiSviluppo::ElaborazioneInProva, 0, EsitoElaborazione::ProvaCompletata, 66},
+        {&ComandiSviluppo::SviluppoSistema, 0, EsitoElaborazione::ColonneInMemoria, 66},
+        {&ComandiSviluppo::ElaborazioneInProva, 0x1, EsitoElaborazione::NessunaColonna, 0},
+        {&ComandiSviluppo::SviluppoSistema, 0x1, EsitoElaborazione::NessunaColonna, 0},
+    };
+    for (const auto &c : casi) {
+        PrompterScriptatoInstallato prompter;
+        clsSistema sistema;
+        digitaPronostico(sistema, 12);
+        sistema.setCondAndPariPunti(c.pari); // no column of 1..12 holds no even number
+        int aggiornamenti = 0;
+        QString cronologia;
+        ComandiSviluppo comandi(sistema, finestraReale(sistema, aggiornamenti, cronologia));
+        (comandi.*c.comando)();
+        EXPECT_EQ(esitoElaborazione(sistema), c.esito);
+        EXPECT_EQ(sistema.ProspettoColonneIntegrali(), 66.0);
+        EXPECT_EQ(sistema.ProspettoColonneCondizionate(), c.condizionate);
+        EXPECT_EQ(aggiornamenti, 1);
+        EXPECT_EQ(sistema.Cronologia().count(QStringLiteral("\r\n")), 1);
+    }
 }

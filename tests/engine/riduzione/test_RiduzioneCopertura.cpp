@@ -155,14 +155,14 @@ TEST(RiduzioneCopertura, OrtogonaleOgniDecinaDellaDodicinaDeveEssereCoperta)
 TEST(RiduzioneCopertura, OltreTrentamilaSceltePassanoAlloScaricoEVengonoDimenticate)
 {
     // Guarantee on all ten numbers with a window of 100: every column must be chosen. The
-    // first column comes back after 30,000 others: it was written out, so it is chosen again.
+    // first column comes back after 30,200 others: it was written out, so it is chosen again.
     const Garanzia g{10, 10, 1, 10};
     const std::vector<Colonna> tutte = dati::integrale(dati::daUnoA(18), 10);
-    std::vector<Colonna> accettate(tutte.begin(), tutte.begin() + 30005);
+    std::vector<Colonna> accettate(tutte.begin(), tutte.begin() + 30200);
     accettate.push_back(tutte[0]);
     const Esecuzione e = riduci(accettate, impostazioni(g, 100));
     EXPECT_EQ(e.scarichi, 1);
-    EXPECT_EQ(e.scelte.size(), 30006u);
+    EXPECT_EQ(e.scelte.size(), 30201u);
     EXPECT_EQ(e.scelte.back(), tutte[0]);
 }
 

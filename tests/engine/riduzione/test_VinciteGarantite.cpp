@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -137,8 +139,9 @@ TEST(VinciteGarantite, ComeLaRegolaScrittaPerOgniNumeroDiEsatti)
         for (std::size_t p = 0; p < 11; ++p)
             for (std::size_t w = 0; w < 11; ++w) {
                 EXPECT_NEAR((*t)[p][w], atteso[p][w], 1e-3) << esatti << ": " << p << "," << w;
-                if (int(p) > esatti)
+                if (int(p) > esatti) {
                     EXPECT_EQ((*t)[p][w], 0.0f);
+                }
             }
         for (std::size_t p = 0; p < 11; ++p)
             EXPECT_EQ((*t)[p][0], 0.0f);
