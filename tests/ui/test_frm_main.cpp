@@ -270,3 +270,27 @@ TEST_F(frmMainTest, AnAssistantLinkPopsUpTheWindowsOwnMenu)
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
     menu->close();
 }
+
+TEST_F(frmMainTest, TheEstimateRunsOnceAndADevelopmentLeavesItsColumnsAndHistory)
+{
+    frmMain &f = finestra();
+    f.show();
+    rendiSviluppabile();
+    EXPECT_FALSE(f.sistema().ModificatoPrevisioni()) << "the refresh had the engine estimate the counts";
+    EXPECT_EQ(figlio<QLabel>("lblDescC")->text(), "Previsione colonne condizionate:");
+    EXPECT_EQ(figlio<QLabel>("lblIntegrali")->text(), "1");
+    EXPECT_TRUE(figlio<QLabel>("lblIntegrali")->isVisible());
+    EXPECT_FALSE(figlio<QLabel>("lblCosto")->isVisible());
+
+    ASSERT_TRUE(f.registro().esegui("mnuSviluppoSviluppo"));
+    EXPECT_TRUE(f.sistema().ColonneInMemoria());
+    EXPECT_EQ(figlio<QLabel>("lblStato")->text(),
+              "Sistema regolarmente sviluppato, le colonne sono in memoria.");
+    EXPECT_EQ(figlio<QLabel>("lblDescC")->text(), "Colonne condizionate:");
+    EXPECT_EQ(figlio<QLabel>("lblCondizionate")->text(), "1");
+    EXPECT_TRUE(figlio<QLabel>("lblCosto")->isVisible());
+    EXPECT_TRUE(azione("mnuFileSalvaTutto")->isEnabled());
+    EXPECT_TRUE(figlio<QToolButton>("tbSalvaTutto")->isEnabled());
+    EXPECT_TRUE(f.sistema().Cronologia().startsWith("SenzaNome: 1 colonne - "));
+    EXPECT_TRUE(f.findChild<EtichettaLink *>("lblSalva")->isVisible());
+}

@@ -1,5 +1,6 @@
 #include "ui/main/FiltriDialogo.h"
 #include "ui/main/MenuRecenti.h"
+#include "ui/main/RegolaSfondo.h"
 #include "ui/main/RigaDiComandoMain.h"
 
 #include <QFile>
@@ -82,4 +83,23 @@ TEST(FiltriDialogo, StoredFiltersBecomeQtFiltersMatchingEveryCase)
     EXPECT_EQ(filtroQt("Tutti i file Ombracolino (*.Cvc);(*.Cvs)|*.Cvc;*.Cvs|"),
               "Tutti i file Ombracolino (*.Cvc *.cvc *.CVC *.Cvs *.cvs *.CVS)");
     EXPECT_EQ(filtroQt("A (*.a)|*.a|B (*.b)|*.b|"), "A (*.a *.A);;B (*.b *.B)");
+}
+
+TEST(RegolaSfondo, ThePictureShowsOnlyWithRoomAcrossAndDown)
+{
+    const auto daTwips = [](double twips) { return int(twips / 15); };
+    const struct
+    {
+        QSize area;
+        int linea;
+        std::optional<QPoint> posto;
+    } casi[] = {
+        {{800, 600}, 500, QPoint(800 - 220 - 40, 600 - 160 - 60)},
+        {{800, 600}, 340, std::nullopt}, // 340 - 220 - 120 = 0: no room across
+        {{800, 280}, 500, std::nullopt}, // 280 - 160 - 120 = 0: no room down
+        {{800, 281}, 500, QPoint(540, 61)},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(posizioneSfondo(c.area, c.linea, {220, 160}, daTwips), c.posto)
+            << c.area.width() << 'x' << c.area.height();
 }

@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-// Where the main window's background picture goes when the window changes size (in window
-// coordinates), or nullopt when there is no room for it across or down. daTwips converts the
-// rule's margins, given in twips, to pixels.
-std::optional<QPoint> posizioneSfondo(QSize finestra, int larghezzaLinea, QSize immagine,
-                                      int larghezzaBarraDestra, const std::function<int(double)> &daTwips);
+// Where the background picture goes in the data area when the window changes size, or
+// nullopt when there is no room for it across or down. larghezzaLinea is the width of the rule
+// under the title; daTwips converts the rule's margins, given in twips, to pixels.
+std::optional<QPoint> posizioneSfondo(QSize area, int larghezzaLinea, QSize immagine,
+                                      const std::function<int(double)> &daTwips);

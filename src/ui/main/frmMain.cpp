@@ -7,9 +7,9 @@
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/Twips.h"
-#include "core/forms/frmAbout.h"
-#include "core/mkzFunzioniHTMLBrowser.h"
 #include "core/mkzFunzioniRegistro.h"
+#include "engine/forms/frmElaborazione.h"
+#include "engine/setup/ComandiSviluppo.h"
 #include "model/FileSistema.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
@@ -137,7 +137,8 @@ void frmMain::applicaEtichette(const StatoFinestra &stato)
 
 void frmMain::AvviaElaborazione(int modo)
 {
-    Q_UNUSED(modo)
+    frmElaborazione motore(this);
+    motore.Elabora(modo, *m_sistema);
 }
 
 void frmMain::AggiornaMenuRecenti()
@@ -222,33 +223,6 @@ bool frmMain::leggiSistema(clsSistema &sistema, const QString &percorso)
     const bool letto = apriFileSistema(sistema, percorso, gDati);
     QGuiApplication::restoreOverrideCursor();
     return letto;
-}
-
-void frmMain::collegaComandi()
-{
-    auto collega = [this](const char *id, std::function<void()> f) {
-        m_registro.collega(QLatin1String(id), std::move(f));
-    };
-    collega("mnuFileNuovo", [this] { m_documento.Nuovo(); });
-    collega("mnuFileApri", [this] { m_documento.Apri(); });
-    collega("mnuFileSalva", [this] { m_documento.Salva(); });
-    collega("mnuFileSalvacon", [this] { m_documento.SalvaConNome(); });
-    collega("mnuFileSalvaTutto", [this] { m_documento.SalvaTutto(); });
-    collega("mnuFileCambia", [this] { m_documento.CambiaNome(); });
-    collega("mnuFileEsci", [this] { close(); });
-    for (int i = 0; i < 10; ++i) {
-        m_registro.collega(QStringLiteral("mnuFileRecent%1").arg(i),
-                           [this, i] { m_documento.ApriRecente(gRecenti[size_t(i)]); });
-    }
-    collega("mnuProgettoFiltro", [this] { FiltroDaDisco(); });
-    collega("mnuProgettoQuote", [this] { Quote(); });
-    collega("mnuStrumentiAzzeraContatori", [this] { AzzeraContatori(); });
-    collega("mnuHelpSito", [] { mkzApriDocumento(gSitoWeb); });
-    collega("mnuHelpAggiornamenti", [] { mkzApriDocumento(QStringLiteral("https://") + gPaginaDownload); });
-    collega("mnuHelpAbout", [this] {
-        frmAbout about(this);
-        about.RunMe();
-    });
 }
 
 void frmMain::FiltroDaDisco()

@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QToolBar;
 class QSvgWidget;
+class ComandiSviluppo;
 class clsSistema;
 struct StatoFinestra;
 
@@ -52,7 +53,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
     // ComandiDocumento::Finestra
@@ -64,6 +65,8 @@ private:
     void costruisciPannelli();
     void costruisciDatiSistema();
     void collegaComandi();
+    void collegaSistema();
+    void collegaSviluppo();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<clsSistema> m_sistema;
     RegistroAzioni m_registro;
     ComandiDocumento m_documento;
+    std::unique_ptr<ComandiSviluppo> m_sviluppo;
 
     QToolBar *m_toolbar = nullptr;
     BarraCollegamenti *m_barLeft = nullptr;

@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSvgWidget>
 #include <QToolBar>
@@ -221,9 +223,12 @@ void frmMain::costruisciDatiSistema()
     m_versione = new QLabel(m_centro);
     m_versione->setObjectName(QStringLiteral("lblVersione"));
     m_versione->setStyleSheet(QStringLiteral("color: #5a6470;"));
-    griglia->addWidget(logo, 0, 0);
-    griglia->addWidget(m_versione, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    griglia->addWidget(marchio, 0, 2, Qt::AlignRight);
+    auto *testata = new QHBoxLayout;
+    testata->addWidget(logo);
+    testata->addWidget(m_versione);
+    testata->addStretch(1);
+    testata->addWidget(marchio);
+    griglia->addLayout(testata, 0, 0, 1, 3);
 
     m_linea = new QFrame(m_centro);
     m_linea->setObjectName(QStringLiteral("lblLinea"));
@@ -254,31 +259,31 @@ void frmMain::costruisciDatiSistema()
                                  "Costo sistema:"};
     for (int i = 0; i < 6; ++i) {
         griglia->addWidget(etichetta(QLatin1String(coppie[i].first), QString::fromUtf8(descrizioni[i])),
-                           3 + i, 0, 1, 2);
+                           3 + i, 0);
         QLabel *valore = etichetta(QLatin1String(coppie[i].second), QString());
         valore->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        griglia->addWidget(valore, 3 + i, 2);
+        griglia->addWidget(valore, 3 + i, 1);
     }
     griglia->setRowStretch(9, 1);
-    griglia->setColumnStretch(1, 1);
+    griglia->setColumnStretch(2, 1);
 
     m_sfondo = new QSvgWidget(QStringLiteral(":/main/sfondo.svg"), m_centro);
     m_sfondo->setObjectName(QStringLiteral("imgSfondo"));
     m_sfondo->setFixedSize(220, 160);
     m_sfondo->lower();
+    m_centro->installEventFilter(this);
 }
 
-void frmMain::resizeEvent(QResizeEvent *e)
+bool frmMain::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    QMainWindow::resizeEvent(e);
-    if (!m_sfondo)
-        return;
-    const int larghezzaLinea = std::max(0, width() - pixelDaTwips(7000, this));
-    m_linea->setGeometry(m_versione->x(), m_versione->geometry().bottom() + 8, larghezzaLinea, 3);
-    const auto posto =
-        posizioneSfondo({width(), height()}, larghezzaLinea, m_sfondo->size(), m_barRight->width(),
-                        [this](double twips) { return pixelDaTwips(twips, this); });
-    m_sfondo->setVisible(posto.has_value());
-    if (posto)
-        m_sfondo->move(m_centro->mapFrom(this, *posto));
+    if (oggetto == m_centro && evento->type() == QEvent::Resize) {
+        const int larghezzaLinea = std::max(0, width() - pixelDaTwips(7000, this));
+        m_linea->setGeometry(m_versione->x(), m_versione->geometry().bottom() + 8, larghezzaLinea, 3);
+        const auto posto = posizioneSfondo(m_centro->size(), larghezzaLinea, m_sfondo->size(),
+                                           [this](double twips) { return pixelDaTwips(twips, this); });
+        m_sfondo->setVisible(posto.has_value());
+        if (posto)
+            m_sfondo->move(*posto);
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
 }
