@@ -58,8 +58,23 @@ QFont fontInTwips(const VPStileFont &stile)
 
 VPMisureFont::VPMisureFont(const VPStileFont &stile)
     : m_font(fontInTwips(stile)), m_metriche(m_font), m_interlinea(m_metriche.lineSpacing()),
-      m_larghezzaMassima(std::max(m_metriche.maxWidth(), m_metriche.averageCharWidth() * 2))
-{}
+      m_larghezzaMassima(std::max(m_metriche.maxWidth(), m_metriche.averageCharWidth() * 2)),
+      m_larghezzaCifra(0)
+{
+    for (char cifra = '0'; cifra <= '9'; ++cifra)
+        m_larghezzaCifra = std::max(m_larghezzaCifra, m_metriche.horizontalAdvance(QLatin1Char(cifra)));
+}
+
+bool VPMisureFont::entraSicuramente(QStringView riga, double disponibile) const
+{
+    bool soloCifre = true;
+    for (const QChar c : riga)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            soloCifre = false;
+            break;
+        }
+    return riga.size() * (soloCifre ? m_larghezzaCifra : m_larghezzaMassima) <= disponibile;
+}
 
 double VPMisureFont::larghezza(const QString &testo) const
 {
@@ -74,15 +89,16 @@ double VPMisureFont::larghezza(const QString &testo) const
 
 qsizetype VPMisureFont::righeSicure(QStringView testo, double disponibile) const
 {
-    const qsizetype caratteriMassimi = qsizetype(disponibile / m_larghezzaMassima);
-    qsizetype righe = 1, lunghezza = 0;
-    for (const QChar c : testo) {
-        if (c == QLatin1Char('\n')) {
-            ++righe;
-            lunghezza = 0;
-        } else if (c == QLatin1Char('\r') || ++lunghezza > caratteriMassimi) {
+    qsizetype righe = 0, inizio = 0;
+    while (inizio <= testo.size()) {
+        qsizetype fine = testo.indexOf(QLatin1Char('\n'), inizio);
+        if (fine < 0)
+            fine = testo.size();
+        const QStringView riga = testo.mid(inizio, fine - inizio);
+        if (riga.contains(QLatin1Char('\r')) || !entraSicuramente(riga, disponibile))
             return 0;
-        }
+        ++righe;
+        inizio = fine + 1;
     }
     return righe;
 }

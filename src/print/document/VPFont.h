@@ -45,10 +45,7 @@ public:
     double interlinea() const { return m_interlinea; }
     double larghezza(const QString &testo) const;
     // Whether a line surely fits without measuring it (most cells of a listing).
-    bool entraSicuramente(const QString &riga, double disponibile) const
-    {
-        return riga.size() * m_larghezzaMassima <= disponibile;
-    }
+    bool entraSicuramente(QStringView riga, double disponibile) const;
     // The number of lines of a text split only at line feeds, when every line surely fits; 0 when
     // some line must be measured.
     qsizetype righeSicure(QStringView testo, double disponibile) const;
@@ -63,6 +60,7 @@ private:
     QFontMetricsF m_metriche;
     double m_interlinea;
     double m_larghezzaMassima;
+    double m_larghezzaCifra; // the widest digit: numbers are most of what reports print
     mutable QHash<QString, double> m_larghezze;
 };
 

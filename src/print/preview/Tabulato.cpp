@@ -110,16 +110,20 @@ void stampa(const QString &NomeFile, VPDocumento &vp, bool conCoda, int32_t nume
 
 QString TestoColonna(uint16_t parola1, uint16_t parola2)
 {
-    QString testo;
-    for (int n = 1; n <= 20; ++n) {
-        const uint16_t parola = n <= 10 ? parola1 : parola2;
-        if (!(parola & (1u << ((n - 1) % 10))))
+    // Written digit by digit: a listing makes one such text per column, hundreds of thousands.
+    char16_t testo[20 * 3];
+    qsizetype n = 0;
+    for (int numero = 1; numero <= 20; ++numero) {
+        const uint16_t parola = numero <= 10 ? parola1 : parola2;
+        if (!(parola & (1u << ((numero - 1) % 10))))
             continue;
-        if (!testo.isEmpty())
-            testo += QLatin1Char('\n');
-        testo += QString::number(n);
+        if (n > 0)
+            testo[n++] = u'\n';
+        if (numero >= 10)
+            testo[n++] = char16_t(u'0' + numero / 10);
+        testo[n++] = char16_t(u'0' + numero % 10);
     }
-    return testo;
+    return QString(reinterpret_cast<const QChar *>(testo), n);
 }
 
 void StampaTabulato(const QString &NomeFile, VPDocumento &vp, int32_t ColonnePerSchedina,
