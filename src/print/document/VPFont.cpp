@@ -89,18 +89,26 @@ double VPMisureFont::larghezza(const QString &testo) const
 
 qsizetype VPMisureFont::righeSicure(QStringView testo, double disponibile) const
 {
-    qsizetype righe = 0, inizio = 0;
-    while (inizio <= testo.size()) {
-        qsizetype fine = testo.indexOf(QLatin1Char('\n'), inizio);
-        if (fine < 0)
-            fine = testo.size();
-        const QStringView riga = testo.mid(inizio, fine - inizio);
-        if (riga.contains(QLatin1Char('\r')) || !entraSicuramente(riga, disponibile))
+    qsizetype righe = 1, lunghezza = 0;
+    bool soloCifre = true;
+    auto entra = [&] {
+        return lunghezza * (soloCifre ? m_larghezzaCifra : m_larghezzaMassima) <= disponibile;
+    };
+    for (const QChar c : testo) {
+        if (c == QLatin1Char('\n')) {
+            if (!entra())
+                return 0;
+            ++righe;
+            lunghezza = 0;
+            soloCifre = true;
+            continue;
+        }
+        if (c == QLatin1Char('\r'))
             return 0;
-        ++righe;
-        inizio = fine + 1;
+        ++lunghezza;
+        soloCifre = soloCifre && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     }
-    return righe;
+    return entra() ? righe : 0;
 }
 
 QStringList VPMisureFont::righe(const QString &testo, double disponibile) const
