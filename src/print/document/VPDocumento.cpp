@@ -49,7 +49,12 @@ QStringList treParti(const QString &t)
 VPDocumento::VPDocumento() : m_paperSize(QPageSize::A4)
 {
     m_hdrFont.dimensione = m_font.dimensione - 2;
-    m_device = QPrinterInfo::defaultPrinterName();
+    // A new document starts on the default printer's own paper, A4 when there is none.
+    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
+    if (!predefinita.isNull()) {
+        m_device = predefinita.printerName();
+        setPaperSize(int(predefinita.defaultPageSize().id()));
+    }
 }
 
 VPDocumento::~VPDocumento() = default;
