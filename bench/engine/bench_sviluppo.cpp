@@ -127,6 +127,29 @@ void quadriPieni(clsSistema &s)
     s.setCondLinkCrosslink(1 << 5);
 }
 
+// Every board full: 10,000 AND filter columns and fifteen LINK boards of 1,000.
+void quadriMassimi(clsSistema &s)
+{
+    Casuale c;
+    c.riavvia(-13);
+    for (int i = 1; i <= 10000; ++i) {
+        const Colonna f = colonnaCasuale(c, 10);
+        s.setCondAndFiltro(i, 1, primaParola(f));
+        s.setCondAndFiltro(i, 2, secondaParola(f));
+        s.setCondAndFiltroPunti(i, tutti);
+    }
+    for (int k = 1; k <= 15; ++k) {
+        for (int i = 1; i <= 1000; ++i) {
+            const Colonna f = colonnaCasuale(c, 10);
+            s.setCondLinkFiltro(k, i, 1, primaParola(f));
+            s.setCondLinkFiltro(k, i, 2, secondaParola(f));
+            s.setCondLinkFiltroPunti(k, i, tutti);
+        }
+        s.setCondLinkMax(k, 1000);
+    }
+    s.setCondLinkCrosslink(1 << 15);
+}
+
 std::vector<Colonna> estrazioniCasuali(int quante)
 {
     Casuale c;
@@ -169,6 +192,10 @@ void IntegraleTuttiITipi(benchmark::State &state)
     auto s = nuovoSistema();
     tuttiITipiPermissivi(*s);
     sviluppaIntegrale(state, *s, estrazioniCasuali(1000));
+    int inForza = 0;
+    for (int k = 1; k <= 18; ++k)
+        inForza += s->CondizioniFlagVeroAND(k) ? 1 : 0;
+    state.counters["tipi"] = inForza;
 }
 
 void IntegraleQuadriPieni(benchmark::State &state)
@@ -211,6 +238,13 @@ void StimaQuadriPieni(benchmark::State &state)
     stima(state, *s, {});
 }
 
+void StimaQuadriMassimi(benchmark::State &state)
+{
+    auto s = nuovoSistema();
+    quadriMassimi(*s);
+    stima(state, *s, {});
+}
+
 } // namespace
 
 BENCHMARK(IntegraleSenzaCondizioni)->Unit(benchmark::kMillisecond);
@@ -219,3 +253,4 @@ BENCHMARK(IntegraleQuadriPieni)->Unit(benchmark::kMillisecond);
 BENCHMARK(IntegraleFiltroArchivio)->Unit(benchmark::kMillisecond);
 BENCHMARK(StimaTuttiITipi)->Unit(benchmark::kMillisecond);
 BENCHMARK(StimaQuadriPieni)->Unit(benchmark::kMillisecond);
+BENCHMARK(StimaQuadriMassimi)->Unit(benchmark::kMillisecond);
