@@ -14,9 +14,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -456,4 +461,38 @@ TEST(frmAnteprima, EveryEntryFixesItsKindProfileAndCaption)
         EXPECT_EQ(f.dati().Cruciverba, nullptr);
         EXPECT_EQ(f.dati().Banco, nullptr);
     }
+}
+
+TEST(frmAnteprima, PrintingGoesToThePrinterChosenInTheDialog)
+{
+    Colonne c(15 * 30);
+    const QString pdf = c.cartella.filePath(QStringLiteral("stampa.pdf"));
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        SulProssimoDialogo d([&pdf](QWidget *w) {
+            auto *dialogo = qobject_cast<QPrintDialog *>(w);
+            ASSERT_NE(dialogo, nullptr);
+            // The user picks printing to a PDF file and names it.
+            auto *stampanti = dialogo->findChild<QComboBox *>(QStringLiteral("printers"));
+            ASSERT_NE(stampanti, nullptr);
+            stampanti->setCurrentIndex(stampanti->findText(QStringLiteral("PDF"), Qt::MatchContains));
+            auto *nome = dialogo->findChild<QLineEdit *>(QStringLiteral("filename"));
+            ASSERT_NE(nome, nullptr);
+            nome->setText(pdf);
+            dialogo->accept();
+        });
+        f.azione(QStringLiteral("mnuStampa"))->trigger();
+    });
+    f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    // Every page went to the printer, numbered as the preview showed it.
+    const int n = f.dati().vp.PageCount();
+    ASSERT_GT(n, 1);
+    QProcess testo;
+    testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!testo.waitForFinished(30000))
+        GTEST_SKIP() << "pdftotext is missing";
+    const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
+    for (int p = 1; p <= n; ++p)
+        EXPECT_TRUE(letto.contains(QStringLiteral("Pagina %1 di %2").arg(p).arg(n))) << p;
 }
