@@ -46,6 +46,10 @@ protected:
         gPathDefault = cartella.path() + '/';
         gRecenti = {};
         sistema = std::make_unique<clsSistema>();
+        // As the main window does when it loads: the system carries the weekly data.
+        sistema->setDati(gDati);
+        sistema->setSalvato(true);
+        sistema->setMaiSalvato(true);
         comandi = std::make_unique<ComandiDocumento>(*sistema, finestra);
     }
 

@@ -3,13 +3,12 @@
 #include "core/Globali.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/Twips.h"
+#include "core/mkzFunzioniHTMLBrowser.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgWidget>
-#include <QUrl>
 
 namespace {
 
@@ -21,11 +20,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override
     {
-        // Only a web address is ever handed to the desktop.
-        const QUrl indirizzo(text(), QUrl::StrictMode);
-        if (indirizzo.isValid() &&
-            (indirizzo.scheme() == QLatin1String("http") || indirizzo.scheme() == QLatin1String("https")))
-            QDesktopServices::openUrl(indirizzo);
+        mkzApriBrowser(text());
         QLabel::mouseReleaseEvent(e);
     }
 };
