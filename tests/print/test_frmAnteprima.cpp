@@ -442,6 +442,11 @@ TEST(frmAnteprima, EveryEntryFixesItsKindProfileAndCaption)
          QStringLiteral("Cruci (Anteprima) ") + PN},
         {[&](frmAnteprima &f) { f.RunMeTabulato(QStringLiteral("/tmp/Gamma.Cvc"), 3, QString()); }, 0, 3,
          QStringLiteral("Gamma (Anteprima) ") + PN},
+        // Profiles that no report uses build nothing.
+        {[&](frmAnteprima &f) { f.RunMeTabulato(QStringLiteral("/tmp/Gamma.Cvc"), 4, QStringLiteral("G")); },
+         0, 4, QStringLiteral("G (Anteprima) ") + PN},
+        {[&](frmAnteprima &f) { f.RunMeTabulato(QStringLiteral("/tmp/Gamma.Cvc"), 9, QStringLiteral("G")); },
+         0, 9, QStringLiteral("G (Anteprima) ") + PN},
     };
     for (const Caso &c : casi) {
         PrompterScriptatoInstallato p; // reports without a builder yet say so, and the preview still opens
@@ -457,6 +462,11 @@ TEST(frmAnteprima, EveryEntryFixesItsKindProfileAndCaption)
         EXPECT_EQ(titolo, c.titolo);
         EXPECT_EQ(tipo, c.tipo) << c.titolo.toStdString();
         EXPECT_EQ(profilo, c.profilo) << c.titolo.toStdString();
+        if (c.profilo > 3) {
+            EXPECT_EQ(f.dati().vp.PageCount(), 0);
+            EXPECT_TRUE(p.prompter.domande().isEmpty()); // nothing to build is no error
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(f.dati().Sistema, nullptr);
         EXPECT_EQ(f.dati().Cruciverba, nullptr);
         EXPECT_EQ(f.dati().Banco, nullptr);
