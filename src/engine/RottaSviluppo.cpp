@@ -7,7 +7,8 @@ RottaSviluppo RottaSviluppo::decidi(const clsSistema &s, int modo)
     RottaSviluppo r;
     const int g = s.Giocata();
     r.condiviseMassime = g - s.CfgScartoTraColonne();
-    r.generatore = s.GeneratoreColonne() >= 1;
+    // A disk filter supplies the candidates itself: the generator stays off.
+    r.generatore = s.GeneratoreColonne() >= 1 && s.FlagPronostico() != 2;
     if (modo == 0)
         return r;
     const bool sviluppo = modo == 2;

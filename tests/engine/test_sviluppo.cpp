@@ -322,6 +322,7 @@ TEST_F(Sviluppo, IlFiltroDaDiscoPrendeLeColonneDelFileInOrdine)
     f.write(QByteArray("\x01\x00\x00\x00", 4));
     f.close();
     s.setFiltroDaDisco(percorso);
+    s.setGeneratoreColonne(5); // off while a disk filter is set
     ASSERT_EQ(s.FlagPronostico(), 2);
     ASSERT_TRUE(esegui(2));
     EXPECT_EQ(pannello.integrali, QStringLiteral("3"));
@@ -451,4 +452,20 @@ TEST_F(Sviluppo, IlGeneratoreConScartoSiFermaQuandoNeTieneAbbastanza)
     for (size_t i = 0; i < tenute.size(); ++i)
         for (size_t j = i + 1; j < tenute.size(); ++j)
             EXPECT_LE(Punti(tenute[i], tenute[j]), 6);
+}
+
+// With the archive off for the run, the level only the archive filter charged has nothing to
+// bound: a minimum of one miss there no longer rejects every column.
+TEST_F(Sviluppo, UnArchivioSpentoNonLasciaInUsoIlSuoLivello)
+{
+    pronostico(s, daA(1, 12));
+    s.setCondAndFiltroArchivioPunti(1);
+    s.setCondAndFiltroArchivioRecuperi(2);
+    s.setCondAndFiltroArchivioLivello(3);
+    s.setCondAndRecuperiMin(3, 1);
+    s.setCondAndRecuperiMax(3, 5);
+    MotoreSviluppo m(s, 1, pannello);
+    m.caricaEstrazioni = [] { return std::vector<Colonna>{}; };
+    ASSERT_TRUE(m.esegui());
+    EXPECT_EQ(s.ProspettoColonneCondizionate(), 66);
 }

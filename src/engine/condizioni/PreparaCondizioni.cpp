@@ -47,6 +47,12 @@ void PreparaCondizioni::prepara(const clsSistema &s, VerificaColonna &v)
     v = VerificaColonna{};
     archivioDisabilitato = false;
     v.faseAnd = s.CondizioniFlagVeroAND(0);
+    std::vector<Colonna> estrazioni;
+    if (v.faseAnd && s.CondizioniFlagVeroAND(FiltroArchivio)) {
+        if (caricaEstrazioni)
+            estrazioni = caricaEstrazioni();
+        archivioDisabilitato = estrazioni.empty();
+    }
     preparaRecuperi(s, v);
     if (v.faseAnd) {
         preparaSemplici(s, v);
@@ -55,19 +61,30 @@ void PreparaCondizioni::prepara(const clsSistema &s, VerificaColonna &v)
         preparaVortice(s, v);
         preparaDistanze(s, v);
         preparaBaricentro(s, v);
-        preparaFiltroArchivio(s, v);
+        preparaFiltroArchivio(s, v, estrazioni);
         preparaColonneFiltro(s, v);
     }
     preparaQuadriLink(s, v);
 }
 
+// The recovery settings of the kinds in force, less the archive filter's when it is off for
+// this run: its level then takes no part.
+int32_t PreparaCondizioni::recuperiAnd(const clsSistema &s, int livello, bool totale) const
+{
+    int32_t n = s.CondizioniNumeroRecuperiAnd(livello, totale);
+    if (archivioDisabilitato && s.CondAndFiltroArchivioRecuperi() != 0 &&
+        (totale || s.CondAndFiltroArchivioLivello() == livello))
+        --n;
+    return n;
+}
+
 void PreparaCondizioni::preparaRecuperi(const clsSistema &s, VerificaColonna &v) const
 {
-    v.recuperiInUso = v.faseAnd && s.CondizioniNumeroRecuperiAnd(0, true) >= 1;
+    v.recuperiInUso = v.faseAnd && recuperiAnd(s, 0, true) >= 1;
     ProvaRecuperi &r = v.livelli;
     if (v.recuperiInUso)
         for (int l = 0; l < numeroLivelli; ++l)
-            if (s.CondizioniNumeroRecuperiAnd(l, false) >= 1)
+            if (recuperiAnd(s, l, false) >= 1)
                 r.livelliInUso.push_back({l, s.CondAndRecuperiMin(l), s.CondAndRecuperiMax(l)});
     for (int n = 1; n <= clsSistema::NumeroSchemiLink; ++n) {
         ProvaRecuperi::Schema schema;
@@ -279,15 +296,11 @@ void PreparaCondizioni::preparaBaricentro(const clsSistema &s, VerificaColonna &
     v.baricentro = std::move(p);
 }
 
-void PreparaCondizioni::preparaFiltroArchivio(const clsSistema &s, VerificaColonna &v)
+void PreparaCondizioni::preparaFiltroArchivio(const clsSistema &s, VerificaColonna &v,
+                                              const std::vector<Colonna> &estrazioni)
 {
-    if (!s.CondizioniFlagVeroAND(FiltroArchivio))
+    if (!s.CondizioniFlagVeroAND(FiltroArchivio) || estrazioni.empty())
         return;
-    const std::vector<Colonna> estrazioni = caricaEstrazioni ? caricaEstrazioni() : std::vector<Colonna>{};
-    if (estrazioni.empty()) {
-        archivioDisabilitato = true;
-        return;
-    }
     ProvaFiltroArchivio p;
     p.prepara(estrazioni,
               terna(s.CondAndFiltroArchivioPunti(), s.CondAndFiltroArchivioRecuperi(),

@@ -35,7 +35,9 @@ private:
     void preparaVortice(const clsSistema &s, VerificaColonna &v) const;
     void preparaDistanze(const clsSistema &s, VerificaColonna &v) const;
     void preparaBaricentro(const clsSistema &s, VerificaColonna &v) const;
-    void preparaFiltroArchivio(const clsSistema &s, VerificaColonna &v);
+    void preparaFiltroArchivio(const clsSistema &s, VerificaColonna &v,
+                               const std::vector<Colonna> &estrazioni);
+    int32_t recuperiAnd(const clsSistema &s, int livello, bool totale) const;
     void preparaColonneFiltro(const clsSistema &s, VerificaColonna &v) const;
     void preparaQuadriLink(const clsSistema &s, VerificaColonna &v) const;
 };

@@ -77,6 +77,27 @@ TEST(frmPronostico, DraggingARectanglePutsItInPlayAndTheEndingClickDoesNotCycle)
         EXPECT_EQ(s.Pronostico(n), (n == 1 || n == 2 || n == 6 || n == 7) ? 1 : 0) << n;
 }
 
+TEST(frmPronostico, ShiftArrowsStretchTheSelectionLikeADrag)
+{
+    clsSistema s;
+    s.setPronostico(20, 2);
+    AzioneModale azione([&](QDialog &d) {
+        auto *g = griglia(d);
+        QTest::keyClicks(g, QStringLiteral("14")); // cursor on 14, now in play
+        QTest::keyClick(g, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(g, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(g, Qt::Key_Down, Qt::ShiftModifier); // past the last row: stays
+        QTest::keyClick(g, Qt::Key_Return); // cycles the cursor's number, 14: in play -> fixed
+        QTest::mouseClick(figlio<QPushButton>(d, "cmdOK"), Qt::LeftButton);
+    });
+    frmPronostico finestra;
+    finestra.RunMe(s);
+    EXPECT_EQ(s.Pronostico(14), 2);
+    for (int n : {15, 19, 20})
+        EXPECT_EQ(s.Pronostico(n), 1) << n;
+    EXPECT_EQ(s.Pronostico(13), 0);
+}
+
 TEST(frmPronostico, KeysOnTheCursorAndEscapeWritesNothing)
 {
     clsSistema s;
