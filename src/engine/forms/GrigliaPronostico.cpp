@@ -143,8 +143,10 @@ void GrigliaPronostico::carattere(QChar c)
 
 void GrigliaPronostico::keyPressEvent(QKeyEvent *event)
 {
-    int riga = m_editor.rigaCursore();
-    int colonna = m_editor.colonnaCursore();
+    // Shift with the arrows stretches the selection from the cursor, as a drag does.
+    const bool estendi = event->modifiers() & Qt::ShiftModifier;
+    int riga = estendi ? m_rigaSelezione : m_editor.rigaCursore();
+    int colonna = estendi ? m_colonnaSelezione : m_editor.colonnaCursore();
     switch (event->key()) {
     case Qt::Key_Escape: event->ignore(); return; // the dialog's cancel button
     case Qt::Key_Delete: return;                  // handled on release
@@ -165,9 +167,16 @@ void GrigliaPronostico::keyPressEvent(QKeyEvent *event)
         carattere(event->text().front());
         return;
     }
+    riga = std::clamp(riga, 0, EditorPronostico::righe - 1);
+    colonna = std::clamp(colonna, 0, EditorPronostico::colonne - 1);
+    if (estendi) {
+        if (riga != m_rigaSelezione || colonna != m_colonnaSelezione)
+            selezionaFino(riga, colonna);
+        return;
+    }
     // Moving the cursor selects one cell: a dragged rectangle is no longer in force.
     m_editor.spostaCursore(riga, colonna);
-    selezionaFino(m_editor.rigaCursore(), m_editor.colonnaCursore());
+    selezionaFino(riga, colonna);
 }
 
 void GrigliaPronostico::keyReleaseEvent(QKeyEvent *event)
