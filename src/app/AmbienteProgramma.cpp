@@ -4,11 +4,14 @@
 #include "core/Impostazioni.h"
 #include "core/avvio/RegistrazioneTipiFile.h"
 #include "core/forms/frmSplash.h"
+#include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
+#include "print/preview/mkzFunzioniVP.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPrinterInfo>
 #include <QScreen>
 
 namespace {
@@ -58,6 +61,8 @@ QString AmbienteProgramma::leggiCartella(const QString &nomeValore, const QStrin
 
 void AmbienteProgramma::inizializzaGlobali()
 {
+    impostaElencoStampanti(&QPrinterInfo::availablePrinterNames);
+    VPLeggiImpostazioniPredefinite(gImpostazioniVP[0]);
     CaricaImpostazioni();
     RegistrazioneTipiFile(RegistrazioneTipiFile::cartellaDatiUtentePredefinita(),
                           QCoreApplication::applicationFilePath(),

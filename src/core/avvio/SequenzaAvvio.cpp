@@ -4,6 +4,7 @@
 #include "core/Prompter.h"
 #include "core/avvio/AmbienteAvvio.h"
 #include "core/avvio/ControlliAvvio.h"
+#include "core/avvio/ServiziAvvio.h"
 #include "core/avvio/Versione.h"
 
 #include <QDir>
@@ -145,10 +146,6 @@ void SequenzaAvvio::ControllaArchivio()
 void SequenzaAvvio::PreparaArchivio()
 {
     ControllaArchivio();
-    if (!gArchivioPresente)
-        return;
-    if (gArchivioCreato)
-        gArchivioCreato = StatisticheComplete(gArchivioPath);
-    if (!gArchivioCreato)
-        m_ambiente.creaArchivio();
+    if (gArchivioPresente)
+        ArchivioPronto([this] { m_ambiente.creaArchivio(); });
 }
