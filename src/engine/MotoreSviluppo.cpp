@@ -60,6 +60,16 @@ void MotoreSviluppo::azzera()
     s.setVinciteGarantiteFlag(false);
 }
 
+// A count forecast leaves the saved state as it found it.
+void MotoreSviluppo::ripristinaSalvato()
+{
+    if (!m_salvatoPrima)
+        return;
+    const bool maiSalvato = m_sistema.MaiSalvato();
+    m_sistema.setSalvato(true);
+    m_sistema.setMaiSalvato(maiSalvato);
+}
+
 void MotoreSviluppo::annulla()
 {
     azzera();
@@ -76,8 +86,7 @@ bool MotoreSviluppo::esegui()
     m_salvatoPrima = s.Salvato();
     azzera();
     if (m_modo == 0 && (s.FlagPronostico() == 2 || s.GeneratoreColonne() >= 1)) {
-        if (m_salvatoPrima)
-            s.setSalvato(true);
+        ripristinaSalvato();
         m_pannello.nascondi();
         return true;
     }
@@ -403,7 +412,6 @@ void MotoreSviluppo::concludiStima(double stima)
     s.setPrevisioneColonneIntegrali(m_integrali);
     s.setPrevisioneColonneCondizionate(stima);
     s.setModificatoPrevisioni(false);
-    if (m_salvatoPrima)
-        s.setSalvato(true);
+    ripristinaSalvato();
     m_pannello.nascondi();
 }

@@ -42,6 +42,7 @@ private:
 
     void azzera();
     void annulla();
+    void ripristinaSalvato();
     bool creaFile();
     QString titolo() const;
     bool prepara();

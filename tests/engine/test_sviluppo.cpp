@@ -238,7 +238,9 @@ TEST_F(Sviluppo, LaStimaConTuttoAccettatoDaLIntegraleENonSegnaIlSistemaModificat
 {
     pronostico(s, daA(1, 20));
     s.setSalvato(true);
+    s.setMaiSalvato(true);
     ASSERT_TRUE(esegui(0));
+    EXPECT_TRUE(s.MaiSalvato());
     EXPECT_EQ(s.PrevisioneColonneIntegrali(), 184756);
     EXPECT_EQ(s.PrevisioneColonneCondizionate(), 184756);
     EXPECT_FALSE(s.ModificatoPrevisioni());
