@@ -7,6 +7,9 @@
 #include "engine/condizioni/ProvaRecuperi.h"
 #include "engine/condizioni/ProvaSommaPercentuali.h"
 #include "engine/condizioni/Regole.h"
+#include "engine/sorgenti/EstrazioneCasuale.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -240,4 +243,29 @@ TEST(Recuperi, LivelliSchemiETotale)
     EXPECT_TRUE(p.verifica(r));
     p.schemi[1].massimo = 0;
     EXPECT_FALSE(p.verifica(r));
+}
+
+TEST(EstrazioneCasuale, IlPoolPesatoEIlPoolUniforme)
+{
+    int p[21] = {};
+    for (int n = 1; n <= 12; ++n)
+        p[n] = 1;
+    const PronosticoSviluppo pr = PronosticoSviluppo::daPronostico(p, 10);
+    int pesi[21] = {};
+    pesi[3] = 5;
+    pesi[4] = 999;
+    // A weight of 0 counts as 1; numbers not in play take no place.
+    EXPECT_EQ(EstrazioneCasuale::pesata(pr, pesi).dimensionePool(), 10 + 5 + 999);
+    EXPECT_EQ(EstrazioneCasuale::uniforme(pr).dimensionePool(), 12);
+
+    Casuale casuale;
+    casuale.riavvia(-5);
+    ColonnaInEsame c;
+    for (int i = 0; i < 200; ++i) {
+        EstrazioneCasuale::uniforme(pr).estrai(casuale, c);
+        ASSERT_EQ(c.giocata, 10);
+        ASSERT_EQ(quantiNumeri(c.parole), 10);
+        ASSERT_EQ(c.parole & ~pr.unione, 0u);
+        ASSERT_TRUE(std::is_sorted(c.numeri.begin(), c.numeri.begin() + 10));
+    }
 }

@@ -71,3 +71,21 @@ TEST(frmElaborazione, IlPulsanteAnnullaFermaLoSviluppoAlProssimoControllo)
     EXPECT_TRUE(s.ModificatoSviluppo());
     EXPECT_EQ(s.ProspettoColonneCondizionate(), 0);
 }
+
+TEST(frmElaborazione, DopoLaFineLaPrimaPressioneChiudeEUndiciAnnullaNascondono)
+{
+    frmElaborazione f;
+    f.show();
+    f.concluso();
+    f.premiStop();
+    EXPECT_FALSE(f.isVisible());
+
+    frmElaborazione g;
+    g.show();
+    for (int i = 0; i < 10; ++i)
+        g.premiStop();
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_TRUE(g.annullato());
+    g.premiStop();
+    EXPECT_FALSE(g.isVisible());
+}

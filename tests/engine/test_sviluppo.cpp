@@ -471,3 +471,40 @@ TEST_F(Sviluppo, UnArchivioSpentoNonLasciaInUsoIlSuoLivello)
     ASSERT_TRUE(m.esegui());
     EXPECT_EQ(s.ProspettoColonneCondizionate(), 66);
 }
+
+TEST_F(Sviluppo, ITitoliDeiRidotti)
+{
+    struct Caso
+    {
+        int ultimo, giocata, garanzia, su, modo, percentuale;
+        const char *titolo;
+    };
+    const Caso casi[] = {
+        {12, 10, 9, 10, 1, 90, "Ridotto in Decine - Garanzia 1 Nove"},
+        {13, 12, 10, 10, 1, 100, "Ortogonale in Dodicine - Garanzia 1 Dieci con 10 numeri esatti"},
+        {13, 12, 9, 10, 1, 100, "Ridotto in Dodicine - Garanzia 1 Nove con 10 numeri esatti"},
+    };
+    for (const Caso &c : casi) {
+        clsSistema sistema;
+        pronostico(sistema, daA(1, c.ultimo));
+        sistema.setGiocata(c.giocata);
+        sistema.setCfgTipoSviluppo(1);
+        sistema.setCfgGaranzia(c.garanzia);
+        sistema.setCfgGaranziaSu(c.su);
+        sistema.setCfgVinciteGarantite(1);
+        sistema.setCfgPercentualeGarantita(c.percentuale);
+        PannelloRegistrato p;
+        MotoreSviluppo m(sistema, c.modo, p);
+        ASSERT_TRUE(m.esegui()) << c.titolo;
+        EXPECT_EQ(p.titolo, QString::fromUtf8(c.titolo));
+        EXPECT_GT(sistema.ProspettoColonneRidotte(), 0);
+    }
+}
+
+TEST_F(Sviluppo, LaStimaSuPocheColonneLeProvaTutteEDaIlTotaleEsatto)
+{
+    pronostico(s, daA(1, 14));
+    ASSERT_TRUE(esegui(0));
+    EXPECT_EQ(s.PrevisioneColonneIntegrali(), 1001);
+    EXPECT_EQ(s.PrevisioneColonneCondizionate(), 1001);
+}
