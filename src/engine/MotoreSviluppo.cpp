@@ -120,7 +120,6 @@ bool MotoreSviluppo::esegui()
 
 bool MotoreSviluppo::creaFile()
 {
-    // The reduction by attempts opens its own work files; the column file is the engine's.
     if (!m_fileColonne.crea(m_sistema.NomeFileColonne())) {
         Prompter::get().messaggio(QStringLiteral("Errore. Impossibile creare il file!"), Prompter::SoloOk,
                                   Prompter::NessunaIcona, nomeProdotto());
@@ -283,7 +282,7 @@ bool MotoreSviluppo::eseguiDisco()
             if (!accetta(c))
                 return false;
         }
-        if (m_candidatiDaAggiornamento == recordTraAggiornamenti && !puntoDiControllo())
+        if (m_candidatiDaAggiornamento >= recordTraAggiornamenti && !puntoDiControllo())
             return false;
     }
     aggiornaAvanzamento();
@@ -342,7 +341,7 @@ bool MotoreSviluppo::eseguiGeneratore()
         // With nothing free to draw there is one column only.
         if (m_pronostico.liberi == 0)
             break;
-        if (m_accettateDaAggiornamento == accettateTraAggiornamenti && !puntoDiControllo())
+        if (m_accettateDaAggiornamento >= accettateTraAggiornamenti && !puntoDiControllo())
             return false;
         const bool raggiunto = scarto ? m_destinazione->tenute() >= obiettivo
                                       : int64_t(m_accettate) + m_accettateDaAggiornamento >= obiettivo;
