@@ -64,6 +64,8 @@ enum Orientamenti {
 };
 
 constexpr double TwipsPerPunto = 20.0;
+constexpr double SpessoreRighe = 15.0; // table rules and page rules, in twips
+constexpr double Tolleranza = 0.01;    // twips: positions closer than this are the same
 constexpr double TwipsPerPollice = 1440.0;
 constexpr double TwipsPerCm = 1440.0 / 2.54;
 

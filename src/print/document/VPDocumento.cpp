@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr double SpessoreBordo = 15;
 constexpr double DistanzaIntestazione = 100;
-constexpr double Tolleranza = 0.01;
 
 QStringList treParti(const QString &t)
 {
@@ -235,7 +233,7 @@ void VPDocumento::intestazioni(VPPagina &p, int numero)
             e.x = float(m_marginLeft);
             e.y = float(y);
             e.w = float(larghezza);
-            e.spessore = float(SpessoreBordo);
+            e.spessore = float(VP::SpessoreRighe);
             e.colore = VP::coloreDaLong(m_penColor);
             p.elementi.push_back(e);
         }
@@ -327,8 +325,8 @@ void VPDocumento::Text(const QString &testo)
     const double sinistra = orizzontale == 0 ? m_currentX : m_marginLeft;
     const QStringList righe = misure.righe(testo, std::max(1.0, destra - sinistra));
     for (const QString &riga : righe) {
-        if (m_currentY + misure.interlinea() > limiteBasso() + Tolleranza &&
-            m_currentY > m_marginTop + Tolleranza)
+        if (m_currentY + misure.interlinea() > limiteBasso() + VP::Tolleranza &&
+            m_currentY > m_marginTop + VP::Tolleranza)
             NewPage();
         if (!riga.isEmpty()) {
             VPElemento e;

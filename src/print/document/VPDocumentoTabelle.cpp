@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr double SpessoreBordo = 15;
-constexpr double Tolleranza = 0.01;
-
 struct Segmento
 {
     double fisso, da, a;
@@ -22,8 +19,8 @@ std::vector<Segmento> unisci(std::vector<Segmento> s)
     std::sort(s.begin(), s.end());
     std::vector<Segmento> uniti;
     for (const Segmento &x : s) {
-        if (!uniti.empty() && std::abs(uniti.back().fisso - x.fisso) < Tolleranza &&
-            x.da <= uniti.back().a + Tolleranza)
+        if (!uniti.empty() && std::abs(uniti.back().fisso - x.fisso) < VP::Tolleranza &&
+            x.da <= uniti.back().a + VP::Tolleranza)
             uniti.back().a = std::max(uniti.back().a, x.a);
         else
             uniti.push_back(x);
@@ -85,7 +82,7 @@ void VPDocumento::posaTabella(const VPTabella &t)
         double h = 0;
         for (int k = r; k <= fine; ++k)
             h += t.altezzaRiga(k);
-        if (y + h > limiteBasso() + Tolleranza && y > m_marginTop + Tolleranza) {
+        if (y + h > limiteBasso() + VP::Tolleranza && y > m_marginTop + VP::Tolleranza) {
             NewPage();
             y = m_marginTop;
         }
@@ -180,7 +177,7 @@ void VPDocumento::posaTabella(const VPTabella &t)
             VPElemento e;
             e.tipo = VPElemento::Linea;
             e.x = x, e.y = yy, e.w = w, e.h = h;
-            e.spessore = float(SpessoreBordo);
+            e.spessore = float(VP::SpessoreRighe);
             e.colore = penna;
             elementi.push_back(e);
         };
