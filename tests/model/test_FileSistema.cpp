@@ -1,5 +1,6 @@
 #include "SistemaCasuale.h"
 
+#include "core/Colonna.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "model/FileSistema.h"
@@ -582,4 +583,41 @@ TEST_F(FileSistema, UnDispositivoCheSiRiempieFaFallireLaScrittura)
     DispositivoPieno abbastanza(9308);
     ASSERT_TRUE(abbastanza.open(QIODevice::WriteOnly));
     EXPECT_TRUE(ScrittoreSistema::scrivi(sistema, abbastanza));
+}
+
+TEST_F(FileSistema, IlFiltroDaDiscoLettoDopoIlPronosticoLoSostituisce)
+{
+    const auto fileColonne = [this](const QString &nome, Colonna pronostico) {
+        QByteArray b(8, '\0');
+        b.append(QByteArray(4, '\0'));
+        qToLittleEndian(uint32_t(pronostico), b.data());
+        b[8] = 1;
+        const QString p = percorso(nome);
+        scriviFile(p, b);
+        return p;
+    };
+    const QString filtro = fileColonne(QStringLiteral("Filtro.Cvc"), bitNumero(3) | bitNumero(15));
+    sistema.setPronostico(1, 1);
+    sistema.setFiltroDaDisco(filtro);
+    ASSERT_EQ(sistema.FiltroDaDisco(), filtro);
+    const QByteArray b = ScrittoreSistema::contenuto(sistema);
+
+    // The column file changed since the system was saved: its forecast wins.
+    fileColonne(QStringLiteral("Filtro.Cvc"), bitNumero(7));
+    clsSistema letto;
+    ASSERT_TRUE(apri(letto, b));
+    EXPECT_EQ(letto.FiltroDaDisco(), filtro);
+    EXPECT_EQ(letto.Pronostico(7), 1);
+    EXPECT_EQ(letto.Pronostico(3), 0);
+    EXPECT_TRUE(m_prompter.prompter.domande().isEmpty());
+
+    // A column file gone since: the system opens without the filter and says why.
+    QFile::remove(filtro);
+    ASSERT_TRUE(apri(letto, b));
+    EXPECT_EQ(letto.FiltroDaDisco(), QString());
+    EXPECT_EQ(letto.Pronostico(3), 1);
+    EXPECT_EQ(letto.Pronostico(15), 1);
+    ASSERT_EQ(m_prompter.prompter.domande().size(), 1);
+    EXPECT_TRUE(m_prompter.prompter.domande().first().testo.contains(filtro));
+    EXPECT_TRUE(letto.Salvato());
 }
