@@ -147,6 +147,15 @@ TEST_F(frmMainTest, ANewSystemShowsItsStateOnEveryControl)
         EXPECT_FALSE(figlio<PulsanteRibbon>(QByteArray("cmdCond") + QByteArray::number(i))->isEnabled()) << i;
     EXPECT_EQ(figlio<PulsanteRibbon>("cmdCond4")->text(), "I && II Metà");
     EXPECT_FALSE(figlio<PulsanteRibbon>("cmdGestioneArchivi")->isEnabled());
+    const std::pair<const char *, const char *> specchi[] = {{"cmdRidotti", "mnuRicevotoriaRidottiImmediati"},
+                                                             {"cmdBanco0", "mnuRicevotoriaBanco"},
+                                                             {"cmdCruciverba", "mnuRicevotoriaCruciverba"},
+                                                             {"cmdDatiSettimanali", "mnuProgettoDati"},
+                                                             {"cmdSito", "mnuHelpSito"},
+                                                             {"cmdOmbracolinoUpdate", "mnuHelpUpdate"}};
+    for (const auto &[pulsante, voce] : specchi)
+        EXPECT_EQ(figlio<PulsanteRibbon>(pulsante)->isEnabled(), azione(voce)->isEnabled()) << pulsante;
+    EXPECT_TRUE(figlio<PulsanteRibbon>("cmdSito")->isEnabled());
     EXPECT_EQ(figlio<BarraCollegamenti>("barLeft")->gruppoAperto(), "SISTEMA");
     EXPECT_EQ(figlio<BarraCollegamenti>("barRight")->gruppoAperto(), "ASSISTENTE");
 }

@@ -119,8 +119,8 @@ void frmMain::AggiornaStato()
         m_cmdCond[i]->StatoPulsante(stato.pulsanti[i].abilitato && m_registro.disponibile(id),
                                     stato.pulsanti[i].spuntato);
     }
-    m_cmdGestioneArchivi->setEnabled(stato.gestioneArchiviAbilitato &&
-                                     m_registro.disponibile(QStringLiteral("mnuArchiviGestione")));
+    for (const auto &[pulsante, comando] : m_ribbonComandi)
+        pulsante->setEnabled(abilitato(comando));
 }
 
 void frmMain::applicaEtichette(const StatoFinestra &stato)

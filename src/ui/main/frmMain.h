@@ -90,7 +90,8 @@ private:
     QWidget *m_panelInfo = nullptr;
     PannelloAssistente *m_assistente = nullptr;
     std::array<PulsanteRibbon *, 21> m_cmdCond{};
-    PulsanteRibbon *m_cmdGestioneArchivi = nullptr;
+    // The other ribbon buttons, each with the menu item whose enabled state it mirrors.
+    QList<std::pair<PulsanteRibbon *, QString>> m_ribbonComandi;
     QHash<QString, QLabel *> m_etichette;
     QLabel *m_versione = nullptr;
     QFrame *m_linea = nullptr;

@@ -120,54 +120,68 @@ void frmMain::collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando)
 
 void frmMain::costruisciPannelli()
 {
-    auto ribbon = [this](QWidget *su, const QString &nome, const QString &testo, const QString &comando) {
+    auto ribbon = [this](QWidget *su, const QString &nome, const QString &testo, const QString &icona) {
         auto *p = new PulsanteRibbon(nome, testo, su);
+        p->setIcon(QIcon(QStringLiteral(":/main/") + icona + QStringLiteral(".svg")));
         su->layout()->addWidget(p);
-        if (!comando.isEmpty())
-            collegaRibbon(p, comando);
         return p;
+    };
+    // A button that runs a menu command is usable exactly when that menu item is.
+    auto ribbonComando = [this, ribbon](QWidget *su, const QString &nome, const QString &testo,
+                                        const QString &comando, const QString &icona) {
+        PulsanteRibbon *p = ribbon(su, nome, testo, icona);
+        collegaRibbon(p, comando);
+        m_ribbonComandi.append({p, comando});
+        return p;
+    };
+    // A shop-tool button opens its tool empty and mirrors the tool's Ricevitoria item.
+    auto ribbonStrumento = [this, ribbon](const QString &nome, const QString &testo, const QString &voce,
+                                          const QString &icona, std::function<void()> apri) {
+        PulsanteRibbon *p = ribbon(m_panelRicevitoria, nome, testo, icona);
+        connect(p, &PulsanteRibbon::comando, this, std::move(apri));
+        m_ribbonComandi.append({p, voce});
     };
 
     m_panelDati = pannello(QStringLiteral("panelDati"));
-    ribbon(m_panelDati, QStringLiteral("cmdDatiSettimanali"), QStringLiteral("Dati Settimanali"),
-           QStringLiteral("mnuProgettoDati"));
-    m_cmdGestioneArchivi = ribbon(m_panelDati, QStringLiteral("cmdGestioneArchivi"),
-                                  QStringLiteral("Gestione Archivi"), QStringLiteral("mnuArchiviGestione"));
+    ribbonComando(m_panelDati, QStringLiteral("cmdDatiSettimanali"), QStringLiteral("Dati Settimanali"),
+                  QStringLiteral("mnuProgettoDati"), QStringLiteral("rb-dati"));
+    ribbonComando(m_panelDati, QStringLiteral("cmdGestioneArchivi"), QStringLiteral("Gestione Archivi"),
+                  QStringLiteral("mnuArchiviGestione"), QStringLiteral("rb-archivi"));
 
     m_panelCond = pannello(QStringLiteral("panelCond"));
     for (size_t i = 0; i < m_cmdCond.size(); ++i) {
-        m_cmdCond[i] = ribbon(m_panelCond, QStringLiteral("cmdCond%1").arg(i),
-                              QString::fromUtf8(kDidascalieCondizioni[i]),
-                              QLatin1String(comandiPulsantiCondizione()[i]));
-        m_cmdCond[i]->setIcon(QIcon(QStringLiteral(":/main/condizione-libera.svg")));
+        m_cmdCond[i] =
+            ribbon(m_panelCond, QStringLiteral("cmdCond%1").arg(i),
+                   QString::fromUtf8(kDidascalieCondizioni[i]), QStringLiteral("condizione-libera"));
+        collegaRibbon(m_cmdCond[i], QLatin1String(comandiPulsantiCondizione()[i]));
     }
 
     m_panelRicevitoria = pannello(QStringLiteral("panelRicevitoria"));
-    auto *ridotti =
-        ribbon(m_panelRicevitoria, QStringLiteral("cmdRidotti"), QStringLiteral("Ridotti Immediati"), {});
-    connect(ridotti, &PulsanteRibbon::comando, this, [this] { ApriRidotti({}); });
-    auto *banco =
-        ribbon(m_panelRicevitoria, QStringLiteral("cmdBanco0"), QStringLiteral("Sistemi da Banco"), {});
-    connect(banco, &PulsanteRibbon::comando, this, [this] { ApriBanco(1, {}); });
-    auto *automatici =
-        ribbon(m_panelRicevitoria, QStringLiteral("cmdAutomatici"), QStringLiteral("Ridotti Automatici"), {});
-    connect(automatici, &PulsanteRibbon::comando, this, [this] { ApriRAuto({}); });
-    auto *cruciverba = ribbon(m_panelRicevitoria, QStringLiteral("cmdCruciverba"),
-                              QStringLiteral("Cruciverba & Figure"), {});
-    connect(cruciverba, &PulsanteRibbon::comando, this, [this] { ApriCruciverba({}); });
+    ribbonStrumento(QStringLiteral("cmdRidotti"), QStringLiteral("Ridotti Immediati"),
+                    QStringLiteral("mnuRicevotoriaRidottiImmediati"), QStringLiteral("rb-ridotti"),
+                    [this] { ApriRidotti({}); });
+    ribbonStrumento(QStringLiteral("cmdBanco0"), QStringLiteral("Sistemi da Banco"),
+                    QStringLiteral("mnuRicevotoriaBanco"), QStringLiteral("rb-banco"),
+                    [this] { ApriBanco(1, {}); });
+    ribbonStrumento(QStringLiteral("cmdAutomatici"), QStringLiteral("Ridotti Automatici"),
+                    QStringLiteral("mnuRicevotoriaRidottiAutomatici"), QStringLiteral("rb-automatici"),
+                    [this] { ApriRAuto({}); });
+    ribbonStrumento(QStringLiteral("cmdCruciverba"), QStringLiteral("Cruciverba & Figure"),
+                    QStringLiteral("mnuRicevotoriaCruciverba"), QStringLiteral("rb-cruciverba"),
+                    [this] { ApriCruciverba({}); });
 
     m_assistente = new PannelloAssistente;
     connect(m_assistente, &PannelloAssistente::linkCliccato, this, &frmMain::suLinkAssistente);
 
     m_panelInfo = pannello(QStringLiteral("panelInfo"));
-    ribbon(m_panelInfo, QStringLiteral("cmdManuale"), QStringLiteral("Manuale d'uso"),
-           QStringLiteral("mnuHelpManuale"));
-    ribbon(m_panelInfo, QStringLiteral("cmdSito"), QStringLiteral("Sito Web Ombracolino"),
-           QStringLiteral("mnuHelpSito"));
-    ribbon(m_panelInfo, QStringLiteral("cmdAggiornamenti"), QStringLiteral("Aggiornamenti manuali"),
-           QStringLiteral("mnuHelpAggiornamenti"));
-    ribbon(m_panelInfo, QStringLiteral("cmdOmbracolinoUpdate"), QStringLiteral("Ombracolino Update"),
-           QStringLiteral("mnuHelpUpdate"));
+    ribbonComando(m_panelInfo, QStringLiteral("cmdManuale"), QStringLiteral("Manuale d'uso"),
+                  QStringLiteral("mnuHelpManuale"), QStringLiteral("rb-manuale"));
+    ribbonComando(m_panelInfo, QStringLiteral("cmdSito"), QStringLiteral("Sito Web Ombracolino"),
+                  QStringLiteral("mnuHelpSito"), QStringLiteral("tb-Web"));
+    ribbonComando(m_panelInfo, QStringLiteral("cmdAggiornamenti"), QStringLiteral("Aggiornamenti manuali"),
+                  QStringLiteral("mnuHelpAggiornamenti"), QStringLiteral("tb-Update"));
+    ribbonComando(m_panelInfo, QStringLiteral("cmdOmbracolinoUpdate"), QStringLiteral("Ombracolino Update"),
+                  QStringLiteral("mnuHelpUpdate"), QStringLiteral("tb-OmbracolinoUpdate"));
     for (QWidget *p : {m_panelDati, m_panelCond, m_panelRicevitoria, m_panelInfo})
         static_cast<QVBoxLayout *>(p->layout())->addStretch(1);
 
