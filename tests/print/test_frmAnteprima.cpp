@@ -22,7 +22,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -476,33 +478,48 @@ TEST(frmAnteprima, EveryEntryFixesItsKindProfileAndCaption)
 TEST(frmAnteprima, PrintingGoesToThePrinterChosenInTheDialog)
 {
     Colonne c(15 * 30);
-    const QString pdf = c.cartella.filePath(QStringLiteral("stampa.pdf"));
-    frmAnteprima f;
-    mentreMostrata(f, [&] {
-        SulProssimoDialogo d([&pdf](QWidget *w) {
-            auto *dialogo = qobject_cast<QPrintDialog *>(w);
-            ASSERT_NE(dialogo, nullptr);
-            // The user picks printing to a PDF file and names it.
-            auto *stampanti = dialogo->findChild<QComboBox *>(QStringLiteral("printers"));
-            ASSERT_NE(stampanti, nullptr);
-            stampanti->setCurrentIndex(stampanti->findText(QStringLiteral("PDF"), Qt::MatchContains));
-            auto *nome = dialogo->findChild<QLineEdit *>(QStringLiteral("filename"));
-            ASSERT_NE(nome, nullptr);
-            nome->setText(pdf);
-            dialogo->accept();
+    struct Caso
+    {
+        int da, a; // 0: every page
+    };
+    for (const Caso &k : {Caso{0, 0}, Caso{2, 3}}) {
+        const QString pdf = c.cartella.filePath(QStringLiteral("stampa%1.pdf").arg(k.da));
+        frmAnteprima f;
+        mentreMostrata(f, [&] {
+            SulProssimoDialogo d([&](QWidget *w) {
+                auto *dialogo = qobject_cast<QPrintDialog *>(w);
+                ASSERT_NE(dialogo, nullptr);
+                // The user picks printing to a PDF file, names it, and may choose the pages.
+                auto *stampanti = dialogo->findChild<QComboBox *>(QStringLiteral("printers"));
+                ASSERT_NE(stampanti, nullptr);
+                stampanti->setCurrentIndex(stampanti->findText(QStringLiteral("PDF"), Qt::MatchContains));
+                auto *nome = dialogo->findChild<QLineEdit *>(QStringLiteral("filename"));
+                ASSERT_NE(nome, nullptr);
+                nome->setText(pdf);
+                if (k.da > 0) {
+                    auto *intervallo = dialogo->findChild<QRadioButton *>(QStringLiteral("printRange"));
+                    ASSERT_NE(intervallo, nullptr);
+                    intervallo->setChecked(true);
+                    dialogo->findChild<QSpinBox *>(QStringLiteral("from"))->setValue(k.da);
+                    dialogo->findChild<QSpinBox *>(QStringLiteral("to"))->setValue(k.a);
+                }
+                dialogo->accept();
+            });
+            f.azione(QStringLiteral("mnuStampa"))->trigger();
         });
-        f.azione(QStringLiteral("mnuStampa"))->trigger();
-    });
-    f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
-    ASSERT_TRUE(QFile::exists(pdf));
-    // Every page went to the printer, numbered as the preview showed it.
-    const int n = f.dati().vp.PageCount();
-    ASSERT_GT(n, 1);
-    QProcess testo;
-    testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!testo.waitForFinished(30000))
-        GTEST_SKIP() << "pdftotext is missing";
-    const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
-    for (int p = 1; p <= n; ++p)
-        EXPECT_TRUE(letto.contains(QStringLiteral("Pagina %1 di %2").arg(p).arg(n))) << p;
+        f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
+        ASSERT_TRUE(QFile::exists(pdf));
+        // The pages went to the printer numbered as the preview showed them.
+        const int n = f.dati().vp.PageCount();
+        ASSERT_GT(n, 3);
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        if (!testo.waitForFinished(30000))
+            GTEST_SKIP() << "pdftotext is missing";
+        const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
+        for (int p = 1; p <= n; ++p) {
+            const bool stampata = k.da == 0 || (p >= k.da && p <= k.a);
+            EXPECT_EQ(letto.contains(QStringLiteral("Pagina %1 di %2").arg(p).arg(n)), stampata) << p;
+        }
+    }
 }
