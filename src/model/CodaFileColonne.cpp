@@ -3,6 +3,7 @@
 #include "core/Arrotonda.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -25,6 +26,9 @@ bool leggiRecord(QFile &file, int64_t r, std::array<uchar, 4> &byte)
 
 bool leggiCodaFileColonne(const QString &percorso, CodaFileColonne &coda)
 {
+    // Only a regular file: a path taken from a system file could name a pipe or a device.
+    if (!QFileInfo(percorso).isFile())
+        return false;
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly))
         return false;

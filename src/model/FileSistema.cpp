@@ -10,6 +10,7 @@
 #include "model/clsSistema.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -100,7 +101,8 @@ bool apriFileSistema(clsSistema &sistema, const QString &percorso, const clsDati
 
     QFile file(percorso);
     QByteArray contenuto;
-    bool letto = file.open(QIODevice::ReadOnly) && file.size() <= DimensioneMassima;
+    bool letto =
+        QFileInfo(percorso).isFile() && file.open(QIODevice::ReadOnly) && file.size() <= DimensioneMassima;
     if (letto) {
         contenuto = file.readAll();
         letto = file.error() == QFileDevice::NoError;

@@ -10,6 +10,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <array>
 #include <initializer_list>
 
@@ -52,6 +54,13 @@ protected:
         return p;
     }
     QString percorso(const QString &nome) const { return QDir(m_cartella.path()).filePath(nome); }
+    // A named pipe: opening it for reading would wait for a writer forever.
+    QString pipe(const QString &nome) const
+    {
+        const QString p = percorso(nome);
+        EXPECT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+        return p;
+    }
 
     QTemporaryDir m_cartella;
     PrompterScriptatoInstallato m_prompter;
@@ -244,6 +253,8 @@ TEST_F(FileColonne, UnFiltroDaDiscoRifiutatoTieneIlPronosticoEDiceIlPerché)
         {"conteggio diverso", scrivi(QStringLiteral("Conteggio.Cvc"), fileColonne(3, 0, 4, {1, 0, 0, 0}))},
         {"troppo corto", scrivi(QStringLiteral("Corto.Cvc"), QByteArray(8, '\0'))},
         {"mancante", percorso(QStringLiteral("Manca.Cvc"))},
+        {"cartella", m_cartella.path()},
+        {"pipe", pipe(QStringLiteral("Pipe.Cvc"))},
     };
     for (const Caso &c : casi) {
         m_prompter.prompter.azzera();
