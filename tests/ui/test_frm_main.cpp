@@ -3,8 +3,10 @@
 #include "core/avvio/Versione.h"
 #include "model/clsSistema.h"
 #include "ui/main/BarraCollegamenti.h"
+#include "ui/main/CalcoloStato.h"
 #include "ui/main/PannelloAssistente.h"
 #include "ui/main/PulsanteRibbon.h"
+#include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
 
 #include <QAction>
@@ -302,4 +304,31 @@ TEST_F(frmMainTest, TheEstimateRunsOnceAndADevelopmentLeavesItsColumnsAndHistory
     EXPECT_TRUE(figlio<QToolButton>("tbSalvaTutto")->isEnabled());
     EXPECT_TRUE(f.sistema().Cronologia().startsWith("SenzaNome: 1 colonne - "));
     EXPECT_TRUE(f.findChild<EtichettaLink *>("lblSalva")->isVisible());
+}
+
+TEST(RegistroAzioni, ACommandWithoutHandlerStaysDisabledAndAClickNeverFlipsACheckMark)
+{
+    RegistroAzioni registro;
+    QAction pronto("Pronto"), futuro("Futuro");
+    registro.aggiungi("mnuPronto", &pronto);
+    registro.aggiungi("mnuFuturo", &futuro);
+    int eseguiti = 0;
+    registro.collega("mnuPronto", [&] { ++eseguiti; });
+
+    StatoFinestra stato;
+    stato.spuntati["mnuPronto"] = true;
+    registro.applica(stato);
+    EXPECT_TRUE(pronto.isEnabled());
+    EXPECT_FALSE(futuro.isEnabled()) << "its part of the program is not there yet";
+    EXPECT_TRUE(pronto.isChecked());
+
+    EXPECT_TRUE(registro.esegui("mnuPronto"));
+    EXPECT_EQ(eseguiti, 1);
+    EXPECT_TRUE(pronto.isChecked()) << "only the next refresh changes the mark";
+    EXPECT_FALSE(registro.esegui("mnuFuturo"));
+
+    stato.abilitati["mnuPronto"] = false;
+    registro.applica(stato);
+    EXPECT_FALSE(registro.esegui("mnuPronto"));
+    EXPECT_EQ(eseguiti, 1);
 }
