@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -300,4 +301,26 @@ TEST_F(FileColonne, FiltroDaDiscoLettoUnaVoltaETolto)
     EXPECT_FALSE(s.Salvato());
     EXPECT_EQ(s.Pronostico(3), 1);
     EXPECT_EQ(s.FlagPronostico(), 0);
+}
+
+TEST_F(FileColonne, OgniTroncamentoDiUnFileDiColonneÈLettoORifiutatoSenzaDanni)
+{
+    const QByteArray intero = fileColonne(5, colonnaDi({1, 2, 3}), 5, {2, 7, 0, 20});
+    for (qsizetype n = 0; n <= intero.size(); ++n) {
+        const QString p = scrivi(QStringLiteral("Tronco.Cvc"), intero.left(n));
+        // The record count is the length over four, rounded half to even.
+        const auto record = qsizetype(std::nearbyint(double(n) / 4.0));
+        clsFileColonneCorvalindo f;
+        f.Init(p, QString(), 3);
+        EXPECT_EQ(f.Errore(), record < 3 ? 1 : 0) << n << " byte";
+        if (f.Errore() == 0) {
+            EXPECT_EQ(f.NumeroColonne(), record - 3) << n << " byte";
+        }
+
+        clsSistema s;
+        s.setFiltroDaDisco(p);
+        // A trailer cut inside its last record reads the missing bytes as 0 and still counts
+        // its five plain columns; any shorter cut moves the trailer onto the wrong records.
+        EXPECT_EQ(s.FiltroDaDisco().isEmpty(), record != 8) << n << " byte";
+    }
 }
