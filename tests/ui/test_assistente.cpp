@@ -4,20 +4,24 @@
 
 TEST(ContenutoAssistente, TextsAndLinksForEveryPanelCode)
 {
+    const QString sviluppato = "Sistema regolarmente sviluppato, le colonne sono in memoria.";
     const struct
     {
         int codice;
         bool salvato;
-        const char *stato;
-        const char *cosaFare;
+        bool prova; // the last run was a finished trial run
+        QString stato;
+        QString cosaFare;
         QStringList link; // "name=caption"
     } casi[] = {
         {0,
          true,
+         false,
          "Nessun pronostico impostato.",
          "Imposta il pronostico del sistema settando almeno 10 numeri.",
          {"lblPronostico=Inserisci il Pronostico"}},
         {1,
+         false,
          false,
          "Sistema impostato correttamente.",
          "Aggiungi condizioni al sistema oppure configuralo e poi sviluppalo.",
@@ -26,30 +30,46 @@ TEST(ContenutoAssistente, TextsAndLinksForEveryPanelCode)
           "lblSviluppa=Sviluppa il Sistema"}},
         {2,
          true,
+         false,
          "Sistema impostato in modo errato, nessuna colonna passa le condizioni impostate.",
          "Modifica le condizioni del sistema oppure modifica il pronostico.",
          {"lblCondizioniAND=Modifica le Condizioni AND", "lblCondizioniLINK=Modifica le Condizioni LINK",
           "lblOppure=. . . oppure . . .", "lblPronostico=Modifica il Pronostico"}},
+        {2,
+         true,
+         true,
+         "Elaborazione in prova completata, le colonne non vengono conservate in memoria.",
+         "Sviluppa il sistema per avere le colonne in memoria oppure modifica le condizioni.",
+         {"lblSviluppa=Sviluppa il Sistema", "lblOppure=. . . oppure . . .",
+          "lblCondizioniAND=Modifica le Condizioni AND", "lblCondizioniLINK=Modifica le Condizioni LINK"}},
         {3,
          true,
-         "Sistema regolarmente sviluppato, le colonne sono in memoria.",
+         false,
+         sviluppato,
+         "Puoi stampare e gestire il sistema e le colonne in memoria.",
+         {"lblGestisci=Gestisci le colonne", "lblStampa=Stampa Colonne e Prospetto"}},
+        {3,
+         true,
+         true,
+         sviluppato,
          "Puoi stampare e gestire il sistema e le colonne in memoria.",
          {"lblGestisci=Gestisci le colonne", "lblStampa=Stampa Colonne e Prospetto"}},
         {3,
          false,
-         "Sistema regolarmente sviluppato, le colonne sono in memoria.",
+         false,
+         sviluppato,
          "Puoi stampare e gestire il sistema e le colonne in memoria, non dimenticare di effettuare il "
          "salvataggio.",
          {"lblGestisci=Gestisci le colonne", "lblStampa=Stampa Colonne e Prospetto",
           "lblPoi=. . . e poi . . .", "lblSalva=Salva Tutto"}},
     };
     for (const auto &c : casi) {
-        const ContenutoAssistente a = contenutoAssistente(c.codice, c.salvato);
-        EXPECT_EQ(a.stato, QString::fromUtf8(c.stato)) << c.codice;
-        EXPECT_EQ(a.cosaFare, QString::fromUtf8(c.cosaFare)) << c.codice << c.salvato;
+        const ContenutoAssistente a = contenutoAssistente(c.codice, c.salvato, c.prova);
+        EXPECT_EQ(a.stato, c.stato) << c.codice << c.prova;
+        EXPECT_EQ(a.cosaFare, c.cosaFare) << c.codice << c.salvato;
         QStringList link;
         for (const auto &l : a.link)
             link << l.nome + '=' + l.testo;
-        EXPECT_EQ(link, c.link) << c.codice << c.salvato;
+        EXPECT_EQ(link, c.link) << c.codice << c.salvato << c.prova;
     }
 }

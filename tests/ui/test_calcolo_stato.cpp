@@ -177,6 +177,12 @@ TEST(CalcoloStato, ColumnCommandsNeedColumnsInMemoryAndMergingNeedsSingleColumns
         EXPECT_EQ(s.abilitato("mnuGestioneAccorpamento"), c.accorpa);
         EXPECT_EQ(s.codicePannello, c.colonne ? 3 : 2);
     }
+    IngressiStato prova = sviluppabile();
+    prova.modificatoSviluppo = false;
+    prova.provaCompletata = true;
+    EXPECT_TRUE(calcolaStato(prova).provaCompletata);
+    prova.modificatoSviluppo = true; // changed since: the trial no longer counts
+    EXPECT_FALSE(calcolaStato(prova).provaCompletata);
 }
 
 TEST(CalcoloStato, DataLabelsShowCountsForecastsOrNothing)

@@ -293,6 +293,12 @@ TEST_F(frmMainTest, TheEstimateRunsOnceAndADevelopmentLeavesItsColumnsAndHistory
     EXPECT_TRUE(figlio<QLabel>("lblIntegrali")->isVisible());
     EXPECT_FALSE(figlio<QLabel>("lblCosto")->isVisible());
 
+    ASSERT_TRUE(f.registro().esegui("mnuSviluppoElaborazione"));
+    EXPECT_FALSE(f.sistema().ColonneInMemoria());
+    EXPECT_EQ(figlio<QLabel>("lblStato")->text(),
+              "Elaborazione in prova completata, le colonne non vengono conservate in memoria.");
+    EXPECT_TRUE(f.findChild<EtichettaLink *>("lblSviluppa")->isVisible());
+
     ASSERT_TRUE(f.registro().esegui("mnuSviluppoSviluppo"));
     EXPECT_TRUE(f.sistema().ColonneInMemoria());
     EXPECT_EQ(figlio<QLabel>("lblStato")->text(),

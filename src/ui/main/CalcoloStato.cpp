@@ -1,6 +1,7 @@
 #include "ui/main/CalcoloStato.h"
 
 #include "core/Globali.h"
+#include "engine/setup/EsitoElaborazione.h"
 #include "model/clsSistema.h"
 
 #include <QLocale>
@@ -227,6 +228,7 @@ StatoFinestra calcolaStato(const IngressiStato &in, std::optional<int> codiceFor
     s.codiceStato = codiceForzato.value_or(codiceDi(in));
     s.stimaNecessaria = !codiceForzato && s.codiceStato == 2;
     s.codicePannello = s.codiceStato == 0 ? 0 : s.codiceStato == 1 ? (in.colonneInMemoria ? 3 : 2) : 1;
+    s.provaCompletata = s.codicePannello == 2 && in.provaCompletata;
     impostaEtichette(in, s);
 
     const auto &comandi = comandiPulsantiCondizione();
@@ -276,5 +278,6 @@ IngressiStato ingressiDa(const clsSistema &sistema)
     in.previsioneCondizionate = sistema.PrevisioneColonneCondizionate();
     in.archivioPresente = gArchivioPresente;
     in.valutaDecimali = gValutaDecimali;
+    in.provaCompletata = esitoElaborazione(sistema) == EsitoElaborazione::ProvaCompletata;
     return in;
 }

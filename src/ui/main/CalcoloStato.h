@@ -43,6 +43,8 @@ struct IngressiStato
     double previsioneCondizionate = 0;
     bool archivioPresente = false;
     int valutaDecimali = 2;
+    // The last completed run was a trial run: columns passed, none are kept.
+    bool provaCompletata = false;
 };
 
 IngressiStato ingressiDa(const clsSistema &sistema);
@@ -59,6 +61,8 @@ struct StatoFinestra
 
     int codiceStato = 0;
     int codicePannello = 0;
+    // With panel code 2: a finished trial run rather than a run in which nothing passed.
+    bool provaCompletata = false;
     bool stimaNecessaria = false;
 
     // Only the commands the refresh rules on; every other command stays enabled.

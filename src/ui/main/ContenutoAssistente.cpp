@@ -21,9 +21,20 @@ const QStringList &etichetteLinkAssistente()
     return nomi;
 }
 
-ContenutoAssistente contenutoAssistente(int codicePannello, bool salvato)
+ContenutoAssistente contenutoAssistente(int codicePannello, bool salvato, bool provaCompletata)
 {
     ContenutoAssistente c;
+    if (codicePannello == 2 && provaCompletata) {
+        c.stato =
+            QStringLiteral("Elaborazione in prova completata, le colonne non vengono conservate in memoria.");
+        c.cosaFare = QStringLiteral("Sviluppa il sistema per avere le colonne in memoria oppure modifica le "
+                                    "condizioni.");
+        c.link = {{QStringLiteral("lblSviluppa"), QStringLiteral("Sviluppa il Sistema")},
+                  kOppure,
+                  {QStringLiteral("lblCondizioniAND"), QStringLiteral("Modifica le Condizioni AND")},
+                  {QStringLiteral("lblCondizioniLINK"), QStringLiteral("Modifica le Condizioni LINK")}};
+        return c;
+    }
     switch (codicePannello) {
     case 0:
         c.stato = QStringLiteral("Nessun pronostico impostato.");

@@ -19,7 +19,9 @@ struct ContenutoAssistente
     QList<Link> link;
 };
 
-ContenutoAssistente contenutoAssistente(int codicePannello, bool salvato);
+// provaCompletata tells, with panel code 2, a finished trial run (its columns are never kept)
+// from a run in which no column passed the conditions.
+ContenutoAssistente contenutoAssistente(int codicePannello, bool salvato, bool provaCompletata = false);
 
 // Every link label of the panel, in no particular order.
 const QStringList &etichetteLinkAssistente();

@@ -72,9 +72,9 @@ PannelloAssistente::PannelloAssistente(QWidget *parent) : QWidget(parent)
     }
 }
 
-void PannelloAssistente::AggiornaAssistente(int codicePannello, bool salvato)
+void PannelloAssistente::AggiornaAssistente(int codicePannello, bool salvato, bool provaCompletata)
 {
-    const ContenutoAssistente c = contenutoAssistente(codicePannello, salvato);
+    const ContenutoAssistente c = contenutoAssistente(codicePannello, salvato, provaCompletata);
     // Each label takes the height its text needs at the panel's width, fixed, so that the
     // bar's scrolling never makes the layout wrap the texts again and again.
     auto adatta = [](QLabel *l, const QString &testo) {

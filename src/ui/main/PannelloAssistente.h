@@ -31,7 +31,7 @@ class PannelloAssistente : public QWidget
 public:
     explicit PannelloAssistente(QWidget *parent = nullptr);
 
-    void AggiornaAssistente(int codicePannello, bool salvato);
+    void AggiornaAssistente(int codicePannello, bool salvato, bool provaCompletata = false);
     EtichettaLink *link(const QString &nome) const { return m_link.value(nome); }
 
 signals:
