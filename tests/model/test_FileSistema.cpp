@@ -5,6 +5,7 @@
 #include "core/PrompterScriptato.h"
 #include "model/FileSistema.h"
 #include "model/LettoreSistema.h"
+#include "model/NumeroSpezzato.h"
 #include "model/ScrittoreSistema.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
@@ -620,4 +621,30 @@ TEST_F(FileSistema, IlFiltroDaDiscoLettoDopoIlPronosticoLoSostituisce)
     ASSERT_EQ(m_prompter.prompter.domande().size(), 1);
     EXPECT_TRUE(m_prompter.prompter.domande().first().testo.contains(filtro));
     EXPECT_TRUE(letto.Salvato());
+}
+
+TEST(NumeroSpezzato, ConteggiInDueRecordDaDueMiliardi)
+{
+    struct Caso
+    {
+        double x;
+        int32_t hi, lo;
+    };
+    for (const Caso &c :
+         {Caso{0, 0, 0}, Caso{2500000000.0, 1, 500000000}, Caso{1999999999.0, 0, 1999999999},
+          Caso{4000000000.0, 2, 0}, Caso{2.5, 0, 2}, Caso{3.5, 0, 4}, Caso{-1, -1, 1999999999}}) {
+        int32_t hi = 77;
+        int32_t lo = 77;
+        mkzNumeroSpezza(c.x, hi, lo);
+        EXPECT_EQ(hi, c.hi) << c.x;
+        EXPECT_EQ(lo, c.lo) << c.x;
+        if (c.x == std::floor(c.x)) {
+            EXPECT_EQ(mkzNumeroUnisci(hi, lo), c.x);
+        }
+    }
+    // A part too large for 32 bits keeps what it held.
+    int32_t hi = 77;
+    int32_t lo = 77;
+    mkzNumeroSpezza(1e30, hi, lo);
+    EXPECT_EQ(hi, 77);
 }
