@@ -338,3 +338,19 @@ TEST(RegistroAzioni, ACommandWithoutHandlerStaysDisabledAndAClickNeverFlipsAChec
     EXPECT_FALSE(registro.esegui("mnuPronto"));
     EXPECT_EQ(eseguiti, 1);
 }
+
+TEST_F(frmMainTest, NewAndSaveFromTheToolbarReachTheDiskTheLabelsAndTheRecentFiles)
+{
+    frmMain &f = finestra();
+    f.show();
+    p.prompter.rispondiTesto("Dalla barra");
+    QTest::mouseClick(figlio<QToolButton>("tbNuovo"), Qt::LeftButton);
+    EXPECT_EQ(figlio<QLabel>("lblNome")->text(), "Dalla barra");
+    EXPECT_TRUE(figlio<QToolButton>("tbSalva")->isEnabled());
+
+    QTest::mouseClick(figlio<QToolButton>("tbSalva"), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(cartella.filePath("Dalla barra.Cvs")));
+    EXPECT_FALSE(figlio<QToolButton>("tbSalva")->isEnabled());
+    EXPECT_EQ(azione("mnuFileRecent0")->text(), "&0 " + cartella.filePath("Dalla barra.Cvs"));
+    EXPECT_TRUE(azione("mnuFileRecent0")->isVisible());
+}
