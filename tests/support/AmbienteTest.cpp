@@ -14,8 +14,10 @@ void preparaAmbienteTest()
     qputenv("CORVALINDO_HOME", home.path().toUtf8());
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       home.path() + QStringLiteral("/impostazioni"));
+    // Both formats point into the test's folder, whichever one a QSettings is opened with.
+    const QString impostazioni = home.path() + QStringLiteral("/impostazioni");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioni);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni);
     QCoreApplication::setOrganizationName(QStringLiteral("Ombracolino"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvalindo2"));
     impostaLocaleItaliano();
