@@ -280,6 +280,12 @@ TEST_F(frmMainTest, AnAssistantLinkPopsUpTheWindowsOwnMenu)
     QMenu *menu = f.registro().menu("mnuProgettoAnd");
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
     menu->close();
+
+    // The same from the keyboard.
+    auto *menuLink = f.registro().menu("mnuProgettoLink");
+    QTest::keyClick(f.findChild<EtichettaLink *>("lblCondizioniLINK"), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menuLink->isVisible(); }, 1000));
+    menuLink->close();
 }
 
 TEST_F(frmMainTest, TheEstimateRunsOnceAndADevelopmentLeavesItsColumnsAndHistory)

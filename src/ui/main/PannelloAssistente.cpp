@@ -3,6 +3,7 @@
 #include "core/forms/Twips.h"
 #include "ui/main/ContenutoAssistente.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -14,10 +15,21 @@ EtichettaLink::EtichettaLink(const QString &nome, bool cliccabile, QWidget *pare
     setTextFormat(Qt::PlainText);
     if (cliccabile) {
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
         setStyleSheet(QStringLiteral("color: #1f4e9c; text-decoration: underline; font-weight: bold;"));
     } else {
         setStyleSheet(QStringLiteral("color: #5a5a5a; font-style: italic;"));
     }
+}
+
+void EtichettaLink::keyPressEvent(QKeyEvent *e)
+{
+    const bool segui = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    if (m_cliccabile && segui) {
+        emit cliccata(mapToGlobal(rect().bottomLeft()));
+        return;
+    }
+    QLabel::keyPressEvent(e);
 }
 
 void EtichettaLink::mouseReleaseEvent(QMouseEvent *e)

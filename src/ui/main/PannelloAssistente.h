@@ -18,6 +18,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
+    // From the keyboard: Tab reaches the link, Enter or Space follows it.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     bool m_cliccabile;
