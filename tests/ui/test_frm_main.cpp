@@ -359,4 +359,14 @@ TEST_F(frmMainTest, NewAndSaveFromTheToolbarReachTheDiskTheLabelsAndTheRecentFil
     EXPECT_FALSE(figlio<QToolButton>("tbSalva")->isEnabled());
     EXPECT_EQ(azione("mnuFileRecent0")->text(), "&0 " + cartella.filePath("Dalla barra.Cvs"));
     EXPECT_TRUE(azione("mnuFileRecent0")->isVisible());
+
+    // The same file named on the command line opens as the current system, with no question.
+    p.prompter.rispondiTesto("Altro");
+    azione("mnuFileNuovo")->trigger();
+    f.RigaDiComando("\"" + cartella.filePath("Dalla barra.Cvs") + "\"");
+    EXPECT_EQ(f.sistema().NomeSistema(), "Altro") << "the quotes are the start-up's to remove";
+    f.RigaDiComando(cartella.filePath("Dalla barra.Cvs"));
+    EXPECT_EQ(f.sistema().NomeSistema(), "Dalla barra");
+    EXPECT_TRUE(f.sistema().Salvato());
+    EXPECT_EQ(figlio<QLabel>("lblNome")->text(), "Dalla barra");
 }
