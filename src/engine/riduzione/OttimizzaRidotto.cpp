@@ -31,7 +31,8 @@ void errore(const QString &testo)
 } // namespace
 
 OttimizzaRidotto::OttimizzaRidotto(ContestoPrimato &contesto, int64_t tentativo, std::vector<Colonna> colonne)
-    : m_c(contesto), m_tentativo(tentativo), m_corrente(std::move(colonne)), m_g(contesto.imp.garanzia)
+    : m_c(contesto), m_tentativo(tentativo), m_corrente(std::move(colonne)), m_g(contesto.imp.garanzia),
+      m_finestra(m_g.giocata), m_soloNuove(m_g), m_conH(m_g)
 {}
 
 bool OttimizzaRidotto::battito()
@@ -148,7 +149,8 @@ OttimizzaRidotto::Fine OttimizzaRidotto::scoperte(const Sistema &h, std::vector<
 {
     colonne.clear();
     contatori.clear();
-    CoperturaScelte copertura(m_g);
+    CoperturaScelte &copertura = m_conH;
+    copertura.svuota();
     for (Colonna c : h)
         copertura.aggiungi(c);
     for (int64_t i = 0; i < m_c.obiettivo; ++i) {
@@ -171,9 +173,12 @@ OttimizzaRidotto::Fine OttimizzaRidotto::ricopriInModalita(int modalita, const s
     const int v = m_g.vinciteRichieste();
     const uint32_t g = uint32_t(m_g.punti);
     const ParametriScelta scelta = m_c.scelta(modalita);
-    FinestraInAttesa finestra(m_g.giocata);
-    CoperturaScelte soloNuove(m_g);
-    CoperturaScelte conH(m_g);
+    FinestraInAttesa &finestra = m_finestra;
+    CoperturaScelte &soloNuove = m_soloNuove;
+    CoperturaScelte &conH = m_conH;
+    finestra.svuota();
+    soloNuove.svuota();
+    conH.svuota();
     for (Colonna c : h)
         conH.aggiungi(c);
     nuove.clear();

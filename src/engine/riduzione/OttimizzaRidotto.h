@@ -2,7 +2,9 @@
 
 #include "core/Casuale.h"
 #include "engine/riduzione/ContestoPrimato.h"
+#include "engine/riduzione/Copertura.h"
 #include "engine/riduzione/EsitoRiduzione.h"
+#include "engine/riduzione/FinestraInAttesa.h"
 
 #include <QElapsedTimer>
 
@@ -47,4 +49,9 @@ private:
     QElapsedTimer m_orologio;
     int m_battito = 1;
     bool m_lampeggio = false;
+    // Working sets kept from cycle to cycle: each holds a table of a million entries that
+    // is cheaper to clear than to build.
+    FinestraInAttesa m_finestra;
+    CoperturaScelte m_soloNuove;
+    CoperturaScelte m_conH;
 };

@@ -33,7 +33,8 @@ inline QByteArray byteRecord(const RecordProva &r)
     return b;
 }
 
-inline void scriviIndice(const QString &cartella, const std::vector<RecordProva> &record, const QByteArray &coda = {})
+inline void scriviIndice(const QString &cartella, const std::vector<RecordProva> &record,
+                         const QByteArray &coda = {})
 {
     QFile f(QDir(cartella).filePath(QStringLiteral("QPNumeri.DSC")));
     f.open(QIODevice::WriteOnly);

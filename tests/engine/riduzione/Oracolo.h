@@ -66,8 +66,8 @@ inline bool colonnaCoperta(uint32_t colonna, const std::vector<uint32_t> &scelte
     return true;
 }
 
-inline int64_t quanteCoperte(const std::vector<uint32_t> &accettate, const std::vector<uint32_t> &scelte, int g,
-                             int e, int n, int v)
+inline int64_t quanteCoperte(const std::vector<uint32_t> &accettate, const std::vector<uint32_t> &scelte,
+                             int g, int e, int n, int v)
 {
     int64_t c = 0;
     for (uint32_t a : accettate)

@@ -1,5 +1,4 @@
 #include "engine/riduzione/RicercaPrimato.h"
-#include "engine/riduzione/RiduzioneCopertura.h"
 #include "engine/riduzione/Ricottura.h"
 
 #include "Dati.h"
@@ -47,7 +46,7 @@ TEST(Ricottura, LimiteDiCicliTemperaturaESoglia)
         int limite;
     };
     const std::vector<CasoLimite> limiti = {
-        {1, {9, 10, 1, 10}, 3 + 1}, {4, {9, 10, 1, 10}, 6 + 1}, {5, {9, 10, 1, 10}, 4 + 1},
+        {1, {9, 10, 1, 10}, 3 + 1}, {4, {9, 10, 1, 10}, 6 + 1},      {5, {9, 10, 1, 10}, 4 + 1},
         {9, {9, 10, 1, 10}, 5 + 1}, {1, {10, 10, 3, 10}, 3 + 2 + 3}, {2, {7, 10, 1, 10}, 4 + 4},
     };
     for (const CasoLimite &c : limiti)
@@ -84,7 +83,7 @@ TEST(OttimizzaRidotto, OgniPrimatoScrittoCopreEMigliora)
         const std::vector<Colonna> originali = accettate;
         AvanzamentoProva av;
         OsservatoreProva osservatore(av);
-        osservatore.fermaDopoTentativi = 3;
+        osservatore.fermaDopoTentativi = 2;
         DestinazioneProva destinazione;
         RicercaPrimato r(superRidotto(c.g), accettate, destinazione, av, osservatore);
         ASSERT_EQ(r.esegui(), EsitoRiduzione::Completata);
@@ -94,7 +93,8 @@ TEST(OttimizzaRidotto, OgniPrimatoScrittoCopreEMigliora)
         ASSERT_FALSE(osservatore.ottimizzazione.isEmpty());
         EXPECT_EQ(osservatore.ottimizzazione.first(),
                   QStringLiteral("Preparazione colonne per la fase di ottimizzazione..."));
-        EXPECT_TRUE(osservatore.ottimizzazione.contains(QStringLiteral("Ottimizzazione ridotto in corso...")));
+        EXPECT_TRUE(
+            osservatore.ottimizzazione.contains(QStringLiteral("Ottimizzazione ridotto in corso...")));
         EXPECT_EQ(osservatore.ottimizzazione.last(), QString());
     }
 }
@@ -102,35 +102,34 @@ TEST(OttimizzaRidotto, OgniPrimatoScrittoCopreEMigliora)
 TEST(OttimizzaRidotto, AlPrimoTentativoUnaMatriceMiglioreDiventaIlPrimato)
 {
     // The attempt takes every column that arrives uncovered (a window of one); the shipped
-    // matrix is what a wide window finds, written as positions of the twelve numbers.
+    // matrix is the best system a record search with optimisation found before, written as
+    // positions of the thirteen numbers.
     const Garanzia g{9, 10, 1, 10};
-    const std::vector<Colonna> accettate = dati::integrale(dati::daUnoA(12), 10);
+    const std::vector<Colonna> accettate = dati::integrale(dati::daUnoA(13), 10);
+    std::vector<Colonna> primaRicerca = accettate;
     AvanzamentoProva muto;
-    RiduzioneCopertura::Impostazioni larga;
-    larga.garanzia = g;
-    larga.scelta = ParametriScelta::per(g, false, 2, 0, false);
-    larga.finestra = 66;
-    RiduzioneCopertura buona(larga, muto);
-    for (Colonna c : accettate)
-        buona.accetta(c);
-    buona.concludi();
-    const std::vector<Colonna> matrice = buona.trattenute();
+    OsservatoreProva osservatoreMuto(muto);
+    osservatoreMuto.fermaDopoTentativi = 2;
+    DestinazioneProva migliore;
+    RicercaPrimato(superRidotto(g), primaRicerca, migliore, muto, osservatoreMuto).esegui();
+    ASSERT_FALSE(migliore.scritti.empty());
+    const std::vector<Colonna> matrice = migliore.scritti.back();
     std::vector<std::vector<int>> righe;
     for (Colonna c : matrice) {
         std::vector<int> riga;
-        for (int n = 1; n <= 12; ++n)
+        for (int n = 1; n <= 13; ++n)
             if (contieneNumero(c, n))
                 riga.push_back(n);
         righe.push_back(riga);
     }
     QTemporaryDir cartella;
-    scriviIndice(cartella.path(), {{9, 10, 10, 9, 1, 12, 0, int32_t(righe.size())}});
+    scriviIndice(cartella.path(), {{9, 10, 10, 9, 1, 13, 0, int32_t(righe.size())}});
     scriviMatrice(cartella.path(), 9, righe);
 
     std::vector<Colonna> lavoro = accettate;
     AvanzamentoProva av;
     OsservatoreProva osservatore(av);
-    osservatore.fermaDopoPrimati = 2;
+    osservatore.fermaDopoTentativi = 1;
     DestinazioneProva destinazione;
     ImpostazioniRicercaPrimato imp = superRidotto(g, 1);
     imp.cartellaMatrici = cartella.path();

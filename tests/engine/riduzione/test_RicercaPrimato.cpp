@@ -19,8 +19,8 @@ ImpostazioniRicercaPrimato impostazioni(const Garanzia &g, int finestra = 100)
     return imp;
 }
 
-riferimento::Esito riferimentoDi(const std::vector<Colonna> &accettate, const Garanzia &g, int finestra, int modalita,
-                                 int64_t obiettivo = std::numeric_limits<int64_t>::max())
+riferimento::Esito riferimentoDi(const std::vector<Colonna> &accettate, const Garanzia &g, int finestra,
+                                 int modalita, int64_t obiettivo = std::numeric_limits<int64_t>::max())
 {
     riferimento::Regole r;
     r.g = g.punti, r.e = g.su, r.v = g.vincite, r.n = g.giocata;
@@ -57,7 +57,8 @@ TEST(RicercaPrimato, SenzaRicercaUnSoloTentativoNellaModalitaScelta)
     EXPECT_EQ(b.osservatore.titoli, QStringList{QStringLiteral("Colonne ridotte")});
     EXPECT_FALSE(b.osservatore.avviata);
     EXPECT_EQ(b.osservatore.accettate, int64_t(accettate.size()));
-    EXPECT_EQ(oracolo::quanteCoperte(accettate, b.destinazione.scritti[0], 9, 10, 10, 1), int64_t(accettate.size()));
+    EXPECT_EQ(oracolo::quanteCoperte(accettate, b.destinazione.scritti[0], 9, 10, 10, 1),
+              int64_t(accettate.size()));
 }
 
 TEST(RicercaPrimato, LeModalitaGiranoEOgniQuartoTentativoMescola)

@@ -21,7 +21,7 @@ struct Esecuzione
 };
 
 RiduzioneCopertura::Impostazioni impostazioni(const Garanzia &g, int finestra, int modalita = 2,
-                                               bool ottimizza = false, Colonna pronostico = 0)
+                                              bool ottimizza = false, Colonna pronostico = 0)
 {
     RiduzioneCopertura::Impostazioni imp;
     imp.garanzia = g;
@@ -54,7 +54,8 @@ Esecuzione riduci(const std::vector<Colonna> &accettate, const RiduzioneCopertur
     return e;
 }
 
-void verificaCopertura(const std::vector<Colonna> &accettate, const std::vector<Colonna> &scelte, const Garanzia &g)
+void verificaCopertura(const std::vector<Colonna> &accettate, const std::vector<Colonna> &scelte,
+                       const Garanzia &g)
 {
     for (Colonna a : accettate)
         ASSERT_TRUE(oracolo::colonnaCoperta(a, scelte, g.punti, g.su, g.giocata, g.vincite))
@@ -194,7 +195,8 @@ TEST(RiduzioneCopertura, SceglieComeLeRegoleScritteECopreSempre)
     };
     std::mt19937 gen(23);
     for (const Caso &c : casi) {
-        const std::vector<Colonna> accettate = dati::condizionate(dati::daUnoA(c.numeri), c.g.giocata, c.quota, gen());
+        const std::vector<Colonna> accettate =
+            dati::condizionate(dati::daUnoA(c.numeri), c.g.giocata, c.quota, gen());
         Colonna pronostico = 0;
         for (int i = 1; i <= c.numeri; ++i)
             pronostico |= bitNumero(i);
@@ -204,9 +206,10 @@ TEST(RiduzioneCopertura, SceglieComeLeRegoleScritteECopreSempre)
                 r.g = c.g.punti, r.e = c.g.su, r.v = c.g.vincite, r.n = c.g.giocata, r.finestra = c.finestra;
                 r.modalita = modalita, r.ottimizzazione = ottimizza, r.pronostico = pronostico;
                 const riferimento::Esito atteso = riferimento::riduci(accettate, r);
-                const Esecuzione e = riduci(accettate, impostazioni(c.g, c.finestra, modalita, ottimizza, pronostico));
-                ASSERT_EQ(e.scelte, atteso.scelte) << c.g.punti << "/" << c.g.su << "/" << c.g.giocata << " mod "
-                                                   << modalita << " ott " << ottimizza;
+                const Esecuzione e =
+                    riduci(accettate, impostazioni(c.g, c.finestra, modalita, ottimizza, pronostico));
+                ASSERT_EQ(e.scelte, atteso.scelte) << c.g.punti << "/" << c.g.su << "/" << c.g.giocata
+                                                   << " mod " << modalita << " ott " << ottimizza;
                 EXPECT_EQ(e.coperte, int64_t(accettate.size()));
                 verificaCopertura(accettate, e.scelte, c.g);
             }

@@ -48,14 +48,16 @@ TEST(RiduzioneDaMatrici, LeFisseSiAggiungonoELePosizioniPrendonoIVariabili)
     scriviIndice(cartella.path(), {dodiciInOtto});
     scriviMatrice(cartella.path(), 5, righeIntegrali(12, 8));
     const std::vector<Colonna> accettate = conTreESette();
-    const std::vector<Colonna> r = RiduzioneDaMatrici(accettate, int64_t(accettate.size()), richiesta(cartella.path(), 496));
+    const std::vector<Colonna> r =
+        RiduzioneDaMatrici(accettate, int64_t(accettate.size()), richiesta(cartella.path(), 496));
     ASSERT_EQ(r.size(), 495u);
     // Positions 1..8 are the numbers 1, 2, 4, 5, 6, 8, 9, 10, and 3 and 7 join them.
     EXPECT_EQ(r.front(), dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     for (Colonna a : accettate)
         EXPECT_TRUE(oracolo::colonnaCoperta(a, r, 9, 10, 10, 1));
     // Only a strictly smaller matrix is taken.
-    EXPECT_TRUE(RiduzioneDaMatrici(accettate, int64_t(accettate.size()), richiesta(cartella.path(), 495)).empty());
+    EXPECT_TRUE(
+        RiduzioneDaMatrici(accettate, int64_t(accettate.size()), richiesta(cartella.path(), 495)).empty());
 }
 
 TEST(RiduzioneDaMatrici, LaPiuPiccolaTraQuelleAdatteLaPrimaAParita)

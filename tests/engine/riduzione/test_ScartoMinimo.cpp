@@ -49,7 +49,8 @@ TEST(ScartoMinimo, LaTrentamilaunesimaColonnaEsaurisceLaMemoria)
     EXPECT_EQ(r.accetta(tutte[30000]), EsitoRiduzione::Annullata);
     ASSERT_EQ(p.prompter.domande().size(), 1);
     const auto &d = p.prompter.domande().first();
-    EXPECT_EQ(d.testo, QStringLiteral("Memoria esaurita!\nIl numero massimo di colonne per questa operazione è 30.000"));
+    EXPECT_EQ(d.testo, QStringLiteral(
+                           "Memoria esaurita!\nIl numero massimo di colonne per questa operazione è 30.000"));
     EXPECT_EQ(d.titolo, QStringLiteral("Errore!"));
     EXPECT_EQ(d.icona, Prompter::Critico);
 }

@@ -61,11 +61,11 @@ TEST(TrovaColonnaMigliore, CandidatiPerModalitaOttimizzazioneEGrandeRun)
     // With the optimisation every pending column has 10 numbers, the forecast all 20: one
     // pass tries 10 x 10 swaps (two passes at guarantee 8).
     const std::vector<Caso> casi = {
-        {false, 1, false, 6000, 6},   {false, 1, true, 6000, 6},    {false, 3, false, 6000, 12},
-        {false, 4, false, 6000, 14},  {false, 2, false, 6000, 200}, {false, 7, false, 6000, 200},
-        {false, 2, false, 60, 3},     {false, 1, false, 3, 4},      {true, 1, false, 6000, 1 + 100},
-        {true, 1, true, 6000, 200 + 100}, {true, 3, false, 6000, 1 + 100}, {true, 3, true, 6000, 1 + 100},
-        {true, 4, false, 6000, 4 + 100},  {true, 2, false, 6000, 200 + 100}, {true, 2, true, 6000, 1 + 100},
+        {false, 1, false, 6000, 6},        {false, 1, true, 6000, 6},         {false, 3, false, 6000, 12},
+        {false, 4, false, 6000, 14},       {false, 2, false, 6000, 200},      {false, 7, false, 6000, 200},
+        {false, 2, false, 60, 3},          {false, 1, false, 3, 4},           {true, 1, false, 6000, 1 + 100},
+        {true, 1, true, 6000, 200 + 100},  {true, 3, false, 6000, 1 + 100},   {true, 3, true, 6000, 1 + 100},
+        {true, 4, false, 6000, 4 + 100},   {true, 2, false, 6000, 200 + 100}, {true, 2, true, 6000, 1 + 100},
         {true, 0, false, 6000, 200 + 100},
     };
     const std::vector<Colonna> tutte = dati::condizionate(dati::daUnoA(20), 10, 0.05, 3);
@@ -140,8 +140,8 @@ TEST(TrovaColonnaMigliore, LaFinestraSceglieComeLaRegolaScritta)
         int g, e, n, numeri;
         double quota;
     };
-    const std::vector<Caso> casi = {{9, 10, 10, 14, 1.0}, {9, 10, 10, 20, 0.02}, {8, 10, 10, 13, 1.0},
-                                    {9, 10, 12, 15, 0.8}, {10, 10, 10, 13, 1.0}, {5, 6, 10, 14, 0.5},
+    const std::vector<Caso> casi = {{9, 10, 10, 14, 1.0},  {9, 10, 10, 20, 0.02}, {8, 10, 10, 13, 1.0},
+                                    {9, 10, 12, 15, 0.8},  {10, 10, 10, 13, 1.0}, {5, 6, 10, 14, 0.5},
                                     {11, 12, 12, 16, 0.5}, {9, 10, 11, 14, 1.0}};
     std::mt19937 gen(11);
     for (const Caso &c : casi) {
@@ -158,7 +158,8 @@ TEST(TrovaColonnaMigliore, LaFinestraSceglieComeLaRegolaScritta)
         for (bool ottimizza : {false, true})
             for (int modalita = 1; modalita <= 4; ++modalita)
                 for (bool grande : {false, true}) {
-                    const ParametriScelta p = parametri(c.g, c.e, c.n, ottimizza, modalita, pronostico, grande);
+                    const ParametriScelta p =
+                        parametri(c.g, c.e, c.n, ottimizza, modalita, pronostico, grande);
                     riferimento::Regole r;
                     r.g = c.g, r.e = c.e, r.n = c.n, r.modalita = modalita, r.ottimizzazione = ottimizza;
                     r.pronostico = pronostico, r.grandeRun = grande;

@@ -17,7 +17,8 @@
 
 namespace {
 
-void scriviFile(const QString &percorso, const std::vector<Colonna> &colonne, bool coda, uint8_t accorpate = 0)
+void scriviFile(const QString &percorso, const std::vector<Colonna> &colonne, bool coda,
+                uint8_t accorpate = 0)
 {
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -36,12 +37,14 @@ void scriviFile(const QString &percorso, const std::vector<Colonna> &colonne, bo
 }
 
 // The rule as it reads: every outcome scored against every reduced column.
-TabellaVincite tabellaSemplice(const std::vector<Colonna> &ridotte, const std::vector<Colonna> &integrali, int esatti)
+TabellaVincite tabellaSemplice(const std::vector<Colonna> &ridotte, const std::vector<Colonna> &integrali,
+                               int esatti)
 {
     std::array<std::array<double, 11>, 11> conta{};
     double esiti = 0;
     for (Colonna c : integrali) {
-        const std::vector<uint32_t> uscite = esatti == 10 ? std::vector<uint32_t>{c} : oracolo::sottoinsiemi(c, esatti, 10);
+        const std::vector<uint32_t> uscite =
+            esatti == 10 ? std::vector<uint32_t>{c} : oracolo::sottoinsiemi(c, esatti, 10);
         for (uint32_t u : uscite) {
             std::array<int, 11> istogramma{};
             for (Colonna r : ridotte)
@@ -211,7 +214,8 @@ TEST(VinciteGarantite, DaiFileConCodaEIlRidottoDiColonneAccorpate)
         EXPECT_EQ(errore, 1) << g.nome.toStdString();
         EXPECT_EQ(somma(t), 0.0);
         ASSERT_EQ(p.prompter.domande().size(), 1);
-        EXPECT_EQ(p.prompter.domande().first().testo, QStringLiteral("Impossibile eseguire il calcolo delle vincite!"));
+        EXPECT_EQ(p.prompter.domande().first().testo,
+                  QStringLiteral("Impossibile eseguire il calcolo delle vincite!"));
         EXPECT_EQ(p.prompter.domande().first().titolo, QStringLiteral("Errore!"));
     }
     // An integral file with nothing but its trailer is a failure, not a division by zero.

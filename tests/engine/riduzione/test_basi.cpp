@@ -59,8 +59,9 @@ TEST(Combinazioni, OrdineLessicograficoConNumeriDelSecondoGruppo)
     const int numeri[] = {2, 11, 15, 20};
     t.CombinazioniNumeri(numeri, 2, 4);
     ASSERT_EQ(t.quanti(), 6);
-    const std::vector<Colonna> attese = {dati::colonna({2, 11}),  dati::colonna({2, 15}),  dati::colonna({2, 20}),
-                                         dati::colonna({11, 15}), dati::colonna({11, 20}), dati::colonna({15, 20})};
+    const std::vector<Colonna> attese = {dati::colonna({2, 11}),  dati::colonna({2, 15}),
+                                         dati::colonna({2, 20}),  dati::colonna({11, 15}),
+                                         dati::colonna({11, 20}), dati::colonna({15, 20})};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(t.sottoinsieme(i), attese[std::size_t(i)]) << i;
 }
@@ -90,8 +91,8 @@ TEST(PuntiInBlocco, ContaComePunti)
 
 TEST(MisureRidotto, NumeriUsatiEFrequenzaMinima)
 {
-    const MisureRidotto m = MisureRidotto::di(
-        {dati::colonna({1, 2, 3}), dati::colonna({1, 2, 20}), dati::colonna({1, 3, 20})});
+    const MisureRidotto m =
+        MisureRidotto::di({dati::colonna({1, 2, 3}), dati::colonna({1, 2, 20}), dati::colonna({1, 3, 20})});
     EXPECT_EQ(m.colonne, 3);
     EXPECT_EQ(m.numeriUsati, 4);
     EXPECT_EQ(m.frequenzaMinima, 2);
