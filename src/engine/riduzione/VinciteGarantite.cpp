@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -18,20 +19,18 @@ constexpr uint8_t fuoriScala = 0xFE;
 // Best score among the reduced columns and how many reach it (capped at 10), as p * 16 + w.
 uint8_t esito(Colonna uscita, const std::vector<Colonna> &ridotte)
 {
+    // Two plain passes (the best score, then how many reach it) run several columns at a time.
+    const Colonna *r = ridotte.data();
+    const std::size_t n = ridotte.size();
     uint32_t migliore = 0;
-    int quante = 0;
-    for (Colonna r : ridotte) {
-        const uint32_t p = puntiInBlocco(uscita, r);
-        if (p > migliore) {
-            migliore = p;
-            quante = 1;
-        } else if (p == migliore) {
-            ++quante;
-        }
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        migliore = std::max(migliore, puntiInBlocco(uscita, r[i]));
+    uint32_t quante = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        quante += puntiInBlocco(uscita, r[i]) == migliore;
     if (migliore > 10)
         return fuoriScala;
-    return uint8_t(migliore * 16 + uint32_t(quante > 10 ? 10 : quante));
+    return uint8_t(migliore * 16 + (quante > 10 ? 10 : quante));
 }
 
 std::optional<std::vector<Colonna>> leggiColonne(const QString &percorso, int togliCoda, bool *accorpate)
