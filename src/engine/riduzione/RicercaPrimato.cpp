@@ -14,11 +14,13 @@ namespace {
 
 const QString titoloBase = QStringLiteral("Colonne ridotte");
 
+// A share too small to keep any column still keeps one.
 int64_t obiettivoDi(int64_t accettate, int percentuale)
 {
-    if (percentuale >= 1 && percentuale <= 99)
-        return int64_t(std::floor(double(accettate) / 100.0 * double(percentuale)));
-    return accettate;
+    if (percentuale < 1 || percentuale > 99)
+        return accettate;
+    const int64_t quota = int64_t(std::floor(double(accettate) / 100.0 * double(percentuale)));
+    return quota < 1 && accettate > 0 ? 1 : quota;
 }
 
 } // namespace

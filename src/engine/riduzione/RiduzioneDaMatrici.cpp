@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -34,14 +35,18 @@ bool adatta(const RecordMatrice &r, int variabili, const Obiettivi &o)
            r.colonne >= 1 && r.colonne <= massimoColonneRidotte && r.tipoGiocata <= r.numeri;
 }
 
-std::optional<RecordMatrice> matriceMigliore(const std::vector<RecordMatrice> &indice, int variabili,
-                                             const Obiettivi &o)
+// The fitting records with fewer rows than the best so far, fewest rows first, index order
+// among equals.
+std::vector<RecordMatrice> matriciAdatte(const std::vector<RecordMatrice> &indice, int variabili,
+                                         const Obiettivi &o, int64_t migliore)
 {
-    std::optional<RecordMatrice> scelta;
+    std::vector<RecordMatrice> adatte;
     for (const RecordMatrice &r : indice)
-        if (adatta(r, variabili, o) && (!scelta || r.colonne < scelta->colonne))
-            scelta = r;
-    return scelta;
+        if (adatta(r, variabili, o) && r.colonne < migliore)
+            adatte.push_back(r);
+    std::stable_sort(adatte.begin(), adatte.end(),
+                     [](const RecordMatrice &a, const RecordMatrice &b) { return a.colonne < b.colonne; });
+    return adatte;
 }
 
 bool copreTutte(const std::vector<Colonna> &righe, const std::vector<Colonna> &condizionate, int64_t quante,
@@ -85,10 +90,15 @@ std::vector<Colonna> RiduzioneDaMatrici(const std::vector<Colonna> &condizionate
     const auto indice = leggiIndiceMatrici(percorsoIndice);
     if (!indice)
         return {};
-    const auto scelta = matriceMigliore(*indice, int(variabili.size()), obiettivi);
-    if (!scelta || scelta->colonne >= richiesta.migliore)
-        return {};
-    const auto righe = leggiRigheMatrice(cartella.filePath(nomeFileMatriceDistribuita(scelta->id)), *scelta);
+    // A matrix whose file is missing, short or names impossible positions does not fit: the
+    // next one in line is tried.
+    std::optional<std::vector<RigaMatrice>> righe;
+    for (const RecordMatrice &r :
+         matriciAdatte(*indice, int(variabili.size()), obiettivi, richiesta.migliore)) {
+        righe = leggiRigheMatrice(cartella.filePath(nomeFileMatriceDistribuita(r.id)), r);
+        if (righe)
+            break;
+    }
     if (!righe)
         return {};
 

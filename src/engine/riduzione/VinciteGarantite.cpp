@@ -99,22 +99,26 @@ std::optional<TabellaVincite> CalcolaVinciteGarantite(const std::vector<Colonna>
     return tabella;
 }
 
-TabellaVincite CalcolaVinciteGarantite(const QString &fileRidotto, const QString &fileIntegrale, bool conCoda,
-                                       int esatti, int &errore)
+TabellaVincite CalcolaVinciteGarantite(const std::vector<Colonna> &ridotte,
+                                       const std::vector<Colonna> &integrali, int esatti, int &errore)
 {
-    errore = 0;
-    bool accorpate = false;
-    std::optional<TabellaVincite> tabella;
-    const auto ridotte = leggiColonne(fileRidotto, 3, &accorpate);
-    if (ridotte && !accorpate) {
-        const auto integrali = leggiColonne(fileIntegrale, conCoda ? 3 : 0, nullptr);
-        if (integrali)
-            tabella = CalcolaVinciteGarantite(*ridotte, *integrali, esatti);
-    }
+    const std::optional<TabellaVincite> tabella = CalcolaVinciteGarantite(ridotte, integrali, esatti);
+    errore = tabella ? 0 : 1;
     if (tabella)
         return *tabella;
     Prompter::get().messaggio(QStringLiteral("Impossibile eseguire il calcolo delle vincite!"),
                               Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
-    errore = 1;
     return TabellaVincite{};
+}
+
+TabellaVincite CalcolaVinciteGarantite(const QString &fileRidotto, const QString &fileIntegrale, bool conCoda,
+                                       int esatti, int &errore)
+{
+    bool accorpate = false;
+    const auto ridotte = leggiColonne(fileRidotto, 3, &accorpate);
+    const auto integrali =
+        ridotte && !accorpate ? leggiColonne(fileIntegrale, conCoda ? 3 : 0, nullptr) : std::nullopt;
+    // An unreadable file goes through the same refusal as an uncomputable table.
+    return CalcolaVinciteGarantite(integrali ? *ridotte : std::vector<Colonna>{},
+                                   integrali ? *integrali : std::vector<Colonna>{}, esatti, errore);
 }

@@ -22,6 +22,11 @@ using TabellaVincite = std::array<std::array<float, 11>, 11>;
 std::optional<TabellaVincite> CalcolaVinciteGarantite(const std::vector<Colonna> &ridotte,
                                                       const std::vector<Colonna> &integrali, int esatti);
 
+// The same, telling the user when it cannot be computed: errore is then 1 and the table
+// all zeros; otherwise errore is 0.
+TabellaVincite CalcolaVinciteGarantite(const std::vector<Colonna> &ridotte,
+                                       const std::vector<Colonna> &integrali, int esatti, int &errore);
+
 // The same on two files: a reduced column file with its trailer (not of merged columns) and
 // a file of integral columns, with or without a trailer. On any failure it tells the user,
 // sets errore to 1 and returns a table of zeros; otherwise errore is 0.

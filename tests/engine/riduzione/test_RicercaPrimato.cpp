@@ -131,15 +131,17 @@ TEST(RicercaPrimato, UnaPercentualeCopreSoloLaSuaQuota)
     EXPECT_EQ(b.destinazione.scritti[0], riferimentoDi(originali, g, 100, 2, 900).scelte);
     EXPECT_GE(oracolo::quanteCoperte(originali, b.destinazione.scritti[0], 9, 10, 10, 1), 900);
 
-    // A share so small that nothing has to be covered gives an empty system.
-    Banco zero;
+    // A share so small that it would keep nothing still covers one column.
+    Banco uno;
     imp.percentualeGarantita = 1;
-    std::vector<Colonna> poche(originali.begin(), originali.begin() + 50);
-    RicercaPrimato rz(imp, poche, zero.destinazione, zero.av, zero.osservatore);
-    ASSERT_EQ(rz.esegui(), EsitoRiduzione::Completata);
-    ASSERT_EQ(zero.destinazione.scritti.size(), 1u);
-    EXPECT_TRUE(zero.destinazione.scritti[0].empty());
-    EXPECT_EQ(rz.ridotte(), 0);
+    const std::vector<Colonna> cinquanta(originali.begin(), originali.begin() + 50);
+    std::vector<Colonna> poche = cinquanta;
+    RicercaPrimato ru(imp, poche, uno.destinazione, uno.av, uno.osservatore);
+    ASSERT_EQ(ru.esegui(), EsitoRiduzione::Completata);
+    ASSERT_EQ(uno.destinazione.scritti.size(), 1u);
+    EXPECT_EQ(uno.destinazione.scritti[0], riferimentoDi(cinquanta, g, 100, 2, 1).scelte);
+    EXPECT_FALSE(uno.destinazione.scritti[0].empty());
+    EXPECT_GE(oracolo::quanteCoperte(cinquanta, uno.destinazione.scritti[0], 9, 10, 10, 1), 1);
 }
 
 TEST(RicercaPrimato, FermarsiNelPrimoTentativoAnnullaPoiTieneIlPrimato)

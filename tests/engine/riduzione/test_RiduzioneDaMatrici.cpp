@@ -147,6 +147,11 @@ TEST(RiduzioneDaMatrici, FileGuastiNonAdattano)
     scriviIndice(cartella.path(), {{3, 10, 10, 9, 1, 11, 0, 1}}, QByteArray(23, '\1'));
     scriviMatrice(cartella.path(), 3, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
     EXPECT_EQ(RiduzioneDaMatrici(accettate, 11, richiesta(cartella.path(), 5)).size(), 1u);
+    // A smaller matrix with a bad file gives way to the next one that fits.
+    scriviIndice(cartella.path(), {{3, 10, 10, 9, 1, 11, 0, 1}, {4, 10, 10, 9, 1, 11, 0, 2}});
+    scriviMatrice(cartella.path(), 3, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 30}});
+    scriviMatrice(cartella.path(), 4, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
+    EXPECT_EQ(RiduzioneDaMatrici(accettate, 11, richiesta(cartella.path(), 5)).size(), 2u);
     // Identifiers that are not positive name no file.
     scriviIndice(cartella.path(), {{-3, 10, 10, 9, 1, 11, 0, 1}});
     EXPECT_TRUE(RiduzioneDaMatrici(accettate, 11, richiesta(cartella.path(), 5)).empty());

@@ -166,6 +166,18 @@ TEST(VinciteGarantite, CasiCheNonSiPossonoCalcolare)
     // Twelve-number columns can share eleven numbers, beyond the table.
     const std::vector<Colonna> dodici = dati::integrale(dati::daUnoA(13), 12);
     EXPECT_FALSE(CalcolaVinciteGarantite(dodici, dodici, 10));
+
+    // The engine's form tells the user.
+    PrompterScriptatoInstallato p;
+    int errore = -1;
+    const TabellaVincite t = CalcolaVinciteGarantite(dieci, {}, 10, errore);
+    EXPECT_EQ(errore, 1);
+    EXPECT_EQ(t[10][1], 0.0f);
+    ASSERT_EQ(p.prompter.domande().size(), 1);
+    EXPECT_EQ(p.prompter.domande().first().testo,
+              QStringLiteral("Impossibile eseguire il calcolo delle vincite!"));
+    CalcolaVinciteGarantite(dieci, dieci, 10, errore);
+    EXPECT_EQ(errore, 0);
 }
 
 TEST(VinciteGarantite, DaiFileConCodaEIlRidottoDiColonneAccorpate)
