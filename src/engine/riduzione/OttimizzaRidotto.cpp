@@ -48,6 +48,17 @@ bool OttimizzaRidotto::battito()
     return m_c.fermato();
 }
 
+OttimizzaRidotto::Fine OttimizzaRidotto::registraSeMigliore(const Sistema &k, const MisureRidotto &misure)
+{
+    if (!ConfrontaRidotti(misure, m_c.primato))
+        return Fine::No;
+    const int64_t prima = m_c.primato.colonne;
+    const Fine fine = scrivi(k, misure);
+    if (fine == Fine::No && misure.colonne != prima)
+        m_c.osservatore.segnaleAcustico();
+    return fine;
+}
+
 OttimizzaRidotto::Fine OttimizzaRidotto::scrivi(const Sistema &k, const MisureRidotto &misure)
 {
     if (m_c.registra(k, misure, m_tentativo))
@@ -246,13 +257,8 @@ OttimizzaRidotto::Fine OttimizzaRidotto::ricopriScoperte(const Sistema &h,
             trovato = true;
             k = std::move(sistema);
             misureK = misure;
-            if (ConfrontaRidotti(misureK, m_c.primato)) {
-                const int64_t prima = m_c.primato.colonne;
-                if (scrivi(k, misureK) == Fine::Errore)
-                    return Fine::Errore;
-                if (misureK.colonne != prima)
-                    m_c.osservatore.segnaleAcustico();
-            }
+            if (registraSeMigliore(k, misureK) == Fine::Errore)
+                return Fine::Errore;
         }
         if (m_c.fermato())
             return Fine::Fermato;
@@ -356,13 +362,8 @@ OttimizzaRidotto::Fine OttimizzaRidotto::anneala()
                 const int r = int(std::floor(m_casuale.prossimo() * 1000.0f + 1.0f));
                 accettato = r <= sogliaAccettazione(temperatura, misureK.colonne, misureC.colonne);
             }
-            if (ConfrontaRidotti(misureK, m_c.primato)) {
-                const int64_t prima = m_c.primato.colonne;
-                if (scrivi(k, misureK) == Fine::Errore)
-                    return Fine::Errore;
-                if (misureK.colonne != prima)
-                    m_c.osservatore.segnaleAcustico();
-            }
+            if (registraSeMigliore(k, misureK) == Fine::Errore)
+                return Fine::Errore;
             if (accettato) {
                 m_corrente = std::move(k);
                 misureC = misureK;

@@ -39,6 +39,8 @@ private:
     Fine ricopriInModalita(int modalita, const std::vector<Colonna> &colonne,
                            const std::vector<uint16_t> &contatori, const Sistema &h, Sistema &nuove);
     Fine scrivi(const Sistema &k, const MisureRidotto &misure);
+    // Writes k when it beats the record; a beep tells of a smaller record.
+    Fine registraSeMigliore(const Sistema &k, const MisureRidotto &misure);
     bool battito();
 
     ContestoPrimato &m_c;
