@@ -141,4 +141,16 @@ TEST(OttimizzaRidotto, AlPrimoTentativoUnaMatriceMiglioreDiventaIlPrimato)
     EXPECT_EQ(destinazione.scritti[1], matrice);
     EXPECT_EQ(r.ridotte(), int64_t(matrice.size()));
     verificaScritti(destinazione.scritti, accettate, g);
+
+    // From the second attempt on no matrix is tried.
+    std::vector<Colonna> secondo = accettate;
+    AvanzamentoProva av2;
+    OsservatoreProva osservatore2(av2);
+    osservatore2.fermaDopoTentativi = 1;
+    DestinazioneProva destinazione2;
+    imp.tentativoPrimato = 2;
+    RicercaPrimato r2(imp, secondo, destinazione2, av2, osservatore2);
+    ASSERT_EQ(r2.esegui(), EsitoRiduzione::Completata);
+    ASSERT_EQ(destinazione2.scritti.size(), 1u);
+    EXPECT_NE(destinazione2.scritti[0], matrice);
 }

@@ -79,6 +79,17 @@ TEST(RiduzioneDaMatrici, LaPiuPiccolaTraQuelleAdatteLaPrimaAParita)
     EXPECT_EQ(r, (std::vector<Colonna>{dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}));
 }
 
+TEST(RiduzioneDaMatrici, PiuDiTrentamilaRigheNonAdattanoMai)
+{
+    QTemporaryDir cartella;
+    scriviIndice(cartella.path(), {{3, 10, 10, 9, 1, 11, 0, 30001}});
+    scriviMatrice(cartella.path(), 3, std::vector<std::vector<int>>(30001, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    const std::vector<Colonna> accettate = dati::integrale(dati::daUnoA(11), 10);
+    EXPECT_TRUE(RiduzioneDaMatrici(accettate, 11, richiesta(cartella.path(), 40000)).empty());
+    scriviIndice(cartella.path(), {{3, 10, 10, 9, 1, 11, 0, 30000}});
+    EXPECT_EQ(RiduzioneDaMatrici(accettate, 11, richiesta(cartella.path(), 40000)).size(), 30000u);
+}
+
 TEST(RiduzioneDaMatrici, UnaMatriceCheNonCopreNonVale)
 {
     QTemporaryDir cartella;
