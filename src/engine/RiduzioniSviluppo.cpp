@@ -207,14 +207,19 @@ private:
         if (!s.CfgCalcoloVinciteGarantite() || m_ridotte <= 0 || m_ridotte > 30000)
             return;
         m_pannello.mostraStato(QStringLiteral("Attendere calcolo vincite garantite!"));
-        const auto tabella = CalcolaVinciteGarantite(m_scelte, condizionate, s.CfgGaranziaSu());
-        if (!tabella)
+        // Columns of more than ten numbers stand for several plain columns and cannot be scored:
+        // they are refused, with the user told, as a column file of merged columns is.
+        const bool accorpate = s.Giocata() > 10;
+        int errore = 0;
+        const TabellaVincite tabella = CalcolaVinciteGarantite(accorpate ? std::vector<Colonna>{} : m_scelte,
+                                                               condizionate, s.CfgGaranziaSu(), errore);
+        if (errore != 0)
             return;
         for (int p = 0; p <= 10; ++p)
             for (int v = 0; v <= 10; ++v)
-                s.setVinciteGarantite(p, v, (*tabella)[size_t(p)][size_t(v)]);
+                s.setVinciteGarantite(p, v, tabella[size_t(p)][size_t(v)]);
         s.setVinciteGarantiteFlag(true);
-        m_pannello.mostraVinciteGarantite(*tabella, s.CfgGaranziaSu());
+        m_pannello.mostraVinciteGarantite(tabella, s.CfgGaranziaSu());
     }
 
     clsSistema &m_sistema;

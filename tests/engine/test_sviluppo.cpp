@@ -443,6 +443,25 @@ TEST_F(Sviluppo, LaRiduzionePerTentativiCalcolaLeVinciteGarantite)
     EXPECT_NEAR(almenoNove, 100.0f, 0.01f);
 }
 
+// Columns of more than ten numbers cannot be scored one by one: the user is told and the
+// system keeps no table.
+TEST_F(Sviluppo, LeVinciteGarantiteDiColonneMultipleSonoRifiutateDettoPerDetto)
+{
+    pronostico(s, daA(1, 13));
+    s.setGiocata(11);
+    s.setCfgTipoSviluppo(1);
+    s.setCfgGaranzia(9);
+    s.setCfgGaranziaSu(10);
+    s.setCfgVinciteGarantite(1);
+    s.setCfgCalcoloVinciteGarantite(true);
+    s.setCfgRicercaPrimato(false);
+    ASSERT_TRUE(esegui(2));
+    ASSERT_GT(s.ProspettoColonneRidotte(), 0.0);
+    EXPECT_FALSE(s.VinciteGarantiteFlag());
+    EXPECT_EQ(prompter.prompter.testiMessaggi(),
+              QStringList{QStringLiteral("Impossibile eseguire il calcolo delle vincite!")});
+}
+
 TEST_F(Sviluppo, IlGeneratoreConScartoSiFermaQuandoNeTieneAbbastanza)
 {
     pronostico(s, daA(1, 20));
