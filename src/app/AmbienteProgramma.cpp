@@ -2,6 +2,7 @@
 
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
+#include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/RegistrazioneTipiFile.h"
 #include "core/forms/frmSplash.h"
 #include "core/mkzFunzioniGeneriche.h"
@@ -43,8 +44,7 @@ QSizeF AmbienteProgramma::schermoPixel() const
     const QScreen *schermo = QGuiApplication::primaryScreen();
     if (!schermo)
         return {};
-    // Physical pixels: a scaled desktop shows fewer logical pixels than the screen has.
-    return QSizeF(schermo->size()) * schermo->devicePixelRatio();
+    return pixelFisici(QSizeF(schermo->size()), schermo->devicePixelRatio());
 }
 
 QDateTime AmbienteProgramma::adesso() const

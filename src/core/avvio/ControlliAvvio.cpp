@@ -21,6 +21,11 @@ qint64 minutoDi(const QDate &giorno, qint64 secondiDelGiorno)
 
 } // namespace
 
+QSizeF pixelFisici(QSizeF logici, double rapportoPixel)
+{
+    return logici * rapportoPixel;
+}
+
 bool risoluzioneSufficiente(double larghezza, double altezza)
 {
     return larghezza >= 799 && altezza >= 599;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSizeF>
 #include <QString>
 
 // Window-free decisions of the start-up, each taking what it needs (screen size, clock,
 // folders) as arguments so that a test decides them.
 
+// A screen's size in physical pixels, from its size in logical pixels and its pixel ratio: a
+// scaled desktop shows fewer logical pixels than the screen has.
+QSizeF pixelFisici(QSizeF logici, double rapportoPixel);
 // The screen is usable from 799 by 599 physical pixels on.
 bool risoluzioneSufficiente(double larghezza, double altezza);
 // The question shown when it is not.

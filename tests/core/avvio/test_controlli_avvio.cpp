@@ -56,6 +56,10 @@ TEST(ControlloRisoluzione, AcceptsFrom799By599)
     EXPECT_TRUE(risoluzioneSufficiente(1920, 1080));
     EXPECT_FALSE(risoluzioneSufficiente(798, 599));
     EXPECT_FALSE(risoluzioneSufficiente(799, 598));
+    // A desktop scaled by 1.5 shows 640 by 480 logical pixels of a 960 by 720 screen.
+    const QSizeF schermo = pixelFisici({640, 480}, 1.5);
+    EXPECT_EQ(schermo, QSizeF(960, 720));
+    EXPECT_TRUE(risoluzioneSufficiente(schermo.width(), schermo.height()));
     EXPECT_EQ(
         messaggioRisoluzione(640, 480),
         QStringLiteral("ATTENZIONE!\nLa risoluzione attuale dello schermo (640X480) non è sufficiente per "
