@@ -2,8 +2,6 @@
 
 #include "core/Colonna.h"
 
-#include <QString>
-
 #include <cstdint>
 
 // The trailer of a column file: the last three 4-byte records. Record N + 1 holds the
@@ -17,11 +15,7 @@ struct CodaFileColonne
     uint8_t volte = 0;
     uint8_t flagAccorpamento = 0;
     uint8_t numerone = 0;
-    // Records before the trailer: the file length in records (rounded, halves to even) minus 3.
+    // The column records before the trailer, as the reader counted them; the writer ignores it
+    // and writes the records it was given.
     int32_t numeroColonne = 0;
 };
-
-// Reads the trailer of the column file at percorso, last record first, as every reader of
-// the program does. False when the file is missing or unreadable or holds fewer than three
-// records; what was read before the failure stays in coda. A missing file is never created.
-bool leggiCodaFileColonne(const QString &percorso, CodaFileColonne &coda);

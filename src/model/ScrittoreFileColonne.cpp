@@ -17,11 +17,25 @@ void aggiungiRecord(QByteArray &buffer, uint32_t valore)
 
 } // namespace
 
-ScrittoreFileColonne::ScrittoreFileColonne(const QString &percorso) : m_file(percorso) {}
+ScrittoreFileColonne::ScrittoreFileColonne(const QString &percorso) : m_percorso(percorso) {}
+
+bool ScrittoreFileColonne::apri(const QString &percorso)
+{
+    m_percorso = percorso;
+    return apri();
+}
 
 bool ScrittoreFileColonne::apri()
 {
-    m_errore = !m_file.open(QIODevice::WriteOnly);
+    scarta();
+    m_buffer.clear();
+    m_unione = 0;
+    m_colonne = 0;
+    m_colonneSingole = 0;
+    m_file = std::make_unique<QSaveFile>(m_percorso);
+    m_errore = m_percorso.isEmpty() || !m_file->open(QIODevice::WriteOnly);
+    if (m_errore)
+        m_file.reset();
     return !m_errore;
 }
 
@@ -38,22 +52,46 @@ void ScrittoreFileColonne::aggiungi(Colonna colonna)
 
 void ScrittoreFileColonne::svuota()
 {
-    if (!m_errore && m_file.write(m_buffer) != m_buffer.size())
+    if (!m_errore && (!m_file || m_file->write(m_buffer) != m_buffer.size()))
         m_errore = true;
     m_buffer.clear();
 }
 
-bool ScrittoreFileColonne::chiudi(uint8_t vinciCon, uint8_t volte, uint8_t numerone)
+bool ScrittoreFileColonne::chiudi(const CodaFileColonne &coda)
 {
-    aggiungiRecord(m_buffer, m_unione);
-    aggiungiRecord(m_buffer, uint32_t(int32_t(m_colonneSingole)));
-    const uint8_t accorpato = m_colonneSingole != m_colonne ? 1 : 0;
-    const char coda[4] = {char(vinciCon), char(volte), char(accorpato), char(numerone)};
-    m_buffer.append(coda, 4);
+    aggiungiRecord(m_buffer, coda.pronostico & mascheraNumeri);
+    aggiungiRecord(m_buffer, uint32_t(coda.colonneSingole));
+    const char byte[4] = {char(coda.vinciCon), char(coda.volte), char(coda.flagAccorpamento),
+                          char(coda.numerone)};
+    m_buffer.append(byte, 4);
     svuota();
-    if (m_errore || !m_file.isOpen()) {
-        m_file.cancelWriting();
+    if (m_errore || !m_file) {
+        scarta();
         return false;
     }
-    return m_file.commit();
+    const bool riuscito = m_file->commit();
+    m_file.reset();
+    return riuscito;
+}
+
+bool ScrittoreFileColonne::chiudi(uint8_t vinciCon, uint8_t volte, uint8_t numerone)
+{
+    CodaFileColonne coda;
+    coda.pronostico = m_unione;
+    coda.colonneSingole = int32_t(m_colonneSingole);
+    coda.vinciCon = vinciCon;
+    coda.volte = volte;
+    coda.flagAccorpamento = m_colonneSingole != m_colonne ? 1 : 0;
+    coda.numerone = numerone;
+    return chiudi(coda);
+}
+
+void ScrittoreFileColonne::scarta()
+{
+    m_buffer.clear();
+    if (!m_file)
+        return;
+    m_file->cancelWriting();
+    m_file->commit(); // after the cancel this only removes the half-written copy
+    m_file.reset();
 }

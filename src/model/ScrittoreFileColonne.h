@@ -1,27 +1,39 @@
 #pragma once
 
 #include "core/Colonna.h"
+#include "model/CodaFileColonne.h"
 
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
-// Writes a column file from a list of columns of 10 to 14 numbers: the column records, then
-// the trailer that follows from them (the union of their numbers as forecast, the single
-// 10-number columns they stand for, merged when that count differs from the records). The
-// old file at the path is replaced only when the whole new file has been written.
+// Writes a column file as a stream: the column records as they come, flushed in blocks, then
+// the trailer. The old file at the path is replaced only when the whole new file has been
+// written; until then, and after any failure, it stays as it was. One writer can write
+// several files one after the other.
 class ScrittoreFileColonne
 {
 public:
+    ScrittoreFileColonne() = default;
     explicit ScrittoreFileColonne(const QString &percorso);
 
+    // Starts a new file at the path given here or to the constructor, dropping any file
+    // not yet closed. False when it cannot be created.
     bool apri();
+    bool apri(const QString &percorso);
     void aggiungi(Colonna colonna);
-    // Writes the trailer with the play type, subscription index and Numerone, and replaces
-    // the old file. False when anything failed; the old file is then kept.
+    // Writes the trailer as given (its count of column records aside) and replaces the old
+    // file. False when anything failed or no file was open; the old file is then kept.
+    bool chiudi(const CodaFileColonne &coda);
+    // Writes the trailer that follows from the columns (the union of their numbers as forecast,
+    // the single 10-number columns they stand for, merged when that count differs from the
+    // records) with the play type, subscription index and Numerone given.
     bool chiudi(uint8_t vinciCon, uint8_t volte, uint8_t numerone);
+    // Drops the file being written; the old file stays.
+    void scarta();
 
     int32_t colonne() const { return m_colonne; }
     int64_t colonneSingole() const { return m_colonneSingole; }
@@ -30,7 +42,8 @@ public:
 private:
     void svuota();
 
-    QSaveFile m_file;
+    QString m_percorso;
+    std::unique_ptr<QSaveFile> m_file;
     QByteArray m_buffer;
     Colonna m_unione = 0;
     int32_t m_colonne = 0;

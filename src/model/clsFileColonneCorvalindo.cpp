@@ -4,6 +4,7 @@
 #include "core/Globali.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
+#include "model/LettoreFileColonne.h"
 
 #include <algorithm>
 
@@ -24,10 +25,14 @@ void clsFileColonneCorvalindo::Init(const QString &NomeFile, const QString &Nome
     m_coda = CodaFileColonne{};
     m_numeroSchedine = 0;
     m_flagUltimaGiocabile = 0;
-    if (!leggiCodaFileColonne(m_nomeFile, m_coda)) {
+    OpzioniLetturaColonne opzioni;
+    opzioni.soloCoda = true;
+    const FileColonneLetto letto = leggiFileColonne(m_nomeFile, opzioni);
+    if (!letto.letto()) {
         m_errore = 1;
         return;
     }
+    m_coda = letto.coda;
     m_numeroSchedine = int32_t(mkzDivisioneEccesso(m_coda.numeroColonne, m_colonnePerSchedina));
     m_flagUltimaGiocabile = mkzInizioGruppo(m_coda.numeroColonne, m_colonnePerSchedina);
 }

@@ -1,7 +1,7 @@
 #include "model/clsSistema.h"
 
 #include "core/Prompter.h"
-#include "model/CodaFileColonne.h"
+#include "model/LettoreFileColonne.h"
 
 #include <QDir>
 
@@ -20,8 +20,11 @@ void clsSistema::setFiltroDaDisco(const QString &percorso)
 
 bool clsSistema::LeggiCodaFiltroDaDisco()
 {
-    CodaFileColonne coda;
-    const bool letta = leggiCodaFileColonne(m_filtroDaDisco, coda);
+    OpzioniLetturaColonne opzioni;
+    opzioni.soloCoda = true;
+    const FileColonneLetto file = leggiFileColonne(m_filtroDaDisco, opzioni);
+    const bool letta = file.letto();
+    const CodaFileColonne &coda = file.coda;
     // Only plain 10-number columns can stand in for a forecast: as many single columns as
     // column records, and no merged record.
     const bool accettata = letta && coda.colonneSingole == coda.numeroColonne && coda.flagAccorpamento == 0;
