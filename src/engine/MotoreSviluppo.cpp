@@ -9,12 +9,13 @@
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/DestinazioneDiretta.h"
 #include "engine/RiduzioniSviluppo.h"
-#include "engine/sorgenti/ColonneDaDisco.h"
 #include "engine/sorgenti/EstrazioneCasuale.h"
 #include "engine/sorgenti/SviluppoIntegrale.h"
+#include "model/LettoreFileColonne.h"
 #include "model/clsSistema.h"
 
 #include "core/avvio/Versione.h"
+#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
@@ -74,9 +75,9 @@ void MotoreSviluppo::annulla()
 {
     azzera();
     m_destinazione.reset();
-    m_fileColonne.elimina();
-    if (m_modo != 2)
-        QFile::remove(m_sistema.NomeFileColonne());
+    m_fileColonne.scarta();
+    // A run that stops leaves no column file: an older one would not match the system.
+    QFile::remove(m_sistema.NomeFileColonne());
     m_pannello.nascondi();
 }
 
@@ -92,9 +93,11 @@ bool MotoreSviluppo::esegui()
     }
     for (int n = 1; n <= 20; ++n)
         if (s.Pronostico(n) != 0)
-            m_coda.unione |= bitNumero(n);
-    m_coda.byte = {uint8_t(s.GiocataImporto()), uint8_t(s.GiocataVolte()), uint8_t(s.Giocata() != 10 ? 1 : 0),
-                   uint8_t(s.Numerone())};
+            m_coda.pronostico |= bitNumero(n);
+    m_coda.vinciCon = uint8_t(s.GiocataImporto());
+    m_coda.volte = uint8_t(s.GiocataVolte());
+    m_coda.flagAccorpamento = s.Giocata() != 10 ? 1 : 0;
+    m_coda.numerone = uint8_t(s.Numerone());
     m_rotta = RottaSviluppo::decidi(s, m_modo);
     if (m_modo == 2 && !creaFile())
         return false;
@@ -120,7 +123,7 @@ bool MotoreSviluppo::esegui()
 
 bool MotoreSviluppo::creaFile()
 {
-    if (!m_fileColonne.crea(m_sistema.NomeFileColonne())) {
+    if (!m_fileColonne.apri(m_sistema.NomeFileColonne())) {
         Prompter::get().messaggio(QStringLiteral("Errore. Impossibile creare il file!"), Prompter::SoloOk,
                                   Prompter::NessunaIcona, nomeProdotto());
         annulla();
@@ -137,7 +140,7 @@ bool MotoreSviluppo::prepara()
         m_integrali = m_pronostico.integrali;
     }
     m_tempo.start();
-    FileColonneUscita *file = m_modo == 2 ? &m_fileColonne : nullptr;
+    ScrittoreFileColonne *file = m_modo == 2 ? &m_fileColonne : nullptr;
     if (m_rotta.percorso == RottaSviluppo::Diretto)
         m_destinazione = std::make_unique<DestinazioneDiretta>(file);
     else
@@ -268,7 +271,11 @@ bool MotoreSviluppo::eseguiIntegrale()
 
 bool MotoreSviluppo::eseguiDisco()
 {
-    const ColonneDaDisco disco = ColonneDaDisco::leggi(m_sistema.FiltroDaDisco());
+    // Only whole records before the trailer are candidates: a torn last record is no column.
+    // An unreadable file gives none.
+    OpzioniLetturaColonne opzioni;
+    opzioni.conteggio = ConteggioRecord::Troncato;
+    const FileColonneLetto disco = leggiFileColonne(m_sistema.FiltroDaDisco(), opzioni);
     m_integrali = double(disco.colonne.size());
     if (m_modo != 0)
         m_pannello.mostraIntegrali(conteggio(m_integrali));
@@ -362,7 +369,9 @@ bool MotoreSviluppo::concludiUscita()
         const double finali =
             m_rotta.percorso == RottaSviluppo::Diretto ? m_accettate : m_destinazione->ridotte();
         const double singole = finali * gColonneIntegrali[size_t(m_sistema.Giocata())];
-        if (!m_fileColonne.chiudi(m_coda, int32_t(std::min(singole, 2147483647.0))))
+        CodaFileColonne coda = m_coda;
+        coda.colonneSingole = int32_t(std::min(singole, 2147483647.0));
+        if (!m_fileColonne.chiudi(coda))
             return false;
     }
     return true;

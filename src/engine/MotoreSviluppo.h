@@ -2,12 +2,13 @@
 
 #include "core/Colonna.h"
 #include "engine/DestinazioneColonne.h"
-#include "engine/FileColonneUscita.h"
 #include "engine/PannelloElaborazione.h"
 #include "engine/RottaSviluppo.h"
 #include "engine/condizioni/PreparaCondizioni.h"
 #include "engine/condizioni/VerificaColonna.h"
 #include "engine/sorgenti/PronosticoSviluppo.h"
+#include "model/CodaFileColonne.h"
+#include "model/ScrittoreFileColonne.h"
 
 #include <QElapsedTimer>
 
@@ -65,8 +66,8 @@ private:
     Sorgente m_sorgente = Sorgente::Integrale;
     PronosticoSviluppo m_pronostico;
     VerificaColonna m_verifica;
-    FileColonneUscita m_fileColonne;
-    FileColonneUscita::Coda m_coda;
+    ScrittoreFileColonne m_fileColonne;
+    CodaFileColonne m_coda; // the trailer but for its count of single columns
     std::unique_ptr<DestinazioneColonne> m_destinazione;
     bool m_salvatoPrima = false;
 

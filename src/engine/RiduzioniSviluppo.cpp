@@ -32,11 +32,11 @@ Garanzia garanziaDi(const clsSistema &s)
 }
 
 // Writes the chosen columns held at the end of a development to the column file.
-void scriviTutte(FileColonneUscita *file, const std::vector<Colonna> &colonne)
+void scriviTutte(ScrittoreFileColonne *file, const std::vector<Colonna> &colonne)
 {
     if (file)
         for (Colonna c : colonne)
-            file->scrivi(c);
+            file->aggiungi(c);
 }
 
 class DestinazioneScartoMinimo final : public DestinazioneColonne
@@ -57,7 +57,7 @@ public:
     bool riduce() const override { return true; }
 
 private:
-    FileColonneUscita *m_file;
+    ScrittoreFileColonne *m_file;
     RiduzioneScartoMinimo m_scarto;
 };
 
@@ -93,11 +93,11 @@ private:
         RiduzioneCopertura::Impostazioni imp;
         imp.garanzia = garanziaDi(s);
         imp.scelta = ParametriScelta::per(imp.garanzia, s.CfgOttimizzazione(), s.CfgModalitaRiduzione(),
-                                          c.coda.unione, false);
+                                          c.coda.pronostico, false);
         imp.finestra = FinestraRiduzione(s.CfgVelocitaRiduzione());
         return imp;
     }
-    static RiduzioneCopertura::Scarico scarico(FileColonneUscita *file)
+    static RiduzioneCopertura::Scarico scarico(ScrittoreFileColonne *file)
     {
         return [file](const std::vector<Colonna> &colonne) {
             scriviTutte(file, colonne);
@@ -105,7 +105,7 @@ private:
         };
     }
 
-    FileColonneUscita *m_file;
+    ScrittoreFileColonne *m_file;
     RiduzioneCopertura m_copertura;
 };
 
@@ -161,7 +161,7 @@ public:
     bool concludi() override
     {
         if (m_accettate.empty())
-            return m_file->chiudi(m_coda, 0);
+            return m_file->chiudi(m_coda);
         const std::vector<Colonna> condizionate = m_accettate;
         RicercaPrimato ricerca(impostazioni(), m_accettate, *this, m_pannello, m_osservatore);
         if (ricerca.esegui() == EsitoRiduzione::Annullata)
@@ -173,11 +173,13 @@ public:
     bool scriviRidotto(const std::vector<Colonna> &colonne) override
     {
         m_scelte = colonne;
-        if (!m_file->crea(m_sistema.NomeFileColonne()))
+        if (!m_file->apri(m_sistema.NomeFileColonne()))
             return false;
         scriviTutte(m_file, colonne);
         const double singole = double(colonne.size()) * gColonneIntegrali[size_t(m_sistema.Giocata())];
-        return m_file->chiudi(m_coda, int32_t(std::min(singole, 2147483647.0)));
+        CodaFileColonne coda = m_coda;
+        coda.colonneSingole = int32_t(std::min(singole, 2147483647.0));
+        return m_file->chiudi(coda);
     }
     double ridotte() const override { return m_ridotte; }
     bool riduce() const override { return true; }
@@ -190,7 +192,7 @@ private:
         imp.garanzia = garanziaDi(s);
         imp.ottimizzazione = s.CfgOttimizzazione();
         imp.modalita = s.CfgModalitaRiduzione();
-        imp.mascheraPronostico = m_coda.unione;
+        imp.mascheraPronostico = m_coda.pronostico;
         imp.finestra = FinestraRiduzione(s.CfgVelocitaRiduzione());
         imp.percentualeGarantita = s.CfgPercentualeGarantita();
         imp.ricercaPrimato = s.CfgRicercaPrimato();
@@ -223,9 +225,9 @@ private:
     }
 
     clsSistema &m_sistema;
-    FileColonneUscita *m_file;
+    ScrittoreFileColonne *m_file;
     PannelloElaborazione &m_pannello;
-    FileColonneUscita::Coda m_coda;
+    CodaFileColonne m_coda;
     const double &m_integrali;
     OsservatorePannello m_osservatore;
     std::vector<Colonna> m_accettate;

@@ -2,9 +2,10 @@
 
 #include "core/Colonna.h"
 #include "engine/DestinazioneColonne.h"
-#include "engine/FileColonneUscita.h"
 #include "engine/PannelloElaborazione.h"
 #include "engine/RottaSviluppo.h"
+#include "model/CodaFileColonne.h"
+#include "model/ScrittoreFileColonne.h"
 
 #include <QElapsedTimer>
 
@@ -18,9 +19,9 @@ struct ContestoRiduzione
 {
     clsSistema &sistema;
     const RottaSviluppo &rotta;
-    FileColonneUscita *fileColonne; // the column file in a development, else null
+    ScrittoreFileColonne *fileColonne; // the column file in a development, else null
     PannelloElaborazione &pannello;
-    FileColonneUscita::Coda coda;
+    CodaFileColonne coda;    // the trailer but for its count of single columns
     const double &integrali; // known once the source has counted its candidates
     const QElapsedTimer &tempo;
     // Refreshes the run's progress display (carrying its counters).
