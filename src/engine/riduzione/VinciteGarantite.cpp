@@ -4,9 +4,7 @@
 #include "engine/riduzione/Combinazioni.h"
 #include "engine/riduzione/Garanzia.h"
 #include "engine/riduzione/PuntiInBlocco.h"
-
-#include <QFile>
-#include <QtEndian>
+#include "model/LettoreFileColonne.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,25 +31,17 @@ uint8_t esito(Colonna uscita, const std::vector<Colonna> &ridotte)
     return uint8_t(migliore * 16 + (quante > 10 ? 10 : quante));
 }
 
-std::optional<std::vector<Colonna>> leggiColonne(const QString &percorso, int togliCoda, bool *accorpate)
+// The scored files must hold whole records only: a file cut inside a record is refused
+// rather than have a torn column scored.
+std::optional<FileColonneLetto> leggiColonne(const QString &percorso, bool conCoda)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    OpzioniLetturaColonne opzioni;
+    opzioni.conCoda = conCoda;
+    opzioni.conteggio = ConteggioRecord::Esatto;
+    FileColonneLetto file = leggiFileColonne(percorso, opzioni);
+    if (!file.letto())
         return std::nullopt;
-    const QByteArray dati = file.readAll();
-    if (file.error() != QFileDevice::NoError || dati.size() % 4 != 0)
-        return std::nullopt;
-    const qsizetype record = dati.size() / 4;
-    if (record < togliCoda)
-        return std::nullopt;
-    const auto *b = reinterpret_cast<const uchar *>(dati.constData());
-    if (accorpate != nullptr)
-        *accorpate = record > 0 && b[(record - 1) * 4 + 2] > 0;
-    std::vector<Colonna> colonne;
-    colonne.reserve(std::size_t(record - togliCoda));
-    for (qsizetype i = 0; i < record - togliCoda; ++i)
-        colonne.push_back(qFromLittleEndian<uint32_t>(b + i * 4) & mascheraNumeri);
-    return colonne;
+    return file;
 }
 
 } // namespace
@@ -114,11 +104,10 @@ TabellaVincite CalcolaVinciteGarantite(const std::vector<Colonna> &ridotte,
 TabellaVincite CalcolaVinciteGarantite(const QString &fileRidotto, const QString &fileIntegrale, bool conCoda,
                                        int esatti, int &errore)
 {
-    bool accorpate = false;
-    const auto ridotte = leggiColonne(fileRidotto, 3, &accorpate);
-    const auto integrali =
-        ridotte && !accorpate ? leggiColonne(fileIntegrale, conCoda ? 3 : 0, nullptr) : std::nullopt;
+    const auto ridotte = leggiColonne(fileRidotto, true);
+    const bool accorpate = ridotte && ridotte->coda.flagAccorpamento > 0;
+    const auto integrali = ridotte && !accorpate ? leggiColonne(fileIntegrale, conCoda) : std::nullopt;
     // An unreadable file goes through the same refusal as an uncomputable table.
-    return CalcolaVinciteGarantite(integrali ? *ridotte : std::vector<Colonna>{},
-                                   integrali ? *integrali : std::vector<Colonna>{}, esatti, errore);
+    return CalcolaVinciteGarantite(integrali ? ridotte->colonne : std::vector<Colonna>{},
+                                   integrali ? integrali->colonne : std::vector<Colonna>{}, esatti, errore);
 }
