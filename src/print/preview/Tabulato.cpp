@@ -1,13 +1,10 @@
 #include "print/preview/Tabulato.h"
 
-#include "core/Arrotonda.h"
 #include "core/ErroreNumerato.h"
 #include "core/Prompter.h"
 #include "core/mkzFunzioniGeneriche.h"
+#include "model/LettoreFileColonne.h"
 #include "print/preview/mkzFunzioniVP.h"
-
-#include <QFile>
-#include <QtEndian>
 
 namespace {
 
@@ -18,34 +15,30 @@ const QString Sorgente = QStringLiteral("StampaTabulato");
     throw ErroreNumerato(0, Sorgente, descrizione);
 }
 
-// Record n (from 1) of 4 bytes; bytes past the end of the file read as 0.
-QByteArray leggiRecord(QFile &file, qint64 n)
+QString descrizione(ErroreFileColonne e)
 {
-    if (n < 1)
-        errore(QStringLiteral("Numero di record non valido."));
-    if (file.pos() != (n - 1) * 4 && !file.seek((n - 1) * 4))
-        errore(QStringLiteral("Errore di lettura del file."));
-    QByteArray record = file.read(4);
-    if (file.error() != QFileDevice::NoError)
-        errore(QStringLiteral("Errore di lettura del file."));
-    record.resize(4, '\0');
-    return record;
+    switch (e) {
+    case ErroreFileColonne::Mancante: return QStringLiteral("Impossibile trovare il file.");
+    case ErroreFileColonne::NonApribile: return QStringLiteral("Impossibile aprire il file.");
+    case ErroreFileColonne::TroppoCorto: return QStringLiteral("Numero di record non valido.");
+    default: return QStringLiteral("Errore di lettura del file.");
+    }
 }
 
 void stampa(const QString &NomeFile, VPDocumento &vp, bool conCoda, int32_t numeroneDato, int32_t a,
             int32_t b, float s, int32_t stile, bool intere)
 {
-    QFile file(NomeFile);
     try {
-        if (!file.exists())
-            errore(QStringLiteral("Impossibile trovare il file."));
-        if (!file.open(QIODevice::ReadOnly))
-            errore(QStringLiteral("Impossibile aprire il file."));
-        const double lunghezza = double(file.size());
-        const qint64 N = qint64(ArrotondaPari(conCoda ? lunghezza / 4 - 3 : lunghezza / 4));
-        int32_t numerone = numeroneDato;
-        if (conCoda)
-            numerone = uint8_t(leggiRecord(file, N + 3).at(3));
+        OpzioniLetturaColonne opzioni;
+        opzioni.conCoda = conCoda;
+        // The listing has always rounded after taking off the trailer, so a file ending in half a
+        // record lists one record more or fewer than its slips hold. Kept: a file lists as it did.
+        opzioni.conteggio = ConteggioRecord::ColonneArrotondatePari;
+        const FileColonneLetto file = leggiFileColonne(NomeFile, opzioni);
+        if (!file.letto())
+            errore(descrizione(file.errore));
+        const qint64 N = qint64(file.colonne.size());
+        const int32_t numerone = conCoda ? file.coda.numerone : numeroneDato;
         const qint64 S = qint64(mkzDivisioneEccesso(double(N), a));
         const qint64 T = qint64(mkzDivisioneEccesso(double(S), b));
         const int colonne = a * b;
@@ -83,11 +76,9 @@ void stampa(const QString &NomeFile, VPDocumento &vp, bool conCoda, int32_t nume
                     ++i;
                     QString testo = QStringLiteral(" ");
                     if (i <= N) {
-                        const QByteArray r = leggiRecord(file, i);
-                        const auto *d = reinterpret_cast<const uchar *>(r.constData());
+                        const Colonna c = file.colonne[size_t(i - 1)];
                         testo =
-                            TestoColonna(qFromLittleEndian<uint16_t>(d), qFromLittleEndian<uint16_t>(d + 2)) +
-                            codaNumerone;
+                            TestoColonna(uint16_t(primaParola(c)), uint16_t(secondaParola(c))) + codaNumerone;
                         letta = true;
                     }
                     vp.setTableCell(VP::Testo, VP::cella(2, a * (g - 1) + f), testo);
