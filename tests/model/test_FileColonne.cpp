@@ -1,5 +1,6 @@
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
+#include "model/LettoreFileColonne.h"
 #include "model/ScrittoreFileColonne.h"
 #include "model/clsFileColonneCorvalindo.h"
 #include "model/clsSistema.h"
@@ -322,5 +323,135 @@ TEST_F(FileColonne, OgniTroncamentoDiUnFileDiColonneÈLettoORifiutatoSenzaDanni)
         // A trailer cut inside its last record reads the missing bytes as 0 and still counts
         // its five plain columns; any shorter cut moves the trailer onto the wrong records.
         EXPECT_EQ(s.FiltroDaDisco().isEmpty(), record != 8) << n << " byte";
+    }
+}
+
+// ---- the one reader and its counting rules ----
+
+TEST_F(FileColonne, OgniRegolaDiConteggioLeggeIRecordCheDice)
+{
+    using R = ConteggioRecord;
+    using E = ErroreFileColonne;
+    // Five columns of 1..10, then forecast {1, 2, 3}, count 5 and the bytes 2, 7, 0, 20: 32 bytes.
+    const QByteArray intero = fileColonne(5, colonnaDi({1, 2, 3}), 5, {2, 7, 0, 20});
+    struct Caso
+    {
+        qsizetype byte; // the file is cut, or grown by zero bytes, to this length
+        bool conCoda;
+        R conteggio;
+        E errore;
+        size_t colonne;
+        int numerone;
+    };
+    const std::vector<Caso> casi = {
+        {32, true, R::ArrotondatoPari, E::Nessuno, 5, 20},
+        {32, true, R::ColonneArrotondatePari, E::Nessuno, 5, 20},
+        {32, true, R::Troncato, E::Nessuno, 5, 20},
+        {32, true, R::Esatto, E::Nessuno, 5, 20},
+        // 8.5 records: rounding the whole length keeps the trailer in place; rounding after the
+        // trailer takes the forecast for a sixth column and reads the trailer past the end.
+        {34, true, R::ArrotondatoPari, E::Nessuno, 5, 20},
+        {34, true, R::ColonneArrotondatePari, E::Nessuno, 6, 0},
+        {34, true, R::Troncato, E::Nessuno, 5, 20},
+        {34, true, R::Esatto, E::LunghezzaNonValida, 0, 0},
+        // 7.5 records, the trailer cut in half.
+        {30, true, R::ArrotondatoPari, E::Nessuno, 5, 0},
+        {30, true, R::ColonneArrotondatePari, E::Nessuno, 4, 0},
+        {30, true, R::Troncato, E::Nessuno, 4, 0},
+        // Too short for a trailer, except where only its last record must start in the file.
+        {8, true, R::ArrotondatoPari, E::TroppoCorto, 0, 0},
+        {8, true, R::ColonneArrotondatePari, E::Nessuno, 0, 0},
+        {8, true, R::Troncato, E::TroppoCorto, 0, 0},
+        {8, true, R::Esatto, E::TroppoCorto, 0, 0},
+        {1, true, R::ColonneArrotondatePari, E::TroppoCorto, 0, 0},
+        // Without a trailer every record is a column; a half record counts when rounded up.
+        {6, false, R::ArrotondatoPari, E::Nessuno, 2, 0},
+        {6, false, R::ColonneArrotondatePari, E::Nessuno, 2, 0},
+        {6, false, R::Troncato, E::Nessuno, 1, 0},
+        {6, false, R::Esatto, E::LunghezzaNonValida, 0, 0},
+        {0, false, R::Esatto, E::Nessuno, 0, 0},
+    };
+    const Colonna dieci = colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    for (const Caso &c : casi) {
+        QByteArray b = intero.left(c.byte);
+        b.resize(c.byte, '\0');
+        const QString p = scrivi(QStringLiteral("Regole.Cvc"), b);
+        OpzioniLetturaColonne opzioni;
+        opzioni.conCoda = c.conCoda;
+        opzioni.conteggio = c.conteggio;
+        const FileColonneLetto f = leggiFileColonne(p, opzioni);
+        const std::string caso = std::to_string(c.byte) + " byte, regola " +
+                                 std::to_string(int(c.conteggio)) + (c.conCoda ? " con coda" : " senza coda");
+        EXPECT_EQ(f.errore, c.errore) << caso;
+        ASSERT_EQ(f.colonne.size(), c.colonne) << caso;
+        EXPECT_EQ(f.coda.numeroColonne, int32_t(c.colonne)) << caso;
+        EXPECT_EQ(f.coda.numerone, c.numerone) << caso;
+        for (size_t i = 0; i < f.colonne.size() && i < 5; ++i)
+            EXPECT_EQ(f.colonne[i], i * 4 + 4 <= size_t(c.byte) ? dieci : dieci & 0xFFFF) << caso << " " << i;
+    }
+}
+
+TEST_F(FileColonne, IlLettoreMascheraLeggeLaSolaCodaERifiutaCiòCheNonÈUnFile)
+{
+    QByteArray b = fileColonne(2, colonnaDi({4}) | 0xFC00FC00u, 2, {1, 0, 0, 0});
+    b[3] = char(0xFF); // six stray bits above the numbers 19 and 20
+    const QString p = scrivi(QStringLiteral("Sporco.Cvc"), b);
+    FileColonneLetto f = leggiFileColonne(p);
+    ASSERT_TRUE(f.letto());
+    EXPECT_EQ(f.colonne[0], colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 20}));
+    EXPECT_EQ(f.coda.pronostico, colonnaDi({4}));
+
+    OpzioniLetturaColonne soloCoda;
+    soloCoda.soloCoda = true;
+    f = leggiFileColonne(p, soloCoda);
+    EXPECT_TRUE(f.colonne.empty());
+    EXPECT_EQ(f.coda.numeroColonne, 2);
+    EXPECT_EQ(f.coda.colonneSingole, 2);
+
+    EXPECT_EQ(leggiFileColonne(percorso(QStringLiteral("Manca.Cvc"))).errore, ErroreFileColonne::Mancante);
+    EXPECT_FALSE(QFile::exists(percorso(QStringLiteral("Manca.Cvc"))));
+    EXPECT_EQ(leggiFileColonne(m_cartella.path()).errore, ErroreFileColonne::NonApribile);
+    EXPECT_EQ(leggiFileColonne(pipe(QStringLiteral("Pipe.Cvc"))).errore, ErroreFileColonne::NonApribile);
+}
+
+TEST_F(FileColonne, LoScrittoreScriveLaCodaDataERiscriveOScartaSenzaToccareIlVecchio)
+{
+    const QString p = scrivi(QStringLiteral("Riscritto.Cvc"), "vecchio");
+    CodaFileColonne coda;
+    coda.pronostico = colonnaDi({1, 20}) | 0xFC00FC00u;
+    coda.colonneSingole = 66;
+    coda.vinciCon = 2;
+    coda.volte = 5;
+    coda.flagAccorpamento = 1;
+    coda.numerone = 13;
+    coda.numeroColonne = 99; // not written: the records are what was added
+
+    ScrittoreFileColonne scrittore;
+    ASSERT_TRUE(scrittore.apri(p));
+    scrittore.aggiungi(colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) | 0xFC00FC00u);
+    scrittore.scarta();
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("vecchio"));
+    f.close();
+    // Closing a file that is no longer open keeps the old one.
+    EXPECT_FALSE(scrittore.chiudi(coda));
+
+    for (int volta = 1; volta <= 2; ++volta) {
+        ASSERT_TRUE(scrittore.apri());
+        for (int i = 0; i < volta; ++i)
+            scrittore.aggiungi(colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) | 0xFC00FC00u);
+        ASSERT_TRUE(scrittore.chiudi(coda));
+        const FileColonneLetto letto = leggiFileColonne(p);
+        ASSERT_TRUE(letto.letto());
+        EXPECT_EQ(letto.colonne,
+                  std::vector<Colonna>(size_t(volta), colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})));
+        EXPECT_EQ(letto.coda.pronostico, colonnaDi({1, 20}));
+        EXPECT_EQ(letto.coda.colonneSingole, 66);
+        EXPECT_EQ(letto.coda.vinciCon, 2);
+        EXPECT_EQ(letto.coda.volte, 5);
+        EXPECT_EQ(letto.coda.flagAccorpamento, 1);
+        EXPECT_EQ(letto.coda.numerone, 13);
+        EXPECT_EQ(letto.coda.numeroColonne, volta);
     }
 }
