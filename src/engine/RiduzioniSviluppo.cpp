@@ -160,8 +160,11 @@ public:
     }
     bool concludi() override
     {
-        if (m_accettate.empty())
-            return m_file->chiudi(m_coda);
+        if (m_accettate.empty()) {
+            CodaFileColonne vuota = m_coda;
+            vuota.colonneSingole = 0;
+            return m_file->chiudi(vuota);
+        }
         const std::vector<Colonna> condizionate = m_accettate;
         RicercaPrimato ricerca(impostazioni(), m_accettate, *this, m_pannello, m_osservatore);
         if (ricerca.esegui() == EsitoRiduzione::Annullata)
