@@ -12,3 +12,11 @@ if(CV_CI)
   target_compile_options(cv_common_cfg INTERFACE -Werror)
   target_compile_definitions(cv_common_cfg INTERFACE QT_FORCE_ASSERTS _GLIBCXX_ASSERTIONS)
 endif()
+
+# Points between columns are bit counts in the innermost loops; without the instruction the
+# compiler falls back to a slow bit trick.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-mpopcnt CV_HAS_POPCNT)
+if(CV_HAS_POPCNT)
+  target_compile_options(cv_common_cfg INTERFACE -mpopcnt)
+endif()
