@@ -22,7 +22,6 @@ namespace {
 constexpr int intervalloPompaMs = 30;
 // Twips of the window, at 15 twips per pixel.
 constexpr int larghezza = 4785 / 15;
-constexpr int altezza = 6225 / 15;
 
 QProgressBar *barra(const QString &colore, QWidget *parent)
 {
@@ -48,7 +47,6 @@ bool nessunoPuoVedere()
 frmElaborazione::frmElaborazione(QWidget *parent) : QDialog(parent, flagsDialogo(false))
 {
     setWindowTitle(nomeProdotto());
-    setFixedSize(larghezza, altezza);
     auto *layout = new QVBoxLayout(this);
 
     auto *cornice = new QGroupBox(this);
@@ -95,6 +93,8 @@ frmElaborazione::frmElaborazione(QWidget *parent) : QDialog(parent, flagsDialogo
     cmdStop->setDefault(true);
     layout->addWidget(cmdStop, 0, Qt::AlignHCenter);
     connect(cmdStop, &QPushButton::clicked, this, &frmElaborazione::premiStop);
+    // The designed width, and the height the font needs, so that no row is ever clipped.
+    setFixedSize(qMax(larghezza, sizeHint().width()), sizeHint().height());
 }
 
 QLabel *frmElaborazione::aggiungiRiga(QGridLayout *griglia, int riga, const QString &testo, bool grassetto)
