@@ -25,12 +25,15 @@ function(_cv_make_library target kind sources links)
   endif()
 endfunction()
 
-# cv_library(<target> [SHARED] LINKS <targets...>): the folder's window-free library,
-# every source below the folder except forms/.
+# cv_library(<target> [SHARED] LINKS <targets...> [EXCLUDE <subfolders...>]): the folder's
+# window-free library, every source below the folder except forms/ and the subfolders named,
+# which build libraries of their own.
 function(cv_library target)
-  cmake_parse_arguments(ARG "SHARED" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "LINKS;EXCLUDE" ${ARGN})
   _cv_collect(all ${CMAKE_CURRENT_SOURCE_DIR})
-  list(FILTER all EXCLUDE REGEX "/forms/")
+  foreach(subfolder IN ITEMS forms ${ARG_EXCLUDE})
+    list(FILTER all EXCLUDE REGEX "/${subfolder}/")
+  endforeach()
   set(kind STATIC)
   if(ARG_SHARED)
     set(kind SHARED)
