@@ -6,10 +6,13 @@
 #include "core/avvio/RegistrazioneTipiFile.h"
 #include "core/forms/frmSplash.h"
 #include "core/mkzFunzioniGeneriche.h"
+#include "core/mkzFunzioniHTMLBrowser.h"
 #include "core/mkzFunzioniRegistro.h"
+#include "core/portachiavi/PortachiaviQtKeychain.h"
 #include "print/preview/mkzFunzioniVP.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPrinterInfo>
@@ -61,6 +64,9 @@ QString AmbienteProgramma::leggiCartella(const QString &nomeValore, const QStrin
 
 void AmbienteProgramma::inizializzaGlobali()
 {
+    static PortachiaviQtKeychain portachiavi;
+    Portachiavi::set(&portachiavi);
+    impostaApritoreUrl(&QDesktopServices::openUrl);
     impostaElencoStampanti(&QPrinterInfo::availablePrinterNames);
     VPLeggiImpostazioniPredefinite(gImpostazioniVP[0]);
     CaricaImpostazioni();

@@ -12,6 +12,9 @@ namespace {
 
 // Where the keyring keeps the account password shared with the maker's other programs.
 const QString servizioAccount = QStringLiteral("Ombracolino Comune");
+// The secret as the keyring gave it at start. Only a changed secret is written back: a keyring
+// that did not answer at start must not lose its entry at exit.
+QString passwordLetta;
 const QString voceAccount = QStringLiteral("Password");
 
 void carica(const ChiaveRegistro &chiave, const VociImpostazioni &voci)
@@ -44,6 +47,7 @@ void CaricaImpostazioni()
     Portachiavi *portachiavi = Portachiavi::get();
     gPassword =
         portachiavi ? portachiavi->leggi(servizioAccount, voceAccount).value_or(QString()) : QString();
+    passwordLetta = gPassword;
 
     const ChiaveRegistro chiave(gChiaveRegistro);
     carica(chiave, vociGenerali());
@@ -61,8 +65,10 @@ void SalvaImpostazioni()
     ChiaveRegistro comune(gChiaveComune);
     salva(comune, vociAccount());
     comune.salva();
-    if (Portachiavi *portachiavi = Portachiavi::get())
-        portachiavi->scrivi(servizioAccount, voceAccount, gPassword);
+    Portachiavi *portachiavi = Portachiavi::get();
+    if (portachiavi && gPassword != passwordLetta &&
+        portachiavi->scrivi(servizioAccount, voceAccount, gPassword))
+        passwordLetta = gPassword;
 
     ChiaveRegistro chiave(gChiaveRegistro);
     salva(chiave, vociGenerali());

@@ -33,6 +33,8 @@ class PortachiaviFinto : public Portachiavi
 public:
     std::optional<QString> leggi(const QString &servizio, const QString &voce) override
     {
+        if (!risponde)
+            return std::nullopt;
         const auto it = segreti.find(servizio + u'/' + voce);
         return it == segreti.end() ? std::nullopt : std::optional<QString>(it->second);
     }
@@ -42,6 +44,7 @@ public:
         return true;
     }
     std::map<QString, QString> segreti;
+    bool risponde = true;
 };
 
 VociImpostazioni tutteLeVoci()
@@ -301,6 +304,24 @@ TEST_F(Impostazioni, PasswordLivesOnlyInTheKeyring)
     gPassword.clear();
     CaricaImpostazioni();
     EXPECT_EQ(gPassword, QStringLiteral("segreta"));
+}
+
+TEST_F(Impostazioni, AKeyringSilentAtStartKeepsItsSecretAtExit)
+{
+    PortachiaviFinto portachiavi;
+    Portachiavi::set(&portachiavi);
+    portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")] = QStringLiteral("segreta");
+    portachiavi.risponde = false; // locked, or the user dismissed its question
+    CaricaImpostazioni();
+    EXPECT_TRUE(gPassword.isEmpty());
+    SalvaImpostazioni();
+    EXPECT_EQ(portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")], QStringLiteral("segreta"));
+
+    portachiavi.risponde = true;
+    CaricaImpostazioni();
+    gPassword = QStringLiteral("nuova");
+    SalvaImpostazioni();
+    EXPECT_EQ(portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")], QStringLiteral("nuova"));
 }
 
 TEST(FileRecenti, NewestFirstWithoutRepeatsUpToTen)
