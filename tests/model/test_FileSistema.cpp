@@ -189,6 +189,14 @@ TEST_F(FileSistema, UnSistemaNuovoOccupa2327Record)
     EXPECT_EQ(ScrittoreSistema::contenuto(senzaDati), attesi(Variante{}, 0));
 }
 
+TEST_F(FileSistema, UnSistemaSenzaDatiSettimanaliSiRiapre)
+{
+    clsSistema senzaDati;
+    clsSistema letto;
+    EXPECT_TRUE(apri(letto, ScrittoreSistema::contenuto(senzaDati)));
+    EXPECT_EQ(ScrittoreSistema::contenuto(letto), ScrittoreSistema::contenuto(senzaDati));
+}
+
 TEST_F(FileSistema, VariantiDelTracciato)
 {
     struct Caso
