@@ -48,9 +48,13 @@ function(cv_forms_library target)
   _cv_make_library(${target} STATIC "${all}" "${ARG_LINKS}")
 endfunction()
 
-# cv_window_library(<target> LINKS <targets...>): a folder that holds windows only.
+# cv_window_library(<target> LINKS <targets...> [EXCLUDE <subfolders...>]): a folder of
+# windows, less the subfolders named, which build window-free libraries of their own.
 function(cv_window_library target)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;EXCLUDE" ${ARGN})
   _cv_collect(all ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(subfolder IN LISTS ARG_EXCLUDE)
+    list(FILTER all EXCLUDE REGEX "/${subfolder}/")
+  endforeach()
   _cv_make_library(${target} STATIC "${all}" "${ARG_LINKS}")
 endfunction()

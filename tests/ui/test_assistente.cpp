@@ -1,4 +1,4 @@
-#include "ui/main/ContenutoAssistente.h"
+#include "ui/main/logica/ContenutoAssistente.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "model/FileSistema.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
-#include "ui/main/ComandiDocumento.h"
+#include "ui/main/logica/ComandiDocumento.h"
 
 #include <QDir>
 #include <QFile>

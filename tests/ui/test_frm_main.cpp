@@ -3,11 +3,11 @@
 #include "core/avvio/Versione.h"
 #include "model/clsSistema.h"
 #include "ui/main/BarraCollegamenti.h"
-#include "ui/main/CalcoloStato.h"
 #include "ui/main/PannelloAssistente.h"
 #include "ui/main/PulsanteRibbon.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/logica/CalcoloStato.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "ui/main/FiltriDialogo.h"
-#include "ui/main/MenuRecenti.h"
-#include "ui/main/RegolaSfondo.h"
-#include "ui/main/RigaDiComandoMain.h"
+#include "ui/main/logica/FiltriDialogo.h"
+#include "ui/main/logica/MenuRecenti.h"
+#include "ui/main/logica/RegolaSfondo.h"
+#include "ui/main/logica/RigaDiComandoMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>

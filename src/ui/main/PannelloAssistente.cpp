@@ -1,7 +1,7 @@
 #include "ui/main/PannelloAssistente.h"
 
 #include "core/forms/Twips.h"
-#include "ui/main/ContenutoAssistente.h"
+#include "ui/main/logica/ContenutoAssistente.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

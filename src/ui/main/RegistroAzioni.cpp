@@ -1,6 +1,6 @@
 #include "ui/main/RegistroAzioni.h"
 
-#include "ui/main/CalcoloStato.h"
+#include "ui/main/logica/CalcoloStato.h"
 
 #include <QAction>
 #include <QMenu>

@@ -14,13 +14,13 @@
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "ui/main/BarraCollegamenti.h"
-#include "ui/main/CalcoloStato.h"
-#include "ui/main/FiltriDialogo.h"
 #include "ui/main/MenuPrincipale.h"
-#include "ui/main/MenuRecenti.h"
 #include "ui/main/PannelloAssistente.h"
 #include "ui/main/PulsanteRibbon.h"
-#include "ui/main/RigaDiComandoMain.h"
+#include "ui/main/logica/CalcoloStato.h"
+#include "ui/main/logica/FiltriDialogo.h"
+#include "ui/main/logica/MenuRecenti.h"
+#include "ui/main/logica/RigaDiComandoMain.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/main/ComandiDocumento.h"
 #include "ui/main/RegistroAzioni.h"
+#include "ui/main/logica/ComandiDocumento.h"
 
 #include <QMainWindow>
 

@@ -1,10 +1,10 @@
 #include "ui/main/frmMain.h"
 
 #include "ui/main/BarraCollegamenti.h"
-#include "ui/main/CalcoloStato.h"
 #include "ui/main/PannelloAssistente.h"
 #include "ui/main/PulsanteRibbon.h"
-#include "ui/main/RegolaSfondo.h"
+#include "ui/main/logica/CalcoloStato.h"
+#include "ui/main/logica/RegolaSfondo.h"
 
 #include "core/forms/Twips.h"
 

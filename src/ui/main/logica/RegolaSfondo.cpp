@@ -1,4 +1,4 @@
-#include "ui/main/RegolaSfondo.h"
+#include "ui/main/logica/RegolaSfondo.h"
 
 std::optional<QPoint> posizioneSfondo(QSize area, int larghezzaLinea, QSize immagine,
                                       const std::function<int(double)> &daTwips)

@@ -1,4 +1,4 @@
-#include "ui/main/FiltriDialogo.h"
+#include "ui/main/logica/FiltriDialogo.h"
 
 #include <QRegularExpression>
 #include <QStringList>

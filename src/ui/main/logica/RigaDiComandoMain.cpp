@@ -1,4 +1,4 @@
-#include "ui/main/RigaDiComandoMain.h"
+#include "ui/main/logica/RigaDiComandoMain.h"
 
 #include <QFile>
 #include <QtEndian>

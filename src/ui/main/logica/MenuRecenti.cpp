@@ -1,4 +1,4 @@
-#include "ui/main/MenuRecenti.h"
+#include "ui/main/logica/MenuRecenti.h"
 
 QStringList compattaRecenti(std::array<QString, 10> &recenti,
                             const std::function<bool(const QString &)> &esiste)

@@ -1,4 +1,4 @@
-#include "ui/main/CalcoloStato.h"
+#include "ui/main/logica/CalcoloStato.h"
 
 #include "core/Globali.h"
 #include "engine/setup/EsitoElaborazione.h"
