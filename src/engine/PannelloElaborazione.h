@@ -35,7 +35,10 @@ public:
     virtual void mostraCondizionateTotali(const QString &) {}
     // The frame around the reduced columns' bar, the optimisation bar, a new record.
     virtual void mostraTitoloRidotte(const QString &) {}
-    virtual void mostraOttimizzazione(const QString &, int) {}
+    // The optimisation bar: a new caption (an empty one clears it) restarts it at 0; a beat
+    // only moves it.
+    virtual void mostraDidascaliaOttimizzazione(const QString &) {}
+    virtual void mostraBattitoOttimizzazione(int) {}
     virtual void mostraPrimato(const Primato &) {}
     // The record search runs: the cancel button now keeps the best system found.
     virtual void ricercaPrimatoAvviata() {}

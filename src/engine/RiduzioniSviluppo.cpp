@@ -123,9 +123,9 @@ public:
     void titoloRidotte(const QString &titolo) override { m_p.mostraTitoloRidotte(titolo); }
     void didascaliaOttimizzazione(const QString &didascalia) override
     {
-        m_p.mostraOttimizzazione(didascalia, 0);
+        m_p.mostraDidascaliaOttimizzazione(didascalia);
     }
-    void battitoOttimizzazione(int valore, bool) override { m_p.mostraOttimizzazione(QString(), valore); }
+    void battitoOttimizzazione(int valore, bool) override { m_p.mostraBattitoOttimizzazione(valore); }
     void ricercaPrimatoAvviata() override { m_p.ricercaPrimatoAvviata(); }
     void condizionate(int64_t quante) override { m_p.mostraCondizionateTotali(conteggio(double(quante))); }
     void nuovoPrimato(const Primato &primato) override

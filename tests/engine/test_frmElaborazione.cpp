@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -88,4 +89,20 @@ TEST(frmElaborazione, DopoLaFineLaPrimaPressioneChiudeEUndiciAnnullaNascondono)
     EXPECT_TRUE(g.annullato());
     g.premiStop();
     EXPECT_FALSE(g.isVisible());
+}
+
+// The optimisation's caption goes when the step ends, also when a stop ended it.
+TEST(frmElaborazione, LaDidascaliaDellOttimizzazioneSiCancellaAllaFine)
+{
+    frmElaborazione f;
+    f.mostraDidascaliaOttimizzazione(QStringLiteral("Ottimizzazione ridotto in corso..."));
+    f.mostraBattitoOttimizzazione(40);
+    const auto barre = f.findChildren<QProgressBar *>();
+    const auto conDidascalia = [&](const QString &testo) {
+        return std::count_if(barre.begin(), barre.end(),
+                             [&](const QProgressBar *b) { return b->format() == testo; });
+    };
+    EXPECT_EQ(conDidascalia(QStringLiteral("Ottimizzazione ridotto in corso...")), 1);
+    f.mostraDidascaliaOttimizzazione(QString());
+    EXPECT_EQ(conDidascalia(QStringLiteral("Ottimizzazione ridotto in corso...")), 0);
 }

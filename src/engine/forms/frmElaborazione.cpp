@@ -190,10 +190,14 @@ void frmElaborazione::mostraTitoloRidotte(const QString &testo)
     fraRidotte->setTitle(testo);
 }
 
-void frmElaborazione::mostraOttimizzazione(const QString &didascalia, int valore)
+void frmElaborazione::mostraDidascaliaOttimizzazione(const QString &didascalia)
 {
-    if (!didascalia.isNull())
-        StatusSuperRid->setFormat(didascalia);
+    StatusSuperRid->setFormat(didascalia);
+    StatusSuperRid->setValue(0);
+}
+
+void frmElaborazione::mostraBattitoOttimizzazione(int valore)
+{
     StatusSuperRid->setValue(std::clamp(valore, 0, 100));
 }
 

@@ -33,7 +33,8 @@ public:
     void mostraRisultati(const Risultati &r) override;
     void mostraCondizionateTotali(const QString &testo) override;
     void mostraTitoloRidotte(const QString &testo) override;
-    void mostraOttimizzazione(const QString &didascalia, int valore) override;
+    void mostraDidascaliaOttimizzazione(const QString &didascalia) override;
+    void mostraBattitoOttimizzazione(int valore) override;
     void mostraPrimato(const Primato &p) override;
     void ricercaPrimatoAvviata() override;
     void segnaleAcustico() override;
