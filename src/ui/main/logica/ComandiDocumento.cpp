@@ -8,9 +8,7 @@
 #include "ui/main/logica/FiltriDialogo.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -187,27 +185,9 @@ void ComandiDocumento::SalvaTutto()
     if (!salvaSenzaControllo())
         return;
     const QString colonne = percorsoFileColonne(percorsoFileSistema());
-    if (mkzConfermaSovrascrittura(colonne) == 1 && !copiaColonne(colonne))
+    if (mkzConfermaSovrascrittura(colonne) == 1 && mkzCopiaFile(m_sistema.NomeFileColonne(), colonne) != 0)
         erroreSalvataggio(colonne);
     m_finestra.AggiornaStato();
-}
-
-bool ComandiDocumento::copiaColonne(const QString &destinazione)
-{
-    QFile sorgente(m_sistema.NomeFileColonne());
-    if (!sorgente.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile file(destinazione);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    while (!sorgente.atEnd()) {
-        const QByteArray blocco = sorgente.read(1 << 20);
-        if (blocco.isEmpty() || file.write(blocco) != blocco.size()) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
 }
 
 void ComandiDocumento::CambiaNome()

@@ -58,7 +58,6 @@ private:
     bool salvaModifiche();
     bool salvaSenzaControllo();
     QString chiediNome(const QString &domanda, const QString &predefinito);
-    bool copiaColonne(const QString &destinazione);
 
     clsSistema &m_sistema;
     Finestra &m_finestra;
