@@ -28,11 +28,6 @@ constexpr int64_t recordTraAggiornamenti = 1000;
 constexpr int64_t accettateTraAggiornamenti = 10000;
 constexpr int colonneCampione = 20000;
 
-QString conteggio(double v)
-{
-    return QLocale().toString(v, 'f', 0);
-}
-
 int percento(double parte, double totale)
 {
     return totale > 0 ? int(std::nearbyint(parte * 100.0 / totale)) : 0;

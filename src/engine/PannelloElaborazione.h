@@ -2,9 +2,16 @@
 
 #include "core/Avanzamento.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
+
+// A count as the panel shows it: whole, with the locale's digit grouping.
+inline QString conteggio(double v)
+{
+    return QLocale().toString(v, 'f', 0);
+}
 
 // What a development shows while it runs and how it learns of a cancel. The engine window
 // draws it; tests record it. Every display member does nothing by default.

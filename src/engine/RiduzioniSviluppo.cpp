@@ -16,11 +16,6 @@
 
 namespace {
 
-QString conteggio(double v)
-{
-    return QLocale().toString(v, 'f', 0);
-}
-
 Garanzia garanziaDi(const clsSistema &s)
 {
     Garanzia g;
