@@ -1,6 +1,7 @@
 #include "engine/riduzione/OttimizzaRidotto.h"
 
 #include "core/Prompter.h"
+#include "core/avvio/Versione.h"
 #include "engine/riduzione/Combinazioni.h"
 #include "engine/riduzione/Copertura.h"
 #include "engine/riduzione/FinestraInAttesa.h"
@@ -8,7 +9,6 @@
 #include "engine/riduzione/Ricottura.h"
 #include "engine/riduzione/RiduzioneDaMatrici.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -24,8 +24,7 @@ constexpr qint64 intervalloBattito = 40;
 
 void errore(const QString &testo)
 {
-    Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Critico,
-                              QCoreApplication::applicationName());
+    Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Critico, nomeProdotto());
 }
 
 } // namespace
