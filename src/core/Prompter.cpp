@@ -22,6 +22,7 @@ public:
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
     QString apriFile(const QString &, const QString &, const QString &) override { return {}; }
     QString salvaFile(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList apriFileMultipli(const QString &, const QString &, const QString &) override { return {}; }
 };
 
 PrompterSilenzioso silenzioso;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The one way a flow asks the user something. The program installs a window-backed
 // prompter at start; tests install a scripted one, so every flow runs without a display.
@@ -32,6 +33,9 @@ public:
                              const QString &filtro) = 0;
     virtual QString salvaFile(const QString &titolo, const QString &percorsoIniziale,
                               const QString &filtro) = 0;
+    // Several files picked at once; an empty list when the user cancels.
+    virtual QStringList apriFileMultipli(const QString &titolo, const QString &percorsoIniziale,
+                                         const QString &filtro) = 0;
 
     static Prompter &get();
     // Installs p program-wide (not owned); nullptr restores the silent fallback.

@@ -14,6 +14,7 @@ void PrompterScriptato::azzera()
     m_messaggi.clear();
     m_testi.clear();
     m_file.clear();
+    m_fileMultipli.clear();
     m_domande.clear();
 }
 
@@ -47,4 +48,11 @@ QString PrompterScriptato::salvaFile(const QString &titolo, const QString &perco
 {
     m_domande.append({Domanda::SalvaFile, percorsoIniziale, titolo});
     return m_file.isEmpty() ? QString() : m_file.takeFirst();
+}
+
+QStringList PrompterScriptato::apriFileMultipli(const QString &titolo, const QString &percorsoIniziale,
+                                                const QString &)
+{
+    m_domande.append({Domanda::ApriFileMultipli, percorsoIniziale, titolo});
+    return m_fileMultipli.isEmpty() ? QStringList() : m_fileMultipli.takeFirst();
 }

@@ -12,7 +12,7 @@ class PrompterScriptato final : public Prompter
 public:
     struct Domanda
     {
-        enum Tipo { Messaggio, InputBox, ApriFile, SalvaFile } tipo;
+        enum Tipo { Messaggio, InputBox, ApriFile, SalvaFile, ApriFileMultipli } tipo;
         QString testo;
         QString titolo;
         int pulsanti = 0;
@@ -22,11 +22,15 @@ public:
     void rispondiMessaggio(Risposta r) { m_messaggi.append(r); }
     void rispondiTesto(const QString &t) { m_testi.append(t); }
     void rispondiFile(const QString &percorso) { m_file.append(percorso); }
+    void rispondiFileMultipli(const QStringList &percorsi) { m_fileMultipli.append(percorsi); }
 
     const QList<Domanda> &domande() const { return m_domande; }
     QStringList testiMessaggi() const;
     // Answers still queued: a test that scripted more than the flow asked can check this.
-    int risposteRimaste() const { return int(m_messaggi.size() + m_testi.size() + m_file.size()); }
+    int risposteRimaste() const
+    {
+        return int(m_messaggi.size() + m_testi.size() + m_file.size() + m_fileMultipli.size());
+    }
     void azzera();
 
     Risposta messaggio(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
@@ -34,11 +38,14 @@ public:
     QString inputBox(const QString &domanda, const QString &titolo, const QString &predefinito) override;
     QString apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override;
     QString salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override;
+    QStringList apriFileMultipli(const QString &titolo, const QString &percorsoIniziale,
+                                 const QString &filtro) override;
 
 private:
     QList<Risposta> m_messaggi;
     QStringList m_testi;
     QStringList m_file;
+    QList<QStringList> m_fileMultipli;
     QList<Domanda> m_domande;
 };
 

@@ -79,6 +79,14 @@ QString mkzFileNomeDaPercorso(const QString &percorso)
     return percorso.mid(barra + 1, punto - barra - 1);
 }
 
+QString mkzFileNomeVisibile(const QString &percorso)
+{
+    const qsizetype punto = percorso.lastIndexOf(u'.');
+    const qsizetype barra = ultimoSeparatore(percorso);
+    const qsizetype fine = punto > barra ? punto : percorso.size();
+    return percorso.mid(barra + 1, fine - barra - 1);
+}
+
 QString mkzFilePathDaPercorso(const QString &percorso)
 {
     const qsizetype barra = ultimoSeparatore(percorso);

@@ -16,6 +16,9 @@ QString mkzFileTemporaneoNomeIn(const QString &cartella);
 // The file's name without its folder and extension ("Prova" for "C:\Sistemi\Prova.Cvs");
 // throws 30020 when no "." follows the last separator.
 QString mkzFileNomeDaPercorso(const QString &percorso);
+// The name a window or report shows for a file: as mkzFileNomeDaPercorso, but a name without
+// extension is shown whole instead of failing ("Prova" for both "/dati/Prova.Cvc" and "/dati/Prova").
+QString mkzFileNomeVisibile(const QString &percorso);
 // The folder part without its last separator; throws 30021 when there is no separator.
 QString mkzFilePathDaPercorso(const QString &percorso);
 // The parent folder, ending in its separator; a path with no separator comes back unchanged.

@@ -67,6 +67,22 @@ TEST(FunzioniFile, NamesAndFoldersCutFromPaths)
             << c.percorso;
 }
 
+TEST(FunzioniFile, AShownNameKeepsAWholeNameThatHasNoExtension)
+{
+    const struct
+    {
+        const char *percorso, *nome;
+    } casi[] = {{"C:\\Sistemi\\Prova.Cvc", "Prova"},
+                {"C:\\Sistemi\\Prova", "Prova"},
+                {"/dati.2/Prova", "Prova"},
+                {"/dati/Prova.1.Cvc", "Prova.1"},
+                {"Prova", "Prova"},
+                {"", ""}};
+    for (const auto &c : casi)
+        EXPECT_EQ(mkzFileNomeVisibile(QString::fromLatin1(c.percorso)), QString::fromLatin1(c.nome))
+            << c.percorso;
+}
+
 TEST(FunzioniFile, PathsThatCannotBeCutRaiseTheirErrors)
 {
     for (const char *p : {"C:\\Sistemi\\Prova", "C:\\Dati.2\\Prova", "", "/dati.2/Prova"})

@@ -87,3 +87,9 @@ QString PrompterQt::salvaFile(const QString &titolo, const QString &percorsoIniz
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), titolo, percorsoIniziale, filtro,
                                         nullptr, QFileDialog::DontConfirmOverwrite);
 }
+
+QStringList PrompterQt::apriFileMultipli(const QString &titolo, const QString &percorsoIniziale,
+                                         const QString &filtro)
+{
+    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), titolo, percorsoIniziale, filtro);
+}

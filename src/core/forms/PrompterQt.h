@@ -12,4 +12,6 @@ public:
     QString inputBox(const QString &domanda, const QString &titolo, const QString &predefinito) override;
     QString apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override;
     QString salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override;
+    QStringList apriFileMultipli(const QString &titolo, const QString &percorsoIniziale,
+                                 const QString &filtro) override;
 };

@@ -73,6 +73,10 @@ public:
     {
         return risposte.salvaFile(t, p, f);
     }
+    QStringList apriFileMultipli(const QString &t, const QString &p, const QString &f) override
+    {
+        return risposte.apriFileMultipli(t, p, f);
+    }
 };
 
 class SequenzaAvvioTest : public testing::Test
