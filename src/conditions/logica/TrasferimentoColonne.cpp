@@ -9,21 +9,22 @@
 #include "model/LettoreFileColonne.h"
 #include "model/ScrittoreFileColonne.h"
 
-void TrasferimentoColonne::importa(QuadroFiltro &quadro)
+bool TrasferimentoColonne::importa(QuadroFiltro &quadro)
 {
     const QString percorso = Prompter::get().apriFile(QStringLiteral("Selezionare il file colonne..."),
                                                       gPathDefaultColonne, filtroQt(gFiltroColonne));
     if (percorso.isEmpty())
-        return;
+        return false;
     OpzioniLetturaColonne opzioni;
     opzioni.conteggio = ConteggioRecord::ColonneArrotondatePari;
     const FileColonneLetto file = leggiFileColonne(percorso, opzioni);
     if (!file.letto()) {
         Prompter::get().messaggio(descrizioneErrore(file.errore), Prompter::SoloOk, Prompter::Critico,
                                   nomeProdotto());
-        return;
+        return true;
     }
     quadro.importa(file.colonne);
+    return true;
 }
 
 bool TrasferimentoColonne::esporta(const QuadroFiltro &quadro, int32_t vinciCon, int32_t volte)

@@ -12,7 +12,8 @@ class TrasferimentoColonne
 public:
     // Asks for a column file and reads its columns into the board from the current position
     // (QuadroFiltro::importa). A file the reader refuses imports nothing and its fault is told.
-    static void importa(QuadroFiltro &quadro);
+    // False when the user cancelled the file dialog.
+    static bool importa(QuadroFiltro &quadro);
     // Writes the board's playable columns (10 to 14 numbers) to a column file the user names,
     // with a trailer carrying the play type and subscription given; the old file is replaced
     // only by a complete new one. False when nothing was written.
