@@ -2,12 +2,11 @@
 
 #include "conditions/StrisciaPronostico.h"
 #include "conditions/logica/CopiaSommaPercentuali.h"
-#include "engine/forms/UpDown.h"
+#include "conditions/FrecceIndice.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,22 +14,19 @@
 
 PannelloPicchetti::PannelloPicchetti(QWidget *parent)
     : QWidget(parent), m_cornice(new QGroupBox(this)), m_descrizione(new QLineEdit(m_cornice)),
-      m_valore(new QLineEdit(QStringLiteral("1"), m_cornice)),
-      m_upDown(new UpDown(m_valore, 1, CopiaSommaPercentuali::Picchetti, m_cornice))
+      m_frecce(new FrecceIndice(1, CopiaSommaPercentuali::Picchetti, m_cornice))
 {
     m_cornice->setObjectName(QStringLiteral("fraPicchetti"));
     m_descrizione->setObjectName(QStringLiteral("txtPicchettoDesc"));
     m_descrizione->setReadOnly(true);
-    m_descrizione->installEventFilter(this);
-    // The arrows step the value of a box; the picchetto's number shows in the frame's caption.
-    m_valore->hide();
-    m_upDown->setObjectName(QStringLiteral("UpDownPicchetti"));
-    connect(m_valore, &QLineEdit::textChanged, this, [this] { emit picchettoScelto(m_valore->text().toInt()); });
+    m_frecce->comandaDa(m_descrizione);
+    m_frecce->setObjectName(QStringLiteral("UpDownPicchetti"));
+    connect(m_frecce, &FrecceIndice::valoreCambiato, this, &PannelloPicchetti::picchettoScelto);
 
     auto *griglia = new QGridLayout(m_cornice);
     griglia->addWidget(new QLabel(QStringLiteral("Descrizione:"), m_cornice), 0, 0, 1, 10);
     griglia->addWidget(m_descrizione, 1, 0, 1, 9);
-    griglia->addWidget(m_upDown, 1, 9);
+    griglia->addWidget(m_frecce, 1, 9);
     for (int i = 0; i < 20; ++i) {
         auto *numero = new QLabel(QString::number(i + 1), m_cornice);
         numero->setObjectName(QStringLiteral("lblNumero%1").arg(i));
@@ -79,17 +75,5 @@ void PannelloPicchetti::mostra(const CopiaSommaPercentuali &copia)
 
 void PannelloPicchetti::tornaAlPrimo()
 {
-    m_valore->setText(QStringLiteral("1"));
-}
-
-bool PannelloPicchetti::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    if (oggetto == m_descrizione && evento->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent *>(evento)->key();
-        if (tasto == Qt::Key_Up || tasto == Qt::Key_Down) {
-            m_upDown->passo(tasto == Qt::Key_Up ? 1 : -1);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(oggetto, evento);
+    m_frecce->setValore(1);
 }

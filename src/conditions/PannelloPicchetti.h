@@ -8,7 +8,7 @@ class CopiaSommaPercentuali;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class UpDown;
+class FrecceIndice;
 
 // The Somma Percentuali picchetto in view: its description, the arrows that move between the
 // 20 picchetti (Up and Down in the description do the same), the weights it gives to the
@@ -28,14 +28,10 @@ signals:
     void picchettoScelto(int picchetto);
     void cancellaTutti();
 
-protected:
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
-
 private:
     QGroupBox *m_cornice;
     QLineEdit *m_descrizione;
-    QLineEdit *m_valore;
-    UpDown *m_upDown;
+    FrecceIndice *m_frecce;
     std::array<QLineEdit *, 20> m_pesi{};
     std::array<QLabel *, 20> m_numeri{};
 };

@@ -1,7 +1,6 @@
 #include "conditions/SelettoreCondizione.h"
 
 #include "conditions/logica/ListeScelta.h"
-#include "conditions/logica/SelettoreEditore.h"
 #include "punti/MkzPunti.h"
 
 #include <QVBoxLayout>
@@ -18,13 +17,14 @@ SelettoreCondizione::SelettoreCondizione(MkzPunti *selettore) : QObject(selettor
     });
 }
 
-SelettoreCondizione *SelettoreCondizione::crea(const SelettoreEditore &descrizione, QWidget *contenitore)
+SelettoreCondizione *SelettoreCondizione::crea(const QString &nome, const QString &etichetta, int minimo,
+                                               QWidget *contenitore)
 {
     auto *selettore = new MkzPunti(contenitore);
-    selettore->setObjectName(descrizione.nomeSelettore);
-    selettore->setLabelPresenze(descrizione.etichettaPresenze);
+    selettore->setObjectName(nome);
+    selettore->setLabelPresenze(etichetta);
     selettore->setLabelRecuperi(QStringLiteral("R:"));
-    selettore->setPunteggioMinimo(descrizione.minimo);
+    selettore->setPunteggioMinimo(minimo);
     auto *layout = new QVBoxLayout(contenitore);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(selettore, 0, Qt::AlignLeft | Qt::AlignTop);

@@ -5,7 +5,6 @@
 #include <QObject>
 
 class MkzPunti;
-struct SelettoreEditore;
 class QWidget;
 
 // Shows one condition setting on a score selector and reads it back. The selector clips the
@@ -16,8 +15,9 @@ class SelettoreCondizione : public QObject
     Q_OBJECT
 public:
     explicit SelettoreCondizione(MkzPunti *selettore);
-    // A selector as the description gives it, filling the container.
-    static SelettoreCondizione *crea(const SelettoreEditore &descrizione, QWidget *contenitore);
+    // A selector with recoveries, its accepted row captioned etichetta, filling the container.
+    static SelettoreCondizione *crea(const QString &nome, const QString &etichetta, int minimo,
+                                     QWidget *contenitore);
 
     MkzPunti *selettore() const { return m_selettore; }
 

@@ -28,7 +28,7 @@ frmEditorePunti::frmEditorePunti(const EditorePunti &descrizione, QWidget *paren
         else
             griglia->addWidget(cornice, indice, 0);
         m_pannelli.push_back(cornice);
-        m_selettori.push_back(SelettoreCondizione::crea(s, cornice->interno()));
+        m_selettori.push_back(SelettoreCondizione::crea(s.nomeSelettore, s.etichettaPresenze, s.minimo, cornice->interno()));
     }
 }
 

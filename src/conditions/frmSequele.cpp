@@ -22,7 +22,7 @@ frmSequele::frmSequele(QWidget *parent)
     m_schede->setObjectName(QStringLiteral("SSTabSeq"));
     for (const SelettoreEditore &d : m_descrizioni) {
         auto *scheda = new QWidget;
-        m_selettori.push_back(SelettoreCondizione::crea(d, scheda));
+        m_selettori.push_back(SelettoreCondizione::crea(d.nomeSelettore, d.etichettaPresenze, d.minimo, scheda));
         m_schede->addTab(scheda, d.didascalia);
     }
     auto *layout = new QVBoxLayout(areaPannelli());

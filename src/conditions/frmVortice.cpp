@@ -61,7 +61,7 @@ void frmVortice::costruisciScheda(int j, QWidget *scheda)
     for (int s = 0; s < selettoriPerVerso; ++s) {
         const SelettoreEditore &d = m_descrizioni[std::size_t(j * selettoriPerVerso + s)];
         auto *cornice = new PannelloGrassetto(d.nomeCornice, d.didascalia, scheda);
-        m_selettori.push_back(SelettoreCondizione::crea(d, cornice->interno()));
+        m_selettori.push_back(SelettoreCondizione::crea(d.nomeSelettore, d.etichettaPresenze, d.minimo, cornice->interno()));
         griglia->addWidget(cornice, s, 0, 1, 2);
     }
 
