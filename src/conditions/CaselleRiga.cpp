@@ -18,7 +18,8 @@ CaselleRiga::CaselleRiga(QWidget *genitore, int indice, const Opzioni &opzioni)
     static const char *const nomi[] = {"Min", "Max", "MinR", "MaxR"};
     for (int i = 0; i < 4; ++i) {
         auto *casella = new QLineEdit(genitore);
-        casella->setObjectName(QStringLiteral("txt%1%2%3").arg(opzioni.prefisso, QLatin1String(nomi[i])).arg(indice));
+        casella->setObjectName(
+            QStringLiteral("txt%1%2%3").arg(opzioni.prefisso, QLatin1String(nomi[i])).arg(indice));
         casella->setFixedWidth(casella->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
         if (opzioni.selezionaTutto)
             casella->installEventFilter(this);

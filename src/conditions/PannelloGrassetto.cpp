@@ -6,8 +6,10 @@ PannelloGrassetto::PannelloGrassetto(const QString &nome, const QString &titolo,
     : QGroupBox(titolo, parent), m_interno(new QWidget(this))
 {
     setObjectName(nome);
-    const QFont normale = font();
-    QFont grassetto = normale;
+    // Set explicitly, or the content would inherit the caption's weight.
+    QFont normale = font();
+    normale.setBold(false);
+    QFont grassetto = font();
     grassetto.setBold(true);
     setFont(grassetto);
     m_interno->setFont(normale);

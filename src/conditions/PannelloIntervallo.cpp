@@ -21,8 +21,8 @@ QLabel *valore(const QString &nome, QWidget *parent)
 } // namespace
 
 PannelloIntervallo::PannelloIntervallo(QWidget *parent)
-    : QGroupBox(QStringLiteral("Intervallo ammesso:"), parent), m_minimo(valore(QStringLiteral("lblMin"), this)),
-      m_massimo(valore(QStringLiteral("lblMax"), this))
+    : QGroupBox(QStringLiteral("Intervallo ammesso:"), parent),
+      m_minimo(valore(QStringLiteral("lblMin"), this)), m_massimo(valore(QStringLiteral("lblMax"), this))
 {
     setObjectName(QStringLiteral("Frame1"));
     auto *riga = new QHBoxLayout(this);

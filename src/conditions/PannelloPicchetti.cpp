@@ -1,8 +1,8 @@
 #include "conditions/PannelloPicchetti.h"
 
+#include "conditions/FrecceIndice.h"
 #include "conditions/StrisciaPronostico.h"
 #include "conditions/logica/CopiaSommaPercentuali.h"
-#include "conditions/FrecceIndice.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -34,7 +34,8 @@ RigheIntervallo::RigheIntervallo(const Opzioni &opzioni, QWidget *parent) : QWid
 
     const QString prefisso = opzioni.caselle.prefisso;
     const QString nomeBanda = prefisso.isEmpty() ? QStringLiteral("lblOR") : QStringLiteral("lbl") + prefisso;
-    const QString nomeRecuperi = QStringLiteral("lbl") + (prefisso.isEmpty() ? QStringLiteral("Rec") : prefisso + 'R');
+    const QString nomeRecuperi =
+        QStringLiteral("lbl") + (prefisso.isEmpty() ? QStringLiteral("Rec") : prefisso + 'R');
     for (int i = 0; i < opzioni.didascalie.size(); ++i) {
         auto *banda = new QLabel(opzioni.didascalie[i], this);
         banda->setObjectName(nomeBanda + QString::number(i));
@@ -65,9 +66,9 @@ void RigheIntervallo::mostraRighe(int quante)
 {
     for (int i = 0; i < righe(); ++i) {
         const CaselleRiga *riga = m_righe[std::size_t(i)];
-        const QList<QWidget *> controlli = {m_bande[std::size_t(i)], m_recuperi[std::size_t(i)], riga->puntiMin(),
-                                            riga->puntiMax(),        riga->recuperiMin(),         riga->recuperiMax(),
-                                            riga->livello()};
+        const QList<QWidget *> controlli = {
+            m_bande[std::size_t(i)], m_recuperi[std::size_t(i)], riga->puntiMin(), riga->puntiMax(),
+            riga->recuperiMin(),     riga->recuperiMax(),        riga->livello()};
         mostraTenendoPosto(controlli, i < quante);
     }
 }

@@ -20,7 +20,8 @@ constexpr int altezzaStriscia = 1275;
 StrisciaPronostico::StrisciaPronostico(QWidget *parent) : QGroupBox(QStringLiteral("Pronostico:"), parent)
 {
     setObjectName(QStringLiteral("fraProIn"));
-    setFixedSize(pixelDaTwips(misure_cornice::larghezzaPronostico, this), pixelDaTwips(altezzaStriscia, this));
+    setFixedSize(pixelDaTwips(misure_cornice::larghezzaPronostico, this),
+                 pixelDaTwips(altezzaStriscia, this));
     for (int i = 0; i < 20; ++i) {
         auto *etichetta = new QLabel(QString::number(i + 1), this);
         etichetta->setObjectName(QStringLiteral("lblNumero%1").arg(i));
@@ -51,7 +52,8 @@ void StrisciaPronostico::colora(QLabel *etichetta, int stato)
         colori.setColor(QPalette::Window, stato == 2 ? verdeChiaro : verde);
     } else {
         // The design colours: the application workspace behind the normal text.
-        colori.setColor(QPalette::WindowText, etichetta->parentWidget()->palette().color(QPalette::WindowText));
+        colori.setColor(QPalette::WindowText,
+                        etichetta->parentWidget()->palette().color(QPalette::WindowText));
         colori.setColor(QPalette::Window, etichetta->parentWidget()->palette().color(QPalette::Mid));
     }
     etichetta->setPalette(colori);

@@ -48,16 +48,20 @@ frmBaricentro::frmBaricentro(QWidget *parent) : frmCondizioneAnd(QStringLiteral(
                            Qt::AlignCenter);
         griglia->addWidget(etichetta(QStringLiteral("A"), QStringLiteral("lblA%1").arg(i), cornice), 0, 2,
                            Qt::AlignCenter);
-        griglia->addWidget(etichetta(QStringLiteral("Livello"), QStringLiteral("lblLiv%1").arg(i), cornice), 0, 3);
-        griglia->addWidget(etichetta(QStringLiteral("Ammessi:"), QStringLiteral("lblAmmessi%1").arg(i), cornice), 1, 0);
+        griglia->addWidget(etichetta(QStringLiteral("Livello"), QStringLiteral("lblLiv%1").arg(i), cornice),
+                           0, 3);
+        griglia->addWidget(
+            etichetta(QStringLiteral("Ammessi:"), QStringLiteral("lblAmmessi%1").arg(i), cornice), 1, 0);
         griglia->addWidget(riga->puntiMin(), 1, 1);
         griglia->addWidget(riga->puntiMax(), 1, 2);
         griglia->addWidget(riga->livello(), 1, 3);
-        griglia->addWidget(etichetta(QStringLiteral("Recuperi:"), QStringLiteral("lblRec%1").arg(i), cornice), 2, 0);
+        griglia->addWidget(etichetta(QStringLiteral("Recuperi:"), QStringLiteral("lblRec%1").arg(i), cornice),
+                           2, 0);
         griglia->addWidget(riga->recuperiMin(), 2, 1);
         griglia->addWidget(riga->recuperiMax(), 2, 2);
-        griglia->addWidget(etichetta(QStringLiteral("CAMPO DI AZIONE:"), QStringLiteral("lblCampo%1").arg(i), cornice),
-                           0, 4);
+        griglia->addWidget(
+            etichetta(QStringLiteral("CAMPO DI AZIONE:"), QStringLiteral("lblCampo%1").arg(i), cornice), 0,
+            4);
         griglia->addWidget(campo, 1, 4, 2, 1, Qt::AlignLeft | Qt::AlignTop);
         griglia->setColumnStretch(5, 1);
         colonna->addWidget(cornice);

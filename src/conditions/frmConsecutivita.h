@@ -7,5 +7,7 @@ class frmConsecutivita : public frmEditorePunti
 {
     Q_OBJECT
 public:
-    explicit frmConsecutivita(QWidget *parent = nullptr) : frmEditorePunti(editori_punti::consecutivita(), parent) {}
+    explicit frmConsecutivita(QWidget *parent = nullptr)
+        : frmEditorePunti(editori_punti::consecutivita(), parent)
+    {}
 };

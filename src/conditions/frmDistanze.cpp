@@ -59,10 +59,10 @@ frmDistanze::frmDistanze(QWidget *parent)
     : frmCondizioneAnd(QStringLiteral("Distanze"), parent), m_schede(new QTabWidget(areaPannelli()))
 {
     m_schede->setObjectName(QStringLiteral("SSTab1"));
-    m_classiche = new RigheIntervallo(opzioniRighe({QStringLiteral(" MINIMA :"), QStringLiteral(" MEDIA :"),
-                                                    QStringLiteral(" MASSIMA :"), QStringLiteral(" ESTREMA :"),
-                                                    QStringLiteral(" SOMMA :")},
-                                                   QString()));
+    m_classiche = new RigheIntervallo(
+        opzioniRighe({QStringLiteral(" MINIMA :"), QStringLiteral(" MEDIA :"), QStringLiteral(" MASSIMA :"),
+                      QStringLiteral(" ESTREMA :"), QStringLiteral(" SOMMA :")},
+                     QString()));
     m_tra = new RigheIntervallo(opzioniRighe(didascalieTra(), QStringLiteral("Tra")));
     for (auto [righe, titolo] : {std::pair{m_classiche, QStringLiteral("Classiche")},
                                  std::pair{m_tra, QStringLiteral("Tra caselle")}}) {
@@ -74,8 +74,8 @@ frmDistanze::frmDistanze(QWidget *parent)
     }
     m_schede->addTab(costruisciEsatte(), QStringLiteral("Esatte"));
     auto *interruzioni = new QWidget;
-    m_interruzioni = selettoreInCornice(QStringLiteral("fraInterruzioni"), QStringLiteral("MkzPuntiInterruzioni"),
-                                        interruzioni);
+    m_interruzioni = selettoreInCornice(QStringLiteral("fraInterruzioni"),
+                                        QStringLiteral("MkzPuntiInterruzioni"), interruzioni);
     auto *layoutInterruzioni = new QVBoxLayout(interruzioni);
     layoutInterruzioni->addWidget(interruzioni->findChild<QGroupBox *>(QStringLiteral("fraInterruzioni")));
     layoutInterruzioni->addStretch();
@@ -105,13 +105,17 @@ QWidget *frmDistanze::costruisciEsatte()
         m_rigaEsatta->comandaDa(casella);
     }
     connect(m_da, &QLineEdit::textEdited, this, [this](const QString &testo) {
-        m_esatte->setDa(m_rigaEsatta->valore(), valoreCasella(testo, m_esatte->riga(m_rigaEsatta->valore()).da));
+        m_esatte->setDa(m_rigaEsatta->valore(),
+                        valoreCasella(testo, m_esatte->riga(m_rigaEsatta->valore()).da));
     });
     connect(m_a, &QLineEdit::textEdited, this, [this](const QString &testo) {
-        m_esatte->setA(m_rigaEsatta->valore(), valoreCasella(testo, m_esatte->riga(m_rigaEsatta->valore()).a));
+        m_esatte->setA(m_rigaEsatta->valore(),
+                       valoreCasella(testo, m_esatte->riga(m_rigaEsatta->valore()).a));
     });
     m_conteggi = selettoreInCornice(QStringLiteral("fraEsatte"), QStringLiteral("MkzPuntiEsatte"), scheda);
-    const auto salvaConteggi = [this] { m_esatte->setConteggi(m_rigaEsatta->valore(), m_conteggi->valore()); };
+    const auto salvaConteggi = [this] {
+        m_esatte->setConteggi(m_rigaEsatta->valore(), m_conteggi->valore());
+    };
     connect(m_conteggi->selettore(), &MkzPunti::Click, this, salvaConteggi);
     connect(m_conteggi->selettore(), &MkzPunti::KeyPress, this, salvaConteggi);
 
@@ -144,7 +148,8 @@ bool frmDistanze::RunMe(clsSistema &sistema)
         m_classiche->riga(r - 1)->mostra(classiche.leggi(sistema, r));
     for (int k = 1; k < m_giocata; ++k)
         m_tra->riga(k - 1)->mostra(tra.leggi(sistema, k));
-    m_interruzioni->carica({sistema.CondAndDistanzeInterruzioniPunti(), sistema.CondAndDistanzeInterruzioniRecuperi(),
+    m_interruzioni->carica({sistema.CondAndDistanzeInterruzioniPunti(),
+                            sistema.CondAndDistanzeInterruzioniRecuperi(),
                             sistema.CondAndDistanzeInterruzioniLivello()});
     m_esatte = std::make_unique<CopiaDistanzeEsatte>(sistema);
     MostraDistanzaEsatta();
@@ -177,8 +182,9 @@ void frmDistanze::MostraDistanzaEsatta()
 
 void frmDistanze::Cancella()
 {
-    if (Prompter::get().messaggio(QStringLiteral("Confermi la cancellazione di tutte le distanze?"), Prompter::SiNo,
-                                  Prompter::Critico, QStringLiteral("ATTENZIONE!")) != Prompter::Si)
+    if (Prompter::get().messaggio(QStringLiteral("Confermi la cancellazione di tutte le distanze?"),
+                                  Prompter::SiNo, Prompter::Critico,
+                                  QStringLiteral("ATTENZIONE!")) != Prompter::Si)
         return;
     m_esatte->cancella();
     m_rigaEsatta->setValore(1);

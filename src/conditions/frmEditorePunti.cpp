@@ -24,11 +24,13 @@ frmEditorePunti::frmEditorePunti(const EditorePunti &descrizione, QWidget *paren
         auto *cornice = new PannelloGrassetto(s.nomeCornice, s.didascalia, areaPannelli());
         const int indice = int(i);
         if (dueColonne)
-            griglia->addWidget(cornice, indice % righeDuePrimaColonna, indice / righeDuePrimaColonna, Qt::AlignTop);
+            griglia->addWidget(cornice, indice % righeDuePrimaColonna, indice / righeDuePrimaColonna,
+                               Qt::AlignTop);
         else
             griglia->addWidget(cornice, indice, 0);
         m_pannelli.push_back(cornice);
-        m_selettori.push_back(SelettoreCondizione::crea(s.nomeSelettore, s.etichettaPresenze, s.minimo, cornice->interno()));
+        m_selettori.push_back(
+            SelettoreCondizione::crea(s.nomeSelettore, s.etichettaPresenze, s.minimo, cornice->interno()));
     }
 }
 

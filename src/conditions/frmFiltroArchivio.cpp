@@ -5,7 +5,9 @@
 #include "core/Prompter.h"
 #include "core/StatisticheArchivio.h"
 
-frmFiltroArchivio::frmFiltroArchivio(QWidget *parent) : frmEditorePunti(editori_punti::filtroArchivio(), parent) {}
+frmFiltroArchivio::frmFiltroArchivio(QWidget *parent)
+    : frmEditorePunti(editori_punti::filtroArchivio(), parent)
+{}
 
 void frmFiltroArchivio::primaDelCaricamento()
 {

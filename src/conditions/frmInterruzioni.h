@@ -7,5 +7,7 @@ class frmInterruzioni : public frmEditorePunti
 {
     Q_OBJECT
 public:
-    explicit frmInterruzioni(QWidget *parent = nullptr) : frmEditorePunti(editori_punti::interruzioni(), parent) {}
+    explicit frmInterruzioni(QWidget *parent = nullptr)
+        : frmEditorePunti(editori_punti::interruzioni(), parent)
+    {}
 };

@@ -7,5 +7,6 @@ class frmPariDispari : public frmEditorePunti
 {
     Q_OBJECT
 public:
-    explicit frmPariDispari(QWidget *parent = nullptr) : frmEditorePunti(editori_punti::pariDispari(), parent) {}
+    explicit frmPariDispari(QWidget *parent = nullptr) : frmEditorePunti(editori_punti::pariDispari(), parent)
+    {}
 };

@@ -70,10 +70,11 @@ bool frmPosizioniPD::RunMe(clsSistema &sistema)
         for (char lettera = 'A'; lettera <= 'Z'; ++lettera)
             m_livelli[k]->addItem(QStringLiteral("Livello ") + QChar(lettera));
         sfondo(m_titoli[k], QColor(192, 255, 192));
-        m_parita[k]->addItems({QStringLiteral("Non condizionata"), QStringLiteral("PARI"), QStringLiteral("DISPARI")});
+        m_parita[k]->addItems(
+            {QStringLiteral("Non condizionata"), QStringLiteral("PARI"), QStringLiteral("DISPARI")});
         const int p = i + 1;
-        m_livelli[k]->setCurrentIndex(
-            indiceLivelloPosizione(sistema.CondAndPosizionePDRecupero(p), sistema.CondAndPosizionePDLivello(p)));
+        m_livelli[k]->setCurrentIndex(indiceLivelloPosizione(sistema.CondAndPosizionePDRecupero(p),
+                                                             sistema.CondAndPosizionePDLivello(p)));
         m_parita[k]->setCurrentIndex(indiceLista(sistema.CondAndPosizionePD(p), ultimaParita));
     }
 
@@ -87,11 +88,13 @@ bool frmPosizioniPD::RunMe(clsSistema &sistema)
             sistema.setCondAndPosizionePD(p, 0);
             continue;
         }
-        const auto [recupero, livello] = recuperoPosizione(
-            m_livelli[k]->currentIndex(), sistema.CondAndPosizionePDRecupero(p), sistema.CondAndPosizionePDLivello(p));
+        const auto [recupero, livello] =
+            recuperoPosizione(m_livelli[k]->currentIndex(), sistema.CondAndPosizionePDRecupero(p),
+                              sistema.CondAndPosizionePDLivello(p));
         sistema.setCondAndPosizionePDRecupero(p, recupero);
         sistema.setCondAndPosizionePDLivello(p, livello);
-        sistema.setCondAndPosizionePD(p, valoreLista(m_parita[k]->currentIndex(), sistema.CondAndPosizionePD(p)));
+        sistema.setCondAndPosizionePD(
+            p, valoreLista(m_parita[k]->currentIndex(), sistema.CondAndPosizionePD(p)));
     }
     return true;
 }

@@ -14,7 +14,8 @@ namespace {
 constexpr int posizioni = 15;
 }
 
-frmPresenzeSu::frmPresenzeSu(QWidget *parent) : frmCondizioneAnd(QStringLiteral("Presenze su Posizione"), parent)
+frmPresenzeSu::frmPresenzeSu(QWidget *parent)
+    : frmCondizioneAnd(QStringLiteral("Presenze su Posizione"), parent)
 {
     RigheIntervallo::Opzioni opzioni;
     opzioni.didascalie = didascalieNumerate(QStringLiteral(" POSIZIONE %1 :"), posizioni);

@@ -22,7 +22,8 @@ frmSequele::frmSequele(QWidget *parent)
     m_schede->setObjectName(QStringLiteral("SSTabSeq"));
     for (const SelettoreEditore &d : m_descrizioni) {
         auto *scheda = new QWidget;
-        m_selettori.push_back(SelettoreCondizione::crea(d.nomeSelettore, d.etichettaPresenze, d.minimo, scheda));
+        m_selettori.push_back(
+            SelettoreCondizione::crea(d.nomeSelettore, d.etichettaPresenze, d.minimo, scheda));
         m_schede->addTab(scheda, d.didascalia);
     }
     auto *layout = new QVBoxLayout(areaPannelli());
@@ -43,15 +44,14 @@ bool frmSequele::RunMe(clsSistema &sistema)
         if (k < lunghezze)
             m_selettori[k]->selettore()->setPunteggioMassimo(m_descrizioni[k].massimo(m_giocata));
     }
-    // The tab control is as wide as its selectors, so that the one shown is whole.
+    // The tab control is as wide as its selectors, so that the one shown is whole, with its
+    // tabs in one row; it grows where the font needs more room for the tabs.
     const int larghezza = m_selettori.front()->selettore()->LarghezzaTwips();
-    m_schede->setMinimumWidth(pixelDaTwips(misure_cornice::larghezzaSchedeSequele(larghezza), this));
-    m_schede->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { max-width: %1px; }")
-            .arg(pixelDaTwips(misure_cornice::larghezzaLinguettaSequele(larghezza, m_giocata), this)));
-    setMinimumWidth(pixelDaTwips(misure_cornice::larghezzaFinestraSequele(
-                                     misure_cornice::larghezzaSchedeSequele(larghezza)),
-                                 this));
+    m_schede->tabBar()->setUsesScrollButtons(false);
+    const int schede = std::max(pixelDaTwips(misure_cornice::larghezzaSchedeSequele(larghezza), this),
+                                m_schede->tabBar()->sizeHint().width() + 4);
+    m_schede->setMinimumWidth(schede);
+    setMinimumWidth(schede + pixelDaTwips(misure_cornice::larghezzaFinestraSequele(0), this));
     m_schede->setCurrentIndex(0);
     for (std::size_t k = 0; k < lunghezze; ++k)
         m_selettori[k]->carica(m_descrizioni[k].accesso.leggi(sistema));

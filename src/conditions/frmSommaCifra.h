@@ -7,5 +7,6 @@ class frmSommaCifra : public frmEditorePunti
 {
     Q_OBJECT
 public:
-    explicit frmSommaCifra(QWidget *parent = nullptr) : frmEditorePunti(editori_punti::sommaCifra(), parent) {}
+    explicit frmSommaCifra(QWidget *parent = nullptr) : frmEditorePunti(editori_punti::sommaCifra(), parent)
+    {}
 };

@@ -15,7 +15,8 @@ constexpr int righeOr = 10;
 }
 
 frmSommaNumero::frmSommaNumero(QWidget *parent)
-    : frmCondizioneAnd(QStringLiteral("Somma Numeri"), parent), m_intervallo(new PannelloIntervallo(areaPannelli()))
+    : frmCondizioneAnd(QStringLiteral("Somma Numeri"), parent),
+      m_intervallo(new PannelloIntervallo(areaPannelli()))
 {
     auto *somme = new QGroupBox(QStringLiteral("Somme ammesse:"), areaPannelli());
     somme->setObjectName(QStringLiteral("Frame2"));

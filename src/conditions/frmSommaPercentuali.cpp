@@ -2,8 +2,8 @@
 
 #include "conditions/DidascalieRighe.h"
 #include "conditions/PannelloIntervallo.h"
-#include "conditions/RigheIntervallo.h"
 #include "conditions/PannelloPicchetti.h"
+#include "conditions/RigheIntervallo.h"
 #include "core/Prompter.h"
 #include "model/clsSistema.h"
 
@@ -15,7 +15,8 @@ namespace {
 constexpr int righeOr = CopiaSommaPercentuali::Righe;
 }
 
-frmSommaPercentuali::frmSommaPercentuali(QWidget *parent) : frmSommaPercentuali(new PannelloPicchetti, parent) {}
+frmSommaPercentuali::frmSommaPercentuali(QWidget *parent) : frmSommaPercentuali(new PannelloPicchetti, parent)
+{}
 
 frmSommaPercentuali::frmSommaPercentuali(PannelloPicchetti *picchetti, QWidget *parent)
     : frmCondizioneAnd(QStringLiteral("Somma Percentuali"), parent, picchetti), m_picchetti(picchetti),
@@ -75,8 +76,9 @@ void frmSommaPercentuali::Cancella()
 
 void frmSommaPercentuali::CancellaTutti()
 {
-    if (Prompter::get().messaggio(QStringLiteral("Confermi la cancellazione di tutti i quadri ?"), Prompter::SiNo,
-                                  Prompter::Critico, QStringLiteral("ATTENZIONE!")) != Prompter::Si)
+    if (Prompter::get().messaggio(QStringLiteral("Confermi la cancellazione di tutti i quadri ?"),
+                                  Prompter::SiNo, Prompter::Critico,
+                                  QStringLiteral("ATTENZIONE!")) != Prompter::Si)
         return;
     m_copia->cancellaTutti();
     m_picchetti->tornaAlPrimo();

@@ -29,12 +29,12 @@ struct CampiVerso
 };
 
 const std::array<CampiVerso, 2> campiVersi = {{
-    {&clsSistema::CondAndVorticeDSegni, &clsSistema::setCondAndVorticeDSegni, &clsSistema::CondAndVorticeDCampoMin,
-     &clsSistema::setCondAndVorticeDCampoMin, &clsSistema::CondAndVorticeDCampoMax,
-     &clsSistema::setCondAndVorticeDCampoMax},
-    {&clsSistema::CondAndVorticeISegni, &clsSistema::setCondAndVorticeISegni, &clsSistema::CondAndVorticeICampoMin,
-     &clsSistema::setCondAndVorticeICampoMin, &clsSistema::CondAndVorticeICampoMax,
-     &clsSistema::setCondAndVorticeICampoMax},
+    {&clsSistema::CondAndVorticeDSegni, &clsSistema::setCondAndVorticeDSegni,
+     &clsSistema::CondAndVorticeDCampoMin, &clsSistema::setCondAndVorticeDCampoMin,
+     &clsSistema::CondAndVorticeDCampoMax, &clsSistema::setCondAndVorticeDCampoMax},
+    {&clsSistema::CondAndVorticeISegni, &clsSistema::setCondAndVorticeISegni,
+     &clsSistema::CondAndVorticeICampoMin, &clsSistema::setCondAndVorticeICampoMin,
+     &clsSistema::CondAndVorticeICampoMax, &clsSistema::setCondAndVorticeICampoMax},
 }};
 
 } // namespace
@@ -61,12 +61,14 @@ void frmVortice::costruisciScheda(int j, QWidget *scheda)
     for (int s = 0; s < selettoriPerVerso; ++s) {
         const SelettoreEditore &d = m_descrizioni[std::size_t(j * selettoriPerVerso + s)];
         auto *cornice = new PannelloGrassetto(d.nomeCornice, d.didascalia, scheda);
-        m_selettori.push_back(SelettoreCondizione::crea(d.nomeSelettore, d.etichettaPresenze, d.minimo, cornice->interno()));
+        m_selettori.push_back(
+            SelettoreCondizione::crea(d.nomeSelettore, d.etichettaPresenze, d.minimo, cornice->interno()));
         griglia->addWidget(cornice, s, 0, 1, 2);
     }
 
     Verso &v = m_versi[std::size_t(j)];
-    auto *segni = new PannelloGrassetto(QStringLiteral("fraSegni%1").arg(j), QStringLiteral("Tipo posizione:"), scheda);
+    auto *segni =
+        new PannelloGrassetto(QStringLiteral("fraSegni%1").arg(j), QStringLiteral("Tipo posizione:"), scheda);
     v.pari = new QCheckBox(QStringLiteral("Posizione PARI"), segni->interno());
     v.pari->setObjectName(QStringLiteral("chkSegniP%1").arg(j));
     v.dispari = new QCheckBox(QStringLiteral("Posizione DISPARI"), segni->interno());
@@ -75,7 +77,8 @@ void frmVortice::costruisciScheda(int j, QWidget *scheda)
     layoutSegni->addWidget(v.pari);
     layoutSegni->addWidget(v.dispari);
 
-    auto *campo = new PannelloGrassetto(QStringLiteral("fraCampo%1").arg(j), QStringLiteral("Campo d'azione:"), scheda);
+    auto *campo =
+        new PannelloGrassetto(QStringLiteral("fraCampo%1").arg(j), QStringLiteral("Campo d'azione:"), scheda);
     v.dalla = new QComboBox(campo->interno());
     v.dalla->setObjectName(QStringLiteral("cboDalla%1").arg(j));
     v.alla = new QComboBox(campo->interno());
@@ -125,7 +128,8 @@ bool frmVortice::RunMe(clsSistema &sistema)
             m_descrizioni[i].accesso.scrivi(sistema, m_selettori[i]->valore());
         }
         (sistema.*c.setSegni)(segniDaCaselle(v.pari->isChecked(), v.dispari->isChecked()));
-        const auto [minimo, massimo] = campoDaIndici(v.dalla->currentIndex(), v.alla->currentIndex(), giocata);
+        const auto [minimo, massimo] =
+            campoDaIndici(v.dalla->currentIndex(), v.alla->currentIndex(), giocata);
         (sistema.*c.setCampoMin)(minimo);
         (sistema.*c.setCampoMax)(massimo);
     }

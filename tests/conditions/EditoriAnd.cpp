@@ -23,10 +23,10 @@
 #include "model/clsSistema.h"
 #include "punti/MkzPunti.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -46,14 +46,22 @@ EditoreAnd voce(const char *nome)
 const std::vector<EditoreAnd> &editoriAnd()
 {
     static const std::vector<EditoreAnd> elenco = {
-        voce<frmFiltroArchivio>("FiltroArchivio"), voce<frmPariDispari>("PariDispari"),
-        voce<frmIeIIMeta>("IeIIMeta"),             voce<frmConsecutivita>("Consecutivita"),
-        voce<frmInterruzioni>("Interruzioni"),     voce<frmVortice>("Vortice"),
-        voce<frmParSim>("ParSim"),                 voce<frmResti>("Resti"),
-        voce<frmSommaNumero>("SommaNumero"),       voce<frmSommaCifra>("SommaCifra"),
-        voce<frmSommaPercentuali>("SommaPercentuali"), voce<frmPresenzeSu>("PresenzeSu"),
-        voce<frmPosizioniPD>("PosizioniPD"),       voce<frmSequele>("Sequele"),
-        voce<frmDistanze>("Distanze"),             voce<frmBaricentro>("Baricentro"),
+        voce<frmFiltroArchivio>("FiltroArchivio"),
+        voce<frmPariDispari>("PariDispari"),
+        voce<frmIeIIMeta>("IeIIMeta"),
+        voce<frmConsecutivita>("Consecutivita"),
+        voce<frmInterruzioni>("Interruzioni"),
+        voce<frmVortice>("Vortice"),
+        voce<frmParSim>("ParSim"),
+        voce<frmResti>("Resti"),
+        voce<frmSommaNumero>("SommaNumero"),
+        voce<frmSommaCifra>("SommaCifra"),
+        voce<frmSommaPercentuali>("SommaPercentuali"),
+        voce<frmPresenzeSu>("PresenzeSu"),
+        voce<frmPosizioniPD>("PosizioniPD"),
+        voce<frmSequele>("Sequele"),
+        voce<frmDistanze>("Distanze"),
+        voce<frmBaricentro>("Baricentro"),
     };
     return elenco;
 }
@@ -117,16 +125,16 @@ QByteArray byteDi(const clsSistema &sistema)
 std::unique_ptr<clsSistema> copiaDi(const clsSistema &sistema)
 {
     auto copia = std::make_unique<clsSistema>();
-    EXPECT_EQ(LettoreSistema::leggi(*copia, byteDi(sistema), clsDati()).esito, LettoreSistema::Esito::Riuscito);
+    EXPECT_EQ(LettoreSistema::leggi(*copia, byteDi(sistema), clsDati()).esito,
+              LettoreSistema::Esito::Riuscito);
     return copia;
 }
 
 StoricoProva::StoricoProva(const QByteArray &contenuto) : m_archivioPrima(gArchivioPath)
 {
     static int numero = 0;
-    m_cartella = QDir::temp().filePath(QStringLiteral("storico-prova-%1-%2")
-                                           .arg(QCoreApplication::applicationPid())
-                                           .arg(++numero));
+    m_cartella = QDir::temp().filePath(
+        QStringLiteral("storico-prova-%1-%2").arg(QCoreApplication::applicationPid()).arg(++numero));
     QDir().mkpath(m_cartella);
     QFile f(QDir(m_cartella).filePath(QStringLiteral("Storico.dat")));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));

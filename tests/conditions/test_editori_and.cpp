@@ -67,15 +67,16 @@ std::vector<Modifica> modifiche()
         return [selettore](QDialog &d) { cliccaPunteggio(d, QString::fromLatin1(selettore), 1); };
     };
     const auto scrivi = [](const char *casella, const char *testo) {
-        return [=](QDialog &d) { scriviCasella(d, QString::fromLatin1(casella), QString::fromLatin1(testo)); };
+        return
+            [=](QDialog &d) { scriviCasella(d, QString::fromLatin1(casella), QString::fromLatin1(testo)); };
     };
     return {
         {"FiltroArchivio", clic("MkzPunti"),
          attesoClic<&S::CondAndFiltroArchivioPunti, &S::CondAndFiltroArchivioRecuperi,
                     &S::setCondAndFiltroArchivioPunti, &S::setCondAndFiltroArchivioRecuperi>(1)},
         {"PariDispari", clic("MkzPuntiDispariCons"),
-         attesoClic<&S::CondAndDispariPuntiCons, &S::CondAndDispariRecuperiCons, &S::setCondAndDispariPuntiCons,
-                    &S::setCondAndDispariRecuperiCons>(1)},
+         attesoClic<&S::CondAndDispariPuntiCons, &S::CondAndDispariRecuperiCons,
+                    &S::setCondAndDispariPuntiCons, &S::setCondAndDispariRecuperiCons>(1)},
         {"IeIIMeta", clic("MkzPuntiII"),
          attesoClic<&S::CondAndIIMetaPunti, &S::CondAndIIMetaRecuperi, &S::setCondAndIIMetaPunti,
                     &S::setCondAndIIMetaRecuperi>(1)},
@@ -83,8 +84,8 @@ std::vector<Modifica> modifiche()
          attesoClic<&S::CondAndConsecutivitaPunti, &S::CondAndConsecutivitaRecuperi,
                     &S::setCondAndConsecutivitaPunti, &S::setCondAndConsecutivitaRecuperi>(1)},
         {"Interruzioni", clic("MkzPuntiI"),
-         attesoClic<&S::CondAndInterruzioniPunti, &S::CondAndInterruzioniRecuperi, &S::setCondAndInterruzioniPunti,
-                    &S::setCondAndInterruzioniRecuperi>(1)},
+         attesoClic<&S::CondAndInterruzioniPunti, &S::CondAndInterruzioniRecuperi,
+                    &S::setCondAndInterruzioniPunti, &S::setCondAndInterruzioniRecuperi>(1)},
         {"Vortice", clic("MkzPuntiBracci0"),
          attesoClic<&S::CondAndVorticeDBracciPunti, &S::CondAndVorticeDBracciRecuperi,
                     &S::setCondAndVorticeDBracciPunti, &S::setCondAndVorticeDBracciRecuperi>(1)},
@@ -255,20 +256,49 @@ TEST_F(EditoriAndTest, ValuesOutsideTheShownRangeAreDroppedByOkAndKeptByAnnulla)
         ImpostazionePunti dopoOk;
     } casi[] = {
         // Counts 11 to 14 kept from a time when Giocata was 14.
-        {"PariDispari", 10, &S::setCondAndPariPunti, &S::setCondAndPariRecuperi, &S::CondAndPariPunti,
-         &S::CondAndPariRecuperi, {0x7808, 0x4000 | 0x10, 0}, {0x8, 0x10, 0}},
+        {"PariDispari",
+         10,
+         &S::setCondAndPariPunti,
+         &S::setCondAndPariRecuperi,
+         &S::CondAndPariPunti,
+         &S::CondAndPariRecuperi,
+         {0x7808, 0x4000 | 0x10, 0},
+         {0x8, 0x10, 0}},
         // A value in both masks comes back as a recovery only.
-        {"Interruzioni", 12, &S::setCondAndInterruzioniPunti, &S::setCondAndInterruzioniRecuperi,
-         &S::CondAndInterruzioniPunti, &S::CondAndInterruzioniRecuperi, {0x30, 0x10, 0}, {0x20, 0x10, 0}},
+        {"Interruzioni",
+         12,
+         &S::setCondAndInterruzioniPunti,
+         &S::setCondAndInterruzioniRecuperi,
+         &S::CondAndInterruzioniPunti,
+         &S::CondAndInterruzioniRecuperi,
+         {0x30, 0x10, 0},
+         {0x20, 0x10, 0}},
         // The digit sum starts at 1.
-        {"SommaCifra", 14, &S::setCondAndSommaCifraPunti, &S::setCondAndSommaCifraRecuperi,
-         &S::CondAndSommaCifraPunti, &S::CondAndSommaCifraRecuperi, {0x3, 0x401, 0}, {0x2, 0, 0}},
-        {"Vortice", 10, &S::setCondAndVorticeIPunti, &S::setCondAndVorticeIRecuperi, &S::CondAndVorticeIPunti,
-         &S::CondAndVorticeIRecuperi, {0x801, 0x6, 0}, {0, 0x6, 0}},
+        {"SommaCifra",
+         14,
+         &S::setCondAndSommaCifraPunti,
+         &S::setCondAndSommaCifraRecuperi,
+         &S::CondAndSommaCifraPunti,
+         &S::CondAndSommaCifraRecuperi,
+         {0x3, 0x401, 0},
+         {0x2, 0, 0}},
+        {"Vortice",
+         10,
+         &S::setCondAndVorticeIPunti,
+         &S::setCondAndVorticeIRecuperi,
+         &S::CondAndVorticeIPunti,
+         &S::CondAndVorticeIRecuperi,
+         {0x801, 0x6, 0},
+         {0, 0x6, 0}},
         // A mask with its sign bit keeps what the selector can show.
-        {"FiltroArchivio", 10, &S::setCondAndFiltroArchivioPunti, &S::setCondAndFiltroArchivioRecuperi,
-         &S::CondAndFiltroArchivioPunti, &S::CondAndFiltroArchivioRecuperi,
-         {int32_t(0x80000005), 0, 0}, {0x5, 0, 0}},
+        {"FiltroArchivio",
+         10,
+         &S::setCondAndFiltroArchivioPunti,
+         &S::setCondAndFiltroArchivioRecuperi,
+         &S::CondAndFiltroArchivioPunti,
+         &S::CondAndFiltroArchivioRecuperi,
+         {int32_t(0x80000005), 0, 0},
+         {0x5, 0, 0}},
     };
     for (const auto &c : casi) {
         for (const bool conferma : {false, true}) {
@@ -318,7 +348,8 @@ TEST_F(EditoriAndTest, PositionsBeyondGiocataAreClearedByPosizioniAndPresenzeAnd
                 });
                 p.prompter.azzera();
                 const bool ok = azione == premiOk;
-                const std::string caso = std::string(editore) + (ok ? " OK" : " Annulla") + (cancella ? " after Cancella" : "");
+                const std::string caso =
+                    std::string(editore) + (ok ? " OK" : " Annulla") + (cancella ? " after Cancella" : "");
                 for (int k = 11; k <= 14; ++k) {
                     const bool azzeraPosizioni = ok && std::string(editore) == "PosizioniPD";
                     const bool azzeraPresenze = ok && std::string(editore) == "PresenzeSu";

@@ -117,8 +117,8 @@ TEST_F(EditoriRigheTest, SommaPercentualiKeepsTheRowsOfEveryPicchettoUntilOk)
             EXPECT_TRUE(s.Salvato()) << "nothing reaches the system before OK";
             conferma ? premiOk(d) : premiAnnulla(d);
         });
-        EXPECT_EQ(visti, QStringList({"Picchetto N. 1", "10", "10", "Picchetto N. 2", "Secondo", "999", "", "1.008",
-                                      "5", "12"}));
+        EXPECT_EQ(visti, QStringList({"Picchetto N. 1", "10", "10", "Picchetto N. 2", "Secondo", "999", "",
+                                      "1.008", "5", "12"}));
         EXPECT_EQ(s.CondAndSommaPercentualiPuntiMin(1, 0), conferma ? 12 : 0);
         EXPECT_EQ(s.CondAndSommaPercentualiPuntiMax(2, 9), conferma ? 4 : 0);
         EXPECT_EQ(s.CondAndSommaPercentualiPuntiMin(3, 0), conferma ? 0 : 5);
@@ -214,7 +214,8 @@ TEST_F(EditoriRigheTest, DistanzeClearsEverythingOnlyWhenConfirmed)
         });
         const bool si = risposta == Prompter::Si;
         EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{"Confermi la cancellazione di tutte le distanze?"});
-        EXPECT_EQ(visti, si ? QStringList({"AND N. 1", "", "", "0", "0"}) : QStringList({"AND N. 9", "8", "2", "3", "6"}));
+        EXPECT_EQ(visti, si ? QStringList({"AND N. 1", "", "", "0", "0"})
+                            : QStringList({"AND N. 9", "8", "2", "3", "6"}));
         EXPECT_EQ(s.CondAndDistanzeEsatteA(1), si ? 0 : 5);
         EXPECT_EQ(s.CondAndDistanzeEsatteA(9), si ? 0 : 8);
         EXPECT_EQ(s.CondAndDistanzeClassicheLivello(1), si ? 0 : 3);
@@ -324,8 +325,8 @@ TEST_F(EditoriRigheTest, PosizioniStoresParityAndRecoveryAsShown)
     esegui(editoreAnd("PosizioniPD"), s, [&](QDialog &d) {
         visti << figlio<QLabel>(d, "lblOR0")->text() << figlio<QComboBox>(d, "cboLivello0")->currentText()
               << figlio<QComboBox>(d, "cboPosizione0")->currentText();
-        figlio<QComboBox>(d, "cboLivello0")->setCurrentIndex(0);     // "Nessuno" on a parity
-        figlio<QComboBox>(d, "cboLivello1")->setCurrentIndex(1);     // "Livello A" on a free position
+        figlio<QComboBox>(d, "cboLivello0")->setCurrentIndex(0); // "Nessuno" on a parity
+        figlio<QComboBox>(d, "cboLivello1")->setCurrentIndex(1); // "Livello A" on a free position
         premiOk(d);
     });
     EXPECT_EQ(visti, QStringList({" POSIZIONE 1 :", "Livello E", "PARI"}));
@@ -429,8 +430,8 @@ TEST_F(EditoriRigheTest, BoxesShowStoredBoundsAndTheSumInterval)
     s.setCondAndPresenzeSuRecuperiMax(1, 0);
     QStringList visti;
     esegui(editoreAnd("SommaNumero"), s, [&](QDialog &d) {
-        visti << figlio<QLabel>(d, "lblMin")->text() << figlio<QLabel>(d, "lblMax")->text() << testo(d, "txtMin0")
-              << figlio<QLabel>(d, "lblOR9")->text();
+        visti << figlio<QLabel>(d, "lblMin")->text() << figlio<QLabel>(d, "lblMax")->text()
+              << testo(d, "txtMin0") << figlio<QLabel>(d, "lblOR9")->text();
         premiAnnulla(d);
     });
     esegui(editoreAnd("PresenzeSu"), s, [&](QDialog &d) {

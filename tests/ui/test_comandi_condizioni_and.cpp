@@ -78,7 +78,8 @@ TEST_F(ComandiCondizioniAnd, EveryItemAndItsRibbonOpenTheirEditorOnlyWhenEnabled
                 QTest::keyClick(&d, Qt::Key_Escape);
             });
             if (daRibbon) {
-                auto *pulsante = finestra.findChild<PulsanteRibbon *>(QStringLiteral("cmdCond%1").arg(v.ribbon));
+                auto *pulsante =
+                    finestra.findChild<PulsanteRibbon *>(QStringLiteral("cmdCond%1").arg(v.ribbon));
                 ASSERT_NE(pulsante, nullptr);
                 QTest::mouseClick(pulsante, Qt::LeftButton);
             } else {

@@ -28,49 +28,49 @@ void AccessoRighe::scrivi(clsSistema &s, int i, const RigaIntervallo &r) const
 AccessoRighe AccessoRighe::sommaNumeri()
 {
     using S = clsSistema;
-    return {&S::CondAndSommaNumeriPuntiMin,     &S::CondAndSommaNumeriPuntiMax,
-            &S::CondAndSommaNumeriRecuperiMin,  &S::CondAndSommaNumeriRecuperiMax,
-            &S::CondAndSommaNumeriLivello,      &S::setCondAndSommaNumeriPuntiMin,
-            &S::setCondAndSommaNumeriPuntiMax,  &S::setCondAndSommaNumeriRecuperiMin,
+    return {&S::CondAndSommaNumeriPuntiMin,       &S::CondAndSommaNumeriPuntiMax,
+            &S::CondAndSommaNumeriRecuperiMin,    &S::CondAndSommaNumeriRecuperiMax,
+            &S::CondAndSommaNumeriLivello,        &S::setCondAndSommaNumeriPuntiMin,
+            &S::setCondAndSommaNumeriPuntiMax,    &S::setCondAndSommaNumeriRecuperiMin,
             &S::setCondAndSommaNumeriRecuperiMax, &S::setCondAndSommaNumeriLivello};
 }
 
 AccessoRighe AccessoRighe::presenzeSu()
 {
     using S = clsSistema;
-    return {&S::CondAndPresenzeSuPuntiMin,     &S::CondAndPresenzeSuPuntiMax,
-            &S::CondAndPresenzeSuRecuperiMin,  &S::CondAndPresenzeSuRecuperiMax,
-            &S::CondAndPresenzeSuLivello,      &S::setCondAndPresenzeSuPuntiMin,
-            &S::setCondAndPresenzeSuPuntiMax,  &S::setCondAndPresenzeSuRecuperiMin,
+    return {&S::CondAndPresenzeSuPuntiMin,       &S::CondAndPresenzeSuPuntiMax,
+            &S::CondAndPresenzeSuRecuperiMin,    &S::CondAndPresenzeSuRecuperiMax,
+            &S::CondAndPresenzeSuLivello,        &S::setCondAndPresenzeSuPuntiMin,
+            &S::setCondAndPresenzeSuPuntiMax,    &S::setCondAndPresenzeSuRecuperiMin,
             &S::setCondAndPresenzeSuRecuperiMax, &S::setCondAndPresenzeSuLivello};
 }
 
 AccessoRighe AccessoRighe::distanzeClassiche()
 {
     using S = clsSistema;
-    return {&S::CondAndDistanzeClassichePuntiMin,     &S::CondAndDistanzeClassichePuntiMax,
-            &S::CondAndDistanzeClassicheRecuperiMin,  &S::CondAndDistanzeClassicheRecuperiMax,
-            &S::CondAndDistanzeClassicheLivello,      &S::setCondAndDistanzeClassichePuntiMin,
-            &S::setCondAndDistanzeClassichePuntiMax,  &S::setCondAndDistanzeClassicheRecuperiMin,
+    return {&S::CondAndDistanzeClassichePuntiMin,       &S::CondAndDistanzeClassichePuntiMax,
+            &S::CondAndDistanzeClassicheRecuperiMin,    &S::CondAndDistanzeClassicheRecuperiMax,
+            &S::CondAndDistanzeClassicheLivello,        &S::setCondAndDistanzeClassichePuntiMin,
+            &S::setCondAndDistanzeClassichePuntiMax,    &S::setCondAndDistanzeClassicheRecuperiMin,
             &S::setCondAndDistanzeClassicheRecuperiMax, &S::setCondAndDistanzeClassicheLivello};
 }
 
 AccessoRighe AccessoRighe::distanzeTra()
 {
     using S = clsSistema;
-    return {&S::CondAndDistanzeTraPuntiMin,     &S::CondAndDistanzeTraPuntiMax,
-            &S::CondAndDistanzeTraRecuperiMin,  &S::CondAndDistanzeTraRecuperiMax,
-            &S::CondAndDistanzeTraLivello,      &S::setCondAndDistanzeTraPuntiMin,
-            &S::setCondAndDistanzeTraPuntiMax,  &S::setCondAndDistanzeTraRecuperiMin,
+    return {&S::CondAndDistanzeTraPuntiMin,       &S::CondAndDistanzeTraPuntiMax,
+            &S::CondAndDistanzeTraRecuperiMin,    &S::CondAndDistanzeTraRecuperiMax,
+            &S::CondAndDistanzeTraLivello,        &S::setCondAndDistanzeTraPuntiMin,
+            &S::setCondAndDistanzeTraPuntiMax,    &S::setCondAndDistanzeTraRecuperiMin,
             &S::setCondAndDistanzeTraRecuperiMax, &S::setCondAndDistanzeTraLivello};
 }
 
 AccessoRighe AccessoRighe::baricentro()
 {
     using S = clsSistema;
-    return {&S::CondAndBaricentroPuntiMin,     &S::CondAndBaricentroPuntiMax,
-            &S::CondAndBaricentroRecuperiMin,  &S::CondAndBaricentroRecuperiMax,
-            &S::CondAndBaricentroLivello,      &S::setCondAndBaricentroPuntiMin,
-            &S::setCondAndBaricentroPuntiMax,  &S::setCondAndBaricentroRecuperiMin,
+    return {&S::CondAndBaricentroPuntiMin,       &S::CondAndBaricentroPuntiMax,
+            &S::CondAndBaricentroRecuperiMin,    &S::CondAndBaricentroRecuperiMax,
+            &S::CondAndBaricentroLivello,        &S::setCondAndBaricentroPuntiMin,
+            &S::setCondAndBaricentroPuntiMax,    &S::setCondAndBaricentroRecuperiMin,
             &S::setCondAndBaricentroRecuperiMax, &S::setCondAndBaricentroLivello};
 }

@@ -31,7 +31,10 @@ public:
     const Riga &riga(int riga) const { return m_righe[std::size_t(riga - 1)]; }
     void setDa(int riga, int32_t valore) { m_righe[std::size_t(riga - 1)].da = valore; }
     void setA(int riga, int32_t valore) { m_righe[std::size_t(riga - 1)].a = valore; }
-    void setConteggi(int riga, const ImpostazionePunti &valore) { m_righe[std::size_t(riga - 1)].conteggi = valore; }
+    void setConteggi(int riga, const ImpostazionePunti &valore)
+    {
+        m_righe[std::size_t(riga - 1)].conteggi = valore;
+    }
     void cancella() { m_righe.fill(Riga{}); }
 
 private:

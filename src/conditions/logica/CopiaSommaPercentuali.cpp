@@ -96,6 +96,6 @@ void CopiaSommaPercentuali::cancellaTutti()
 
 IntervalloSomma CopiaSommaPercentuali::intervallo(int picchetto) const
 {
-    return intervalloPesato(m_pesiOrdinati[indice(picchetto)], m_numeriOrdinati[indice(picchetto)], m_pronostico,
-                            m_giocata);
+    return intervalloPesato(m_pesiOrdinati[indice(picchetto)], m_numeriOrdinati[indice(picchetto)],
+                            m_pronostico, m_giocata);
 }

@@ -29,7 +29,8 @@ int indiceLivelloPosizione(int32_t recupero, int32_t livello)
     return indice < 0 ? -1 : indice + 1;
 }
 
-std::pair<int32_t, int32_t> recuperoPosizione(int indice, int32_t recuperoMemorizzato, int32_t livelloMemorizzato)
+std::pair<int32_t, int32_t> recuperoPosizione(int indice, int32_t recuperoMemorizzato,
+                                              int32_t livelloMemorizzato)
 {
     if (indice < 0)
         return {recuperoMemorizzato, livelloMemorizzato};

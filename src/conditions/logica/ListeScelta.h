@@ -19,4 +19,5 @@ int32_t mascheraSelettore(int32_t maschera);
 // Posizioni Pari & Dispari: the level list holds "Nessuno" and then A to Z.
 int indiceLivelloPosizione(int32_t recupero, int32_t livello);
 // Recupero and level to store from that list.
-std::pair<int32_t, int32_t> recuperoPosizione(int indice, int32_t recuperoMemorizzato, int32_t livelloMemorizzato);
+std::pair<int32_t, int32_t> recuperoPosizione(int indice, int32_t recuperoMemorizzato,
+                                              int32_t livelloMemorizzato);

@@ -19,11 +19,6 @@ int larghezzaSchedeSequele(int larghezzaSelettore)
     return larghezzaSelettore + 405;
 }
 
-int larghezzaLinguettaSequele(int larghezzaSelettore, int giocata)
-{
-    return larghezzaSchedeSequele(larghezzaSelettore) / std::max(giocata, 1);
-}
-
 int larghezzaFinestraSequele(int larghezzaSchede)
 {
     return larghezzaSchede + 210 + larghezzaPronostico + 90;

@@ -10,10 +10,8 @@ constexpr int larghezzaPronostico = 2145;
 int larghezzaPannello(int larghezzaSelettore);
 int larghezzaFinestra(int larghezzaSelettore);
 
-// Sequele: the tab control as wide as its selectors, one row of Giocata tabs sharing it,
-// and the window's outer width around it.
+// Sequele: the tab control as wide as its selectors, and the window's outer width around it.
 int larghezzaSchedeSequele(int larghezzaSelettore);
-int larghezzaLinguettaSequele(int larghezzaSelettore, int giocata);
 int larghezzaFinestraSequele(int larghezzaSchede);
 
 // Distanze: the top of gap row i (0 to 13) on its tab, the tab control's height ending under

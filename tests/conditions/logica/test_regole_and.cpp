@@ -42,7 +42,11 @@ TEST(IntervalliSomma, TheForecastSumsAndTheBarycentreCaption)
     const Caso casi[] = {
         {"full forecast, 10", tutti(), 10, {55, 155}, "Baricentro (MIN 5 - MAX 15)"},
         {"full forecast, 14", tutti(), 14, {105, 189}, "Baricentro (MIN 7 - MAX 13)"},
-        {"fewer numbers than Giocata", pronostico({3, 5, 8, 13, 20}), 10, {49, 49}, "Baricentro (MIN 4 - MAX 4)"},
+        {"fewer numbers than Giocata",
+         pronostico({3, 5, 8, 13, 20}),
+         10,
+         {49, 49},
+         "Baricentro (MIN 4 - MAX 4)"},
         {"fixed numbers count like numbers in play", tutti(2), 10, {55, 155}, "Baricentro (MIN 5 - MAX 15)"},
         {"no forecast", StatiPronostico{}, 10, {0, 0}, "Baricentro (MIN 0 - MAX 0)"},
     };
@@ -86,10 +90,20 @@ TEST(ConversioniCaselle, BoxesReadTheLeadingNumberAndShowZeroEmpty)
         const char *testo;
         int32_t atteso;
     } letture[] = {
-        {"12abc", 12}, {"2.5", 2}, {"3.5", 4}, {" 7", 7}, {"abc", 0}, {"", 0}, {"-3", -3}, {"1 2", 12},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"12abc", 12},
+        {"2.5", 2},
+        {"3.5", 4},
+        {" 7", 7},
+        {"abc", 0},
+        {"", 0},
+        {"-3", -3},
+        {"1 2", 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
         // Past 32 bits the setting stays as it was.
-        {"2147483648", 99}, {"99999999999999", 99}, {"-2147483649", 99},
+        {"2147483648", 99},
+        {"99999999999999", 99},
+        {"-2147483649", 99},
     };
     for (const auto &l : letture)
         EXPECT_EQ(valoreCasella(QString::fromLatin1(l.testo), 99), l.atteso) << l.testo;
@@ -137,9 +151,14 @@ TEST(RegoleVortice, FieldEntriesAndPositionKinds)
         int giocata;
         std::pair<int, int> indici;
     } campi[] = {
-        {1, 10, 10, {0, 9}},  {3, 7, 10, {2, 6}},   {9, 10, 10, {8, 9}},
+        {1, 10, 10, {0, 9}},
+        {3, 7, 10, {2, 6}},
+        {9, 10, 10, {8, 9}},
         // The lists lack it: the whole field.
-        {10, 10, 10, {0, 9}}, {12, 14, 10, {0, 9}}, {0, 5, 14, {0, 13}}, {2, 0, 12, {0, 11}},
+        {10, 10, 10, {0, 9}},
+        {12, 14, 10, {0, 9}},
+        {0, 5, 14, {0, 13}},
+        {2, 0, 12, {0, 11}},
     };
     for (const auto &c : campi)
         EXPECT_EQ(indiciCampo(c.min, c.max, c.giocata), c.indici) << c.min << "-" << c.max;
@@ -165,8 +184,6 @@ TEST(MisureCornice, SizesAtGiocataTenAndFourteen)
     EXPECT_EQ(larghezzaPannello(6120), 6975);
     EXPECT_EQ(larghezzaFinestra(6120), 9360);
     EXPECT_EQ(larghezzaSchedeSequele(6120), 6525);
-    EXPECT_EQ(larghezzaLinguettaSequele(6120, 10), 652);
-    EXPECT_EQ(larghezzaLinguettaSequele(6120, 14), 466);
     EXPECT_EQ(larghezzaFinestraSequele(6525), 8970);
 
     EXPECT_EQ(altoRigaTra(0), 690);
