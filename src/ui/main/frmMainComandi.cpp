@@ -35,6 +35,7 @@ void frmMain::collegaComandi()
     }
     collegaSistema();
     collegaSviluppo();
+    collegaCondizioniAnd();
     collegaCondizioniFiltro();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);
