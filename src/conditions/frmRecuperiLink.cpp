@@ -5,7 +5,6 @@
 #include "engine/forms/FinestraDialogo.h"
 #include "model/clsSistema.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -47,18 +46,21 @@ frmRecuperiLink::frmRecuperiLink(QWidget *parent)
     m_griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_griglia->setSelectionMode(QAbstractItemView::SingleSelection);
     m_griglia->setTabKeyNavigation(false);
+    m_griglia->horizontalHeader()->setMinimumSectionSize(larghezzaLivello);
     m_griglia->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_griglia->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_griglia->verticalHeader()->setDefaultSectionSize(m_griglia->fontMetrics().height() + 6);
+    const int altezzaRiga = m_griglia->fontMetrics().height() + 6;
+    m_griglia->verticalHeader()->setDefaultSectionSize(altezzaRiga);
     for (int c = 0; c < SchemiRecuperi::colonnaMax; ++c)
         m_griglia->setColumnWidth(c, c < SchemiRecuperi::livelli ? larghezzaLivello : larghezzaLimite);
     m_griglia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_griglia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_griglia->setFixedSize(m_griglia->verticalHeader()->sizeHint().width() +
-                                SchemiRecuperi::livelli * larghezzaLivello + 2 * larghezzaLimite + 4,
-                            m_griglia->horizontalHeader()->sizeHint().height() +
-                                SchemiRecuperi::schemi * m_griglia->verticalHeader()->defaultSectionSize() +
-                                4);
+    const int bordo = 2 * m_griglia->frameWidth();
+    const int testata = m_griglia->verticalHeader()->sizeHint().width();
+    const int livelli = SchemiRecuperi::livelli * larghezzaLivello;
+    m_griglia->setFixedSize(bordo + testata + livelli + 2 * larghezzaLimite,
+                            bordo + m_griglia->horizontalHeader()->sizeHint().height() +
+                                SchemiRecuperi::schemi * altezzaRiga);
     for (int r = 0; r < SchemiRecuperi::schemi; ++r) {
         for (int c = 0; c < SchemiRecuperi::colonnaMax; ++c) {
             auto *cella = new QTableWidgetItem;
@@ -74,25 +76,39 @@ frmRecuperiLink::frmRecuperiLink(QWidget *parent)
     connect(m_griglia, &QTableWidget::currentCellChanged, this,
             [this](int r, int c) { m_schemi.spostaCursore(r + 1, c + 1); });
 
+    // One total beside each scheme's row, and the grand total on the line of the overall
+    // bounds, which stand under the MIN and MAX columns.
     auto *totali = new QVBoxLayout;
     totali->setSpacing(0);
-    totali->addSpacing(m_griglia->horizontalHeader()->sizeHint().height());
+    totali->addSpacing(m_griglia->frameWidth() + m_griglia->horizontalHeader()->sizeHint().height());
     for (int s = 0; s <= SchemiRecuperi::schemi; ++s) {
         m_totali[size_t(s)] = new QLabel(this);
         m_totali[size_t(s)]->setObjectName(QStringLiteral("lblTotRec%1").arg(s));
-        m_totali[size_t(s)]->setFixedHeight(m_griglia->verticalHeader()->defaultSectionSize());
-        if (s == SchemiRecuperi::schemi)
-            totali->addSpacing(7);
-        totali->addWidget(m_totali[size_t(s)]);
+        m_totali[size_t(s)]->setFixedHeight(altezzaRiga);
+        if (s < SchemiRecuperi::schemi)
+            totali->addWidget(m_totali[size_t(s)]);
     }
     totali->addStretch();
-
-    auto *corpo = new QGridLayout;
-    corpo->addWidget(m_griglia, 0, 0, 1, 4);
-    corpo->addLayout(totali, 0, 4, 2, 1);
-    corpo->addWidget(new QLabel(QStringLiteral("Totali:"), this), 1, 1, Qt::AlignRight);
-    corpo->addWidget(m_minimo, 1, 2, Qt::AlignRight);
-    corpo->addWidget(m_massimo, 1, 3, Qt::AlignRight);
+    auto *sopra = new QHBoxLayout;
+    sopra->addWidget(m_griglia);
+    sopra->addLayout(totali);
+    m_minimo->setFixedWidth(larghezzaLimite);
+    m_massimo->setFixedWidth(larghezzaLimite);
+    auto *sotto = new QHBoxLayout;
+    sotto->setSpacing(0);
+    auto *etichetta = new QLabel(QStringLiteral("Totali:  "), this);
+    etichetta->setFixedWidth(m_griglia->frameWidth() + testata + livelli);
+    etichetta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sotto->addWidget(etichetta);
+    sotto->addWidget(m_minimo);
+    sotto->addWidget(m_massimo);
+    sotto->addSpacing(sopra->spacing());
+    sotto->addWidget(m_totali[SchemiRecuperi::schemi]);
+    sotto->addStretch();
+    auto *corpo = new QVBoxLayout;
+    corpo->addLayout(sopra);
+    corpo->addSpacing(7);
+    corpo->addLayout(sotto);
 
     auto *cancella = pulsanteImmagine("cmdCancella", "cancella", QStringLiteral("Svuota gli schemi"), this);
     connect(cancella, &QPushButton::clicked, this, &frmRecuperiLink::svuota);
