@@ -25,6 +25,7 @@ struct ProspettoProva
     explicit ProspettoProva(int profilo = 1)
     {
         profiloPredefinito(profilo);
+        gImpostazioniVP[size_t(profilo)].udtColorA = 8454016; // the settings' default fill
         gValutaAbbreviata = QStringLiteral("€");
         gValutaDecimali = 2;
         anteprima.ProfiloStampa = profilo;

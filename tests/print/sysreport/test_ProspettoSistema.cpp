@@ -5,6 +5,7 @@
 #include "print/document/VPDisegno.h"
 #include "print/preview/GeneraDocumento.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -254,4 +255,27 @@ TEST(ProspettoSistema, PdfHoldsTheTitlesOfTheReport)
     for (const char *titolo : {"NUMERI IN GIOCO", "QUADRO CONDIZIONAMENTI AND", "PARI & DISPARI", "COLONNE FILTRO",
                                "QUADRO LINK N. 2", "CROSSLINK (Link esatti)", "4-5-6 (3-7) B"})
         EXPECT_TRUE(letto.contains(QString::fromUtf8(titolo))) << titolo;
+}
+
+// The whole recorded report of a system with every section, checked by eye once:
+// CV_AGGIORNA_ATTESI=1 writes it anew after an intended change of layout.
+TEST(ProspettoSistema, ReportWithEverySectionMatchesItsRecordedPages)
+{
+    StoricoProva storico(1200);
+    ProspettoProva p;
+    impostaOgniSezione(p.sistema);
+    p.sistema.setCommento(QStringLiteral("Sistema di prova"));
+    p.sistema.setUmore(1);
+    p.sistema.setModificatoSviluppo(false);
+    const QString ottenuto = registrazione(p.costruisci());
+    const QString percorso = QStringLiteral(CV_SYSREPORT_DATA "/ogni_sezione/expected.txt");
+    if (qEnvironmentVariableIsSet("CV_AGGIORNA_ATTESI")) {
+        QDir().mkpath(QFileInfo(percorso).path());
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ottenuto.toUtf8());
+    }
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
+    EXPECT_EQ(ottenuto.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }
