@@ -40,8 +40,8 @@ struct Intervalli
 
 LettureIntervalli letture(const Intervalli &f, int i)
 {
-    return {lettura(f.puntiMin, i), lettura(f.puntiMax, i), lettura(f.recuperiMin, i), lettura(f.recuperiMax, i),
-            lettura(f.livello, i)};
+    return {lettura(f.puntiMin, i), lettura(f.puntiMax, i), lettura(f.recuperiMin, i),
+            lettura(f.recuperiMax, i), lettura(f.livello, i)};
 }
 
 VoceCondizione intervalli(const QString &etichetta, const Intervalli &f, int i)
@@ -66,7 +66,8 @@ const Intervalli PresenzeSu{&S::CondAndPresenzeSuPuntiMin, &S::CondAndPresenzeSu
                             &S::CondAndPresenzeSuLivello};
 const Intervalli DistanzeClassiche{&S::CondAndDistanzeClassichePuntiMin, &S::CondAndDistanzeClassichePuntiMax,
                                    &S::CondAndDistanzeClassicheRecuperiMin,
-                                   &S::CondAndDistanzeClassicheRecuperiMax, &S::CondAndDistanzeClassicheLivello};
+                                   &S::CondAndDistanzeClassicheRecuperiMax,
+                                   &S::CondAndDistanzeClassicheLivello};
 const Intervalli DistanzeTra{&S::CondAndDistanzeTraPuntiMin, &S::CondAndDistanzeTraPuntiMax,
                              &S::CondAndDistanzeTraRecuperiMin, &S::CondAndDistanzeTraRecuperiMax,
                              &S::CondAndDistanzeTraLivello};
@@ -76,9 +77,11 @@ const Intervalli Baricentro{&S::CondAndBaricentroPuntiMin, &S::CondAndBaricentro
 
 LettureIntervalli sommaPercentuali(int p, int r)
 {
-    return {lettura(&S::CondAndSommaPercentualiPuntiMin, p, r), lettura(&S::CondAndSommaPercentualiPuntiMax, p, r),
+    return {lettura(&S::CondAndSommaPercentualiPuntiMin, p, r),
+            lettura(&S::CondAndSommaPercentualiPuntiMax, p, r),
             lettura(&S::CondAndSommaPercentualiRecuperiMin, p, r),
-            lettura(&S::CondAndSommaPercentualiRecuperiMax, p, r), lettura(&S::CondAndSommaPercentualiLivello, p, r)};
+            lettura(&S::CondAndSommaPercentualiRecuperiMax, p, r),
+            lettura(&S::CondAndSommaPercentualiLivello, p, r)};
 }
 
 // A position's wanted parity, and the other one when it counts as a miss.
@@ -122,7 +125,8 @@ VoceCondizione distanzaEsatta(int riga)
 // The one row of the interruptions of distances, printed whenever its table is.
 RigaCondizione interruzioniDistanze(const S &s)
 {
-    RigaCondizione r{QStringLiteral("INTERRUZIONI"), mkzBitInLista(s.CondAndDistanzeInterruzioniPunti()), {}, {}};
+    RigaCondizione r{
+        QStringLiteral("INTERRUZIONI"), mkzBitInLista(s.CondAndDistanzeInterruzioniPunti()), {}, {}};
     if (s.CondAndDistanzeInterruzioniRecuperi() > 0) {
         r.recupero = mkzBitInLista(s.CondAndDistanzeInterruzioniRecuperi());
         r.livello = LetteraLivello(s.CondAndDistanzeInterruzioniLivello());
@@ -144,24 +148,14 @@ struct Direzione
     int32_t (S::*bracciLivello)() const;
 };
 
-const Direzione Diretto{&S::CondAndVorticeDCampoMin,
-                        &S::CondAndVorticeDCampoMax,
-                        &S::CondAndVorticeDSegni,
-                        &S::CondAndVorticeDPunti,
-                        &S::CondAndVorticeDRecuperi,
-                        &S::CondAndVorticeDLivello,
-                        &S::CondAndVorticeDBracciPunti,
-                        &S::CondAndVorticeDBracciRecuperi,
-                        &S::CondAndVorticeDBracciLivello};
-const Direzione Inverso{&S::CondAndVorticeICampoMin,
-                        &S::CondAndVorticeICampoMax,
-                        &S::CondAndVorticeISegni,
-                        &S::CondAndVorticeIPunti,
-                        &S::CondAndVorticeIRecuperi,
-                        &S::CondAndVorticeILivello,
-                        &S::CondAndVorticeIBracciPunti,
-                        &S::CondAndVorticeIBracciRecuperi,
-                        &S::CondAndVorticeIBracciLivello};
+const Direzione Diretto{
+    &S::CondAndVorticeDCampoMin,    &S::CondAndVorticeDCampoMax,       &S::CondAndVorticeDSegni,
+    &S::CondAndVorticeDPunti,       &S::CondAndVorticeDRecuperi,       &S::CondAndVorticeDLivello,
+    &S::CondAndVorticeDBracciPunti, &S::CondAndVorticeDBracciRecuperi, &S::CondAndVorticeDBracciLivello};
+const Direzione Inverso{
+    &S::CondAndVorticeICampoMin,    &S::CondAndVorticeICampoMax,       &S::CondAndVorticeISegni,
+    &S::CondAndVorticeIPunti,       &S::CondAndVorticeIRecuperi,       &S::CondAndVorticeILivello,
+    &S::CondAndVorticeIBracciPunti, &S::CondAndVorticeIBracciRecuperi, &S::CondAndVorticeIBracciLivello};
 
 void tabellaVortice(ContestoProspetto &c, const Direzione &d)
 {
@@ -185,7 +179,8 @@ void tabellaPicchetto(ContestoProspetto &c, int p)
     vp.setTableCell(VP::Righe, 2);
     vp.setTableCell(VP::LarghezzaColonna, c.larghezza());
     vp.setTableCell(VP::Testo, VP::cella(1, 1),
-                    QStringLiteral("PICCHETTO ") + cifre(p) + QStringLiteral(": ") + s.DatiPicchettoDescrizione(p));
+                    QStringLiteral("PICCHETTO ") + cifre(p) + QStringLiteral(": ") +
+                        s.DatiPicchettoDescrizione(p));
     vp.setTableCell(VP::Testo, VP::cella(2, 1), RigaPesiPicchetto(s, p));
     vp.setTableCell(VP::Allineamento, VP::riga(1), VP::CentroBasso);
     vp.setTableCell(VP::Allineamento, VP::riga(2), VP::SinistraBasso);
@@ -194,8 +189,9 @@ void tabellaPicchetto(ContestoProspetto &c, int p)
     vp.setTableCell(VP::DimensioneFont, VP::riga(1), f - 2);
     vp.setTableCell(VP::DimensioneFont, VP::riga(2), f - 4);
     c.chiudiTabella(true, false);
-    StampaTabellaCondizioni(c, {QStringLiteral("SOMMA PERCENTUALI ") + cifre(p), QStringLiteral("SOMMA AMMESSA"),
-               righeOr([p](int r) { return sommaPercentuali(p, r); })});
+    StampaTabellaCondizioni(c,
+                            {QStringLiteral("SOMMA PERCENTUALI ") + cifre(p), QStringLiteral("SOMMA AMMESSA"),
+                             righeOr([p](int r) { return sommaPercentuali(p, r); })});
 }
 
 } // namespace
@@ -217,7 +213,8 @@ void SezioneVinciteGarantite(ContestoProspetto &c)
                 continue;
             const int r = c.aggiungiRiga();
             vp.setTableCell(VP::Testo, VP::cella(r, 1), EtichettaVincita(punti, vincite));
-            vp.setTableCell(VP::Testo, VP::cella(r, 2), NumeroProspetto(s.VinciteGarantite(punti, vincite), 2));
+            vp.setTableCell(VP::Testo, VP::cella(r, 2),
+                            NumeroProspetto(s.VinciteGarantite(punti, vincite), 2));
         }
     }
     c.formatoTabellaImpostazioni(2, false);
@@ -226,46 +223,52 @@ void SezioneVinciteGarantite(ContestoProspetto &c)
 
 void SezioneFiltroArchivio(ContestoProspetto &c)
 {
-    StampaTabellaCondizioni(c, {TitoloFiltroArchivio(NumeroEstrazioniStorico()),
-               QStringLiteral("PRESENZA"),
-               {maschere("PUNTI AMMESSI SU COLONNE IN ARCHIVIO", &S::CondAndFiltroArchivioPunti,
-                         &S::CondAndFiltroArchivioRecuperi, &S::CondAndFiltroArchivioLivello)}});
+    StampaTabellaCondizioni(
+        c, {TitoloFiltroArchivio(NumeroEstrazioniStorico()),
+            QStringLiteral("PRESENZA"),
+            {maschere("PUNTI AMMESSI SU COLONNE IN ARCHIVIO", &S::CondAndFiltroArchivioPunti,
+                      &S::CondAndFiltroArchivioRecuperi, &S::CondAndFiltroArchivioLivello)}});
 }
 
 void SezionePariDispari(ContestoProspetto &c)
 {
-    StampaTabellaCondizioni(c, {QStringLiteral("PARI & DISPARI"),
-               QStringLiteral("PRESENZA"),
-               {maschere("PARI", &S::CondAndPariPunti, &S::CondAndPariRecuperi, &S::CondAndPariLivello),
-                maschere("PARI CONSECUTIVI", &S::CondAndPariPuntiCons, &S::CondAndPariRecuperiCons,
-                         &S::CondAndPariLivelloCons),
-                maschere("DISPARI", &S::CondAndDispariPunti, &S::CondAndDispariRecuperi, &S::CondAndDispariLivello),
-                maschere("DISPARI CONSECUTIVI", &S::CondAndDispariPuntiCons, &S::CondAndDispariRecuperiCons,
-                         &S::CondAndDispariLivelloCons)}});
+    StampaTabellaCondizioni(
+        c,
+        {QStringLiteral("PARI & DISPARI"),
+         QStringLiteral("PRESENZA"),
+         {maschere("PARI", &S::CondAndPariPunti, &S::CondAndPariRecuperi, &S::CondAndPariLivello),
+          maschere("PARI CONSECUTIVI", &S::CondAndPariPuntiCons, &S::CondAndPariRecuperiCons,
+                   &S::CondAndPariLivelloCons),
+          maschere("DISPARI", &S::CondAndDispariPunti, &S::CondAndDispariRecuperi, &S::CondAndDispariLivello),
+          maschere("DISPARI CONSECUTIVI", &S::CondAndDispariPuntiCons, &S::CondAndDispariRecuperiCons,
+                   &S::CondAndDispariLivelloCons)}});
 }
 
 void SezioneMeta(ContestoProspetto &c)
 {
-    StampaTabellaCondizioni(c, {QStringLiteral("I & II META'"),
-               QStringLiteral("PRESENZA"),
-               {maschere("I META'", &S::CondAndIMetaPunti, &S::CondAndIMetaRecuperi, &S::CondAndIMetaLivello),
-                maschere("II META'", &S::CondAndIIMetaPunti, &S::CondAndIIMetaRecuperi, &S::CondAndIIMetaLivello)}});
+    StampaTabellaCondizioni(
+        c, {QStringLiteral("I & II META'"),
+            QStringLiteral("PRESENZA"),
+            {maschere("I META'", &S::CondAndIMetaPunti, &S::CondAndIMetaRecuperi, &S::CondAndIMetaLivello),
+             maschere("II META'", &S::CondAndIIMetaPunti, &S::CondAndIIMetaRecuperi,
+                      &S::CondAndIIMetaLivello)}});
 }
 
 void SezioneConsecutivita(ContestoProspetto &c)
 {
-    StampaTabellaCondizioni(c, {QStringLiteral("CONSECUTIVITA'"),
-               QStringLiteral("PRESENZA"),
-               {maschere("NUMERI CONSECUTIVI", &S::CondAndConsecutivitaPunti, &S::CondAndConsecutivitaRecuperi,
-                         &S::CondAndConsecutivitaLivello)}});
+    StampaTabellaCondizioni(c,
+                            {QStringLiteral("CONSECUTIVITA'"),
+                             QStringLiteral("PRESENZA"),
+                             {maschere("NUMERI CONSECUTIVI", &S::CondAndConsecutivitaPunti,
+                                       &S::CondAndConsecutivitaRecuperi, &S::CondAndConsecutivitaLivello)}});
 }
 
 void SezioneInterruzioni(ContestoProspetto &c)
 {
     StampaTabellaCondizioni(c, {QStringLiteral("INTERRUZIONI"),
-               QStringLiteral("PRESENZA"),
-               {maschere("INTERRUZIONI", &S::CondAndInterruzioniPunti, &S::CondAndInterruzioniRecuperi,
-                         &S::CondAndInterruzioniLivello)}});
+                                QStringLiteral("PRESENZA"),
+                                {maschere("INTERRUZIONI", &S::CondAndInterruzioniPunti,
+                                          &S::CondAndInterruzioniRecuperi, &S::CondAndInterruzioniLivello)}});
 }
 
 void SezioneVortice(ContestoProspetto &c)
@@ -277,13 +280,13 @@ void SezioneVortice(ContestoProspetto &c)
 void SezioneParalleliSimmetrie(ContestoProspetto &c)
 {
     StampaTabellaCondizioni(c, {QStringLiteral("PARALLELI & SIMMETRIE"),
-               QStringLiteral("PRESENZA"),
-               {maschere("PARALLELI", &S::CondAndParalleliPunti, &S::CondAndParalleliRecuperi,
-                         &S::CondAndParalleliLivello),
-                maschere("SIMMETRIE", &S::CondAndSimmetriePunti, &S::CondAndSimmetrieRecuperi,
-                         &S::CondAndSimmetrieLivello),
-                maschere("PARALLELI + SIMMETRIE", &S::CondAndParSimPunti, &S::CondAndParSimRecuperi,
-                         &S::CondAndParSimLivello)}});
+                                QStringLiteral("PRESENZA"),
+                                {maschere("PARALLELI", &S::CondAndParalleliPunti,
+                                          &S::CondAndParalleliRecuperi, &S::CondAndParalleliLivello),
+                                 maschere("SIMMETRIE", &S::CondAndSimmetriePunti,
+                                          &S::CondAndSimmetrieRecuperi, &S::CondAndSimmetrieLivello),
+                                 maschere("PARALLELI + SIMMETRIE", &S::CondAndParSimPunti,
+                                          &S::CondAndParSimRecuperi, &S::CondAndParSimLivello)}});
 }
 
 void SezioneResti(ContestoProspetto &c)
@@ -306,15 +309,16 @@ void SezioneSequele(ContestoProspetto &c)
 
 void SezioneSommaNumeri(ContestoProspetto &c)
 {
-    StampaTabellaCondizioni(c, {QStringLiteral("SOMMA NUMERI"), QStringLiteral("SOMMA AMMESSA"), righeOr([](int r) { return letture(SommaNumeri, r); })});
+    StampaTabellaCondizioni(c, {QStringLiteral("SOMMA NUMERI"), QStringLiteral("SOMMA AMMESSA"),
+                                righeOr([](int r) { return letture(SommaNumeri, r); })});
 }
 
 void SezioneSommaCifra(ContestoProspetto &c)
 {
     StampaTabellaCondizioni(c, {QStringLiteral("SOMMA IN CIFRA"),
-               QStringLiteral("PRESENZA"),
-               {maschere("CIFRE DELLA SOMMA NUMERI", &S::CondAndSommaCifraPunti, &S::CondAndSommaCifraRecuperi,
-                         &S::CondAndSommaCifraLivello)}});
+                                QStringLiteral("PRESENZA"),
+                                {maschere("CIFRE DELLA SOMMA NUMERI", &S::CondAndSommaCifraPunti,
+                                          &S::CondAndSommaCifraRecuperi, &S::CondAndSommaCifraLivello)}});
 }
 
 void SezionePicchetti(ContestoProspetto &c)
@@ -354,8 +358,8 @@ void SezioneDistanze(ContestoProspetto &c)
         classica.voci.push_back(intervalli(QString::fromLatin1(classiche[i - 1]), DistanzeClassiche, i));
     TabellaCondizioni caselle{QStringLiteral("DISTANZE TRA CASELLE"), QStringLiteral("INTERVALLO"), {}};
     for (int i = 1; i <= s.Giocata() - 1; ++i)
-        caselle.voci.push_back(
-            intervalli(QStringLiteral("CASELLE ") + cifre(i) + QLatin1Char('-') + cifre(i + 1), DistanzeTra, i));
+        caselle.voci.push_back(intervalli(
+            QStringLiteral("CASELLE ") + cifre(i) + QLatin1Char('-') + cifre(i + 1), DistanzeTra, i));
     TabellaCondizioni esatte{QStringLiteral("DISTANZE ESATTE"), QStringLiteral("PRESENZA"), {}};
     for (int i = 1; i <= 20; ++i)
         esatte.voci.push_back(distanzaEsatta(i));
@@ -365,15 +369,16 @@ void SezioneDistanze(ContestoProspetto &c)
     }
     if (int64_t(s.CondAndDistanzeInterruzioniPunti()) + s.CondAndDistanzeInterruzioniRecuperi() > 0)
         StampaTabellaCondizioni(c, {QStringLiteral("INTERRUZIONI DI DISTANZE"),
-                   QStringLiteral("PRESENZA"),
-                   {[](const S &x) { return std::optional(interruzioniDistanze(x)); }}});
+                                    QStringLiteral("PRESENZA"),
+                                    {[](const S &x) { return std::optional(interruzioniDistanze(x)); }}});
 }
 
 void SezioneBaricentro(ContestoProspetto &c)
 {
     TabellaCondizioni t{QStringLiteral("BARICENTRO"), QStringLiteral("INTERVALLO"), {}};
     for (int i = 0; i <= 4; ++i)
-        t.voci.push_back(intervalli(QStringLiteral("OR N. ") + cifre(i + 1) + QStringLiteral(" - Campo di azione: ") +
+        t.voci.push_back(intervalli(QStringLiteral("OR N. ") + cifre(i + 1) +
+                                        QStringLiteral(" - Campo di azione: ") +
                                         mkzBitInLista(c.sistema().CondAndBaricentroCampo(i)),
                                     Baricentro, i));
     StampaTabellaCondizioni(c, t);

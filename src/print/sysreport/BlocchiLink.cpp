@@ -17,11 +17,14 @@ void condizioniEsatte(ContestoProspetto &c, int k)
     c.apriTabella(VP::BordoCorniceColonne, 4);
     vp.setTableCell(VP::LarghezzaColonna, VP::colonna(1), c.larghezza() / 2);
     vp.setTableCell(VP::LarghezzaColonna, VP::celle(0, 2, 0, 4), c.larghezza() / 6);
-    vp.setTableCell(VP::Testo, VP::cella(1, 1), QStringLiteral("CONDIZIONI ESATTE DEL LINK N. ") + QString::number(k));
+    vp.setTableCell(VP::Testo, VP::cella(1, 1),
+                    QStringLiteral("CONDIZIONI ESATTE DEL LINK N. ") + QString::number(k));
     vp.setTableCell(VP::Testo, VP::cella(1, 2),
                     QStringLiteral("INSERITE: ") + QString::number(s.CondLinkFiltroNumeroColonne(k)));
-    vp.setTableCell(VP::Testo, VP::cella(1, 3), QStringLiteral("MINIMO: ") + QString::number(s.CondLinkMin(k)));
-    vp.setTableCell(VP::Testo, VP::cella(1, 4), QStringLiteral("MASSIMO: ") + QString::number(s.CondLinkMax(k)));
+    vp.setTableCell(VP::Testo, VP::cella(1, 3),
+                    QStringLiteral("MINIMO: ") + QString::number(s.CondLinkMin(k)));
+    vp.setTableCell(VP::Testo, VP::cella(1, 4),
+                    QStringLiteral("MASSIMO: ") + QString::number(s.CondLinkMax(k)));
     c.formatoTabellaImpostazioni(4);
     c.chiudiTabella(true);
 }

@@ -61,15 +61,15 @@ void associazioni(ContestoProspetto &c)
 {
     const clsSistema &s = c.sistema();
     if (s.Zodiaco() > 0)
-        tabellaAssociazione(c, {IdImmagineZodiaco(s.Zodiaco(), s.ZodiacoImmagineLeft()),
-                                IdImmagineZodiaco(s.Zodiaco(), s.ZodiacoImmagineRight()),
-                                QStringLiteral("Sistema ZODIACO"), mkzNomeSegnoZodiacale(s.Zodiaco()).toUpper(),
-                                mkzZodiacoDataInizio(s.Zodiaco()) + QStringLiteral(" - ") +
-                                    mkzZodiacoDataFine(s.Zodiaco())});
+        tabellaAssociazione(
+            c, {IdImmagineZodiaco(s.Zodiaco(), s.ZodiacoImmagineLeft()),
+                IdImmagineZodiaco(s.Zodiaco(), s.ZodiacoImmagineRight()), QStringLiteral("Sistema ZODIACO"),
+                mkzNomeSegnoZodiacale(s.Zodiaco()).toUpper(),
+                mkzZodiacoDataInizio(s.Zodiaco()) + QStringLiteral(" - ") + mkzZodiacoDataFine(s.Zodiaco())});
     if (s.Umore() > 0)
-        tabellaAssociazione(c, {11000 + s.Umore(), 11000 + s.Umore(), QStringLiteral("Sistema UMORE - Se ti senti..."),
-                                mkzNomeUmore(s.Umore()).toUpper(),
-                                QStringLiteral("...questo è il tuo sistema.")});
+        tabellaAssociazione(
+            c, {11000 + s.Umore(), 11000 + s.Umore(), QStringLiteral("Sistema UMORE - Se ti senti..."),
+                mkzNomeUmore(s.Umore()).toUpper(), QStringLiteral("...questo è il tuo sistema.")});
     if (s.Mercante() > 0)
         tabellaAssociazione(c, {12000 + s.Mercante(), 12000 + s.Mercante(), QStringLiteral("Sistema"),
                                 mkzNomeMercante(s.Mercante()).toUpper(),

@@ -84,7 +84,8 @@ void SezioneSuperlink(ContestoProspetto &c)
     vp.setTableCell(VP::LarghezzaColonna, VP::colonna(1), c.larghezza() / 2);
     vp.setTableCell(VP::LarghezzaColonna, VP::celle(0, 2, 0, 3), c.larghezza() / 10 * 2.5);
     vp.setTableCell(VP::Testo, VP::cella(1, 1), QStringLiteral("SUPERLINK COLONNE FILTRO"));
-    vp.setTableCell(VP::Testo, VP::cella(1, 2), QStringLiteral("MINIMO: ") + QString::number(s.CondAndSuperlinkMin()));
+    vp.setTableCell(VP::Testo, VP::cella(1, 2),
+                    QStringLiteral("MINIMO: ") + QString::number(s.CondAndSuperlinkMin()));
     vp.setTableCell(VP::Testo, VP::cella(1, 3),
                     QStringLiteral("MASSIMO: ") + QString::number(s.CondAndSuperlinkMax()));
     c.formatoTabellaImpostazioni(3);

@@ -54,7 +54,8 @@ VoceCondizione voceIntervalli(const QString &etichetta, LettureIntervalli l)
 
 bool TabellaHaRighe(const clsSistema &s, const TabellaCondizioni &t)
 {
-    return std::any_of(t.voci.begin(), t.voci.end(), [&s](const VoceCondizione &v) { return v(s).has_value(); });
+    return std::any_of(t.voci.begin(), t.voci.end(),
+                       [&s](const VoceCondizione &v) { return v(s).has_value(); });
 }
 
 void StampaTabellaCondizioni(ContestoProspetto &c, const TabellaCondizioni &t)

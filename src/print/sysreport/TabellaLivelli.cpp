@@ -20,7 +20,8 @@ void apriTabella(ContestoProspetto &c, const QString &titolo)
     vp.setTableCell(VP::Testo, VP::cella(1, 4), QStringLiteral("MASSIMO AMMESSI"));
 }
 
-void scriviRiga(ContestoProspetto &c, const QString &etichetta, int64_t conteggio, int32_t minimo, int32_t massimo)
+void scriviRiga(ContestoProspetto &c, const QString &etichetta, int64_t conteggio, int32_t minimo,
+                int32_t massimo)
 {
     VPDocumento &vp = c.vp();
     const int r = c.aggiungiRiga();

@@ -114,7 +114,8 @@ AbbonamentoProspetto Abbonamento(const clsSistema &s)
 QString LineaVincite(const clsSistema &s)
 {
     if (s.GiocataImporto() == 2)
-        return QStringLiteral("Vinci con 10+, 10, 9+, 9, 8+, 7+, 8, 7 e anche con 0+, 0, 1+, 1, 2+, 3+, 2 e 3");
+        return QStringLiteral(
+            "Vinci con 10+, 10, 9+, 9, 8+, 7+, 8, 7 e anche con 0+, 0, 1+, 1, 2+, 3+, 2 e 3");
     return QStringLiteral("Vinci con 10+, 10, 9+, 9, 8+, 7+, 8 e 7 punti");
 }
 
@@ -127,7 +128,8 @@ QString TestoCostoSistema(const clsSistema &s)
 
 QString TestoCostoQuota(const clsSistema &s)
 {
-    QString t = gValutaAbbreviata + QLatin1Char(' ') + NumeroProspetto(s.CostoQuotaSistema(), gValutaDecimali);
+    QString t =
+        gValutaAbbreviata + QLatin1Char(' ') + NumeroProspetto(s.CostoQuotaSistema(), gValutaDecimali);
     const AbbonamentoProspetto a = Abbonamento(s);
     if (a.moltiplicatore > 1)
         t += QLatin1Char(' ') + a.fattore;
@@ -147,12 +149,15 @@ QString DescrizioneSistema(const clsSistema &s)
         ridotto = true;
         t += testoGaranzia(s) + AcapoLinea;
     }
-    t += QStringLiteral("Colonne integrali: ") + NumeroProspetto(s.ProspettoColonneIntegrali(), 0) + AcapoLinea +
-         QStringLiteral("Colonne condizionate: ") + NumeroProspetto(s.ProspettoColonneCondizionate(), 0);
+    t += QStringLiteral("Colonne integrali: ") + NumeroProspetto(s.ProspettoColonneIntegrali(), 0) +
+         AcapoLinea + QStringLiteral("Colonne condizionate: ") +
+         NumeroProspetto(s.ProspettoColonneCondizionate(), 0);
     if (ridotto)
-        t += AcapoLinea + QStringLiteral("Colonne ridotte: ") + NumeroProspetto(s.ProspettoColonneRidotte(), 0);
+        t += AcapoLinea + QStringLiteral("Colonne ridotte: ") +
+             NumeroProspetto(s.ProspettoColonneRidotte(), 0);
     if (s.ProspettoColonneAccorpate() < s.ProspettoColonneNonAccorpate())
-        t += AcapoLinea + QStringLiteral("Colonne accorpate: ") + NumeroProspetto(s.ProspettoColonneAccorpate(), 0);
+        t += AcapoLinea + QStringLiteral("Colonne accorpate: ") +
+             NumeroProspetto(s.ProspettoColonneAccorpate(), 0);
     const AbbonamentoProspetto a = Abbonamento(s);
     if (a.moltiplicatore > 1)
         t += AcapoLinea + QStringLiteral("Abbonamento per le ") + a.frase;
@@ -180,17 +185,18 @@ QString RigaPesiPicchetto(const clsSistema &s, int picchetto)
     QString t;
     for (int n = 1; n <= 20; ++n) {
         if (s.Pronostico(n) != 0)
-            t += cifre(n) + QLatin1Char(':') + cifre(s.DatiPicchettoValore(picchetto, n)) + QStringLiteral("  ");
+            t += cifre(n) + QLatin1Char(':') + cifre(s.DatiPicchettoValore(picchetto, n)) +
+                 QStringLiteral("  ");
     }
     return senzaBlanchiFinali(t);
 }
 
 QString TitoloVortice(bool diretto, int32_t campoMin, int32_t campoMax, int32_t segni)
 {
-    static const QString segniTesto[] = {QString(), QStringLiteral("(Pos.PARI)"), QStringLiteral("(Pos.DISPARI)"),
-                                         QString()};
-    const QString inizio = diretto ? QStringLiteral("VORTICE DIRETTO (Caselle:")
-                                   : QStringLiteral("VORTICE INVERSO (Caselle:");
+    static const QString segniTesto[] = {QString(), QStringLiteral("(Pos.PARI)"),
+                                         QStringLiteral("(Pos.DISPARI)"), QString()};
+    const QString inizio =
+        diretto ? QStringLiteral("VORTICE DIRETTO (Caselle:") : QStringLiteral("VORTICE INVERSO (Caselle:");
     const QString tipo = segni >= 0 && segni <= 3 ? segniTesto[segni] : QString();
     return inizio + TestoIntervallo(campoMin, campoMax) + QStringLiteral(") ") + tipo;
 }
@@ -204,5 +210,6 @@ QString TitoloFiltroArchivio(int32_t estrazioni)
 
 QString EtichettaVincita(int punti, int vincite)
 {
-    return (vincite == 10 ? QStringLiteral("10+") : cifre(vincite)) + QLatin1Char(' ') + NumeroInLettere(punti);
+    return (vincite == 10 ? QStringLiteral("10+") : cifre(vincite)) + QLatin1Char(' ') +
+           NumeroInLettere(punti);
 }

@@ -41,12 +41,14 @@ TEST(ProspettoSistema, ABareSystemPrintsOnlyTheIntroduction)
 {
     gCostoColonna = 1.0f;
     ProspettoProva p;
-    EXPECT_EQ(righeRegistrate(p.costruisci()),
-              (QStringList{"Ombracolino Corvalindo",
-                           "Pronostico: 0 NUMERI\\nGiocata: in DECINE\\nColonne integrali: 0\\nColonne condizionate: 0 | "
-                           "Costo sistema: 0,00 €\\nNumero quote: 1",
-                           " | € 0,00", "Vinci con 10+, 10, 9+, 9, 8+, 7+, 8 e 7 punti", "NUMERI IN GIOCO",
-                           "\\nNUMERONE: 0"}));
+    EXPECT_EQ(
+        righeRegistrate(p.costruisci()),
+        (QStringList{
+            "Ombracolino Corvalindo",
+            "Pronostico: 0 NUMERI\\nGiocata: in DECINE\\nColonne integrali: 0\\nColonne condizionate: 0 | "
+            "Costo sistema: 0,00 €\\nNumero quote: 1",
+            " | € 0,00", "Vinci con 10+, 10, 9+, 9, 8+, 7+, 8 e 7 punti", "NUMERI IN GIOCO",
+            "\\nNUMERONE: 0"}));
 }
 
 TEST(ProspettoSistema, SectionsPrintInTheirOrderWithTheAndHeadingOnceAndBothPassesAlike)
@@ -122,8 +124,8 @@ TEST(ProspettoSistema, GuaranteedWinsGoFromMostPointsAndMostColumnsDown)
     s.setVinciteGarantiteFlag(true);
     s.setModificatoSviluppo(false);
     EXPECT_EQ(righeDopoIntroduzione(p.costruisci()),
-              (QStringList{"VINCITE GARANTITE CON 9 NUMERI ESATTI | % GARANTITA", "1 Dieci | 12,50", "10+ Nove | 50,00",
-                           "3 Nove | 37,50", "2 Otto | 0,25"}));
+              (QStringList{"VINCITE GARANTITE CON 9 NUMERI ESATTI | % GARANTITA", "1 Dieci | 12,50",
+                           "10+ Nove | 50,00", "3 Nove | 37,50", "2 Otto | 0,25"}));
     // A change since the development leaves the table out.
     s.setModificatoSviluppo(true);
     EXPECT_EQ(righeDopoIntroduzione(p.costruisci()), QStringList());
@@ -175,10 +177,12 @@ TEST(ProspettoSistema, AssociationsPrintTheirTextsAndThePicturesTheProgramHas)
          },
          {" | Sistema ZODIACO", " | BILANCIA", " | 23 Settembre - 22 Ottobre"},
          {":/print/10503.svg"}},
-        {"mood", [](clsSistema &s) { s.setUmore(9); },
+        {"mood",
+         [](clsSistema &s) { s.setUmore(9); },
          {" | Sistema UMORE - Se ti senti...", " | INDIAVOLATO", " | ...questo è il tuo sistema."},
          {}},
-        {"lucky image", [](clsSistema &s) { s.setMercante(22); },
+        {"lucky image",
+         [](clsSistema &s) { s.setMercante(22); },
          {" | Sistema", " | FUNGO E CAROTE", " | ...le immagini della FORTUNA."},
          {}},
     };
@@ -229,8 +233,9 @@ TEST(ProspettoSistema, ReportWithColumnsEndsWithTheSystemsColumns)
     // The slip headings, then the two columns, each closed by the file's Numerone.
     ASSERT_EQ(righe.size(), titolo + 3);
     EXPECT_TRUE(righe[titolo + 1].startsWith(QStringLiteral("1 | 2 | "))) << righe[titolo + 1].toStdString();
-    EXPECT_TRUE(righe[titolo + 2].startsWith(QStringLiteral("1\\n3\\n5\\n7\\n9\\n11\\n13\\n15\\n17\\n19\\n----\\nN.7 | "
-                                                            "2\\n4\\n6\\n8\\n10\\n12\\n14\\n16\\n18\\n20\\n----\\nN.7 | ")))
+    EXPECT_TRUE(righe[titolo + 2].startsWith(
+        QStringLiteral("1\\n3\\n5\\n7\\n9\\n11\\n13\\n15\\n17\\n19\\n----\\nN.7 | "
+                       "2\\n4\\n6\\n8\\n10\\n12\\n14\\n16\\n18\\n20\\n----\\nN.7 | ")))
         << righe[titolo + 2].toStdString();
     // Without the flag the report stops at the Crosslink.
     EXPECT_FALSE(righeDopoIntroduzione(p.costruisci(false)).contains(QStringLiteral("COLONNE DEL SISTEMA")));
@@ -252,8 +257,9 @@ TEST(ProspettoSistema, PdfHoldsTheTitlesOfTheReport)
     testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(testo.waitForFinished(30000));
     const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
-    for (const char *titolo : {"NUMERI IN GIOCO", "QUADRO CONDIZIONAMENTI AND", "PARI & DISPARI", "COLONNE FILTRO",
-                               "QUADRO LINK N. 2", "CROSSLINK (Link esatti)", "4-5-6 (3-7) B"})
+    for (const char *titolo :
+         {"NUMERI IN GIOCO", "QUADRO CONDIZIONAMENTI AND", "PARI & DISPARI", "COLONNE FILTRO",
+          "QUADRO LINK N. 2", "CROSSLINK (Link esatti)", "4-5-6 (3-7) B"})
         EXPECT_TRUE(letto.contains(QString::fromUtf8(titolo))) << titolo;
 }
 

@@ -36,7 +36,8 @@ TEST(SezioniProspetto, EachSettingPrintsItsTables)
         {"halves only: the AND heading stands right above",
          [](S &s) { s.setCondAndIMetaPunti(0x38); },
          {And, t("I & II META'", Colonne), "I META' | 3-4-5"}},
-        {"even and odd switched off", [](S &s) {
+        {"even and odd switched off",
+         [](S &s) {
              s.setCondAndPariPunti(1);
              s.setCondizioniInterruttoriAND(1, false);
          },
@@ -87,7 +88,9 @@ TEST(SezioniProspetto, EachSettingPrintsItsTables)
              s.setCondAndRestiPunti(3, 0x3);
          },
          {And, t("RESTI", Colonne), "RESTO 3 | 0-1", "RESTO 10 |  | 5 | A"}},
-        {"runs of a length beyond Giocata 10 are no setting", [](S &s) { s.setCondAndSequelePunti(12, 0x2); }, {}},
+        {"runs of a length beyond Giocata 10 are no setting",
+         [](S &s) { s.setCondAndSequelePunti(12, 0x2); },
+         {}},
         {"runs of lengths 2 and 12 at Giocata 12",
          [](S &s) {
              s.setGiocata(12);
@@ -105,7 +108,8 @@ TEST(SezioniProspetto, EachSettingPrintsItsTables)
              s.setCondAndSommaNumeriLivello(3, 2);
          },
          {And, t("SOMMA NUMERI", Ammessa), "QUADRO OR N. 1 | 60-95", "QUADRO OR N. 4 | 0-0 | 50-55 | C"}},
-        {"digit sum", [](S &s) { s.setCondAndSommaCifraPunti(0x222); },
+        {"digit sum",
+         [](S &s) { s.setCondAndSommaCifraPunti(0x222); },
          {And, t("SOMMA IN CIFRA", Colonne), "CIFRE DELLA SOMMA NUMERI | 1-5-9"}},
         {"picchetto 5: its weights, then its OR rows",
          [](S &s) {
@@ -129,7 +133,8 @@ TEST(SezioniProspetto, EachSettingPrintsItsTables)
              s.setCondAndPresenzeSuRecuperiMax(5, 4);
              s.setCondAndPresenzeSuPuntiMax(12, 9);
          },
-         {And, t("PRESENZE SU POSIZIONE", Intervallo), "POSIZIONE N. 3 | 2-7", "POSIZIONE N. 5 | 0-0 | 1-4 | A"}},
+         {And, t("PRESENZE SU POSIZIONE", Intervallo), "POSIZIONE N. 3 | 2-7",
+          "POSIZIONE N. 5 | 0-0 | 1-4 | A"}},
         {"parity on positions",
          [](S &s) {
              s.setCondAndPosizionePD(1, 1);
@@ -137,8 +142,8 @@ TEST(SezioniProspetto, EachSettingPrintsItsTables)
              s.setCondAndPosizionePDLivello(1, 1);
              s.setCondAndPosizionePD(4, 2);
          },
-         {And, t("POSIZIONI PARI & DISPARI", "NUMERO | RECUPERO | LIVELLO"), "POSIZIONE N. 1 | PARI | DISPARI | B",
-          "POSIZIONE N. 4 | DISPARI"}},
+         {And, t("POSIZIONI PARI & DISPARI", "NUMERO | RECUPERO | LIVELLO"),
+          "POSIZIONE N. 1 | PARI | DISPARI | B", "POSIZIONE N. 4 | DISPARI"}},
         {"parity in force through a recovery alone prints its headings",
          [](S &s) { s.setCondAndPosizionePDRecupero(2, 1); },
          {And, t("POSIZIONI PARI & DISPARI", "NUMERO | RECUPERO | LIVELLO")}},
@@ -152,9 +157,9 @@ TEST(SezioniProspetto, EachSettingPrintsItsTables)
              s.setCondAndDistanzeEsatteA(1, 4);
              s.setCondAndDistanzeInterruzioniPunti(0x24);
          },
-         {And, t("DISTANZE CLASSICHE", Intervallo), "DISTANZA MEDIA | 0-0 | 1-3 | A", t("DISTANZE TRA CASELLE", Intervallo),
-          "CASELLE 9-10 | 1-5", t("DISTANZE ESATTE", Colonne), "DISTANZA DA 0 A 4", t("INTERRUZIONI DI DISTANZE", Colonne),
-          "INTERRUZIONI | 2-5"}},
+         {And, t("DISTANZE CLASSICHE", Intervallo), "DISTANZA MEDIA | 0-0 | 1-3 | A",
+          t("DISTANZE TRA CASELLE", Intervallo), "CASELLE 9-10 | 1-5", t("DISTANZE ESATTE", Colonne),
+          "DISTANZA DA 0 A 4", t("INTERRUZIONI DI DISTANZE", Colonne), "INTERRUZIONI | 2-5"}},
         {"distances: exact rows alone",
          [](S &s) {
              s.setCondAndDistanzeEsatteDa(3, 1);
@@ -222,16 +227,18 @@ TEST(SezioniProspetto, EachSettingPrintsItsTables)
              s.setCondLinkCrosslink(0x6);
          },
          {"QUADRO LINK N. 2", Filtro, "00001 | 1  2 | 0",
-          "CONDIZIONI ESATTE DEL LINK N. 2 | INSERITE: 1 | MINIMO: 0 | MASSIMO: 0", "QUADRO LINK N. 7", Filtro,
-          "00001 | 20 |  (1) A", t("IMPOSTAZIONE RECUPERI LINK N. 7", Livelli), "LIVELLO A | 1 | 0 | 1",
-          "CONDIZIONI ESATTE DEL LINK N. 7 | INSERITE: 1 | MINIMO: 1 | MASSIMO: 1", "CROSSLINK (Link esatti) | 1-2"}},
+          "CONDIZIONI ESATTE DEL LINK N. 2 | INSERITE: 1 | MINIMO: 0 | MASSIMO: 0", "QUADRO LINK N. 7",
+          Filtro, "00001 | 20 |  (1) A", t("IMPOSTAZIONE RECUPERI LINK N. 7", Livelli),
+          "LIVELLO A | 1 | 0 | 1", "CONDIZIONI ESATTE DEL LINK N. 7 | INSERITE: 1 | MINIMO: 1 | MASSIMO: 1",
+          "CROSSLINK (Link esatti) | 1-2"}},
         {"a LINK board with bounds on a level none of its columns uses",
          [](S &s) {
              colonnaLink(s, 1, 1, {4});
              s.setCondLinkRecuperiMin(1, 3, 1);
          },
          {"QUADRO LINK N. 1", Filtro, "00001 | 4", "IMPOSTAZIONE RECUPERI LINK N. 1 | " + Livelli,
-          "CONDIZIONI ESATTE DEL LINK N. 1 | INSERITE: 1 | MINIMO: 0 | MASSIMO: 0", "CROSSLINK (Link esatti)"}},
+          "CONDIZIONI ESATTE DEL LINK N. 1 | INSERITE: 1 | MINIMO: 0 | MASSIMO: 0",
+          "CROSSLINK (Link esatti)"}},
         {"a board switched off still makes the Crosslink print",
          [](S &s) {
              colonnaLink(s, 4, 1, {4});

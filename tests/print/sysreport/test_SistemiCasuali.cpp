@@ -33,7 +33,8 @@ void estremo(clsSistema &s)
     s.setGiocata(14);
     QString commento;
     for (int i = 0; i < 40; ++i)
-        commento += QStringLiteral("Riga %1 di un commento lungo, con parole e numeri 1234567890.\r\n").arg(i);
+        commento +=
+            QStringLiteral("Riga %1 di un commento lungo, con parole e numeri 1234567890.\r\n").arg(i);
     s.setCommento(commento);
     for (int n = 1; n <= 20; ++n)
         s.setPronostico(n, n % 3 == 0 ? 2 : 1);
@@ -110,9 +111,10 @@ TEST(SistemiCasuali, TheLargestSystemBuildsTheSameReportTwiceInsideItsPages)
         return trovata == righe.end() ? QString() : QString(*trovata).remove(QStringLiteral("\\n"));
     };
     EXPECT_EQ(riga(QStringLiteral("10000 | ")),
-              QStringLiteral("10000 | 1  2  3  4  5  6  7  8  9  10  11  12  13  14  15  16  17  18  19  20 | "
-                             "0-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-18-19-20-21-22-23-24-25-26-27-28-29-30"
-                             "(0-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-18-19-20-21-22-23-24-25-26-27-28-29-30) Z"));
+              QStringLiteral(
+                  "10000 | 1  2  3  4  5  6  7  8  9  10  11  12  13  14  15  16  17  18  19  20 | "
+                  "0-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-18-19-20-21-22-23-24-25-26-27-28-29-30"
+                  "(0-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-18-19-20-21-22-23-24-25-26-27-28-29-30) Z"));
     EXPECT_EQ(riga(QStringLiteral("QUADRO LINK N. 15")), QStringLiteral("QUADRO LINK N. 15"));
     EXPECT_EQ(riga(QStringLiteral("QUADRO OR N. 10 | ")),
               QStringLiteral("QUADRO OR N. 10 | -2147483648-2147483647 | 0-2147483647 | Z"));

@@ -41,7 +41,11 @@ TEST(TestiProspetto, DescriptionFollowsGeneratorDiskFilterGuaranteeMergeAndSubsc
     };
     const QString conti = QStringLiteral("Colonne integrali: 184.756\nColonne condizionate: 1.234");
     const Caso casi[] = {
-        {"twelve numbers in play", [](clsSistema &s) { for (int n = 1; n <= 12; ++n) s.setPronostico(n, 1); },
+        {"twelve numbers in play",
+         [](clsSistema &s) {
+             for (int n = 1; n <= 12; ++n)
+                 s.setPronostico(n, 1);
+         },
          QStringLiteral("Pronostico: 12 NUMERI\nGiocata: in DECINE\n") + conti},
         {"generator without discard, reduction asked",
          [](clsSistema &s) {
@@ -65,15 +69,16 @@ TEST(TestiProspetto, DescriptionFollowsGeneratorDiskFilterGuaranteeMergeAndSubsc
              s.setGiocata(12);
              s.setCfgTipoSviluppo(1);
          },
-         QStringLiteral("Pronostico: 0 NUMERI\nGiocata: in DODICINE\nGaranzia: 1 NOVE con 10 numeri esatti\n") +
+         QStringLiteral(
+             "Pronostico: 0 NUMERI\nGiocata: in DODICINE\nGaranzia: 1 NOVE con 10 numeri esatti\n") +
              conti + QStringLiteral("\nColonne ridotte: 56")},
         {"most representative reduction",
          [](clsSistema &s) {
              s.setCfgTipoSviluppo(2);
              s.setCfgScartoTraColonne(5);
          },
-         QStringLiteral("Pronostico: 0 NUMERI\nGiocata: in DECINE\nGaranzia: RIDOTTO M.R. scarto 5\n") + conti +
-             QStringLiteral("\nColonne ridotte: 56")},
+         QStringLiteral("Pronostico: 0 NUMERI\nGiocata: in DECINE\nGaranzia: RIDOTTO M.R. scarto 5\n") +
+             conti + QStringLiteral("\nColonne ridotte: 56")},
         {"merged columns and a subscription of 2 draws", [](clsSistema &s) { s.setGiocataVolte(1); },
          QStringLiteral("Pronostico: 0 NUMERI\nGiocata: in DECINE\n") + conti +
              QStringLiteral("\nColonne accorpate: 9\nAbbonamento per le 2 prossime estrazioni"),
@@ -139,8 +144,9 @@ TEST(TestiProspetto, WinningLineGrowsWhenTheSecondSideIsPlayed)
     clsSistema s;
     EXPECT_EQ(LineaVincite(s), QStringLiteral("Vinci con 10+, 10, 9+, 9, 8+, 7+, 8 e 7 punti"));
     s.setGiocataImporto(2);
-    EXPECT_EQ(LineaVincite(s),
-              QStringLiteral("Vinci con 10+, 10, 9+, 9, 8+, 7+, 8, 7 e anche con 0+, 0, 1+, 1, 2+, 3+, 2 e 3"));
+    EXPECT_EQ(
+        LineaVincite(s),
+        QStringLiteral("Vinci con 10+, 10, 9+, 9, 8+, 7+, 8, 7 e anche con 0+, 0, 1+, 1, 2+, 3+, 2 e 3"));
 }
 
 TEST(TestiProspetto, NumbersInPlayMarkTheFixedOnesAndEndWithTheNumerone)
@@ -171,8 +177,8 @@ TEST(TestiProspetto, ScoreRangeAndLevelTexts)
         const char *atteso;
     };
     const Caso casi[] = {
-        {0x70, 0, 1, "4-5-6"},           {0x70, 0x88, 1, "4-5-6 (3-7) B"}, {0, 0x88, 25, " (3-7) Z"},
-        {0, 0, 7, ""},                   {1, 0, 0, "0"},                   {int32_t(0x80000001u), 0, 0, "0"},
+        {0x70, 0, 1, "4-5-6"}, {0x70, 0x88, 1, "4-5-6 (3-7) B"},  {0, 0x88, 25, " (3-7) Z"}, {0, 0, 7, ""},
+        {1, 0, 0, "0"},        {int32_t(0x80000001u), 0, 0, "0"},
     };
     for (const Caso &c : casi)
         EXPECT_EQ(TestoPunteggio(c.punti, c.recuperi, c.livello), QString::fromLatin1(c.atteso)) << c.atteso;
