@@ -169,22 +169,30 @@ TEST(ProspettoSistema, AssociationsPrintTheirTextsAndThePicturesTheProgramHas)
         QStringList immagini;
     };
     const Caso casi[] = {
-        {"zodiac, one picture of the two present",
+        {"zodiac",
          [](clsSistema &s) {
              s.setZodiaco(3);
              s.setZodiacoImmagineLeft(5);
              s.setZodiacoImmagineRight(6);
          },
          {" | Sistema ZODIACO", " | BILANCIA", " | 23 Settembre - 22 Ottobre"},
-         {":/print/10503.svg"}},
+         {":/print/10503.svg", ":/print/10603.svg"}},
+        {"zodiac in a style with no picture for the sign: its cell stays empty",
+         [](clsSistema &s) {
+             s.setZodiaco(12);
+             s.setZodiacoImmagineLeft(8);
+             s.setZodiacoImmagineRight(5);
+         },
+         {" | Sistema ZODIACO", " | VERGINE", " | 24 Agosto - 22 Settembre"},
+         {":/print/10512.svg"}},
         {"mood",
          [](clsSistema &s) { s.setUmore(9); },
          {" | Sistema UMORE - Se ti senti...", " | INDIAVOLATO", " | ...questo è il tuo sistema."},
-         {}},
+         {":/print/11009.svg", ":/print/11009.svg"}},
         {"lucky image",
          [](clsSistema &s) { s.setMercante(22); },
          {" | Sistema", " | FUNGO E CAROTE", " | ...le immagini della FORTUNA."},
-         {}},
+         {":/print/12022.svg", ":/print/12022.svg"}},
     };
     for (const Caso &c : casi) {
         ProspettoProva p;
