@@ -4,13 +4,9 @@
 #include "print/preview/DatiAnteprima.h"
 #include "print/preview/mkzFunzioniVP.h"
 
-ContestoProspetto::ContestoProspetto(const clsSistema &sistema, VPDocumento &vp, int32_t profilo,
-                                     bool conColonne, int32_t coloreA)
-    : m_sistema(sistema), m_vp(vp), m_profilo(profilo), m_conColonne(conColonne), m_coloreA(coloreA)
-{}
-
 ContestoProspetto::ContestoProspetto(DatiAnteprima &a, bool conColonne)
-    : ContestoProspetto(*a.Sistema, a.vp, a.ProfiloStampa, conColonne, a.Impostazioni.udtColorA)
+    : m_sistema(*a.Sistema), m_vp(a.vp), m_profilo(a.ProfiloStampa), m_conColonne(conColonne),
+      m_coloreA(a.Impostazioni.udtColorA)
 {}
 
 bool ContestoProspetto::tabelleIntere() const

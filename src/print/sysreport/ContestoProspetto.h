@@ -13,8 +13,6 @@ struct DatiAnteprima;
 class ContestoProspetto
 {
 public:
-    ContestoProspetto(const clsSistema &sistema, VPDocumento &vp, int32_t profilo, bool conColonne,
-                      int32_t coloreA);
     ContestoProspetto(DatiAnteprima &anteprima, bool conColonne);
 
     const clsSistema &sistema() const { return m_sistema; }
@@ -32,7 +30,6 @@ public:
 
     // "QUADRO CONDIZIONAMENTI AND", printed the first time an AND section asks in this pass.
     void intestazioneAnd();
-    bool intestazioneAndStampata() const { return m_intestazioneAnd; }
 
     // A one-cell table across the page, centred and bold.
     void tabellaTitolo(const QString &testo, bool controllaFinePagina);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <functional>
 #include <vector>
 
@@ -14,7 +12,6 @@ enum class PassoIntestazione { Nessuno, PrimaDellaSezione, PerTabella };
 // One section of the system report after its introduction.
 struct SezioneProspetto
 {
-    QString nome; // as the report titles it
     std::function<bool(const ContestoProspetto &)> guardia;
     PassoIntestazione intestazione;
     std::function<void(ContestoProspetto &)> stampa;
