@@ -67,6 +67,7 @@ private:
     void collegaComandi();
     void collegaSistema();
     void collegaSviluppo();
+    void collegaCondizioniAnd();
     void collegaProspetto();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);

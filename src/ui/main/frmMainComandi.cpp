@@ -35,6 +35,7 @@ void frmMain::collegaComandi()
     }
     collegaSistema();
     collegaSviluppo();
+    collegaCondizioniAnd();
     collegaProspetto();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);
