@@ -69,6 +69,7 @@ private:
     void collegaSviluppo();
     void collegaCondizioniAnd();
     void collegaCondizioniFiltro();
+    void collegaProspetto();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);

@@ -37,6 +37,7 @@ void frmMain::collegaComandi()
     collegaSviluppo();
     collegaCondizioniAnd();
     collegaCondizioniFiltro();
+    collegaProspetto();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);
         anteprima.RunMeTabulato(m_sistema->NomeFileColonne(), 3, m_sistema->NomeSistema());
