@@ -97,6 +97,7 @@ TEST_F(Impostazioni, FirstStartGivesEveryDefaultAndExitStoresEveryValue)
     CaricaImpostazioni();
     EXPECT_EQ(gUpdateFlag, 1);
     EXPECT_EQ(gUpdateFileFlag[3], 1);
+    EXPECT_TRUE(gUpdateServizio.isEmpty()) << "no download service is assumed";
     EXPECT_EQ(gMatriciMinimoNonFissi, 3);
     EXPECT_EQ(gPortaCalvesa, 1);
     EXPECT_FALSE(gArchivioCreato);
