@@ -84,8 +84,7 @@ bool LettoreWsdl::leggi(const QByteArray &wsdl)
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::DTD:
-        case QXmlStreamReader::EntityReference:
-            return false;
+        case QXmlStreamReader::EntityReference: return false;
         case QXmlStreamReader::StartElement:
             inizio(r);
             m_pila.append({r.namespaceUri().toString(), r.name().toString()});
@@ -94,8 +93,7 @@ bool LettoreWsdl::leggi(const QByteArray &wsdl)
             if (!m_pila.isEmpty())
                 m_pila.removeLast();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return !r.hasError();
@@ -115,7 +113,8 @@ void LettoreWsdl::inizio(QXmlStreamReader &r)
             m_elementi.insert(m_elementoCorrente, {m_schemaNs, m_schemaQualificato, {}});
         } else if (nome == u"element" && dentro(0, nsSchema, QStringLiteral("sequence")) &&
                    dentro(1, nsSchema, QStringLiteral("complexType")) &&
-                   dentro(2, nsSchema, QStringLiteral("element")) && dentro(3, nsSchema, QStringLiteral("schema"))) {
+                   dentro(2, nsSchema, QStringLiteral("element")) &&
+                   dentro(3, nsSchema, QStringLiteral("schema"))) {
             m_elementi[m_elementoCorrente].figli.append(a.value(QStringLiteral("name")).toString());
         }
     } else if (ns == nsWsdl) {
@@ -126,8 +125,10 @@ void LettoreWsdl::inizio(QXmlStreamReader &r)
         } else if (nome == u"portType") {
             m_tipoPorta = a.value(QStringLiteral("name")).toString();
         } else if (nome == u"operation" && dentro(0, nsWsdl, QStringLiteral("portType"))) {
-            m_operazioneAstratta = m_tipoPorta + QLatin1Char('/') + a.value(QStringLiteral("name")).toString();
-        } else if ((nome == u"input" || nome == u"output") && dentro(0, nsWsdl, QStringLiteral("operation")) &&
+            m_operazioneAstratta =
+                m_tipoPorta + QLatin1Char('/') + a.value(QStringLiteral("name")).toString();
+        } else if ((nome == u"input" || nome == u"output") &&
+                   dentro(0, nsWsdl, QStringLiteral("operation")) &&
                    dentro(1, nsWsdl, QStringLiteral("portType"))) {
             OperazioneAstratta &op = m_astratte[m_operazioneAstratta];
             (nome == u"input" ? op.ingresso : op.uscita) = nomeLocale(a.value(QStringLiteral("message")));

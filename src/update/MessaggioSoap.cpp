@@ -14,13 +14,11 @@ std::optional<QString> leggiRisultato(QXmlStreamReader &r, const OperazioneSoap 
     while (!r.atEnd()) {
         r.readNext();
         switch (percorso.passo(r)) {
-        case PercorsoRispostaSoap::Rifiuta:
-            return std::nullopt;
+        case PercorsoRispostaSoap::Rifiuta: return std::nullopt;
         case PercorsoRispostaSoap::Risultato:
             risultato = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
             break;
-        case PercorsoRispostaSoap::Prosegui:
-            break;
+        case PercorsoRispostaSoap::Prosegui: break;
         }
     }
     if (r.hasError())

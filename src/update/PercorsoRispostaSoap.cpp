@@ -23,14 +23,10 @@ bool PercorsoRispostaSoap::atteso(const QXmlStreamReader &r) const
     const QStringView ns = r.namespaceUri();
     const QStringView nome = r.name();
     switch (m_profondita) {
-    case 0:
-        return ns == spazioNomiBustaSoap() && nome == u"Envelope";
-    case 1:
-        return ns == spazioNomiBustaSoap() && nome == u"Body";
-    case 2:
-        return ns == m_op.spazioNomi && nome == m_op.risposta;
-    default:
-        return (ns == m_op.spazioNomi || ns.isEmpty()) && nome == m_op.risultato;
+    case 0: return ns == spazioNomiBustaSoap() && nome == u"Envelope";
+    case 1: return ns == spazioNomiBustaSoap() && nome == u"Body";
+    case 2: return ns == m_op.spazioNomi && nome == m_op.risposta;
+    default: return (ns == m_op.spazioNomi || ns.isEmpty()) && nome == m_op.risultato;
     }
 }
 
@@ -38,16 +34,13 @@ PercorsoRispostaSoap::Esito PercorsoRispostaSoap::passo(const QXmlStreamReader &
 {
     switch (r.tokenType()) {
     case QXmlStreamReader::DTD:
-    case QXmlStreamReader::EntityReference:
-        return Rifiuta;
+    case QXmlStreamReader::EntityReference: return Rifiuta;
     case QXmlStreamReader::EndElement:
         --m_profondita;
         m_percorso = std::min(m_percorso, m_profondita);
         return Prosegui;
-    case QXmlStreamReader::StartElement:
-        break;
-    default:
-        return Prosegui;
+    case QXmlStreamReader::StartElement: break;
+    default: return Prosegui;
     }
     if (m_percorso == m_profondita && m_profondita <= 3) {
         const bool giusto = atteso(r);
@@ -57,8 +50,8 @@ PercorsoRispostaSoap::Esito PercorsoRispostaSoap::passo(const QXmlStreamReader &
         }
         if (m_profondita == 2 && (m_rispostaVista || !giusto))
             return Rifiuta; // a fault, another operation's answer, or a second answer
-        if (m_profondita < 2 && !giusto && !(m_profondita == 1 && r.namespaceUri() == spazioNomiBustaSoap() &&
-                                               r.name() == u"Header"))
+        if (m_profondita < 2 && !giusto &&
+            !(m_profondita == 1 && r.namespaceUri() == spazioNomiBustaSoap() && r.name() == u"Header"))
             return Rifiuta;
         if (giusto) {
             m_rispostaVista |= m_profondita == 2;

@@ -2,12 +2,15 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 // Base64 text is decoded in blocks of this many characters (a multiple of 4).
 constexpr qsizetype bloccoBase64 = 64 * 1024;
+// The envelope before the file's text is read in slices of this many bytes.
+constexpr qsizetype fettaTesta = 16 * 1024;
 
 enum Classe : uint8_t { Altro, Spazio, Cifra, Uguale };
 
@@ -30,7 +33,8 @@ constexpr std::array<uint8_t, 256> classeDi = classi();
 
 } // namespace
 
-RicevitoreFileSoap::RicevitoreFileSoap(const OperazioneSoap &operazione, QIODevice &destinazione, int64_t massimo)
+RicevitoreFileSoap::RicevitoreFileSoap(const OperazioneSoap &operazione, QIODevice &destinazione,
+                                       int64_t massimo)
     : m_op(operazione), m_destinazione(destinazione), m_massimo(massimo), m_percorso(operazione)
 {
     m_base64.reserve(bloccoBase64 + 4);
@@ -45,14 +49,10 @@ bool RicevitoreFileSoap::fallisci()
 bool RicevitoreFileSoap::aggiungi(QByteArrayView dati)
 {
     switch (m_fase) {
-    case Fase::Testa:
-        return aggiungiTesta(dati);
-    case Fase::Contenuto:
-        return aggiungiContenuto(dati);
-    case Fase::Coda:
-        return aggiungiCoda(dati);
-    case Fase::Errore:
-        break;
+    case Fase::Testa: return aggiungiTesta(dati);
+    case Fase::Contenuto: return aggiungiContenuto(dati);
+    case Fase::Coda: return aggiungiCoda(dati);
+    case Fase::Errore: break;
     }
     return false;
 }
@@ -62,52 +62,87 @@ bool RicevitoreFileSoap::aggiungiTesta(QByteArrayView dati)
     // A byte-order mark is no character of the document: offsets are counted without it.
     if (m_testa.isEmpty() && dati.startsWith("\xEF\xBB\xBF"))
         dati = dati.sliced(3);
-    m_testa.append(dati);
-    if (m_testa.size() > TestaMassima)
-        return fallisci();
-    m_lettore.addData(dati.toByteArray());
-    while (!m_lettore.atEnd()) {
-        m_lettore.readNext();
-        if (m_lettore.hasError())
-            return m_lettore.error() == QXmlStreamReader::PrematureEndOfDocumentError || fallisci();
-        const QStringView codifica = m_lettore.documentEncoding();
-        if (!codifica.isEmpty() && codifica.compare(u"utf-8", Qt::CaseInsensitive) != 0)
+    // The envelope is read a slice at a time, so that its cap holds whatever the size of the
+    // pieces the network hands over.
+    while (!dati.isEmpty()) {
+        const QByteArrayView fetta = dati.first(std::min(dati.size(), fettaTesta));
+        dati = dati.sliced(fetta.size());
+        m_testa.append(fetta);
+        m_lettore.addData(fetta.toByteArray());
+        const auto fine = fineTesta();
+        if (!fine)
+            return false;
+        if (*fine > TestaMassima)
             return fallisci();
-        switch (m_percorso.passo(m_lettore)) {
-        case PercorsoRispostaSoap::Rifiuta:
-            return fallisci();
-        case PercorsoRispostaSoap::Prosegui:
-            continue;
-        case PercorsoRispostaSoap::Risultato:
-            break;
+        if (*fine >= 0) {
+            const QByteArray resto = m_testa.mid(*fine);
+            m_testa.truncate(*fine);
+            m_fase = Fase::Contenuto;
+            return aggiungiContenuto(resto) && aggiungiContenuto(dati);
         }
-        // The reader counts characters; the text after the start tag is taken from the bytes.
-        const qsizetype fine =
-            QString::fromUtf8(m_testa).left(qsizetype(m_lettore.characterOffset())).toUtf8().size();
-        if (fine > m_testa.size())
+        if (m_testa.size() > TestaMassima)
             return fallisci();
-        const QByteArray resto = m_testa.mid(fine);
-        m_testa.truncate(fine);
-        m_fase = Fase::Contenuto;
-        return aggiungiContenuto(resto);
     }
     return true;
 }
 
+std::optional<qsizetype> RicevitoreFileSoap::fineTesta()
+{
+    while (!m_lettore.atEnd()) {
+        m_lettore.readNext();
+        if (m_lettore.hasError()) {
+            if (m_lettore.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+                return -1;
+            fallisci();
+            return std::nullopt;
+        }
+        const QStringView codifica = m_lettore.documentEncoding();
+        const auto passo = m_percorso.passo(m_lettore);
+        if (passo == PercorsoRispostaSoap::Rifiuta ||
+            (!codifica.isEmpty() && codifica.compare(u"utf-8", Qt::CaseInsensitive) != 0)) {
+            fallisci();
+            return std::nullopt;
+        }
+        if (passo == PercorsoRispostaSoap::Risultato) {
+            // The reader counts characters; the file's text is taken from the bytes.
+            const qsizetype fine =
+                QString::fromUtf8(m_testa).left(qsizetype(m_lettore.characterOffset())).toUtf8().size();
+            if (fine > m_testa.size()) {
+                fallisci();
+                return std::nullopt;
+            }
+            return fine;
+        }
+    }
+    return -1;
+}
+
 bool RicevitoreFileSoap::aggiungiContenuto(QByteArrayView dati)
 {
+    // The text is taken in runs of base64 characters between blanks, so that a long line costs
+    // one copy rather than one per character.
     qsizetype k = 0;
-    for (; k < dati.size(); ++k) {
-        const char c = dati[k];
-        switch (classeDi[uint8_t(c)]) {
-        case Spazio:
-            continue;
-        case Cifra:
+    while (k < dati.size()) {
+        // A run stops where a block is full, so that the pending text stays a block or less.
+        const qsizetype limite = std::min(dati.size(), k + bloccoBase64 - m_base64.size());
+        qsizetype fine = k;
+        while (fine < limite && classeDi[uint8_t(dati[fine])] == Cifra)
+            ++fine;
+        if (fine > k) {
             if (m_riempimento)
                 return fallisci(); // text after the padding
-            break;
+            m_base64.append(dati.sliced(k, fine - k));
+            if (m_base64.size() >= bloccoBase64 && !decodifica(false))
+                return false;
+            k = fine;
+            continue;
+        }
+        const char c = dati[k];
+        switch (classeDi[uint8_t(c)]) {
+        case Spazio: break;
         case Uguale:
             m_riempimento = true;
+            m_base64.append(c);
             break;
         default:
             if (c != '<')
@@ -117,9 +152,7 @@ bool RicevitoreFileSoap::aggiungiContenuto(QByteArrayView dati)
             m_fase = Fase::Coda;
             return aggiungiCoda(dati.sliced(k));
         }
-        m_base64.append(c);
-        if (m_base64.size() >= bloccoBase64 && !decodifica(false))
-            return false;
+        ++k;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 
 #include <cstdint>
+#include <optional>
 
 class QIODevice;
 
@@ -35,6 +36,9 @@ private:
     enum class Fase { Testa, Contenuto, Coda, Errore };
 
     bool aggiungiTesta(QByteArrayView dati);
+    // Where the envelope ends, once the result's start tag has been read; -1 while more is
+    // needed; empty once the envelope is refused.
+    std::optional<qsizetype> fineTesta();
     bool aggiungiContenuto(QByteArrayView dati);
     bool aggiungiCoda(QByteArrayView dati);
     bool decodifica(bool tutto);

@@ -31,6 +31,6 @@ public:
     virtual std::optional<QString> GetFileLock(int32_t fileId) = 0;
     // Writes the file's bytes to `destinazione` as they arrive; false, after writing any part,
     // when the whole file did not arrive or would exceed `massimo` bytes.
-    virtual bool GetFile(int32_t fileId, const QString &email, const QString &password, QIODevice &destinazione,
-                         int64_t massimo) = 0;
+    virtual bool GetFile(int32_t fileId, const QString &email, const QString &password,
+                         QIODevice &destinazione, int64_t massimo) = 0;
 };

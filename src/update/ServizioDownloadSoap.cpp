@@ -20,7 +20,8 @@ QUrl endpointDa(const QString &indirizzo)
     if (!testo.endsWith(pagina, Qt::CaseInsensitive))
         testo += pagina;
     QUrl url(testo, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
+    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment() ||
+        !url.userInfo().isEmpty())
         return {};
     return url;
 }
@@ -38,7 +39,8 @@ std::optional<int64_t> intero(const std::optional<QString> &testo, int64_t minim
 
 } // namespace
 
-ServizioDownloadSoap::ServizioDownloadSoap(const QString &indirizzo, QSslConfiguration tls, int tempoMassimoMs)
+ServizioDownloadSoap::ServizioDownloadSoap(const QString &indirizzo, QSslConfiguration tls,
+                                           int tempoMassimoMs)
     : m_endpoint(endpointDa(indirizzo)), m_trasporto(std::move(tls), tempoMassimoMs)
 {}
 
@@ -67,8 +69,8 @@ std::optional<QString> ServizioDownloadSoap::chiama(const QString &metodo, const
     const auto operazione = m_descrizione->operazione(metodo);
     if (!operazione)
         return std::nullopt;
-    const auto risposta = m_trasporto.invia(m_endpoint, operazione->azione, richiestaSoap(*operazione, argomenti),
-                                            DimensioneMassimaRispostaSoap);
+    const auto risposta = m_trasporto.invia(
+        m_endpoint, operazione->azione, richiestaSoap(*operazione, argomenti), DimensioneMassimaRispostaSoap);
     if (!risposta)
         return std::nullopt;
     return risultatoSoap(*risposta, *operazione);
@@ -127,8 +129,9 @@ bool ServizioDownloadSoap::GetFile(int32_t fileId, const QString &email, const Q
     if (!operazione)
         return false;
     RicevitoreFileSoap ricevitore(*operazione, destinazione, std::min(massimo, DimensioneMassimaFile));
-    const bool arrivata = m_trasporto.inviaFlusso(
-        m_endpoint, operazione->azione, richiestaSoap(*operazione, {QString::number(fileId), email, password}),
-        [&ricevitore](QByteArrayView dati) { return ricevitore.aggiungi(dati); });
+    const bool arrivata =
+        m_trasporto.inviaFlusso(m_endpoint, operazione->azione,
+                                richiestaSoap(*operazione, {QString::number(fileId), email, password}),
+                                [&ricevitore](QByteArrayView dati) { return ricevitore.aggiungi(dati); });
     return arrivata && ricevitore.concludi();
 }

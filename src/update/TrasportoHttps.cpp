@@ -9,6 +9,8 @@ namespace {
 
 // Bytes the network layer holds before the answer's reader takes them.
 constexpr qint64 bufferLettura = 256 * 1024;
+// Bytes handed to the answer's reader at a time.
+constexpr qint64 pezzoLettura = 64 * 1024;
 
 std::function<bool(QByteArrayView)> accumula(QByteArray &corpo, qint64 massimo)
 {
@@ -36,8 +38,8 @@ std::optional<QByteArray> TrasportoHttps::leggi(const QUrl &url, qint64 massimo)
     return corpo;
 }
 
-std::optional<QByteArray> TrasportoHttps::invia(const QUrl &url, const QString &azione, const QByteArray &corpo,
-                                                qint64 massimo)
+std::optional<QByteArray> TrasportoHttps::invia(const QUrl &url, const QString &azione,
+                                                const QByteArray &corpo, qint64 massimo)
 {
     QByteArray risposta;
     if (!esegui(url, &azione, &corpo, accumula(risposta, massimo)))
@@ -95,18 +97,22 @@ bool TrasportoHttps::esegui(const QUrl &url, const QString *azione, const QByteA
     QObject::connect(risposta, &QNetworkReply::downloadProgress, &attesa, progresso);
     QObject::connect(risposta, &QNetworkReply::readyRead, &attesa, [&] {
         silenzio.start();
-        const QByteArray dati = risposta->readAll();
-        if (rifiutato)
-            return;
-        // Any other answer than a good one is read to its end and dropped; only the reader
-        // refusing a good answer stops the transfer.
-        const bool buona = risposta->error() == QNetworkReply::NoError &&
-                           risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-        if (!buona) {
-            rifiutato = true;
-        } else if (!ricevi(dati)) {
-            rifiutato = true;
-            risposta->abort();
+        // Taken a piece at a time: the network layer may have gathered megabytes.
+        while (risposta->bytesAvailable() > 0) {
+            const QByteArray dati = risposta->read(pezzoLettura);
+            if (rifiutato)
+                continue;
+            // Any other answer than a good one is read to its end and dropped; only the reader
+            // refusing a good answer stops the transfer.
+            const bool buona = risposta->error() == QNetworkReply::NoError &&
+                               risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+            if (!buona) {
+                rifiutato = true;
+            } else if (!ricevi(dati)) {
+                rifiutato = true;
+                risposta->abort();
+                return;
+            }
         }
     });
     QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
@@ -116,8 +122,8 @@ bool TrasportoHttps::esegui(const QUrl &url, const QString *azione, const QByteA
 
     bool riuscito = !rifiutato && !scaduto && risposta->error() == QNetworkReply::NoError &&
                     risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-    if (riuscito && risposta->bytesAvailable() > 0)
-        riuscito = ricevi(risposta->readAll());
+    while (riuscito && risposta->bytesAvailable() > 0)
+        riuscito = ricevi(risposta->read(pezzoLettura));
     m_muto = m_muto || scaduto;
     m_corrente = nullptr;
     delete risposta;

@@ -28,7 +28,8 @@ public:
     // The body of a 200 answer to a GET, at most `massimo` bytes.
     std::optional<QByteArray> leggi(const QUrl &url, qint64 massimo);
     // The body of a 200 answer to a SOAP 1.1 post, at most `massimo` bytes.
-    std::optional<QByteArray> invia(const QUrl &url, const QString &azione, const QByteArray &corpo, qint64 massimo);
+    std::optional<QByteArray> invia(const QUrl &url, const QString &azione, const QByteArray &corpo,
+                                    qint64 massimo);
     // A SOAP 1.1 post whose answer is handed to `ricevi` as it arrives; true when a 200 answer
     // arrived whole and `ricevi` took every byte of it. `ricevi` returns false to stop.
     bool inviaFlusso(const QUrl &url, const QString &azione, const QByteArray &corpo,

@@ -64,30 +64,78 @@ void impostaCampo(V *v, T V::*campo, U &&valore)
 
 } // namespace
 
-int32_t clsListaFile::FileID(int i) const { return campoDi(voce(i), &Voce::id); }
-void clsListaFile::setFileID(int i, int32_t id) { impostaCampo(voce(i), &Voce::id, id); }
-QString clsListaFile::FileNome(int i) const { return campoDi(voce(i), &Voce::nome); }
-void clsListaFile::setFileNome(int i, const QString &nome) { impostaCampo(voce(i), &Voce::nome, nome); }
-QString clsListaFile::FileDescrizione(int i) const { return campoDi(voce(i), &Voce::descrizione); }
+int32_t clsListaFile::FileID(int i) const
+{
+    return campoDi(voce(i), &Voce::id);
+}
+void clsListaFile::setFileID(int i, int32_t id)
+{
+    impostaCampo(voce(i), &Voce::id, id);
+}
+QString clsListaFile::FileNome(int i) const
+{
+    return campoDi(voce(i), &Voce::nome);
+}
+void clsListaFile::setFileNome(int i, const QString &nome)
+{
+    impostaCampo(voce(i), &Voce::nome, nome);
+}
+QString clsListaFile::FileDescrizione(int i) const
+{
+    return campoDi(voce(i), &Voce::descrizione);
+}
 void clsListaFile::setFileDescrizione(int i, const QString &descrizione)
 {
     impostaCampo(voce(i), &Voce::descrizione, descrizione);
 }
-QDateTime clsListaFile::FileData(int i) const { return campoDi(voce(i), &Voce::data); }
-void clsListaFile::setFileData(int i, const QDateTime &data) { impostaCampo(voce(i), &Voce::data, data); }
-QString clsListaFile::FileVersione(int i) const { return campoDi(voce(i), &Voce::versione); }
+QDateTime clsListaFile::FileData(int i) const
+{
+    return campoDi(voce(i), &Voce::data);
+}
+void clsListaFile::setFileData(int i, const QDateTime &data)
+{
+    impostaCampo(voce(i), &Voce::data, data);
+}
+QString clsListaFile::FileVersione(int i) const
+{
+    return campoDi(voce(i), &Voce::versione);
+}
 void clsListaFile::setFileVersione(int i, const QString &versione)
 {
     impostaCampo(voce(i), &Voce::versione, versione);
 }
-int64_t clsListaFile::FileSize(int i) const { return campoDi(voce(i), &Voce::size); }
-void clsListaFile::setFileSize(int i, int64_t byte) { impostaCampo(voce(i), &Voce::size, byte); }
-bool clsListaFile::FileEXE(int i) const { return campoDi(voce(i), &Voce::exe); }
-void clsListaFile::setFileEXE(int i, bool programma) { impostaCampo(voce(i), &Voce::exe, programma); }
-bool clsListaFile::FileLock(int i) const { return campoDi(voce(i), &Voce::lock); }
-void clsListaFile::setFileLock(int i, bool soloAbbonati) { impostaCampo(voce(i), &Voce::lock, soloAbbonati); }
-bool clsListaFile::FileOK(int i) const { return campoDi(voce(i), &Voce::ok); }
-void clsListaFile::setFileOK(int i, bool valido) { impostaCampo(voce(i), &Voce::ok, valido); }
+int64_t clsListaFile::FileSize(int i) const
+{
+    return campoDi(voce(i), &Voce::size);
+}
+void clsListaFile::setFileSize(int i, int64_t byte)
+{
+    impostaCampo(voce(i), &Voce::size, byte);
+}
+bool clsListaFile::FileEXE(int i) const
+{
+    return campoDi(voce(i), &Voce::exe);
+}
+void clsListaFile::setFileEXE(int i, bool programma)
+{
+    impostaCampo(voce(i), &Voce::exe, programma);
+}
+bool clsListaFile::FileLock(int i) const
+{
+    return campoDi(voce(i), &Voce::lock);
+}
+void clsListaFile::setFileLock(int i, bool soloAbbonati)
+{
+    impostaCampo(voce(i), &Voce::lock, soloAbbonati);
+}
+bool clsListaFile::FileOK(int i) const
+{
+    return campoDi(voce(i), &Voce::ok);
+}
+void clsListaFile::setFileOK(int i, bool valido)
+{
+    impostaCampo(voce(i), &Voce::ok, valido);
+}
 
 int32_t clsListaFile::FileNumeroValidi() const
 {

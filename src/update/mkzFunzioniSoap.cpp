@@ -120,14 +120,10 @@ int32_t mkzSoapGetStatus(ServizioDownload &servizio, const QString &email, const
 int32_t mkzStatoAbbonamento(int32_t stato, int32_t lock)
 {
     switch (stato) {
-    case 3:
-        return lock == 0 ? 2 : 1;
-    case 4:
-        return 2;
-    case 5:
-        return lock == 0 ? 2 : 3;
-    default:
-        return 0;
+    case 3: return lock == 0 ? 2 : 1;
+    case 4: return 2;
+    case 5: return lock == 0 ? 2 : 3;
+    default: return 0;
     }
 }
 
@@ -144,8 +140,8 @@ QString mkzFormattaDimensione(int64_t byte)
     return QLocale().toString(qlonglong(ArrotondaPari(valore))) + unita;
 }
 
-bool mkzSoapScaricaFile(ServizioDownload &servizio, int32_t fileId, const QString &percorso, const QString &email,
-                        const QString &password, int64_t dimensione)
+bool mkzSoapScaricaFile(ServizioDownload &servizio, int32_t fileId, const QString &percorso,
+                        const QString &email, const QString &password, int64_t dimensione)
 {
     if (dimensione <= 0)
         return false;
@@ -163,19 +159,11 @@ QString mkzTestoTestLogin(int32_t stato, int32_t lock)
 {
     QString testo;
     switch (stato) {
-    case 1:
-        testo = QStringLiteral("Email non valida.");
-        break;
-    case 2:
-        testo = QStringLiteral("Password errata.");
-        break;
+    case 1: testo = QStringLiteral("Email non valida."); break;
+    case 2: testo = QStringLiteral("Password errata."); break;
     case 3:
-    case 4:
-        testo = QStringLiteral("Email e Password sono corretti.");
-        break;
-    default:
-        testo = QStringLiteral("Errore nel test. Verificare la connessione ad Internet.");
-        break;
+    case 4: testo = QStringLiteral("Email e Password sono corretti."); break;
+    default: testo = QStringLiteral("Errore nel test. Verificare la connessione ad Internet."); break;
     }
     testo += QStringLiteral("\n\n");
     switch (mkzStatoAbbonamento(stato, lock)) {
@@ -183,12 +171,8 @@ QString mkzTestoTestLogin(int32_t stato, int32_t lock)
         testo += QStringLiteral("L'utente non ha abbonamenti attivi.\n"
                                 "Sarà possibile scaricare soltanto gli aggiornamenti gratuiti.");
         break;
-    case 2:
-        testo += QStringLiteral("Sarà possibile scaricare tutti gli aggiornamenti.");
-        break;
-    default:
-        testo += QStringLiteral("Non sarà possibile scaricare gli aggiornamenti.");
-        break;
+    case 2: testo += QStringLiteral("Sarà possibile scaricare tutti gli aggiornamenti."); break;
+    default: testo += QStringLiteral("Non sarà possibile scaricare gli aggiornamenti."); break;
     }
     return testo;
 }

@@ -38,8 +38,8 @@ int32_t mkzStatoAbbonamento(int32_t stato, int32_t lock);
 QString mkzFormattaDimensione(int64_t byte);
 // Downloads the file into `percorso`, replacing what is there only when exactly `dimensione`
 // bytes arrived whole: a failure keeps the old file and leaves no partial one.
-bool mkzSoapScaricaFile(ServizioDownload &servizio, int32_t fileId, const QString &percorso, const QString &email,
-                        const QString &password, int64_t dimensione);
+bool mkzSoapScaricaFile(ServizioDownload &servizio, int32_t fileId, const QString &percorso,
+                        const QString &email, const QString &password, int64_t dimensione);
 
 // The account report of the Test Login buttons for a status and a lock flag.
 QString mkzTestoTestLogin(int32_t stato, int32_t lock);

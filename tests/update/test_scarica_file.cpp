@@ -36,7 +36,10 @@ protected:
                                   dimensione);
     }
 
-    QStringList fileNellaCartella() const { return QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList fileNellaCartella() const
+    {
+        return QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden);
+    }
 
     ServizioFinto finto;
     QTemporaryDir cartella;
@@ -54,7 +57,8 @@ TEST_F(ScaricaFileTest, ASuccessReplacesTheWholeFile)
     EXPECT_EQ(contenuto(bersaglio), nuovo) << "no tail of the longer old file";
     EXPECT_EQ(fileNellaCartella(), QStringList{QStringLiteral("CVCDati.zip")});
     const auto &c = finto.chiamate().last();
-    EXPECT_EQ(c.argomenti, QStringList({QStringLiteral("551"), QStringLiteral("a@b.it"), QStringLiteral("pw")}));
+    EXPECT_EQ(c.argomenti,
+              QStringList({QStringLiteral("551"), QStringLiteral("a@b.it"), QStringLiteral("pw")}));
 }
 
 TEST_F(ScaricaFileTest, AFileOfSeveralMegabytesArrivesByteForByte)
@@ -81,11 +85,11 @@ TEST_F(ScaricaFileTest, AFailureKeepsTheOldFileAndLeavesNoPartOne)
         {"more bytes than announced", RispostaFinta::file(nuovo), 2999},
         {"nothing announced", RispostaFinta::file(nuovo), 0},
         {"not base64", RispostaFinta::valore(QStringLiteral("non è base64!")), 3000},
-        {"another operation's answer", RispostaFinta::grezza(
-                                           "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas."
-                                           "xmlsoap.org/soap/envelope/\"><soap:Body><GetStatusResponse xmlns=\"http:"
-                                           "//ombracolino.it/DownloadService/\"><GetStatusResult>4</GetStatusResult>"
-                                           "</GetStatusResponse></soap:Body></soap:Envelope>"),
+        {"another operation's answer",
+         RispostaFinta::grezza("<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas."
+                               "xmlsoap.org/soap/envelope/\"><soap:Body><GetStatusResponse xmlns=\"http:"
+                               "//ombracolino.it/DownloadService/\"><GetStatusResult>4</GetStatusResult>"
+                               "</GetStatusResponse></soap:Body></soap:Envelope>"),
          3000},
     };
     for (const auto &c : casi) {

@@ -24,7 +24,8 @@ protected:
 
     ServizioDownloadSoap client(int tempoMassimoMs = TrasportoHttps::TempoMassimoPredefinitoMs)
     {
-        return ServizioDownloadSoap(finto.indirizzo(), CertificatoProva::configurazioneClient(), tempoMassimoMs);
+        return ServizioDownloadSoap(finto.indirizzo(), CertificatoProva::configurazioneClient(),
+                                    tempoMassimoMs);
     }
 
     ServizioFinto finto;
@@ -72,7 +73,8 @@ TEST_F(ServizioDownloadTest, NamesComeFromTheWsdlAndRequestsGoOnlyToTheConfigure
     ASSERT_EQ(finto.chiamate().size(), 2);
     const auto &c = finto.chiamate().first();
     EXPECT_EQ(c.metodo, QStringLiteral("GetStatus"));
-    EXPECT_EQ(c.argomenti, QStringList({QStringLiteral("a@b.it"), password})) << "e-mail first, password second";
+    EXPECT_EQ(c.argomenti, QStringList({QStringLiteral("a@b.it"), password}))
+        << "e-mail first, password second";
     EXPECT_EQ(c.azione, QByteArray("\"urn:prova:scarichiGetStatus\"")) << "the SOAP 1.1 binding's action";
     EXPECT_EQ(altrove.connessioni(), 0) << "the WSDL's endpoint is never used";
 }
@@ -262,7 +264,8 @@ TEST_F(ServizioDownloadTest, ASilentServiceCostsOneTimeOutThenFailsAtOnce)
 
 TEST_F(ServizioDownloadTest, AnAnswerThatKeepsComingIsNoSilence)
 {
-    finto.imposta(QStringLiteral("TestConnessione"), RispostaFinta::valore(QStringLiteral("OK")).ritardata(150));
+    finto.imposta(QStringLiteral("TestConnessione"),
+                  RispostaFinta::valore(QStringLiteral("OK")).ritardata(150));
     auto servizio = client(400);
     EXPECT_TRUE(mkzSoapTestConnessione(servizio));
     EXPECT_TRUE(mkzSoapTestConnessione(servizio));
@@ -291,8 +294,8 @@ TEST_F(ServizioDownloadTest, NoLogLineHoldsThePassword)
     {
         auto servizio = client();
         mkzSoapGetStatus(servizio, QStringLiteral("a@b.it"), password);
-        mkzSoapScaricaFile(servizio, 551, cartella.filePath(QStringLiteral("x.zip")), QStringLiteral("a@b.it"),
-                           password, 1000);
+        mkzSoapScaricaFile(servizio, 551, cartella.filePath(QStringLiteral("x.zip")),
+                           QStringLiteral("a@b.it"), password, 1000);
         ServizioDownloadSoap senzaFiducia(finto.indirizzo(), QSslConfiguration::defaultConfiguration());
         mkzSoapGetStatus(senzaFiducia, QStringLiteral("a@b.it"), password);
         finto.imposta(QStringLiteral("GetStatus"), RispostaFinta::silenzio());

@@ -26,14 +26,10 @@ constexpr qint64 codaSocket = 1024 * 1024;
 QByteArray testoStato(int stato)
 {
     switch (stato) {
-    case 200:
-        return "OK";
-    case 404:
-        return "Not Found";
-    case 500:
-        return "Internal Server Error";
-    default:
-        return "Stato";
+    case 200: return "OK";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Stato";
     }
 }
 
@@ -43,7 +39,8 @@ QByteArray testoStato(int stato)
 class ConnessioneFinta : public QObject
 {
 public:
-    ConnessioneFinta(ServizioFinto &servizio, QSslSocket *socket) : QObject(socket), m_servizio(servizio), m_socket(socket)
+    ConnessioneFinta(ServizioFinto &servizio, QSslSocket *socket)
+        : QObject(socket), m_servizio(servizio), m_socket(socket)
     {
         connect(socket, &QSslSocket::readyRead, this, &ConnessioneFinta::leggi);
         connect(socket, &QSslSocket::encryptedBytesWritten, this, &ConnessioneFinta::alimenta);
@@ -146,7 +143,8 @@ void ConnessioneFinta::rispondi(const RispostaFinta &r, const QString &metodo)
     const QByteArray chiudiRisultato = "</" + nome + "Result></" + nome + "Response>";
     switch (r.tipo) {
     case RispostaFinta::Tipo::Valore:
-        return invia(r.stato, testaBusta + apri + r.testo.toHtmlEscaped().toUtf8() + chiudiRisultato + codaBusta,
+        return invia(r.stato,
+                     testaBusta + apri + r.testo.toHtmlEscaped().toUtf8() + chiudiRisultato + codaBusta,
                      r.taglio);
     case RispostaFinta::Tipo::Guasto:
         return invia(500,
@@ -155,14 +153,13 @@ void ConnessioneFinta::rispondi(const RispostaFinta &r, const QString &metodo)
                          "</faultstring></soap:Fault>" +
                          codaBusta,
                      r.taglio);
-    case RispostaFinta::Tipo::Grezza:
-        return invia(r.stato, r.corpo, r.taglio, r.intestazioni);
+    case RispostaFinta::Tipo::Grezza: return invia(r.stato, r.corpo, r.taglio, r.intestazioni);
     case RispostaFinta::Tipo::File:
         if (r.generati < 0)
-            return invia(r.stato, testaBusta + apri + r.corpo.toBase64() + chiudiRisultato + codaBusta, r.taglio);
+            return invia(r.stato, testaBusta + apri + r.corpo.toBase64() + chiudiRisultato + codaBusta,
+                         r.taglio);
         break;
-    case RispostaFinta::Tipo::Silenzio:
-        return;
+    case RispostaFinta::Tipo::Silenzio: return;
     }
     // A generated file goes out piece by piece as the socket drains.
     const QByteArray coda = chiudiRisultato + codaBusta;
@@ -203,7 +200,8 @@ void ConnessioneFinta::alimenta()
     }
 }
 
-void ConnessioneFinta::invia(int stato, const QByteArray &corpo, qint64 taglio, const QByteArray &intestazioni)
+void ConnessioneFinta::invia(int stato, const QByteArray &corpo, qint64 taglio,
+                             const QByteArray &intestazioni)
 {
     m_socket->write("HTTP/1.1 " + QByteArray::number(stato) + ' ' + testoStato(stato) +
                     "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
@@ -277,9 +275,21 @@ void ServizioFinto::azzeraRegistro()
 
 QByteArray ServizioFinto::contenutoGenerato(qint64 da, qint64 n)
 {
-    QByteArray b(n, Qt::Uninitialized);
-    for (qint64 k = 0; k < n; ++k)
-        b[k] = char(((da + k) * 131 + (da + k) / 251) & 0xFF);
+    // A pattern with a prime period, so that no power-of-two piece of it repeats, copied out of
+    // one table: making the bytes costs little beside sending them.
+    constexpr qint64 periodo = 65521;
+    static const QByteArray tabella = [] {
+        QByteArray t(periodo * 2, Qt::Uninitialized);
+        for (qint64 k = 0; k < t.size(); ++k)
+            t[k] = char(((k % periodo) * 131 + (k % periodo) / 251) & 0xFF);
+        return t;
+    }();
+    QByteArray b;
+    b.reserve(n);
+    while (b.size() < n) {
+        const qint64 inizio = (da + b.size()) % periodo;
+        b.append(tabella.constData() + inizio, std::min(n - b.size(), periodo));
+    }
     return b;
 }
 

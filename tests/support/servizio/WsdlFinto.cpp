@@ -4,17 +4,18 @@ namespace {
 
 QString elemento(const QString &nome, const QString &tipo)
 {
-    return QStringLiteral("<s:element minOccurs=\"0\" maxOccurs=\"1\" name=\"%1\" type=\"s:%2\"/>").arg(nome, tipo);
+    return QStringLiteral("<s:element minOccurs=\"0\" maxOccurs=\"1\" name=\"%1\" type=\"s:%2\"/>")
+        .arg(nome, tipo);
 }
 
 } // namespace
 
 const QStringList &WsdlFinto::metodi()
 {
-    static const QStringList m = {QStringLiteral("TestConnessione"),    QStringLiteral("GetStatus"),
-                                  QStringLiteral("GetFileVersion"),     QStringLiteral("GetFileDate"),
-                                  QStringLiteral("GetFileSize"),        QStringLiteral("GetFileDescription"),
-                                  QStringLiteral("GetFileLock"),        QStringLiteral("GetFile")};
+    static const QStringList m = {QStringLiteral("TestConnessione"), QStringLiteral("GetStatus"),
+                                  QStringLiteral("GetFileVersion"),  QStringLiteral("GetFileDate"),
+                                  QStringLiteral("GetFileSize"),     QStringLiteral("GetFileDescription"),
+                                  QStringLiteral("GetFileLock"),     QStringLiteral("GetFile")};
     return m;
 }
 
@@ -47,21 +48,24 @@ QByteArray WsdlFinto::testo() const
         QString campi;
         for (const QString &p : parametri(m))
             campi += elemento(p, p == parametroFile ? QStringLiteral("int") : QStringLiteral("string"));
-        schema += QStringLiteral("<s:element name=\"%1\"><s:complexType><s:sequence>%2</s:sequence></s:complexType>"
-                                 "</s:element><s:element name=\"%1Response\"><s:complexType><s:sequence>%3"
-                                 "</s:sequence></s:complexType></s:element>")
-                      .arg(m, campi, elemento(m + QStringLiteral("Result"), tipoRisultato(m)));
-        messaggi += QStringLiteral("<wsdl:message name=\"%1SoapIn\"><wsdl:part name=\"parameters\" "
-                                   "element=\"tns:%1\"/></wsdl:message><wsdl:message name=\"%1SoapOut\">"
-                                   "<wsdl:part name=\"parameters\" element=\"tns:%1Response\"/></wsdl:message>")
-                        .arg(m);
+        schema +=
+            QStringLiteral("<s:element name=\"%1\"><s:complexType><s:sequence>%2</s:sequence></s:complexType>"
+                           "</s:element><s:element name=\"%1Response\"><s:complexType><s:sequence>%3"
+                           "</s:sequence></s:complexType></s:element>")
+                .arg(m, campi, elemento(m + QStringLiteral("Result"), tipoRisultato(m)));
+        messaggi +=
+            QStringLiteral("<wsdl:message name=\"%1SoapIn\"><wsdl:part name=\"parameters\" "
+                           "element=\"tns:%1\"/></wsdl:message><wsdl:message name=\"%1SoapOut\">"
+                           "<wsdl:part name=\"parameters\" element=\"tns:%1Response\"/></wsdl:message>")
+                .arg(m);
         porta += QStringLiteral("<wsdl:operation name=\"%1\"><wsdl:input message=\"tns:%1SoapIn\"/>"
                                 "<wsdl:output message=\"tns:%1SoapOut\"/></wsdl:operation>")
                      .arg(m);
-        const QString operazione = QStringLiteral("<wsdl:operation name=\"%1\"><%2:operation soapAction=\"%3%1\" "
-                                                  "style=\"document\"/><wsdl:input><%2:body use=\"literal\"/>"
-                                                  "</wsdl:input><wsdl:output><%2:body use=\"literal\"/>"
-                                                  "</wsdl:output></wsdl:operation>");
+        const QString operazione =
+            QStringLiteral("<wsdl:operation name=\"%1\"><%2:operation soapAction=\"%3%1\" "
+                           "style=\"document\"/><wsdl:input><%2:body use=\"literal\"/>"
+                           "</wsdl:input><wsdl:output><%2:body use=\"literal\"/>"
+                           "</wsdl:output></wsdl:operation>");
         legame11 += operazione.arg(m, QStringLiteral("soap"), spazioNomi);
         legame12 += operazione.arg(m, QStringLiteral("soap12"), spazioNomi + QStringLiteral("v12/"));
     }
@@ -78,7 +82,8 @@ QByteArray WsdlFinto::testo() const
                "<wsdl:binding name=\"DownloadServiceSoap\" type=\"tns:DownloadServiceSoap\">"
                "<soap:binding transport=\"http://schemas.xmlsoap.org/soap/http\"/>%5</wsdl:binding>"
                "<wsdl:service name=\"DownloadService\"><wsdl:port name=\"DownloadServiceSoap\" "
-               "binding=\"tns:DownloadServiceSoap\"><soap:address location=\"%7\"/></wsdl:port></wsdl:service>"
+               "binding=\"tns:DownloadServiceSoap\"><soap:address "
+               "location=\"%7\"/></wsdl:port></wsdl:service>"
                "</wsdl:definitions>\n")
         .arg(spazioNomi, schema, messaggi, porta, legame11, legame12, endpoint)
         .toUtf8();
