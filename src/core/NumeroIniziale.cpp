@@ -1,5 +1,6 @@
 #include "core/NumeroIniziale.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -54,8 +55,11 @@ double NumeroIniziale(const QString &testo)
 
     std::string numero;
     qsizetype i = 0;
-    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-'))
-        numero += char(s.at(i++).unicode());
+    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-')) {
+        if (s.at(i) == u'-')
+            numero += '-';
+        ++i;
+    }
     bool cifre = false;
     while (i < s.size() && s.at(i).isDigit() && s.at(i).unicode() < 128) {
         numero += char(s.at(i++).unicode());
@@ -84,6 +88,9 @@ double NumeroIniziale(const QString &testo)
         if (cifreEsponente)
             numero += esponente;
     }
-    const double valore = std::strtod(numero.c_str(), nullptr);
-    return std::isfinite(valore) ? valore : 0;
+    // Not the C library's reading, which follows the process locale: on an Italian desktop it
+    // would stop at the point.
+    double valore = 0;
+    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), valore);
+    return errore == std::errc() && std::isfinite(valore) ? valore : 0;
 }
