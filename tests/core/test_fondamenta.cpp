@@ -81,7 +81,15 @@ TEST(Testo1252, RoundTripsTheCodePageAndMarksWhatItLacks)
     EXPECT_EQ(da1252(in1252(testo)), testo);
     EXPECT_EQ(in1252(QStringLiteral("€")), QByteArray("\x80"));
     EXPECT_EQ(in1252(QStringLiteral("Ω")), QByteArray("?"));
-    EXPECT_EQ(da1252(QByteArray("\x81")), QString(QChar(0x81)));
+    EXPECT_TRUE(scrivibileIn1252(testo));
+    EXPECT_FALSE(scrivibileIn1252(QStringLiteral("Sistemi/Ωmega")));
+    // The five codes the page leaves unassigned come back as they were read.
+    const QByteArray nonAssegnati("\x81\x8D\x8F\x90\x9D");
+    EXPECT_EQ(da1252(nonAssegnati), QStringLiteral("\u0081\u008D\u008F\u0090\u009D"));
+    EXPECT_EQ(in1252(da1252(nonAssegnati)), nonAssegnati);
+    EXPECT_TRUE(scrivibileIn1252(da1252(nonAssegnati)));
+    // Other C1 controls are not in the page: their codes hold other characters there.
+    EXPECT_EQ(in1252(QStringLiteral("\u0080\u009F")), QByteArray("??"));
 }
 
 TEST(Casuale, SameStartGivesSameSequenceInRange)

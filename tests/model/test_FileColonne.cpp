@@ -249,6 +249,9 @@ TEST_F(FileColonne, UnFiltroDaDiscoRifiutatoTieneIlPronosticoEDiceIlPerché)
         const char *nome;
         QString percorso;
     };
+    ASSERT_TRUE(QDir(m_cartella.path()).mkdir(QStringLiteral("Ωmega")));
+    const QString fuoriCodifica =
+        scrivi(QStringLiteral("Ωmega/Valido.Cvc"), fileColonne(2, 0, 2, {1, 0, 0, 0}));
     const std::vector<Caso> casi = {
         {"accorpato",
          scrivi(QStringLiteral("Dodici.Cvc"), fileColonne(3, colonnaDi({1, 2}), 198, {1, 0, 1, 0}))},
@@ -257,6 +260,8 @@ TEST_F(FileColonne, UnFiltroDaDiscoRifiutatoTieneIlPronosticoEDiceIlPerché)
         {"mancante", percorso(QStringLiteral("Manca.Cvc"))},
         {"cartella", m_cartella.path()},
         {"pipe", pipe(QStringLiteral("Pipe.Cvc"))},
+        // A valid file in a folder whose name the system file cannot hold.
+        {"cartella fuori dalla codifica", fuoriCodifica},
     };
     for (const Caso &c : casi) {
         m_prompter.prompter.azzera();
