@@ -266,7 +266,7 @@ void PreparaCondizioni::preparaDistanze(const clsSistema &s, VerificaColonna &v)
     for (int r = 1; r <= 20; ++r) {
         const int da = s.CondAndDistanzeEsatteDa(r);
         const int a = s.CondAndDistanzeEsatteA(r);
-        if (da + a >= 1)
+        if (distanzaEsattaImpostata(da, a))
             p.esatte.push_back({da, a,
                                 terna(s.CondAndDistanzeEsattePunti(r), s.CondAndDistanzeEsatteRecuperi(r),
                                       s.CondAndDistanzeEsatteLivello(r))});
