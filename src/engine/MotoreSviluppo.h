@@ -4,6 +4,7 @@
 #include "engine/DestinazioneColonne.h"
 #include "engine/PannelloElaborazione.h"
 #include "engine/RottaSviluppo.h"
+#include "engine/condizioni/EstrazioniStorico.h"
 #include "engine/condizioni/PreparaCondizioni.h"
 #include "engine/condizioni/VerificaColonna.h"
 #include "engine/sorgenti/PronosticoSviluppo.h"
@@ -29,7 +30,7 @@ public:
     MotoreSviluppo(clsSistema &sistema, int modo, PannelloElaborazione &pannello);
 
     // The stored draws for the archive filter, newest first; the archive's by default.
-    std::function<std::vector<Colonna>()> caricaEstrazioni;
+    std::function<std::vector<Colonna>()> caricaEstrazioni = estrazioniStorico;
 
     // False when the run was cancelled or failed.
     bool esegui();

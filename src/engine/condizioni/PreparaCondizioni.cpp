@@ -49,8 +49,7 @@ void PreparaCondizioni::prepara(const clsSistema &s, VerificaColonna &v)
     v.faseAnd = s.CondizioniFlagVeroAND(0);
     std::vector<Colonna> estrazioni;
     if (v.faseAnd && s.CondizioniFlagVeroAND(FiltroArchivio)) {
-        if (caricaEstrazioni)
-            estrazioni = caricaEstrazioni();
+        estrazioni = caricaEstrazioni ? caricaEstrazioni() : estrazioniStorico();
         archivioDisabilitato = estrazioni.empty();
     }
     preparaRecuperi(s, v);
