@@ -15,6 +15,7 @@
 #include "model/clsSistema.h"
 
 #include "core/avvio/Versione.h"
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -267,25 +268,39 @@ bool MotoreSviluppo::eseguiIntegrale()
 bool MotoreSviluppo::eseguiDisco()
 {
     // Only whole records before the trailer are candidates: a torn last record is no column.
-    // An unreadable file gives none.
+    // An unreadable file gives none. The file is read a block at a time, whatever its size.
     OpzioniLetturaColonne opzioni;
     opzioni.conteggio = ConteggioRecord::Troncato;
-    const FileColonneLetto disco = leggiFileColonne(m_sistema.FiltroDaDisco(), opzioni);
-    m_integrali = double(disco.colonne.size());
+    LettoreFileColonne disco;
+    const bool aperto = disco.apri(m_sistema.FiltroDaDisco(), opzioni) == ErroreFileColonne::Nessuno;
+    m_integrali = aperto ? double(disco.colonne()) : 0;
     if (m_modo != 0)
         m_pannello.mostraIntegrali(conteggio(m_integrali));
     ColonnaInEsame c;
     const int giocata = m_sistema.Giocata();
-    for (Colonna colonna : disco.colonne) {
-        ++m_candidatiDaAggiornamento;
-        // A record of another size has no defined numbers at the positions the kinds read.
-        if (quantiNumeri(colonna) == giocata) {
-            c.daParole(colonna);
-            if (!accetta(c))
+    std::vector<Colonna> blocco;
+    while (aperto) {
+        if (!disco.prossime(blocco)) {
+            Prompter::get().messaggio(
+                QStringLiteral("Errore nella lettura del file <%1>.\r\nLo sviluppo è stato "
+                               "interrotto.")
+                    .arg(QDir::toNativeSeparators(m_sistema.FiltroDaDisco())),
+                Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+            return false;
+        }
+        if (blocco.empty())
+            break;
+        for (Colonna colonna : blocco) {
+            ++m_candidatiDaAggiornamento;
+            // A record of another size has no defined numbers at the positions the kinds read.
+            if (quantiNumeri(colonna) == giocata) {
+                c.daParole(colonna);
+                if (!accetta(c))
+                    return false;
+            }
+            if (m_candidatiDaAggiornamento >= recordTraAggiornamenti && !puntoDiControllo())
                 return false;
         }
-        if (m_candidatiDaAggiornamento >= recordTraAggiornamenti && !puntoDiControllo())
-            return false;
     }
     aggiornaAvanzamento();
     return m_destinazione->concludi();
