@@ -9,6 +9,7 @@
 #include "model/ScrittoreSistema.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
+#include "support/FileOstili.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -488,6 +489,20 @@ TEST_F(FileSistema, UnFileMancanteNonVieneCreato)
     EXPECT_EQ(m_prompter.prompter.domande().first().testo,
               QStringLiteral("Impossibile aprire il file <%1>!").arg(p));
     EXPECT_TRUE(sistema.Salvato());
+}
+
+TEST_F(FileSistema, PipeDispositiviEFileTroppoGrandiSonoFileIlleggibili)
+{
+    const QString p = percorso(QStringLiteral("Ostile.Cvs"));
+    for (FileOstile tipo : fileOstili()) {
+        creaFileOstile(p, tipo, DimensioneMassimaFileSistema + 1);
+        m_prompter.prompter.azzera();
+        EXPECT_FALSE(apriFileSistema(sistema, p, dati)) << nomeFileOstile(tipo);
+        ASSERT_EQ(m_prompter.prompter.domande().size(), 1) << nomeFileOstile(tipo);
+        EXPECT_EQ(m_prompter.prompter.domande().first().testo,
+                  QStringLiteral("Impossibile aprire il file <%1>!").arg(p))
+            << nomeFileOstile(tipo);
+    }
 }
 
 TEST_F(FileSistema, ColonneFiltroDopoUnaColonnaSvuotataNonSiPerdono)

@@ -1,9 +1,9 @@
 #include "core/avvio/RegistrazioneTipiFile.h"
 
+#include "core/FileRegolare.h"
 #include "core/avvio/TipiFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
@@ -30,10 +30,9 @@ void RegistrazioneTipiFile::eseguiSeInstallato(const QString &programma, const Q
 
 bool RegistrazioneTipiFile::scriviSeDiverso(const QString &percorso, const QByteArray &contenuto)
 {
-    QFile attuale(percorso);
-    if (attuale.open(QIODevice::ReadOnly) && attuale.readAll() == contenuto)
+    // Nothing longer than the new content can equal it.
+    if (leggiFileRegolare(percorso, contenuto.size()) == contenuto)
         return false;
-    attuale.close();
     if (!QDir().mkpath(QFileInfo(percorso).absolutePath()))
         return false;
     QSaveFile file(percorso);

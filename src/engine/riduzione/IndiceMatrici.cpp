@@ -1,5 +1,7 @@
 #include "engine/riduzione/IndiceMatrici.h"
 
+#include "core/FileRegolare.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -19,14 +21,22 @@ RecordMatrice RecordMatrice::daByte(const char *dati)
     return r;
 }
 
+namespace {
+
+// Far more matrices than a library ships or a user adds.
+constexpr qint64 massimoMatrici = 1'000'000;
+// The largest matrix over 20 positions has a row for each of the 184,756 sets of ten.
+constexpr qint64 massimoRigheMatrice = 184756;
+
+} // namespace
+
 std::optional<std::vector<RecordMatrice>> leggiIndiceMatrici(const QString &percorso)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> letti =
+        leggiFileRegolare(percorso, massimoMatrici * RecordMatrice::lunghezza);
+    if (!letti)
         return std::nullopt;
-    const QByteArray dati = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    const QByteArray &dati = *letti;
     std::vector<RecordMatrice> record;
     for (qsizetype i = 0; i + RecordMatrice::lunghezza <= dati.size(); i += RecordMatrice::lunghezza)
         record.push_back(RecordMatrice::daByte(dati.constData() + i));
@@ -38,8 +48,9 @@ std::optional<std::vector<RigaMatrice>> leggiRigheMatrice(const QString &percors
 {
     if (record.colonne < 1 || record.tipoGiocata < 1 || record.tipoGiocata > lunghezzaRigaMatrice)
         return std::nullopt;
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (apriFileRegolare(file, percorso, massimoRigheMatrice * lunghezzaRigaMatrice) !=
+        EsitoFileRegolare::Aperto)
         return std::nullopt;
     const qint64 serve = qint64(record.colonne) * lunghezzaRigaMatrice;
     if (file.size() < serve)
