@@ -19,5 +19,6 @@ inline const std::vector<FileOstile> &fileOstili()
 const char *nomeFileOstile(FileOstile tipo);
 
 // Puts one at `percorso`, replacing what was there; a sparse file is `dimensioneSparso` bytes
-// long and takes no room on disk.
+// long and takes no room on disk. Only for paths the code under test reads: a save through the
+// link to /dev/zero would replace the device itself when the tests run as root.
 void creaFileOstile(const QString &percorso, FileOstile tipo, qint64 dimensioneSparso);
