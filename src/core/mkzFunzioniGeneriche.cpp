@@ -4,6 +4,7 @@
 #include "core/FileRegolare.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
 
 #include <QFile>
@@ -115,7 +116,7 @@ int32_t mkzCopiaFile(const QString &origine, const QString &destinazione)
     if (apriFileRegolare(sorgente, origine, std::numeric_limits<qint64>::max()) != EsitoFileRegolare::Aperto)
         return 1;
     QSaveFile bersaglio(destinazione);
-    if (!bersaglio.open(QIODevice::WriteOnly))
+    if (!apriPerSalvare(bersaglio))
         return 1;
     for (qint64 resta = sorgente.size(); resta > 0;) {
         const QByteArray blocco = sorgente.read(std::min<qint64>(resta, 1 << 20));

@@ -3,6 +3,7 @@
 #include "core/Colonna.h"
 #include "engine/DestinazioneColonne.h"
 #include "engine/PannelloElaborazione.h"
+#include "engine/RisultatiSistema.h"
 #include "engine/RottaSviluppo.h"
 #include "engine/condizioni/EstrazioniStorico.h"
 #include "engine/condizioni/PreparaCondizioni.h"
@@ -44,6 +45,8 @@ private:
 
     void azzera();
     void annulla();
+    void ripristina();
+    void scritturaFallita();
     void ripristinaSalvato();
     bool creaFile();
     QString titolo() const;
@@ -71,6 +74,7 @@ private:
     CodaFileColonne m_coda; // the trailer but for its count of single columns
     std::unique_ptr<DestinazioneColonne> m_destinazione;
     bool m_salvatoPrima = false;
+    RisultatiSistema m_prima;
 
     double m_integrali = 0;
     double m_accettate = 0;

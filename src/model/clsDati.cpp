@@ -5,6 +5,7 @@
 #include "core/FileRegolare.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/Testo1252.h"
 #include "core/mkzFunzioniGeneriche.h"
 
@@ -178,7 +179,7 @@ bool scriviDatiSettimanali(const QString &percorso, const clsDati &dati, QString
     }
 
     QSaveFile file(percorso);
-    if (file.open(QIODevice::WriteOnly) && file.write(contenuto) == contenuto.size() && file.commit())
+    if (apriPerSalvare(file) && file.write(contenuto) == contenuto.size() && file.commit())
         return true;
     if (errore)
         *errore = file.errorString();

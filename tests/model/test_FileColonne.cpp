@@ -431,6 +431,31 @@ TEST_F(FileColonne, IlLettoreMascheraLeggeLaSolaCodaERifiutaCiòCheNonÈUnFile)
     }
 }
 
+// A file written and started again keeps the old one in place until it is confirmed, as the
+// record search writes each better system; a file that cannot be created says so.
+TEST_F(FileColonne, LoScrittoreTieneIlVecchioFinoAllaConfermaEDiceCosaNonVa)
+{
+    const QString p = scrivi(QStringLiteral("Confermato.Cvc"), "vecchio");
+    ScrittoreFileColonne scrittore(p);
+    CodaFileColonne coda;
+    for (int volta = 1; volta <= 3; ++volta) {
+        ASSERT_TRUE(scrittore.apri());
+        for (int i = 0; i < volta; ++i)
+            scrittore.aggiungi(colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        ASSERT_TRUE(scrittore.scriviCoda(coda));
+        EXPECT_EQ(leggiFileColonne(p).errore, ErroreFileColonne::TroppoCorto) << "still the old file";
+    }
+    EXPECT_EQ(scrittore.errore(), QFileDevice::NoError);
+    ASSERT_TRUE(scrittore.conferma());
+    EXPECT_EQ(leggiFileColonne(p).colonne.size(), 3u);
+    EXPECT_EQ(QDir(m_cartella.path()).entryList(QDir::Files).size(), 1) << "no half-written copy is left";
+
+    ScrittoreFileColonne mancante(percorso(QStringLiteral("Manca/Nuovo.Cvc")));
+    EXPECT_FALSE(mancante.apri());
+    EXPECT_EQ(mancante.errore(), QFileDevice::OpenError);
+    EXPECT_FALSE(mancante.conferma());
+}
+
 // The reader hands the columns over a block at a time, in file order, so a file of any size
 // takes little memory; a caller that can use only so many columns refuses a file of more.
 TEST_F(FileColonne, IlLettoreDaLeColonneABlocchiEdRifiutaPiùColonneDelPossibile)

@@ -1,6 +1,7 @@
 #include "core/avvio/RegistrazioneTipiFile.h"
 
 #include "core/FileRegolare.h"
+#include "core/SalvaFile.h"
 #include "core/avvio/TipiFile.h"
 
 #include <QDir>
@@ -36,10 +37,7 @@ bool RegistrazioneTipiFile::scriviSeDiverso(const QString &percorso, const QByte
     if (!QDir().mkpath(QFileInfo(percorso).absolutePath()))
         return false;
     QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(contenuto);
-    return file.commit();
+    return apriPerSalvare(file) && file.write(contenuto) == contenuto.size() && file.commit();
 }
 
 bool RegistrazioneTipiFile::registra()
