@@ -55,11 +55,8 @@ double NumeroIniziale(const QString &testo)
 
     std::string numero;
     qsizetype i = 0;
-    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-')) {
-        if (s.at(i) == u'-')
-            numero += '-';
-        ++i;
-    }
+    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-'))
+        numero += char(s.at(i++).unicode());
     bool cifre = false;
     while (i < s.size() && s.at(i).isDigit() && s.at(i).unicode() < 128) {
         numero += char(s.at(i++).unicode());
@@ -88,9 +85,10 @@ double NumeroIniziale(const QString &testo)
         if (cifreEsponente)
             numero += esponente;
     }
-    // Not the C library's reading, which follows the process locale: on an Italian desktop it
-    // would stop at the point.
+    // from_chars reads "." as the decimal point whatever the process locale (strtod would
+    // follow LC_NUMERIC, which the toolkit sets from the user's environment); it takes no "+".
+    const char *inizio = numero.data() + (numero.front() == '+' ? 1 : 0);
     double valore = 0;
-    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), valore);
-    return errore == std::errc() && std::isfinite(valore) ? valore : 0;
+    const auto esito = std::from_chars(inizio, numero.data() + numero.size(), valore);
+    return esito.ec == std::errc() && std::isfinite(valore) ? valore : 0;
 }

@@ -87,3 +87,6 @@ private:
 
 // Reads the column file at percorso whole. On any error the columns and the trailer are empty.
 FileColonneLetto leggiFileColonne(const QString &percorso, const OpzioniLetturaColonne &opzioni = {});
+
+// What went wrong, in Italian, for a message box.
+QString descrizioneErrore(ErroreFileColonne errore);

@@ -1,6 +1,6 @@
+#include "core/FiltriDialogo.h"
 #include "model/FileSistema.h"
 #include "support/FileOstili.h"
-#include "ui/main/logica/FiltriDialogo.h"
 #include "ui/main/logica/MenuRecenti.h"
 #include "ui/main/logica/RegolaSfondo.h"
 #include "ui/main/logica/RigaDiComandoMain.h"

@@ -35,6 +35,9 @@ void frmMain::collegaComandi()
     }
     collegaSistema();
     collegaSviluppo();
+    collegaCondizioniAnd();
+    collegaCondizioniFiltro();
+    collegaProspetto();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);
         anteprima.RunMeTabulato(m_sistema->NomeFileColonne(), 3, m_sistema->NomeSistema());
