@@ -136,14 +136,16 @@ FileColonneLetto leggiFileColonne(const QString &percorso, const OpzioniLetturaC
         return letto;
     if (lettore.colonne() > opzioni.massimoColonne)
         return fallito(ErroreFileColonne::TroppeColonne);
+    const int64_t quante = std::min(lettore.colonne(), std::max<int64_t>(opzioni.primeColonne, 0));
     try {
-        letto.colonne.reserve(std::size_t(lettore.colonne()));
+        letto.colonne.reserve(std::size_t(quante));
         std::vector<Colonna> blocco;
-        do {
-            if (!lettore.prossime(blocco))
+        while (int64_t(letto.colonne.size()) < quante) {
+            const auto mancano = std::size_t(quante - int64_t(letto.colonne.size()));
+            if (!lettore.prossime(blocco, std::min(mancano, LettoreFileColonne::RecordPerBlocco)))
                 return fallito(ErroreFileColonne::Lettura);
             letto.colonne.insert(letto.colonne.end(), blocco.begin(), blocco.end());
-        } while (!blocco.empty());
+        }
     } catch (const std::bad_alloc &) {
         // A file of more columns than memory holds is refused like one the caller cannot use.
         return fallito(ErroreFileColonne::TroppeColonne);
@@ -159,6 +161,7 @@ QString descrizioneErrore(ErroreFileColonne errore)
     case ErroreFileColonne::NonApribile: return QStringLiteral("Impossibile aprire il file.");
     case ErroreFileColonne::TroppoCorto: return QStringLiteral("Numero di record non valido.");
     case ErroreFileColonne::LunghezzaNonValida: return QStringLiteral("Lunghezza del file non valida.");
+    case ErroreFileColonne::TroppeColonne: return QStringLiteral("Il file contiene troppe colonne.");
     case ErroreFileColonne::Lettura: break;
     }
     return QStringLiteral("Errore di lettura del file.");

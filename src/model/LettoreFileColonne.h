@@ -36,8 +36,10 @@ struct OpzioniLetturaColonne
     // Reads the trailer only, leaving the columns on disk.
     bool soloCoda = false;
     ConteggioRecord conteggio = ConteggioRecord::ArrotondatoPari;
-    // leggiFileColonne refuses a file of more column records than the caller can use.
+    // leggiFileColonne refuses a file of more column records than the caller can use...
     int64_t massimoColonne = std::numeric_limits<int64_t>::max();
+    // ...or reads only the first ones, leaving the rest on disk.
+    int64_t primeColonne = std::numeric_limits<int64_t>::max();
 };
 
 enum class ErroreFileColonne {

@@ -491,6 +491,11 @@ TEST_F(FileColonne, IlLettoreDaLeColonneABlocchiEdRifiutaPiùColonneDelPossibile
               ErroreFileColonne::TroppeColonne);
     limitate.massimoColonne = 40000;
     EXPECT_TRUE(leggiFileColonne(percorso(QStringLiteral("Molte.Cvc")), limitate).letto());
+    OpzioniLetturaColonne prime;
+    prime.primeColonne = 20000;
+    const FileColonneLetto inizio = leggiFileColonne(percorso(QStringLiteral("Molte.Cvc")), prime);
+    EXPECT_EQ(inizio.colonne, std::vector<Colonna>(colonne.begin(), colonne.begin() + 20000));
+    EXPECT_EQ(inizio.coda.numeroColonne, 40000);
 }
 
 TEST_F(FileColonne, LoScrittoreScriveLaCodaDataERiscriveOScartaSenzaToccareIlVecchio)
