@@ -50,8 +50,8 @@ enum class ConteggioIndice {
 };
 
 // Every record of an index file; nothing when the file is missing or cannot be read.
-std::optional<std::vector<RecordMatrice>> leggiIndiceMatrici(
-    const QString &percorso, ConteggioIndice conteggio = ConteggioIndice::SoloInteri);
+std::optional<std::vector<RecordMatrice>>
+leggiIndiceMatrici(const QString &percorso, ConteggioIndice conteggio = ConteggioIndice::SoloInteri);
 // Writes the records as the whole index. False when the file could not be written.
 bool scriviIndiceMatrici(const QString &percorso, const std::vector<RecordMatrice> &record);
 

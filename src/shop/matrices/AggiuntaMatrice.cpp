@@ -53,7 +53,8 @@ std::optional<std::vector<RigaMatrice>> righeDaLista(const std::vector<ColonnaLi
         for (int n = 1; n <= 20; ++n)
             if (contieneNumero(c.numeri, n))
                 riga.push_back(uint8_t(n));
-        if (!c.valida || riga.empty() || int(riga.size()) != analisi.tipoGiocata || riga.back() > analisi.numeri)
+        if (!c.valida || riga.empty() || int(riga.size()) != analisi.tipoGiocata ||
+            riga.back() > analisi.numeri)
             return std::nullopt;
         righe.push_back(std::move(riga));
     }

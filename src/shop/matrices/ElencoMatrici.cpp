@@ -28,7 +28,8 @@ bool tenuta(const clsMatrici &m, int32_t i, const SceltaElencoMatrici &s)
         return false;
     if (s.ridotti && s.ortogonali && s.condizionati)
         return true;
-    const auto genere = clsMatrici::GenereMatrice(m.MatriciEstratti(i), m.MatriciTipoGiocata(i), m.MatriciGaranzia(i));
+    const auto genere =
+        clsMatrici::GenereMatrice(m.MatriciEstratti(i), m.MatriciTipoGiocata(i), m.MatriciGaranzia(i));
     if ((genere == clsMatrici::Genere::Ridotto && !s.ridotti) ||
         (genere == clsMatrici::Genere::Ortogonale && !s.ortogonali))
         return false;
@@ -64,8 +65,9 @@ QList<QStringList> RigheElencoMatrici(clsMatrici &matrici, SceltaElencoMatrici s
             for (int32_t i = 1; i <= matrici.MatriciCount(); ++i) {
                 if (!tenuta(matrici, i, s))
                     continue;
-                righe.append({matrici.MatriciDescrizione1(i) + QLatin1Char(' ') + matrici.MatriciDescrizione2(i) +
-                                  QLatin1Char(' ') + matrici.MatriciDescrizione3(i),
+                righe.append({matrici.MatriciDescrizione1(i) + QLatin1Char(' ') +
+                                  matrici.MatriciDescrizione2(i) + QLatin1Char(' ') +
+                                  matrici.MatriciDescrizione3(i),
                               QLocale().toString(matrici.MatriciColonne(i))});
             }
         }

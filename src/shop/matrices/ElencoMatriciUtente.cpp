@@ -20,10 +20,10 @@ bool uguale(uint8_t filtro, uint8_t campo)
 QString testoGaranzia(const RecordMatrice &r)
 {
     return QStringLiteral("%1 %2 con %3 %4")
-        .arg(r.garanziaNumero)
-        .arg(NumeroInLettere(r.garanzia).toUpper())
-        .arg(r.estratti)
-        .arg(r.estratti <= 1 ? QStringLiteral("estratto in ") : QStringLiteral("estratti in ")) +
+               .arg(r.garanziaNumero)
+               .arg(NumeroInLettere(r.garanzia).toUpper())
+               .arg(r.estratti)
+               .arg(r.estratti <= 1 ? QStringLiteral("estratto in ") : QStringLiteral("estratti in ")) +
            NomeSorte(r.tipoGiocata, true).toUpper();
 }
 
@@ -47,10 +47,11 @@ bool FiltroMatrici::passa(const RecordMatrice &r) const
            (condizionati == QualsiasiCondizione || condizionati == r.numeriCondizionati);
 }
 
-std::optional<QList<QStringList>> ElencoMatriciUtente(const QString &cartellaMatrici, const FiltroMatrici &filtro)
+std::optional<QList<QStringList>> ElencoMatriciUtente(const QString &cartellaMatrici,
+                                                      const FiltroMatrici &filtro)
 {
-    const auto record =
-        leggiIndiceMatrici(mkzPathConBarra(cartellaMatrici) + nomeIndiceMatriciUtente, ConteggioIndice::ArrotondatoPari);
+    const auto record = leggiIndiceMatrici(mkzPathConBarra(cartellaMatrici) + nomeIndiceMatriciUtente,
+                                           ConteggioIndice::ArrotondatoPari);
     if (!record)
         return std::nullopt;
     std::vector<RecordMatrice> passati;

@@ -29,7 +29,8 @@ struct FiltroMatrici
 // "Numeri", "Garanzia" ("1 NOVE con 10 estratti in DECINE"), "N.Cond.", "Condizione",
 // "Colonne"; sorted by "Numeri", file order among equals. Nothing when the user index is
 // missing or cannot be read.
-std::optional<QList<QStringList>> ElencoMatriciUtente(const QString &cartellaMatrici, const FiltroMatrici &filtro);
+std::optional<QList<QStringList>> ElencoMatriciUtente(const QString &cartellaMatrici,
+                                                      const FiltroMatrici &filtro);
 
 // Marks the first user record with this identifier deleted and deletes its matrix file; each
 // step goes on whatever the one before met. The compaction then drops the record.

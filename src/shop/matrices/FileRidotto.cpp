@@ -256,7 +256,8 @@ QString messaggioFileRidotto(EsitoFileRidotto esito, const QString &percorso)
 {
     const QString nonApribile = QStringLiteral("Impossibile aprire il file <%1>!").arg(percorso);
     switch (esito) {
-    case EsitoFileRidotto::GiocoIncompatibile: return QStringLiteral("Gioco incompatibile!\r\n") + nonApribile;
+    case EsitoFileRidotto::GiocoIncompatibile:
+        return QStringLiteral("Gioco incompatibile!\r\n") + nonApribile;
     case EsitoFileRidotto::VersioneSuperiore: return QStringLiteral("Versione superiore!\r\n") + nonApribile;
     case EsitoFileRidotto::VersioneIncompatibile:
         return QStringLiteral("Versione incompatibile!\r\n") + nonApribile;

@@ -17,7 +17,13 @@ QByteArray byteFileRidotto(const clsSistemaRid &sistema);
 // Writes the document to percorso; the old file survives a failure. False when it failed.
 bool scriviFileRidotto(const clsSistemaRid &sistema, const QString &percorso);
 
-enum class EsitoFileRidotto { Letto, GiocoIncompatibile, VersioneSuperiore, VersioneIncompatibile, Illeggibile };
+enum class EsitoFileRidotto {
+    Letto,
+    GiocoIncompatibile,
+    VersioneSuperiore,
+    VersioneIncompatibile,
+    Illeggibile
+};
 
 // Empties the document, names it and its folder after the path, and reads the file into it.
 // Records the file lacks leave the empty document's values; a refused or unreadable file

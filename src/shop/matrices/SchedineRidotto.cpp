@@ -14,7 +14,8 @@ namespace {
 // twice it for the double play.
 double prezzoSchedina(const std::vector<Colonna> &colonne, int32_t vinciCon)
 {
-    const double singole = colonne.empty() ? 0 : gColonneIntegrali[std::size_t(quantiNumeri(colonne.front()))];
+    const double singole =
+        colonne.empty() ? 0 : gColonneIntegrali[std::size_t(quantiNumeri(colonne.front()))];
     const double prezzo = singole * double(gCostoColonna);
     return vinciCon == 2 ? prezzo * 2 : prezzo;
 }
@@ -47,7 +48,8 @@ PianoSchedineRidotto PianificaSchedineRidotto(const clsSistemaRid &sistema, cons
             for (int32_t k = std::max(prima, 1); k <= ultima && k <= int32_t(colonne.colonne.size()); ++k)
                 s.colonne.push_back(colonne.colonne[std::size_t(k - 1)]);
             s.prezzo = prezzoSchedina(s.colonne, file.VinciCon());
-            s.descrizione = TestiRidotto::descrizioneSchedina(s.prezzo, file.NomeSistema(), i, file.NumeroSchedine());
+            s.descrizione =
+                TestiRidotto::descrizioneSchedina(s.prezzo, file.NomeSistema(), i, file.NumeroSchedine());
             piano.schedine.push_back(std::move(s));
         }
     }

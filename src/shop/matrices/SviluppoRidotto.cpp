@@ -38,7 +38,8 @@ NumeriRidotto numeriDi(const clsSistemaRid &s)
 
 } // namespace
 
-QString SviluppaRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici, const GiocataRidotto &giocata)
+QString SviluppaRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici,
+                        const GiocataRidotto &giocata)
 {
     QFile::remove(sistema.TempFile());
     const NumeriRidotto numeri = numeriDi(sistema);
@@ -58,7 +59,8 @@ QString SviluppaRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici,
     if (matrice.errore == ErroreRigheMatrice::Danneggiato)
         return QStringLiteral("Il file della matrice <%1> è danneggiato.").arg(fileMatrice);
 
-    const int64_t singole = int64_t(matrici.MatriciColonne(riga)) * (t > 10 ? gColonneIntegrali[std::size_t(t)] : 1);
+    const int64_t singole =
+        int64_t(matrici.MatriciColonne(riga)) * (t > 10 ? gColonneIntegrali[std::size_t(t)] : 1);
     if (singole > std::numeric_limits<int32_t>::max() || singole < std::numeric_limits<int32_t>::min())
         return QStringLiteral("Il numero di colonne della matrice non è valido.");
 

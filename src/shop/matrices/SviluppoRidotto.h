@@ -24,4 +24,5 @@ struct GiocataRidotto
 // and the view are not changed. The earlier temporary file is deleted first, and the new one
 // appears only when written in full. Empty on success, else the failure's description (a
 // missing or damaged matrix file, a temporary file that cannot be written).
-QString SviluppaRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici, const GiocataRidotto &giocata);
+QString SviluppaRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici,
+                        const GiocataRidotto &giocata);

@@ -34,7 +34,8 @@ QString senzaBlanchiIniziali(const QString &testo)
 
 QString rigaConteggi(int giocati, int fissi)
 {
-    const QString numeri = giocati == 1 ? QStringLiteral("1 Numero - ") : QStringLiteral("%1 Numeri - ").arg(giocati);
+    const QString numeri =
+        giocati == 1 ? QStringLiteral("1 Numero - ") : QStringLiteral("%1 Numeri - ").arg(giocati);
     const QString fisse = fissi == 1 ? QStringLiteral("1 Fissa") : QStringLiteral("%1 Fisse").arg(fissi);
     return numeri + fisse;
 }
@@ -119,8 +120,9 @@ QString descrizioneSchedina(double prezzo, const QString &nomeSistema, int32_t s
     QString nome = nomeSistema.left(10);
     while (nome.endsWith(u' '))
         nome.chop(1);
-    return QStringLiteral("Ombracolino-") + QLocale().toString(prezzo, 'f', gValutaDecimali) + QLatin1Char('-') +
-           nome + QStringLiteral("-%1di%2-").arg(schedina).arg(schedine) + gDatiPersonaliAbbreviati;
+    return QStringLiteral("Ombracolino-") + QLocale().toString(prezzo, 'f', gValutaDecimali) +
+           QLatin1Char('-') + nome + QStringLiteral("-%1di%2-").arg(schedina).arg(schedine) +
+           gDatiPersonaliAbbreviati;
 }
 
 QString titoloCedola(const QString &nomeSistema)
@@ -149,13 +151,15 @@ QString testoCedola(const clsSistemaRid &s, const clsMatrici &m, int32_t volte)
                  .arg(NumeroInLettere(m.MatriciGaranzia(r)).toUpper())
                  .arg(m.MatriciEstratti(r));
     if (m.MatriciNumeriCondizionati(r) > 0) {
-        testo += QStringLiteral("CONDIZIONE: ") + m.MatriciCondizione(r) + QStringLiteral(" punti sui numeri:");
+        testo +=
+            QStringLiteral("CONDIZIONE: ") + m.MatriciCondizione(r) + QStringLiteral(" punti sui numeri:");
         for (const QString &n : numeriDove([&s](int n) { return s.Condizionati(n) != 0; }))
             testo += QLatin1Char(' ') + n;
         testo += QLatin1Char('\n');
     }
-    testo += QStringLiteral("%1 %2 da ").arg(s.Quote()).arg(s.Quote() == 1 ? QStringLiteral("QUOTA")
-                                                                           : QStringLiteral("QUOTE")) +
+    testo += QStringLiteral("%1 %2 da ")
+                 .arg(s.Quote())
+                 .arg(s.Quote() == 1 ? QStringLiteral("QUOTA") : QStringLiteral("QUOTE")) +
              QLocale().toString(double(s.CostoQuota()), 'f', gValutaDecimali) + QLatin1Char(' ') + gValuta +
              QLatin1Char('\n');
     QStringList intestazione;

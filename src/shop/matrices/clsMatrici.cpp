@@ -18,8 +18,8 @@ uint8_t comeByte(int32_t valore)
 
 } // namespace
 
-bool clsMatrici::Init(const QString &PathMatrici, uint8_t TipoGiocataMin, uint8_t TipoGiocataMax, uint8_t NumeriMax,
-                      uint8_t EstrattiMax, uint8_t NMenoMax, uint8_t NonFisseMin)
+bool clsMatrici::Init(const QString &PathMatrici, uint8_t TipoGiocataMin, uint8_t TipoGiocataMax,
+                      uint8_t NumeriMax, uint8_t EstrattiMax, uint8_t NMenoMax, uint8_t NonFisseMin)
 {
     m_path = mkzPathConBarra(PathMatrici);
     m_tipoGiocataMin = TipoGiocataMin;
@@ -43,15 +43,16 @@ bool clsMatrici::InitProgramma()
 bool clsMatrici::passaCaricamento(const RecordMatrice &r) const
 {
     // A guarantee above its exact count is no guarantee at all: such a record is passed over.
-    return r.estratti <= m_estrattiMax && r.tipoGiocata <= m_tipoGiocataMax && r.tipoGiocata >= m_nonFisseMin &&
-           r.numeri <= m_numeriMax && r.garanzia <= r.estratti && r.estratti - r.garanzia <= m_nMenoMax;
+    return r.estratti <= m_estrattiMax && r.tipoGiocata <= m_tipoGiocataMax &&
+           r.tipoGiocata >= m_nonFisseMin && r.numeri <= m_numeriMax && r.garanzia <= r.estratti &&
+           r.estratti - r.garanzia <= m_nMenoMax;
 }
 
 void clsMatrici::CaricaMatrici()
 {
     m_caricate.clear();
     const std::pair<QString, uint8_t> indici[] = {{nomeIndiceMatriciUtente, MatriceUtente},
-                                                      {nomeIndiceMatriciDistribuite, MatriceDistribuita}};
+                                                  {nomeIndiceMatriciDistribuite, MatriceDistribuita}};
     for (const auto &[nome, origine] : indici) {
         const QString percorso = m_path + nome;
         if (!QFileInfo::exists(percorso))
@@ -82,8 +83,9 @@ void clsMatrici::FiltraMatrici()
     const int f = m_fisse;
     for (const Matrice &m : m_caricate) {
         const RecordMatrice &r = m.record;
-        if (r.numeri + f != m_numeri || r.estratti + f > m_estrattiMax || r.tipoGiocata + f < m_tipoGiocataMin ||
-            r.tipoGiocata + f < m_estrattiMax || r.tipoGiocata + f > m_tipoGiocataMax)
+        if (r.numeri + f != m_numeri || r.estratti + f > m_estrattiMax ||
+            r.tipoGiocata + f < m_tipoGiocataMin || r.tipoGiocata + f < m_estrattiMax ||
+            r.tipoGiocata + f > m_tipoGiocataMax)
             continue;
         Matrice scelta = m;
         scelta.record.tipoGiocata = uint8_t(r.tipoGiocata + f);
@@ -148,7 +150,8 @@ uint8_t clsMatrici::MatriciGaranziaNumero(int32_t Index) const
 QString clsMatrici::MatriciDescrizione1(int32_t Index) const
 {
     const RecordMatrice &r = riga(Index).record;
-    return QString::number(r.numeri) + QStringLiteral(" Numeri in ") + NomeSorte(r.tipoGiocata, true).toUpper();
+    return QString::number(r.numeri) + QStringLiteral(" Numeri in ") +
+           NomeSorte(r.tipoGiocata, true).toUpper();
 }
 
 QString clsMatrici::MatriciDescrizione2(int32_t Index) const
@@ -182,7 +185,8 @@ QString clsMatrici::MatriciDescrizione3(int32_t Index) const
     const RecordMatrice &r = riga(Index).record;
     QString testo = MatriciDescrizioneTipo(Index) + QLatin1Char(' ');
     if (m_fisse > 0)
-        testo += QString::number(m_fisse) + (m_fisse == 1 ? QStringLiteral(" Fissa") : QStringLiteral(" Fisse"));
+        testo +=
+            QString::number(m_fisse) + (m_fisse == 1 ? QStringLiteral(" Fissa") : QStringLiteral(" Fisse"));
     else if (r.numeriCondizionati == 0)
         testo += QStringLiteral("assoluto");
     if (r.numeriCondizionati > 0) {
