@@ -1,10 +1,9 @@
 #include "shop/matrices/AggiuntaMatrice.h"
 
-#include "core/Arrotonda.h"
-#include "core/NumeroIniziale.h"
 #include "core/Testo1252.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/riduzione/IndiceMatrici.h"
+#include "engine/setup/ValoreCasella.h"
 
 #include <QFileInfo>
 
@@ -17,10 +16,10 @@ const QString NonInserita = QStringLiteral("Impossibile inserire la matrice.");
 
 std::optional<uint8_t> byteDaTesto(const QString &testo)
 {
-    const double valore = ArrotondaPari(NumeroIniziale(testo));
-    if (!(valore >= 0 && valore <= 255))
+    const auto valore = interoCasellaEntro(testo, 0, 255);
+    if (!valore)
         return std::nullopt;
-    return uint8_t(valore);
+    return uint8_t(*valore);
 }
 
 // The first rule the guarantee breaks, or nothing.

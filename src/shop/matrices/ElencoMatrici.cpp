@@ -1,7 +1,6 @@
 #include "shop/matrices/ElencoMatrici.h"
 
-#include "core/Arrotonda.h"
-#include "core/NumeroIniziale.h"
+#include "engine/setup/ValoreCasella.h"
 #include "shop/matrices/clsMatrici.h"
 
 #include <QLocale>
@@ -12,13 +11,12 @@ namespace {
 
 int32_t lungo(const QString &testo)
 {
-    return ArrotondaPariInt32(NumeroIniziale(testo)).value_or(0);
+    return interoCasella(testo).value_or(0);
 }
 
 int conteggio(const QString &testo)
 {
-    const double valore = ArrotondaPari(NumeroIniziale(testo));
-    return valore >= 0 && valore <= 255 ? int(valore) : 0;
+    return interoCasellaEntro(testo, 0, 255).value_or(0);
 }
 
 bool tenuta(const clsMatrici &m, int32_t i, const SceltaElencoMatrici &s)

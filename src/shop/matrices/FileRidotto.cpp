@@ -212,30 +212,13 @@ bool scriviFileRidotto(const clsSistemaRid &sistema, const QString &percorso)
     return file.open(QIODevice::WriteOnly) && file.write(dati) == dati.size() && file.commit();
 }
 
-EsitoFileRidotto leggiFileRidotto(clsSistemaRid &sistema, const QString &percorso)
+EsitoFileRidotto leggiByteRidotto(clsSistemaRid &sistema, const QByteArray &dati)
 {
     sistema.AzzeraSistema();
-    nominaDaPercorso(sistema, percorso);
-
-    QByteArray dati;
-    const QFileInfo info(percorso);
-    if (info.exists()) {
-        QFile file(percorso);
-        if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-            sistema.AzzeraSistema();
-            return EsitoFileRidotto::Illeggibile;
-        }
-        dati = file.read(RecordFile * 4);
-        if (file.error() != QFileDevice::NoError) {
-            sistema.AzzeraSistema();
-            return EsitoFileRidotto::Illeggibile;
-        }
-    }
-
     const RecordRidotto r(dati);
-    EsitoFileRidotto esito = EsitoFileRidotto::Letto;
     const int32_t versione = r(2).value_or(0);
     Letture letture;
+    EsitoFileRidotto esito = EsitoFileRidotto::Letto;
     if (r(1).value_or(0) != Gioco)
         esito = EsitoFileRidotto::GiocoIncompatibile;
     else if (versione > Versione)
@@ -244,11 +227,27 @@ EsitoFileRidotto leggiFileRidotto(clsSistemaRid &sistema, const QString &percors
         esito = EsitoFileRidotto::VersioneIncompatibile;
     else if (!leggiCorpo(r, versione, letture))
         esito = EsitoFileRidotto::Illeggibile;
-
     if (esito == EsitoFileRidotto::Letto)
         applica(sistema, letture);
-    else
-        sistema.AzzeraSistema();
+    return esito;
+}
+
+EsitoFileRidotto leggiFileRidotto(clsSistemaRid &sistema, const QString &percorso)
+{
+    QByteArray dati;
+    const QFileInfo info(percorso);
+    if (info.exists()) {
+        QFile file(percorso);
+        if (info.isFile() && file.open(QIODevice::ReadOnly))
+            dati = file.read(RecordFile * 4);
+        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+            sistema.AzzeraSistema();
+            return EsitoFileRidotto::Illeggibile;
+        }
+    }
+    const EsitoFileRidotto esito = leggiByteRidotto(sistema, dati);
+    if (esito == EsitoFileRidotto::Letto)
+        nominaDaPercorso(sistema, percorso);
     return esito;
 }
 

@@ -29,6 +29,8 @@ enum class EsitoFileRidotto {
 // Records the file lacks leave the empty document's values; a refused or unreadable file
 // leaves the document empty. A missing file is never created.
 EsitoFileRidotto leggiFileRidotto(clsSistemaRid &sistema, const QString &percorso);
+// The same on the file's bytes; name and folder are left empty.
+EsitoFileRidotto leggiByteRidotto(clsSistemaRid &sistema, const QByteArray &dati);
 // What the user is told of a file that was not read: the text and the box's title.
 QString messaggioFileRidotto(EsitoFileRidotto esito, const QString &percorso);
 QString titoloFileRidotto(EsitoFileRidotto esito);

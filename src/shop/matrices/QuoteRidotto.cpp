@@ -2,6 +2,7 @@
 
 #include "core/Arrotonda.h"
 #include "core/Globali.h"
+#include "engine/setup/ValoreCasella.h"
 #include "core/NumeroIniziale.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace QuoteRidotto {
 
 int32_t quoteDaTesto(const QString &testo)
 {
-    return std::max<int32_t>(ArrotondaPariInt32(NumeroIniziale(testo)).value_or(0), 0);
+    return std::max<int32_t>(interoCasella(testo).value_or(0), 0);
 }
 
 float costoQuota(float costoSistema, int32_t quote)

@@ -70,14 +70,6 @@ protected:
     const QString percorso = cartella.filePath("Prova.Cvr");
 };
 
-// Two documents hold the same values.
-void confronta(const clsSistemaRid &a, const clsSistemaRid &b)
-{
-    EXPECT_EQ(byteFileRidotto(a), byteFileRidotto(b));
-    EXPECT_EQ(a.NomeSistema(), b.NomeSistema());
-    EXPECT_EQ(a.PercorsoSistema(), b.PercorsoSistema());
-}
-
 } // namespace
 
 TEST_F(FileRidotto, TheFileIsItsFiftyFiveRecordsAndReadsBackBitForBit)
@@ -204,10 +196,9 @@ TEST_F(FileRidotto, AShortFileKeepsTheEmptyDocumentsValuesForWhatItLacks)
     pieno.setZodiacoImmagineLeft(0);
     pieno.setZodiacoImmagineRight(1);
     const QByteArray intero = byteFileRidotto(pieno);
+    clsSistemaRid s;
     for (qsizetype n = 0; n <= intero.size(); ++n) {
-        clsSistemaRid s;
-        s.SettaID(27, 1);
-        const EsitoFileRidotto esito = leggi(s, intero.left(n));
+        const EsitoFileRidotto esito = leggiByteRidotto(s, intero.left(n));
         const int record = int(n / 4);
         if (record < 1)
             ASSERT_EQ(esito, EsitoFileRidotto::GiocoIncompatibile) << n;
@@ -231,6 +222,7 @@ TEST_F(FileRidotto, RandomChangesNeverBreakTheReaderAndWhatItReadsSavesAlike)
     const QByteArray intero = byteFileRidotto(pieno);
     std::mt19937 caso(7);
     int letti = 0;
+    clsSistemaRid s, riletto;
     for (int prova = 0; prova < 1500; ++prova) {
         QByteArray b = intero;
         const int modifiche = std::uniform_int_distribution<int>(1, 6)(caso);
@@ -240,15 +232,12 @@ TEST_F(FileRidotto, RandomChangesNeverBreakTheReaderAndWhatItReadsSavesAlike)
         }
         if (prova % 4 == 0)
             b.truncate(std::uniform_int_distribution<qsizetype>(0, b.size())(caso));
-        clsSistemaRid s;
-        if (leggi(s, b) != EsitoFileRidotto::Letto)
+        if (leggiByteRidotto(s, b) != EsitoFileRidotto::Letto)
             continue;
         ++letti;
         // What was read is written and read again unchanged.
-        ASSERT_TRUE(scriviFileRidotto(s, percorso));
-        clsSistemaRid riletto;
-        ASSERT_EQ(leggiFileRidotto(riletto, percorso), EsitoFileRidotto::Letto);
-        confronta(s, riletto);
+        ASSERT_EQ(leggiByteRidotto(riletto, byteFileRidotto(s)), EsitoFileRidotto::Letto);
+        EXPECT_EQ(byteFileRidotto(riletto), byteFileRidotto(s));
     }
     EXPECT_GT(letti, 100);
 }
