@@ -2,8 +2,8 @@
 
 #include "core/Arrotonda.h"
 #include "core/Globali.h"
-#include "engine/setup/ValoreCasella.h"
 #include "core/NumeroIniziale.h"
+#include "engine/setup/ValoreCasella.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,17 @@
 #include "core/Globali.h"
 #include "core/mkzFunzioniFile.h"
 
+#include <QFile>
+
 clsSistemaRid::clsSistemaRid()
 {
     AzzeraSistema();
     m_tempFile = mkzFileTemporaneoNome();
+}
+
+clsSistemaRid::~clsSistemaRid()
+{
+    QFile::remove(m_tempFile);
 }
 
 void clsSistemaRid::AzzeraSistema()

@@ -19,6 +19,10 @@ public:
     // An empty document with a fresh temporary file name in the data folder. Throws the
     // ErroreNumerato of mkzFileTemporaneoNome when no name can be made.
     clsSistemaRid();
+    // The temporary file goes with the document.
+    ~clsSistemaRid();
+    clsSistemaRid(const clsSistemaRid &) = delete;
+    clsSistemaRid &operator=(const clsSistemaRid &) = delete;
 
     int32_t ID() const { return m_id; }
     // The origin of the matrix: 1 the user index, 2 the shipped one.

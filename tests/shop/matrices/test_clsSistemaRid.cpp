@@ -22,7 +22,13 @@ TEST(clsSistemaRid, ANewDocumentIsEmptyAndNamesItsTemporaryFileInTheDataFolder)
     EXPECT_EQ(s.MercanteImmagine(), 1);
     EXPECT_EQ(s.Associazione(), 0);
     EXPECT_EQ(QFileInfo(s.TempFile()).absolutePath(), QFileInfo(cartellaDati() + '/').absolutePath());
-    EXPECT_NE(clsSistemaRid().TempFile(), s.TempFile());
+    QString altro;
+    {
+        const clsSistemaRid secondo;
+        altro = secondo.TempFile();
+        EXPECT_NE(altro, s.TempFile());
+    }
+    EXPECT_FALSE(QFileInfo::exists(altro)) << "the temporary file goes with its document";
     gCostoColonnaTipo = 1;
 }
 

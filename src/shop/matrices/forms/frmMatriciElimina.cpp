@@ -26,9 +26,11 @@ struct ColonnaElenco
 };
 
 const ColonnaElenco Colonne[] = {
-    {"ID", 700, Qt::AlignCenter},        {"Numeri", 800, Qt::AlignCenter},
+    {"ID", 700, Qt::AlignCenter},
+    {"Numeri", 800, Qt::AlignCenter},
     {"Garanzia", 3100, Qt::AlignLeft | Qt::AlignVCenter},
-    {"N.Cond.", 800, Qt::AlignCenter},   {"Condizione", 1900, Qt::AlignCenter},
+    {"N.Cond.", 800, Qt::AlignCenter},
+    {"Condizione", 1900, Qt::AlignCenter},
     {"Colonne", 1000, Qt::AlignCenter},
 };
 
@@ -126,7 +128,8 @@ void frmMatriciElimina::eliminaCorrente()
 void frmMatriciElimina::EliminaMatrice(int32_t id)
 {
     if (Prompter::get().messaggio(QStringLiteral("Confermi la cancellazione della matrice N. %1").arg(id),
-                                  Prompter::SiNo, Prompter::Avviso, QStringLiteral("ATTENZIONE!")) != Prompter::Si)
+                                  Prompter::SiNo, Prompter::Avviso,
+                                  QStringLiteral("ATTENZIONE!")) != Prompter::Si)
         return;
     EliminaMatriceUtente(gMatriciPath, id);
     frmMatriciAllinea allinea(this);

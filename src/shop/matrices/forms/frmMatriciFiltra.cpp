@@ -73,12 +73,13 @@ frmMatriciFiltra::frmMatriciFiltra(QWidget *parent) : QDialog(parent, flagsDialo
 
 bool frmMatriciFiltra::RunMe(FiltroMatrici &filtro)
 {
-    const std::array<uint8_t, 5> valori = {filtro.numeri, filtro.garanzia, filtro.estratti, filtro.tipoGiocata,
-                                           filtro.garanziaNumero};
+    const std::array<uint8_t, 5> valori = {filtro.numeri, filtro.garanzia, filtro.estratti,
+                                           filtro.tipoGiocata, filtro.garanziaNumero};
     // A value no list offers shows as "any".
     for (std::size_t i = 0; i < valori.size(); ++i)
         m_liste[i]->setCurrentIndex(valori[i] < m_liste[i]->count() ? valori[i] : 0);
-    const int condizionati = filtro.condizionati == FiltroMatrici::QualsiasiCondizione ? 0 : filtro.condizionati + 1;
+    const int condizionati =
+        filtro.condizionati == FiltroMatrici::QualsiasiCondizione ? 0 : filtro.condizionati + 1;
     m_liste[5]->setCurrentIndex(condizionati < m_liste[5]->count() ? condizionati : 0);
     if (exec() != QDialog::Accepted)
         return false;

@@ -30,8 +30,10 @@ struct Campo
 };
 
 const Campo Campi[] = {
-    {"txtVincite", "Vincite garantite:", 2, "1"},     {"txtGaranzia", "Garanzia di vincita:", 2, ""},
-    {"txtEsatti", "Numeri esatti:", 2, ""},           {"txtCondizionati", "Numeri condizionati:", 2, ""},
+    {"txtVincite", "Vincite garantite:", 2, "1"},
+    {"txtGaranzia", "Garanzia di vincita:", 2, ""},
+    {"txtEsatti", "Numeri esatti:", 2, ""},
+    {"txtCondizionati", "Numeri condizionati:", 2, ""},
     {"txtCondizione", "Punti su condizione:", 10, ""},
 };
 
@@ -104,8 +106,8 @@ void frmMatriciInserimento::RunMe()
     azzera();
     const std::optional<int32_t> id = ProssimoIDMatrice(gMatriciPath);
     if (!id) {
-        Prompter::get().messaggio(QStringLiteral("Impossibile aprire il file delle matrici"), Prompter::SoloOk,
-                                  Prompter::Critico, QStringLiteral("ERRORE!"));
+        Prompter::get().messaggio(QStringLiteral("Impossibile aprire il file delle matrici"),
+                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("ERRORE!"));
         return;
     }
     m_id = *id;
@@ -180,7 +182,8 @@ void frmMatriciInserimento::Aggiungi()
     const EsitoAggiunta esito = AggiungiMatrice(gMatriciPath, m_percorso, m_analisi, campi, m_id);
     QGuiApplication::restoreOverrideCursor();
     if (!esito.riuscita()) {
-        Prompter::get().messaggio(esito.errore, Prompter::SoloOk, Prompter::Critico, QStringLiteral("ERRORE!"));
+        Prompter::get().messaggio(esito.errore, Prompter::SoloOk, Prompter::Critico,
+                                  QStringLiteral("ERRORE!"));
         return;
     }
     Prompter::get().messaggio(QStringLiteral("Matrice inserita correttamente."), Prompter::SoloOk,

@@ -75,7 +75,8 @@ frmRidotti::frmRidotti(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     const int larghezza = pixelDaTwips(7200, this);
     m_lista->setFixedSize(larghezza + 4, pixelDaTwips(2600, this));
     for (int c = 0; c < int(std::size(ColonneLista)); ++c) {
-        m_lista->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(ColonneLista[c].intestazione)));
+        m_lista->setHorizontalHeaderItem(
+            c, new QTableWidgetItem(QString::fromLatin1(ColonneLista[c].intestazione)));
         m_lista->setColumnWidth(c, int(larghezza * ColonneLista[c].ventesimi / 20));
     }
     m_lista->horizontalHeader()->setStretchLastSection(true);
@@ -110,7 +111,8 @@ frmRidotti::frmRidotti(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     destra->addWidget(m_lista);
     destra->addWidget(cornice(QString(), m_dettaglio, this));
     destra->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, this));
-    destra->addWidget(cornice(QStringLiteral("Abbonamenti per le prossime estrazioni:"), m_abbonamenti, this));
+    destra->addWidget(
+        cornice(QStringLiteral("Abbonamenti per le prossime estrazioni:"), m_abbonamenti, this));
 
     auto *corpo = new QHBoxLayout;
     corpo->addWidget(pronostico, 0, Qt::AlignTop);
@@ -121,12 +123,7 @@ frmRidotti::frmRidotti(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-frmRidotti::~frmRidotti()
-{
-    // The temporary name was taken as an empty file when the document was made.
-    if (m_sistema)
-        QFile::remove(m_sistema->TempFile());
-}
+frmRidotti::~frmRidotti() = default;
 
 void frmRidotti::costruisciPronostico(QWidget *contenitore)
 {
@@ -233,7 +230,8 @@ void frmRidotti::RunMe(const QString &NomeFile)
     try {
         m_sistema = std::make_unique<clsSistemaRid>();
     } catch (const ErroreNumerato &e) {
-        Prompter::get().messaggio(e.descrizione(), Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+        Prompter::get().messaggio(e.descrizione(), Prompter::SoloOk, Prompter::Critico,
+                                  QStringLiteral("Errore!"));
         return;
     }
     m_tipoGiocata[0]->setText(TestiPronostico::didascaliaTipoGiocata(gCostoColonna, false));
@@ -302,11 +300,11 @@ void frmRidotti::AggiornaMatrici()
     m_lista->setRowCount(m_matrici.MatriciCount());
     const bool doppio = m_sistema->GiocataImporto() == 2;
     for (int32_t i = 1; i <= m_matrici.MatriciCount(); ++i) {
-        const QString celle[] = {
-            TestiRidotto::cellaGaranzia(m_matrici, i), TestiRidotto::cellaCondizionati(m_matrici, i),
-            TestiRidotto::cellaSviluppo(m_matrici, i),
-            TestiRidotto::testoPrezzo(
-                TestiRidotto::costoMatrice(m_matrici.MatriciColonne(i), m_matrici.MatriciTipoGiocata(i), doppio))};
+        const QString celle[] = {TestiRidotto::cellaGaranzia(m_matrici, i),
+                                 TestiRidotto::cellaCondizionati(m_matrici, i),
+                                 TestiRidotto::cellaSviluppo(m_matrici, i),
+                                 TestiRidotto::testoPrezzo(TestiRidotto::costoMatrice(
+                                     m_matrici.MatriciColonne(i), m_matrici.MatriciTipoGiocata(i), doppio))};
         for (int c = 0; c < int(std::size(celle)); ++c) {
             auto *cella = new QTableWidgetItem(celle[c]);
             cella->setTextAlignment(ColonneLista[c].allineamento);
@@ -422,8 +420,8 @@ void frmRidotti::EseguiRidotto()
     if (m_sistema->NomeSistema().isEmpty())
         m_sistema->setNomeSistema(NuovoNomeRidotto());
     if (m_sistema->Quote() == 0) {
-        const float costo =
-            TestiRidotto::costoMatrice(m_matrici.MatriciColonne(r), m_matrici.MatriciTipoGiocata(r), doppia());
+        const float costo = TestiRidotto::costoMatrice(m_matrici.MatriciColonne(r),
+                                                       m_matrici.MatriciTipoGiocata(r), doppia());
         m_sistema->setQuote(1);
         m_sistema->setCostoQuota(costo);
         m_sistema->setCostoSistema(costo);

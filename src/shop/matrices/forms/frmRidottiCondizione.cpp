@@ -43,7 +43,7 @@ bool frmRidottiCondizione::RunMe(clsSistemaRid &sistema, const clsMatrici &matri
     for (int n = 1; n <= 20; ++n) {
         const bool selezionato = sistema.Pronostico(n) == 1;
         m_segni.impostaStato(n, selezionato && sistema.Condizionati(n) == 1 ? EditorPronostico::InGioco
-                                                                           : EditorPronostico::Fuori);
+                                                                            : EditorPronostico::Fuori);
         m_segni.impostaBloccato(n, !selezionato);
     }
     const int32_t riga = sistema.TempRiga();

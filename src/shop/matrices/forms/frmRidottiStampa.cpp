@@ -32,8 +32,8 @@ namespace {
 
 void nonSalvato(const QString &percorso)
 {
-    Prompter::get().messaggio(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), Prompter::SoloOk,
-                              Prompter::Critico, QStringLiteral("Errore"));
+    Prompter::get().messaggio(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso),
+                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
 }
 
 int32_t colonnePerSchedina()
@@ -54,7 +54,8 @@ frmRidottiStampa::frmRidottiStampa(QWidget *parent) : QDialog(parent, flagsDialo
     m_riepilogo->setMinimumWidth(pixelDaTwips(5200, this));
     auto *layoutRiepilogo = new QVBoxLayout(m_riepilogo);
     layoutRiepilogo->setSpacing(pixelDaTwips(120, this));
-    const char *nomi[] = {"lblNumeri", "lblCondizione", "lblGaranzia", "lblSviluppo", "lblSchedine", "lblCosto"};
+    const char *nomi[] = {"lblNumeri",   "lblCondizione", "lblGaranzia",
+                          "lblSviluppo", "lblSchedine",   "lblCosto"};
     for (std::size_t i = 0; i < m_etichette.size(); ++i) {
         m_etichette[i] = new QLabel(m_riepilogo);
         m_etichette[i]->setObjectName(QString::fromLatin1(nomi[i]));
@@ -115,10 +116,10 @@ frmRidottiStampa::frmRidottiStampa(QWidget *parent) : QDialog(parent, flagsDialo
     comando(QStringLiteral("cmdZodiaco"), QStringLiteral("Associa Zodiaco"))->setEnabled(false);
     comando(QStringLiteral("cmdUmore"), QStringLiteral("Associa Umore"))->setEnabled(false);
     comando(QStringLiteral("cmdMercante"), QStringLiteral("Associa Immagine"))->setEnabled(false);
-    connect(comando(QStringLiteral("cmdSalvaSistema"), QStringLiteral("Salva sistema")), &QPushButton::clicked,
-            this, &frmRidottiStampa::SalvaSistema);
-    connect(comando(QStringLiteral("cmdSalvaColonne"), QStringLiteral("Salva colonne")), &QPushButton::clicked,
-            this, &frmRidottiStampa::SalvaColonne);
+    connect(comando(QStringLiteral("cmdSalvaSistema"), QStringLiteral("Salva sistema")),
+            &QPushButton::clicked, this, &frmRidottiStampa::SalvaSistema);
+    connect(comando(QStringLiteral("cmdSalvaColonne"), QStringLiteral("Salva colonne")),
+            &QPushButton::clicked, this, &frmRidottiStampa::SalvaColonne);
     m_comandi->addStretch();
     connect(comando(QStringLiteral("cmdEsci"), QStringLiteral("Esci")), &QPushButton::clicked, this,
             &QDialog::reject);
@@ -179,8 +180,8 @@ void frmRidottiStampa::quoteCambiate(const QString &testo)
     if (!m_sistema)
         return;
     m_sistema->setQuote(QuoteRidotto::quoteDaTesto(testo));
-    m_costoQuota->setText(
-        QuoteRidotto::numeroSemplice(QuoteRidotto::costoQuota(m_sistema->CostoSistema(), m_sistema->Quote())));
+    m_costoQuota->setText(QuoteRidotto::numeroSemplice(
+        QuoteRidotto::costoQuota(m_sistema->CostoSistema(), m_sistema->Quote())));
 }
 
 void frmRidottiStampa::costoQuotaCambiato(const QString &testo)
@@ -192,7 +193,8 @@ void frmRidottiStampa::costoQuotaCambiato(const QString &testo)
 void frmRidottiStampa::SalvaSistema()
 {
     const QString percorso = Prompter::get().salvaFile(
-        QString(), QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()), filtroQt(gFiltroRidotto));
+        QString(), QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()),
+        filtroQt(gFiltroRidotto));
     if (percorso.isEmpty())
         return;
     try {
@@ -207,7 +209,8 @@ void frmRidottiStampa::SalvaSistema()
 void frmRidottiStampa::SalvaColonne()
 {
     const QString percorso = Prompter::get().salvaFile(
-        QString(), QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()), filtroQt(gFiltroColonne));
+        QString(), QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()),
+        filtroQt(gFiltroColonne));
     if (!percorso.isEmpty())
         SalvaColonneRidotto(percorso, false);
 }
