@@ -35,6 +35,9 @@ void frmMain::collegaComandi()
     }
     collegaSistema();
     collegaSviluppo();
+    collegaCondizioniAnd();
+    collegaCondizioniFiltro();
+    collegaProspetto();
     collegaMatrici();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);
