@@ -143,9 +143,11 @@ TEST_F(Ridotti, EseguiRidottoPicksTheConditionedNumbersDevelopsPricesSavesAndReo
     const QString fileColonne = QDir(sistemi.path()).filePath("Mio.Cvc");
     QStringList visti;
     QByteArray colonneSalvate;
+    const QString fuori = QDir(sistemi.path()).filePath("manca/Mio.Cvc");
     p.prompter.rispondiTesto(QStringLiteral("  Mio  "));
-    p.prompter.rispondiFile(fileSistema);
-    p.prompter.rispondiFile(fileColonne);
+    for (const QString &f : {fileSistema, fileSistema, fileColonne, fuori})
+        p.prompter.rispondiFile(f);
+    p.prompter.rispondiMessaggio(Prompter::No);
     std::unique_ptr<AzioneModale> scelta, menu, anteprima;
     AzioneModale azione([&](QDialog &d) {
         auto *griglia = figlio<GrigliaPronostico>(d, "Griglia");
@@ -185,6 +187,11 @@ TEST_F(Ridotti, EseguiRidottoPicksTheConditionedNumbersDevelopsPricesSavesAndReo
                                                    "cmdUmore", "cmdMercante"})
                             EXPECT_FALSE(figlio<QPushButton>(m, spento)->isEnabled()) << spento;
                         QTest::mouseClick(figlio<QPushButton>(m, "cmdSalvaSistema"), Qt::LeftButton);
+                        // Three shares now, but the file is not replaced: it keeps two.
+                        quote->selectAll();
+                        QTest::keyClicks(quote, "3");
+                        QTest::mouseClick(figlio<QPushButton>(m, "cmdSalvaSistema"), Qt::LeftButton);
+                        QTest::mouseClick(figlio<QPushButton>(m, "cmdSalvaColonne"), Qt::LeftButton);
                         QTest::mouseClick(figlio<QPushButton>(m, "cmdSalvaColonne"), Qt::LeftButton);
                         colonneSalvate = contenutoFile(fileColonne);
                         anteprima = std::make_unique<AzioneModale>(
@@ -215,7 +222,9 @@ TEST_F(Ridotti, EseguiRidottoPicksTheConditionedNumbersDevelopsPricesSavesAndReo
                      "Ridotto di 12 numeri  con 1 FISSA", "CONDIZIONE: 1 punti sui numeri 3 5",
                      "GARANZIA 1 Nove con 10 numeri esatti", "SVILUPPO in Decine", "SCHEDINE: 3",
                      "Costo sistema: 3,00 €", "1 3", "2 1.5", "Mio (Anteprima)  - " + nomeProdotto()}));
-    EXPECT_TRUE(p.prompter.domande().size() >= 3);
+    EXPECT_EQ(p.prompter.testiMessaggi(), (QStringList{"Sostituire il file <" + fileSistema + "> ?",
+                                                       "Impossibile salvare il file <" + fuori + ">!"}));
+    EXPECT_EQ(p.prompter.domande().last().titolo, "Errore");
     EXPECT_EQ(p.prompter.risposteRimaste(), 0);
 
     // The columns: positions 1 and 2 are the conditioned 3 and 5, 13 joins every column.
