@@ -1,6 +1,7 @@
 #include "app/AmbienteProgramma.h"
 #include "core/CartellaDati.h"
 #include "core/Localizzazione.h"
+#include "core/SegnaliProcesso.h"
 #include "core/avvio/SequenzaAvvio.h"
 #include "core/avvio/mkzFunzioniApplicazione.h"
 #include "core/forms/PrompterQt.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Corvalindo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/corvalindo.svg")));
     impostaLocaleItaliano();
+    scrittureOltreIlLimiteFalliscono();
     assicuraCartellaDati();
 
     const bool chiudiDopoAvvio = !qEnvironmentVariableIsEmpty("CORVALINDO_CHIUDI_DOPO_AVVIO");

@@ -1,9 +1,11 @@
 // The update list: totals, which items are new, and the update record it writes.
 #include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/RecordAggiornamenti.h"
+#include "support/FileOstili.h"
 #include "update/clsListaFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -193,4 +195,20 @@ TEST(ListaFile, TheStartUpReadsTheCheckRecordTheListWrites)
     l.ScriviNuovi(1, giorno);
     EXPECT_FALSE(aggiornamentoDovuto(5, l.FileAggiornamenti(), giorno.addSecs(4 * 60)));
     EXPECT_TRUE(aggiornamentoDovuto(5, l.FileAggiornamenti(), giorno.addSecs(5 * 60)));
+}
+
+TEST(ListaFile, AnUpdateRecordThatIsNoRegularFileIsNeitherReadNorReplaced)
+{
+    for (FileOstile tipo : fileOstili()) {
+        QTemporaryDir dir;
+        clsListaFile l(dir.path());
+        creaFileOstile(l.FileAggiornamenti(), tipo, 1024 * 1024 * 1024);
+        voceDati(l, 1, 551, giorno);
+        l.ControllaNuovi();
+        EXPECT_TRUE(l.FileOK(1)) << nomeFileOstile(tipo);
+        l.ScriviNuovi(551, giorno);
+        EXPECT_FALSE(QFileInfo(l.FileAggiornamenti()).isFile() &&
+                     QFileInfo(l.FileAggiornamenti()).size() == 551 * 8)
+            << nomeFileOstile(tipo);
+    }
 }

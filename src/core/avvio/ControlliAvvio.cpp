@@ -1,5 +1,7 @@
 #include "core/avvio/ControlliAvvio.h"
 
+#include "core/FileRegolare.h"
+#include "core/StatisticheArchivio.h"
 #include "core/avvio/RecordAggiornamenti.h"
 
 #include <QDate>
@@ -87,6 +89,8 @@ bool StatisticheComplete(const QString &archivioPath)
 
 bool archivioLeggibile(const QString &archivioPath)
 {
-    QFile file(archivioPath + QStringLiteral("Estrazioni.dat"));
-    return file.open(QIODevice::ReadOnly);
+    // Records of 61 bytes, one a draw.
+    QFile file;
+    return apriFileRegolare(file, archivioPath + QStringLiteral("Estrazioni.dat"),
+                            EstrazioniMassimeArchivio * 61) == EsitoFileRegolare::Aperto;
 }

@@ -1,7 +1,7 @@
 #include "core/avvio/RecordAggiornamenti.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "core/FileRegolare.h"
+
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -20,18 +20,9 @@ RecordAggiornamenti::RecordAggiornamenti(QByteArray byte) : m_byte(std::move(byt
 
 bool RecordAggiornamenti::leggi(const QString &percorso)
 {
-    m_byte.clear();
-    const QFileInfo info(percorso);
-    if (!info.isFile() || info.size() > DimensioneMassima)
-        return false;
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray letti = file.read(DimensioneMassima + 1);
-    if (letti.size() > DimensioneMassima || file.error() != QFileDevice::NoError)
-        return false;
-    m_byte = letti;
-    return true;
+    const auto letti = leggiFileRegolare(percorso, DimensioneMassima);
+    m_byte = letti.value_or(QByteArray());
+    return letti.has_value();
 }
 
 double RecordAggiornamenti::data(int n) const

@@ -70,6 +70,7 @@ private:
     void collegaCondizioniAnd();
     void collegaCondizioniFiltro();
     void collegaProspetto();
+    void collegaMatrici();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);

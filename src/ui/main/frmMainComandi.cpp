@@ -38,6 +38,7 @@ void frmMain::collegaComandi()
     collegaCondizioniAnd();
     collegaCondizioniFiltro();
     collegaProspetto();
+    collegaMatrici();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);
         anteprima.RunMeTabulato(m_sistema->NomeFileColonne(), 3, m_sistema->NomeSistema());
