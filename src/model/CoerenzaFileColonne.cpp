@@ -9,8 +9,7 @@ bool fileColonneCoerente(const FileColonneLetto &file)
     const CodaFileColonne &coda = file.coda;
     if (!file.letto() || file.colonne.empty() || size_t(coda.numeroColonne) != file.colonne.size())
         return false;
-    if ((coda.vinciCon != 1 && coda.vinciCon != 2) || coda.volte > 7 || coda.flagAccorpamento > 1 ||
-        coda.numerone > 20)
+    if (coda.vinciCon > 2 || coda.volte > 7 || coda.flagAccorpamento > 1 || coda.numerone > 20)
         return false;
     const int massimo = coda.flagAccorpamento == 1 ? 14 : 10;
     int64_t singole = 0;

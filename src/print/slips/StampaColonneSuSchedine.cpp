@@ -1,16 +1,14 @@
 #include "print/slips/StampaColonneSuSchedine.h"
 
 #include "core/Avanzamento.h"
-#include "core/ErroreNumerato.h"
 #include "core/Globali.h"
-#include "core/Prompter.h"
 #include "core/avvio/ServiziAvvio.h"
 #include "model/CoerenzaFileColonne.h"
 #include "model/clsFileColonneCorvalindo.h"
-#include "print/document/VPDocumento.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/DialogoStampaSchedine.h"
 #include "print/slips/ElencoSchedine.h"
+#include "print/slips/EsecuzioneSchedine.h"
 #include "print/slips/LavoroSchedine.h"
 #include "print/slips/TestiSchedine.h"
 #include "print/slips/mkzFunzioniStampaSchedineCorvalindo.h"
@@ -19,13 +17,6 @@
 #include <vector>
 
 namespace {
-
-const QString MessaggioErrore = QStringLiteral("Impossibile stampare le schedine!");
-
-void segnala(const QString &testo)
-{
-    Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
-}
 
 struct Scelta
 {
@@ -123,21 +114,10 @@ void StampaColonneSuSchedine(const QString &NomeFile, const QString &nomeSistema
     const FileColonneLetto letto =
         file.Errore() == 0 ? leggiFileColonne(NomeFile, intero) : FileColonneLetto{};
     if (!fileColonneCoerente(letto) || letto.coda.numeroColonne != file.NumeroColonne()) {
-        segnala(MessaggioErrore);
+        segnalaErroreSchedine();
         return;
     }
-    VPDocumento vp;
-    LavoroSchedine lavoro(uscita);
-    try {
-        if (!lavoro.SKIniziaStampa(vp, gImpostazioneSKAttiva, file.NomeSistema()))
-            return;
-        if (!stampa(lavoro, Lavoro{file, letto.colonne, scelta, t}, avanzamento)) {
-            lavoro.annulla();
-            return;
-        }
-        lavoro.SKFineStampa();
-    } catch (const ErroreNumerato &e) {
-        lavoro.annulla();
-        segnala(MessaggioErrore + QStringLiteral("\r\n\r\n") + e.descrizione());
-    }
+    const Lavoro l{file, letto.colonne, scelta, t};
+    eseguiLavoroSchedine(uscita, gImpostazioneSKAttiva, file.NomeSistema(),
+                         [&](LavoroSchedine &lavoro) { return stampa(lavoro, l, avanzamento); });
 }

@@ -274,7 +274,6 @@ TEST_F(StampaFile, AFileThatCannotBeReadOrDoesNotHoldTogetherPrintsNothing)
         return d;
     };
     prova(coda(0, 3), "play type 3");
-    prova(coda(0, 0), "play type 0");
     prova(coda(1, 8), "subscription 8");
     prova(coda(2, 2), "merged flag 2");
     prova(coda(3, 21), "Numerone 21");
