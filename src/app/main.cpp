@@ -1,6 +1,7 @@
 #include "app/AmbienteProgramma.h"
 #include "core/CartellaDati.h"
 #include "core/Localizzazione.h"
+#include "core/MemoriaProcesso.h"
 #include "core/avvio/SequenzaAvvio.h"
 #include "core/avvio/mkzFunzioniApplicazione.h"
 #include "core/forms/PrompterQt.h"
@@ -16,6 +17,7 @@
 // (cancel, no): the unattended smoke start of the real executable.
 int main(int argc, char *argv[])
 {
+    impostaMemoriaProcesso();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Ombracolino"));
     QApplication::setApplicationName(QStringLiteral("Corvalindo2"));

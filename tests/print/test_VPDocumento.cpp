@@ -367,7 +367,7 @@ TEST(VPDocumento, FinishedPagesGoToTheirDestinationAndLeaveTheDocument)
     EXPECT_EQ(elementi, (QList<qsizetype>{2, 3})) << "each page whole, its footer included";
     EXPECT_EQ(d.PageCount(), 2);
     for (const VPPagina &p : d.pagine())
-        EXPECT_TRUE(p.elementi.empty());
+        EXPECT_EQ(p.elementi.capacity(), 0u) << "nothing of a printed page stays in memory";
 }
 
 TEST(VPDocumento, ABoxOfNoHeightFitsItsLines)

@@ -190,7 +190,7 @@ void VPDocumento::chiudiPagina()
     m_paginaAperta = false;
     if (m_destinazione) {
         m_destinazione(int(m_pagine.size()));
-        m_pagine.back().elementi = {};
+        std::vector<VPElemento>().swap(m_pagine.back().elementi);
     }
 }
 
