@@ -12,9 +12,11 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -106,6 +108,34 @@ TEST_F(SchedineDalMenu, TheToolsMenuPrintsTheSlipsOfAChosenFile)
     const QString testo = testoPdf(pdf);
     EXPECT_TRUE(testo.contains(QStringLiteral("Ombracolino-1,00-Scelto-2di2-RicCentr")))
         << testo.toStdString();
+}
+
+TEST_F(SchedineDalMenu, ALongJobShowsItsProgressAndItsCancelDropsThePrint)
+{
+    const QString file = cartella.filePath(QStringLiteral("Lungo.Cvc"));
+    std::vector<Colonna> colonne;
+    for (int k = 0; k < 20000; ++k)
+        colonne.push_back(colonnaProva(k % 20 + 1));
+    scriviColonne(file, colonne);
+    const QString pdf = cartella.filePath(QStringLiteral("lungo.pdf"));
+    p.prompter.rispondiFile(file);
+    // The user presses "Annulla" as soon as the progress shows.
+    bool annullata = false;
+    QTimer sorveglia;
+    sorveglia.setInterval(5);
+    QObject::connect(&sorveglia, &QTimer::timeout, [&] {
+        auto *avanzamento = finestra.findChild<QProgressDialog *>(QStringLiteral("frmAvanzamentoSchedine"));
+        if (annullata || !avanzamento || !avanzamento->isVisible())
+            return;
+        annullata = true;
+        QTest::mouseClick(avanzamento->findChild<QPushButton *>(), Qt::LeftButton);
+    });
+    sorveglia.start();
+    stampaSuPdf([&] { finestra.registro().azione(QStringLiteral("mnuStrumentiStampaSchedine"))->trigger(); },
+                pdf);
+    EXPECT_TRUE(annullata) << "the progress showed";
+    EXPECT_FALSE(QFile::exists(pdf)) << "a cancelled job leaves no file";
+    EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty());
 }
 
 TEST_F(SchedineDalMenu, TheProjectMenuAssociatesAMoodAndShowsItChecked)
