@@ -4,10 +4,7 @@
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/DocumentoAssociabile.h"
 
-QString percorsoImmagineAssociazione(int64_t numero)
-{
-    return QStringLiteral(":/print/%1.svg").arg(numero);
-}
+#include <limits>
 
 SceltaAssociazione SceltaAssociazione::da(TipoAssociazione tipo, const DocumentoAssociabile &d)
 {
@@ -120,17 +117,27 @@ QString SceltaAssociazione::riga() const
     return QStringLiteral("...le immagini della FORTUNA.");
 }
 
-int64_t SceltaAssociazione::immagineSinistra() const
+namespace {
+
+int32_t numeroImmagine(int64_t base, int32_t valore)
+{
+    const int64_t n = base + valore;
+    return n >= 0 && n <= std::numeric_limits<int32_t>::max() ? int32_t(n) : -1;
+}
+
+} // namespace
+
+int32_t SceltaAssociazione::immagineSinistra() const
 {
     switch (tipo) {
     case TipoAssociazione::Zodiaco: return IdImmagineZodiaco(valore, sinistra);
-    case TipoAssociazione::Umore: return 11000 + int64_t(valore);
+    case TipoAssociazione::Umore: return numeroImmagine(11000, valore);
     case TipoAssociazione::Mercante: break;
     }
-    return 12000 + int64_t(valore);
+    return numeroImmagine(12000, valore);
 }
 
-int64_t SceltaAssociazione::immagineDestra() const
+int32_t SceltaAssociazione::immagineDestra() const
 {
     return tipo == TipoAssociazione::Zodiaco ? IdImmagineZodiaco(valore, destra) : immagineSinistra();
 }

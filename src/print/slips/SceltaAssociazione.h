@@ -9,10 +9,6 @@ class DocumentoAssociabile;
 // The three associations a system can carry, as their dialogs show them.
 enum class TipoAssociazione { Zodiaco, Umore, Mercante };
 
-// The picture of resource number n, one file a number among the program's pictures. A number
-// with no picture names a missing file, which shows blank.
-QString percorsoImmagineAssociazione(int64_t numero);
-
 // What an association dialog edits: the chosen value (0 none) and the picture values (the two
 // variants of a zodiac sign; the one picture value of a mood or a lucky image).
 struct SceltaAssociazione
@@ -38,6 +34,8 @@ struct SceltaAssociazione
     // The chosen value's name as the preview shows it: a sign as listed, a mood or image in capitals.
     QString nomeMostrato() const;
     QString riga() const;
-    int64_t immagineSinistra() const;
-    int64_t immagineDestra() const;
+    // The numbers of the two pictures among the program's pictures; -1 for a value so far out
+    // of range that no number could name it.
+    int32_t immagineSinistra() const;
+    int32_t immagineDestra() const;
 };

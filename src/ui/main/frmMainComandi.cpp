@@ -35,6 +35,9 @@ void frmMain::collegaComandi()
     }
     collegaSistema();
     collegaSviluppo();
+    collegaCondizioniAnd();
+    collegaCondizioniFiltro();
+    collegaProspetto();
     collegaSchedine();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);

@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
 #include "model/clsSistema.h"
@@ -10,7 +11,6 @@
 #include "print/slips/forms/frmSelezioneUmore.h"
 #include "print/slips/forms/frmSelezioneZodiaco.h"
 #include "print/slips/forms/frmStampaSchedine.h"
-#include "ui/main/logica/FiltriDialogo.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "core/forms/Twips.h"
 
-#include <QFile>
 #include <QPainter>
 
 namespace {
 
 constexpr double LatoPredefinito = 1440; // twips, the size of the program's pictures
+constexpr double TwipsPerPixel = 15;
 
 } // namespace
 
@@ -20,21 +20,24 @@ ImmagineAssociazione::ImmagineAssociazione(QWidget *parent) : QWidget(parent)
 void ImmagineAssociazione::carica(const QString &sorgente)
 {
     m_sorgente = sorgente;
-    if (!QFile::exists(sorgente) || !m_svg.load(sorgente))
+    const bool svg = sorgente.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    if (!svg || !m_svg.load(sorgente))
         m_svg.load(QByteArray());
-    if (m_svg.isValid()) {
-        const QSize naturale = m_svg.defaultSize();
-        setFixedSize(pixelDaTwips(naturale.width() * 15.0, this),
-                     pixelDaTwips(naturale.height() * 15.0, this));
-    }
+    m_immagine = svg || sorgente.isEmpty() ? QImage() : QImage(sorgente);
+    const QSize naturale = m_svg.isValid() ? m_svg.defaultSize() : m_immagine.size();
+    if (!naturale.isEmpty())
+        setFixedSize(pixelDaTwips(naturale.width() * TwipsPerPixel, this),
+                     pixelDaTwips(naturale.height() * TwipsPerPixel, this));
     update();
 }
 
 void ImmagineAssociazione::paintEvent(QPaintEvent *)
 {
-    if (!m_svg.isValid())
-        return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    m_svg.render(&p, QRectF(rect()));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_svg.isValid())
+        m_svg.render(&p, QRectF(rect()));
+    else if (!m_immagine.isNull())
+        p.drawImage(rect(), m_immagine);
 }

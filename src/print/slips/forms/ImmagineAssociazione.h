@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QSvgRenderer>
 #include <QWidget>
 
-// One association picture, drawn from the program's pictures at its own size; a picture that
-// is missing leaves the place blank.
+// One association picture (SVG or PNG) drawn at its own size; a picture that is missing
+// leaves the place blank.
 class ImmagineAssociazione : public QWidget
 {
     Q_OBJECT
@@ -14,7 +15,7 @@ public:
 
     void carica(const QString &sorgente);
     QString sorgente() const { return m_sorgente; }
-    bool caricata() const { return m_svg.isValid(); }
+    bool caricata() const { return m_svg.isValid() || !m_immagine.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -22,4 +23,5 @@ protected:
 private:
     QString m_sorgente;
     QSvgRenderer m_svg;
+    QImage m_immagine;
 };

@@ -3,6 +3,7 @@
 #include "core/forms/Twips.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "model/DocumentoAssociabile.h"
+#include "print/preview/ImmaginiReport.h"
 #include "print/slips/forms/ImmagineAssociazione.h"
 
 #include <QComboBox>
@@ -155,8 +156,8 @@ void frmSelezioneAssociazione::anteprima()
         w->setVisible(mostra);
     if (!mostra)
         return;
-    m_sinistra->carica(percorsoImmagineAssociazione(m_scelta.immagineSinistra()));
-    m_destra->carica(percorsoImmagineAssociazione(m_scelta.immagineDestra()));
+    m_sinistra->carica(ImmagineReport(m_scelta.immagineSinistra()));
+    m_destra->carica(ImmagineReport(m_scelta.immagineDestra()));
     m_nome->setText(m_scelta.nomeMostrato());
     if (m_scelta.tipo == TipoAssociazione::Zodiaco)
         m_riga->setText(m_scelta.riga());
