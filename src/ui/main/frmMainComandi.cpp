@@ -38,6 +38,7 @@ void frmMain::collegaComandi()
     collegaCondizioniAnd();
     collegaCondizioniFiltro();
     collegaProspetto();
+    collegaMatrici();
     collegaSchedine();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);
