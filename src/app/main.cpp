@@ -1,6 +1,7 @@
 #include "app/AmbienteProgramma.h"
 #include "core/CartellaDati.h"
 #include "core/Localizzazione.h"
+#include "core/MemoriaProcesso.h"
 #include "core/SegnaliProcesso.h"
 #include "core/avvio/SequenzaAvvio.h"
 #include "core/avvio/mkzFunzioniApplicazione.h"
@@ -17,6 +18,7 @@
 // (cancel, no): the unattended smoke start of the real executable.
 int main(int argc, char *argv[])
 {
+    impostaMemoriaProcesso();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Ombracolino"));
     QApplication::setApplicationName(QStringLiteral("Corvalindo2"));
