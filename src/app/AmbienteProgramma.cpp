@@ -10,6 +10,8 @@
 #include "core/mkzFunzioniRegistro.h"
 #include "core/portachiavi/PortachiaviQtKeychain.h"
 #include "print/preview/mkzFunzioniVP.h"
+#include "update/forms/ControlloAggiornamentiProgramma.h"
+#include "update/mkzFunzioniSoap.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -81,4 +83,16 @@ void AmbienteProgramma::inizializzaGlobali()
 void AmbienteProgramma::scriviArchivioCreato(bool creato)
 {
     mkzRegistroScriviNumero(gChiaveRegistro, QStringLiteral("ArchivioCreato"), creato ? -1 : 0);
+}
+
+bool AmbienteProgramma::internetConnesso()
+{
+    return mkzInternetConnesso();
+}
+
+void AmbienteProgramma::controllaAggiornamenti()
+{
+    // A service with no address is not checked at start: the Help command says why.
+    if (mkzServizioConfigurato())
+        ControllaAggiornamentiProgramma(nullptr);
 }

@@ -21,6 +21,8 @@ public:
     QString leggiCartella(const QString &nomeValore, const QString &predefinito) const override;
     void inizializzaGlobali() override;
     void scriviArchivioCreato(bool creato) override;
+    bool internetConnesso() override;
+    void controllaAggiornamenti() override;
 
 private:
     QPointer<frmSplash> m_splash;

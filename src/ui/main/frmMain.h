@@ -70,6 +70,7 @@ private:
     void collegaCondizioniAnd();
     void collegaCondizioniFiltro();
     void collegaProspetto();
+    void collegaAggiornamento();
     void collegaMatrici();
     void collegaSchedine();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);

@@ -38,6 +38,7 @@ void frmMain::collegaComandi()
     collegaCondizioniAnd();
     collegaCondizioniFiltro();
     collegaProspetto();
+    collegaAggiornamento();
     collegaMatrici();
     collegaSchedine();
     collega("mnuStampaTabulato", [this] {

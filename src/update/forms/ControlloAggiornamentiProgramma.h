@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/avvio/EsitoAggiornamento.h"
+
+class QWidget;
+
+// The update check of the running program: its service at the configured address, its data
+// folder, the clock and its windows (owned by `genitore`).
+EsitoAggiornamento ControllaAggiornamentiProgramma(QWidget *genitore);
+
+// ? > "Ombracolino Update": an offline machine or a service with no address is told so;
+// otherwise the check runs and the user is told how it went.
+void OmbracolinoUpdate(QWidget *genitore);
