@@ -92,7 +92,5 @@ bool AmbienteProgramma::internetConnesso()
 
 void AmbienteProgramma::controllaAggiornamenti()
 {
-    // A service with no address is not checked at start: the Help command says why.
-    if (mkzServizioConfigurato())
-        ControllaAggiornamentiProgramma(nullptr);
+    ControllaAggiornamentiAvvio();
 }

@@ -17,6 +17,12 @@ EsitoAggiornamento ControllaAggiornamentiProgramma(QWidget *genitore)
     return mkzControllaAggiornamenti(*servizio, lista, &QDateTime::currentDateTime, porte);
 }
 
+void ControllaAggiornamentiAvvio()
+{
+    if (mkzServizioConfigurato())
+        ControllaAggiornamentiProgramma(nullptr);
+}
+
 void OmbracolinoUpdate(QWidget *genitore)
 {
     const QString titolo = QStringLiteral("Ombracolino Update");

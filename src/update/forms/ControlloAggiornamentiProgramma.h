@@ -8,6 +8,10 @@ class QWidget;
 // folder, the clock and its windows (owned by `genitore`).
 EsitoAggiornamento ControllaAggiornamentiProgramma(QWidget *genitore);
 
+// The start-up's check, behind the splash. A service with no address is not checked: the Help
+// command says why.
+void ControllaAggiornamentiAvvio();
+
 // ? > "Ombracolino Update": an offline machine or a service with no address is told so;
 // otherwise the check runs and the user is told how it went.
 void OmbracolinoUpdate(QWidget *genitore);
