@@ -30,8 +30,8 @@ int scegliEScarica(ServizioDownload &servizio, clsListaFile &lista, PorteAggiorn
     permesso = diritto(servizio, lock);
     if (permesso == 2)
         return porte.scarica(lista);
-    Prompter::get().messaggio(permesso == 3 ? testoLimiteGiornaliero() : testoConfigurazione(), Prompter::SoloOk,
-                              Prompter::Informazione, titolo);
+    Prompter::get().messaggio(permesso == 3 ? testoLimiteGiornaliero() : testoConfigurazione(),
+                              Prompter::SoloOk, Prompter::Informazione, titolo);
     return 0;
 }
 
@@ -39,11 +39,12 @@ int scegliEScarica(ServizioDownload &servizio, clsListaFile &lista, PorteAggiorn
 
 QString testoLimiteGiornaliero()
 {
-    return QStringLiteral("Impossibile effettuare gli aggiornamenti.\n\n"
-                          "Si è raggiunto il limite massimo di download giornalieri.\n"
-                          "Assicurarsi che il proprio account non sia utilizzato da altri utenti.\n"
-                          "IMPORTANTE! Dare il proprio account ad altri utenti NON E' CONSENTITO, per qualsiasi "
-                          "informazione contattare il nostro supporto tecnico.\n");
+    return QStringLiteral(
+        "Impossibile effettuare gli aggiornamenti.\n\n"
+        "Si è raggiunto il limite massimo di download giornalieri.\n"
+        "Assicurarsi che il proprio account non sia utilizzato da altri utenti.\n"
+        "IMPORTANTE! Dare il proprio account ad altri utenti NON E' CONSENTITO, per qualsiasi "
+        "informazione contattare il nostro supporto tecnico.\n");
 }
 
 QString testoConfigurazione()
@@ -53,7 +54,8 @@ QString testoConfigurazione()
 }
 
 EsitoAggiornamento mkzControllaAggiornamenti(ServizioDownload &servizio, clsListaFile &lista,
-                                             const std::function<QDateTime()> &adesso, PorteAggiornamento &porte)
+                                             const std::function<QDateTime()> &adesso,
+                                             PorteAggiornamento &porte)
 {
     EsitoAggiornamento esito;
     if (!servizio.configurato())

@@ -16,7 +16,8 @@ class PorteAggiornamento;
 // whenever the service answered. A service with no address is not asked and nothing is
 // recorded.
 EsitoAggiornamento mkzControllaAggiornamenti(ServizioDownload &servizio, clsListaFile &lista,
-                                             const std::function<QDateTime()> &adesso, PorteAggiornamento &porte);
+                                             const std::function<QDateTime()> &adesso,
+                                             PorteAggiornamento &porte);
 
 // The boxes the check shows when the account may not download.
 QString testoLimiteGiornaliero();

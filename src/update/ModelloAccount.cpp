@@ -6,7 +6,8 @@ QString ModelloAccount::testoBanner() const
 {
     return registrato()
                ? QStringLiteral(" Utente registrato: ") + m_registrato
-               : QStringLiteral(" Per avere accesso agli aggiornamenti gratuiti è necessario essere utenti registrati.");
+               : QStringLiteral(
+                     " Per avere accesso agli aggiornamenti gratuiti è necessario essere utenti registrati.");
 }
 
 QString ModelloAccount::titoloCornice() const

@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QList>
 
-ScaricamentoAggiornamenti::ScaricamentoAggiornamenti(clsListaFile &lista, ServizioDownload &servizio, QString cartella,
-                                                     QString email, QString password)
+ScaricamentoAggiornamenti::ScaricamentoAggiornamenti(clsListaFile &lista, ServizioDownload &servizio,
+                                                     QString cartella, QString email, QString password)
     : m_lista(lista), m_servizio(servizio), m_cartella(std::move(cartella)), m_email(std::move(email)),
       m_password(std::move(password))
 {}
@@ -22,7 +22,8 @@ QString ScaricamentoAggiornamenti::didascaliaIniziale() const
 
 QString ScaricamentoAggiornamenti::testoFinale() const
 {
-    return m_falliti > 0 ? QStringLiteral("Download completato con errori.") : QStringLiteral("Download completato.");
+    return m_falliti > 0 ? QStringLiteral("Download completato con errori.")
+                         : QStringLiteral("Download completato.");
 }
 
 bool ScaricamentoAggiornamenti::puntoDiControllo(VistaScaricamento &vista) const
@@ -57,7 +58,8 @@ bool ScaricamentoAggiornamenti::esegui(VistaScaricamento &vista)
         vista.selezionaUltima();
         if (!puntoDiControllo(vista))
             return false;
-        vista.aggiungiRiga(QStringLiteral("Scrittura file ") + m_lista.FileNome(i) + QStringLiteral(" in corso..."));
+        vista.aggiungiRiga(QStringLiteral("Scrittura file ") + m_lista.FileNome(i) +
+                           QStringLiteral(" in corso..."));
         const bool arrivato =
             mkzSoapScaricaFile(m_servizio, m_lista.FileID(i), QDir(m_cartella).filePath(m_lista.FileNome(i)),
                                m_email, m_password, m_lista.FileSize(i));
@@ -67,8 +69,9 @@ bool ScaricamentoAggiornamenti::esegui(VistaScaricamento &vista)
         } else {
             ++m_falliti;
         }
-        vista.aggiungiRiga((arrivato ? QStringLiteral("Completato download <") : QStringLiteral("Errore nel download <")) +
-                           etichetta + QLatin1Char('>'));
+        vista.aggiungiRiga(
+            (arrivato ? QStringLiteral("Completato download <") : QStringLiteral("Errore nel download <")) +
+            etichetta + QLatin1Char('>'));
         vista.selezionaUltima();
         vista.aggiungiRiga(QString());
         if (!puntoDiControllo(vista))
@@ -77,7 +80,8 @@ bool ScaricamentoAggiornamenti::esegui(VistaScaricamento &vista)
         vista.valoreBarra(totale > 0 ? int(ArrotondaPari(double(fatti) / double(totale) * 100.0)) : 100);
         if (!puntoDiControllo(vista))
             return false;
-        vista.didascaliaBarra(mkzFormattaDimensione(fatti) + QStringLiteral(" di ") + mkzFormattaDimensione(totale));
+        vista.didascaliaBarra(mkzFormattaDimensione(fatti) + QStringLiteral(" di ") +
+                              mkzFormattaDimensione(totale));
         if (!puntoDiControllo(vista))
             return false;
     }

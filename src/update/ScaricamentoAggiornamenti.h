@@ -14,8 +14,8 @@ class clsListaFile;
 class ScaricamentoAggiornamenti
 {
 public:
-    ScaricamentoAggiornamenti(clsListaFile &lista, ServizioDownload &servizio, QString cartella, QString email,
-                              QString password);
+    ScaricamentoAggiornamenti(clsListaFile &lista, ServizioDownload &servizio, QString cartella,
+                              QString email, QString password);
 
     // The bar's caption before the run: "Download di " and the total size.
     QString didascaliaIniziale() const;

@@ -20,7 +20,8 @@ QString SceltaAggiornamenti::testoRiga(int k) const
 {
     const int i = m_voci.value(k);
     return etichettaVoce(m_lista, i) + QStringLiteral(" (") + mkzFormattaDimensione(m_lista.FileSize(i)) +
-           QLatin1Char(')') + (m_lista.FileLock(i) ? QStringLiteral(" - SOLO ABBONATI") : QStringLiteral(" - GRATUITO"));
+           QLatin1Char(')') +
+           (m_lista.FileLock(i) ? QStringLiteral(" - SOLO ABBONATI") : QStringLiteral(" - GRATUITO"));
 }
 
 void SceltaAggiornamenti::spunta(int k, bool si)
@@ -40,11 +41,14 @@ bool SceltaAggiornamenti::conProgramma() const
 QString SceltaAggiornamenti::intestazione() const
 {
     if (righe() == 1 && m_lista.FileEXE(m_voci.first()))
-        return QStringLiteral("E' disponibile l'aggiornamento del programma. Si consiglia di scaricarlo manualmente da ") +
+        return QStringLiteral("E' disponibile l'aggiornamento del programma. Si consiglia di scaricarlo "
+                              "manualmente da ") +
                m_host;
     if (righe() == 1)
-        return QStringLiteral("E' disponibile 1 nuovo aggiornamento. Per scaricarlo cliccare sul pulsante 'Avanti'.");
-    return QStringLiteral("Sono disponibili %1 nuovi aggiornamenti. Per scaricarli cliccare sul pulsante 'Avanti'.")
+        return QStringLiteral(
+            "E' disponibile 1 nuovo aggiornamento. Per scaricarlo cliccare sul pulsante 'Avanti'.");
+    return QStringLiteral(
+               "Sono disponibili %1 nuovi aggiornamenti. Per scaricarli cliccare sul pulsante 'Avanti'.")
         .arg(righe());
 }
 
@@ -78,9 +82,10 @@ void SceltaAggiornamenti::conferma()
 
 QString SceltaAggiornamenti::domandaPaginaDownload()
 {
-    return QStringLiteral("E' disponibile l'aggiornamento per il programma.\n\n"
-                          "Poichè il download può richiedere molto tempo si consiglia di scaricare soltanto "
-                          "eventuali aggiornamenti di Dati e/o Archivi e di aggiornare il programma manualmente "
-                          "dal nostro sito web.\n\nSI DESIDERA ACCEDERE ALLA PAGINA DI DOWNLOAD SUL SITO ") +
+    return QStringLiteral(
+               "E' disponibile l'aggiornamento per il programma.\n\n"
+               "Poichè il download può richiedere molto tempo si consiglia di scaricare soltanto "
+               "eventuali aggiornamenti di Dati e/o Archivi e di aggiornare il programma manualmente "
+               "dal nostro sito web.\n\nSI DESIDERA ACCEDERE ALLA PAGINA DI DOWNLOAD SUL SITO ") +
            gSitoWeb + QStringLiteral(" ?");
 }

@@ -94,7 +94,8 @@ protected:
         p.sceltaConfermata = sceltaConfermata;
         p.accountConfermato = accountConfermato;
         p.suAccount = suAccount;
-        const EsitoAggiornamento e = mkzControllaAggiornamenti(servizio, lista, [] { return adesso; }, p);
+        const EsitoAggiornamento e = mkzControllaAggiornamenti(
+            servizio, lista, [] { return adesso; }, p);
         porte = p.log;
         return e;
     }
@@ -172,7 +173,12 @@ TEST_F(ControlloTest, EachRightLeadsWhereItShould)
     } casi[] = {
         {"subscriber", "4", "S", {"scelta:2", "download:2"}, {}, 2},
         {"registered, free items", "3", "N", {"scelta:2", "download:2"}, {}, 2},
-        {"registered, subscribers' item", "3", "S", {"scelta:2", "account:io@posta.it:1"}, testoConfigurazione(), 0},
+        {"registered, subscribers' item",
+         "3",
+         "S",
+         {"scelta:2", "account:io@posta.it:1"},
+         testoConfigurazione(),
+         0},
         {"unknown e-mail", "1", "N", {"scelta:2", "account::0"}, testoConfigurazione(), 0},
         {"wrong password", "2", "N", {"scelta:2", "account::0"}, testoConfigurazione(), 0},
         {"daily limit, subscribers' item", "5", "S", {"scelta:2"}, testoLimiteGiornaliero(), 0},
@@ -187,7 +193,8 @@ TEST_F(ControlloTest, EachRightLeadsWhereItShould)
         EXPECT_EQ(e.esito, 2) << c.caso;
         EXPECT_EQ(e.scaricati, c.scaricati) << c.caso;
         EXPECT_EQ(porte, c.porte) << c.caso;
-        EXPECT_EQ(prompter.prompter.testiMessaggi(), c.box.isEmpty() ? QStringList() : QStringList{c.box}) << c.caso;
+        EXPECT_EQ(prompter.prompter.testiMessaggi(), c.box.isEmpty() ? QStringList() : QStringList{c.box})
+            << c.caso;
         EXPECT_TRUE(registrato()) << c.caso;
         EXPECT_EQ(record(551) != 0, c.scaricati > 0) << c.caso;
     }
@@ -207,7 +214,8 @@ TEST_F(ControlloTest, AnAccountTypedInTheWindowIsAskedAgainAndDownloads)
                                   QStringLiteral("download:2")}));
     const auto &ultima = finto.chiamate().last();
     EXPECT_EQ(ultima.metodo, QStringLiteral("GetFile"));
-    EXPECT_EQ(ultima.argomenti.mid(1), QStringList({QStringLiteral("nuovo@posta.it"), QStringLiteral("giusta")}));
+    EXPECT_EQ(ultima.argomenti.mid(1),
+              QStringList({QStringLiteral("nuovo@posta.it"), QStringLiteral("giusta")}));
     EXPECT_EQ(QFile(cartella.filePath(QStringLiteral("CVCArch.zip"))).size(), 500);
     EXPECT_EQ(record(552), dataDaMomento(QDateTime(QDate(2026, 12, 12), QTime(10, 0))));
 }
@@ -240,21 +248,14 @@ TEST_F(ControlloTest, AServiceFailingAtRandomNeverRecordsAFileThatDidNotArriveWh
         for (const QString &m : metodi) {
             for (int id : {550, 551, 552}) {
                 switch (std::uniform_int_distribution<int>(0, 5)(caso)) {
-                case 0:
-                    servizio.imposta(m, id, RispostaFinta::guasto());
-                    break;
-                case 1:
-                    servizio.imposta(m, id, RispostaFinta::valore(QStringLiteral("<?&%")));
-                    break;
-                case 2:
-                    servizio.imposta(m, id, RispostaFinta::fileGenerato(500).troncata(300));
-                    break;
+                case 0: servizio.imposta(m, id, RispostaFinta::guasto()); break;
+                case 1: servizio.imposta(m, id, RispostaFinta::valore(QStringLiteral("<?&%"))); break;
+                case 2: servizio.imposta(m, id, RispostaFinta::fileGenerato(500).troncata(300)); break;
                 case 3:
                     if (prova % 4 == 0)
                         servizio.imposta(m, id, RispostaFinta::silenzio());
                     break;
-                default:
-                    break;
+                default: break;
                 }
             }
         }
@@ -265,7 +266,8 @@ TEST_F(ControlloTest, AServiceFailingAtRandomNeverRecordsAFileThatDidNotArriveWh
         EXPECT_EQ(registrato(), e.esito > 0) << prova;
         // What was recorded arrived whole; what did not arrive left nothing behind.
         for (int id : {551, 552}) {
-            QFile file(cartella.filePath(id == 551 ? QStringLiteral("CVCDati.zip") : QStringLiteral("CVCArch.zip")));
+            QFile file(
+                cartella.filePath(id == 551 ? QStringLiteral("CVCDati.zip") : QStringLiteral("CVCArch.zip")));
             EXPECT_EQ(file.exists(), record(id) != 0) << prova << " " << id;
             if (file.open(QIODevice::ReadOnly)) {
                 EXPECT_EQ(file.readAll(), ServizioFinto::contenutoGenerato(0, 1000)) << prova << " " << id;

@@ -34,7 +34,8 @@ void OmbracolinoUpdate(QWidget *genitore)
         return;
     }
     if (!mkzServizioConfigurato()) {
-        Prompter::get().messaggio(mkzTestoServizioNonConfigurato(), Prompter::SoloOk, Prompter::Informazione, titolo);
+        Prompter::get().messaggio(mkzTestoServizioNonConfigurato(), Prompter::SoloOk, Prompter::Informazione,
+                                  titolo);
         return;
     }
     AggiornaDaWeb([genitore] { return ControllaAggiornamentiProgramma(genitore); });

@@ -25,8 +25,8 @@ bool nessunoPuoVedere()
 } // namespace
 
 frmUpdateDownload::frmUpdateDownload(ServizioDownload &servizio, QString cartella, QWidget *parent)
-    : FinestraAggiornamento(QStringLiteral("OK"), parent), m_servizio(servizio), m_cartella(std::move(cartella)),
-      m_attendiOk(!nessunoPuoVedere())
+    : FinestraAggiornamento(QStringLiteral("OK"), parent), m_servizio(servizio),
+      m_cartella(std::move(cartella)), m_attendiOk(!nessunoPuoVedere())
 {
     m_stato = new QLabel(QStringLiteral("Download in corso..."), this);
     posiziona(m_stato, 180, 1080, 6705, 255);
@@ -38,8 +38,9 @@ frmUpdateDownload::frmUpdateDownload(ServizioDownload &servizio, QString cartell
     m_barra->setRange(0, 100);
     m_barra->setTextVisible(true);
     m_barra->setAlignment(Qt::AlignCenter);
-    m_barra->setStyleSheet(QStringLiteral("QProgressBar { background: white; color: black; text-align: center; }"
-                                          " QProgressBar::chunk { background: rgb(0, 192, 0); }"));
+    m_barra->setStyleSheet(
+        QStringLiteral("QProgressBar { background: white; color: black; text-align: center; }"
+                       " QProgressBar::chunk { background: rgb(0, 192, 0); }"));
     posiziona(m_barra, 150, 4740, 7080, 285);
     connect(pulsanteAnnulla(), &QPushButton::clicked, this, &frmUpdateDownload::premiAnnulla);
     connect(pulsanteConferma(), &QPushButton::clicked, this, &QDialog::accept);
@@ -54,7 +55,8 @@ int frmUpdateDownload::RunMe(clsListaFile &lista)
     pulsanteAnnulla()->setEnabled(true);
     m_stato->setText(QStringLiteral("Download in corso..."));
     m_barra->setValue(0);
-    m_barra->setFormat(ScaricamentoAggiornamenti(lista, m_servizio, m_cartella, gUsername, gPassword).didascaliaIniziale());
+    m_barra->setFormat(
+        ScaricamentoAggiornamenti(lista, m_servizio, m_cartella, gUsername, gPassword).didascaliaIniziale());
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_inCorso = true;
     QTimer::singleShot(100, this, &frmUpdateDownload::EseguiDownload);

@@ -28,7 +28,10 @@ public:
     // Whether the finished window waits for OK; by default where someone can see it.
     void setAttendiOk(bool attendi) { m_attendiOk = attendi; }
     // Called with each log line as it is added (tests click from here).
-    void setOsservatoreRiga(std::function<void(const QString &)> osservatore) { m_osservatore = std::move(osservatore); }
+    void setOsservatoreRiga(std::function<void(const QString &)> osservatore)
+    {
+        m_osservatore = std::move(osservatore);
+    }
 
     QListWidget *lstAggiornamenti() const { return m_log; }
     QProgressBar *Barra() const { return m_barra; }

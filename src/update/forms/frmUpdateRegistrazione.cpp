@@ -47,14 +47,16 @@ frmUpdateRegistrazione::frmUpdateRegistrazione(ServizioDownload &servizio, QWidg
     m_password->setEchoMode(QLineEdit::Password);
     posiziona(m_password, 4260, 720, 1185, 315);
     m_test = pulsante(QStringLiteral("Test Login"), m_cornice, 5520, 720, 1425, 315);
-    posiziona(etichetta(QStringLiteral(">>> Hai dimenticato la PASSWORD?"), m_cornice, true), 420, 1155, 6435, 195);
+    posiziona(etichetta(QStringLiteral(">>> Hai dimenticato la PASSWORD?"), m_cornice, true), 420, 1155, 6435,
+              195);
     QPushButton *richiesta = pulsante(QStringLiteral("Richiesta PASSWORD"), m_cornice, 810, 1410, 2655, 315);
-    posiziona(etichetta(QStringLiteral(">>> Vuoi effettuare la registrazione adesso?"), m_cornice, true), 420, 1860,
-              6435, 195);
+    posiziona(etichetta(QStringLiteral(">>> Vuoi effettuare la registrazione adesso?"), m_cornice, true), 420,
+              1860, 6435, 195);
     QPushButton *registra = pulsante(QStringLiteral("REGISTRAZIONE"), m_cornice, 810, 2100, 2655, 315);
 
     QLabel *avviso = etichetta(
-        QStringLiteral(" Per avere accesso a tutti gli aggiornamenti è necessario abbonarsi al servizio."), this, false);
+        QStringLiteral(" Per avere accesso a tutti gli aggiornamenti è necessario abbonarsi al servizio."),
+        this, false);
     avviso->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgb(255, 0, 0); }"));
     posiziona(avviso, 150, 3990, 7095, 225);
     auto *abbonamento = new QGroupBox(QStringLiteral("Abbonamento al servizio di aggiornamento:"), this);
@@ -76,8 +78,8 @@ frmUpdateRegistrazione::frmUpdateRegistrazione(ServizioDownload &servizio, QWidg
 
 frmUpdateRegistrazione::~frmUpdateRegistrazione() = default;
 
-QPushButton *frmUpdateRegistrazione::pulsante(const QString &testo, QWidget *genitore, int x, int y, int larghezza,
-                                               int altezza)
+QPushButton *frmUpdateRegistrazione::pulsante(const QString &testo, QWidget *genitore, int x, int y,
+                                              int larghezza, int altezza)
 {
     auto *p = new QPushButton(testo, genitore);
     p->setAutoDefault(false);
@@ -89,8 +91,8 @@ bool frmUpdateRegistrazione::RunMe(const QString &sRegistrato, int32_t lFlagLock
 {
     m_modello = std::make_unique<ModelloAccount>(sRegistrato, lFlagLock);
     m_banner->setText(m_modello->testoBanner());
-    m_banner->setStyleSheet(
-        QStringLiteral("QLabel { color: white; background: #%1; }").arg(m_modello->coloreBanner(), 6, 16, QLatin1Char('0')));
+    m_banner->setStyleSheet(QStringLiteral("QLabel { color: white; background: #%1; }")
+                                .arg(m_modello->coloreBanner(), 6, 16, QLatin1Char('0')));
     m_cornice->setTitle(m_modello->titoloCornice());
     m_istruzioni->setText(m_modello->testoIstruzioni());
     // A stored account longer than the typing limits is shown whole rather than cut.

@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QUrl>
 
-frmUpdateSetFile::frmUpdateSetFile(QWidget *parent) : FinestraAggiornamento(QStringLiteral("Avanti >>"), parent)
+frmUpdateSetFile::frmUpdateSetFile(QWidget *parent)
+    : FinestraAggiornamento(QStringLiteral("Avanti >>"), parent)
 {
     m_intestazione = new QLabel(this);
     m_intestazione->setTextFormat(Qt::PlainText);
@@ -54,8 +55,8 @@ void frmUpdateSetFile::RiempiLista()
     }
     m_intestazione->setText(m_scelta->intestazione());
     if (m_scelta->conProgramma() &&
-        Prompter::get().messaggio(SceltaAggiornamenti::domandaPaginaDownload(), Prompter::SiNo, Prompter::Informazione,
-                                  QStringLiteral("ATTENZIONE!")) == Prompter::Si)
+        Prompter::get().messaggio(SceltaAggiornamenti::domandaPaginaDownload(), Prompter::SiNo,
+                                  Prompter::Informazione, QStringLiteral("ATTENZIONE!")) == Prompter::Si)
         mkzApriBrowser(gPaginaDownload);
     m_riempita = true;
 }

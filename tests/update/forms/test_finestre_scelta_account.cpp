@@ -7,9 +7,9 @@
 #include "servizio/ServizioFinto.h"
 #include "update/ServizioDownloadSoap.h"
 #include "update/clsListaFile.h"
-#include "update/mkzFunzioniSoap.h"
 #include "update/forms/frmUpdateRegistrazione.h"
 #include "update/forms/frmUpdateSetFile.h"
+#include "update/mkzFunzioniSoap.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -93,12 +93,16 @@ TEST_F(FinestreTest, TheChoiceListsTicksAndTotalsTheNewItems)
         ASSERT_EQ(righe->count(), 3);
         EXPECT_EQ(righe->item(0)->text(),
                   QStringLiteral("Aggiornamenti programma - Release 2.1.0 (34.180 KB) - SOLO ABBONATI"));
-        EXPECT_EQ(righe->item(1)->text(), QStringLiteral("Dati di sabato 12 dicembre 2026 (1 KB) - GRATUITO"));
-        EXPECT_EQ(righe->item(2)->text(), QStringLiteral("Archivi di sabato 12 dicembre 2026 (2 KB) - SOLO ABBONATI"));
+        EXPECT_EQ(righe->item(1)->text(),
+                  QStringLiteral("Dati di sabato 12 dicembre 2026 (1 KB) - GRATUITO"));
+        EXPECT_EQ(righe->item(2)->text(),
+                  QStringLiteral("Archivi di sabato 12 dicembre 2026 (2 KB) - SOLO ABBONATI"));
         EXPECT_EQ(righe->item(0)->checkState(), Qt::Unchecked);
         EXPECT_EQ(righe->item(1)->checkState(), Qt::Checked);
-        EXPECT_EQ(finestra.intestazione()->text(),
-                  QStringLiteral("Sono disponibili 3 nuovi aggiornamenti. Per scaricarli cliccare sul pulsante 'Avanti'."));
+        EXPECT_EQ(
+            finestra.intestazione()->text(),
+            QStringLiteral(
+                "Sono disponibili 3 nuovi aggiornamenti. Per scaricarli cliccare sul pulsante 'Avanti'."));
         EXPECT_EQ(finestra.lblTotale()->text(), QStringLiteral("2 aggiornamenti selezionati - Totale 3 KB"));
         spazio(righe, 1);
         spazio(righe, 2);
@@ -114,8 +118,8 @@ TEST_F(FinestreTest, TheChoiceListsTicksAndTotalsTheNewItems)
     const auto &d = prompter.prompter.domande().first();
     EXPECT_EQ(d.titolo, QStringLiteral("ATTENZIONE!"));
     EXPECT_EQ(d.pulsanti, Prompter::SiNo);
-    EXPECT_TRUE(d.testo.endsWith(QStringLiteral("SI DESIDERA ACCEDERE ALLA PAGINA DI DOWNLOAD SUL SITO ") + gSitoWeb +
-                                 QStringLiteral(" ?")));
+    EXPECT_TRUE(d.testo.endsWith(QStringLiteral("SI DESIDERA ACCEDERE ALLA PAGINA DI DOWNLOAD SUL SITO ") +
+                                 gSitoWeb + QStringLiteral(" ?")));
     EXPECT_EQ(aperti, QList<QUrl>{urlDaAprire(gPaginaDownload)});
     EXPECT_FALSE(l.FileOK(1));
     EXPECT_FALSE(l.FileOK(2));
@@ -130,10 +134,12 @@ TEST_F(FinestreTest, TheHeadingNamesOneItemOrTheSiteAndTheCloseBoxCancels)
         const char *intestazione;
         bool avanti;
     } casi[] = {
-        {true, false, "E' disponibile l'aggiornamento del programma. Si consiglia di scaricarlo manualmente da "
-                      "www.ombracolino.it",
+        {true, false,
+         "E' disponibile l'aggiornamento del programma. Si consiglia di scaricarlo manualmente da "
+         "www.ombracolino.it",
          false},
-        {false, true, "E' disponibile 1 nuovo aggiornamento. Per scaricarlo cliccare sul pulsante 'Avanti'.", true},
+        {false, true, "E' disponibile 1 nuovo aggiornamento. Per scaricarlo cliccare sul pulsante 'Avanti'.",
+         true},
     };
     for (const auto &c : casi) {
         clsListaFile l = lista(cartella.path(), c.programma, c.dati, false);
@@ -180,8 +186,10 @@ TEST_F(FinestreTest, TheAccountWindowStoresWhatIsTypedWithinItsLimits)
     {
         frmUpdateRegistrazione finestra(servizio);
         AzioneModale azione([&](QDialog &) {
-            EXPECT_EQ(finestra.lblUtente()->text(),
-                      QStringLiteral(" Per avere accesso agli aggiornamenti gratuiti è necessario essere utenti registrati."));
+            EXPECT_EQ(
+                finestra.lblUtente()->text(),
+                QStringLiteral(
+                    " Per avere accesso agli aggiornamenti gratuiti è necessario essere utenti registrati."));
             EXPECT_TRUE(finestra.lblUtente()->styleSheet().contains(QStringLiteral("#ff0000")));
             EXPECT_EQ(finestra.fraRegistrazione()->title(), QStringLiteral("Registrazione:"));
             EXPECT_TRUE(finestra.txtEMail()->text().isEmpty());
@@ -221,7 +229,8 @@ TEST_F(FinestreTest, TestLoginAsksAboutTheTypedAccountWithTheWindowsLockAndPages
     });
     EXPECT_FALSE(finestra.RunMe(QString(), 1));
     ASSERT_EQ(finto.conta(QStringLiteral("GetStatus")), 1);
-    EXPECT_EQ(finto.chiamate().last().argomenti, QStringList({QStringLiteral("prova@posta.it"), QStringLiteral("pw1")}));
+    EXPECT_EQ(finto.chiamate().last().argomenti,
+              QStringList({QStringLiteral("prova@posta.it"), QStringLiteral("pw1")}));
     ASSERT_EQ(prompter.prompter.domande().size(), 1);
     EXPECT_EQ(prompter.prompter.domande().first().testo, mkzTestoTestLogin(3, 1));
     EXPECT_EQ(aperti, QList<QUrl>({urlDaAprire(gPaginaRicordaPassword), urlDaAprire(gPaginaRegistrazione),
