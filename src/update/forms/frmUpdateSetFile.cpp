@@ -16,7 +16,7 @@ frmUpdateSetFile::frmUpdateSetFile(QWidget *parent)
     m_intestazione = new QLabel(this);
     m_intestazione->setTextFormat(Qt::PlainText);
     m_intestazione->setWordWrap(true);
-    posiziona(m_intestazione, 180, 1080, 7095, 255 * 2);
+    posiziona(m_intestazione, 180, 1080, 7095, 1470 - 1080);
     m_lista = new QListWidget(this);
     posiziona(m_lista, 150, 1470, 7080, 3435);
     m_totale = new QLabel(this);
