@@ -10,6 +10,7 @@
 #include "core/mkzFunzioniRegistro.h"
 #include "core/portachiavi/PortachiaviQtKeychain.h"
 #include "print/preview/mkzFunzioniVP.h"
+#include "update/forms/AvvioAggiornamenti.h"
 #include "update/forms/ControlloAggiornamentiProgramma.h"
 #include "update/mkzFunzioniSoap.h"
 
@@ -93,4 +94,14 @@ bool AmbienteProgramma::internetConnesso()
 void AmbienteProgramma::controllaAggiornamenti()
 {
     ControllaAggiornamentiAvvio();
+}
+
+bool AmbienteProgramma::offriSetup(const QString &percorso)
+{
+    return OffriSetupProgramma(percorso);
+}
+
+void AmbienteProgramma::scompatta(const QString &zip, const QString &cartella)
+{
+    ScompattaPacchetto(zip, cartella);
 }

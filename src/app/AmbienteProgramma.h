@@ -23,6 +23,8 @@ public:
     void scriviArchivioCreato(bool creato) override;
     bool internetConnesso() override;
     void controllaAggiornamenti() override;
+    bool offriSetup(const QString &percorso) override;
+    void scompatta(const QString &zip, const QString &cartella) override;
 
 private:
     QPointer<frmSplash> m_splash;

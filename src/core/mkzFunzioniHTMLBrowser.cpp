@@ -61,3 +61,9 @@ bool mkzApriBrowser(const QString &indirizzo)
 {
     return apri(urlWeb(indirizzo));
 }
+
+bool mkzApriCartella(const QString &cartella)
+{
+    const QFileInfo info(cartella);
+    return info.isDir() && apri(QUrl::fromLocalFile(info.absoluteFilePath()));
+}

@@ -6,8 +6,26 @@
 #include "update/clsListaFile.h"
 #include "update/mkzFunzioniSoap.h"
 
+#include "core/Globali.h"
+#include "core/mkzFunzioniRegistro.h"
+#include "update/ConsegnaSetup.h"
+
 #include <QDir>
 #include <QList>
+
+#include <limits>
+
+namespace {
+
+// The hand-over at the next start checks the setup against this size; one that does not fit
+// the stored value is never matched.
+void ricordaDimensioneSetup(int64_t dimensione)
+{
+    mkzRegistroScriviNumero(gChiaveRegistro, voceDimensioneSetup(),
+                            dimensione <= std::numeric_limits<int32_t>::max() ? int32_t(dimensione) : -1);
+}
+
+} // namespace
 
 ScaricamentoAggiornamenti::ScaricamentoAggiornamenti(clsListaFile &lista, ServizioDownload &servizio,
                                                      QString cartella, QString email, QString password)
@@ -65,6 +83,8 @@ bool ScaricamentoAggiornamenti::esegui(VistaScaricamento &vista)
                                m_email, m_password, m_lista.FileSize(i));
         if (arrivato) {
             m_lista.ScriviNuovi(m_lista.FileID(i), m_lista.FileData(i));
+            if (m_lista.FileEXE(i))
+                ricordaDimensioneSetup(m_lista.FileSize(i));
             ++m_scaricati;
         } else {
             ++m_falliti;

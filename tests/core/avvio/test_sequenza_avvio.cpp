@@ -156,7 +156,7 @@ TEST_F(SequenzaAvvioTest, FirstStartOnAnEmptyFolderCreatesTheFoldersAndReportsTh
                                 "globali",
                                 "connessione?",
                                 "sotto",
-                                "setup OmbracolinoCorvalindo2Setup.exe",
+                                "setup " + gUpdateFileNome[1],
                                 "sopra",
                                 "sotto",
                                 "scompatta MatriciN.zip in " + programma + "MatriciN/",
