@@ -3,8 +3,10 @@
 #include "core/Globali.h"
 #include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/RecordAggiornamenti.h"
+#include "core/mkzFunzioniRegistro.h"
 #include "servizio/CertificatoProva.h"
 #include "servizio/ServizioFinto.h"
+#include "update/ConsegnaSetup.h"
 #include "update/ServizioDownloadSoap.h"
 #include "update/clsListaFile.h"
 #include "update/forms/frmUpdateDownload.h"
@@ -116,6 +118,9 @@ TEST_F(DownloadTest, TheLogTheBarAndTheEnd)
                                   QStringLiteral("75 3 KB di 4 KB"), QStringLiteral("100 ")}));
     EXPECT_EQ(record(550), dataDaMomento(dodici.addDays(1)));
     EXPECT_EQ(record(551), 0) << "a failed item is not recorded";
+    int32_t dimensioneSetup = 0;
+    mkzRegistroLeggiNumero(gChiaveRegistro, voceDimensioneSetup(), dimensioneSetup, 0);
+    EXPECT_EQ(dimensioneSetup, 1000) << "the hand-over checks the setup against it";
     EXPECT_EQ(record(552), dataDaMomento(dodici.addDays(3)));
     EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("CVCDati.zip"))));
 }
