@@ -1,9 +1,7 @@
 #include "ui/main/frmMain.h"
 
-#include "core/Arrotonda.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
-#include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/Twips.h"
@@ -223,28 +221,6 @@ bool frmMain::leggiSistema(clsSistema &sistema, const QString &percorso)
     const bool letto = apriFileSistema(sistema, percorso, gDati);
     QGuiApplication::restoreOverrideCursor();
     return letto;
-}
-
-void frmMain::FiltroDaDisco()
-{
-    const QString percorso = Prompter::get().apriFile(QString(), gPathDefault, filtroQt(gFiltroColonne));
-    m_sistema->setFiltroDaDisco(percorso);
-    AggiornaStato();
-}
-
-void frmMain::Quote()
-{
-    const QString risposta = Prompter::get()
-                                 .inputBox(QStringLiteral("Numero quote del sistema:"), QString(),
-                                           QString::number(m_sistema->Quote()))
-                                 .trimmed();
-    if (risposta.isEmpty())
-        return;
-    const double valore = NumeroIniziale(risposta);
-    // Half a share or less would round to no share at all: a system has at least one.
-    const auto quote = valore > 0 ? ArrotondaPariInt32(valore).value_or(1) : 1;
-    m_sistema->setQuote(std::max<int32_t>(quote, 1));
-    AggiornaStato();
 }
 
 void frmMain::AzzeraContatori()

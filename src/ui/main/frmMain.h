@@ -2,6 +2,7 @@
 
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/logica/ComandiDocumento.h"
+#include "ui/main/logica/ComandiProgetto.h"
 
 #include <QMainWindow>
 
@@ -65,13 +66,12 @@ private:
     void costruisciPannelli();
     void costruisciDatiSistema();
     void collegaComandi();
-    void collegaSistema();
     void collegaSviluppo();
+    // The windows that the menus' commands open, as far as they are part of the program.
+    ComandiProgetto::Finestra finestraProgetto();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);
-    void Quote();
-    void FiltroDaDisco();
     void AzzeraContatori();
     void Carica();
     void Scarica();
@@ -80,6 +80,7 @@ private:
     RegistroAzioni m_registro;
     ComandiDocumento m_documento;
     std::unique_ptr<ComandiSviluppo> m_sviluppo;
+    std::unique_ptr<ComandiProgetto> m_progetto;
 
     QToolBar *m_toolbar = nullptr;
     BarraCollegamenti *m_barLeft = nullptr;

@@ -33,8 +33,16 @@ void frmMain::collegaComandi()
         m_registro.collega(QStringLiteral("mnuFileRecent%1").arg(i),
                            [this, i] { m_documento.ApriRecente(gRecenti[size_t(i)]); });
     }
-    collegaSistema();
     collegaSviluppo();
+
+    ComandiProgetto::Finestra progetto = finestraProgetto();
+    // Each part of the program lends its windows to the menus here.
+    m_progetto = std::make_unique<ComandiProgetto>(*m_sistema, std::move(progetto));
+    const RegistraComando registra = [this](const QString &id, std::function<void()> gestore) {
+        m_registro.collega(id, std::move(gestore));
+    };
+    m_progetto->collega(registra);
+
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);
         anteprima.RunMeTabulato(m_sistema->NomeFileColonne(), 3, m_sistema->NomeSistema());
@@ -48,31 +56,19 @@ void frmMain::collegaComandi()
     });
 }
 
-void frmMain::collegaSistema()
+ComandiProgetto::Finestra frmMain::finestraProgetto()
 {
-    auto collega = [this](const char *id, std::function<void()> f) {
-        m_registro.collega(QLatin1String(id), std::move(f));
+    return {
+        .abilitato = [this](const QString &id) { return abilitato(id); },
+        .aggiornaStato = [this] { AggiornaStato(); },
+        .aggiornaDati = [this] { AggiornaDati(); },
+        .datiSettimanali = {},
+        .pronostico = [this](clsSistema &s) { frmPronostico(this).RunMe(s); },
+        .generatore = [this](clsSistema &s) { frmGeneratore(this).RunMe(s); },
+        .quadroLink = {},
+        .commento = [this](QString &commento) { return frmCommento(this).RunMe(commento); },
+        .dialoghi = {},
     };
-    collega("mnuProgettoPronostico", [this] {
-        frmPronostico dialogo(this);
-        dialogo.RunMe(*m_sistema);
-        AggiornaStato();
-    });
-    collega("mnuProgettoFiltro", [this] { FiltroDaDisco(); });
-    collega("mnuProgettoGeneratore", [this] {
-        frmGeneratore dialogo(this);
-        dialogo.RunMe(*m_sistema);
-        AggiornaStato();
-    });
-    collega("mnuProgettoCommento", [this] {
-        QString commento = m_sistema->Commento();
-        frmCommento dialogo(this);
-        if (dialogo.RunMe(commento)) {
-            m_sistema->setCommento(commento);
-            AggiornaStato();
-        }
-    });
-    collega("mnuProgettoQuote", [this] { Quote(); });
 }
 
 void frmMain::collegaSviluppo()
