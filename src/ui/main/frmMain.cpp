@@ -2,10 +2,8 @@
 
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
-#include "core/Prompter.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/Twips.h"
-#include "core/mkzFunzioniRegistro.h"
 #include "engine/forms/frmElaborazione.h"
 #include "engine/setup/ComandiSviluppo.h"
 #include "model/FileSistema.h"
@@ -16,7 +14,6 @@
 #include "ui/main/PannelloAssistente.h"
 #include "ui/main/PulsanteRibbon.h"
 #include "ui/main/logica/CalcoloStato.h"
-#include "ui/main/logica/FiltriDialogo.h"
 #include "ui/main/logica/MenuRecenti.h"
 #include "ui/main/logica/RigaDiComandoMain.h"
 
@@ -166,39 +163,24 @@ void frmMain::RigaDiComando(const QString &percorso)
     }
 }
 
-// The shop tools are opened through their Ricevitoria entries; until a tool is part of the
-// program its entry stays disabled and the opener does nothing.
 void frmMain::ApriRidotti(const QString &percorso)
 {
-    Q_UNUSED(percorso)
-    if (!abilitato(QStringLiteral("mnuRicevotoriaRidottiImmediati")))
-        return;
-    AggiornaMenuRecenti();
+    m_ricevitoria->ApriRidotti(percorso);
 }
 
 void frmMain::ApriBanco(int tipoBanco, const QString &percorso)
 {
-    Q_UNUSED(tipoBanco)
-    Q_UNUSED(percorso)
-    if (!abilitato(QStringLiteral("mnuRicevotoriaBanco")))
-        return;
-    AggiornaMenuRecenti();
+    m_ricevitoria->ApriBanco(tipoBanco, percorso);
 }
 
 void frmMain::ApriRAuto(const QString &percorso)
 {
-    Q_UNUSED(percorso)
-    if (!abilitato(QStringLiteral("mnuRicevotoriaRidottiAutomatici")))
-        return;
-    AggiornaMenuRecenti();
+    m_ricevitoria->ApriRAuto(percorso);
 }
 
 void frmMain::ApriCruciverba(const QString &percorso)
 {
-    Q_UNUSED(percorso)
-    if (!abilitato(QStringLiteral("mnuRicevotoriaCruciverba")))
-        return;
-    AggiornaMenuRecenti();
+    m_ricevitoria->ApriCruciverba(percorso);
 }
 
 bool frmMain::abilitato(const QString &idComando) const
@@ -221,15 +203,6 @@ bool frmMain::leggiSistema(clsSistema &sistema, const QString &percorso)
     const bool letto = apriFileSistema(sistema, percorso, gDati);
     QGuiApplication::restoreOverrideCursor();
     return letto;
-}
-
-void frmMain::AzzeraContatori()
-{
-    if (Prompter::get().messaggio(QStringLiteral("Confermi l'azzeramento dei contatori ? "), Prompter::SiNo,
-                                  Prompter::Informazione, QStringLiteral("ATTENZIONE!")) != Prompter::Si)
-        return;
-    for (const char *nome : {"NumeroRidotto", "NumeroBanco", "NumeroRAuto", "NumeroCruciverba"})
-        mkzRegistroScriviNumero(gChiaveRegistro, QLatin1String(nome), 0);
 }
 
 void frmMain::suLinkAssistente(const QString &nome, const QPoint &dove)

@@ -3,7 +3,6 @@
 #include "conditions/frmCondInGioco.h"
 #include "core/Globali.h"
 #include "core/forms/frmAbout.h"
-#include "core/mkzFunzioniHTMLBrowser.h"
 #include "engine/forms/frmCommento.h"
 #include "engine/forms/frmConfiguraSviluppo.h"
 #include "engine/forms/frmCronologia.h"
@@ -14,9 +13,10 @@
 #include "print/preview/forms/frmAnteprima.h"
 
 #include <QAction>
+#include <QShortcut>
 
-// Every command the program has so far, by the id of its menu item. A command not listed
-// here belongs to a part of the program still to come, and its item stays disabled.
+// Every command, by the id of its menu item. A command whose window is not part of the program
+// yet is never handed to the registry, and its item stays disabled.
 void frmMain::collegaComandi()
 {
     auto collega = [this](const char *id, std::function<void()> f) {
@@ -35,39 +35,86 @@ void frmMain::collegaComandi()
     }
     collegaSviluppo();
 
-    ComandiProgetto::Finestra progetto = finestraProgetto();
-    // Each part of the program lends its windows to the menus here.
-    m_progetto = std::make_unique<ComandiProgetto>(*m_sistema, std::move(progetto));
+    Finestre f = finestre();
+    // Each part of the program lends its windows here.
+
+    m_progetto = std::make_unique<ComandiProgetto>(*m_sistema, std::move(f.progetto));
+    m_strumenti = std::make_unique<ComandiStrumenti>(*m_sistema, std::move(f.strumenti));
+    m_archivi = std::make_unique<ComandiArchivi>(*m_sistema, std::move(f.archivi));
+    m_ricevitoria = std::make_unique<ComandiRicevitoria>(std::move(f.ricevitoria));
+    m_aiuto = std::make_unique<ComandiAiuto>(std::move(f.aiuto));
     const RegistraComando registra = [this](const QString &id, std::function<void()> gestore) {
         m_registro.collega(id, std::move(gestore));
     };
     m_progetto->collega(registra);
-
-    collega("mnuStampaTabulato", [this] {
-        frmAnteprima anteprima(this);
-        anteprima.RunMeTabulato(m_sistema->NomeFileColonne(), 3, m_sistema->NomeSistema());
-    });
-    collega("mnuStrumentiAzzeraContatori", [this] { AzzeraContatori(); });
-    collega("mnuHelpSito", [] { mkzApriDocumento(gSitoWeb); });
-    collega("mnuHelpAggiornamenti", [] { mkzApriDocumento(QStringLiteral("https://") + gPaginaDownload); });
-    collega("mnuHelpAbout", [this] {
-        frmAbout about(this);
-        about.RunMe();
-    });
+    m_strumenti->collega(registra);
+    m_archivi->collega(registra);
+    m_ricevitoria->collega(registra);
+    m_aiuto->collega(registra);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &ComandiAiuto::Manuale);
 }
 
-ComandiProgetto::Finestra frmMain::finestraProgetto()
+frmMain::Finestre frmMain::finestre()
 {
+    auto abilitato = [this](const QString &id) { return frmMain::abilitato(id); };
+    auto aggiornaStato = [this] { AggiornaStato(); };
+    auto aggiornaMenuRecenti = [this] { AggiornaMenuRecenti(); };
     return {
-        .abilitato = [this](const QString &id) { return abilitato(id); },
-        .aggiornaStato = [this] { AggiornaStato(); },
-        .aggiornaDati = [this] { AggiornaDati(); },
-        .datiSettimanali = {},
-        .pronostico = [this](clsSistema &s) { frmPronostico(this).RunMe(s); },
-        .generatore = [this](clsSistema &s) { frmGeneratore(this).RunMe(s); },
-        .quadroLink = {},
-        .commento = [this](QString &commento) { return frmCommento(this).RunMe(commento); },
-        .dialoghi = {},
+        .progetto = {
+            .abilitato = abilitato,
+            .aggiornaStato = aggiornaStato,
+            .aggiornaDati = [this] { AggiornaDati(); },
+            .datiSettimanali = {},
+            .pronostico = [this](clsSistema &s) { frmPronostico(this).RunMe(s); },
+            .generatore = [this](clsSistema &s) { frmGeneratore(this).RunMe(s); },
+            .quadroLink = {},
+            .commento = [this](QString &commento) { return frmCommento(this).RunMe(commento); },
+            .dialoghi = {},
+        },
+        .strumenti =
+            {
+                .abilitato = abilitato,
+                .aggiornaStato = aggiornaStato,
+                .aggiornaMenuRecenti = aggiornaMenuRecenti,
+                .schedine = {},
+                .tabulato =
+                    [this](const QString &file, int32_t profilo, const QString &nome) {
+                        frmAnteprima(this).RunMeTabulato(file, profilo, nome);
+                    },
+                .opzioni = {},
+            },
+        .archivi =
+            {
+                .abilitato = abilitato,
+                .aggiornaStato = aggiornaStato,
+                .ridisegna = [this] { repaint(); },
+                .creaArchivio = {},
+                .filtroArchivio = {},
+                .gestione = {},
+                .statistiche = {},
+                .analisi = {},
+                .numeriSpia = {},
+                .report = {},
+            },
+        .ricevitoria =
+            {
+                .abilitato = abilitato,
+                .aggiornaMenuRecenti = aggiornaMenuRecenti,
+                .ridotti = {},
+                .cruciverba = {},
+                .banco = {},
+                .rauto = {},
+                .matriciVisualizza = {},
+                .matriciAggiungi = {},
+                .matriciElimina = {},
+            },
+        .aiuto =
+            {
+                .informazioni = [this] { frmAbout(this).RunMe(); },
+                .internetConnesso = {},
+                .controllaAggiornamenti = {},
+            },
     };
 }
 
