@@ -116,6 +116,8 @@ void frmMain::AggiornaStato()
     }
     for (const auto &[pulsante, comando] : m_ribbonComandi)
         pulsante->setEnabled(abilitato(comando));
+    for (const auto &[tasto, comando] : m_tastiBarra)
+        tasto->setEnabled(abilitato(comando));
 }
 
 void frmMain::applicaEtichette(const StatoFinestra &stato)

@@ -111,6 +111,8 @@ private:
     std::array<PulsanteRibbon *, 21> m_cmdCond{};
     // The other ribbon buttons, each with the menu item whose enabled state it mirrors.
     QList<std::pair<PulsanteRibbon *, QString>> m_ribbonComandi;
+    // The toolbar's buttons, each with the menu item it runs and mirrors.
+    QList<std::pair<QAction *, QString>> m_tastiBarra;
     QHash<QString, QLabel *> m_etichette;
     QLabel *m_versione = nullptr;
     QFrame *m_linea = nullptr;
