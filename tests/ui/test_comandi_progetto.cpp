@@ -1,9 +1,9 @@
+#include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "model/ScrittoreFileColonne.h"
 #include "model/clsSistema.h"
 #include "ui/main/logica/ComandiProgetto.h"
-#include "ui/main/logica/FiltriDialogo.h"
 
 #include <QSet>
 #include <QStringList>

@@ -1,10 +1,10 @@
+#include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "core/mkzFunzioniRegistro.h"
 #include "model/ScrittoreFileColonne.h"
 #include "model/clsSistema.h"
 #include "ui/main/logica/ComandiStrumenti.h"
-#include "ui/main/logica/FiltriDialogo.h"
 
 #include <QDir>
 #include <QFile>

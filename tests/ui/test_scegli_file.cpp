@@ -1,6 +1,6 @@
+#include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
-#include "ui/main/logica/FiltriDialogo.h"
 #include "ui/main/logica/ScegliFile.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "ui/main/logica/ComandiProgetto.h"
 
 #include "core/Arrotonda.h"
+#include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
 #include "model/clsSistema.h"
-#include "ui/main/logica/FiltriDialogo.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,11 +1,11 @@
 #include "ui/main/logica/ComandiStrumenti.h"
 
+#include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
 #include "model/clsSistema.h"
-#include "ui/main/logica/FiltriDialogo.h"
 #include "ui/main/logica/ScegliFile.h"
 #include "ui/main/logica/VerificaFile.h"
 

@@ -1,8 +1,8 @@
 #include "ui/main/logica/ScegliFile.h"
 
+#include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
-#include "ui/main/logica/FiltriDialogo.h"
 #include "ui/main/logica/VerificaFile.h"
 
 QString ScegliFileColonne(const QString &titolo, const QString &filtro)
