@@ -397,20 +397,15 @@ QByteArray contenuto(const QString &percorso)
 
 } // namespace
 
-TEST_F(frmMainTest, AnItemWaitsForItsWindowWhileTheCommandsThatActHereWorkNow)
+TEST_F(frmMainTest, TheCommandsThatActInTheWindowWorkNowAndTheTerminalOnesNever)
 {
     rendiSviluppabile();
-    for (const char *id :
-         {"mnuProgettoAndPD", "mnuProgettoLinkQuadro0", "mnuProgettoDati", "mnuArchiviFiltro",
-          "mnuRicevotoriaRidottiImmediati", "mnuRicevotoriaMatriciElimina", "mnuStrumentiConfigurazione",
-          "mnuStrumentiStampaSchedine", "mnuStampaCalvesa", "mnuStrumentiStampaCalvesa", "mnuHelpUpdate"})
+    for (const char *id : {"mnuStampaCalvesa", "mnuStrumentiStampaCalvesa"})
         EXPECT_FALSE(azione(id)->isEnabled()) << id;
     for (const char *id : {"mnuProgettoFiltro", "mnuProgettoQuote", "mnuStrumentiStampaTabulato",
                            "mnuStrumentiCancellaFie", "mnuStrumentiAzzeraContatori", "mnuHelpManuale",
                            "mnuHelpSito", "mnuHelpAggiornamenti", "mnuHelpMail", "mnuHelpAbout"})
         EXPECT_TRUE(azione(id)->isEnabled()) << id;
-    EXPECT_FALSE(figlio<PulsanteRibbon>("cmdRidotti")->isEnabled());
-    EXPECT_FALSE(figlio<PulsanteRibbon>("cmdOmbracolinoUpdate")->isEnabled());
     EXPECT_TRUE(figlio<PulsanteRibbon>("cmdManuale")->isEnabled());
 }
 

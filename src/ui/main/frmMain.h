@@ -84,6 +84,7 @@ private:
 
     void collegaComandi();
     void collegaSviluppo();
+    void collegaCondizioniAnd(Finestre &finestre);
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);
