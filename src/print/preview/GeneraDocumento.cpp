@@ -5,11 +5,10 @@
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "print/preview/BlocchiReport.h"
+#include "print/preview/DataReport.h"
 
 #include <QCursor>
-#include <QDate>
 #include <QGuiApplication>
-#include <QLocale>
 #include <map>
 
 namespace {
@@ -51,10 +50,8 @@ QString concorso()
 {
     if (gDati.ConcorsoNumero().isEmpty())
         return {};
-    const QString testo = gDati.ConcorsoData();
-    const QDate data = QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    const QString lunga = data.isValid() ? QLocale().toString(data, QLocale::LongFormat) : testo;
-    return QStringLiteral("Concorso ") + gDati.ConcorsoNumero() + QStringLiteral(" di ") + lunga;
+    return QStringLiteral("Concorso ") + gDati.ConcorsoNumero() + QStringLiteral(" di ") +
+           DataConcorsoLunga(gDati.ConcorsoData());
 }
 
 RigaDocumento numerata(const QString &titolo, CostruttoreReport costruttore, bool conColonne = false)

@@ -85,6 +85,8 @@ private:
     void collegaComandi();
     void collegaSviluppo();
     void collegaCondizioniAnd(Finestre &finestre);
+    void collegaCondizioniFiltro(Finestre &finestre);
+    void collegaProspetto();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);

@@ -38,6 +38,7 @@ void frmMain::collegaComandi()
     Finestre f = finestre();
     // Each part of the program lends its windows here.
     collegaCondizioniAnd(f);
+    collegaCondizioniFiltro(f);
 
     m_progetto = std::make_unique<ComandiProgetto>(*m_sistema, std::move(f.progetto));
     m_strumenti = std::make_unique<ComandiStrumenti>(*m_sistema, std::move(f.strumenti));
@@ -52,6 +53,7 @@ void frmMain::collegaComandi()
     m_archivi->collega(registra);
     m_ricevitoria->collega(registra);
     m_aiuto->collega(registra);
+    collegaProspetto();
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &ComandiAiuto::Manuale);
 }

@@ -1,0 +1,10 @@
+#include "print/preview/DataReport.h"
+
+#include <QDate>
+#include <QLocale>
+
+QString DataConcorsoLunga(const QString &data)
+{
+    const QDate d = QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? QLocale().toString(d, QLocale::LongFormat) : data;
+}
