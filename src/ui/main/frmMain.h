@@ -87,6 +87,7 @@ private:
     void collegaCondizioniAnd(Finestre &finestre);
     void collegaCondizioniFiltro(Finestre &finestre);
     void collegaProspetto();
+    void collegaMatrici(Finestre &finestre);
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);

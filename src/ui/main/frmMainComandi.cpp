@@ -39,6 +39,7 @@ void frmMain::collegaComandi()
     // Each part of the program lends its windows here.
     collegaCondizioniAnd(f);
     collegaCondizioniFiltro(f);
+    collegaMatrici(f);
 
     m_progetto = std::make_unique<ComandiProgetto>(*m_sistema, std::move(f.progetto));
     m_strumenti = std::make_unique<ComandiStrumenti>(*m_sistema, std::move(f.strumenti));

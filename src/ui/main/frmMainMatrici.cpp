@@ -1,0 +1,16 @@
+#include "ui/main/frmMain.h"
+
+#include "shop/matrices/forms/frmMatriciElimina.h"
+#include "shop/matrices/forms/frmMatriciInserimento.h"
+#include "shop/matrices/forms/frmMatriciSeleziona.h"
+#include "shop/matrices/forms/frmRidotti.h"
+
+// The immediate reduced systems and the matrix store of the Ricevitoria menu.
+void frmMain::collegaMatrici(Finestre &finestre)
+{
+    auto &ricevitoria = finestre.ricevitoria;
+    ricevitoria.ridotti = [this](const QString &percorso) { frmRidotti(this).RunMe(percorso); };
+    ricevitoria.matriciVisualizza = [this] { frmMatriciSeleziona(this).RunMe(); };
+    ricevitoria.matriciAggiungi = [this] { frmMatriciInserimento(this).RunMe(); };
+    ricevitoria.matriciElimina = [this] { frmMatriciElimina(this).RunMe(); };
+}
