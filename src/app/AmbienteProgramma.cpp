@@ -71,6 +71,7 @@ void AmbienteProgramma::inizializzaGlobali()
         [](const QUrl &url) { return QDesktopServices::openUrl(urlPerDesktop(url, cartellaDati())); });
     impostaElencoStampanti(&QPrinterInfo::availablePrinterNames);
     VPLeggiImpostazioniPredefinite(gImpostazioniVP[0]);
+    VPLeggiImpostazioniPredefiniteSK(gImpostazioniSK[0]);
     CaricaImpostazioni();
     RegistrazioneTipiFile(RegistrazioneTipiFile::cartellaDatiUtentePredefinita(),
                           QCoreApplication::applicationFilePath(),

@@ -88,6 +88,7 @@ private:
     void collegaCondizioniFiltro(Finestre &finestre);
     void collegaProspetto();
     void collegaMatrici(Finestre &finestre);
+    void collegaSchedine(Finestre &finestre);
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);

@@ -40,6 +40,7 @@ void frmMain::collegaComandi()
     collegaCondizioniAnd(f);
     collegaCondizioniFiltro(f);
     collegaMatrici(f);
+    collegaSchedine(f);
 
     m_progetto = std::make_unique<ComandiProgetto>(*m_sistema, std::move(f.progetto));
     m_strumenti = std::make_unique<ComandiStrumenti>(*m_sistema, std::move(f.strumenti));
