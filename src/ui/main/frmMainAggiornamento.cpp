@@ -1,9 +1,11 @@
 #include "ui/main/frmMain.h"
 
 #include "update/forms/ControlloAggiornamentiProgramma.h"
+#include "update/mkzFunzioniSoap.h"
 
 // ? > "Ombracolino Update", with the ribbon button and the toolbar button that mirror it.
-void frmMain::collegaAggiornamento()
+void frmMain::collegaAggiornamento(Finestre &finestre)
 {
-    m_registro.collega(QStringLiteral("mnuHelpUpdate"), [this] { OmbracolinoUpdate(this); });
+    finestre.aiuto.internetConnesso = &mkzInternetConnesso;
+    finestre.aiuto.controllaAggiornamenti = [this] { return ControllaAggiornamentiProgramma(this); };
 }

@@ -13,7 +13,6 @@
 #include "ui/main/frmMain.h"
 #include "update/clsListaFile.h"
 #include "update/forms/ControlloAggiornamentiProgramma.h"
-#include "update/mkzFunzioniSoap.h"
 
 #include <QAction>
 #include <QDir>
@@ -93,13 +92,16 @@ TEST_F(AggiornamentoProgrammaTest, TheHelpCommandDownloadsIntoTheDataFolderAndAs
     EXPECT_GT(record(1), dodici) << "the check itself is recorded";
 }
 
-TEST_F(AggiornamentoProgrammaTest, TheHelpCommandSaysWhenTheServiceHasNoAddress)
+TEST_F(AggiornamentoProgrammaTest, TheHelpCommandSendsTheUserToTheConfigurationWhenTheServiceHasNoAddress)
 {
     gUpdateServizio.clear();
     frmMain finestra;
     EXPECT_TRUE(finestra.registro().esegui(QStringLiteral("mnuHelpUpdate")));
-    EXPECT_EQ(prompter.prompter.testiMessaggi(), QStringList{mkzTestoServizioNonConfigurato()});
+    ASSERT_EQ(prompter.prompter.testiMessaggi().size(), 1);
+    EXPECT_TRUE(
+        prompter.prompter.testiMessaggi().first().contains(QStringLiteral("'Strumenti > Configurazione'")));
     EXPECT_EQ(finto.connessioni(), 0);
+    EXPECT_EQ(record(1), 0) << "no check took place";
 }
 
 TEST_F(AggiornamentoProgrammaTest, TheStartUpChecksOnlyWhenTheLastCheckIsFiveMinutesOld)
