@@ -20,7 +20,7 @@ constexpr qint64 pezzo = 256 * 1024;
 // The kind bits of a Unix mode kept in the high half of an entry's external attributes.
 constexpr quint32 tipoFile = 0170000;
 constexpr quint32 fileRegolare = 0100000;
-constexpr quint32 cartella = 0040000;
+constexpr quint32 tipoCartella = 0040000;
 
 // Tells a percentage only when its whole value changes.
 class Percento
@@ -38,6 +38,75 @@ public:
 private:
     void (AvanzamentoPacchetto::*m_dici)(int);
     int m_ultimo = -1;
+};
+
+// The moves that put a package's files in place, undone in reverse order on failure: the
+// files they replaced wait in a folder of their own until the whole package is in.
+class Giornale
+{
+public:
+    explicit Giornale(QString sostituiti) : m_sostituiti(std::move(sostituiti)) {}
+
+    bool creaCartelle(const QDir &radice, const QString &percorso)
+    {
+        QString fatto;
+        for (const QString &parte : percorso.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            if (parte == QLatin1String("."))
+                continue;
+            fatto = fatto.isEmpty() ? parte : fatto + QLatin1Char('/') + parte;
+            const QString cartella = radice.filePath(fatto);
+            if (QFileInfo(cartella).isDir())
+                continue;
+            if (!QDir().mkdir(cartella))
+                return false;
+            m_passi.append({QString(), cartella});
+        }
+        return true;
+    }
+
+    bool sostituisci(const QString &nuovo, const QString &bersaglio, const QString &percorso)
+    {
+        if (QFileInfo::exists(bersaglio)) {
+            const QString vecchio = QDir(m_sostituiti).filePath(percorso);
+            if (!QDir().mkpath(QFileInfo(vecchio).path()) || !rinomina(bersaglio, vecchio))
+                return false;
+            m_passi.append({bersaglio, vecchio});
+        }
+        if (!rinomina(nuovo, bersaglio))
+            return false;
+        m_passi.append({nuovo, bersaglio});
+        return true;
+    }
+
+    void annulla()
+    {
+        for (auto passo = m_passi.crbegin(); passo != m_passi.crend(); ++passo) {
+            if (passo->da.isEmpty())
+                QDir().rmdir(passo->a);
+            else
+                rinomina(passo->a, passo->da);
+        }
+        m_passi.clear();
+    }
+
+private:
+    // Replaces a file of the same name, which QFile::rename refuses to do.
+    static bool rinomina(const QString &da, const QString &a)
+    {
+        std::error_code errore;
+        std::filesystem::rename(std::filesystem::path(da.toStdU16String()),
+                                std::filesystem::path(a.toStdU16String()), errore);
+        return !errore;
+    }
+
+    // A folder created (da empty) or a file moved.
+    struct Passo
+    {
+        QString da;
+        QString a;
+    };
+    QString m_sostituiti;
+    QList<Passo> m_passi;
 };
 
 } // namespace
@@ -76,7 +145,8 @@ bool ApplicatorePacchetto::esamina(QList<Voce> &voci, int64_t &totale) const
     for (const QuaZipFileInfo64 &info : elenco) {
         const QString percorso = percorsoSicuro(info.name);
         const quint32 tipo = (info.externalAttr >> 16) & tipoFile;
-        if (percorso.isEmpty() || info.isSymbolicLink() || (tipo != 0 && tipo != fileRegolare && tipo != cartella))
+        if (percorso.isEmpty() || info.isSymbolicLink() ||
+            (tipo != 0 && tipo != fileRegolare && tipo != tipoCartella))
             return false;
         const bool dir = percorso.endsWith(QLatin1Char('/'));
         if (info.uncompressedSize > quint64(DimensioneMassima) || (dir && info.uncompressedSize != 0))
@@ -90,15 +160,15 @@ bool ApplicatorePacchetto::esamina(QList<Voce> &voci, int64_t &totale) const
     return !disco.isValid() || disco.bytesAvailable() >= totale;
 }
 
-bool ApplicatorePacchetto::estrai(const QString &temporanea, const QList<Voce> &voci, int64_t totale,
-                                 AvanzamentoPacchetto &avanzamento) const
+bool ApplicatorePacchetto::estrai(const QString &cartella, const QList<Voce> &voci, int64_t totale,
+                                  AvanzamentoPacchetto &avanzamento) const
 {
     QuaZip zip(m_pacchetto);
-    if (!zip.open(QuaZip::mdUnzip))
+    if (!zip.open(QuaZip::mdUnzip) || !QDir().mkpath(cartella))
         return false;
     Percento perVoce(&AvanzamentoPacchetto::percentoVoce);
     Percento perTotale(&AvanzamentoPacchetto::percentoTotale);
-    const QDir radice(temporanea);
+    const QDir radice(cartella);
     int64_t fatti = 0;
     qsizetype k = 0;
     for (bool altra = zip.goToFirstFile(); altra; altra = zip.goToNextFile(), ++k) {
@@ -140,28 +210,35 @@ bool ApplicatorePacchetto::estrai(const QString &temporanea, const QList<Voce> &
     return zip.getZipError() == UNZ_OK && k == voci.size();
 }
 
-bool ApplicatorePacchetto::sposta(const QString &temporanea, const QList<Voce> &voci) const
+bool ApplicatorePacchetto::sposta(const QString &nuovi, const QString &sostituiti,
+                                  const QList<Voce> &voci) const
 {
     const QDir destinazione(m_destinazione);
-    // A file where a folder goes, or the other way round, is found before anything moves.
+    // A file where a folder goes, on the way to an entry or at its place, or the other way round,
+    // is found before anything moves.
     for (const Voce &v : voci) {
-        const QFileInfo bersaglio(destinazione.filePath(v.percorso));
-        if (bersaglio.exists() && (bersaglio.isDir() != v.cartella || bersaglio.isSymLink()))
-            return false;
-    }
-    for (const Voce &v : voci) {
-        if (v.cartella) {
-            if (!destinazione.mkpath(v.percorso))
+        bool cartellaAttesa = v.cartella;
+        for (QString percorso = v.percorso; percorso != QLatin1String(".");
+             percorso = QFileInfo(percorso).path()) {
+            const QFileInfo bersaglio(destinazione.filePath(percorso));
+            if (bersaglio.isSymLink() || (bersaglio.exists() && bersaglio.isDir() != cartellaAttesa))
                 return false;
-            continue;
+            cartellaAttesa = true;
         }
-        if (!destinazione.mkpath(QFileInfo(v.percorso).path()))
+    }
+    // Each step is journalled so that a failure midway (a file held open, a full disk) puts
+    // back the files already replaced: the destination changes whole or not at all.
+    Giornale giornale(sostituiti);
+    for (const Voce &v : voci) {
+        const bool fatto = v.cartella
+                               ? giornale.creaCartelle(destinazione, v.percorso)
+                               : giornale.creaCartelle(destinazione, QFileInfo(v.percorso).path()) &&
+                                     giornale.sostituisci(QDir(nuovi).filePath(v.percorso),
+                                                          destinazione.filePath(v.percorso), v.percorso);
+        if (!fatto) {
+            giornale.annulla();
             return false;
-        std::error_code errore;
-        std::filesystem::rename(QDir(temporanea).filePath(v.percorso).toStdString(),
-                                destinazione.filePath(v.percorso).toStdString(), errore);
-        if (errore)
-            return false;
+        }
     }
     return true;
 }
@@ -174,11 +251,13 @@ ApplicatorePacchetto::Esito ApplicatorePacchetto::applica(AvanzamentoPacchetto &
     int64_t totale = 0;
     bool applicato = false;
     if (QFileInfo(m_pacchetto).isFile() && QDir().mkpath(m_destinazione) && esamina(voci, totale)) {
+        // Beside the destination, so that the files move into place on the same disk.
         const QFileInfo destinazione(QDir(m_destinazione).absolutePath());
-        QTemporaryDir temporanea(destinazione.absolutePath() + QStringLiteral("/../.") + destinazione.fileName() +
-                                 QStringLiteral("-aggiornamento-XXXXXX"));
-        applicato = temporanea.isValid() && estrai(temporanea.path(), voci, totale, avanzamento) &&
-                    sposta(temporanea.path(), voci);
+        QTemporaryDir temporanea(destinazione.absolutePath() + QStringLiteral("/.") +
+                                 destinazione.fileName() + QStringLiteral("-aggiornamento-XXXXXX"));
+        const QString nuovi = temporanea.filePath(QStringLiteral("nuovi"));
+        applicato = temporanea.isValid() && estrai(nuovi, voci, totale, avanzamento) &&
+                    sposta(nuovi, temporanea.filePath(QStringLiteral("sostituiti")), voci);
     }
     QFile::remove(m_pacchetto);
     return applicato ? Esito::Applicato : Esito::Rifiutato;

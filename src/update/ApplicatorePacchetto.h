@@ -37,9 +37,9 @@ private:
     };
 
     bool esamina(QList<Voce> &voci, int64_t &totale) const;
-    bool estrai(const QString &temporanea, const QList<Voce> &voci, int64_t totale,
+    bool estrai(const QString &cartella, const QList<Voce> &voci, int64_t totale,
                 AvanzamentoPacchetto &avanzamento) const;
-    bool sposta(const QString &temporanea, const QList<Voce> &voci) const;
+    bool sposta(const QString &nuovi, const QString &sostituiti, const QList<Voce> &voci) const;
 
     QString m_pacchetto;
     QString m_destinazione;

@@ -33,8 +33,9 @@ QString ConsegnaSetup::nomeEsecuzione(const QString &percorsoSetup)
 {
     const QFileInfo setup(percorsoSetup);
     const QString suffisso = setup.suffix();
-    return QDir(setup.path()).filePath(setup.completeBaseName() + QLatin1Char('0') +
-                                       (suffisso.isEmpty() ? QString() : QLatin1Char('.') + suffisso));
+    return QDir(setup.path())
+        .filePath(setup.completeBaseName() + QLatin1Char('0') +
+                  (suffisso.isEmpty() ? QString() : QLatin1Char('.') + suffisso));
 }
 
 QString ConsegnaSetup::testoIstruzioni(const QString &percorsoEsecuzione)
@@ -66,7 +67,8 @@ void ConsegnaSetup::offri()
         QFile::remove(esecuzione);
         QFile::remove(m_setup);
         dimenticaSetup(m_setup);
-        Prompter::get().messaggio(testoSetupDanneggiato(), Prompter::SoloOk, Prompter::Critico, nomeProdotto());
+        Prompter::get().messaggio(testoSetupDanneggiato(), Prompter::SoloOk, Prompter::Critico,
+                                  nomeProdotto());
         return;
     }
     // Whatever the user does next, an account the start-up check has just changed is kept.
@@ -76,5 +78,6 @@ void ConsegnaSetup::offri()
                                   Prompter::SoloOk, Prompter::Critico, nomeProdotto());
         return;
     }
-    Prompter::get().messaggio(testoIstruzioni(esecuzione), Prompter::SoloOk, Prompter::Informazione, nomeProdotto());
+    Prompter::get().messaggio(testoIstruzioni(esecuzione), Prompter::SoloOk, Prompter::Informazione,
+                              nomeProdotto());
 }

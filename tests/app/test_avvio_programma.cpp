@@ -1,3 +1,5 @@
+#include "PacchettoProva.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -5,20 +7,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// The whole program, started offscreen on an empty data folder with its own settings and desktop
-// folders, closes by itself after the start-up and leaves its folders, its settings and its
-// file-type registration behind.
-TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
-{
-    QTemporaryDir radice;
-    const QString home = radice.filePath("dati");
-    const QString config = radice.filePath("config");
-    const QString desktop = radice.filePath("desktop");
+namespace {
 
+// Runs the real program offscreen on its own data, settings and desktop folders below radice
+// until it closes by itself.
+void avvia(const QTemporaryDir &radice)
+{
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("CORVALINDO_HOME", home);
-    ambiente.insert("XDG_CONFIG_HOME", config);
-    ambiente.insert("XDG_DATA_HOME", desktop);
+    ambiente.insert("CORVALINDO_HOME", radice.filePath("dati"));
+    ambiente.insert("XDG_CONFIG_HOME", radice.filePath("config"));
+    ambiente.insert("XDG_DATA_HOME", radice.filePath("desktop"));
     ambiente.insert("QT_QPA_PLATFORM", "offscreen");
     ambiente.insert("CORVALINDO_CHIUDI_DOPO_AVVIO", "1");
 
@@ -30,6 +28,21 @@ TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
     ASSERT_TRUE(programma.waitForFinished(60000)) << programma.readAll().toStdString();
     EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programma.exitCode(), 0) << programma.readAll().toStdString();
+}
+
+} // namespace
+
+// The whole program, started offscreen on an empty data folder with its own settings and desktop
+// folders, closes by itself after the start-up and leaves its folders, its settings and its
+// file-type registration behind.
+TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
+{
+    QTemporaryDir radice;
+    const QString home = radice.filePath("dati");
+    const QString config = radice.filePath("config");
+    const QString desktop = radice.filePath("desktop");
+
+    avvia(radice);
 
     for (const char *cartella : {"Archivio", "MatriciN", "Sistemi"})
         EXPECT_TRUE(QFileInfo(home + '/' + cartella).isDir()) << cartella;
@@ -45,4 +58,25 @@ TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
 
     EXPECT_TRUE(QFile::exists(desktop + "/mime/packages/corvalindo.xml"));
     EXPECT_TRUE(QFile::exists(desktop + "/applications/corvalindo.desktop"));
+}
+
+// The start that follows a download applies it: a data package left in the data folder is
+// unpacked there and goes, and the copy of a setup handed over at an earlier start is cleared.
+TEST(AvvioProgramma, TheStartUnpacksADownloadedPackageAndClearsAHandedOverSetup)
+{
+    QTemporaryDir radice;
+    const QDir home(radice.filePath("dati"));
+    ASSERT_TRUE(home.mkpath("."));
+    ASSERT_TRUE(creaPacchetto(home.filePath("CVCDati.zip"), {{"Prova.cvd", "dati della settimana"}}));
+    QFile consegnato(home.filePath("OmbracolinoCorvalindo2Setup0.run"));
+    ASSERT_TRUE(consegnato.open(QIODevice::WriteOnly));
+    consegnato.close();
+
+    avvia(radice);
+
+    QFile dati(home.filePath("Prova.cvd"));
+    ASSERT_TRUE(dati.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dati.readAll(), QByteArray("dati della settimana"));
+    EXPECT_FALSE(home.exists("CVCDati.zip"));
+    EXPECT_FALSE(consegnato.exists());
 }

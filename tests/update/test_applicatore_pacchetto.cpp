@@ -94,13 +94,34 @@ TEST_F(PacchettoTest, ABadPackageIsRefusedWholeAndTheDestinationIsUntouched)
         const char *caso;
         std::function<void()> crea;
     } casi[] = {
-        {"climbing name", [&] { creaPacchetto(pacchetto, conBuone({QStringLiteral("../fuori.txt"), "x"})); }},
-        {"inner climb", [&] { creaPacchetto(pacchetto, conBuone({QStringLiteral("a/../../fuori.txt"), "x"})); }},
-        {"absolute path", [&] { creaPacchetto(pacchetto, conBuone({QStringLiteral("/tmp/fuori.txt"), "x"})); }},
-        {"drive letter", [&] { creaPacchetto(pacchetto, conBuone({QStringLiteral("C:fuori.txt"), "x"})); }},
-        {"backslash climb", [&] { creaPacchetto(pacchetto, conBuone({QStringLiteral("..\\..\\fuori.txt"), "x"})); }},
-        {"link", [&] { creaPacchetto(pacchetto, conBuone({QStringLiteral("collegamento"), "/etc/passwd", 0120777})); }},
-        {"fifo", [&] { creaPacchetto(pacchetto, conBuone({QStringLiteral("tubo"), "", 0010644})); }},
+        {"climbing name",
+         [&] {
+             creaPacchetto(pacchetto, conBuone({QStringLiteral("../fuori.txt"), "x"}));
+         }},
+        {"inner climb",
+         [&] {
+             creaPacchetto(pacchetto, conBuone({QStringLiteral("a/../../fuori.txt"), "x"}));
+         }},
+        {"absolute path",
+         [&] {
+             creaPacchetto(pacchetto, conBuone({QStringLiteral("/tmp/fuori.txt"), "x"}));
+         }},
+        {"drive letter",
+         [&] {
+             creaPacchetto(pacchetto, conBuone({QStringLiteral("C:fuori.txt"), "x"}));
+         }},
+        {"backslash climb",
+         [&] {
+             creaPacchetto(pacchetto, conBuone({QStringLiteral("..\\..\\fuori.txt"), "x"}));
+         }},
+        {"link",
+         [&] {
+             creaPacchetto(pacchetto, conBuone({QStringLiteral("collegamento"), "/etc/passwd", 0120777}));
+         }},
+        {"fifo",
+         [&] {
+             creaPacchetto(pacchetto, conBuone({QStringLiteral("tubo"), "", 0010644}));
+         }},
         {"bad checksum",
          [&] {
              creaPacchetto(pacchetto, buone(), false);
@@ -123,8 +144,13 @@ TEST_F(PacchettoTest, ABadPackageIsRefusedWholeAndTheDestinationIsUntouched)
              f.open(QIODevice::WriteOnly);
              f.write("questo non è un pacchetto");
          }},
-        {"a file where a folder is", [&] {
+        {"a file where a folder is",
+         [&] {
              creaPacchetto(pacchetto, conBuone({QStringLiteral("vecchia"), "file al posto della cartella"}));
+         }},
+        {"a file on the way to an entry, after a file already replaceable",
+         [&] {
+             creaPacchetto(pacchetto, conBuone({QStringLiteral("Altro.dat/dentro.dat"), "x"}));
          }},
     };
     const auto prima = istantanea(radice.path());
@@ -144,13 +170,18 @@ TEST_F(PacchettoTest, NamesThatStayInsideAreKeptAndOthersRefused)
         const char *nome;
         const char *percorso;
     } casi[] = {
-        {"a.dat", "a.dat"},         {"a/b/c.dat", "a/b/c.dat"}, {"a/", "a/"},        {"a\\b.dat", "a/b.dat"},
-        {"..", ""},                 {"a/../b", ""},              {"./a", ""},        {"/a", ""},
-        {"\\a", ""},                {"C:\\a", ""},               {"c:a", ""},        {"a//b", ""},
-        {"", ""},                   {"..\\a", ""},               {"a/..", ""},       {"...", "..."},
+        {"a.dat", "a.dat"}, {"a/b/c.dat", "a/b/c.dat"},
+        {"a/", "a/"},       {"a\\b.dat", "a/b.dat"},
+        {"..", ""},         {"a/../b", ""},
+        {"./a", ""},        {"/a", ""},
+        {"\\a", ""},        {"C:\\a", ""},
+        {"c:a", ""},        {"a//b", ""},
+        {"", ""},           {"..\\a", ""},
+        {"a/..", ""},       {"...", "..."},
     };
     for (const auto &c : casi)
-        EXPECT_EQ(ApplicatorePacchetto::percorsoSicuro(QLatin1String(c.nome)), QLatin1String(c.percorso)) << c.nome;
+        EXPECT_EQ(ApplicatorePacchetto::percorsoSicuro(QLatin1String(c.nome)), QLatin1String(c.percorso))
+            << c.nome;
 }
 
 TEST_F(PacchettoTest, DamagedPackagesAreAppliedWholeOrNotAtAll)

@@ -45,7 +45,8 @@ protected:
                            aperte.append(c);
                            // The settings are already written when the folder opens.
                            int32_t v = 0;
-                           mkzRegistroLeggiNumero(gChiaveRegistro, QStringLiteral("MatriciMinimoNonFissi"), v, 0);
+                           mkzRegistroLeggiNumero(gChiaveRegistro, QStringLiteral("MatriciMinimoNonFissi"), v,
+                                                  0);
                            salvateAllApertura = v == 7;
                            return apertura;
                        }})
@@ -112,7 +113,8 @@ TEST_F(ConsegnaTest, AnnullaOrNoSetupClearsAnOldRunNameFile)
         offri(false);
         EXPECT_EQ(domande, c.domande) << c.caso;
         EXPECT_FALSE(QFile::exists(esecuzione)) << c.caso;
-        EXPECT_EQ(QFile::exists(setup), c.setupPresente) << c.caso << ": the setup is offered again next time";
+        EXPECT_EQ(QFile::exists(setup), c.setupPresente)
+            << c.caso << ": the setup is offered again next time";
         EXPECT_TRUE(aperte.isEmpty()) << c.caso;
         EXPECT_TRUE(prompter.prompter.domande().isEmpty()) << c.caso;
     }

@@ -17,7 +17,8 @@ frmAggiornaProgramma::frmAggiornaProgramma(QWidget *parent)
     setWindowTitle(nomeProdotto());
     setFixedSize(pixelDaTwips(7410, this), pixelDaTwips(4545, this));
     const auto posiziona = [this](QWidget *w, int x, int y, int l, int a) {
-        w->setGeometry(pixelDaTwips(x, this), pixelDaTwips(y, this), pixelDaTwips(l, this), pixelDaTwips(a, this));
+        w->setGeometry(pixelDaTwips(x, this), pixelDaTwips(y, this), pixelDaTwips(l, this),
+                       pixelDaTwips(a, this));
     };
     posiziona(new QSvgWidget(QStringLiteral(":/update/banner.svg"), this), 0, 0, 7500, 900);
     posiziona(new QSvgWidget(QStringLiteral(":/update/icona140.svg"), this), 360, 1440, 480, 480);
@@ -37,11 +38,12 @@ frmAggiornaProgramma::frmAggiornaProgramma(QWidget *parent)
 
 QString frmAggiornaProgramma::testoDomanda()
 {
-    return QStringLiteral("Attenzione!\nE' stato rilevato un nuovo aggiornamento.\n\n"
-                          "Si desidera aggiornare il programma ora ?\n\n"
-                          "1) Scegliendo 'OK' verra chiuso il programma e lanciato il file di aggiornamento.\n\n"
-                          "2) Scegliendo 'Annulla' sarà possibile effettuare l'aggiornamento al prossimo avvio "
-                          "del programma.");
+    return QStringLiteral(
+        "Attenzione!\nE' stato rilevato un nuovo aggiornamento.\n\n"
+        "Si desidera aggiornare il programma ora ?\n\n"
+        "1) Scegliendo 'OK' verra chiuso il programma e lanciato il file di aggiornamento.\n\n"
+        "2) Scegliendo 'Annulla' sarà possibile effettuare l'aggiornamento al prossimo avvio "
+        "del programma.");
 }
 
 void frmAggiornaProgramma::RunMe(const QString &NomeFile)

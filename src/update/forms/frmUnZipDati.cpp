@@ -32,7 +32,8 @@ int32_t idVoce(const QString &pacchetto)
 {
     const QString nome = QFileInfo(pacchetto).fileName();
     for (int i = 1; i <= 3; ++i)
-        if (!gUpdateFileEXE[std::size_t(i)] && nome.compare(gUpdateFileNome[std::size_t(i)], Qt::CaseInsensitive) == 0)
+        if (!gUpdateFileEXE[std::size_t(i)] &&
+            nome.compare(gUpdateFileNome[std::size_t(i)], Qt::CaseInsensitive) == 0)
             return gUpdateFileID[std::size_t(i)];
     return 0;
 }
@@ -45,7 +46,8 @@ frmUnZipDati::frmUnZipDati(QWidget *parent)
     setWindowTitle(QStringLiteral("Aggiornamento files..."));
     setFixedSize(pixelDaTwips(6015, this), pixelDaTwips(1110, this));
     const auto posiziona = [this](QWidget *w, int x, int y, int l, int a) {
-        w->setGeometry(pixelDaTwips(x, this), pixelDaTwips(y, this), pixelDaTwips(l, this), pixelDaTwips(a, this));
+        w->setGeometry(pixelDaTwips(x, this), pixelDaTwips(y, this), pixelDaTwips(l, this),
+                       pixelDaTwips(a, this));
     };
     m_etichetta = new QLabel(QStringLiteral("Aggiornamento files..."), this);
     m_etichetta->setTextFormat(Qt::PlainText);
@@ -59,10 +61,12 @@ frmUnZipDati::frmUnZipDati(QWidget *parent)
 QString frmUnZipDati::testoPacchettoRifiutato(const QString &nomePacchetto, bool riscaricabile)
 {
     return QStringLiteral("Il pacchetto di aggiornamento \"") + nomePacchetto +
-           QStringLiteral("\" è danneggiato o non valido e non è stato applicato: i file esistenti non sono stati "
-                          "modificati.") +
-           (riscaricabile ? QStringLiteral("\nSarà scaricato di nuovo al prossimo controllo degli aggiornamenti.")
-                          : QString());
+           QStringLiteral(
+               "\" è danneggiato o non valido e non è stato applicato: i file esistenti non sono stati "
+               "modificati.") +
+           (riscaricabile
+                ? QStringLiteral("\nSarà scaricato di nuovo al prossimo controllo degli aggiornamenti.")
+                : QString());
 }
 
 void frmUnZipDati::RunMe(const QString &NomeFileZip, const QString &PathToUnZip)
@@ -84,7 +88,8 @@ void frmUnZipDati::RunMe(const QString &NomeFileZip, const QString &PathToUnZip)
 
 void frmUnZipDati::Estrai()
 {
-    m_rifiutato = ApplicatorePacchetto(m_zip, m_cartella).applica(*this) == ApplicatorePacchetto::Esito::Rifiutato;
+    m_rifiutato =
+        ApplicatorePacchetto(m_zip, m_cartella).applica(*this) == ApplicatorePacchetto::Esito::Rifiutato;
     accept();
 }
 

@@ -41,7 +41,10 @@ public:
     QDateTime adesso() const override { return QDateTime::currentDateTime(); }
     QString leggiCartella(const QString &, const QString &p) const override { return p; }
     void inizializzaGlobali() override {}
-    void scompatta(const QString &zip, const QString &cartella) override { ScompattaPacchetto(zip, cartella); }
+    void scompatta(const QString &zip, const QString &cartella) override
+    {
+        ScompattaPacchetto(zip, cartella);
+    }
     bool offriSetup(const QString &percorso) override { return OffriSetupProgramma(percorso); }
     void scriviArchivioCreato(bool creato) override { scritto.append(creato); }
     QList<bool> scritto;
@@ -82,7 +85,8 @@ TEST_F(ApplicaTest, TheUnpackingWindowAppliesAPackageAndShowsNothingWithoutOne)
     finestra.RunMe(programma + QStringLiteral("CVCDati.zip"), programma);
     EXPECT_FALSE(finestra.isVisible());
 
-    ASSERT_TRUE(creaPacchetto(programma + QStringLiteral("CVCDati.zip"), {{QStringLiteral("Dati.cvd"), "nuovi"}}));
+    ASSERT_TRUE(
+        creaPacchetto(programma + QStringLiteral("CVCDati.zip"), {{QStringLiteral("Dati.cvd"), "nuovi"}}));
     QString titolo;
     QStringList colori;
     AzioneModale guarda([&](QDialog &d) {
@@ -107,7 +111,8 @@ TEST_F(ApplicaTest, ARefusedPackageIsFetchedAgainAndToldOnce)
     const QDateTime dodici(QDate(2026, 12, 12), QTime(10, 0));
     clsListaFile().ScriviNuovi(551, dodici);
     clsListaFile().ScriviNuovi(552, dodici);
-    ASSERT_TRUE(creaPacchetto(programma + QStringLiteral("CVCDati.zip"), {{QStringLiteral("../fuori.cvd"), "x"}}));
+    ASSERT_TRUE(
+        creaPacchetto(programma + QStringLiteral("CVCDati.zip"), {{QStringLiteral("../fuori.cvd"), "x"}}));
     frmUnZipDati().RunMe(programma + QStringLiteral("CVCDati.zip"), programma);
     EXPECT_FALSE(QFile::exists(programma + QStringLiteral("CVCDati.zip")));
     EXPECT_EQ(record(551), 0);
