@@ -194,7 +194,7 @@ TEST_F(PacchettoTest, DamagedPackagesAreAppliedWholeOrNotAtAll)
     f.close();
 
     QList<QByteArray> copie;
-    for (qsizetype n = 0; n < vero.size(); n += 29)
+    for (qsizetype n = 0; n < vero.size(); ++n)
         copie.append(vero.left(n));
     copie += mutazioni(vero, 200, 23);
     int rifiutati = 0;
