@@ -81,7 +81,8 @@ void AmbienteProgramma::inizializzaGlobali()
 
 void AmbienteProgramma::installaMatrici(const QString &cartellaMatrici)
 {
-    InstallaMatriciAllAvvio(cartellaMatriciDistribuite(QCoreApplication::applicationDirPath()), cartellaMatrici);
+    InstallaMatriciAllAvvio(cartellaMatriciDistribuite(QCoreApplication::applicationDirPath()),
+                            cartellaMatrici);
 }
 
 void AmbienteProgramma::scriviArchivioCreato(bool creato)

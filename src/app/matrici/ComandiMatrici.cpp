@@ -66,7 +66,9 @@ int salvaSeMigliore(const QString &cartella, const VoceMatrice &voce, UniversoCo
                << Qt::endl;
         return 1;
     }
-    uscita << QStringLiteral("Scritta %1 (%2 righe).").arg(percorsoMatriceGenerata(cartella, voce.id)).arg(righe.size())
+    uscita << QStringLiteral("Scritta %1 (%2 righe).")
+                  .arg(percorsoMatriceGenerata(cartella, voce.id))
+                  .arg(righe.size())
            << Qt::endl;
     return 0;
 }
@@ -83,10 +85,12 @@ int ComandoGenera(const QString &piano, const QString &cartella, int32_t id, con
     if (!voce)
         return 1;
     UniversoCopertura universo = universoDi(*voce);
-    uscita << descrizione(*voce) << QStringLiteral("; obiettivo %1, limite inferiore %2, seme %3")
-                                        .arg(voce->obiettivo)
-                                        .arg(universo.limiteInferiore())
-                                        .arg(opzioni.seme)
+    uscita << descrizione(*voce)
+           << QStringLiteral("; obiettivo %1, limite inferiore %2, seme %3, passi casuali %4 %")
+                  .arg(voce->obiettivo)
+                  .arg(universo.limiteInferiore())
+                  .arg(opzioni.seme)
+                  .arg(opzioni.rumore)
            << Qt::endl;
 
     ParametriGenerazione parametri;
@@ -95,6 +99,7 @@ int ComandoGenera(const QString &piano, const QString &cartella, int32_t id, con
     parametri.riavvii = opzioni.riavvii;
     parametri.passiMassimi = opzioni.passi;
     parametri.secondiMassimi = opzioni.secondi;
+    parametri.rumore = uint64_t(opzioni.rumore) * 10000;
     if (opzioni.continua) {
         if (auto esistente = leggiMatriceGenerata(cartella, *voce);
             esistente && insiemiScoperti(universo, *esistente) == 0)
@@ -142,9 +147,11 @@ int ComandoComplemento(const QString &piano, const QString &cartella, int32_t id
     // Complements swap a row of k out of N for one of N - k, and meeting a set in t or more
     // positions for meeting its complement in N - k - m + t or more.
     const int n = origine->numeri;
-    if (voce->numeri != n || voce->perRiga != n - origine->perRiga || voce->estratti != n - origine->estratti ||
+    if (voce->numeri != n || voce->perRiga != n - origine->perRiga ||
+        voce->estratti != n - origine->estratti ||
         voce->punti != n - origine->perRiga - origine->estratti + origine->punti) {
-        uscita << QStringLiteral("La matrice %1 non è il complemento della %2.").arg(id).arg(daId) << Qt::endl;
+        uscita << QStringLiteral("La matrice %1 non è il complemento della %2.").arg(id).arg(daId)
+               << Qt::endl;
         return 1;
     }
     const auto righeOrigine = leggiMatriceGenerata(cartella, *origine);
@@ -192,17 +199,23 @@ int ComandoStato(const QString &piano, const QString &cartella, QTextStream &usc
         if (righe && insiemiScoperti(universo, *righe) != 0)
             stato = QStringLiteral("NON COPRE");
         else if (righe)
-            stato = QStringLiteral("%1 righe%2").arg(righe->size()).arg(
-                int64_t(righe->size()) > v.obiettivo ? QStringLiteral(" (+%1)").arg(int64_t(righe->size()) - v.obiettivo)
-                                                     : QString());
+            stato = QStringLiteral("%1 righe%2")
+                        .arg(righe->size())
+                        .arg(int64_t(righe->size()) > v.obiettivo
+                                 ? QStringLiteral(" (+%1)").arg(int64_t(righe->size()) - v.obiettivo)
+                                 : QString());
         if (!righe || int64_t(righe->size()) > v.obiettivo)
             ++mancanti;
         uscita << descrizione(v)
-               << QStringLiteral(": %1; obiettivo %2, limite %3").arg(stato).arg(v.obiettivo).arg(universo.limiteInferiore())
+               << QStringLiteral(": %1; obiettivo %2, limite %3")
+                      .arg(stato)
+                      .arg(v.obiettivo)
+                      .arg(universo.limiteInferiore())
                << Qt::endl;
     }
-    uscita << QStringLiteral("%1 matrici su %2 mancano o superano l'obiettivo.").arg(mancanti).arg(voci->size())
-           << Qt::endl;
+    uscita
+        << QStringLiteral("%1 matrici su %2 mancano o superano l'obiettivo.").arg(mancanti).arg(voci->size())
+        << Qt::endl;
     return mancanti == 0 ? 0 : 2;
 }
 
@@ -214,7 +227,7 @@ int ComandoMotore(const QString &piano, int32_t id, QTextStream &uscita)
     const auto voce = voceDi(*voci, id, uscita);
     if (!voce)
         return 1;
-    uscita << descrizione(*voce) << QStringLiteral(": il motore riduce a %1 colonne.").arg(RiduzioneDelMotore(*voce))
-           << Qt::endl;
+    uscita << descrizione(*voce)
+           << QStringLiteral(": il motore riduce a %1 colonne.").arg(RiduzioneDelMotore(*voce)) << Qt::endl;
     return 0;
 }

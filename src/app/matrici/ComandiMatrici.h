@@ -13,6 +13,7 @@ struct OpzioniGenera
     int riavvii = 3;
     int64_t obiettivo = 0; // rows to stop at; 0: the plan's target
     bool continua = false;
+    int rumore = 0; // percent of random steps
 };
 
 int ComandoGenera(const QString &piano, const QString &cartella, int32_t id, const OpzioniGenera &opzioni,

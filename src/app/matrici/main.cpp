@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 // Builds our own matrix library by hand (data/matrici/README.md says how):
@@ -24,18 +25,23 @@ int main(int argc, char *argv[])
                                  QStringLiteral("genera, complemento, indice, stato o motore"));
     const QCommandLineOption seme(QStringLiteral("seme"), QStringLiteral("Seme della ricerca."),
                                   QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption secondi(QStringLiteral("secondi"), QStringLiteral("Tempo massimo della ricerca."),
-                                     QStringLiteral("s"), QStringLiteral("0"));
-    const QCommandLineOption passi(QStringLiteral("passi"), QStringLiteral("Passi massimi della ricerca locale."),
-                                   QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption secondi(QStringLiteral("secondi"),
+                                     QStringLiteral("Tempo massimo della ricerca."), QStringLiteral("s"),
+                                     QStringLiteral("0"));
+    const QCommandLineOption passi(QStringLiteral("passi"),
+                                   QStringLiteral("Passi massimi della ricerca locale."), QStringLiteral("n"),
+                                   QStringLiteral("0"));
     const QCommandLineOption riavvii(QStringLiteral("riavvii"), QStringLiteral("Esecuzioni golose."),
                                      QStringLiteral("n"), QStringLiteral("3"));
-    const QCommandLineOption obiettivo(QStringLiteral("obiettivo"),
-                                       QStringLiteral("Righe a cui fermarsi (predefinito: quelle del piano)."),
-                                       QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption obiettivo(
+        QStringLiteral("obiettivo"), QStringLiteral("Righe a cui fermarsi (predefinito: quelle del piano)."),
+        QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption continua(QStringLiteral("continua"),
                                       QStringLiteral("Riparte dalla matrice già nella cartella."));
-    parser.addOptions({seme, secondi, passi, riavvii, obiettivo, continua});
+    const QCommandLineOption rumore(QStringLiteral("rumore"),
+                                    QStringLiteral("Percentuale di passi casuali della ricerca locale."),
+                                    QStringLiteral("p"), QStringLiteral("0"));
+    parser.addOptions({seme, secondi, passi, riavvii, obiettivo, continua, rumore});
     parser.process(app);
 
     const QStringList a = parser.positionalArguments();
@@ -55,6 +61,7 @@ int main(int argc, char *argv[])
         o.riavvii = parser.value(riavvii).toInt();
         o.obiettivo = parser.value(obiettivo).toLongLong();
         o.continua = parser.isSet(continua);
+        o.rumore = std::clamp(parser.value(rumore).toInt(), 0, 100);
         const int32_t id = intero(3);
         if (ok)
             return ComandoGenera(a[1], a[2], id, o, uscita);

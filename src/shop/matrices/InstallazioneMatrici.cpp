@@ -63,7 +63,8 @@ std::optional<int32_t> timbroIn(const QString &cartella)
 InstallazioneMatrici rifiuto(const QString &nome)
 {
     return {EsitoInstallazioneMatrici::FileNonValido,
-            QStringLiteral("Le matrici distribuite non sono state installate: il file %1 non è valido.").arg(nome)};
+            QStringLiteral("Le matrici distribuite non sono state installate: il file %1 non è valido.")
+                .arg(nome)};
 }
 
 // The shipped files, matrices first, index and stamp last; nothing when one fails its checks,
@@ -173,5 +174,6 @@ void InstallaMatriciAllAvvio(const QString &sorgente, const QString &cartellaMat
 {
     const InstallazioneMatrici esito = InstallaMatriciDistribuite(sorgente, cartellaMatrici);
     if (!esito.messaggio.isEmpty())
-        Prompter::get().messaggio(esito.messaggio, Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+        Prompter::get().messaggio(esito.messaggio, Prompter::SoloOk, Prompter::Critico,
+                                  QStringLiteral("Errore!"));
 }

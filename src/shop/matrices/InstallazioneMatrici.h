@@ -11,7 +11,7 @@
 // never touched.
 enum class EsitoInstallazioneMatrici {
     Installate,
-    GiaPresenti,       // the folder holds this edition or a later one
+    GiaPresenti,        // the folder holds this edition or a later one
     NienteDaInstallare, // the program ships no library
     FileNonValido,
     ScritturaFallita,

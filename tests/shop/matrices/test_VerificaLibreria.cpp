@@ -125,8 +125,7 @@ TEST(VerificaLibreria, EveryFaultOfASmallLibraryIsNamed)
         {"more rows than the target",
          [](LibreriaPiccola &l) { l.scrivi("piano.txt", "7 11 10 9 9 1 0 9\n"); },
          "QPNumeri.DSC: l'ID 7 ha 10 righe, obiettivo 9"},
-        {"a field not as planned",
-         [](LibreriaPiccola &l) { l.scrivi("piano.txt", "7 11 10 9 8 1 0 10\n"); },
+        {"a field not as planned", [](LibreriaPiccola &l) { l.scrivi("piano.txt", "7 11 10 9 8 1 0 10\n"); },
          "QPNumeri.DSC: i campi dell'ID 7 non sono quelli del piano"},
         {"a record the plan lacks",
          [](LibreriaPiccola &l) {
@@ -137,8 +136,7 @@ TEST(VerificaLibreria, EveryFaultOfASmallLibraryIsNamed)
         {"a planned matrix missing",
          [](LibreriaPiccola &l) { l.scrivi("piano.txt", "7 11 10 9 9 1 0 10\n8 11 10 9 9 1 0 10\n"); },
          "QPNumeri.DSC: manca l'ID 8"},
-        {"no stamp",
-         [](LibreriaPiccola &l) { QFile::remove(l.cartella.filePath("QPNumeri.ver")); },
+        {"no stamp", [](LibreriaPiccola &l) { QFile::remove(l.cartella.filePath("QPNumeri.ver")); },
          "QPNumeri.ver: manca o non è un numero maggiore di 0"},
     };
     for (const Caso &c : casi) {

@@ -40,9 +40,9 @@ private:
     UniversoCopertura &m_u;
     std::array<uint32_t, 1024> m_rangoBasso{};
     std::vector<std::array<uint32_t, 11>> m_rangoAlto;
-    std::vector<Insieme> m_righe;  // every possible row, ordered by gain
+    std::vector<Insieme> m_righe; // every possible row, ordered by gain
     std::vector<Insieme> m_riordinate;
-    std::vector<int32_t> m_inizio; // m_inizio[g]: first place of the rows gaining g
-    std::vector<Stato> m_stato;    // by rank
+    std::vector<int32_t> m_inizio;  // m_inizio[g]: first place of the rows gaining g
+    std::vector<Stato> m_stato;     // by rank
     std::vector<uint8_t> m_coperto; // by set mask
 };

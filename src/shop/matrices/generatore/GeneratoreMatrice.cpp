@@ -46,13 +46,13 @@ EsitoGenerazione GeneraMatrice(UniversoCopertura &universo, const ParametriGener
     if (esito.righe.empty() || esito.righe.size() <= obiettivo || fermare())
         return esito;
 
-    RicercaLocale ricerca(universo, caso);
+    RicercaLocale ricerca(universo, caso, parametri.rumore);
     ricerca.parti(esito.righe);
-    esito.righe = ricerca.migliora(obiettivo, parametri.passiMassimi, fermare,
-                                   [&](std::size_t righe, int64_t passo) {
-                                       esito.passoMigliore = passo;
-                                       avvisa("locale", righe, passo);
-                                   });
+    esito.righe =
+        ricerca.migliora(obiettivo, parametri.passiMassimi, fermare, [&](std::size_t righe, int64_t passo) {
+            esito.passoMigliore = passo;
+            avvisa("locale", righe, passo);
+        });
     esito.passi = ricerca.passi();
     return esito;
 }

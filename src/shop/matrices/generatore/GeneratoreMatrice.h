@@ -13,12 +13,13 @@ struct ParametriGenerazione
     int riavvii = 3;             // greedy runs; the best one goes on to the local search
     int64_t passiMassimi = 0;    // steps of the local search; 0: no limit
     double secondiMassimi = 0;   // time of the whole search; 0: no limit
+    uint64_t rumore = 0;         // millionths of the local search's steps taken at random
     std::vector<Insieme> inizio; // a covering to start from instead of the greedy runs' best
 };
 
 struct EsitoGenerazione
 {
-    std::vector<Insieme> righe; // a covering; none when stopped before the first one
+    std::vector<Insieme> righe;      // a covering; none when stopped before the first one
     std::vector<std::size_t> golose; // rows of each greedy run
     int64_t passi = 0;               // steps of the local search
     int64_t passoMigliore = 0;       // the step that found `righe`

@@ -26,4 +26,5 @@ std::optional<std::vector<Insieme>> leggiMatriceGenerata(const QString &cartella
 
 // Writes the index of every planned matrix, then the stamp of `edizione`. Empty on success,
 // else what went wrong (a planned matrix missing or damaged leaves both files untouched).
-QString scriviIndiceGenerato(const QString &cartella, const std::vector<VoceMatrice> &piano, int32_t edizione);
+QString scriviIndiceGenerato(const QString &cartella, const std::vector<VoceMatrice> &piano,
+                             int32_t edizione);

@@ -22,7 +22,8 @@ QString difetto(const VoceMatrice &v)
     if (v.estratti < 1 || v.estratti > v.numeri)
         return QStringLiteral("gli esatti devono essere da 1 alle posizioni");
     if (v.punti < 1 || v.punti > v.perRiga || v.punti > v.estratti)
-        return QStringLiteral("i punti devono essere da 1 e non più degli esatti né delle posizioni per riga");
+        return QStringLiteral(
+            "i punti devono essere da 1 e non più degli esatti né delle posizioni per riga");
     if (v.estratti - v.punti > 3)
         return QStringLiteral("gli esatti superano i punti di più di 3");
     if (v.vincite != 1)

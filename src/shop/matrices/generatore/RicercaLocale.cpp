@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-RicercaLocale::RicercaLocale(UniversoCopertura &universo, CasualeRicerca &caso)
-    : m_u(universo), m_caso(caso), m_posto(universo.maschere(), -1), m_conta(universo.maschere()), m_xor(universo.maschere()),
-      m_postoScoperto(universo.maschere(), -1)
+RicercaLocale::RicercaLocale(UniversoCopertura &universo, CasualeRicerca &caso, uint64_t rumore)
+    : m_u(universo), m_caso(caso), m_rumore(rumore), m_posto(universo.maschere(), -1),
+      m_conta(universo.maschere()), m_xor(universo.maschere()), m_postoScoperto(universo.maschere(), -1)
 {}
 
 void RicercaLocale::parti(const std::vector<Insieme> &righe)
@@ -177,8 +177,9 @@ void RicercaLocale::valutaRiga(int32_t posto, Insieme bersaglio, int32_t &miglio
 
 void RicercaLocale::spostaVerso(Insieme bersaglio)
 {
-    // No row misses the set by a single point (or every such move is barred): the closest
-    // row takes as many of its positions as it lacks, at random.
+    // A random move (or no row misses the set by a single point, or every such move is
+    // barred): one of the closest rows takes as many of the set's positions as it lacks, in
+    // place of as many of its own, at random.
     int32_t scelto = -1;
     int vicinanza = -1, pari = 0;
     for (std::size_t i = 0; i < m_righe.size(); ++i) {
@@ -225,6 +226,10 @@ void RicercaLocale::passo()
 {
     ++m_passo;
     const Insieme bersaglio = m_scoperti[std::size_t(m_caso.sotto(m_scoperti.size()))];
+    if (m_rumore > 0 && m_caso.ogni(m_rumore)) {
+        spostaVerso(bersaglio);
+        return;
+    }
     int32_t migliore = std::numeric_limits<int32_t>::min();
     int pari = 0;
     Mossa mossa;

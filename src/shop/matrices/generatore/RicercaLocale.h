@@ -12,10 +12,12 @@
 // misses it by one point, taking, among all such moves, one that leaves the fewest sets
 // uncovered (ties at random), even when that is more than before. The position a row just
 // gave up may not come back into it for a few steps, so the search does not turn in circles.
+// With noise, a share of the steps (in millionths) move a closest row towards the set at
+// random instead: coverings in which every set lies inside a row are found far sooner so.
 class RicercaLocale
 {
 public:
-    RicercaLocale(UniversoCopertura &universo, CasualeRicerca &caso);
+    RicercaLocale(UniversoCopertura &universo, CasualeRicerca &caso, uint64_t rumore = 0);
 
     // Starts from rows that cover every set.
     void parti(const std::vector<Insieme> &righe);
@@ -52,6 +54,7 @@ private:
 
     UniversoCopertura &m_u;
     CasualeRicerca &m_caso;
+    uint64_t m_rumore;              // millionths of the steps that move at random
     std::vector<Insieme> m_righe;   // by place
     std::vector<int32_t> m_unici;   // by place: sets only that row covers
     std::vector<int64_t> m_vietato; // by place and position: step until which it may not enter
