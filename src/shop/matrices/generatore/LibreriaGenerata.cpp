@@ -1,5 +1,6 @@
 #include "shop/matrices/generatore/LibreriaGenerata.h"
 
+#include "core/SalvaFile.h"
 #include "shop/matrices/TimbroMatrici.h"
 
 #include <QDir>
@@ -86,7 +87,7 @@ QString scriviIndiceGenerato(const QString &cartella, const std::vector<VoceMatr
         return QStringLiteral("Impossibile scrivere %1.").arg(nomeIndiceMatriciDistribuite);
     QSaveFile timbro(QDir(cartella).filePath(nomeTimbroMatrici));
     const QByteArray testo = timbroMatrici(edizione);
-    if (!timbro.open(QIODevice::WriteOnly) || timbro.write(testo) != testo.size() || !timbro.commit())
+    if (!apriPerSalvare(timbro) || timbro.write(testo) != testo.size() || !timbro.commit())
         return QStringLiteral("Impossibile scrivere %1.").arg(nomeTimbroMatrici);
     return {};
 }

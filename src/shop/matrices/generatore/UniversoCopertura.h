@@ -24,8 +24,6 @@ public:
     // Size of the tables indexed by a mask.
     std::size_t maschere() const { return std::size_t(1) << m_numeri; }
 
-    bool copre(Insieme riga, Insieme insieme) const { return std::popcount(riga & insieme) >= m_punti; }
-
     // Every subset of `quanti` positions, in increasing order of its mask.
     std::vector<Insieme> sottoinsiemi(int quanti) const;
     // How many sets one row covers, and how many rows cover one set.

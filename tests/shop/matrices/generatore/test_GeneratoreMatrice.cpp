@@ -42,11 +42,12 @@ QStringList verificaScritte(const std::vector<std::pair<VoceMatrice, std::vector
     return VerificaLibreria(cartella.filePath("piano.txt"), cartella.path());
 }
 
-EsitoGenerazione genera(const VoceMatrice &v, uint64_t seme, int64_t passi)
+EsitoGenerazione genera(const VoceMatrice &v, uint64_t seme, int64_t passi, uint64_t rumore = 0)
 {
     UniversoCopertura universo(v.numeri, v.perRiga, v.estratti, v.punti);
     ParametriGenerazione parametri;
     parametri.seme = seme;
+    parametri.rumore = rumore;
     parametri.obiettivo = std::size_t(v.obiettivo);
     parametri.passiMassimi = passi;
     return GeneraMatrice(universo, parametri);
@@ -73,6 +74,18 @@ TEST(GeneratoreMatrice, SmallEntriesReachTheirTableSize)
         matrici.emplace_back(v, esito.righe);
     }
     const QStringList errori = verificaScritte(matrici);
+    EXPECT_TRUE(errori.isEmpty()) << errori.join('\n').toStdString();
+}
+
+// Every set of 9 out of 14 inside a row of 10: the best steps alone stall far above the best
+// size known, half of the steps at random reach it.
+TEST(GeneratoreMatrice, RandomStepsReachCoveringsByContainment)
+{
+    const VoceMatrice v{1, 14, 10, 9, 9, 1, 0, 259};
+    EXPECT_GT(genera(v, 1, 100000).righe.size(), 270u);
+    const EsitoGenerazione esito = genera(v, 1, 300000, 500000);
+    EXPECT_LE(esito.righe.size(), 259u);
+    const QStringList errori = verificaScritte({{v, esito.righe}});
     EXPECT_TRUE(errori.isEmpty()) << errori.join('\n').toStdString();
 }
 
