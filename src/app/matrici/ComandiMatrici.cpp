@@ -21,9 +21,13 @@ std::optional<std::vector<VoceMatrice>> pianoLetto(const QString &percorso, QTex
     return std::move(piano.voci);
 }
 
-std::optional<VoceMatrice> voceDi(const std::vector<VoceMatrice> &piano, int32_t id, QTextStream &uscita)
+// The entry of a plan read, or nothing (and why) when the plan was not read or lacks it.
+std::optional<VoceMatrice> voceDi(const std::optional<std::vector<VoceMatrice>> &piano, int32_t id,
+                                  QTextStream &uscita)
 {
-    for (const VoceMatrice &v : piano)
+    if (!piano)
+        return std::nullopt;
+    for (const VoceMatrice &v : *piano)
         if (v.id == id)
             return v;
     uscita << QStringLiteral("Il piano non ha la matrice %1.").arg(id) << Qt::endl;
@@ -78,10 +82,7 @@ int salvaSeMigliore(const QString &cartella, const VoceMatrice &voce, UniversoCo
 int ComandoGenera(const QString &piano, const QString &cartella, int32_t id, const OpzioniGenera &opzioni,
                   QTextStream &uscita)
 {
-    const auto voci = pianoLetto(piano, uscita);
-    if (!voci)
-        return 1;
-    const auto voce = voceDi(*voci, id, uscita);
+    const auto voce = voceDi(pianoLetto(piano, uscita), id, uscita);
     if (!voce)
         return 1;
     UniversoCopertura universo = universoDi(*voce);
@@ -138,10 +139,8 @@ int ComandoComplemento(const QString &piano, const QString &cartella, int32_t id
                        QTextStream &uscita)
 {
     const auto voci = pianoLetto(piano, uscita);
-    if (!voci)
-        return 1;
-    const auto voce = voceDi(*voci, id, uscita);
-    const auto origine = voce ? voceDi(*voci, daId, uscita) : std::nullopt;
+    const auto voce = voceDi(voci, id, uscita);
+    const auto origine = voce ? voceDi(voci, daId, uscita) : std::nullopt;
     if (!voce || !origine)
         return 1;
     // Complements swap a row of k out of N for one of N - k, and meeting a set in t or more
@@ -221,10 +220,7 @@ int ComandoStato(const QString &piano, const QString &cartella, QTextStream &usc
 
 int ComandoMotore(const QString &piano, int32_t id, QTextStream &uscita)
 {
-    const auto voci = pianoLetto(piano, uscita);
-    if (!voci)
-        return 1;
-    const auto voce = voceDi(*voci, id, uscita);
+    const auto voce = voceDi(pianoLetto(piano, uscita), id, uscita);
     if (!voce)
         return 1;
     uscita << descrizione(*voce)
