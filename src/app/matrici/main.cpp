@@ -53,15 +53,22 @@ int main(int argc, char *argv[])
         ok = ok && buono;
         return v;
     };
+    // A mistyped limit must not turn into none (0 is no limit): it shows the help instead.
+    const auto opzione = [&](const QCommandLineOption &o) {
+        bool buono = false;
+        const qlonglong v = parser.value(o).toLongLong(&buono);
+        ok = ok && buono && v >= 0;
+        return v;
+    };
     if (comando == QLatin1String("genera") && a.size() == 4) {
         OpzioniGenera o;
-        o.seme = parser.value(seme).toULongLong(&ok);
-        o.secondi = double(parser.value(secondi).toLongLong());
-        o.passi = parser.value(passi).toLongLong();
-        o.riavvii = parser.value(riavvii).toInt();
-        o.obiettivo = parser.value(obiettivo).toLongLong();
+        o.seme = uint64_t(opzione(seme));
+        o.secondi = double(opzione(secondi));
+        o.passi = opzione(passi);
+        o.riavvii = int(std::min<qlonglong>(opzione(riavvii), 1000));
+        o.obiettivo = opzione(obiettivo);
         o.continua = parser.isSet(continua);
-        o.rumore = std::clamp(parser.value(rumore).toInt(), 0, 100);
+        o.rumore = int(std::min<qlonglong>(opzione(rumore), 100));
         const int32_t id = intero(3);
         if (ok)
             return ComandoGenera(a[1], a[2], id, o, uscita);
