@@ -1,0 +1,53 @@
+#include "checking/strumenti/FileStrumento.h"
+
+#include "core/Arrotonda.h"
+#include "model/CodaFileColonne.h"
+#include "model/ScrittoreFileColonne.h"
+
+#include <QFileInfo>
+
+QString destinazioneNonValida(const QString &destinazione, const QStringList &origini)
+{
+    const QString canonico = QFileInfo(destinazione).canonicalFilePath();
+    if (canonico.isEmpty())
+        return {};
+    for (const QString &origine : origini) {
+        if (QFileInfo(origine).canonicalFilePath() == canonico) {
+            return QStringLiteral("Il file di destinazione <") + destinazione +
+                   QStringLiteral(
+                       "> è anche un file di origine.\nSelezionare un altro file di destinazione.");
+        }
+    }
+    return {};
+}
+
+FileColonneLetto leggiOrigine(const QString &percorso, QString &errore)
+{
+    FileColonneLetto letto = leggiFileColonne(percorso);
+    errore = letto.letto() ? QString() : descrizioneErrore(letto.errore) + QStringLiteral("\n") + percorso;
+    return letto;
+}
+
+std::optional<int32_t> colonneSingoleCoda(double colonneSingole)
+{
+    return ArrotondaPariInt32(colonneSingole);
+}
+
+QString erroreColonneSingole()
+{
+    return QStringLiteral("Troppe colonne singole: il loro numero non può essere registrato nel file.");
+}
+
+bool chiudiDestinazione(ScrittoreFileColonne &scrittore, const CodaFileColonne &coda, const QString &percorso,
+                        QString &errore)
+{
+    if (scrittore.chiudi(coda))
+        return true;
+    errore = erroreScrittura(percorso);
+    return false;
+}
+
+QString erroreScrittura(const QString &percorso)
+{
+    return QStringLiteral("Impossibile scrivere il file <") + percorso + QStringLiteral(">.");
+}

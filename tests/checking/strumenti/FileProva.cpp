@@ -1,0 +1,79 @@
+#include "FileProva.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace FileProva {
+
+Colonna colonna(std::initializer_list<int> numeri)
+{
+    Colonna c = 0;
+    for (int n : numeri)
+        c |= bitNumero(n);
+    return c;
+}
+
+QByteArray byte(const std::vector<Colonna> &colonne, const CodaFileColonne &coda)
+{
+    QByteArray b;
+    char r[4];
+    auto aggiungi = [&](uint32_t v) {
+        qToLittleEndian(v, r);
+        b.append(r, 4);
+    };
+    for (Colonna c : colonne)
+        aggiungi(c);
+    aggiungi(coda.pronostico);
+    aggiungi(uint32_t(coda.colonneSingole));
+    const char ultimi[4] = {char(coda.vinciCon), char(coda.volte), char(coda.flagAccorpamento),
+                            char(coda.numerone)};
+    b.append(ultimi, 4);
+    return b;
+}
+
+void scrivi(const QString &percorso, const QByteArray &byte)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << percorso.toStdString();
+    ASSERT_EQ(f.write(byte), byte.size());
+}
+
+QByteArray leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+std::vector<Colonna> integrale(int numeri)
+{
+    std::vector<Colonna> colonne;
+    for (uint32_t m = 0; m < (1u << numeri); ++m) {
+        if (std::popcount(m) != 10)
+            continue;
+        Colonna c = 0;
+        for (int n = 1; n <= numeri; ++n) {
+            if (m & (1u << (n - 1)))
+                c |= bitNumero(n);
+        }
+        colonne.push_back(c);
+    }
+    return colonne;
+}
+
+CodaFileColonne codaProva(Colonna pronostico, int32_t singole, uint8_t flag)
+{
+    CodaFileColonne coda;
+    coda.pronostico = pronostico;
+    coda.colonneSingole = singole;
+    coda.vinciCon = 2;
+    coda.volte = 5;
+    coda.flagAccorpamento = flag;
+    coda.numerone = 17;
+    return coda;
+}
+
+} // namespace FileProva
