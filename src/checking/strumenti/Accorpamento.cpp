@@ -3,10 +3,10 @@
 #include "checking/strumenti/AvanzamentoStrumento.h"
 #include "checking/strumenti/FileStrumento.h"
 #include "checking/strumenti/SottoinsiemiColonna.h"
+#include "checking/strumenti/UscitaStrumento.h"
 #include "core/Arrotonda.h"
 #include "core/Combinatoria.h"
 #include "core/Globali.h"
-#include "model/ScrittoreFileColonne.h"
 
 #include <algorithm>
 
@@ -37,11 +37,10 @@ QString erroreGiaAccorpate()
 class Accorpatore
 {
 public:
-    Accorpatore(const std::vector<Colonna> &origine, int capienzaLista, ScrittoreFileColonne &scrittore,
+    Accorpatore(const std::vector<Colonna> &origine, int capienzaLista, UscitaStrumento &uscita,
                 AvanzamentoStrumento &avanzamento)
-        : m_origine(origine), m_capienza(size_t(capienzaLista)), m_scrittore(scrittore),
-          m_avanzamento(avanzamento), m_molteplicita(numeroChiaviColonna, 0),
-          m_ultimoIngresso(numeroChiaviColonna, 0)
+        : m_origine(origine), m_capienza(size_t(capienzaLista)), m_uscita(uscita), m_avanzamento(avanzamento),
+          m_molteplicita(numeroChiaviColonna, 0), m_ultimoIngresso(numeroChiaviColonna, 0)
     {}
 
     // False when cancelled.
@@ -53,16 +52,13 @@ public:
                 return false;
         }
         for (Colonna c : m_lista)
-            scrivi(c, 1);
+            m_uscita.aggiungi(c);
         mostraContatori();
         for (size_t i = m_letti; i < m_origine.size(); ++i)
-            scrivi(m_origine[i], 1);
+            m_uscita.aggiungi(m_origine[i]);
         mostraContatori();
         return true;
     }
-
-    int64_t record() const { return m_record; }
-    int64_t colonneSingole() const { return m_colonneSingole; }
 
 private:
     struct Rifiuto
@@ -92,7 +88,7 @@ private:
             if (!cresci(p - 1, k, candidato, ultima))
                 break;
             if (bastano(candidato, sottoinsiemi, richieste)) {
-                accetta(candidato, sottoinsiemi);
+                accetta(candidato);
                 p = 0;
             } else {
                 m_rifiuti[p - 1] = {candidato, m_prossimaSerie, uint32_t(ultima - (p - 1))};
@@ -138,9 +134,9 @@ private:
         return trovate >= richieste;
     }
 
-    void accetta(Colonna candidato, int sottoinsiemi)
+    void accetta(Colonna candidato)
     {
-        scrivi(candidato, sottoinsiemi);
+        m_uscita.aggiungi(candidato);
         mostraContatori();
         m_avanzamento.pompa();
         perOgniSottoinsieme(candidato, 10, [this](Colonna s) {
@@ -196,23 +192,16 @@ private:
         }
     }
 
-    void scrivi(Colonna c, int64_t singole)
-    {
-        m_scrittore.aggiungi(c);
-        ++m_record;
-        m_colonneSingole += singole;
-    }
-
     void mostraContatori()
     {
-        m_avanzamento.mostraValore(ColonneAccorpate, m_record);
-        m_avanzamento.mostraValore(ColonneFinali, m_colonneSingole);
+        m_avanzamento.mostraValore(ColonneAccorpate, m_uscita.record());
+        m_avanzamento.mostraValore(ColonneFinali, m_uscita.colonneSingole());
         m_avanzamento.pompa();
     }
 
     const std::vector<Colonna> &m_origine;
     size_t m_capienza;
-    ScrittoreFileColonne &m_scrittore;
+    UscitaStrumento &m_uscita;
     AvanzamentoStrumento &m_avanzamento;
     size_t m_letti = 0;
     std::vector<Colonna> m_lista;
@@ -225,8 +214,6 @@ private:
     // For each set of the current size, the last column that joined the list inside it.
     std::vector<uint32_t> m_ultimoIngresso;
     InsiemeColonne m_coperte;
-    int64_t m_record = 0;
-    int64_t m_colonneSingole = 0;
 };
 
 } // namespace
@@ -261,31 +248,25 @@ Risultato esegui(const QString &origine, const QString &destinazione, int livell
     }
     avanzamento.mostraValore(ColonneIniziali, int64_t(letto.colonne.size()));
 
-    ScrittoreFileColonne scrittore(destinazione);
-    if (!scrittore.apri())
-        return fallito(erroreScrittura(destinazione));
-    Accorpatore accorpatore(letto.colonne, capienzaLista, scrittore, avanzamento);
+    UscitaStrumento uscita(destinazione);
+    if (!uscita.apri(errore))
+        return fallito(errore);
+    Accorpatore accorpatore(letto.colonne, capienzaLista, uscita, avanzamento);
     if (!accorpatore.esegui(livello, massimo)) {
-        scrittore.scarta();
-        r.esito = EsitoStrumento::annullato();
+        r.esito = uscita.annulla();
         return r;
     }
-    if (accorpatore.record() == 0) {
-        scrittore.scarta();
+    if (uscita.record() == 0) {
+        uscita.annulla();
         return r;
-    }
-    const std::optional<int32_t> singole = colonneSingoleCoda(double(accorpatore.colonneSingole()));
-    if (!singole) {
-        scrittore.scarta();
-        return fallito(erroreColonneSingole());
     }
     CodaFileColonne coda = letto.coda;
-    coda.colonneSingole = *singole;
-    coda.flagAccorpamento = accorpatore.colonneSingole() == accorpatore.record() ? 0 : 1;
-    if (!chiudiDestinazione(scrittore, coda, destinazione, errore))
-        return fallito(errore);
-    r.record = int32_t(accorpatore.record());
-    r.colonneSingole = accorpatore.colonneSingole();
+    coda.flagAccorpamento = uscita.colonneSingole() == uscita.record() ? 0 : 1;
+    r.esito = uscita.chiudi(coda, double(uscita.colonneSingole()));
+    if (r.esito.completato()) {
+        r.record = uscita.record();
+        r.colonneSingole = uscita.colonneSingole();
+    }
     return r;
 }
 

@@ -1,8 +1,6 @@
 #include "checking/strumenti/FileStrumento.h"
 
 #include "core/Arrotonda.h"
-#include "model/CodaFileColonne.h"
-#include "model/ScrittoreFileColonne.h"
 
 #include <QFileInfo>
 
@@ -21,9 +19,9 @@ QString destinazioneNonValida(const QString &destinazione, const QStringList &or
     return {};
 }
 
-FileColonneLetto leggiOrigine(const QString &percorso, QString &errore)
+FileColonneLetto leggiOrigine(const QString &percorso, QString &errore, const OpzioniLetturaColonne &opzioni)
 {
-    FileColonneLetto letto = leggiFileColonne(percorso);
+    FileColonneLetto letto = leggiFileColonne(percorso, opzioni);
     errore = letto.letto() ? QString() : descrizioneErrore(letto.errore) + QStringLiteral("\n") + percorso;
     return letto;
 }
@@ -36,15 +34,6 @@ std::optional<int32_t> colonneSingoleCoda(double colonneSingole)
 QString erroreColonneSingole()
 {
     return QStringLiteral("Troppe colonne singole: il loro numero non può essere registrato nel file.");
-}
-
-bool chiudiDestinazione(ScrittoreFileColonne &scrittore, const CodaFileColonne &coda, const QString &percorso,
-                        QString &errore)
-{
-    if (scrittore.chiudi(coda))
-        return true;
-    errore = erroreScrittura(percorso);
-    return false;
 }
 
 QString erroreScrittura(const QString &percorso)

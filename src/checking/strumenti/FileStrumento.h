@@ -8,9 +8,6 @@
 #include <cstdint>
 #include <optional>
 
-class ScrittoreFileColonne;
-struct CodaFileColonne;
-
 // What the column tools share about their files.
 
 // The text that refuses a destination which is, by canonical path, one of the sources; ""
@@ -18,14 +15,10 @@ struct CodaFileColonne;
 QString destinazioneNonValida(const QString &destinazione, const QStringList &origini);
 
 // Reads a source; on failure errore holds the Italian text with the path.
-FileColonneLetto leggiOrigine(const QString &percorso, QString &errore);
+FileColonneLetto leggiOrigine(const QString &percorso, QString &errore,
+                              const OpzioniLetturaColonne &opzioni = {});
 
 // The single-column count as the trailer stores it; empty beyond 32 bits.
 std::optional<int32_t> colonneSingoleCoda(double colonneSingole);
 QString erroreColonneSingole();
-
-// Finishes the destination with its trailer; false, with the Italian text, when the file
-// could not be written (the old file is then kept).
-bool chiudiDestinazione(ScrittoreFileColonne &scrittore, const CodaFileColonne &coda, const QString &percorso,
-                        QString &errore);
 QString erroreScrittura(const QString &percorso);

@@ -11,7 +11,7 @@ class AvanzamentoProva final : public AvanzamentoStrumento
 public:
     explicit AvanzamentoProva(int annullaAllaPompa = -1) : m_annullaAllaPompa(annullaAllaPompa) {}
 
-    void progresso(int64_t fatto, int64_t totale) override { barre.push_back(int(fatto * 100 / totale)); }
+    void progresso(int64_t fatto, int64_t totale) override { barre.push_back(percentuale(fatto, totale)); }
     void pompa() override
     {
         if (++pompe == m_annullaAllaPompa)

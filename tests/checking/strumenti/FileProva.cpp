@@ -64,6 +64,14 @@ std::vector<Colonna> integrale(int numeri)
     return colonne;
 }
 
+Colonna casuale(std::mt19937 &caso, int quanti)
+{
+    Colonna c = 0;
+    while (quantiNumeri(c) < quanti)
+        c |= bitNumero(1 + int(caso() % 20));
+    return c;
+}
+
 CodaFileColonne codaProva(Colonna pronostico, int32_t singole, uint8_t flag)
 {
     CodaFileColonne coda;

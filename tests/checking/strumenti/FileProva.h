@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 // Column files built byte by byte for the column tools' tests.
@@ -19,6 +20,8 @@ void scrivi(const QString &percorso, const QByteArray &byte);
 QByteArray leggi(const QString &percorso);
 // Every 10-number column of the numbers 1..numeri, in the order of their bit patterns.
 std::vector<Colonna> integrale(int numeri);
+// A column of `quanti` numbers drawn at random.
+Colonna casuale(std::mt19937 &caso, int quanti);
 // A trailer with every field set, so that a test sees which ones a tool keeps.
 CodaFileColonne codaProva(Colonna pronostico, int32_t singole, uint8_t flag = 0);
 
