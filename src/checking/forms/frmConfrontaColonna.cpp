@@ -1,0 +1,33 @@
+#include "checking/forms/frmConfrontaColonna.h"
+
+#include "checking/strumenti/ConfrontoColonne.h"
+
+frmConfrontaColonna::frmConfrontaColonna(QWidget *parent) : FinestraStrumento(Aspetto{}, parent)
+{
+    aggiungiRiga(QStringLiteral("Gruppi colonne in memoria:"));
+    aggiungiRiga(QStringLiteral("Gruppi colonne da disco:"));
+    aggiungiRiga(QStringLiteral("Gruppi colonne scoperte:"));
+    aggiungiRiga(QStringLiteral("Colonne singole scoperte:"));
+}
+
+void frmConfrontaColonna::RunMe(const QString &memoria, const QString &disco, const QString &destinazione,
+                                int garanzia)
+{
+    m_memoria = memoria;
+    m_disco = disco;
+    m_destinazione = destinazione;
+    m_garanzia = garanzia;
+    setWindowTitle(QStringLiteral("Confronto colonne a garanzia %1 in corso...").arg(garanzia));
+    proteggiDestinazione(destinazione, {memoria, disco});
+    exec();
+}
+
+EsitoStrumento frmConfrontaColonna::lavora()
+{
+    return ConfrontoColonne::esegui(m_memoria, m_disco, m_destinazione, m_garanzia, *this).esito;
+}
+
+void frmConfrontaColonna::mostraConclusione()
+{
+    setWindowTitle(QStringLiteral("Confronto colonne a garanzia %1 terminato.").arg(m_garanzia));
+}
