@@ -1,0 +1,139 @@
+#include "ui/main/frmMain.h"
+
+#include "checking/forms/frmAccorpamento.h"
+#include "checking/forms/frmAccorpamentoLivello.h"
+#include "checking/forms/frmAggiungiFisse.h"
+#include "checking/forms/frmConfrontaColonna.h"
+#include "checking/forms/frmMischiaColonne.h"
+#include "checking/forms/frmSommaFile.h"
+#include "checking/forms/frmSommaSelezione.h"
+#include "checking/strumenti/FileStrumento.h"
+#include "core/ErroreNumerato.h"
+#include "core/FiltriDialogo.h"
+#include "core/Globali.h"
+#include "core/Prompter.h"
+#include "core/mkzFunzioniFile.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "model/clsSistema.h"
+
+#include <QAction>
+#include <QFile>
+
+namespace {
+
+// The column file to read and the one to write, picked in the column files' folder; "" when
+// the user cancels.
+QString scegliOrigine(const QString &titolo)
+{
+    return Prompter::get().apriFile(titolo, gPathDefaultColonne, filtroQt(gFiltroColonne));
+}
+QString scegliDestinazione(const QString &titolo)
+{
+    return Prompter::get().salvaFile(titolo, gPathDefaultColonne, filtroQt(gFiltroColonne));
+}
+
+// The system's columns merged: the new file takes the old one's place only once it is whole,
+// and the counts change with it; anything less leaves columns and counts as they were.
+void accorpamentoSistema(frmMain &finestra)
+{
+    const QAction *voce = finestra.registro().azione(QStringLiteral("mnuGestioneAccorpamento"));
+    if (!voce || !voce->isEnabled())
+        return;
+    clsSistema &sistema = finestra.sistema();
+    const QString origine = sistema.NomeFileColonne();
+    QString temporaneo;
+    try {
+        temporaneo = mkzFileTemporaneoNome();
+    } catch (const ErroreNumerato &) {
+        return;
+    }
+    int massimo = 0;
+    const int livello = frmAccorpamentoLivello(&finestra).RunMe(massimo);
+    if (livello >= 0) {
+        double colonneSingole = sistema.ProspettoColonneNonAccorpate();
+        const double record =
+            frmAccorpamento(&finestra).RunMe(origine, temporaneo, livello, massimo, colonneSingole);
+        if (record > 0 && sostituisciFile(temporaneo, origine)) {
+            sistema.setProspettoColonneAccorpate(record);
+            sistema.setProspettoColonneNonAccorpate(colonneSingole);
+        }
+    }
+    QFile::remove(temporaneo);
+    finestra.AggiornaStato();
+}
+
+// A picked file merged into another. The merge writes nothing when it produces nothing, so a
+// file it was to replace is left alone then.
+void accorpamentoFile(QWidget *finestra)
+{
+    const QString titolo = QStringLiteral("Selezionare il file colonne...");
+    const QString origine = scegliOrigine(titolo);
+    if (origine.isEmpty())
+        return;
+    const QString destinazione = scegliDestinazione(titolo);
+    if (destinazione.isEmpty())
+        return;
+    int massimo = 0;
+    const int livello = frmAccorpamentoLivello(finestra).RunMe(massimo);
+    if (livello < 0)
+        return;
+    // A destination that is the source is refused by the merge itself, without a question.
+    if (destinazioneNonValida(destinazione, {origine}).isEmpty() &&
+        mkzConfermaSovrascrittura(destinazione) != 1)
+        return;
+    double colonneSingole = 0;
+    frmAccorpamento(finestra).RunMe(origine, destinazione, livello, massimo, colonneSingole);
+}
+
+} // namespace
+
+// The column tools: merging the system's columns (Gestione) and, on any column file, merging,
+// joining, comparing at a guarantee, shuffling and adding fixed numbers (Strumenti).
+void frmMain::collegaStrumentiColonne()
+{
+    m_registro.collega(QStringLiteral("mnuGestioneAccorpamento"), [this] { accorpamentoSistema(*this); });
+    m_registro.collega(QStringLiteral("mnuStrumentiGestioneAccorpamento"),
+                       [this] { accorpamentoFile(this); });
+    for (int t = 0; t < 2; ++t) {
+        m_registro.collega(QStringLiteral("mnuStrumentiSommaCol%1").arg(t), [this, t] {
+            QStringList file;
+            if (!frmSommaSelezione(this).RunMe(file))
+                return;
+            const QString destinazione =
+                scegliDestinazione(QStringLiteral("Selezionare il file di destinazione..."));
+            if (destinazione.isEmpty())
+                return;
+            int32_t senzaUguali = t;
+            frmSommaFile(this).RunMe(destinazione, file, senzaUguali);
+        });
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_registro.collega(QStringLiteral("mnuStrumentiConfrontaGar%1").arg(i), [this, i] {
+            const QString memoria = scegliOrigine(QStringLiteral("Selezionare il file in MEMORIA..."));
+            if (memoria.isEmpty())
+                return;
+            const QString disco = scegliOrigine(QStringLiteral("Selezionare il file da DISCO..."));
+            if (disco.isEmpty())
+                return;
+            const QString destinazione =
+                scegliDestinazione(QStringLiteral("Selezionare il file per le colonne SCOPERTE..."));
+            if (destinazione.isEmpty())
+                return;
+            frmConfrontaColonna(this).RunMe(memoria, disco, destinazione, 10 - i);
+        });
+    }
+    m_registro.collega(QStringLiteral("mnuStrumentiMischia"), [this] {
+        const QString origine = scegliOrigine(QStringLiteral("Selezionare il file da mischiare..."));
+        if (origine.isEmpty())
+            return;
+        const QString destinazione =
+            scegliDestinazione(QStringLiteral("Selezionare il file destinazione mischiato..."));
+        if (destinazione.isEmpty())
+            return;
+        frmMischiaColonne(this).RunMe(origine, destinazione);
+    });
+    m_registro.collega(QStringLiteral("mnuStrumentiAggiungi"), [this] {
+        frmAggiungiFisse finestra(this);
+        finestra.exec();
+    });
+}
