@@ -2,7 +2,13 @@
 // comparison of a whole integral against a full memory file, joining, adding fixed numbers
 // and shuffling 184,756 columns.
 #include "checking/strumenti/Accorpamento.h"
+#include "checking/strumenti/AggiuntaFisse.h"
 #include "checking/strumenti/AvanzamentoStrumento.h"
+#include "checking/strumenti/ConfrontoColonne.h"
+#include "checking/strumenti/MischiaColonne.h"
+#include "checking/strumenti/SommaFile.h"
+#include "checking/strumenti/SottoinsiemiColonna.h"
+#include "core/Casuale.h"
 #include "engine/sorgenti/SviluppoIntegrale.h"
 #include "model/ScrittoreFileColonne.h"
 
@@ -10,7 +16,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -45,6 +53,40 @@ QString integrale(int numeri)
     return file;
 }
 
+QString scriviColonne(const QString &nome, const std::vector<Colonna> &colonne)
+{
+    const QString file = percorso(nome);
+    ScrittoreFileColonne scrittore(file);
+    scrittore.apri();
+    for (Colonna c : colonne)
+        scrittore.aggiungi(c);
+    scrittore.chiudi(1, 0, 0);
+    return file;
+}
+
+// 30,000 random columns of the 20 numbers, and 184,756 columns none of them covers at 10:
+// the integral without them, topped up with its first columns again.
+std::pair<QString, QString> memoriaEDisco()
+{
+    static std::pair<QString, QString> fatti;
+    if (!fatti.first.isEmpty())
+        return fatti;
+    std::vector<Colonna> tutte;
+    perOgniSottoinsieme(mascheraNumeri, 10, [&tutte](Colonna c) {
+        tutte.push_back(c);
+        return true;
+    });
+    std::mt19937 caso(1);
+    std::shuffle(tutte.begin(), tutte.end(), caso);
+    const std::vector<Colonna> memoria(tutte.begin(), tutte.begin() + 30000);
+    std::vector<Colonna> disco(tutte.begin() + 30000, tutte.end());
+    for (size_t i = 0; disco.size() < tutte.size(); ++i)
+        disco.push_back(disco[i]);
+    fatti = {scriviColonne(QStringLiteral("memoria.Cvc"), memoria),
+             scriviColonne(QStringLiteral("disco.Cvc"), disco)};
+    return fatti;
+}
+
 void BM_Accorpamento(benchmark::State &state)
 {
     const int numeri = int(state.range(0));
@@ -65,5 +107,51 @@ BENCHMARK(BM_Accorpamento)
     ->Args({20, 10})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+void BM_Confronto(benchmark::State &state)
+{
+    const auto [memoria, disco] = memoriaEDisco();
+    AvanzamentoStrumentoMuto muto;
+    ConfrontoColonne::Risultato r;
+    for (auto _ : state) {
+        r = ConfrontoColonne::esegui(memoria, disco, percorso(QStringLiteral("scoperte.Cvc")),
+                                     int(state.range(0)), muto);
+    }
+    state.counters["scoperte"] = double(r.record);
+}
+BENCHMARK(BM_Confronto)->Arg(10)->Arg(7)->Unit(benchmark::kMillisecond);
+
+void BM_SommaSenzaUguali(benchmark::State &state)
+{
+    const QString file = integrale(20);
+    AvanzamentoStrumentoMuto muto;
+    SommaFile::Risultato r;
+    for (auto _ : state)
+        r = SommaFile::esegui(percorso(QStringLiteral("somma.Cvc")), {file, file}, true, muto);
+    state.counters["record"] = double(r.record);
+}
+BENCHMARK(BM_SommaSenzaUguali)->Unit(benchmark::kMillisecond);
+
+void BM_AggiuntaFisse(benchmark::State &state)
+{
+    const QString file = integrale(20);
+    AvanzamentoStrumentoMuto muto;
+    AggiuntaFisse::Risultato r;
+    for (auto _ : state)
+        r = AggiuntaFisse::esegui(file, percorso(QStringLiteral("fisse.Cvc")), bitNumero(20), muto);
+    state.counters["singole"] = double(r.colonneSingole);
+}
+BENCHMARK(BM_AggiuntaFisse)->Unit(benchmark::kMillisecond);
+
+void BM_Mischia(benchmark::State &state)
+{
+    const QString file = integrale(20);
+    AvanzamentoStrumentoMuto muto;
+    Casuale casuale;
+    for (auto _ : state)
+        MischiaColonne::esegui(file, percorso(QStringLiteral("mischiato.Cvc")), casuale,
+                               MischiaColonne::Seme::DaOrologio, muto);
+}
+BENCHMARK(BM_Mischia)->Unit(benchmark::kMillisecond);
 
 } // namespace
