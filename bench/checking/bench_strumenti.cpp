@@ -93,7 +93,7 @@ void BM_Accorpamento(benchmark::State &state)
     const int livello = int(state.range(1));
     const QString origine = integrale(numeri);
     AvanzamentoStrumentoMuto muto;
-    Accorpamento::Risultato r;
+    RisultatoStrumento r;
     for (auto _ : state)
         r = Accorpamento::esegui(origine, percorso(QStringLiteral("accorpato.Cvc")), livello, 14, muto);
     state.counters["record"] = double(r.record);
@@ -112,7 +112,7 @@ void BM_Confronto(benchmark::State &state)
 {
     const auto [memoria, disco] = memoriaEDisco();
     AvanzamentoStrumentoMuto muto;
-    ConfrontoColonne::Risultato r;
+    RisultatoStrumento r;
     for (auto _ : state) {
         r = ConfrontoColonne::esegui(memoria, disco, percorso(QStringLiteral("scoperte.Cvc")),
                                      int(state.range(0)), muto);
@@ -125,7 +125,7 @@ void BM_SommaSenzaUguali(benchmark::State &state)
 {
     const QString file = integrale(20);
     AvanzamentoStrumentoMuto muto;
-    SommaFile::Risultato r;
+    RisultatoStrumento r;
     for (auto _ : state)
         r = SommaFile::esegui(percorso(QStringLiteral("somma.Cvc")), {file, file}, true, muto);
     state.counters["record"] = double(r.record);
@@ -136,7 +136,7 @@ void BM_AggiuntaFisse(benchmark::State &state)
 {
     const QString file = integrale(20);
     AvanzamentoStrumentoMuto muto;
-    AggiuntaFisse::Risultato r;
+    RisultatoStrumento r;
     for (auto _ : state)
         r = AggiuntaFisse::esegui(file, percorso(QStringLiteral("fisse.Cvc")), bitNumero(20), muto);
     state.counters["singole"] = double(r.colonneSingole);

@@ -85,9 +85,9 @@ void FinestraStrumento::mostraStato(const QString &testo)
         m_stato->setText(testo);
 }
 
-void FinestraStrumento::proteggiDestinazione(const QString &destinazione, const QStringList &origini)
+void FinestraStrumento::impostaFile(const QString &destinazione, const QStringList &origini, bool conDomanda)
 {
-    m_proteggi = true;
+    m_proteggi = conDomanda;
     m_destinazione = destinazione;
     m_origini = origini;
 }

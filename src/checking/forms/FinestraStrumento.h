@@ -48,9 +48,12 @@ protected:
     QLabel *descrizione(int riga) const { return m_descrizioni.at(riga); }
     void mostraStato(const QString &testo);
 
-    // Asks before replacing an existing destination, and refuses one that is a source; then the
-    // tool reads and writes nothing when the user does not want to go on.
-    void proteggiDestinazione(const QString &destinazione, const QStringList &origini);
+    // The files of the run. With conDomanda the destination is protected before the work starts:
+    // one that is a source is refused, and an existing one is replaced only if the user agrees;
+    // otherwise the tool reads and writes nothing.
+    void impostaFile(const QString &destinazione, const QStringList &origini, bool conDomanda = true);
+    const QString &destinazione() const { return m_destinazione; }
+    const QStringList &origini() const { return m_origini; }
     // Runs the tool; called once, when the window is first shown.
     virtual EsitoStrumento lavora() = 0;
     // The caption or status line the window shows once the work has ended.

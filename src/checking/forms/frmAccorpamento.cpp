@@ -18,8 +18,7 @@ frmAccorpamento::frmAccorpamento(QWidget *parent)
 double frmAccorpamento::RunMe(const QString &origine, const QString &destinazione, int livello, int massimo,
                               double &colonneSingole)
 {
-    m_origine = origine;
-    m_destinazione = destinazione;
+    impostaFile(destinazione, {origine}, false);
     m_livello = livello;
     m_massimo = massimo;
     setWindowTitle(QStringLiteral("Accorpamento colonne (Livello %1)").arg(livello));
@@ -33,7 +32,7 @@ double frmAccorpamento::RunMe(const QString &origine, const QString &destinazion
 
 EsitoStrumento frmAccorpamento::lavora()
 {
-    m_risultato = Accorpamento::esegui(m_origine, m_destinazione, m_livello, m_massimo, *this);
+    m_risultato = Accorpamento::esegui(origini().first(), destinazione(), m_livello, m_massimo, *this);
     return m_risultato.esito;
 }
 

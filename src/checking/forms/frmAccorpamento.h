@@ -23,9 +23,7 @@ protected:
     void mostraConclusione() override;
 
 private:
-    QString m_origine;
-    QString m_destinazione;
     int m_livello = 0;
     int m_massimo = Accorpamento::NumeriMassimi;
-    Accorpamento::Risultato m_risultato;
+    RisultatoStrumento m_risultato;
 };

@@ -15,8 +15,6 @@ frmAggiungiFisseMonitor::frmAggiungiFisseMonitor(QWidget *parent) : FinestraStru
 void frmAggiungiFisseMonitor::RunMe(const QString &origine, const QString &destinazione,
                                     const std::array<int16_t, 21> &segni)
 {
-    m_origine = origine;
-    m_destinazione = destinazione;
     m_fisse = 0;
     for (int n = 1; n <= 20; ++n) {
         if (segni[size_t(n)] == 1)
@@ -24,13 +22,13 @@ void frmAggiungiFisseMonitor::RunMe(const QString &origine, const QString &desti
     }
     setWindowTitle(QStringLiteral("Aggiunta fisse in corso..."));
     mostraValore(AggiuntaFisse::FisseDaAggiungere, quantiNumeri(m_fisse));
-    proteggiDestinazione(destinazione, {origine});
+    impostaFile(destinazione, {origine});
     exec();
 }
 
 EsitoStrumento frmAggiungiFisseMonitor::lavora()
 {
-    return AggiuntaFisse::esegui(m_origine, m_destinazione, m_fisse, *this).esito;
+    return AggiuntaFisse::esegui(origini().first(), destinazione(), m_fisse, *this).esito;
 }
 
 void frmAggiungiFisseMonitor::mostraConclusione()

@@ -24,7 +24,5 @@ protected:
     void mostraConclusione() override;
 
 private:
-    QString m_origine;
-    QString m_destinazione;
     Colonna m_fisse = 0;
 };

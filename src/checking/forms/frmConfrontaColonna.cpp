@@ -13,18 +13,15 @@ frmConfrontaColonna::frmConfrontaColonna(QWidget *parent) : FinestraStrumento(As
 void frmConfrontaColonna::RunMe(const QString &memoria, const QString &disco, const QString &destinazione,
                                 int garanzia)
 {
-    m_memoria = memoria;
-    m_disco = disco;
-    m_destinazione = destinazione;
     m_garanzia = garanzia;
     setWindowTitle(QStringLiteral("Confronto colonne a garanzia %1 in corso...").arg(garanzia));
-    proteggiDestinazione(destinazione, {memoria, disco});
+    impostaFile(destinazione, {memoria, disco});
     exec();
 }
 
 EsitoStrumento frmConfrontaColonna::lavora()
 {
-    return ConfrontoColonne::esegui(m_memoria, m_disco, m_destinazione, m_garanzia, *this).esito;
+    return ConfrontoColonne::esegui(origini()[0], origini()[1], destinazione(), m_garanzia, *this).esito;
 }
 
 void frmConfrontaColonna::mostraConclusione()

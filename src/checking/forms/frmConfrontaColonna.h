@@ -19,8 +19,5 @@ protected:
     void mostraConclusione() override;
 
 private:
-    QString m_memoria;
-    QString m_disco;
-    QString m_destinazione;
     int m_garanzia = 10;
 };

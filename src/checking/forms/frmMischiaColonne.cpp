@@ -12,16 +12,14 @@ frmMischiaColonne::frmMischiaColonne(QWidget *parent) : FinestraStrumento(Aspett
 
 void frmMischiaColonne::RunMe(const QString &origine, const QString &destinazione)
 {
-    m_origine = origine;
-    m_destinazione = destinazione;
     setWindowTitle(QStringLiteral("Swap colonne in corso..."));
-    proteggiDestinazione(destinazione, {origine});
+    impostaFile(destinazione, {origine});
     exec();
 }
 
 EsitoStrumento frmMischiaColonne::lavora()
 {
-    return MischiaColonne::esegui(m_origine, m_destinazione, Casuale::globale(),
+    return MischiaColonne::esegui(origini().first(), destinazione(), Casuale::globale(),
                                   MischiaColonne::Seme::DaOrologio, *this);
 }
 

@@ -17,8 +17,4 @@ public:
 protected:
     EsitoStrumento lavora() override;
     void mostraConclusione() override;
-
-private:
-    QString m_origine;
-    QString m_destinazione;
 };

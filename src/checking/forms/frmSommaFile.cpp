@@ -13,17 +13,15 @@ frmSommaFile::frmSommaFile(QWidget *parent) : FinestraStrumento(Aspetto{}, paren
 
 void frmSommaFile::RunMe(const QString &destinazione, const QStringList &origini, int32_t &senzaUguali)
 {
-    m_destinazione = destinazione;
-    m_origini = origini;
     m_senzaUguali = senzaUguali == 1;
     setWindowTitle(QStringLiteral("Somma file in corso..."));
-    proteggiDestinazione(destinazione, origini);
+    impostaFile(destinazione, origini);
     exec();
 }
 
 EsitoStrumento frmSommaFile::lavora()
 {
-    return SommaFile::esegui(m_destinazione, m_origini, m_senzaUguali, *this).esito;
+    return SommaFile::esegui(destinazione(), origini(), m_senzaUguali, *this).esito;
 }
 
 void frmSommaFile::mostraConclusione()

@@ -24,7 +24,5 @@ protected:
     void mostraConclusione() override;
 
 private:
-    QString m_destinazione;
-    QStringList m_origini;
     bool m_senzaUguali = false;
 };

@@ -218,56 +218,45 @@ private:
 
 } // namespace
 
-Risultato esegui(const QString &origine, const QString &destinazione, int livello, int massimo,
-                 AvanzamentoStrumento &avanzamento)
+RisultatoStrumento esegui(const QString &origine, const QString &destinazione, int livello, int massimo,
+                          AvanzamentoStrumento &avanzamento)
 {
     return esegui(origine, destinazione, livello, massimo, avanzamento, MassimoLista);
 }
 
-Risultato esegui(const QString &origine, const QString &destinazione, int livello, int massimo,
-                 AvanzamentoStrumento &avanzamento, int capienzaLista)
+RisultatoStrumento esegui(const QString &origine, const QString &destinazione, int livello, int massimo,
+                          AvanzamentoStrumento &avanzamento, int capienzaLista)
 {
-    Risultato r;
-    auto fallito = [&r](const QString &testo) {
-        r.esito = EsitoStrumento::fallito(testo);
-        return r;
-    };
     if (const QString errore = destinazioneNonValida(destinazione, {origine}); !errore.isEmpty())
-        return fallito(errore);
+        return RisultatoStrumento::fallito(errore);
     QString errore;
     const FileColonneLetto letto = leggiOrigine(origine, errore);
     if (!letto.letto())
-        return fallito(errore);
+        return RisultatoStrumento::fallito(errore);
     if (letto.coda.flagAccorpamento != 0)
-        return fallito(erroreGiaAccorpate());
+        return RisultatoStrumento::fallito(erroreGiaAccorpate());
     for (Colonna c : letto.colonne) {
         if (quantiNumeri(c) > 10)
-            return fallito(erroreGiaAccorpate());
+            return RisultatoStrumento::fallito(erroreGiaAccorpate());
         if (quantiNumeri(c) < 10)
-            return fallito(QStringLiteral("Errore!\nIl file contiene colonne con meno di 10 numeri."));
+            return RisultatoStrumento::fallito(
+                QStringLiteral("Errore!\nIl file contiene colonne con meno di 10 numeri."));
     }
     avanzamento.mostraValore(ColonneIniziali, int64_t(letto.colonne.size()));
 
     UscitaStrumento uscita(destinazione);
     if (!uscita.apri(errore))
-        return fallito(errore);
+        return RisultatoStrumento::fallito(errore);
     Accorpatore accorpatore(letto.colonne, capienzaLista, uscita, avanzamento);
-    if (!accorpatore.esegui(livello, massimo)) {
-        r.esito = uscita.annulla();
-        return r;
-    }
+    if (!accorpatore.esegui(livello, massimo))
+        return {uscita.annulla()};
     if (uscita.record() == 0) {
         uscita.annulla();
-        return r;
+        return {};
     }
     CodaFileColonne coda = letto.coda;
     coda.flagAccorpamento = uscita.colonneSingole() == uscita.record() ? 0 : 1;
-    r.esito = uscita.chiudi(coda, double(uscita.colonneSingole()));
-    if (r.esito.completato()) {
-        r.record = uscita.record();
-        r.colonneSingole = uscita.colonneSingole();
-    }
-    return r;
+    return uscita.concludi(coda);
 }
 
 } // namespace Accorpamento

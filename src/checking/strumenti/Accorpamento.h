@@ -25,21 +25,13 @@ inline constexpr int MassimoLista = 10000;
 // work columns for it to be written, at `livello` 0..10.
 int fabbisogno(int numeri, int livello);
 
-struct Risultato
-{
-    EsitoStrumento esito;
-    // The records written; 0 when nothing was produced, and then no file was written.
-    int32_t record = 0;
-    int64_t colonneSingole = 0;
-};
-
 // Merges `origine` into `destinazione` at `livello` 0..10 with columns of at most `massimo`
 // numbers (11..14). An existing destination is replaced only by a complete file.
-Risultato esegui(const QString &origine, const QString &destinazione, int livello, int massimo,
-                 AvanzamentoStrumento &avanzamento);
+RisultatoStrumento esegui(const QString &origine, const QString &destinazione, int livello, int massimo,
+                          AvanzamentoStrumento &avanzamento);
 // The same with a work list of another capacity, so that a small file can show what a large
 // one does once its list is full.
-Risultato esegui(const QString &origine, const QString &destinazione, int livello, int massimo,
-                 AvanzamentoStrumento &avanzamento, int capienzaLista);
+RisultatoStrumento esegui(const QString &origine, const QString &destinazione, int livello, int massimo,
+                          AvanzamentoStrumento &avanzamento, int capienzaLista);
 
 } // namespace Accorpamento

@@ -6,29 +6,24 @@
 
 namespace AggiuntaFisse {
 
-Risultato esegui(const QString &origine, const QString &destinazione, Colonna fisse,
-                 AvanzamentoStrumento &avanzamento)
+RisultatoStrumento esegui(const QString &origine, const QString &destinazione, Colonna fisse,
+                          AvanzamentoStrumento &avanzamento)
 {
-    Risultato r;
-    auto fallito = [&r](const QString &testo) {
-        r.esito = EsitoStrumento::fallito(testo);
-        return r;
-    };
     fisse &= mascheraNumeri;
     avanzamento.mostraValore(FisseDaAggiungere, quantiNumeri(fisse));
     if (QString errore = destinazioneNonValida(destinazione, {origine}); !errore.isEmpty())
-        return fallito(errore);
+        return RisultatoStrumento::fallito(errore);
     QString errore;
     const FileColonneLetto letto = leggiOrigine(origine, errore);
     if (!letto.letto())
-        return fallito(errore);
+        return RisultatoStrumento::fallito(errore);
     const int64_t totale = int64_t(letto.colonne.size());
     avanzamento.mostraValore(ColonneOrigine, letto.coda.colonneSingole);
     avanzamento.mostraValore(GruppiOrigine, totale);
 
     UscitaStrumento uscita(destinazione);
     if (!uscita.apri(errore))
-        return fallito(errore);
+        return RisultatoStrumento::fallito(errore);
     PassoAggiornamento passo(avanzamento, totale);
     for (int64_t i = 0; i < totale; ++i) {
         const Colonna c = letto.colonne[size_t(i)] | fisse;
@@ -47,14 +42,12 @@ Risultato esegui(const QString &origine, const QString &destinazione, Colonna fi
     CodaFileColonne coda = letto.coda;
     coda.pronostico |= fisse;
     coda.flagAccorpamento = uscita.colonneSingole() > totale ? 1 : 0;
-    r.esito = uscita.chiudi(coda, double(uscita.colonneSingole()));
-    if (!r.esito.completato())
-        return r;
-    avanzamento.progresso(totale, totale);
-    avanzamento.mostraValore(GruppiElaborati, totale);
-    avanzamento.mostraValore(ColonneFinali, uscita.colonneSingole());
-    r.record = uscita.record();
-    r.colonneSingole = uscita.colonneSingole();
+    const RisultatoStrumento r = uscita.concludi(coda);
+    if (r.esito.completato()) {
+        avanzamento.progresso(totale, totale);
+        avanzamento.mostraValore(GruppiElaborati, totale);
+        avanzamento.mostraValore(ColonneFinali, r.colonneSingole);
+    }
     return r;
 }
 

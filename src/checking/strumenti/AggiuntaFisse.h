@@ -22,14 +22,7 @@ enum Riga {
     ColonneFinali = 4
 };
 
-struct Risultato
-{
-    EsitoStrumento esito;
-    int32_t record = 0;
-    int64_t colonneSingole = 0;
-};
-
-Risultato esegui(const QString &origine, const QString &destinazione, Colonna fisse,
-                 AvanzamentoStrumento &avanzamento);
+RisultatoStrumento esegui(const QString &origine, const QString &destinazione, Colonna fisse,
+                          AvanzamentoStrumento &avanzamento);
 
 } // namespace AggiuntaFisse

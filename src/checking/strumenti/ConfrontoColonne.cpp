@@ -66,34 +66,29 @@ private:
 
 } // namespace
 
-Risultato esegui(const QString &memoria, const QString &disco, const QString &destinazione, int garanzia,
-                 AvanzamentoStrumento &avanzamento)
+RisultatoStrumento esegui(const QString &memoria, const QString &disco, const QString &destinazione,
+                          int garanzia, AvanzamentoStrumento &avanzamento)
 {
-    Risultato r;
-    auto fallito = [&r](const QString &testo) {
-        r.esito = EsitoStrumento::fallito(testo);
-        return r;
-    };
     if (QString errore = destinazioneNonValida(destinazione, {memoria, disco}); !errore.isEmpty())
-        return fallito(errore);
+        return RisultatoStrumento::fallito(errore);
     QString errore;
     const FileColonneLetto inMemoria = leggiOrigine(memoria, errore);
     if (!inMemoria.letto())
-        return fallito(errore);
+        return RisultatoStrumento::fallito(errore);
     if (inMemoria.colonne.size() > size_t(MassimoMemoria)) {
-        return fallito(QStringLiteral("Troppe colonne in memoria! (MAX ") +
-                       QLocale().toString(MassimoMemoria) + QStringLiteral(")"));
+        return RisultatoStrumento::fallito(QStringLiteral("Troppe colonne in memoria! (MAX ") +
+                                           QLocale().toString(MassimoMemoria) + QStringLiteral(")"));
     }
     avanzamento.mostraValore(GruppiMemoria, int64_t(inMemoria.colonne.size()));
     const FileColonneLetto daDisco = leggiOrigine(disco, errore);
     if (!daDisco.letto())
-        return fallito(errore);
+        return RisultatoStrumento::fallito(errore);
     const int64_t totale = int64_t(daDisco.colonne.size());
     avanzamento.mostraValore(GruppiDisco, totale);
 
     UscitaStrumento uscita(destinazione);
     if (!uscita.apri(errore))
-        return fallito(errore);
+        return RisultatoStrumento::fallito(errore);
     auto mostraScoperte = [&] {
         avanzamento.mostraValore(GruppiScoperti, uscita.record());
         avanzamento.mostraValore(ColonneScoperte, uscita.colonneSingole());
@@ -104,28 +99,24 @@ Risultato esegui(const QString &memoria, const QString &disco, const QString &de
         const Colonna d = daDisco.colonne[size_t(i)];
         if (!copertura.coperta(d))
             uscita.aggiungi(d);
-        if (!passo.conta(i + 1, mostraScoperte)) {
-            r.esito = uscita.annulla();
-            return r;
-        }
+        if (!passo.conta(i + 1, mostraScoperte))
+            return {uscita.annulla()};
     }
+    RisultatoStrumento r;
     if (uscita.record() == 0) {
         // Nothing uncovered leaves no file, also where one was about to be replaced.
         uscita.annulla();
         QFile::remove(destinazione);
-        r.esito = {};
     } else {
         CodaFileColonne coda = daDisco.coda;
         coda.pronostico = inMemoria.coda.pronostico | daDisco.coda.pronostico;
         coda.flagAccorpamento = uscita.colonneSingole() > uscita.record() ? 1 : 0;
-        r.esito = uscita.chiudi(coda, double(uscita.colonneSingole()));
-        if (!r.esito.completato())
-            return r;
+        r = uscita.concludi(coda);
     }
-    avanzamento.progresso(totale, totale);
-    mostraScoperte();
-    r.record = uscita.record();
-    r.colonneSingole = uscita.colonneSingole();
+    if (r.esito.completato()) {
+        avanzamento.progresso(totale, totale);
+        mostraScoperte();
+    }
     return r;
 }
 

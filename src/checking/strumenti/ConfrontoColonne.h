@@ -18,15 +18,8 @@ enum Riga { GruppiMemoria = 0, GruppiDisco = 1, GruppiScoperti = 2, ColonneScope
 
 inline constexpr int MassimoMemoria = 30000;
 
-struct Risultato
-{
-    EsitoStrumento esito;
-    int32_t record = 0;
-    int64_t colonneSingole = 0;
-};
-
 // Compares at `garanzia` 7..10. With no uncovered column the destination is left absent.
-Risultato esegui(const QString &memoria, const QString &disco, const QString &destinazione, int garanzia,
-                 AvanzamentoStrumento &avanzamento);
+RisultatoStrumento esegui(const QString &memoria, const QString &disco, const QString &destinazione,
+                          int garanzia, AvanzamentoStrumento &avanzamento);
 
 } // namespace ConfrontoColonne

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // How a column tool's run ended. An error carries the Italian text the window shows.
 struct EsitoStrumento
 {
@@ -14,4 +16,15 @@ struct EsitoStrumento
 
     static EsitoStrumento annullato() { return {Stato::Annullato, {}}; }
     static EsitoStrumento fallito(const QString &testo) { return {Stato::Errore, testo}; }
+};
+
+// What a tool that writes a column file produced: once it completed, the records written and
+// the single 10-number columns they stand for.
+struct RisultatoStrumento
+{
+    EsitoStrumento esito;
+    int32_t record = 0;
+    int64_t colonneSingole = 0;
+
+    static RisultatoStrumento fallito(const QString &testo) { return {EsitoStrumento::fallito(testo)}; }
 };

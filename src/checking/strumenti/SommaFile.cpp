@@ -30,16 +30,11 @@ CodaFileColonne codaUnita(const std::vector<CodaFileColonne> &code)
 
 } // namespace
 
-Risultato esegui(const QString &destinazione, const QStringList &origini, bool senzaUguali,
-                 AvanzamentoStrumento &avanzamento)
+RisultatoStrumento esegui(const QString &destinazione, const QStringList &origini, bool senzaUguali,
+                          AvanzamentoStrumento &avanzamento)
 {
-    Risultato r;
-    auto fallito = [&r](const QString &testo) {
-        r.esito = EsitoStrumento::fallito(testo);
-        return r;
-    };
     if (QString errore = destinazioneNonValida(destinazione, origini); !errore.isEmpty())
-        return fallito(errore);
+        return RisultatoStrumento::fallito(errore);
     QString errore;
     OpzioniLetturaColonne soloCoda;
     soloCoda.soloCoda = true;
@@ -49,7 +44,7 @@ Risultato esegui(const QString &destinazione, const QStringList &origini, bool s
     for (const QString &origine : origini) {
         const FileColonneLetto letto = leggiOrigine(origine, errore, soloCoda);
         if (!letto.letto())
-            return fallito(errore);
+            return RisultatoStrumento::fallito(errore);
         code.push_back(letto.coda);
         singoleOrigine += letto.coda.colonneSingole;
         totale += letto.coda.numeroColonne;
@@ -59,7 +54,7 @@ Risultato esegui(const QString &destinazione, const QStringList &origini, bool s
 
     UscitaStrumento uscita(destinazione);
     if (!uscita.apri(errore))
-        return fallito(errore);
+        return RisultatoStrumento::fallito(errore);
     auto mostraSomma = [&] {
         avanzamento.mostraValore(GruppiSomma, uscita.record());
         avanzamento.mostraValore(ColonneSomma, uscita.colonneSingole());
@@ -79,13 +74,11 @@ Risultato esegui(const QString &destinazione, const QStringList &origini, bool s
                 return {uscita.annulla()};
         }
     }
-    r.esito = uscita.chiudi(codaUnita(code), double(uscita.colonneSingole()));
-    if (!r.esito.completato())
-        return r;
-    avanzamento.progresso(totale, totale);
-    mostraSomma();
-    r.record = uscita.record();
-    r.colonneSingole = uscita.colonneSingole();
+    const RisultatoStrumento r = uscita.concludi(codaUnita(code));
+    if (r.esito.completato()) {
+        avanzamento.progresso(totale, totale);
+        mostraSomma();
+    }
     return r;
 }
 

@@ -17,14 +17,7 @@ namespace SommaFile {
 // columns as stored and their records, then the records written and their single columns.
 enum Riga { FileNumero = 0, ColonneOrigine = 1, GruppiOrigine = 2, GruppiSomma = 3, ColonneSomma = 4 };
 
-struct Risultato
-{
-    EsitoStrumento esito;
-    int32_t record = 0;
-    int64_t colonneSingole = 0;
-};
-
-Risultato esegui(const QString &destinazione, const QStringList &origini, bool senzaUguali,
-                 AvanzamentoStrumento &avanzamento);
+RisultatoStrumento esegui(const QString &destinazione, const QStringList &origini, bool senzaUguali,
+                          AvanzamentoStrumento &avanzamento);
 
 } // namespace SommaFile

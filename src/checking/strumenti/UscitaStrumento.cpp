@@ -23,6 +23,16 @@ EsitoStrumento UscitaStrumento::chiudi(CodaFileColonne coda, double colonneSingo
     return {};
 }
 
+RisultatoStrumento UscitaStrumento::concludi(const CodaFileColonne &coda)
+{
+    RisultatoStrumento r{chiudi(coda, double(colonneSingole()))};
+    if (r.esito.completato()) {
+        r.record = record();
+        r.colonneSingole = colonneSingole();
+    }
+    return r;
+}
+
 EsitoStrumento UscitaStrumento::annulla()
 {
     m_scrittore.scarta();

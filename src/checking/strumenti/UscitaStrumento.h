@@ -25,6 +25,8 @@ public:
 
     // Writes the trailer, with the single-column count given, and replaces the old file.
     EsitoStrumento chiudi(CodaFileColonne coda, double colonneSingole);
+    // The same with the single columns of the records written, and what the tool produced.
+    RisultatoStrumento concludi(const CodaFileColonne &coda);
     // Leaves the old file as it was.
     EsitoStrumento annulla();
     EsitoStrumento fallisci(const QString &errore);

@@ -28,8 +28,8 @@ protected:
         return p;
     }
 
-    Accorpamento::Risultato accorpa(const QString &sorgente, int livello, int massimo,
-                                    AvanzamentoStrumento &avanzamento)
+    RisultatoStrumento accorpa(const QString &sorgente, int livello, int massimo,
+                               AvanzamentoStrumento &avanzamento)
     {
         return Accorpamento::esegui(sorgente, percorso(QStringLiteral("accorpato.Cvc")), livello, massimo,
                                     avanzamento);
@@ -75,7 +75,7 @@ TEST_F(AccorpamentoTest, ElevenSubsetsBecomeOneColumnAndTheRestFollowsInOrder)
     colonne.push_back(terza);
     const CodaFileColonne coda = FileProva::codaProva(0x000F03FF, 13);
     AvanzamentoProva avanzamento;
-    const Accorpamento::Risultato r = accorpa(origine(colonne, coda), 0, 14, avanzamento);
+    const RisultatoStrumento r = accorpa(origine(colonne, coda), 0, 14, avanzamento);
 
     ASSERT_TRUE(r.esito.completato()) << r.esito.errore.toStdString();
     EXPECT_EQ(r.record, 3);
@@ -104,7 +104,7 @@ TEST_F(AccorpamentoTest, LevelsAcceptTheirShareOfSubsets)
     };
     for (const Caso &caso : {Caso{10, 1, 11}, Caso{9, 1, 11}, Caso{8, 6, 6}, Caso{0, 6, 6}}) {
         AvanzamentoProva avanzamento;
-        const Accorpamento::Risultato r = accorpa(origine(colonne, coda), caso.livello, 11, avanzamento);
+        const RisultatoStrumento r = accorpa(origine(colonne, coda), caso.livello, 11, avanzamento);
         ASSERT_TRUE(r.esito.completato());
         EXPECT_EQ(r.record, caso.record) << caso.livello;
         EXPECT_EQ(r.colonneSingole, caso.singole) << caso.livello;
@@ -131,7 +131,7 @@ TEST_F(AccorpamentoTest, MatchesTheStepByStepMergeOnRandomSources)
         const int capienza = prova % 2 == 0 ? Accorpamento::MassimoLista : 10 + int(caso() % 150);
         const CodaFileColonne coda = FileProva::codaProva(0x03FF03FF, int32_t(quante));
         AvanzamentoProva avanzamento;
-        const Accorpamento::Risultato r =
+        const RisultatoStrumento r =
             Accorpamento::esegui(origine(colonne, coda), percorso(QStringLiteral("accorpato.Cvc")), livello,
                                  massimo, avanzamento, capienza);
         ASSERT_TRUE(r.esito.completato());
@@ -165,7 +165,7 @@ TEST_F(AccorpamentoTest, ColumnsPastTheWorkListAreCopiedEvenWhenAMergedColumnHol
     const CodaFileColonne coda = FileProva::codaProva(0x03FF03FF, int32_t(colonne.size()));
     AvanzamentoProva avanzamento;
     for (int livello : {0, 10}) {
-        const Accorpamento::Risultato r = accorpa(origine(colonne, coda), livello, 14, avanzamento);
+        const RisultatoStrumento r = accorpa(origine(colonne, coda), livello, 14, avanzamento);
         ASSERT_TRUE(r.esito.completato());
         const QByteArray atteso = accorpaPassoPasso(colonne, coda, livello, 14);
         EXPECT_EQ(accorpato(), atteso) << livello;
@@ -180,7 +180,7 @@ TEST_F(AccorpamentoTest, NothingToMergeCopiesTheFileWithAClearedFlag)
                                           colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})};
     const CodaFileColonne coda = FileProva::codaProva(0x03FF03FF, 99);
     AvanzamentoProva avanzamento;
-    const Accorpamento::Risultato r = accorpa(origine(colonne, coda), 0, 14, avanzamento);
+    const RisultatoStrumento r = accorpa(origine(colonne, coda), 0, 14, avanzamento);
     ASSERT_TRUE(r.esito.completato());
     CodaFileColonne attesa = coda;
     attesa.colonneSingole = 3;
@@ -222,7 +222,7 @@ TEST_F(AccorpamentoTest, RefusalsErrorsAndCancelLeaveTheDestinationAsItWas)
         FileProva::scrivi(destinazione, vecchio);
         const QByteArray prima = FileProva::leggi(caso.origine);
         AvanzamentoProva avanzamento(caso.annullaAllaPompa);
-        const Accorpamento::Risultato r = accorpa(caso.origine, 0, 14, avanzamento);
+        const RisultatoStrumento r = accorpa(caso.origine, 0, 14, avanzamento);
         EXPECT_EQ(r.esito.stato, caso.stato) << caso.origine.toStdString();
         EXPECT_EQ(r.esito.errore, caso.testo);
         EXPECT_EQ(r.record, 0);
@@ -239,7 +239,7 @@ TEST_F(AccorpamentoTest, ADestinationThatIsTheSourceIsRefusedBeforeReading)
     const QByteArray prima = FileProva::leggi(sorgente);
     AvanzamentoProva avanzamento;
     const QString stessa = m_cartella.path() + QStringLiteral("/./origine.Cvc");
-    const Accorpamento::Risultato r = Accorpamento::esegui(sorgente, stessa, 0, 14, avanzamento);
+    const RisultatoStrumento r = Accorpamento::esegui(sorgente, stessa, 0, 14, avanzamento);
     EXPECT_EQ(r.esito.stato, EsitoStrumento::Stato::Errore);
     EXPECT_TRUE(r.esito.errore.contains(QStringLiteral("è anche un file di origine")));
     EXPECT_EQ(FileProva::leggi(sorgente), prima);
@@ -249,7 +249,7 @@ TEST_F(AccorpamentoTest, ADestinationThatIsTheSourceIsRefusedBeforeReading)
 TEST_F(AccorpamentoTest, AnEmptySourceProducesNothing)
 {
     AvanzamentoProva avanzamento;
-    const Accorpamento::Risultato r = accorpa(origine({}, FileProva::codaProva(0, 0)), 0, 14, avanzamento);
+    const RisultatoStrumento r = accorpa(origine({}, FileProva::codaProva(0, 0)), 0, 14, avanzamento);
     EXPECT_TRUE(r.esito.completato());
     EXPECT_EQ(r.record, 0);
     EXPECT_FALSE(QFile::exists(percorso(QStringLiteral("accorpato.Cvc"))));

@@ -11,8 +11,8 @@ namespace {
 class AggiuntaTest : public CartellaProva
 {
 protected:
-    AggiuntaFisse::Risultato aggiungi(const std::vector<Colonna> &colonne, Colonna fisse,
-                                      AvanzamentoStrumento &avanzamento)
+    RisultatoStrumento aggiungi(const std::vector<Colonna> &colonne, Colonna fisse,
+                                AvanzamentoStrumento &avanzamento)
     {
         FileProva::scrivi(percorso("origine.Cvc"), FileProva::byte(colonne, coda));
         return AggiuntaFisse::esegui(percorso("origine.Cvc"), percorso("fisse.Cvc"), fisse, avanzamento);
@@ -46,7 +46,7 @@ TEST_F(AggiuntaTest, AddsTheNumbersAndWorksOutCountAndFlagAgain)
     };
     for (const Caso &caso : casi) {
         AvanzamentoProva avanzamento;
-        const AggiuntaFisse::Risultato r = aggiungi(caso.colonne, caso.fisse, avanzamento);
+        const RisultatoStrumento r = aggiungi(caso.colonne, caso.fisse, avanzamento);
         ASSERT_TRUE(r.esito.completato()) << r.esito.errore.toStdString();
         CodaFileColonne attesa = coda;
         attesa.pronostico |= caso.fisse;
@@ -90,7 +90,7 @@ TEST_F(AggiuntaTest, ColumnsOutsideTenToFourteenNumbersStopTheRunAndKeepTheOldFi
     for (const Caso &caso : casi) {
         FileProva::scrivi(percorso("fisse.Cvc"), "vecchio");
         AvanzamentoProva avanzamento;
-        const AggiuntaFisse::Risultato r = aggiungi(caso.colonne, caso.fisse, avanzamento);
+        const RisultatoStrumento r = aggiungi(caso.colonne, caso.fisse, avanzamento);
         EXPECT_EQ(r.esito.errore, caso.errore);
         EXPECT_EQ(scritto(), "vecchio");
     }
@@ -101,7 +101,7 @@ TEST_F(AggiuntaTest, ASingleColumnCountBeyondThirtyTwoBitsIsRefused)
     // 2,145,339 columns of 14 numbers stand for more single columns than a trailer can hold.
     FileProva::scrivi(percorso("fisse.Cvc"), "vecchio");
     AvanzamentoProva avanzamento;
-    const AggiuntaFisse::Risultato r =
+    const RisultatoStrumento r =
         aggiungi(std::vector<Colonna>(2'145'339, colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})),
                  colonna({11, 12, 13, 14}), avanzamento);
     EXPECT_EQ(r.esito.stato, EsitoStrumento::Stato::Errore);

@@ -13,9 +13,8 @@ namespace {
 class ConfrontoTest : public CartellaProva
 {
 protected:
-    ConfrontoColonne::Risultato confronta(const std::vector<Colonna> &memoria,
-                                          const std::vector<Colonna> &disco, int garanzia,
-                                          AvanzamentoStrumento &avanzamento)
+    RisultatoStrumento confronta(const std::vector<Colonna> &memoria, const std::vector<Colonna> &disco,
+                                 int garanzia, AvanzamentoStrumento &avanzamento)
     {
         FileProva::scrivi(percorso("memoria.Cvc"), FileProva::byte(memoria, codaMemoria));
         FileProva::scrivi(percorso("disco.Cvc"), FileProva::byte(disco, codaDisco));
@@ -50,7 +49,7 @@ TEST_F(ConfrontoTest, WritesTheDiskColumnsNoMemoryColumnCoversAtEachGuarantee)
     };
     for (const Caso &caso : casi) {
         AvanzamentoProva avanzamento;
-        const ConfrontoColonne::Risultato r = confronta({a}, disco, caso.garanzia, avanzamento);
+        const RisultatoStrumento r = confronta({a}, disco, caso.garanzia, avanzamento);
         ASSERT_TRUE(r.esito.completato()) << r.esito.errore.toStdString();
         int64_t singole = 0;
         for (Colonna c : caso.scoperte)
@@ -89,7 +88,7 @@ TEST_F(ConfrontoTest, AgreesWithComparingEveryPairOnRandomFiles)
                 attese.push_back(d);
         }
         AvanzamentoProva avanzamento;
-        const ConfrontoColonne::Risultato r = confronta(memoria, disco, garanzia, avanzamento);
+        const RisultatoStrumento r = confronta(memoria, disco, garanzia, avanzamento);
         ASSERT_TRUE(r.esito.completato());
         ASSERT_EQ(r.record, int32_t(attese.size())) << "prova " << prova;
         const qsizetype byteColonne = qsizetype(attese.size() * 4);
@@ -103,7 +102,7 @@ TEST_F(ConfrontoTest, NothingUncoveredLeavesNoFileEvenWhereOneWasToBeReplaced)
     const Colonna a = colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     FileProva::scrivi(percorso("scoperte.Cvc"), "vecchio");
     AvanzamentoProva avanzamento;
-    const ConfrontoColonne::Risultato r = confronta({a}, std::vector<Colonna>(60, a), 10, avanzamento);
+    const RisultatoStrumento r = confronta({a}, std::vector<Colonna>(60, a), 10, avanzamento);
     EXPECT_TRUE(r.esito.completato());
     EXPECT_FALSE(QFile::exists(percorso("scoperte.Cvc")));
     EXPECT_EQ(avanzamento.righe[ConfrontoColonne::GruppiScoperti].back(), 0);
@@ -120,7 +119,7 @@ TEST_F(ConfrontoTest, TheMemoryFileHoldsAtMostThirtyThousandColumns)
 
     FileProva::scrivi(percorso("scoperte.Cvc"), "vecchio");
     AvanzamentoProva rifiutata;
-    const ConfrontoColonne::Risultato r = confronta(std::vector<Colonna>(30001, a), {a, b}, 10, rifiutata);
+    const RisultatoStrumento r = confronta(std::vector<Colonna>(30001, a), {a, b}, 10, rifiutata);
     EXPECT_EQ(r.esito.stato, EsitoStrumento::Stato::Errore);
     EXPECT_EQ(r.esito.errore, QStringLiteral("Troppe colonne in memoria! (MAX 30.000)"));
     EXPECT_EQ(scoperte(), "vecchio");
@@ -144,7 +143,7 @@ TEST_F(ConfrontoTest, ProgressComesEveryFiftiethOfTheDiskFileAndCancelKeepsTheOl
     }
     FileProva::scrivi(percorso("scoperte.Cvc"), "vecchio");
     AvanzamentoProva annulla(3);
-    const ConfrontoColonne::Risultato r = confronta({a}, std::vector<Colonna>(100, b), 10, annulla);
+    const RisultatoStrumento r = confronta({a}, std::vector<Colonna>(100, b), 10, annulla);
     EXPECT_EQ(r.esito.stato, EsitoStrumento::Stato::Annullato);
     EXPECT_EQ(annulla.barre.back(), 6);
     EXPECT_EQ(scoperte(), "vecchio");

@@ -11,13 +11,7 @@ namespace {
 class SommaTest : public CartellaProva
 {
 protected:
-    QString file(const char *nome, const std::vector<Colonna> &colonne, const CodaFileColonne &coda)
-    {
-        FileProva::scrivi(percorso(nome), FileProva::byte(colonne, coda));
-        return percorso(nome);
-    }
-    SommaFile::Risultato somma(const QStringList &origini, bool senzaUguali,
-                               AvanzamentoStrumento &avanzamento)
+    RisultatoStrumento somma(const QStringList &origini, bool senzaUguali, AvanzamentoStrumento &avanzamento)
     {
         return SommaFile::esegui(percorso("somma.Cvc"), origini, senzaUguali, avanzamento);
     }
@@ -63,7 +57,7 @@ TEST_F(SommaTest, JoinsRecordsWithOrWithoutIdenticalColumns)
     };
     for (const Caso &caso : casi) {
         AvanzamentoProva avanzamento;
-        const SommaFile::Risultato r = somma(caso.origini, caso.senzaUguali, avanzamento);
+        const RisultatoStrumento r = somma(caso.origini, caso.senzaUguali, avanzamento);
         ASSERT_TRUE(r.esito.completato()) << r.esito.errore.toStdString();
         CodaFileColonne attesa = caso.origini.first() == primo ? unita : coda(0x03FF0000, 0, 2, 3, 0, 7);
         int64_t singole = 0;
@@ -103,7 +97,7 @@ TEST_F(SommaTest, AMissingInputOrACancelKeepsTheOldDestination)
     const QString molte = file("molte.Cvc", std::vector<Colonna>(120, a), coda(0x3FF, 120, 1, 0, 0, 0));
     FileProva::scrivi(percorso("somma.Cvc"), "vecchio");
     AvanzamentoProva mancante;
-    const SommaFile::Risultato r = somma({molte, percorso("manca.Cvc")}, false, mancante);
+    const RisultatoStrumento r = somma({molte, percorso("manca.Cvc")}, false, mancante);
     EXPECT_EQ(r.esito.errore, QStringLiteral("Impossibile trovare il file.\n") + percorso("manca.Cvc"));
     EXPECT_EQ(sommato(), "vecchio");
 
@@ -119,8 +113,7 @@ TEST_F(SommaTest, ADestinationAmongTheInputsIsRefused)
     const QString primo = file("primo.Cvc", {a}, coda(0x3FF, 1, 1, 0, 0, 0));
     const QByteArray prima = FileProva::leggi(primo);
     AvanzamentoProva avanzamento;
-    const SommaFile::Risultato r =
-        SommaFile::esegui(primo, {percorso("altro.Cvc"), primo}, false, avanzamento);
+    const RisultatoStrumento r = SommaFile::esegui(primo, {percorso("altro.Cvc"), primo}, false, avanzamento);
     EXPECT_EQ(r.esito.stato, EsitoStrumento::Stato::Errore);
     EXPECT_EQ(FileProva::leggi(primo), prima);
 }

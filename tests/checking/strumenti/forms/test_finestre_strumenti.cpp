@@ -22,12 +22,6 @@ namespace {
 class FinestreStrumenti : public CartellaProva
 {
 protected:
-    QString file(const char *nome, const std::vector<Colonna> &colonne, const CodaFileColonne &coda)
-    {
-        FileProva::scrivi(percorso(nome), FileProva::byte(colonne, coda));
-        return percorso(nome);
-    }
-
     // The 11 subsets of 1..11 and one column that merges with nothing.
     QString daAccorpare()
     {
