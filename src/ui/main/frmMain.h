@@ -71,6 +71,7 @@ private:
     void collegaCondizioniFiltro();
     void collegaProspetto();
     void collegaMatrici();
+    void collegaSchedine();
     void collegaStrumentiColonne();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);

@@ -39,6 +39,7 @@ void frmMain::collegaComandi()
     collegaCondizioniFiltro();
     collegaProspetto();
     collegaMatrici();
+    collegaSchedine();
     collegaStrumentiColonne();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);
