@@ -7,8 +7,8 @@
 #include "checking/strumenti/ConfrontoColonne.h"
 #include "checking/strumenti/MischiaColonne.h"
 #include "checking/strumenti/SommaFile.h"
-#include "checking/strumenti/SottoinsiemiColonna.h"
 #include "core/Casuale.h"
+#include "engine/riduzione/Combinazioni.h"
 #include "engine/sorgenti/SviluppoIntegrale.h"
 #include "model/ScrittoreFileColonne.h"
 

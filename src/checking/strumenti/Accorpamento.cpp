@@ -2,11 +2,12 @@
 
 #include "checking/strumenti/AvanzamentoStrumento.h"
 #include "checking/strumenti/FileStrumento.h"
-#include "checking/strumenti/SottoinsiemiColonna.h"
+#include "checking/strumenti/InsiemeColonne.h"
 #include "checking/strumenti/UscitaStrumento.h"
 #include "core/Arrotonda.h"
 #include "core/Combinatoria.h"
 #include "core/Globali.h"
+#include "engine/riduzione/Combinazioni.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ public:
     Accorpatore(const std::vector<Colonna> &origine, int capienzaLista, UscitaStrumento &uscita,
                 AvanzamentoStrumento &avanzamento)
         : m_origine(origine), m_capienza(size_t(capienzaLista)), m_uscita(uscita), m_avanzamento(avanzamento),
-          m_molteplicita(numeroChiaviColonna, 0), m_ultimoIngresso(numeroChiaviColonna, 0)
+          m_molteplicita(dimensioneIndiceDenso, 0), m_ultimoIngresso(dimensioneIndiceDenso, 0)
     {}
 
     // False when cancelled.
@@ -119,7 +120,7 @@ private:
     bool ancoraInsufficiente(size_t p) const
     {
         const Rifiuto &r = m_rifiuti[p];
-        return r.candidato != 0 && m_ultimoIngresso[chiaveColonna(r.candidato)] <= r.serie;
+        return r.candidato != 0 && m_ultimoIngresso[indiceDenso(r.candidato)] <= r.serie;
     }
 
     bool bastano(Colonna candidato, int sottoinsiemi, int richieste) const
@@ -127,7 +128,7 @@ private:
         int64_t trovate = 0;
         int64_t restanti = sottoinsiemi;
         perOgniSottoinsieme(candidato, 10, [&](Colonna s) {
-            trovate += m_molteplicita[chiaveColonna(s)];
+            trovate += m_molteplicita[indiceDenso(s)];
             --restanti;
             return trovate < richieste && trovate + restanti * m_molteplicitaMassima >= richieste;
         });
@@ -151,7 +152,7 @@ private:
         size_t tenute = 0;
         for (size_t i = 0; i < m_lista.size(); ++i) {
             if (toltePrima[i + 1] != toltePrima[i]) {
-                --m_molteplicita[chiaveColonna(m_lista[i])];
+                --m_molteplicita[indiceDenso(m_lista[i])];
                 continue;
             }
             Rifiuto r = m_rifiuti[i];
@@ -182,11 +183,11 @@ private:
             const uint32_t serie = ++m_prossimaSerie;
             if (m_numeri > 0) {
                 perOgniSottoinsieme(mascheraNumeri & ~c, m_numeri - quantiNumeri(c), [&](Colonna altri) {
-                    m_ultimoIngresso[chiaveColonna(c | altri)] = serie;
+                    m_ultimoIngresso[indiceDenso(c | altri)] = serie;
                     return true;
                 });
             }
-            uint16_t &m = m_molteplicita[chiaveColonna(c)];
+            uint16_t &m = m_molteplicita[indiceDenso(c)];
             ++m;
             m_molteplicitaMassima = std::max<int64_t>(m_molteplicitaMassima, m);
         }

@@ -1,10 +1,11 @@
 #include "checking/strumenti/ConfrontoColonne.h"
 
 #include "checking/strumenti/FileStrumento.h"
+#include "checking/strumenti/InsiemeColonne.h"
 #include "checking/strumenti/PassoAggiornamento.h"
-#include "checking/strumenti/SottoinsiemiColonna.h"
 #include "checking/strumenti/UscitaStrumento.h"
 #include "core/Combinatoria.h"
+#include "engine/riduzione/Combinazioni.h"
 
 #include <QFile>
 #include <QLocale>

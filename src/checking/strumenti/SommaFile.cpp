@@ -1,8 +1,8 @@
 #include "checking/strumenti/SommaFile.h"
 
 #include "checking/strumenti/FileStrumento.h"
+#include "checking/strumenti/InsiemeColonne.h"
 #include "checking/strumenti/PassoAggiornamento.h"
-#include "checking/strumenti/SottoinsiemiColonna.h"
 #include "checking/strumenti/UscitaStrumento.h"
 
 #include <algorithm>

@@ -1,0 +1,73 @@
+// The column views on the largest files: statistics of the 184,756 columns of 20 numbers, a page
+// of the viewer on them, and the verification of 30,000 reduced columns against that integral.
+#include "engine/riduzione/VinciteGarantite.h"
+#include "model/ScrittoreFileColonne.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <bit>
+#include <random>
+
+namespace {
+
+QTemporaryDir &cartella()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString scrivi(const QString &nome, const std::vector<Colonna> &colonne)
+{
+    const QString file = QDir(cartella().path()).filePath(nome);
+    ScrittoreFileColonne scrittore(file);
+    scrittore.apri();
+    for (Colonna c : colonne)
+        scrittore.aggiungi(c);
+    scrittore.chiudi(1, 0, 7);
+    return file;
+}
+
+std::vector<Colonna> integrale()
+{
+    std::vector<Colonna> tutte;
+    for (uint32_t m = 0; m < (1u << 20); ++m) {
+        if (std::popcount(m) == 10)
+            tutte.push_back((m & 0x3FF) | ((m >> 10) << 16));
+    }
+    return tutte;
+}
+
+const QString &fileIntegrale()
+{
+    static const QString file = scrivi(QStringLiteral("integrale.Cvc"), integrale());
+    return file;
+}
+
+const QString &fileRidotto()
+{
+    static const QString file = [] {
+        std::vector<Colonna> tutte = integrale();
+        std::mt19937 caso(3);
+        std::shuffle(tutte.begin(), tutte.end(), caso);
+        tutte.resize(30000);
+        return scrivi(QStringLiteral("ridotto.Cvc"), tutte);
+    }();
+    return file;
+}
+
+void BM_VerificaRidotto(benchmark::State &state)
+{
+    const QString &integrali = fileIntegrale();
+    const QString &ridotte = fileRidotto();
+    int errore = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            CalcolaVinciteGarantite(ridotte, integrali, true, int(state.range(0)), errore));
+    state.counters["errore"] = errore;
+}
+BENCHMARK(BM_VerificaRidotto)->Arg(10)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
