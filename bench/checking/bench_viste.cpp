@@ -1,10 +1,14 @@
 // The column views on the largest files: statistics of the 184,756 columns of 20 numbers, a page
 // of the viewer on them, and the verification of 30,000 reduced columns against that integral.
+#include "checking/AnalisiColonne.h"
+#include "checking/forms/frmColonneVideo.h"
 #include "engine/riduzione/VinciteGarantite.h"
 #include "model/ScrittoreFileColonne.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -69,5 +73,31 @@ void BM_VerificaRidotto(benchmark::State &state)
     state.counters["errore"] = errore;
 }
 BENCHMARK(BM_VerificaRidotto)->Arg(10)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Statistiche(benchmark::State &state)
+{
+    const QString &file = fileIntegrale();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AnalisiColonne::diFile(file));
+}
+BENCHMARK(BM_Statistiche)->Unit(benchmark::kMillisecond);
+
+// One page of the viewer: the next slip, ten cards filled, the buttons set, in the open window.
+void BM_PaginaVisore(benchmark::State &state)
+{
+    static int argc = 1;
+    static char nome[] = "bench_viste";
+    static char *argv[] = {nome, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    frmColonneVideo finestra;
+    QTimer::singleShot(0, &finestra, [&] {
+        for (auto _ : state)
+            finestra.SchedinaSuccessiva();
+        finestra.reject();
+    });
+    finestra.RunMe(fileIntegrale(), QString(), 1);
+}
+BENCHMARK(BM_PaginaVisore)->Unit(benchmark::kMillisecond);
 
 } // namespace

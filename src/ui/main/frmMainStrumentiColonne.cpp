@@ -3,15 +3,19 @@
 #include "checking/forms/frmAccorpamento.h"
 #include "checking/forms/frmAccorpamentoLivello.h"
 #include "checking/forms/frmAggiungiFisse.h"
+#include "checking/forms/frmAnalisi.h"
+#include "checking/forms/frmColonneVideo.h"
 #include "checking/forms/frmConfrontaColonna.h"
 #include "checking/forms/frmMischiaColonne.h"
 #include "checking/forms/frmSommaFile.h"
 #include "checking/forms/frmSommaSelezione.h"
+#include "checking/forms/frmVerificaVincite.h"
 #include "checking/strumenti/FileStrumento.h"
 #include "core/ErroreNumerato.h"
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/avvio/ServiziAvvio.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/clsSistema.h"
@@ -32,12 +36,23 @@ QString scegliDestinazione(const QString &titolo)
     return Prompter::get().salvaFile(titolo, gPathDefaultColonne, filtroQt(gFiltroColonne));
 }
 
+bool voceAbilitata(frmMain &finestra, const char *id)
+{
+    const QAction *voce = finestra.registro().azione(QLatin1String(id));
+    return voce && voce->isEnabled();
+}
+
+// The columns a slip of the default slip type holds.
+int32_t colonnePerSchedina()
+{
+    return gImpostazioniSK[size_t(SchedinaPredefinita())].ColonnePerSchedina;
+}
+
 // The system's columns merged: the new file takes the old one's place only once it is whole,
 // and the counts change with it; anything less leaves columns and counts as they were.
 void accorpamentoSistema(frmMain &finestra)
 {
-    const QAction *voce = finestra.registro().azione(QStringLiteral("mnuGestioneAccorpamento"));
-    if (!voce || !voce->isEnabled())
+    if (!voceAbilitata(finestra, "mnuGestioneAccorpamento"))
         return;
     clsSistema &sistema = finestra.sistema();
     const QString origine = sistema.NomeFileColonne();
@@ -87,10 +102,38 @@ void accorpamentoFile(QWidget *finestra)
 
 } // namespace
 
-// The column tools: merging the system's columns (Gestione) and, on any column file, merging,
-// joining, comparing at a guarantee, shuffling and adding fixed numbers (Strumenti).
+// The column tools and views: merging, analysing and viewing the system's columns (Gestione,
+// Stampa) and, on any column file, merging, joining, comparing at a guarantee, shuffling,
+// adding fixed numbers, analysing, viewing and verifying a reduced file (Strumenti).
 void frmMain::collegaStrumentiColonne()
 {
+    m_registro.collega(QStringLiteral("mnuGestioneAnalisi"), [this] {
+        if (!abilitato(QStringLiteral("mnuGestioneAnalisi")))
+            return;
+        std::array<int16_t, 21> pronostico{};
+        for (int n = 1; n <= 20; ++n)
+            pronostico[size_t(n)] = int16_t(m_sistema->Pronostico(n));
+        frmAnalisi(this).RunMe(m_sistema->NomeFileColonne(), m_sistema->NomeSistema(), pronostico);
+    });
+    m_registro.collega(QStringLiteral("mnuStrumentiGestioneAnalisi"), [this] {
+        const QString file = scegliOrigine(QStringLiteral("Selezionare il file colonne..."));
+        if (!file.isEmpty())
+            frmAnalisi(this).RunMe(file, QString());
+    });
+    m_registro.collega(QStringLiteral("mnuStampaVideo"), [this] {
+        if (abilitato(QStringLiteral("mnuStampaVideo")))
+            frmColonneVideo(this).RunMe(m_sistema->NomeFileColonne(), m_sistema->NomeSistema(),
+                                        colonnePerSchedina());
+    });
+    m_registro.collega(QStringLiteral("mnuStrumentiStampaVideo"), [this] {
+        const QString file = scegliOrigine(QStringLiteral("Selezionare il file colonne..."));
+        if (!file.isEmpty())
+            frmColonneVideo(this).RunMe(file, QString(), colonnePerSchedina());
+    });
+    m_registro.collega(QStringLiteral("mnuStrumentiVerifica"), [this] {
+        frmVerificaVincite finestra(this);
+        finestra.exec();
+    });
     m_registro.collega(QStringLiteral("mnuGestioneAccorpamento"), [this] { accorpamentoSistema(*this); });
     m_registro.collega(QStringLiteral("mnuStrumentiGestioneAccorpamento"),
                        [this] { accorpamentoFile(this); });
