@@ -1,6 +1,8 @@
 // The column tools on the largest files they meet: merges of integral developments, the
 // comparison of a whole integral against a full memory file, joining, adding fixed numbers
 // and shuffling 184,756 columns.
+#include "FileBench.h"
+
 #include "checking/strumenti/Accorpamento.h"
 #include "checking/strumenti/AggiuntaFisse.h"
 #include "checking/strumenti/AvanzamentoStrumento.h"
@@ -10,10 +12,7 @@
 #include "core/Casuale.h"
 #include "engine/riduzione/Combinazioni.h"
 #include "engine/sorgenti/SviluppoIntegrale.h"
-#include "model/ScrittoreFileColonne.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,17 +20,6 @@
 #include <random>
 
 namespace {
-
-QTemporaryDir &cartella()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-QString percorso(const QString &nome)
-{
-    return QDir(cartella().path()).filePath(nome);
-}
 
 // The integral development of the numbers 1..numeri, in the development's own order, as a file.
 QString integrale(int numeri)
@@ -43,24 +31,11 @@ QString integrale(int numeri)
     for (int n = 1; n <= numeri; ++n)
         pronostico[n] = 1;
     const PronosticoSviluppo p = PronosticoSviluppo::daPronostico(pronostico, 10);
-    const QString file = percorso(QStringLiteral("integrale%1.Cvc").arg(numeri));
-    ScrittoreFileColonne scrittore(file);
-    scrittore.apri();
+    std::vector<Colonna> colonne;
     sviluppoIntegrale(
-        p, [&](const ColonnaInEsame &c) { scrittore.aggiungi(c.parole); }, [] { return true; });
-    scrittore.chiudi(1, 0, 0);
+        p, [&](const ColonnaInEsame &c) { colonne.push_back(c.parole); }, [] { return true; });
+    const QString file = scriviColonneBench(QStringLiteral("integrale%1.Cvc").arg(numeri), colonne);
     fatti[numeri] = file;
-    return file;
-}
-
-QString scriviColonne(const QString &nome, const std::vector<Colonna> &colonne)
-{
-    const QString file = percorso(nome);
-    ScrittoreFileColonne scrittore(file);
-    scrittore.apri();
-    for (Colonna c : colonne)
-        scrittore.aggiungi(c);
-    scrittore.chiudi(1, 0, 0);
     return file;
 }
 
@@ -82,8 +57,8 @@ std::pair<QString, QString> memoriaEDisco()
     std::vector<Colonna> disco(tutte.begin() + 30000, tutte.end());
     for (size_t i = 0; disco.size() < tutte.size(); ++i)
         disco.push_back(disco[i]);
-    fatti = {scriviColonne(QStringLiteral("memoria.Cvc"), memoria),
-             scriviColonne(QStringLiteral("disco.Cvc"), disco)};
+    fatti = {scriviColonneBench(QStringLiteral("memoria.Cvc"), memoria),
+             scriviColonneBench(QStringLiteral("disco.Cvc"), disco)};
     return fatti;
 }
 
@@ -95,7 +70,7 @@ void BM_Accorpamento(benchmark::State &state)
     AvanzamentoStrumentoMuto muto;
     RisultatoStrumento r;
     for (auto _ : state)
-        r = Accorpamento::esegui(origine, percorso(QStringLiteral("accorpato.Cvc")), livello, 14, muto);
+        r = Accorpamento::esegui(origine, percorsoBench(QStringLiteral("accorpato.Cvc")), livello, 14, muto);
     state.counters["record"] = double(r.record);
     state.counters["singole"] = double(r.colonneSingole);
 }
@@ -114,7 +89,7 @@ void BM_Confronto(benchmark::State &state)
     AvanzamentoStrumentoMuto muto;
     RisultatoStrumento r;
     for (auto _ : state) {
-        r = ConfrontoColonne::esegui(memoria, disco, percorso(QStringLiteral("scoperte.Cvc")),
+        r = ConfrontoColonne::esegui(memoria, disco, percorsoBench(QStringLiteral("scoperte.Cvc")),
                                      int(state.range(0)), muto);
     }
     state.counters["scoperte"] = double(r.record);
@@ -127,7 +102,7 @@ void BM_SommaSenzaUguali(benchmark::State &state)
     AvanzamentoStrumentoMuto muto;
     RisultatoStrumento r;
     for (auto _ : state)
-        r = SommaFile::esegui(percorso(QStringLiteral("somma.Cvc")), {file, file}, true, muto);
+        r = SommaFile::esegui(percorsoBench(QStringLiteral("somma.Cvc")), {file, file}, true, muto);
     state.counters["record"] = double(r.record);
 }
 BENCHMARK(BM_SommaSenzaUguali)->Unit(benchmark::kMillisecond);
@@ -138,7 +113,7 @@ void BM_AggiuntaFisse(benchmark::State &state)
     AvanzamentoStrumentoMuto muto;
     RisultatoStrumento r;
     for (auto _ : state)
-        r = AggiuntaFisse::esegui(file, percorso(QStringLiteral("fisse.Cvc")), bitNumero(20), muto);
+        r = AggiuntaFisse::esegui(file, percorsoBench(QStringLiteral("fisse.Cvc")), bitNumero(20), muto);
     state.counters["singole"] = double(r.colonneSingole);
 }
 BENCHMARK(BM_AggiuntaFisse)->Unit(benchmark::kMillisecond);
@@ -149,7 +124,7 @@ void BM_Mischia(benchmark::State &state)
     AvanzamentoStrumentoMuto muto;
     Casuale casuale;
     for (auto _ : state)
-        MischiaColonne::esegui(file, percorso(QStringLiteral("mischiato.Cvc")), casuale,
+        MischiaColonne::esegui(file, percorsoBench(QStringLiteral("mischiato.Cvc")), casuale,
                                MischiaColonne::Seme::DaOrologio, muto);
 }
 BENCHMARK(BM_Mischia)->Unit(benchmark::kMillisecond);

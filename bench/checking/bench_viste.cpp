@@ -1,13 +1,12 @@
 // The column views on the largest files: statistics of the 184,756 columns of 20 numbers, a page
 // of the viewer on them, and the verification of 30,000 reduced columns against that integral.
+#include "FileBench.h"
+
 #include "checking/AnalisiColonne.h"
 #include "checking/forms/frmColonneVideo.h"
 #include "engine/riduzione/VinciteGarantite.h"
-#include "model/ScrittoreFileColonne.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -16,23 +15,6 @@
 #include <random>
 
 namespace {
-
-QTemporaryDir &cartella()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-QString scrivi(const QString &nome, const std::vector<Colonna> &colonne)
-{
-    const QString file = QDir(cartella().path()).filePath(nome);
-    ScrittoreFileColonne scrittore(file);
-    scrittore.apri();
-    for (Colonna c : colonne)
-        scrittore.aggiungi(c);
-    scrittore.chiudi(1, 0, 7);
-    return file;
-}
 
 std::vector<Colonna> integrale()
 {
@@ -46,7 +28,7 @@ std::vector<Colonna> integrale()
 
 const QString &fileIntegrale()
 {
-    static const QString file = scrivi(QStringLiteral("integrale.Cvc"), integrale());
+    static const QString file = scriviColonneBench(QStringLiteral("integrale.Cvc"), integrale());
     return file;
 }
 
@@ -57,7 +39,7 @@ const QString &fileRidotto()
         std::mt19937 caso(3);
         std::shuffle(tutte.begin(), tutte.end(), caso);
         tutte.resize(30000);
-        return scrivi(QStringLiteral("ridotto.Cvc"), tutte);
+        return scriviColonneBench(QStringLiteral("ridotto.Cvc"), tutte);
     }();
     return file;
 }

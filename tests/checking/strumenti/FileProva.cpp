@@ -72,6 +72,21 @@ Colonna casuale(std::mt19937 &caso, int quanti)
     return c;
 }
 
+void perOgniDanno(const QByteArray &buono, int quante, std::mt19937 &caso,
+                  const std::function<void(const QByteArray &)> &prova)
+{
+    for (qsizetype lunghezza = 0; lunghezza < buono.size(); ++lunghezza)
+        prova(buono.left(lunghezza));
+    for (int i = 0; i < quante; ++i) {
+        QByteArray danneggiato = buono;
+        for (int j = 0, cambi = 1 + int(caso() % 6); j < cambi; ++j)
+            danneggiato[qsizetype(caso() % uint32_t(danneggiato.size()))] = char(caso());
+        if (caso() % 3 == 0)
+            danneggiato.append(QByteArray(qsizetype(caso() % 7), char(caso())));
+        prova(danneggiato);
+    }
+}
+
 CodaFileColonne codaProva(Colonna pronostico, int32_t singole, uint8_t flag)
 {
     CodaFileColonne coda;

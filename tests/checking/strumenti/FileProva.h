@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <random>
 #include <vector>
@@ -22,6 +23,10 @@ QByteArray leggi(const QString &percorso);
 std::vector<Colonna> integrale(int numeri);
 // A column of `quanti` numbers drawn at random.
 Colonna casuale(std::mt19937 &caso, int quanti);
+// Every truncation of a good file, then `quante` random damages of it (bytes changed, bytes
+// added), each handed to prova.
+void perOgniDanno(const QByteArray &buono, int quante, std::mt19937 &caso,
+                  const std::function<void(const QByteArray &)> &prova);
 // A trailer with every field set, so that a test sees which ones a tool keeps.
 CodaFileColonne codaProva(Colonna pronostico, int32_t singole, uint8_t flag = 0);
 

@@ -77,14 +77,6 @@ TEST_F(InputErrati, EveryTruncationAndRandomDamageGivesAMessageOrAWholeFile)
     colonne.resize(4);
     const QByteArray buono = FileProva::byte(colonne, FileProva::codaProva(0x000103FF, 11));
     FileProva::scrivi(percorso("buono.Cvc"), buono);
-    for (qsizetype lunghezza = 0; lunghezza < buono.size(); ++lunghezza)
-        provaTutti(buono.left(lunghezza), caso);
-    for (int i = 0; i < 40; ++i) {
-        QByteArray danneggiato = buono;
-        for (int j = 0, quanti = 1 + int(caso() % 6); j < quanti; ++j)
-            danneggiato[qsizetype(caso() % uint32_t(danneggiato.size()))] = char(caso());
-        if (caso() % 3 == 0)
-            danneggiato.append(QByteArray(qsizetype(caso() % 7), char(caso())));
-        provaTutti(danneggiato, caso);
-    }
+    FileProva::perOgniDanno(buono, 40, caso,
+                            [&](const QByteArray &danneggiato) { provaTutti(danneggiato, caso); });
 }

@@ -85,17 +85,9 @@ TEST_F(VisteInputErrati, EveryTruncationAndRandomDamageGivesAMessageOrAUsableWin
     std::vector<Colonna> colonne = FileProva::integrale(11);
     colonne.resize(3);
     const QByteArray buono = FileProva::byte(colonne, FileProva::codaProva(0x7FF, 3));
-    for (qsizetype lunghezza = 0; lunghezza <= buono.size(); ++lunghezza)
-        prova(buono.left(lunghezza));
     std::mt19937 caso(21);
-    for (int i = 0; i < 40; ++i) {
-        QByteArray danneggiato = buono;
-        for (int j = 0, quanti = 1 + int(caso() % 6); j < quanti; ++j)
-            danneggiato[qsizetype(caso() % uint32_t(danneggiato.size()))] = char(caso());
-        if (caso() % 3 == 0)
-            danneggiato.append(QByteArray(qsizetype(caso() % 7), char(caso())));
-        prova(danneggiato);
-    }
+    FileProva::perOgniDanno(buono, 40, caso, [this](const QByteArray &danneggiato) { prova(danneggiato); });
+    prova(buono);
     // Both outcomes were met: windows that opened, and messages instead.
     EXPECT_GT(aperte, 20);
     EXPECT_GT(messaggi, 20);
