@@ -12,29 +12,17 @@
 #include "checking/forms/frmVerificaVincite.h"
 #include "checking/strumenti/FileStrumento.h"
 #include "core/ErroreNumerato.h"
-#include "core/FiltriDialogo.h"
 #include "core/Globali.h"
-#include "core/Prompter.h"
 #include "core/avvio/ServiziAvvio.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/clsSistema.h"
+#include "ui/main/logica/ScegliFile.h"
 
 #include <QAction>
 #include <QFile>
 
 namespace {
-
-// The column file to read and the one to write, picked in the column files' folder; "" when
-// the user cancels.
-QString scegliOrigine(const QString &titolo)
-{
-    return Prompter::get().apriFile(titolo, gPathDefaultColonne, filtroQt(gFiltroColonne));
-}
-QString scegliDestinazione(const QString &titolo)
-{
-    return Prompter::get().salvaFile(titolo, gPathDefaultColonne, filtroQt(gFiltroColonne));
-}
 
 bool voceAbilitata(frmMain &finestra, const char *id)
 {
@@ -82,10 +70,10 @@ void accorpamentoSistema(frmMain &finestra)
 void accorpamentoFile(QWidget *finestra)
 {
     const QString titolo = QStringLiteral("Selezionare il file colonne...");
-    const QString origine = scegliOrigine(titolo);
+    const QString origine = ScegliFileColonne(titolo);
     if (origine.isEmpty())
         return;
-    const QString destinazione = scegliDestinazione(titolo);
+    const QString destinazione = ScegliFileDestinazione(titolo);
     if (destinazione.isEmpty())
         return;
     int massimo = 0;
@@ -116,7 +104,7 @@ void frmMain::collegaStrumentiColonne()
         frmAnalisi(this).RunMe(m_sistema->NomeFileColonne(), m_sistema->NomeSistema(), pronostico);
     });
     m_registro.collega(QStringLiteral("mnuStrumentiGestioneAnalisi"), [this] {
-        const QString file = scegliOrigine(QStringLiteral("Selezionare il file colonne..."));
+        const QString file = ScegliFileColonne(QStringLiteral("Selezionare il file colonne..."));
         if (!file.isEmpty())
             frmAnalisi(this).RunMe(file, QString());
     });
@@ -126,7 +114,7 @@ void frmMain::collegaStrumentiColonne()
                                         colonnePerSchedina());
     });
     m_registro.collega(QStringLiteral("mnuStrumentiStampaVideo"), [this] {
-        const QString file = scegliOrigine(QStringLiteral("Selezionare il file colonne..."));
+        const QString file = ScegliFileColonne(QStringLiteral("Selezionare il file colonne..."));
         if (!file.isEmpty())
             frmColonneVideo(this).RunMe(file, QString(), colonnePerSchedina());
     });
@@ -143,7 +131,7 @@ void frmMain::collegaStrumentiColonne()
             if (!frmSommaSelezione(this).RunMe(file))
                 return;
             const QString destinazione =
-                scegliDestinazione(QStringLiteral("Selezionare il file di destinazione..."));
+                ScegliFileDestinazione(QStringLiteral("Selezionare il file di destinazione..."));
             if (destinazione.isEmpty())
                 return;
             int32_t senzaUguali = t;
@@ -152,25 +140,25 @@ void frmMain::collegaStrumentiColonne()
     }
     for (int i = 0; i < 4; ++i) {
         m_registro.collega(QStringLiteral("mnuStrumentiConfrontaGar%1").arg(i), [this, i] {
-            const QString memoria = scegliOrigine(QStringLiteral("Selezionare il file in MEMORIA..."));
+            const QString memoria = ScegliFileColonne(QStringLiteral("Selezionare il file in MEMORIA..."));
             if (memoria.isEmpty())
                 return;
-            const QString disco = scegliOrigine(QStringLiteral("Selezionare il file da DISCO..."));
+            const QString disco = ScegliFileColonne(QStringLiteral("Selezionare il file da DISCO..."));
             if (disco.isEmpty())
                 return;
             const QString destinazione =
-                scegliDestinazione(QStringLiteral("Selezionare il file per le colonne SCOPERTE..."));
+                ScegliFileDestinazione(QStringLiteral("Selezionare il file per le colonne SCOPERTE..."));
             if (destinazione.isEmpty())
                 return;
             frmConfrontaColonna(this).RunMe(memoria, disco, destinazione, 10 - i);
         });
     }
     m_registro.collega(QStringLiteral("mnuStrumentiMischia"), [this] {
-        const QString origine = scegliOrigine(QStringLiteral("Selezionare il file da mischiare..."));
+        const QString origine = ScegliFileColonne(QStringLiteral("Selezionare il file da mischiare..."));
         if (origine.isEmpty())
             return;
         const QString destinazione =
-            scegliDestinazione(QStringLiteral("Selezionare il file destinazione mischiato..."));
+            ScegliFileDestinazione(QStringLiteral("Selezionare il file destinazione mischiato..."));
         if (destinazione.isEmpty())
             return;
         frmMischiaColonne(this).RunMe(origine, destinazione);
