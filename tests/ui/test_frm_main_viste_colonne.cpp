@@ -24,6 +24,9 @@ protected:
     {
         gPathDefaultColonne = m_cartella.path() + '/';
         gStatusForm = 2;
+        // As the settings load leaves the one slip type.
+        gImpostazioniSK[1].Predefinito = true;
+        gImpostazioniSK[1].ColonnePerSchedina = 1;
         for (int i = 0; i < 12; ++i)
             m_colonne.push_back(colonna({1, 2, 3, 4, 5, 6, 7, 8, 9}) | bitNumero(11 + i % 10));
         m_file = file("origine.Cvc", m_colonne, FileProva::codaProva(0x03FF03FF, 12));
@@ -81,7 +84,6 @@ TEST_F(MainVisteColonne, TheSystemsColumnsAreAnalysedAndViewedWithItsNameAndFore
     // 10 is in the forecast and in no column: a red row.
     EXPECT_EQ(apri(QStringLiteral("mnuGestioneAnalisi"), rigaDelDieci),
               QStringLiteral("Analisi delle colonne del sistema [Prova]: 0 rossa"));
-    gImpostazioniSK[1].Predefinito = true;
     gImpostazioniSK[1].ColonnePerSchedina = 2;
     EXPECT_EQ(apri(QStringLiteral("mnuStampaVideo"), schede),
               QStringLiteral("Colonne del sistema [Prova]: 1-"));
