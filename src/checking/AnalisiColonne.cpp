@@ -36,26 +36,45 @@ QString AnalisiColonne::messaggioErrore()
     return QStringLiteral("Impossibile effettuare l'analisi delle colonne!");
 }
 
+// The file is counted block by block, so that its size never decides the memory taken.
 std::optional<AnalisiColonne> AnalisiColonne::diFile(const QString &percorso)
 {
-    const FileColonneLetto letto = leggiFileColonne(percorso);
-    if (!letto.letto() || letto.coda.flagAccorpamento > 1)
+    LettoreFileColonne lettore;
+    if (lettore.apri(percorso) != ErroreFileColonne::Nessuno || lettore.coda().flagAccorpamento > 1)
         return std::nullopt;
-    return diColonne(letto.colonne);
+    AnalisiColonne a;
+    std::vector<Colonna> blocco;
+    do {
+        if (!lettore.prossime(blocco) || !a.contaTutte(blocco))
+            return std::nullopt;
+    } while (!blocco.empty());
+    return a.conclusa();
 }
 
 std::optional<AnalisiColonne> AnalisiColonne::diColonne(const std::vector<Colonna> &colonne)
 {
     AnalisiColonne a;
+    if (!a.contaTutte(colonne))
+        return std::nullopt;
+    return a.conclusa();
+}
+
+bool AnalisiColonne::contaTutte(const std::vector<Colonna> &colonne)
+{
     for (Colonna c : colonne) {
         if (quantiNumeri(c) > MassimoNumeri)
-            return std::nullopt;
-        a.conta(c);
+            return false;
+        conta(c);
     }
-    a.m_record = int32_t(colonne.size());
-    if (std::all_of(a.m_presenze.begin(), a.m_presenze.end(), [](int32_t p) { return p == 0; }))
+    m_record += int32_t(colonne.size());
+    return true;
+}
+
+std::optional<AnalisiColonne> AnalisiColonne::conclusa() const
+{
+    if (std::all_of(m_presenze.begin(), m_presenze.end(), [](int32_t p) { return p == 0; }))
         return std::nullopt;
-    return a;
+    return *this;
 }
 
 void AnalisiColonne::conta(Colonna c)

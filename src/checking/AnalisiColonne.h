@@ -64,7 +64,11 @@ public:
 
 private:
     AnalisiColonne() = default;
+    // False for a record of more than 14 numbers.
+    bool contaTutte(const std::vector<Colonna> &colonne);
     void conta(Colonna c);
+    // Nothing when no record holds any number.
+    std::optional<AnalisiColonne> conclusa() const;
     std::vector<int> valori(std::initializer_list<const Conteggi *> tabelle) const;
     std::vector<Riga> righe(std::initializer_list<const Conteggi *> tabelle) const;
     Grafico grafico(std::initializer_list<const Conteggi *> tabelle, const QStringList &nomi) const;

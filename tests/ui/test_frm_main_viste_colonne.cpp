@@ -91,6 +91,13 @@ TEST_F(MainVisteColonne, TheSystemsColumnsAreAnalysedAndViewedWithItsNameAndFore
     EXPECT_EQ(apri(QStringLiteral("mnuStampaVideo"), schede),
               QStringLiteral("Colonne del sistema [Prova]: 1-10"));
     EXPECT_TRUE(p.prompter.domande().isEmpty());
+    // Without columns in memory the system's views stop before opening anything.
+    finestra.sistema().setColonneInMemoria(false);
+    finestra.AggiornaStato();
+    EXPECT_FALSE(analisi->isEnabled());
+    EXPECT_FALSE(finestra.registro().esegui(QStringLiteral("mnuGestioneAnalisi")));
+    EXPECT_FALSE(finestra.registro().esegui(QStringLiteral("mnuStampaVideo")));
+    EXPECT_TRUE(p.prompter.domande().isEmpty());
 }
 
 TEST_F(MainVisteColonne, APickedFileIsAnalysedAndViewedWithoutForecast)

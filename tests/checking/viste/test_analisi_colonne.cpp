@@ -1,6 +1,7 @@
 #include "../strumenti/CartellaProva.h"
 
 #include "checking/AnalisiColonne.h"
+#include "model/LettoreFileColonne.h"
 
 #include <random>
 
@@ -153,4 +154,24 @@ TEST_F(AnalisiFile, FilesThatCannotBeAnalysedGiveNothing)
     EXPECT_FALSE(AnalisiColonne::diFile(percorso("manca.Cvc")));
     EXPECT_EQ(AnalisiColonne::messaggioErrore(),
               QStringLiteral("Impossibile effettuare l'analisi delle colonne!"));
+}
+
+TEST_F(AnalisiFile, AFileOfManyBlocksCountsEveryRecordAsInMemory)
+{
+    std::mt19937 caso(9);
+    std::vector<Colonna> colonne(2 * LettoreFileColonne::RecordPerBlocco + 7);
+    for (Colonna &c : colonne)
+        c = FileProva::casuale(caso, 10 + int(caso() % 5));
+    const QString grande =
+        file("grande.Cvc", colonne, FileProva::codaProva(0xFFFFF, int32_t(colonne.size()), 1));
+    const std::optional<AnalisiColonne> daFile = AnalisiColonne::diFile(grande);
+    const std::optional<AnalisiColonne> inMemoria = AnalisiColonne::diColonne(colonne);
+    ASSERT_TRUE(daFile && inMemoria);
+    EXPECT_EQ(daFile->record(), int32_t(colonne.size()));
+    EXPECT_EQ(celle(daFile->righeNumeri(QString(), {})), celle(inMemoria->righeNumeri(QString(), {})));
+    EXPECT_EQ(celle(daFile->righePariDispari()), celle(inMemoria->righePariDispari()));
+    EXPECT_EQ(celle(daFile->righeMeta()), celle(inMemoria->righeMeta()));
+    // A record of fifteen numbers in the last block refuses the whole file.
+    colonne.back() = colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    EXPECT_FALSE(AnalisiColonne::diFile(file("quindici.Cvc", colonne, FileProva::codaProva(0xFFFFF, 1))));
 }

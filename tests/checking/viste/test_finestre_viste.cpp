@@ -147,6 +147,9 @@ TEST_F(FinestreViste, TheViewerPagesWithButtonsAndKeys)
     AzioneModale sfoglia([&visti](QDialog &d) {
         auto *avanti = d.findChild<QAction *>(QStringLiteral("Avanti"));
         auto *indietro = d.findChild<QAction *>(QStringLiteral("Indietro"));
+        for (const char *chiave : {"Indietro", "Avanti", "Vai"}) {
+            EXPECT_FALSE(d.findChild<QAction *>(QLatin1String(chiave))->icon().pixmap(16).isNull()) << chiave;
+        }
         auto stato = [&] {
             visti << d.findChild<QLabel *>(QStringLiteral("lblSchedina0"))->text() + QLatin1Char('/') +
                          d.findChild<QLabel *>(QStringLiteral("lblSchedina9"))->text() +
