@@ -89,6 +89,13 @@ std::optional<ConteggioStorico> contaStorico(QFile &f)
 
 } // namespace
 
+QStringList FileStatistiche()
+{
+    return {QStringLiteral("Ambate.dat"),  QStringLiteral("Ambi.dat"),     QStringLiteral("Pari.dat"),
+            QStringLiteral("Dispari.dat"), QStringLiteral("Cons.dat"),     QStringLiteral("Somma.dat"),
+            QStringLiteral("Storico.dat"), QStringLiteral("StoricoN.dat"), QStringLiteral("Numerone.dat")};
+}
+
 Classifica ClassificaAmbateDecrescente()
 {
     return classifica(QStringLiteral("Ambate.dat"), 20, 1, true);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QStringList>
+
 #include <array>
 #include <cstdint>
 #include <vector>
 
 // Readers of the statistics files that the archive builder keeps in gArchivioPath.
+
+// The nine statistics files, in the order they are checked and deleted.
+QStringList FileStatistiche();
 
 // A ranking of the single-number or pair statistics: rows 1..R (row 0 is unused), each
 // [0] the number or the pair index, [1] Ritardo, [2] Frequenza, [3] RitardoMassimo,

@@ -2,6 +2,7 @@
 
 #include "core/Arrotonda.h"
 #include "core/CartellaDati.h"
+#include "core/DataBreve.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
 #include "core/Testo1252.h"
@@ -31,26 +32,10 @@ bool entra16(int32_t v)
 
 constexpr int righeFile = 3 + clsDati::VociColonnaVincente + clsDati::NumeroPicchetti * 21;
 
-QStringList righe(const QByteArray &contenuto)
-{
-    QString testo = da1252(contenuto);
-    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    testo.replace(u'\r', u'\n');
-    return testo.split(u'\n');
-}
-
 // A number line of the file: a blank in front when not negative.
 QByteArray rigaNumero(int v)
 {
     return (v < 0 ? QByteArray() : QByteArray(" ")) + QByteArray::number(v) + "\r\n";
-}
-
-// A line break inside a text would shift every later line of the file.
-QByteArray rigaTesto(const QString &s)
-{
-    QString una = s;
-    una.replace(u'\r', u' ').replace(u'\n', u' ');
-    return in1252(una) + "\r\n";
 }
 
 } // namespace
@@ -93,7 +78,7 @@ void clsDati::setPicchettoValore(int picchetto, int casella, int32_t valore)
 void clsDati::Azzera()
 {
     m_concorsoNumero.clear();
-    m_concorsoData = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    m_concorsoData = testoDataBreve(QDate::currentDate());
     m_concorsoOra = QStringLiteral("08:00");
     for (int k = 1; k <= NumeroPicchetti; ++k) {
         m_picchettoDescrizione[std::size_t(k)] = QStringLiteral("Picchetto N. ") + QString::number(k);
@@ -114,7 +99,7 @@ bool leggiDatiSettimanali(const QString &percorso, clsDati &dati)
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QStringList r = righe(file.readAll());
+    const QStringList r = righeDa1252(file.readAll());
     if (file.error() != QFileDevice::NoError || r.size() < righeFile)
         return false;
 
@@ -145,13 +130,13 @@ bool leggiDatiSettimanali(const QString &percorso, clsDati &dati)
 bool scriviDatiSettimanali(const QString &percorso, const clsDati &dati, QString *errore)
 {
     QByteArray contenuto;
-    contenuto += rigaTesto(dati.ConcorsoNumero());
-    contenuto += rigaTesto(dati.ConcorsoData());
-    contenuto += rigaTesto(dati.ConcorsoOra());
+    contenuto += rigaIn1252(dati.ConcorsoNumero());
+    contenuto += rigaIn1252(dati.ConcorsoData());
+    contenuto += rigaIn1252(dati.ConcorsoOra());
     for (int i = 1; i <= clsDati::VociColonnaVincente; ++i)
         contenuto += rigaNumero(dati.ColonnaVincente(i));
     for (int k = 1; k <= clsDati::NumeroPicchetti; ++k) {
-        contenuto += rigaTesto(dati.PicchettoDescrizione(k));
+        contenuto += rigaIn1252(dati.PicchettoDescrizione(k));
         for (int c = 1; c <= 20; ++c)
             contenuto += rigaNumero(dati.PicchettoValore(k, c));
     }

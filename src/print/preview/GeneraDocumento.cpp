@@ -1,5 +1,6 @@
 #include "print/preview/GeneraDocumento.h"
 
+#include "core/DataBreve.h"
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
 #include "model/clsDati.h"
@@ -52,7 +53,7 @@ QString concorso()
     if (gDati.ConcorsoNumero().isEmpty())
         return {};
     const QString testo = gDati.ConcorsoData();
-    const QDate data = QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate data = dataDaTestoBreve(testo);
     const QString lunga = data.isValid() ? QLocale().toString(data, QLocale::LongFormat) : testo;
     return QStringLiteral("Concorso ") + gDati.ConcorsoNumero() + QStringLiteral(" di ") + lunga;
 }
