@@ -6,6 +6,7 @@
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "print/preview/BlocchiReport.h"
+#include "print/preview/ReportGriglie.h"
 
 #include <QCursor>
 #include <QDate>
@@ -22,6 +23,8 @@ std::map<CostruttoreReport, FunzioneReport> &costruttori()
     static std::map<CostruttoreReport, FunzioneReport> registro = {
         {CostruttoreReport::ColonneSistema, [](DatiAnteprima &a, bool) { StampaColonneSistema(a); }},
         {CostruttoreReport::ColonneCruciverba, [](DatiAnteprima &a, bool) { StampaColonneCruciverba(a); }},
+        {CostruttoreReport::Griglia, [](DatiAnteprima &a, bool) { StampaGriglia(a); }},
+        {CostruttoreReport::ElencoMatrici, [](DatiAnteprima &a, bool) { StampaElencoMatrici(a); }},
     };
     return registro;
 }
