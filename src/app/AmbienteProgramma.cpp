@@ -1,5 +1,6 @@
 #include "app/AmbienteProgramma.h"
 
+#include "archive/forms/frmArchivioCrea.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/avvio/ControlliAvvio.h"
@@ -80,4 +81,10 @@ void AmbienteProgramma::inizializzaGlobali()
 void AmbienteProgramma::scriviArchivioCreato(bool creato)
 {
     mkzRegistroScriviNumero(gChiaveRegistro, QStringLiteral("ArchivioCreato"), creato ? -1 : 0);
+}
+
+void AmbienteProgramma::creaArchivio()
+{
+    frmArchivioCrea crea;
+    crea.RunMe();
 }

@@ -21,6 +21,7 @@ public:
     QString leggiCartella(const QString &nomeValore, const QString &predefinito) const override;
     void inizializzaGlobali() override;
     void scriviArchivioCreato(bool creato) override;
+    void creaArchivio() override;
 
 private:
     QPointer<frmSplash> m_splash;

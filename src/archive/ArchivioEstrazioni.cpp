@@ -4,9 +4,11 @@
 #include "core/Globali.h"
 #include "core/Prompter.h"
 
+#include <QDate>
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -153,4 +155,25 @@ bool ArchivioEstrazioni::Elimina(int32_t posizione)
     m_estrazioni.erase(m_estrazioni.begin() + (posizione - 1));
     m_posizione = NumeroEstrazioni();
     return true;
+}
+
+RecordEstrazione EstrazioneSuccessiva(const RecordEstrazione &e)
+{
+    RecordEstrazione r;
+    r.Numero = e.Numero < std::numeric_limits<int32_t>::max() ? e.Numero + 1 : e.Numero;
+    r.Giorno = e.Giorno;
+    r.Mese = e.Mese;
+    r.Anno = e.Anno;
+    if (e.Ora >= 23) {
+        r.Ora = 7;
+        const QDate dopo = QDate(e.Anno, e.Mese, e.Giorno).addDays(1);
+        if (dopo.isValid() && dopo.year() <= std::numeric_limits<int16_t>::max()) {
+            r.Giorno = uint8_t(dopo.day());
+            r.Mese = uint8_t(dopo.month());
+            r.Anno = int16_t(dopo.year());
+        }
+    } else {
+        r.Ora = uint8_t(e.Ora + 1);
+    }
+    return r;
 }

@@ -49,3 +49,7 @@ private:
     int32_t m_posizione = 0;
     bool m_modificato = false;
 };
+
+// The draw proposed after a given one: the next number at the next hour (after 23:00, 07:00
+// of the next day), with no numbers, wins or prize pool.
+RecordEstrazione EstrazioneSuccessiva(const RecordEstrazione &estrazione);

@@ -45,10 +45,6 @@ void recordStorico(const RecordEstrazione &r, char *d)
 bool fallita()
 {
     gArchivioCreato = false;
-    Prompter::get().messaggio(QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\n"
-                                             "Le funzioni di statistica e controllo storico saranno "
-                                             "disabilitate!"),
-                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
     return false;
 }
 
@@ -103,4 +99,12 @@ bool CreaStatistiche(const FiltroStagioni &filtro, Avanzamento &avanzamento)
         return fallita();
     gArchivioCreato = true;
     return true;
+}
+
+void AvvisoStatisticheNonCreate()
+{
+    Prompter::get().messaggio(QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\n"
+                                             "Le funzioni di statistica e controllo storico saranno "
+                                             "disabilitate!"),
+                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
 }

@@ -10,5 +10,7 @@ void CancellaStatistiche();
 // Rebuilds the nine statistics files from the draws of the seasons of the filter. Progress
 // runs to the draw count + 200: every 100 draws read, then in two steps of 100 while the
 // tables are written. Sets gArchivioCreato when every file was written; otherwise clears it
-// and shows why (files written before the failure stay).
+// (files written before the failure stay) and returns false.
 bool CreaStatistiche(const FiltroStagioni &filtro, Avanzamento &avanzamento);
+// Tells the user that the rebuild failed and what that disables.
+void AvvisoStatisticheNonCreate();

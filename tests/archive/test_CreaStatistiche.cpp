@@ -315,11 +315,9 @@ TEST_F(Statistiche, AMissingArchiveLeavesTheStatisticsNotBuilt)
     gArchivioCreato = true;
     EXPECT_FALSE(crea());
     EXPECT_FALSE(gArchivioCreato);
-    EXPECT_EQ(
-        prompter.testiMessaggi(),
-        QStringList{QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\nLe funzioni "
-                                   "di statistica e controllo storico saranno disabilitate!")});
     EXPECT_FALSE(QFileInfo::exists(archivio()));
+    // Saying so is the rebuild window's.
+    EXPECT_TRUE(prompter.testiMessaggi().isEmpty());
 }
 
 TEST_F(Statistiche, DeletingRemovesTheNineFilesOnly)

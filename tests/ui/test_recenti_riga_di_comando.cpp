@@ -1,4 +1,4 @@
-#include "ui/main/logica/FiltriDialogo.h"
+#include "core/FiltriDialogo.h"
 #include "ui/main/logica/MenuRecenti.h"
 #include "ui/main/logica/RegolaSfondo.h"
 #include "ui/main/logica/RigaDiComandoMain.h"

@@ -1,6 +1,7 @@
 #include "ui/main/frmMain.h"
 
 #include "core/Arrotonda.h"
+#include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/NumeroIniziale.h"
@@ -18,7 +19,6 @@
 #include "ui/main/PannelloAssistente.h"
 #include "ui/main/PulsanteRibbon.h"
 #include "ui/main/logica/CalcoloStato.h"
-#include "ui/main/logica/FiltriDialogo.h"
 #include "ui/main/logica/MenuRecenti.h"
 #include "ui/main/logica/RigaDiComandoMain.h"
 

@@ -67,6 +67,7 @@ private:
     void collegaComandi();
     void collegaSistema();
     void collegaSviluppo();
+    void collegaArchivio();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);

@@ -1,11 +1,11 @@
 #include "ui/main/logica/ComandiDocumento.h"
 
+#include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/clsSistema.h"
-#include "ui/main/logica/FiltriDialogo.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/main/logica/FiltriDialogo.h"
+#include "core/FiltriDialogo.h"
 
 #include <QRegularExpression>
 #include <QStringList>
