@@ -7,7 +7,7 @@ packages=(
   qt6-l10n-tools libqt6opengl6-dev libgl-dev qt6-qpa-plugins
   libquazip1-qt6-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation poppler-utils clang-format xvfb xauth
+  fonts-liberation fonts-dejavu-core poppler-utils clang-format xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -77,3 +77,4 @@ std::array<int32_t, 6> gSchedinaPerRiga;
 
 std::array<ImpostazioniVPSK, 2> gImpostazioniSK;
 ImpostazioniVPSK gImpostazioneSKAttiva;
+AppuntiColonne gAppuntiColonne;

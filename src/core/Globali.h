@@ -5,6 +5,7 @@
 // directly; the start-up and the options dialog write them. The number helpers that sit
 // beside the tables come with them.
 
+#include "core/AppuntiColonne.h"
 #include "core/Combinatoria.h"
 #include "core/ImpostazioniVP.h"
 #include "core/ImpostazioniVPSK.h"
@@ -104,3 +105,6 @@ extern std::array<int32_t, 6> gSchedinaPerRiga;
 extern std::array<ImpostazioniVPSK, 2> gImpostazioniSK;
 // The working copy of one slip print; every user copies a stored record into it first.
 extern ImpostazioniVPSK gImpostazioneSKAttiva;
+
+// The filter-column boards' clipboard, shared by every board for the whole run.
+extern AppuntiColonne gAppuntiColonne;

@@ -1,5 +1,6 @@
 #include "core/NumeroIniziale.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -84,6 +85,10 @@ double NumeroIniziale(const QString &testo)
         if (cifreEsponente)
             numero += esponente;
     }
-    const double valore = std::strtod(numero.c_str(), nullptr);
-    return std::isfinite(valore) ? valore : 0;
+    // from_chars reads "." as the decimal point whatever the process locale (strtod would
+    // follow LC_NUMERIC, which the toolkit sets from the user's environment); it takes no "+".
+    const char *inizio = numero.data() + (numero.front() == '+' ? 1 : 0);
+    double valore = 0;
+    const auto esito = std::from_chars(inizio, numero.data() + numero.size(), valore);
+    return esito.ec == std::errc() && std::isfinite(valore) ? valore : 0;
 }

@@ -113,3 +113,16 @@ FileColonneLetto leggiFileColonne(const QString &percorso, const OpzioniLetturaC
         letto.colonne.push_back(qFromLittleEndian<uint32_t>(d + r * 4) & mascheraNumeri);
     return letto;
 }
+
+QString descrizioneErrore(ErroreFileColonne errore)
+{
+    switch (errore) {
+    case ErroreFileColonne::Nessuno: return {};
+    case ErroreFileColonne::Mancante: return QStringLiteral("Impossibile trovare il file.");
+    case ErroreFileColonne::NonApribile: return QStringLiteral("Impossibile aprire il file.");
+    case ErroreFileColonne::TroppoCorto: return QStringLiteral("Numero di record non valido.");
+    case ErroreFileColonne::LunghezzaNonValida: return QStringLiteral("Lunghezza del file non valida.");
+    case ErroreFileColonne::Lettura: break;
+    }
+    return QStringLiteral("Errore di lettura del file.");
+}

@@ -55,3 +55,6 @@ struct FileColonneLetto
 // A missing file is never created, and only a regular file is opened: a path taken from a
 // system file could name a pipe or a device.
 FileColonneLetto leggiFileColonne(const QString &percorso, const OpzioniLetturaColonne &opzioni = {});
+
+// What went wrong, in Italian, for a message box.
+QString descrizioneErrore(ErroreFileColonne errore);

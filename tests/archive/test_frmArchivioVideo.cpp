@@ -1,5 +1,5 @@
-#include "../engine/forms/AzioneModale.h"
 #include "ArchivioProva.h"
+#include "AzioneModale.h"
 
 #include "archive/CalcoloStatistiche.h"
 #include "archive/CreaStatistiche.h"

@@ -1,4 +1,4 @@
-#include "../engine/forms/AzioneModale.h"
+#include "AzioneModale.h"
 
 #include "archive/FileDatiSettimanali.h"
 #include "archive/forms/frmDatiSettimanali.h"

@@ -122,6 +122,38 @@ TEST(VPDocumento, SpannedCellsTakeTheirColumnsAndRowsAndTheGridGoesAroundThem)
     EXPECT_EQ(righe(d, 1, QStringLiteral("linea")).size(), 6);
 }
 
+// Reports grow long tables one row at a time: the rows already there keep what they hold,
+// and a new row starts empty in the table's own font.
+TEST(VPDocumento, ATableGrownRowByRowKeepsItsRows)
+{
+    VPDocumento d;
+    d.StartDoc();
+    d.StartTable();
+    d.setTableCell(VP::Colonne, 3);
+    d.setTableCell(VP::Righe, 1);
+    d.setTableCell(VP::SpanColonne, VP::cella(1, 1), 2);
+    d.setTableCell(VP::DimensioneFont, 30);
+    d.setTableCell(VP::Testo, VP::cella(1, 1), QStringLiteral("titolo"));
+    for (int r = 2; r <= 50; ++r) {
+        d.setTableCell(VP::Righe, r);
+        d.setTableCell(VP::Testo, VP::cella(r, 3), QString::number(r));
+    }
+    d.setTableCell(VP::RigaSopra, VP::cella(2, 1), 1);
+    d.setTableCell(VP::AltezzaRiga, VP::riga(50), 700);
+    d.setTableCell(VP::Righe, 51);
+    EXPECT_EQ(d.TableCell(VP::SpanColonne, VP::cella(1, 1)).toInt(), 2);
+    EXPECT_EQ(d.TableCell(VP::Testo, VP::cella(1, 1)).toString(), QStringLiteral("titolo"));
+    EXPECT_FLOAT_EQ(d.TableCell(VP::DimensioneFont, VP::cella(1, 3)).toFloat(), 30);
+    EXPECT_EQ(d.TableCell(VP::Testo, VP::cella(37, 3)).toString(), QStringLiteral("37"));
+    EXPECT_TRUE(d.TableCell(VP::RigaSopra, VP::cella(2, 1)).toBool());
+    EXPECT_DOUBLE_EQ(d.TableCell(VP::AltezzaRiga, VP::riga(50)).toDouble(), 700);
+    EXPECT_EQ(d.TableCell(VP::Testo, VP::cella(51, 3)).toString(), QString());
+    EXPECT_FLOAT_EQ(d.TableCell(VP::DimensioneFont, VP::cella(51, 3)).toFloat(), d.FontSize());
+    EXPECT_FALSE(d.TableCell(VP::RigaSopra, VP::cella(51, 1)).toBool());
+    d.EndTable();
+    d.EndDoc();
+}
+
 TEST(VPDocumento, BorderCodesDrawTheirLines)
 {
     struct Caso

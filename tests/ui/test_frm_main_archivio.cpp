@@ -1,4 +1,4 @@
-#include "../engine/forms/AzioneModale.h"
+#include "AzioneModale.h"
 
 #include "archive/RecordEstrazione.h"
 #include "core/Globali.h"

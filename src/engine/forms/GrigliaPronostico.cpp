@@ -36,9 +36,35 @@ GrigliaPronostico::GrigliaPronostico(EditorPronostico &editor, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
     QFont carattere = font();
-    carattere.setBold(true);
     carattere.setPointSizeF(carattere.pointSizeF() * 1.2);
     setFont(carattere);
+}
+
+void GrigliaPronostico::impostaStile(int numero, bool grassetto, bool barrato)
+{
+    if (numero < 1 || numero > 20)
+        return;
+    m_stili[size_t(numero)] = {grassetto, barrato};
+    update();
+}
+
+bool GrigliaPronostico::grassetto(int numero) const
+{
+    return numero >= 1 && numero <= 20 && m_stili[size_t(numero)].grassetto;
+}
+
+bool GrigliaPronostico::barrato(int numero) const
+{
+    return numero >= 1 && numero <= 20 && m_stili[size_t(numero)].barrato;
+}
+
+void GrigliaPronostico::portaCursore(int riga, int colonna)
+{
+    m_editor.spostaCursore(riga, colonna);
+    m_editor.selezione(m_editor.rigaCursore(), m_editor.colonnaCursore());
+    m_rigaSelezione = m_editor.rigaCursore();
+    m_colonnaSelezione = m_editor.colonnaCursore();
+    update();
 }
 
 QSize GrigliaPronostico::sizeHint() const
@@ -80,6 +106,10 @@ void GrigliaPronostico::paintEvent(QPaintEvent *)
             pittore.fillRect(cella, colori.sfondo);
             pittore.setPen(Qt::gray);
             pittore.drawRect(cella);
+            QFont carattere = font();
+            carattere.setBold(m_stili[size_t(numero)].grassetto);
+            carattere.setStrikeOut(m_stili[size_t(numero)].barrato);
+            pittore.setFont(carattere);
             pittore.setPen(colori.testo);
             pittore.drawText(cella, Qt::AlignCenter, QString::number(numero));
             const bool selezionata =

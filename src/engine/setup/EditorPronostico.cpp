@@ -12,7 +12,7 @@ int EditorPronostico::stato(int numero) const
 
 void EditorPronostico::impostaStato(int numero, int stato)
 {
-    if (numero >= 1 && numero <= 20 && stato >= Fuori && stato <= Fisso)
+    if (numero >= 1 && numero <= 20 && stato >= Fuori && stato < m_numeroStati)
         m_stati[size_t(numero)] = stato;
 }
 
@@ -24,7 +24,7 @@ void EditorPronostico::spostaCursore(int riga, int colonna)
 
 void EditorPronostico::cicla(int numero)
 {
-    m_stati[size_t(numero)] = (m_stati[size_t(numero)] + 1) % 3;
+    m_stati[size_t(numero)] = (m_stati[size_t(numero)] + 1) % m_numeroStati;
 }
 
 void EditorPronostico::clic()

@@ -7,15 +7,19 @@
 
 class Casuale;
 
-// The forecast being edited, before it reaches the system: the state of each number
-// (out, in play, fixed), the grid cursor, the digits typed so far and whether a dragged
-// rectangle is in force. The window shows it and passes the user's clicks and keys to it.
+// The numbers being edited on a 4 x 5 grid, before they reach the system: the state of each
+// number, the grid cursor, the digits typed so far and whether a dragged rectangle is in force.
+// The window shows it and passes the user's clicks and keys to it. The forecast cycles three
+// states (out, in play, fixed); a filter column toggles two (out, chosen = in play).
 class EditorPronostico
 {
 public:
     enum Stato { Fuori = 0, InGioco = 1, Fisso = 2 };
     static constexpr int righe = 4;
     static constexpr int colonne = 5;
+
+    // numeroStati 2 or 3: the states a click or Enter cycles through.
+    explicit EditorPronostico(int numeroStati = 3) : m_numeroStati(numeroStati == 2 ? 2 : 3) {}
 
     int stato(int numero) const;
     void impostaStato(int numero, int stato);
@@ -55,6 +59,7 @@ public:
 private:
     void cicla(int numero);
 
+    int m_numeroStati;
     std::array<int, 21> m_stati{};
     int m_riga = 0;
     int m_colonna = 0;

@@ -57,10 +57,19 @@ void VPTabella::ridimensiona(int righe, int colonne)
 {
     righe = std::max(0, righe);
     colonne = std::max(0, colonne);
-    std::vector<Cella> nuove(size_t(righe) * size_t(colonne));
     Cella vuota;
     vuota.stile = m_stile;
     vuota.coloreTesto = m_coloreTesto;
+    if (colonne == m_colonne && righe >= m_righe) {
+        // Rows added at the end leave the others in place, so a table grown one row at a
+        // time costs no more than one built whole.
+        m_celle.resize(size_t(righe) * size_t(colonne), vuota);
+        m_righe = righe;
+        m_altezze.resize(size_t(righe), 0);
+        m_regolaSopra.resize(size_t(righe), false);
+        return;
+    }
+    std::vector<Cella> nuove(size_t(righe) * size_t(colonne));
     for (int r = 0; r < righe; ++r)
         for (int c = 0; c < colonne; ++c)
             nuove[size_t(r) * size_t(colonne) + size_t(c)] =

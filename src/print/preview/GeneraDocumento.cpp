@@ -1,17 +1,15 @@
 #include "print/preview/GeneraDocumento.h"
 
-#include "core/DataBreve.h"
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "print/preview/BlocchiReport.h"
+#include "print/preview/DataReport.h"
 #include "print/preview/ReportGriglie.h"
 
 #include <QCursor>
-#include <QDate>
 #include <QGuiApplication>
-#include <QLocale>
 #include <map>
 
 namespace {
@@ -55,10 +53,8 @@ QString concorso()
 {
     if (gDati.ConcorsoNumero().isEmpty())
         return {};
-    const QString testo = gDati.ConcorsoData();
-    const QDate data = dataDaTestoBreve(testo);
-    const QString lunga = data.isValid() ? QLocale().toString(data, QLocale::LongFormat) : testo;
-    return QStringLiteral("Concorso ") + gDati.ConcorsoNumero() + QStringLiteral(" di ") + lunga;
+    return QStringLiteral("Concorso ") + gDati.ConcorsoNumero() + QStringLiteral(" di ") +
+           DataConcorsoLunga(gDati.ConcorsoData());
 }
 
 RigaDocumento numerata(const QString &titolo, CostruttoreReport costruttore, bool conColonne = false)

@@ -15,16 +15,6 @@ const QString Sorgente = QStringLiteral("StampaTabulato");
     throw ErroreNumerato(0, Sorgente, descrizione);
 }
 
-QString descrizione(ErroreFileColonne e)
-{
-    switch (e) {
-    case ErroreFileColonne::Mancante: return QStringLiteral("Impossibile trovare il file.");
-    case ErroreFileColonne::NonApribile: return QStringLiteral("Impossibile aprire il file.");
-    case ErroreFileColonne::TroppoCorto: return QStringLiteral("Numero di record non valido.");
-    default: return QStringLiteral("Errore di lettura del file.");
-    }
-}
-
 void stampa(const QString &NomeFile, VPDocumento &vp, bool conCoda, int32_t numeroneDato, int32_t a,
             int32_t b, float s, int32_t stile, bool intere)
 {
@@ -36,7 +26,7 @@ void stampa(const QString &NomeFile, VPDocumento &vp, bool conCoda, int32_t nume
         opzioni.conteggio = ConteggioRecord::ColonneArrotondatePari;
         const FileColonneLetto file = leggiFileColonne(NomeFile, opzioni);
         if (!file.letto())
-            errore(descrizione(file.errore));
+            errore(descrizioneErrore(file.errore));
         const qint64 N = qint64(file.colonne.size());
         const int32_t numerone = conCoda ? file.coda.numerone : numeroneDato;
         const qint64 S = qint64(mkzDivisioneEccesso(double(N), a));

@@ -67,6 +67,9 @@ private:
     void collegaComandi();
     void collegaSistema();
     void collegaSviluppo();
+    void collegaCondizioniAnd();
+    void collegaCondizioniFiltro();
+    void collegaProspetto();
     void collegaArchivio();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);

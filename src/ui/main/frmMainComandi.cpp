@@ -35,6 +35,9 @@ void frmMain::collegaComandi()
     }
     collegaSistema();
     collegaSviluppo();
+    collegaCondizioniAnd();
+    collegaCondizioniFiltro();
+    collegaProspetto();
     collegaArchivio();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);

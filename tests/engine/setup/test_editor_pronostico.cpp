@@ -175,3 +175,36 @@ TEST(EditorPronostico, WeightedForecastDrawsOnlyWeightedNumbersWhenThereAreEnoug
         }
     }
 }
+
+TEST(EditorPronostico, TwoStateGridTogglesWhereTheForecastCycles)
+{
+    const struct
+    {
+        const char *digitato; // then Enter on the cursor when invio is set
+        bool invio;
+        int stato7;
+    } casi[] = {{"07", false, 1}, {"0707", false, 0}, {"070707", false, 1}, {"07", true, 0}, {"", true, 1}};
+    for (const auto &c : casi) {
+        EditorPronostico e(2);
+        digita(e, c.digitato);
+        if (c.invio) {
+            e.spostaCursore(1, 1);
+            e.carattere(QChar(13));
+        }
+        EXPECT_EQ(e.stato(7), c.stato7) << c.digitato << c.invio;
+    }
+    EditorPronostico e(2);
+    e.impostaStato(5, EditorPronostico::Fisso);
+    EXPECT_EQ(e.stato(5), 0) << "a two-state grid has no fixed numbers";
+    e.impostaStato(5, EditorPronostico::InGioco);
+    e.spostaCursore(0, 0);
+    e.selezione(1, 4); // a drag over 1..10 chooses them all, 5 included
+    e.clic();
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(e.stato(n), 1) << n;
+    e.spostaCursore(0, 4);
+    e.selezione(0, 4);
+    e.carattere(QChar(8));
+    EXPECT_EQ(e.stato(5), 0);
+    EXPECT_EQ(e.numeriGiocati(), 9);
+}

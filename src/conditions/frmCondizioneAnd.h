@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class QGridLayout;
+class QHBoxLayout;
+class QPushButton;
+class StrisciaPronostico;
+class clsSistema;
+
+// The frame every AND condition editor shares: the forecast strip at the top left, the
+// kind's panels to its right, the picture button that clears the panels under them, and OK
+// and Annulla at the bottom right. OK is not the default button (Enter stays with the control
+// that has the focus); Esc and the close box are Annulla. Nothing reaches the system before OK.
+class frmCondizioneAnd : public QDialog
+{
+    Q_OBJECT
+protected:
+    // sinistra takes the strip's place (Somma Percentuali shows its weights there).
+    frmCondizioneAnd(const QString &titolo, QWidget *parent, QWidget *sinistra = nullptr);
+
+    // Colours the strip, when the editor has one.
+    void mostraPronostico(const clsSistema &sistema);
+    // The column the panels go in, right of the strip.
+    QWidget *areaPannelli() const { return m_pannelli; }
+    QPushButton *pulsanteCancella() const { return m_cancella; }
+    QPushButton *pulsanteOk() const { return m_ok; }
+    QHBoxLayout *rigaPulsanti() const { return m_rigaPulsanti; }
+    // Shows the window modally: true when OK closed it.
+    bool esegui();
+
+    // Clears the panels; the system is untouched until OK.
+    virtual void Cancella() = 0;
+
+private:
+    StrisciaPronostico *m_striscia = nullptr;
+    QWidget *m_pannelli;
+    QPushButton *m_cancella;
+    QPushButton *m_ok = nullptr;
+    QHBoxLayout *m_rigaPulsanti;
+};

@@ -1,0 +1,105 @@
+#include "../print/FileColonneProva.h"
+#include "../print/ProfiliProva.h"
+
+#include "core/PrompterScriptato.h"
+#include "model/clsSistema.h"
+#include "print/document/VPRegistrazione.h"
+#include "print/preview/forms/frmAnteprima.h"
+#include "ui/main/RegistroAzioni.h"
+#include "ui/main/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Reads what the next preview shows once it is on screen, then closes it.
+class SullAnteprima
+{
+public:
+    explicit SullAnteprima(std::function<void(frmAnteprima &)> leggi) : m_leggi(std::move(leggi))
+    {
+        QTimer::singleShot(0, [this] { prova(); });
+    }
+    ~SullAnteprima() { EXPECT_TRUE(m_aperta) << "no preview was opened"; }
+    SullAnteprima(const SullAnteprima &) = delete;
+    SullAnteprima &operator=(const SullAnteprima &) = delete;
+
+private:
+    void prova()
+    {
+        auto *f = qobject_cast<frmAnteprima *>(QApplication::activeModalWidget());
+        if (!f || !f->isVisible()) {
+            QTimer::singleShot(10, [this] { prova(); });
+            return;
+        }
+        m_aperta = true;
+        m_leggi(*f);
+        f->Chiudi();
+    }
+    std::function<void(frmAnteprima &)> m_leggi;
+    bool m_aperta = false;
+};
+
+QStringList testi(const VPDocumento &vp)
+{
+    QStringList t;
+    for (int p = 1; p <= vp.PageCount(); ++p)
+        t += testiPagina(vp, p);
+    return t;
+}
+
+} // namespace
+
+// Both report commands, from the menu and from the toolbar, open the preview of the system
+// report through the program's own wiring, the second one with the system's columns.
+TEST(frmMainProspetto, BothReportCommandsOpenThePreview)
+{
+    QTemporaryDir cartella;
+    gPathDefault = cartella.path() + '/';
+    gStatusForm = 2;
+    for (int p = 1; p <= 2; ++p)
+        profiloPredefinito(p);
+    PrompterScriptatoInstallato prompter;
+    frmMain finestra;
+    clsSistema &s = finestra.sistema();
+    s.setNomeSistema(QStringLiteral("Prova"));
+    for (int n = 1; n <= 10; ++n)
+        s.setPronostico(n, 1);
+    finestra.AggiornaStato();
+    // Without columns in memory, only the report alone can be asked for.
+    EXPECT_TRUE(finestra.registro().azione(QStringLiteral("mnuStampaProspetto"))->isEnabled());
+    EXPECT_FALSE(finestra.registro().azione(QStringLiteral("mnuStampaProspettoColonne"))->isEnabled());
+    {
+        SullAnteprima leggi([](frmAnteprima &f) {
+            EXPECT_EQ(f.dati().ProfiloStampa, 1);
+            EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Prova (Anteprima)")));
+            const QStringList t = testi(f.dati().vp);
+            EXPECT_TRUE(t.contains(QStringLiteral("NUMERI IN GIOCO")));
+            EXPECT_FALSE(t.contains(QStringLiteral("COLONNE DEL SISTEMA")));
+        });
+        ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuStampaProspetto")));
+    }
+
+    scriviFileColonne(s.NomeFileColonne(), {colonnaProva(1)}, 0);
+    s.setColonneInMemoria(true);
+    finestra.AggiornaStato();
+    auto *pulsante = finestra.findChild<QToolButton *>(QStringLiteral("tbProspettoPiu"));
+    ASSERT_NE(pulsante, nullptr);
+    ASSERT_TRUE(pulsante->isEnabled());
+    {
+        SullAnteprima leggi([](frmAnteprima &f) {
+            EXPECT_EQ(f.dati().ProfiloStampa, 2);
+            EXPECT_TRUE(testi(f.dati().vp).contains(QStringLiteral("COLONNE DEL SISTEMA")));
+        });
+        QTest::mouseClick(pulsante, Qt::LeftButton);
+    }
+    EXPECT_TRUE(prompter.prompter.testiMessaggi().isEmpty())
+        << prompter.prompter.testiMessaggi().join(u'\n').toStdString();
+}
