@@ -1,3 +1,5 @@
+#include "archive/AnalisiCombinazioni.h"
+#include "archive/AnalisiSpia.h"
 #include "archive/ArchivioEstrazioni.h"
 #include "archive/CreaStatistiche.h"
 #include "core/Avanzamento.h"
@@ -88,5 +90,76 @@ void BM_OrdinamentoDopoAggiunta(benchmark::State &stato)
     }
 }
 BENCHMARK(BM_OrdinamentoDopoAggiunta)->Unit(benchmark::kMillisecond);
+
+std::array<int16_t, 21> ventiNumeri()
+{
+    std::array<int16_t, 21> s{};
+    s.fill(1);
+    s[0] = 0;
+    return s;
+}
+
+// Spy numbers of all twenty numbers in groups of ten, counting pairs over 99 draws.
+void BM_NumeriSpia(benchmark::State &stato)
+{
+    archivio();
+    ParametriSpia p;
+    p.pronostico = ventiNumeri();
+    p.giocata = 10;
+    p.ambi = true;
+    p.estrazioni = 99;
+    AvanzamentoMuto muto;
+    for (auto _ : stato) {
+        RisultatoSpia r;
+        if (AnalisiSpia(p, muto, r) != EsitoAnalisi::Completata)
+            stato.SkipWithError("analysis failed");
+        benchmark::DoNotOptimize(r.trovati);
+    }
+}
+BENCHMARK(BM_NumeriSpia)->Unit(benchmark::kMillisecond);
+
+// Each of the 184,756 combinations of ten of the twenty numbers, the best 1000 kept:
+// arguments Esatti and the ordering.
+void BM_AnalisiPerCombinazione(benchmark::State &stato)
+{
+    archivio();
+    ParametriAnalisi p;
+    p.pronostico = ventiNumeri();
+    p.giocata = 10;
+    p.esatti = int(stato.range(0));
+    p.ordinamento = int(stato.range(1));
+    p.perCombinazione = true;
+    AvanzamentoMuto muto;
+    for (auto _ : stato) {
+        RisultatoAnalisi r;
+        if (AnalisiCombinazioni(p, muto, r) != EsitoAnalisi::Completata)
+            stato.SkipWithError("analysis failed");
+        benchmark::DoNotOptimize(r.frequenze);
+    }
+}
+BENCHMARK(BM_AnalisiPerCombinazione)
+    ->Args({10, 0})
+    ->Args({10, 2})
+    ->Args({6, 0})
+    ->Args({6, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// The whole play of the twenty numbers in groups of ten.
+void BM_AnalisiGiocata(benchmark::State &stato)
+{
+    archivio();
+    ParametriAnalisi p;
+    p.pronostico = ventiNumeri();
+    p.giocata = 10;
+    p.esatti = 6;
+    AvanzamentoMuto muto;
+    for (auto _ : stato) {
+        RisultatoAnalisi r;
+        if (AnalisiCombinazioni(p, muto, r) != EsitoAnalisi::Completata)
+            stato.SkipWithError("analysis failed");
+        benchmark::DoNotOptimize(r.frequenze);
+    }
+}
+BENCHMARK(BM_AnalisiGiocata)->Unit(benchmark::kMillisecond);
 
 } // namespace

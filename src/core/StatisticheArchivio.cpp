@@ -46,10 +46,11 @@ std::optional<Classifica> leggiStatistiche(const QString &file, int righe)
     return c;
 }
 
-// The exchange sort of the rankings: its order of equal keys is the one the reports show.
-void ordina(Classifica &c, int colonna, bool decrescente)
+} // namespace
+
+void OrdinaClassifica(Classifica &c, int colonna, bool decrescente, std::size_t quante)
 {
-    const std::size_t righe = c.size() - 1;
+    const std::size_t righe = std::min(quante, c.size() - 1);
     for (std::size_t i = 1; i < righe; ++i)
         for (std::size_t j = i + 1; j <= righe; ++j) {
             const int32_t a = c[i][std::size_t(colonna)];
@@ -59,6 +60,8 @@ void ordina(Classifica &c, int colonna, bool decrescente)
         }
 }
 
+namespace {
+
 Classifica classifica(const QString &file, int righe, int colonna, bool decrescente)
 {
     std::optional<Classifica> c = leggiStatistiche(file, righe);
@@ -67,7 +70,7 @@ Classifica classifica(const QString &file, int righe, int colonna, bool decresce
                                   Prompter::Critico, QStringLiteral("Errore!"));
         return Classifica(std::size_t(righe) + 1);
     }
-    ordina(*c, colonna, decrescente);
+    OrdinaClassifica(*c, colonna, decrescente, std::size_t(righe));
     return *c;
 }
 

@@ -17,6 +17,11 @@ QStringList FileStatistiche();
 using RigaClassifica = std::array<int32_t, 5>;
 using Classifica = std::vector<RigaClassifica>;
 
+// The exchange sort of the rankings over rows 1..righe (all rows when righe is larger) on one
+// column: rows are exchanged only when the later one is strictly ahead, so equal keys keep the
+// order this sort gives them, which the reports show.
+void OrdinaClassifica(Classifica &classifica, int colonna, bool decrescente, std::size_t righe);
+
 // The 20 numbers of "Ambate.dat" or the 190 pairs of "Ambi.dat", ranked on one column. A
 // missing, short or damaged file gives the message "Impossibile leggere gli archivi." and a
 // table of R zero rows.
