@@ -573,7 +573,7 @@ TEST_F(Analisi, TruncatedAndMutatedArchivesGiveResultsOrFailNeverWorse)
             EXPECT_EQ(rs.frequenze[0].size(), 191u) << caso;
         }
     };
-    for (qsizetype l = 0; l <= intero.size(); l += 7) {
+    for (qsizetype l = 0; l <= intero.size(); ++l) {
         scrivi(QStringLiteral("Estrazioni.dat"), intero.left(l));
         prova("lunghezza " + std::to_string(l));
     }

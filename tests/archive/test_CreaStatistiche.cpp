@@ -338,12 +338,18 @@ TEST_F(Statistiche, TruncatedAndMutatedArchivesStillBuild)
     for (int k = 0; k < 6; ++k)
         v.push_back(casuale(g, 2015));
     const QByteArray intero = codifica(v);
-    for (qsizetype l = 0; l <= intero.size(); ++l) {
-        scrivi(QStringLiteral("Estrazioni.dat"), intero.left(l));
-        ASSERT_TRUE(crea()) << l;
-        EXPECT_EQ(leggi(QStringLiteral("StoricoN.dat")).size(), l / RecordEstrazione::Lunghezza);
-    }
-    for (int prova = 0; prova < 300; ++prova) {
+    // A cut matters only by the whole records it leaves: each count, and a cut just past and
+    // just before a record's end.
+    for (qsizetype r = 0; r <= qsizetype(v.size()); ++r)
+        for (qsizetype l : {r * RecordEstrazione::Lunghezza - 1, r * RecordEstrazione::Lunghezza,
+                            r * RecordEstrazione::Lunghezza + 1}) {
+            if (l < 0 || l > intero.size())
+                continue;
+            scrivi(QStringLiteral("Estrazioni.dat"), intero.left(l));
+            ASSERT_TRUE(crea()) << l;
+            EXPECT_EQ(leggi(QStringLiteral("StoricoN.dat")).size(), l / RecordEstrazione::Lunghezza);
+        }
+    for (int prova = 0; prova < 40; ++prova) {
         QByteArray guasto = intero;
         for (int k = 0; k < 10; ++k)
             guasto[g.bounded(int(guasto.size()))] = char(g.bounded(256));

@@ -72,7 +72,7 @@ TEST_F(Visore, AStatisticsFileOpensAsItsTableAndAMissingOneDoesNot)
         EXPECT_EQ(schede->tabText(0), QStringLiteral("RESOCONTO"));
         for (int t = 1; t < frmArchivioVideo::Schede; ++t)
             EXPECT_FALSE(schede->isTabVisible(t));
-        EXPECT_FALSE(figlio<QPushButton>(d, "cmdGrafico")->isEnabled());
+        EXPECT_TRUE(figlio<QPushButton>(d, "cmdGrafico")->isEnabled());
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     frmArchivioVideo video;

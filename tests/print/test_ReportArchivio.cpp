@@ -196,16 +196,7 @@ TEST_F(Rapporti, TruncatedAndMutatedStatisticsNeverBreakAReport)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray ambate = f.readAll();
     f.close();
-    QRandomGenerator g(4);
-    for (int prova = 0; prova < 120; ++prova) {
-        QByteArray guasto = ambate;
-        if (prova % 2 == 0) {
-            guasto.truncate(g.bounded(int(ambate.size())));
-        } else {
-            for (int k = 0; k < 8; ++k)
-                guasto[g.bounded(int(guasto.size()))] = char(g.bounded(256));
-        }
-        scrivi(QStringLiteral("Ambate.dat"), guasto);
+    auto tutti = [&](const std::string &caso) {
         for (int tipo = 3; tipo <= 7; ++tipo) {
             DatiAnteprima a;
             a.ProfiloStampa = 1;
@@ -214,9 +205,23 @@ TEST_F(Rapporti, TruncatedAndMutatedStatisticsNeverBreakAReport)
             VPApplicaImpostazioni(a.vp, a.Impostazioni);
             if (PreparaDatiReport(a)) {
                 GeneraDocumento(a);
-                EXPECT_GE(a.vp.PageCount(), 1);
+                EXPECT_GE(a.vp.PageCount(), 1) << caso << " tipo " << tipo;
             }
         }
+    };
+    for (qsizetype l = 0; l < ambate.size(); ++l) {
+        scrivi(QStringLiteral("Ambate.dat"), ambate.left(l));
+        installato.prompter.azzera();
+        tutti("lunghezza " + std::to_string(l));
+        EXPECT_EQ(installato.prompter.testiMessaggi().size(), 5) << "one message a report";
+    }
+    QRandomGenerator g(4);
+    for (int prova = 0; prova < 60; ++prova) {
+        QByteArray guasto = ambate;
+        for (int k = 0; k < 8; ++k)
+            guasto[g.bounded(int(guasto.size()))] = char(g.bounded(256));
+        scrivi(QStringLiteral("Ambate.dat"), guasto);
+        tutti("mutazione " + std::to_string(prova));
     }
 }
 

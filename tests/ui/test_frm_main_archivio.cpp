@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,4 +120,50 @@ TEST_F(ComandiArchivio, TheManagerAndTheWeeklyDataOpenFromTheirMenu)
         EXPECT_EQ(gDati.PicchettoDescrizione(1), QStringLiteral("Caldi"));
         EXPECT_EQ(f.sistema().DatiPicchettoDescrizione(1), QStringLiteral("Caldi"));
     }
+}
+
+TEST_F(ComandiArchivio, TheAnalysesAndTheReportsOpenFromTheirMenu)
+{
+    frmMain &f = finestra(true);
+    const std::pair<const char *, const char *> analisi[] = {{"mnuArchiviSpia", "Numeri Spia"},
+                                                             {"mnuArchiviAnalisi", "Analisi"}};
+    for (const auto &[voce, titolo] : analisi) {
+        QString visto;
+        AzioneModale azione([&](QDialog &d) {
+            visto = d.windowTitle();
+            d.reject();
+        });
+        EXPECT_TRUE(f.registro().esegui(QLatin1String(voce)));
+        EXPECT_EQ(visto, QLatin1String(titolo));
+    }
+    QString anteprima;
+    AzioneModale rapporto(
+        [&](QDialog &d) {
+            anteprima = d.windowTitle();
+            d.reject();
+        },
+        nullptr, "frmAnteprima");
+    EXPECT_TRUE(f.registro().esegui(QStringLiteral("mnuArchiviTabelloni")));
+    EXPECT_TRUE(anteprima.startsWith(QStringLiteral("TABELLONE ANALITICO - ")));
+    EXPECT_TRUE(gArchivioCreato) << "the statistics were built first";
+}
+
+TEST_F(ComandiArchivio, TheForecastEditorOpensTheAnalysisWithItsForecast)
+{
+    frmMain &f = finestra(true);
+    for (int n = 1; n <= 12; ++n)
+        f.sistema().setPronostico(n, n <= 2 ? 2 : 1);
+    QString riepilogo;
+    AzioneModale pronostico([&](QDialog &d) {
+        AzioneModale analisi(
+            [&](QDialog &a) {
+                riepilogo = a.findChild<QGroupBox *>(QStringLiteral("fraGriglia"))->title();
+                a.reject();
+            },
+            &d, "frmArchivioAnalisi");
+        QTest::mouseClick(figlio<QPushButton>(d, "cmdFunzioni4"), Qt::LeftButton);
+        d.reject();
+    });
+    EXPECT_TRUE(f.registro().esegui(QStringLiteral("mnuProgettoPronostico")));
+    EXPECT_EQ(riepilogo, QStringLiteral("12 Numeri (2 Fissi) - 45 colonne"));
 }

@@ -2,10 +2,7 @@
 
 #include <QDialog>
 
-#include <array>
-
-class QCheckBox;
-class QComboBox;
+class CorniciStagioni;
 
 // "Filtro archivio": the first and last season (year) whose draws the statistics analyse.
 class frmArchivioFiltro : public QDialog
@@ -19,8 +16,5 @@ public:
     bool RunMe();
 
 private:
-    void ImpostaControlli();
-
-    std::array<QCheckBox *, 2> chkDaA{};
-    std::array<QComboBox *, 2> cboDaA{};
+    CorniciStagioni *m_stagioni;
 };

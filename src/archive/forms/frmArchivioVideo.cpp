@@ -1,13 +1,14 @@
 #include "archive/forms/frmArchivioVideo.h"
 
 #include "archive/VisteArchivio.h"
+#include "archive/forms/frmArchivioGrafico.h"
 #include "archive/forms/frmOrdinamento.h"
 #include "core/Prompter.h"
+#include "core/forms/PuntatoreOccupato.h"
 #include "core/forms/Twips.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "print/preview/forms/frmAnteprima.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -21,15 +22,6 @@ namespace {
 
 constexpr int larghezzaGriglie = 7785;
 constexpr int altezzaGriglie = 4500;
-
-// The busy pointer for the length of a scope.
-struct PuntatoreOccupato
-{
-    PuntatoreOccupato() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~PuntatoreOccupato() { QGuiApplication::restoreOverrideCursor(); }
-    PuntatoreOccupato(const PuntatoreOccupato &) = delete;
-    PuntatoreOccupato &operator=(const PuntatoreOccupato &) = delete;
-};
 
 } // namespace
 
@@ -56,11 +48,11 @@ frmArchivioVideo::frmArchivioVideo(QWidget *parent)
 
     auto *cmdStampa = pulsanteComando(this, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"));
     auto *cmdGrafico = pulsanteComando(this, QStringLiteral("cmdGrafico"), QStringLiteral("Grafico"));
-    cmdGrafico->setEnabled(false);
     auto *cmdOrdina = pulsanteComando(this, QStringLiteral("cmdOrdina"), QStringLiteral("Ordina..."));
     auto *cmdOK = pulsanteComando(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdRitardiMassimi->setToolTip(QStringLiteral("Evidenzia i ritardi giunti al ritardo massimo."));
     connect(cmdStampa, &QPushButton::clicked, this, &frmArchivioVideo::Stampa);
+    connect(cmdGrafico, &QPushButton::clicked, this, &frmArchivioVideo::Grafico);
     connect(cmdOrdina, &QPushButton::clicked, this, &frmArchivioVideo::Ordina);
     connect(cmdRitardiMassimi, &QPushButton::clicked, this, &frmArchivioVideo::RitardiMassimi);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -244,4 +236,17 @@ void frmArchivioVideo::Stampa()
     griglia.celle = m_tabelle[std::size_t(schedaCorrente())].celle();
     frmAnteprima anteprima(this);
     anteprima.RunMeProspettoTabelleAnalisi(griglia, 1, QString());
+}
+
+void frmArchivioVideo::Grafico()
+{
+    using Voce = void (frmArchivioGrafico::*)(const TabellaArchivio &, const QString &);
+    static const std::array<Voce, 7> voci = {
+        &frmArchivioGrafico::RunMeAmbate,  &frmArchivioGrafico::RunMeAmbi,  &frmArchivioGrafico::RunMePD,
+        &frmArchivioGrafico::RunMeCons,    &frmArchivioGrafico::RunMeSomma, &frmArchivioGrafico::RunMeSpia,
+        &frmArchivioGrafico::RunMeAnalisi,
+    };
+    frmArchivioGrafico grafico(this);
+    (grafico.*voci[std::size_t(ModelloGrafico::voceDi(m_tipo))])(m_tabelle[std::size_t(schedaCorrente())],
+                                                                 NomeTabella());
 }

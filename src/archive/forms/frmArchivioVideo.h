@@ -44,6 +44,7 @@ private:
     void Ordina();
     void RitardiMassimi();
     void Stampa();
+    void Grafico();
 
     int m_tipo = 0;
     RisultatoSpia m_spia;

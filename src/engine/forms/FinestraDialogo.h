@@ -3,7 +3,9 @@
 #include <Qt>
 
 class QDialog;
+class QColor;
 class QHBoxLayout;
+class QIcon;
 class QPushButton;
 class QString;
 class QWidget;
@@ -20,3 +22,6 @@ QPushButton *pulsanteComando(QWidget *parent, const QString &nome, const QString
 // "Annulla" (or Esc) rejects. With okPredefinito Enter confirms; without it Enter stays with
 // the control that has the focus.
 QHBoxLayout *pulsantiOkAnnulla(QDialog *dialogo, const QString &testoOk, bool okPredefinito);
+
+// The small drawn picture of a button without caption: a sign on a rounded coloured plate.
+QIcon iconaTesto(const QString &segno, const QColor &colore);

@@ -2,6 +2,7 @@
 
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
+#include "core/forms/PuntatoreOccupato.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "print/preview/BlocchiReport.h"
@@ -10,7 +11,6 @@
 #include "print/preview/ReportGriglie.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <map>
 
 namespace {
@@ -41,16 +41,6 @@ std::map<int32_t, PreparazioneReport> &preparazioni()
     };
     return registro;
 }
-
-// Busy pointer for as long as a build runs, whatever way it ends.
-class PuntatoreOccupato
-{
-public:
-    PuntatoreOccupato() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~PuntatoreOccupato() { QGuiApplication::restoreOverrideCursor(); }
-    PuntatoreOccupato(const PuntatoreOccupato &) = delete;
-    PuntatoreOccupato &operator=(const PuntatoreOccupato &) = delete;
-};
 
 QString nomeSistema(const DatiAnteprima &a)
 {

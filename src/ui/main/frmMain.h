@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/forms/frmPronostico.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/logica/ComandiDocumento.h"
 
@@ -71,6 +72,8 @@ private:
     void collegaCondizioniFiltro();
     void collegaProspetto();
     void collegaArchivio();
+    // The archive analysis the forecast editor opens with its forecast.
+    frmPronostico::AnalisiArchivio analisiArchivio();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);

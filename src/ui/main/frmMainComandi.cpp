@@ -59,6 +59,7 @@ void frmMain::collegaSistema()
     };
     collega("mnuProgettoPronostico", [this] {
         frmPronostico dialogo(this);
+        dialogo.setAnalisiArchivio(analisiArchivio());
         dialogo.RunMe(*m_sistema);
         AggiornaStato();
     });
