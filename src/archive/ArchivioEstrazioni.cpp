@@ -1,8 +1,8 @@
 #include "archive/ArchivioEstrazioni.h"
 
-#include "archive/ScritturaFile.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 
 #include <QDate>
 #include <QFile>
@@ -109,7 +109,7 @@ bool ArchivioEstrazioni::ScriviArchivio()
         r.scrivi(p);
         p += RecordEstrazione::Lunghezza;
     }
-    if (scriviFileIntero(m_percorso, contenuto)) {
+    if (salvaFileIntero(m_percorso, contenuto)) {
         gArchivioPresente = true;
         return true;
     }

@@ -2,10 +2,10 @@
 
 #include "archive/CalcoloStatistiche.h"
 #include "archive/LettoreArchivio.h"
-#include "archive/ScritturaFile.h"
 #include "core/Avanzamento.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/StatisticheArchivio.h"
 
 #include <QDir>
@@ -24,7 +24,7 @@ QString percorso(const QString &nome)
 
 bool scrivi(const QString &nome, const QByteArray &contenuto)
 {
-    return scriviFileIntero(percorso(nome), contenuto);
+    return salvaFileIntero(percorso(nome), contenuto);
 }
 
 void recordStorico(const RecordEstrazione &r, char *d)

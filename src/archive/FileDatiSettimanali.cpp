@@ -1,13 +1,12 @@
 #include "archive/FileDatiSettimanali.h"
 
-#include "archive/ScritturaFile.h"
 #include "core/Arrotonda.h"
 #include "core/DataBreve.h"
+#include "core/FileRegolare.h"
 #include "core/NumeroIniziale.h"
+#include "core/SalvaFile.h"
 #include "core/Testo1252.h"
 #include "core/mkzFunzioniGeneriche.h"
-
-#include <QFile>
 
 #include <cmath>
 #include <optional>
@@ -15,6 +14,8 @@
 namespace {
 
 constexpr int righeFile = 433;
+// Far more than 433 lines of numbers and picchetto names can take.
+constexpr qint64 dimensioneMassima = 1024 * 1024;
 
 QString numeroDecimale(double v)
 {
@@ -50,22 +51,19 @@ bool ScriviFileDatiSettimanali(const QString &percorso, const CopiaDatiSettimana
                                     QLatin1Char(' '));
         }
     }
-    return scriviFileIntero(percorso, contenuto, errore);
+    return salvaFileIntero(percorso, contenuto, errore);
 }
 
 QString LeggiFileDatiSettimanali(const QString &percorso, CopiaDatiSettimanali &c)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> contenuto = leggiFileRegolare(percorso, dimensioneMassima);
+    if (!contenuto)
         return QStringLiteral("Impossibile aprire il file <") + percorso + QStringLiteral(">.");
-    const QStringList righe = righeDa1252(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("Impossibile leggere il file <") + percorso + QStringLiteral(">.");
+    const QStringList righe = righeDa1252(*contenuto);
 
     int indice = 0;
     auto prossima = [&]() -> std::optional<QString> {
-        // A file ended by CR LF splits into one empty line more than it holds.
-        if (indice >= righe.size() || (indice == righe.size() - 1 && righe.last().isEmpty()))
+        if (indice >= righe.size())
             return std::nullopt;
         return righe[indice++];
     };

@@ -1,10 +1,10 @@
 #include "archive/VisteArchivio.h"
 
 #include "core/Arrotonda.h"
+#include "core/FileRegolare.h"
 #include "core/Globali.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QtEndian>
 
@@ -207,12 +207,12 @@ bool CaricaStatistiche(int tipo, TabellaArchivio &t)
     if (!daFile(tipo))
         return false;
     const Descrizione &d = vista(tipo);
-    QFile f(QDir(gArchivioPath).filePath(QString::fromLatin1(d.file)));
-    if (!f.open(QIODevice::ReadOnly))
+    const qint64 lunghezza = qint64(d.record) * lunghezzaRecord;
+    const std::optional<QByteArray> contenuto =
+        leggiFileRegolare(QDir(gArchivioPath).filePath(QString::fromLatin1(d.file)), lunghezza);
+    if (!contenuto || contenuto->size() != lunghezza)
         return false;
-    const QByteArray file = f.read(qint64(d.record + 1) * lunghezzaRecord);
-    if (f.error() != QFileDevice::NoError || file.size() != qsizetype(d.record) * lunghezzaRecord)
-        return false;
+    const QByteArray &file = *contenuto;
 
     switch (tipo) {
     case Ambi:

@@ -1,6 +1,7 @@
 #include "core/StatisticheArchivio.h"
 
 #include "core/Arrotonda.h"
+#include "core/FileRegolare.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
 
@@ -28,8 +29,9 @@ int32_t intero(const char *p)
 
 std::optional<Classifica> leggiStatistiche(const QString &file, int righe)
 {
-    QFile f(percorsoArchivio(file));
-    if (!f.open(QIODevice::ReadOnly))
+    // The builder writes exactly the records of the numbers or pairs.
+    QFile f;
+    if (apriFileRegolare(f, percorsoArchivio(file), righe * byteStatistica) != EsitoFileRegolare::Aperto)
         return std::nullopt;
     const QByteArray byte = f.read(righe * byteStatistica);
     if (byte.size() != righe * byteStatistica)
@@ -83,7 +85,8 @@ struct ConteggioStorico
 
 std::optional<ConteggioStorico> contaStorico(QFile &f)
 {
-    if (!f.open(QIODevice::ReadOnly))
+    if (apriFileRegolare(f, percorsoArchivio(QStringLiteral("Storico.dat")),
+                         EstrazioniMassimeArchivio * byteStorico) != EsitoFileRegolare::Aperto)
         return std::nullopt;
     // A record cut short at the end is no draw.
     const qint64 totale = f.size() / byteStorico;
@@ -121,7 +124,7 @@ Classifica ClassificaAmbiDecrescente()
 
 int32_t CaricaStorico(std::vector<uint16_t> &primeParole, std::vector<uint16_t> &secondeParole)
 {
-    QFile f(percorsoArchivio(QStringLiteral("Storico.dat")));
+    QFile f;
     const std::optional<ConteggioStorico> conta = contaStorico(f);
     if (!conta || conta->caricate == 0)
         return 0;
@@ -144,7 +147,7 @@ int32_t CaricaStorico(std::vector<uint16_t> &primeParole, std::vector<uint16_t> 
 
 int32_t NumeroEstrazioniStorico()
 {
-    QFile f(percorsoArchivio(QStringLiteral("Storico.dat")));
+    QFile f;
     const std::optional<ConteggioStorico> conta = contaStorico(f);
     return conta ? conta->caricate : 0;
 }

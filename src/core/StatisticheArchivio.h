@@ -10,6 +10,9 @@
 
 // The nine statistics files, in the order they are checked and deleted.
 QStringList FileStatistiche();
+// More draws than any archive holds (centuries of draws every few minutes): the archive and
+// its history files are refused unread beyond this many records.
+inline constexpr int64_t EstrazioniMassimeArchivio = 30'000'000;
 
 // A ranking of the single-number or pair statistics: rows 1..R (row 0 is unused), each
 // [0] the number or the pair index, [1] Ritardo, [2] Frequenza, [3] RitardoMassimo,

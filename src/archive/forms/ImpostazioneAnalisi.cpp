@@ -5,6 +5,7 @@
 #include "core/Globali.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/GrigliaPronostico.h"
+#include "engine/forms/IconaTesto.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,11 +1,10 @@
 #include "engine/forms/FinestraDialogo.h"
 
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 Qt::WindowFlags flagsDialogo(bool conChiusura)
 {
@@ -38,20 +37,10 @@ QHBoxLayout *pulsantiOkAnnulla(QDialog *dialogo, const QString &testoOk, bool ok
     return riga;
 }
 
-QIcon iconaTesto(const QString &segno, const QColor &colore)
+QGroupBox *cornice(const QString &titolo, QWidget *contenuto, QWidget *parent)
 {
-    QPixmap immagine(28, 20);
-    immagine.fill(Qt::transparent);
-    QPainter pittore(&immagine);
-    pittore.setRenderHint(QPainter::Antialiasing);
-    pittore.setBrush(colore);
-    pittore.setPen(colore.darker(150));
-    pittore.drawRoundedRect(QRectF(0.5, 0.5, 27, 19), 4, 4);
-    QFont carattere = pittore.font();
-    carattere.setBold(true);
-    carattere.setPixelSize(11);
-    pittore.setFont(carattere);
-    pittore.setPen(Qt::white);
-    pittore.drawText(immagine.rect(), Qt::AlignCenter, segno);
-    return QIcon(immagine);
+    auto *c = new QGroupBox(titolo, parent);
+    auto *layout = new QVBoxLayout(c);
+    layout->addWidget(contenuto);
+    return c;
 }

@@ -3,9 +3,8 @@
 #include <Qt>
 
 class QDialog;
-class QColor;
+class QGroupBox;
 class QHBoxLayout;
-class QIcon;
 class QPushButton;
 class QString;
 class QWidget;
@@ -23,5 +22,5 @@ QPushButton *pulsanteComando(QWidget *parent, const QString &nome, const QString
 // the control that has the focus.
 QHBoxLayout *pulsantiOkAnnulla(QDialog *dialogo, const QString &testoOk, bool okPredefinito);
 
-// The small drawn picture of a button without caption: a sign on a rounded coloured plate.
-QIcon iconaTesto(const QString &segno, const QColor &colore);
+// A frame with its caption around one control.
+QGroupBox *cornice(const QString &titolo, QWidget *contenuto, QWidget *parent);

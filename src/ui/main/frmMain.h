@@ -71,6 +71,8 @@ private:
     void collegaCondizioniAnd();
     void collegaCondizioniFiltro();
     void collegaProspetto();
+    void collegaMatrici();
+    void collegaSchedine();
     void collegaArchivio();
     // The archive analysis the forecast editor opens with its forecast.
     frmPronostico::AnalisiArchivio analisiArchivio();

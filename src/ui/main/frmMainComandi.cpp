@@ -38,6 +38,8 @@ void frmMain::collegaComandi()
     collegaCondizioniAnd();
     collegaCondizioniFiltro();
     collegaProspetto();
+    collegaMatrici();
+    collegaSchedine();
     collegaArchivio();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);
