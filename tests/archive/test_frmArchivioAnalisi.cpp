@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -82,6 +83,16 @@ TEST_F(Impostazioni, TheSpyWindowCountsTypedNumbersAndCouplesItsLists)
 
         clic(d, "cmdCarica");
         righe << riepilogo(d);
+        // A drag over 1..7 puts the rectangle 1, 2, 6, 7 in play, the fixed ones too.
+        QTest::mouseClick(figlio<QToolButton>(d, "cmdAzzeraTutti"), Qt::LeftButton);
+        QTest::keyClicks(griglia(d), QStringLiteral("0606"));
+        GrigliaPronostico *g = griglia(d);
+        QTest::mousePress(g, Qt::LeftButton, {}, g->centroCella(1));
+        QMouseEvent movimento(QEvent::MouseMove, g->centroCella(7), g->mapToGlobal(g->centroCella(7)),
+                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g, &movimento);
+        QTest::mouseRelease(g, Qt::LeftButton, {}, g->centroCella(7));
+        righe << riepilogo(d);
         QTest::mouseClick(figlio<QToolButton>(d, "cmdSelezionaTutti"), Qt::LeftButton);
         righe << riepilogo(d);
         QFile::remove(archivio());
@@ -93,7 +104,7 @@ TEST_F(Impostazioni, TheSpyWindowCountsTypedNumbersAndCouplesItsLists)
     spia.RunMe();
     EXPECT_EQ(righe,
               (QStringList{"0 Numeri - 0 colonne", " 1 Numero - 1 colonne", " 1 Numero (1 Fisso) - 1 colonne",
-                           " 1 Numero (1 Fisso) - 0 colonne", "3 Numeri - 3 colonne",
+                           " 1 Numero (1 Fisso) - 0 colonne", "3 Numeri - 3 colonne", "4 Numeri - 4 colonne",
                            "20 Numeri - 20 colonne", "20 Numeri - 20 colonne"}));
     EXPECT_EQ(prompter.testiMessaggi(),
               QStringList{QStringLiteral("Attenzione! Impossibile caricare l'archivio estrazioni.")});
