@@ -1,6 +1,7 @@
 #include "app/AmbienteProgramma.h"
 
 #include "archive/forms/frmArchivioCrea.h"
+#include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/avvio/ControlliAvvio.h"
@@ -67,7 +68,8 @@ void AmbienteProgramma::inizializzaGlobali()
 {
     static PortachiaviQtKeychain portachiavi;
     Portachiavi::set(&portachiavi);
-    impostaApritoreUrl(&QDesktopServices::openUrl);
+    impostaApritoreUrl(
+        [](const QUrl &url) { return QDesktopServices::openUrl(urlPerDesktop(url, cartellaDati())); });
     impostaElencoStampanti(&QPrinterInfo::availablePrinterNames);
     VPLeggiImpostazioniPredefinite(gImpostazioniVP[0]);
     VPLeggiImpostazioniPredefiniteSK(gImpostazioniSK[0]);

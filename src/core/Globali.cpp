@@ -13,6 +13,7 @@ const QString gFiltroDatiSettimanali = QStringLiteral("Dati settimanali Corvalin
 
 const QString gSitoWeb = QStringLiteral("https://www.ombracolino.it/");
 const QString gPaginaDownload = QStringLiteral("www.ombracolino.it/download/");
+const QString gMailContatti = QStringLiteral("info@ombracolino.it");
 const QString gPaginaRegistrazione = QStringLiteral("https://www.ombracolino.it/servizi/registrazione/");
 const QString gPaginaRicordaPassword = QStringLiteral("https://www.ombracolino.it/servizi/password/");
 const QString gPaginaAbbonamento = QStringLiteral("https://www.ombracolino.it/servizi/abbonamento/");

@@ -30,6 +30,8 @@ extern const QString gFiltroDatiSettimanali;
 // Web addresses opened in the browser. The download page is kept without its scheme.
 extern const QString gSitoWeb;
 extern const QString gPaginaDownload;
+// The maker's contact address, for the mail link.
+extern const QString gMailContatti;
 extern const QString gPaginaRegistrazione;
 extern const QString gPaginaRicordaPassword;
 extern const QString gPaginaAbbonamento;

@@ -1,6 +1,5 @@
 #include "ui/main/frmMain.h"
 
-#include "archive/VisteArchivio.h"
 #include "archive/forms/frmArchivioAnalisi.h"
 #include "archive/forms/frmArchivioCrea.h"
 #include "archive/forms/frmArchivioFiltro.h"
@@ -8,94 +7,39 @@
 #include "archive/forms/frmArchivioSpia.h"
 #include "archive/forms/frmArchivioVideo.h"
 #include "archive/forms/frmDatiSettimanali.h"
-#include "core/Globali.h"
-#include "core/avvio/ServiziAvvio.h"
+#include "engine/forms/frmPronostico.h"
 #include "print/preview/forms/frmAnteprima.h"
 
-// The draw archive's commands: the manager, the statistics views and the archive reports (each
-// after making sure the statistics files are built), the analyses, the season filter and the
-// weekly data.
-void frmMain::collegaArchivio()
+// The draw archive's windows for the Archivi menu, the weekly data of the Progetto menu, and
+// the archive analysis that the forecast editor opens with its forecast.
+void frmMain::collegaArchivio(Finestre &finestre)
 {
-    auto creaArchivio = [this] {
-        frmArchivioCrea crea(this);
-        crea.RunMe();
+    auto &archivi = finestre.archivi;
+    archivi.creaArchivio = [this] { frmArchivioCrea(this).RunMe(); };
+    archivi.filtroArchivio = [this] { return frmArchivioFiltro(this).RunMe(); };
+    archivi.gestione = [this](clsSistema &sistema) { frmArchivioGestione(this).RunMe(sistema); };
+    archivi.statistiche = [this](int stile) { frmArchivioVideo(this).RunMe(stile); };
+    archivi.analisi = [this] { frmArchivioAnalisi(this).RunMe(); };
+    archivi.numeriSpia = [this] { frmArchivioSpia(this).RunMe(); };
+    const std::pair<QString, void (frmAnteprima::*)()> report[] = {
+        {QStringLiteral("mnuArchiviRitardatari"), &frmAnteprima::RunMeProspettoTabelleAnalisiIRitardatari},
+        {QStringLiteral("mnuArchiviTabelloni"), &frmAnteprima::RunMeProspettoTabelleAnalisiTabelloni},
+        {QStringLiteral("mnuArchiviINumeriCaldi"), &frmAnteprima::RunMeProspettoTabelleAnalisiINumeriCaldi},
+        {QStringLiteral("mnuArchiviPrevisioni"), &frmAnteprima::RunMeProspettoTabelleAnalisiPrevisioni},
+        {QStringLiteral("mnuArchiviPicchetti"), &frmAnteprima::RunMeProspettoTabelleAnalisiPicchetti},
     };
-    m_registro.collega(QStringLiteral("mnuArchiviGestione"), [this] {
-        if (!abilitato(QStringLiteral("mnuArchiviGestione")))
-            return;
-        frmArchivioGestione gestione(this);
-        gestione.RunMe(*m_sistema);
-    });
-    const std::pair<const char *, int> viste[] = {
-        {"mnuArchiviAmbate", VisteArchivio::Numeri},
-        {"mnuArchiviAmbi", VisteArchivio::Ambi},
-        {"mnuArchiviPari", VisteArchivio::Pari},
-        {"mnuArchiviPariCons", VisteArchivio::PariConsecutivi},
-        {"mnuArchiviDispari", VisteArchivio::Dispari},
-        {"mnuArchiviDispariCons", VisteArchivio::DispariConsecutivi},
-        {"mnuArchiviCons", VisteArchivio::Consecutivi},
-        {"mnuArchiviSomma", VisteArchivio::Somma},
-        {"mnuArchiviNumerone", VisteArchivio::Numerone},
-    };
-    for (const auto &[id, stile] : viste) {
-        const QString voce = QLatin1String(id);
-        m_registro.collega(voce, [this, voce, stile, creaArchivio] {
-            if (!abilitato(voce) || !ArchivioPronto(creaArchivio))
-                return;
-            frmArchivioVideo video(this);
-            video.RunMe(stile);
-        });
-    }
-    const std::pair<const char *, void (frmAnteprima::*)()> rapporti[] = {
-        {"mnuArchiviRitardatari", &frmAnteprima::RunMeProspettoTabelleAnalisiIRitardatari},
-        {"mnuArchiviTabelloni", &frmAnteprima::RunMeProspettoTabelleAnalisiTabelloni},
-        {"mnuArchiviINumeriCaldi", &frmAnteprima::RunMeProspettoTabelleAnalisiINumeriCaldi},
-        {"mnuArchiviPrevisioni", &frmAnteprima::RunMeProspettoTabelleAnalisiPrevisioni},
-        {"mnuArchiviPicchetti", &frmAnteprima::RunMeProspettoTabelleAnalisiPicchetti},
-    };
-    for (const auto &[id, rapporto] : rapporti) {
-        const QString voce = QLatin1String(id);
-        m_registro.collega(voce, [this, voce, rapporto, creaArchivio] {
-            if (!abilitato(voce) || !ArchivioPronto(creaArchivio))
-                return;
+    for (const auto &[id, entrata] : report)
+        archivi.report.insert(id, [this, entrata] {
             frmAnteprima anteprima(this);
-            (anteprima.*rapporto)();
+            (anteprima.*entrata)();
         });
-    }
-    m_registro.collega(QStringLiteral("mnuArchiviAnalisi"), [this] {
-        if (!abilitato(QStringLiteral("mnuArchiviAnalisi")))
-            return;
-        frmArchivioAnalisi analisi(this);
-        analisi.RunMe();
-    });
-    m_registro.collega(QStringLiteral("mnuArchiviSpia"), [this] {
-        if (!abilitato(QStringLiteral("mnuArchiviSpia")))
-            return;
-        frmArchivioSpia spia(this);
-        spia.RunMe();
-    });
-    m_registro.collega(QStringLiteral("mnuArchiviFiltro"), [this, creaArchivio] {
-        if (!abilitato(QStringLiteral("mnuArchiviFiltro")) || !gArchivioPresente)
-            return;
-        frmArchivioFiltro filtro(this);
-        if (!filtro.RunMe())
-            return;
-        repaint();
-        creaArchivio();
-        AggiornaStato();
-    });
-    m_registro.collega(QStringLiteral("mnuProgettoDati"), [this] {
-        frmDatiSettimanali dati(this);
-        if (dati.RunMe())
-            AggiornaDati();
-    });
-}
 
-frmPronostico::AnalisiArchivio frmMain::analisiArchivio()
-{
-    return [this](std::array<int16_t, 21> &stati, int16_t giocataMenoUno) {
-        frmArchivioAnalisi analisi(this);
-        analisi.RunMePronostico(stati, giocataMenoUno);
+    finestre.progetto.datiSettimanali = [this] { return frmDatiSettimanali(this).RunMe(); };
+    finestre.progetto.pronostico = [this](clsSistema &sistema) {
+        frmPronostico dialogo(this);
+        dialogo.setAnalisiArchivio([this](std::array<int16_t, 21> &stati, int16_t giocataMenoUno) {
+            frmArchivioAnalisi(this).RunMePronostico(stati, giocataMenoUno);
+        });
+        dialogo.RunMe(sistema);
     };
 }
