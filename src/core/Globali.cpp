@@ -48,6 +48,7 @@ bool gArchivioCreato = false;
 // The settings start empty: their defaults are given once, by the settings store's table.
 int32_t gUpdateFlag;
 std::array<int32_t, 4> gUpdateFileFlag;
+QString gUpdateServizio;
 int32_t gMatriciMinimoNonFissi;
 int32_t gPortaCalvesa;
 int32_t gArchivioFiltroDa;

@@ -73,6 +73,8 @@ extern bool gArchivioCreato;
 // settings store).
 extern int32_t gUpdateFlag;
 extern std::array<int32_t, 4> gUpdateFileFlag; // 1..3
+// The download service's base address, "https://host"; empty until the user gives one.
+extern QString gUpdateServizio;
 extern int32_t gMatriciMinimoNonFissi;
 extern int32_t gPortaCalvesa;
 extern int32_t gArchivioFiltroDa;
