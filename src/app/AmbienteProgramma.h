@@ -26,6 +26,7 @@ public:
     void controllaAggiornamenti() override;
     bool offriSetup(const QString &percorso) override;
     void scompatta(const QString &zip, const QString &cartella) override;
+    void creaArchivio() override;
 
 private:
     QPointer<frmSplash> m_splash;

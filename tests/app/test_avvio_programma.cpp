@@ -9,9 +9,7 @@
 
 namespace {
 
-// Runs the real program offscreen on its own data, settings and desktop folders below radice
-// until it closes by itself.
-void avvia(const QTemporaryDir &radice)
+QProcessEnvironment ambienteProva(const QTemporaryDir &radice)
 {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert("CORVALINDO_HOME", radice.filePath("dati"));
@@ -19,9 +17,14 @@ void avvia(const QTemporaryDir &radice)
     ambiente.insert("XDG_DATA_HOME", radice.filePath("desktop"));
     ambiente.insert("QT_QPA_PLATFORM", "offscreen");
     ambiente.insert("CORVALINDO_CHIUDI_DOPO_AVVIO", "1");
+    return ambiente;
+}
 
+// Runs the program through its start-up until it closes by itself.
+void avviaEChiudi(const QTemporaryDir &radice)
+{
     QProcess programma;
-    programma.setProcessEnvironment(ambiente);
+    programma.setProcessEnvironment(ambienteProva(radice));
     programma.setProcessChannelMode(QProcess::MergedChannels);
     programma.start(QStringLiteral(CV_PROGRAMMA), {});
     ASSERT_TRUE(programma.waitForStarted(10000));
@@ -42,7 +45,7 @@ TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
     const QString config = radice.filePath("config");
     const QString desktop = radice.filePath("desktop");
 
-    avvia(radice);
+    avviaEChiudi(radice);
 
     for (const char *cartella : {"Archivio", "MatriciN", "Sistemi"})
         EXPECT_TRUE(QFileInfo(home + '/' + cartella).isDir()) << cartella;
@@ -68,6 +71,30 @@ TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
     EXPECT_TRUE(QFile::exists(desktop + "/applications/corvalindo.desktop"));
 }
 
+// A draw archive without its statistics: the start-up builds them in its rebuild window.
+TEST(AvvioProgramma, AnArchiveWithoutStatisticsIsBuiltAtStart)
+{
+    QTemporaryDir radice;
+    const QString archivio = radice.filePath("dati/Archivio");
+    ASSERT_TRUE(QDir().mkpath(archivio));
+    QFile estrazioni(archivio + "/Estrazioni.dat");
+    ASSERT_TRUE(estrazioni.open(QIODevice::WriteOnly));
+    estrazioni.write(
+        QByteArray::fromHex("010000001501dd070c03040508090d0f1011140a00000000003d8a014314ae5741000000406666"
+                            "6666169cd640000000000000000048e1254285eb8141"));
+    estrazioni.close();
+
+    avviaEChiudi(radice);
+
+    for (const char *file :
+         {"Ambate.dat", "Ambi.dat", "Somma.dat", "Storico.dat", "StoricoN.dat", "Numerone.dat"})
+        EXPECT_TRUE(QFile::exists(archivio + '/' + file)) << file;
+    QFile storico(archivio + "/Storico.dat");
+    EXPECT_EQ(storico.size(), 36);
+    QSettings impostazioni(radice.filePath("config/Ombracolino/Corvalindo2.conf"), QSettings::IniFormat);
+    EXPECT_NE(impostazioni.value("ArchivioCreato").toInt(), 0);
+}
+
 // The start that follows a download applies it: a data package left in the data folder is
 // unpacked there and goes, and the copy of a setup handed over at an earlier start is cleared.
 TEST(AvvioProgramma, TheStartUnpacksADownloadedPackageAndClearsAHandedOverSetup)
@@ -80,7 +107,7 @@ TEST(AvvioProgramma, TheStartUnpacksADownloadedPackageAndClearsAHandedOverSetup)
     ASSERT_TRUE(consegnato.open(QIODevice::WriteOnly));
     consegnato.close();
 
-    avvia(radice);
+    avviaEChiudi(radice);
 
     QFile dati(home.filePath("Prova.cvd"));
     ASSERT_TRUE(dati.open(QIODevice::ReadOnly));
