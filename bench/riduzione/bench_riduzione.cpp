@@ -58,7 +58,7 @@ std::vector<Colonna> copri(const std::vector<Colonna> &accettate, const Garanzia
 void BM_CoperturaVentiNumeri(benchmark::State &stato)
 {
     const std::vector<Colonna> tutte = integrale(20, 10);
-    const Garanzia g{9, 10, 1, 10};
+    const Garanzia g{int(stato.range(3)), 10, 1, 10};
     std::size_t ridotte = 0;
     for (auto _ : stato)
         ridotte =
@@ -67,10 +67,12 @@ void BM_CoperturaVentiNumeri(benchmark::State &stato)
     stato.counters["colonne_ridotte"] = double(ridotte);
 }
 BENCHMARK(BM_CoperturaVentiNumeri)
-    ->Args({5000, 1, 1})
-    ->Args({30000, 1, 1})
-    ->Args({5000, 2, 0})
-    ->Args({30000, 2, 0})
+    ->Args({5000, 1, 1, 9})
+    ->Args({5000, 1, 1, 8})
+    ->Args({5000, 1, 1, 7})
+    ->Args({30000, 1, 1, 9})
+    ->Args({5000, 2, 0, 9})
+    ->Args({30000, 2, 0, 9})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

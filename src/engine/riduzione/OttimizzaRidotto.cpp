@@ -224,16 +224,12 @@ OttimizzaRidotto::Fine OttimizzaRidotto::ricopriInModalita(int modalita, const s
         nuove.push_back(scelto);
         soloNuove.aggiungi(scelto);
         conH.aggiungi(scelto);
-        if (m_g.ortogonale()) {
+        // Orthogonal: a pending column may have been covered by h and the new columns together
+        // since it came in, so every one is tested again.
+        if (m_g.ortogonale())
             finestra.compatta([&](int i) { return conH.copre(finestra.colonna(i)); });
-        } else {
-            finestra.compatta([&](int i) {
-                const uint32_t p = puntiInBlocco(finestra.colonna(i), scelto);
-                if (p > g)
-                    return true;
-                return p == g && (v == 1 || ++finestra.esatti(i) >= v);
-            });
-        }
+        else
+            finestra.togliCoperte(scelto, g, v);
     }
 }
 

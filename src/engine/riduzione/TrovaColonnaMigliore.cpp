@@ -2,7 +2,9 @@
 
 #include "engine/riduzione/Combinazioni.h"
 #include "engine/riduzione/FinestraInAttesa.h"
-#include "engine/riduzione/PuntiInBlocco.h"
+#include "engine/riduzione/PuntiVettoriali.h"
+
+#include <array>
 
 #include <vector>
 
@@ -45,18 +47,13 @@ private:
     int64_t perConfronto(Colonna x) const
     {
         const uint32_t g = uint32_t(m_p.garanzia);
-        if (!m_p.ortogonale) {
-            int64_t s = 0;
-            for (int i = 0; i < m_quante; ++i)
-                s += puntiInBlocco(x, m_inAttesa[i]) >= g;
-            return s;
-        }
+        if (!m_p.ortogonale)
+            return quanteAlmeno(x, m_inAttesa, m_quante, g);
+        std::array<int64_t, 21> conti{};
+        contaPerPunti(x, m_inAttesa, m_quante, g, conti.data());
         int64_t s = 0;
-        for (int i = 0; i < m_quante; ++i) {
-            const uint32_t p = puntiInBlocco(x, m_inAttesa[i]);
-            if (p >= g)
-                s += m_p.pesi[p];
-        }
+        for (std::size_t p = g; p < conti.size(); ++p)
+            s += m_p.pesi[p] * conti[p];
         return s;
     }
 
@@ -80,13 +77,12 @@ private:
     {
         const int n = m_finestra->giocata();
         const Colonna fuori = m_finestra->unione() & ~x;
-        const std::vector<Colonna> dentro = bitDi(x);
-        const std::vector<Colonna> esterni = bitDi(fuori);
+        const int esterni = quantiNumeri(fuori);
         int64_t s = 0;
-        for (int j = 0; j <= n - m_p.garanzia && j <= int(esterni.size()); ++j) {
+        for (int j = 0; j <= n - m_p.garanzia && j <= esterni; ++j) {
             const int64_t peso = m_p.ortogonale ? m_p.pesi[std::size_t(n - j)] : 1;
-            unioniDiBit(dentro, j, m_tolti);
-            unioniDiBit(esterni, j, m_messi);
+            unioniDiBit(x, j, m_tolti);
+            unioniDiBit(fuori, j, m_messi);
             int64_t trovati = 0;
             for (Colonna tolti : m_tolti) {
                 const Colonna base = x & ~tolti;
