@@ -47,7 +47,8 @@ void unioniDiBit(Colonna maschera, int k, std::vector<Colonna> &uscita);
 // Calls f(set) for every set made of j numbers of dentro and k numbers of fuori; a and b are
 // working lists kept by the caller.
 template <class F>
-void perUnioni(Colonna dentro, int j, Colonna fuori, int k, std::vector<Colonna> &a, std::vector<Colonna> &b, F f)
+void perUnioni(Colonna dentro, int j, Colonna fuori, int k, std::vector<Colonna> &a, std::vector<Colonna> &b,
+               F f)
 {
     unioniDiBit(dentro, j, a);
     unioniDiBit(fuori, k, b);

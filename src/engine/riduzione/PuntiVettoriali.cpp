@@ -2,6 +2,7 @@
 
 #include "engine/IstruzioniMacchina.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -13,7 +14,7 @@
 namespace {
 
 // No two sets of numbers 1..20 share more.
-constexpr uint32_t puntiMassimi = 20;
+constexpr uint32_t puntiPossibili = 20;
 
 inline uint32_t punti(Colonna x, Colonna c)
 {
@@ -37,6 +38,13 @@ void contaPerPuntiSemplice(Colonna x, const Colonna *colonne, int da, int a, uin
     }
 }
 
+uint32_t puntiMassimiSemplice(Colonna x, const Colonna *colonne, int da, int a, uint32_t massimo)
+{
+    for (int i = da; i < a; ++i)
+        massimo = std::max(massimo, punti(x, colonne[i]));
+    return massimo;
+}
+
 // Bits da..a-1 of segni, which the caller has cleared.
 void segnaAlmenoSemplice(Colonna x, const Colonna *colonne, int da, int a, uint32_t g, uint64_t *segni)
 {
@@ -50,8 +58,8 @@ void segnaAlmenoSemplice(Colonna x, const Colonna *colonne, int da, int a, uint3
 // Points of eight columns at once: set bits counted a nibble at a time through a table.
 __attribute__((target("avx2"))) inline __m256i punti8(__m256i x, const Colonna *colonne)
 {
-    const __m256i tabella = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2,
-                                             3, 1, 2, 2, 3, 2, 3, 3, 4);
+    const __m256i tabella = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2,
+                                             2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
     const __m256i nibble = _mm256_set1_epi8(0x0F);
     const __m256i v = _mm256_and_si256(x, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(colonne)));
     const __m256i basso = _mm256_shuffle_epi8(tabella, _mm256_and_si256(v, nibble));
@@ -75,6 +83,21 @@ __attribute__((target("avx2"))) int64_t quanteAlmenoAvx2(Colonna x, const Colonn
     return s + quanteAlmenoSemplice(x, colonne, pieni, quante, g);
 }
 
+__attribute__((target("avx2"))) uint32_t puntiMassimiAvx2(Colonna x, const Colonna *colonne, int quante)
+{
+    const __m256i vx = _mm256_set1_epi32(int(x & mascheraNumeri));
+    const int pieni = quante & ~7;
+    __m256i massimo = _mm256_setzero_si256();
+    for (int i = 0; i < pieni; i += 8)
+        massimo = _mm256_max_epu32(massimo, punti8(vx, colonne + i));
+    alignas(32) uint32_t corsie[8];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(corsie), massimo);
+    uint32_t m = 0;
+    for (uint32_t c : corsie)
+        m = std::max(m, c);
+    return puntiMassimiSemplice(x, colonne, pieni, quante, m);
+}
+
 __attribute__((target("avx2"))) void contaPerPuntiAvx2(Colonna x, const Colonna *colonne, int quante,
                                                        uint32_t g, int64_t *conti)
 {
@@ -91,8 +114,8 @@ __attribute__((target("avx2"))) void contaPerPuntiAvx2(Colonna x, const Colonna 
     contaPerPuntiSemplice(x, colonne, pieni, quante, g, conti);
 }
 
-__attribute__((target("avx2"))) void segnaAlmenoAvx2(Colonna x, const Colonna *colonne, int quante, uint32_t g,
-                                                     uint64_t *segni)
+__attribute__((target("avx2"))) void segnaAlmenoAvx2(Colonna x, const Colonna *colonne, int quante,
+                                                     uint32_t g, uint64_t *segni)
 {
     const __m256i vx = _mm256_set1_epi32(int(x & mascheraNumeri));
     const __m256i soglia = _mm256_set1_epi32(int(g) - 1);
@@ -121,6 +144,22 @@ CV_AVX512 int64_t quanteAlmenoAvx512(Colonna x, const Colonna *colonne, int quan
     for (int i = 0; i < pieni; i += 16)
         s += std::popcount(unsigned(_mm512_cmpge_epu32_mask(punti16(vx, colonne + i), soglia)));
     return s + quanteAlmenoSemplice(x, colonne, pieni, quante, g);
+}
+
+CV_AVX512 uint32_t puntiMassimiAvx512(Colonna x, const Colonna *colonne, int quante)
+{
+    const __m512i vx = _mm512_set1_epi32(int(x & mascheraNumeri));
+    const int pieni = quante & ~15;
+    __m512i massimo = _mm512_setzero_si512();
+    for (int i = 0; i < pieni; i += 16)
+        // The masked form: GCC 12 warns of an undefined operand inside the plain one.
+        massimo = _mm512_mask_max_epu32(massimo, 0xFFFF, massimo, punti16(vx, colonne + i));
+    alignas(64) uint32_t corsie[16];
+    _mm512_store_si512(corsie, massimo);
+    uint32_t m = 0;
+    for (uint32_t c : corsie)
+        m = std::max(m, c);
+    return puntiMassimiSemplice(x, colonne, pieni, quante, m);
 }
 
 CV_AVX512 void contaPerPuntiAvx512(Colonna x, const Colonna *colonne, int quante, uint32_t g, int64_t *conti)
@@ -154,7 +193,7 @@ CV_AVX512 void segnaAlmenoAvx512(Colonna x, const Colonna *colonne, int quante, 
 
 int64_t quanteAlmeno(Colonna x, const Colonna *colonne, int quante, uint32_t g)
 {
-    if (g > puntiMassimi)
+    if (g > puntiPossibili)
         return 0;
 #ifdef CV_VETTORI_X86
     switch (istruzioniMacchina()) {
@@ -166,9 +205,21 @@ int64_t quanteAlmeno(Colonna x, const Colonna *colonne, int quante, uint32_t g)
     return quanteAlmenoSemplice(x, colonne, 0, quante, g);
 }
 
+uint32_t puntiMassimi(Colonna x, const Colonna *colonne, int quante)
+{
+#ifdef CV_VETTORI_X86
+    switch (istruzioniMacchina()) {
+    case IstruzioniMacchina::Avx512: return puntiMassimiAvx512(x, colonne, quante);
+    case IstruzioniMacchina::Avx2: return puntiMassimiAvx2(x, colonne, quante);
+    case IstruzioniMacchina::Portabili: break;
+    }
+#endif
+    return puntiMassimiSemplice(x, colonne, 0, quante, 0);
+}
+
 void contaPerPunti(Colonna x, const Colonna *colonne, int quante, uint32_t g, int64_t *conti)
 {
-    if (g > puntiMassimi)
+    if (g > puntiPossibili)
         return;
 #ifdef CV_VETTORI_X86
     switch (istruzioniMacchina()) {
@@ -183,7 +234,7 @@ void contaPerPunti(Colonna x, const Colonna *colonne, int quante, uint32_t g, in
 void segnaAlmeno(Colonna x, const Colonna *colonne, int quante, uint32_t g, uint64_t *segni)
 {
     std::memset(segni, 0, paroleSegni(quante) * sizeof(uint64_t));
-    if (g > puntiMassimi)
+    if (g > puntiPossibili)
         return;
 #ifdef CV_VETTORI_X86
     switch (istruzioniMacchina()) {

@@ -12,6 +12,9 @@
 // How many of the columns share at least g numbers with x.
 int64_t quanteAlmeno(Colonna x, const Colonna *colonne, int quante, uint32_t g);
 
+// The most numbers any of the columns shares with x (0 when there is none).
+uint32_t puntiMassimi(Colonna x, const Colonna *colonne, int quante);
+
 // conti[p] grows by how many of the columns share exactly p numbers with x, for every p from
 // g up (conti has an entry for each of 0..20; those below g are left alone).
 void contaPerPunti(Colonna x, const Colonna *colonne, int quante, uint32_t g, int64_t *conti);

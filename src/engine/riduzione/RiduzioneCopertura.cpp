@@ -82,5 +82,6 @@ void RiduzioneCopertura::spazza(Colonna scelta)
     }
     // A column sharing fewer than g numbers with the new column has no subset it could
     // cover, so it stays as uncovered as it was.
-    m_coperte += m_finestra.togliVicine(scelta, g, [&](int i, uint32_t) { return m_copertura.copre(m_finestra.colonna(i)); });
+    m_coperte += m_finestra.togliVicine(
+        scelta, g, [&](int i, uint32_t) { return m_copertura.copre(m_finestra.colonna(i)); });
 }

@@ -4,6 +4,7 @@
 #include "engine/riduzione/FinestraInAttesa.h"
 #include "engine/riduzione/PuntiVettoriali.h"
 
+#include <algorithm>
 #include <array>
 
 #include <vector>
@@ -77,10 +78,20 @@ private:
     {
         const int n = m_finestra->giocata();
         const Colonna fuori = m_finestra->unione() & ~x;
-        const int esterni = quantiNumeri(fuori);
-        int64_t s = 0;
-        for (int j = 0; j <= n - m_p.garanzia && j <= esterni; ++j) {
-            const int64_t peso = m_p.ortogonale ? m_p.pesi[std::size_t(n - j)] : 1;
+        const int scambi = std::min(n - m_p.garanzia, quantiNumeri(fuori));
+        auto peso = [&](int j) -> int64_t { return m_p.ortogonale ? m_p.pesi[std::size_t(n - j)] : 1; };
+        int64_t s = peso(0) * m_finestra->quanteUguali(x);
+        // One exchange, by far the most frequent case, walks the bits in place.
+        if (scambi >= 1) {
+            int64_t trovati = 0;
+            for (Colonna tolti = x; tolti != 0; tolti &= tolti - 1) {
+                const Colonna base = x & ~(tolti & (~tolti + 1));
+                for (Colonna messi = fuori; messi != 0; messi &= messi - 1)
+                    trovati += m_finestra->quanteUguali(base | (messi & (~messi + 1)));
+            }
+            s += peso(1) * trovati;
+        }
+        for (int j = 2; j <= scambi; ++j) {
             unioniDiBit(x, j, m_tolti);
             unioniDiBit(fuori, j, m_messi);
             int64_t trovati = 0;
@@ -89,7 +100,7 @@ private:
                 for (Colonna messi : m_messi)
                     trovati += m_finestra->quanteUguali(base | messi);
             }
-            s += peso * trovati;
+            s += peso(j) * trovati;
         }
         return s;
     }
