@@ -232,11 +232,15 @@ void IntegraleQuadriPieni(benchmark::State &state)
 }
 
 // Every score accepted, so that every candidate is scored against all of 30,000 draws, read
-// from the archive's history as the program reads them at each run.
+// from the archive's history as the program reads them at each run. A board accepting every
+// score outright is never scored at all, so ten points (a candidate equal to a draw) pass as
+// a miss, and the recovery bound takes any number of them.
 void IntegraleFiltroArchivio(benchmark::State &state)
 {
     auto s = nuovoSistema();
-    s->setCondAndFiltroArchivioPunti(0x7FF);
+    s->setCondAndFiltroArchivioPunti(0x3FF);
+    s->setCondAndFiltroArchivioRecuperi(0x400);
+    s->setCondAndRecuperiMax(0, 30000);
     sviluppaIntegrale(state, *s, storicoDi(estrazioniCasuali(30000)));
 }
 
