@@ -1,9 +1,8 @@
 #include "engine/riduzione/RicercaPrimato.h"
 
-#include <QElapsedTimer>
-
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <vector>
 
 // A minute of record search with SuperRidotto, as a user leaves it running: the size of the
@@ -26,17 +25,27 @@ std::vector<Colonna> integrale(int numeri)
     return colonne;
 }
 
-// Stops the search once the time is up, as the user's click on the stop button would.
+// Stops the search once the time is up, as the user's click on the stop button would. The
+// search runs on one thread; the time is the processor's, a minute on an idle machine, so that
+// the result holds on the shared one.
 class Cronometro final : public Avanzamento
 {
 public:
-    explicit Cronometro(qint64 millisecondi) : m_limite(millisecondi) { m_orologio.start(); }
+    explicit Cronometro(double secondi) : m_fine(std::clock() + std::clock_t(secondi * CLOCKS_PER_SEC)) {}
     void progresso(int64_t, int64_t) override {}
-    bool annullato() const override { return m_orologio.elapsed() >= m_limite; }
+    // The program's stop button is a flag; reading this clock is a system call, so it is read
+    // only every so many questions.
+    bool annullato() const override
+    {
+        if (++m_domande % 1024 == 0)
+            m_scaduto = std::clock() >= m_fine;
+        return m_scaduto;
+    }
 
 private:
-    QElapsedTimer m_orologio;
-    qint64 m_limite;
+    std::clock_t m_fine;
+    mutable int64_t m_domande = 0;
+    mutable bool m_scaduto = false;
 };
 
 class Primato final : public DestinazioneRidotto
@@ -51,7 +60,8 @@ public:
 };
 
 class Silenzio final : public OsservatoreRiduzione
-{};
+{
+};
 
 // Argument: the numbers of the forecast; nine on ten, one win, the default window.
 void BM_RicercaPrimatoUnMinuto(benchmark::State &stato)
@@ -68,7 +78,7 @@ void BM_RicercaPrimatoUnMinuto(benchmark::State &stato)
     Primato primato;
     for (auto _ : stato) {
         std::vector<Colonna> accettate = integrale(numeri);
-        Cronometro cronometro(60000);
+        Cronometro cronometro(60);
         Silenzio silenzio;
         RicercaPrimato(imp, accettate, primato, cronometro, silenzio).esegui();
     }

@@ -160,9 +160,10 @@ OttimizzaRidotto::Fine OttimizzaRidotto::scoperte(const Sistema &h, std::vector<
     for (Colonna c : h)
         copertura.aggiungi(c);
     for (int64_t i = 0; i < m_c.obiettivo; ++i) {
-        const Colonna w = m_c.accettate[std::size_t(i)];
-        if (battito())
+        // A look at the clock costs more than a look-up: every so many columns will do.
+        if (i % battitiOgni == 0 && battito())
             return Fine::Fermato;
+        const Colonna w = m_c.accettate[std::size_t(i)];
         uint16_t esatti = 0;
         if (!copertura.copre(w, &esatti)) {
             colonne.push_back(w);
