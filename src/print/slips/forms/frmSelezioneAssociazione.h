@@ -26,6 +26,8 @@ public:
     bool RunMe(DocumentoAssociabile &documento);
     // The crossword tool's entry: its document carries an association like any other.
     bool RunMeCruciverba(DocumentoAssociabile &cruciverba) { return RunMe(cruciverba); }
+    // The immediate reduced system's entry, likewise.
+    bool RunMeRidotto(DocumentoAssociabile &ridotto) { return RunMe(ridotto); }
 
 private:
     void sceltaValore(int posizione);

@@ -1,5 +1,6 @@
 #include "shop/matrices/forms/frmRidottiStampa.h"
 
+#include "checking/forms/frmColonneVideo.h"
 #include "core/ErroreNumerato.h"
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
@@ -11,8 +12,15 @@
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "print/preview/forms/frmAnteprima.h"
+#include "print/slips/StampanteSchedine.h"
+#include "print/slips/forms/AvanzamentoSchedine.h"
+#include "print/slips/forms/frmSelezioneMercante.h"
+#include "print/slips/forms/frmSelezioneUmore.h"
+#include "print/slips/forms/frmSelezioneZodiaco.h"
+#include "print/slips/forms/frmStampaSchedine.h"
 #include "shop/matrices/FileRidotto.h"
 #include "shop/matrices/QuoteRidotto.h"
+#include "shop/matrices/StampaSchedineRidotto.h"
 #include "shop/matrices/TestiRidotto.h"
 #include "shop/matrices/clsMatrici.h"
 #include "shop/matrices/clsSistemaRid.h"
@@ -91,17 +99,17 @@ frmRidottiStampa::frmRidottiStampa(QWidget *parent) : QDialog(parent, flagsDialo
     sinistra->addWidget(m_riepilogo, 1);
     sinistra->addWidget(quote);
 
-    // Slips, the column viewer and the associations belong to parts of the program still to come.
     m_comandi = new QVBoxLayout;
     QPushButton *salvaEStampa = comando(QStringLiteral("cmdSalvaStampa"), QStringLiteral("Salva && Stampa"));
     salvaEStampa->setDefault(true);
-    salvaEStampa->setEnabled(false);
+    connect(salvaEStampa, &QPushButton::clicked, this, &frmRidottiStampa::SalvaEStampa);
     connect(comando(QStringLiteral("cmdProspettoColonne"), QStringLiteral("Prospetto con colonne")),
             &QPushButton::clicked, this, [this] {
                 frmAnteprima anteprima(this);
                 anteprima.RunMeProspettoColonneRid(*m_sistema, *m_matrici);
             });
-    comando(QStringLiteral("cmdSchedine"), QStringLiteral("Schedine"))->setEnabled(false);
+    connect(comando(QStringLiteral("cmdSchedine"), QStringLiteral("Schedine")), &QPushButton::clicked, this,
+            [this] { StampaSchedineRidotto(false); });
     connect(comando(QStringLiteral("cmdProspetto"), QStringLiteral("Prospetto")), &QPushButton::clicked, this,
             [this] {
                 frmAnteprima anteprima(this);
@@ -112,10 +120,15 @@ frmRidottiStampa::frmRidottiStampa(QWidget *parent) : QDialog(parent, flagsDialo
                 frmAnteprima anteprima(this);
                 anteprima.RunMeTabulato(m_sistema->TempFile(), 3, m_sistema->NomeSistema());
             });
-    comando(QStringLiteral("cmdVideo"), QStringLiteral("Video"))->setEnabled(false);
-    comando(QStringLiteral("cmdZodiaco"), QStringLiteral("Associa Zodiaco"))->setEnabled(false);
-    comando(QStringLiteral("cmdUmore"), QStringLiteral("Associa Umore"))->setEnabled(false);
-    comando(QStringLiteral("cmdMercante"), QStringLiteral("Associa Immagine"))->setEnabled(false);
+    connect(comando(QStringLiteral("cmdVideo"), QStringLiteral("Video")), &QPushButton::clicked, this,
+            &frmRidottiStampa::Video);
+    // The dialogs change the document only on OK; the summary does not show the association.
+    connect(comando(QStringLiteral("cmdZodiaco"), QStringLiteral("Associa Zodiaco")), &QPushButton::clicked,
+            this, [this] { frmSelezioneZodiaco(this).RunMeRidotto(*m_sistema); });
+    connect(comando(QStringLiteral("cmdUmore"), QStringLiteral("Associa Umore")), &QPushButton::clicked, this,
+            [this] { frmSelezioneUmore(this).RunMeRidotto(*m_sistema); });
+    connect(comando(QStringLiteral("cmdMercante"), QStringLiteral("Associa Immagine")), &QPushButton::clicked,
+            this, [this] { frmSelezioneMercante(this).RunMeRidotto(*m_sistema); });
     connect(comando(QStringLiteral("cmdSalvaSistema"), QStringLiteral("Salva sistema")),
             &QPushButton::clicked, this, &frmRidottiStampa::SalvaSistema);
     connect(comando(QStringLiteral("cmdSalvaColonne"), QStringLiteral("Salva colonne")),
@@ -234,4 +247,27 @@ void frmRidottiStampa::SalvaColonneRidotto(const QString &percorso, bool senzaCo
         return;
     if (mkzCopiaFile(m_sistema->TempFile(), percorso) != 0)
         nonSalvato(percorso);
+}
+
+void frmRidottiStampa::SalvaEStampa()
+{
+    const QString base = QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema());
+    SalvaColonneRidotto(base + QStringLiteral(".CVC"), true);
+    SalvaSistemaRidotto(base + QStringLiteral(".CVR"), true);
+    StampaSchedineRidotto(true);
+}
+
+void frmRidottiStampa::StampaSchedineRidotto(bool senzaDialogo)
+{
+    frmStampaSchedine dialogo(this);
+    StampanteSchedine stampante;
+    AvanzamentoSchedine avanzamento(this);
+    ::StampaSchedineRidotto(*m_sistema, *m_matrici, senzaDialogo ? nullptr : &dialogo,
+                            m_uscitaSchedine ? *m_uscitaSchedine : stampante, avanzamento);
+}
+
+void frmRidottiStampa::Video()
+{
+    frmColonneVideo video(this);
+    video.RunMe(m_sistema->TempFile(), m_sistema->NomeSistema(), colonnePerSchedina());
 }

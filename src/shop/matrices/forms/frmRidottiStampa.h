@@ -11,10 +11,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+class UscitaSchedine;
 
 // "Menu Stampa" of a developed reduced system: its summary, the number and cost of its shares,
-// and its outputs: the .Cvr file, its columns, the previews of its report and columns. Every
-// change is made on the caller's document.
+// and its outputs: the .Cvr file, its columns, its slips and coupon, the previews of its report
+// and columns, its columns on screen, and its association. Every change is made on the caller's
+// document.
 class frmRidottiStampa : public QDialog
 {
     Q_OBJECT
@@ -30,6 +32,11 @@ public:
     void SalvaSistemaRidotto(const QString &percorso, bool senzaConferma);
     // Copies the developed columns to percorso, after the replace question unless senzaConferma.
     void SalvaColonneRidotto(const QString &percorso, bool senzaConferma);
+    // Prints the slips and the coupon, after the slip print dialog unless senzaDialogo.
+    void StampaSchedineRidotto(bool senzaDialogo);
+
+    // Slip jobs go to uscita instead of the printer of the slip record (tests record them).
+    void impostaUscitaSchedine(UscitaSchedine *uscita) { m_uscitaSchedine = uscita; }
 
 private:
     void MostraRiepilogo();
@@ -38,6 +45,8 @@ private:
     void costoQuotaCambiato(const QString &testo);
     void SalvaSistema();
     void SalvaColonne();
+    void SalvaEStampa();
+    void Video();
     QPushButton *comando(const QString &nome, const QString &testo);
 
     clsSistemaRid *m_sistema = nullptr;
@@ -49,4 +58,5 @@ private:
     QLineEdit *m_quote;
     QLineEdit *m_costoQuota;
     QVBoxLayout *m_comandi;
+    UscitaSchedine *m_uscitaSchedine = nullptr;
 };

@@ -184,9 +184,9 @@ TEST_F(Ridotti, EseguiRidottoPicksTheConditionedNumbersDevelopsPricesSavesAndReo
                         quote->selectAll();
                         QTest::keyClicks(quote, "2");
                         visti << quote->text() + " " + costo->text();
-                        for (const char *spento : {"cmdSalvaStampa", "cmdSchedine", "cmdVideo", "cmdZodiaco",
+                        for (const char *acceso : {"cmdSalvaStampa", "cmdSchedine", "cmdVideo", "cmdZodiaco",
                                                    "cmdUmore", "cmdMercante"})
-                            EXPECT_FALSE(figlio<QPushButton>(m, spento)->isEnabled()) << spento;
+                            EXPECT_TRUE(figlio<QPushButton>(m, acceso)->isEnabled()) << acceso;
                         QTest::mouseClick(figlio<QPushButton>(m, "cmdSalvaSistema"), Qt::LeftButton);
                         // Three shares now, but the file is not replaced: it keeps two.
                         quote->selectAll();
