@@ -119,7 +119,7 @@ TEST_F(MenuStampa, EnterSavesColumnsAndSystemNextToEachOtherAndPrintsEverySlipAn
     EXPECT_EQ(uscita.nomeLavoro, "Ricevitoria12");
     ASSERT_EQ(uscita.testi.size(), 4);
     EXPECT_EQ(pagine().mid(0, 3), (QStringList{slip(1), slip(2), slip(3)}));
-    const QString cedola = uscita.testi[3].join(u'\n');
+    const QString cedola = uscita.testi[3].join(u' ').simplified();
     EXPECT_TRUE(cedola.contains("SISTEMA: Ricevitoria12")) << cedola.toStdString();
     EXPECT_TRUE(cedola.contains("Ridotto di 13 numeri in DECINE con 1 FISSA (numero: 15)"))
         << cedola.toStdString();
