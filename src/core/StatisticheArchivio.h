@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/RecordStorico.h"
+
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -19,6 +23,30 @@ Classifica ClassificaAmbateDecrescente(); // by Ritardo, largest first
 Classifica ClassificaAmbateCrescente();   // by Frequenza, smallest first
 Classifica ClassificaAmbiCrescente();     // by Frequenza, smallest first
 Classifica ClassificaAmbiDecrescente();   // by Ritardo, largest first
+
+enum class ErroreStorico {
+    Nessuno,
+    StoricoMancante,   // "Storico.dat" missing or not openable
+    NumeroniMancanti,  // "StoricoN.dat" missing or not openable
+    Lettura,
+    ConteggiDiversi, // the two files do not hold the same number of draws
+};
+
+struct StoricoLetto
+{
+    ErroreStorico errore = ErroreStorico::Nessuno;
+    // Oldest first, as the files keep them; empty on any error.
+    std::vector<RecordStorico> estrazioni;
+
+    bool letto() const { return errore == ErroreStorico::Nessuno; }
+};
+
+// The one reader of the analysed draws: the newest ultime records of "Storico.dat" (all of them
+// when ultime is negative) and, with conNumeroni, their Numeroni from "StoricoN.dat", which must
+// then hold one byte for every draw. A record cut short at the end is no draw.
+StoricoLetto LeggiStorico(bool conNumeroni, int32_t ultime = -1);
+// What went wrong, in Italian, for a message box.
+QString descrizioneErroreStorico(ErroreStorico errore);
 
 // The drawn number sets of "Storico.dat", newest first: elements 1..n of the two word lists
 // (element 0 unused), at most the newest 30000 draws. Returns n; 0 when the file is missing
