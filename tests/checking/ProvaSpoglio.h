@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/Colonna.h"
+#include "model/CodaFileColonne.h"
+#include "model/ScrittoreFileColonne.h"
+
+#include <QDir>
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+// Small column files as the checking tests write them, through the program's own writer.
+
+inline Colonna colonnaDi(std::initializer_list<int> numeri)
+{
+    Colonna c = 0;
+    for (const int n : numeri)
+        c |= bitNumero(n);
+    return c;
+}
+
+// The numbers 1 to n.
+inline Colonna primiNumeri(int n)
+{
+    Colonna c = 0;
+    for (int i = 1; i <= n; ++i)
+        c |= bitNumero(i);
+    return c;
+}
+
+struct CodaProva
+{
+    uint8_t vinciCon = 1;
+    uint8_t flagAccorpamento = 0;
+    uint8_t numerone = 0;
+    // Negative: the single columns the records stand for.
+    int32_t colonneSingole = -1;
+};
+
+inline QString scriviColonneProva(const QString &percorso, const std::vector<Colonna> &colonne,
+                                  const CodaProva &c = {})
+{
+    ScrittoreFileColonne scrittore(percorso);
+    scrittore.apri();
+    for (const Colonna col : colonne)
+        scrittore.aggiungi(col);
+    CodaFileColonne coda;
+    coda.pronostico = mascheraNumeri;
+    coda.colonneSingole = c.colonneSingole >= 0 ? c.colonneSingole : int32_t(scrittore.colonneSingole());
+    coda.vinciCon = c.vinciCon;
+    coda.flagAccorpamento = c.flagAccorpamento;
+    coda.numerone = c.numerone;
+    scrittore.chiudi(coda);
+    return percorso;
+}
