@@ -5,6 +5,7 @@
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "print/preview/BlocchiReport.h"
+#include "print/preview/ReportSpoglio.h"
 #include "print/preview/DataReport.h"
 
 #include <QCursor>
@@ -20,6 +21,9 @@ std::map<CostruttoreReport, FunzioneReport> &costruttori()
     static std::map<CostruttoreReport, FunzioneReport> registro = {
         {CostruttoreReport::ColonneSistema, [](DatiAnteprima &a, bool) { StampaColonneSistema(a); }},
         {CostruttoreReport::ColonneCruciverba, [](DatiAnteprima &a, bool) { StampaColonneCruciverba(a); }},
+        {CostruttoreReport::Estrazioni, [](DatiAnteprima &a, bool) { StampaEstrazioni(a); }},
+        {CostruttoreReport::Spoglio, [](DatiAnteprima &a, bool) { StampaSpoglio(a); }},
+        {CostruttoreReport::SpoglioGlobale, [](DatiAnteprima &a, bool) { StampaSpoglioGlobale(a); }},
     };
     return registro;
 }
