@@ -1,0 +1,291 @@
+#include "checking/forms/frmSpoglio.h"
+
+#include "checking/SpoglioColonne.h"
+#include "checking/TestiSpoglio.h"
+#include "checking/forms/BarraSpoglio.h"
+#include "checking/forms/CornicePunteggi.h"
+#include "checking/forms/PannelloEstrazione.h"
+#include "core/Globali.h"
+#include "core/Prompter.h"
+#include "core/avvio/ServiziAvvio.h"
+#include "core/forms/Twips.h"
+#include "core/mkzFunzioniFile.h"
+#include "engine/forms/FinestraDialogo.h"
+#include "print/preview/forms/frmAnteprima.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int RigheMigliori = 15;
+constexpr int ColonneMigliori = 10;
+// Twips the list keeps free of columns, for its border and scroll bar.
+constexpr int marginiLista = 350;
+
+} // namespace
+
+frmSpoglio::frmSpoglio(QWidget *parent)
+    : QDialog(parent, flagsDialogo(true)), m_pannello(new PannelloEstrazione(true, this)),
+      m_risultati(new QTabWidget(this)), m_avvia(new QPushButton(QStringLiteral("F2 - Avvia spoglio"), this)),
+      m_chiudi(new QPushButton(QStringLiteral("Chiudi"), this)), m_barra(creaBarraSpoglio(this))
+{
+    setWindowTitle(QStringLiteral("Spoglio"));
+    m_risultati->setObjectName(QStringLiteral("SSTabRisultati"));
+    m_risultati->addTab(creaRisultati(), QStringLiteral("Risultati spoglio"));
+    m_risultati->addTab(creaDettaglio(), QStringLiteral("Dettaglio vincite"));
+    m_risultati->addTab(creaMigliori(), QStringLiteral("Le colonne migliori"));
+    m_avvia->setObjectName(QStringLiteral("cmdSpoglio"));
+    m_chiudi->setObjectName(QStringLiteral("cmdAnnulla"));
+    m_chiudi->setAutoDefault(false);
+    connect(m_avvia, &QPushButton::clicked, this, &frmSpoglio::EseguiSpoglio);
+    connect(m_chiudi, &QPushButton::clicked, this, &QDialog::reject);
+    m_pannello->setPulsanteAvvio(m_avvia);
+    m_barra->hide();
+
+    auto *piede = new QHBoxLayout;
+    piede->addWidget(m_barra, 1);
+    piede->addWidget(m_avvia);
+    piede->addWidget(m_chiudi);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pannello);
+    layout->addWidget(m_risultati, 1);
+    layout->addLayout(piede);
+}
+
+QWidget *frmSpoglio::creaRisultati()
+{
+    auto *scheda = new QWidget(m_risultati);
+    auto *layout = new QHBoxLayout(scheda);
+    auto *punteggi = new CornicePunteggi(QStringLiteral("Punteggi totali:"), QStringLiteral("lblDescPunti"),
+                                         QStringLiteral("lblPunti"), scheda);
+    punteggi->setObjectName(QStringLiteral("fraPunteggi"));
+    auto *colonnari = new CornicePunteggi(QStringLiteral("Punteggi colonnari:"), QStringLiteral("lblDescPuntiC"),
+                                          QStringLiteral("lblPuntiC"), scheda);
+    colonnari->setObjectName(QStringLiteral("fraPunteggiCol"));
+    for (int p = 0; p <= 10; ++p) {
+        const auto i = std::size_t(p);
+        m_descPunti[i] = punteggi->descrizione(p);
+        m_punti[i] = punteggi->valore(p);
+        m_descPuntiC[i] = colonnari->descrizione(p);
+        m_puntiC[i] = colonnari->valore(p);
+    }
+    auto *vincite = new QGroupBox(scheda);
+    vincite->setObjectName(QStringLiteral("fraVincite"));
+    auto *griglia = new QGridLayout(vincite);
+    const QString descrizioni[] = {QStringLiteral("Costo Sistema :"), QStringLiteral("Vincite realizzate :"),
+                                   QStringLiteral("Saldo :")};
+    for (int i = 0; i < 3; ++i) {
+        auto *d = new QLabel(descrizioni[i], vincite);
+        d->setObjectName(QStringLiteral("lblDescVincite%1").arg(i));
+        auto *v = new QLabel(vincite);
+        v->setObjectName(QStringLiteral("lbVincite%1").arg(i));
+        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont grassetto = v->font();
+        grassetto.setBold(true);
+        v->setFont(grassetto);
+        griglia->addWidget(d, i, 0);
+        griglia->addWidget(v, i, 1);
+        m_descVincite[std::size_t(i)] = d;
+        m_vincite[std::size_t(i)] = v;
+    }
+    griglia->setRowStretch(3, 1);
+    layout->addWidget(punteggi);
+    layout->addWidget(colonnari);
+    layout->addWidget(vincite, 1);
+    return scheda;
+}
+
+QWidget *frmSpoglio::creaDettaglio()
+{
+    auto *scheda = new QWidget(m_risultati);
+    auto *layout = new QHBoxLayout(scheda);
+    m_resoconto = new QTreeWidget(scheda);
+    m_resoconto->setObjectName(QStringLiteral("lstResoconto"));
+    m_resoconto->setRootIsDecorated(false);
+    m_resoconto->setColumnCount(6);
+    m_resoconto->header()->setStretchLastSection(false);
+    m_stampa = new QPushButton(scheda);
+    m_stampa->setObjectName(QStringLiteral("cmdStampa"));
+    m_stampa->setIcon(QIcon(QStringLiteral(":/checking/stampa.svg")));
+    m_stampa->setIconSize(QSize(32, 32));
+    m_stampa->setToolTip(QStringLiteral("Stampa"));
+    m_stampa->setAutoDefault(false);
+    m_stampa->setEnabled(false);
+    connect(m_stampa, &QPushButton::clicked, this, &frmSpoglio::stampa);
+    layout->addWidget(m_resoconto, 1);
+    layout->addWidget(m_stampa, 0, Qt::AlignTop);
+    return scheda;
+}
+
+QWidget *frmSpoglio::creaMigliori()
+{
+    m_migliori = new QTableWidget(RigheMigliori, ColonneMigliori, m_risultati);
+    m_migliori->setObjectName(QStringLiteral("GrigliaM"));
+    m_migliori->horizontalHeader()->hide();
+    m_migliori->verticalHeader()->hide();
+    m_migliori->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_migliori->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_migliori->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_migliori->setSpan(0, 0, 1, ColonneMigliori);
+    auto *titolo = new QTableWidgetItem(QStringLiteral("MIGLIORI COLONNE"));
+    titolo->setTextAlignment(Qt::AlignCenter);
+    m_migliori->setItem(0, 0, titolo);
+    for (int r = 1; r < RigheMigliori; ++r)
+        for (int c = 0; c < ColonneMigliori; ++c) {
+            auto *cella = new QTableWidgetItem;
+            cella->setTextAlignment(Qt::AlignCenter);
+            m_migliori->setItem(r, c, cella);
+        }
+    return m_migliori;
+}
+
+void frmSpoglio::RunMe(const QString &nomeFile, const std::array<int, 21> &pronostico, const QString &nomeSistema)
+{
+    m_nomeFile = nomeFile;
+    if (nomeSistema.isEmpty()) {
+        m_nomeSistema = mkzFileNomeVisibile(nomeFile);
+        setWindowTitle(QStringLiteral("Spoglio delle colonne [") + m_nomeSistema + QLatin1Char(']'));
+    } else {
+        m_nomeSistema = nomeSistema;
+        setWindowTitle(QStringLiteral("Spoglio delle colonne del sistema [") + m_nomeSistema + QLatin1Char(']'));
+    }
+    m_pannello->prepara(gArchivioPresente);
+    m_pannello->mostraPronostico(pronostico);
+    for (int p = 0; p <= 10; ++p) {
+        m_descPunti[std::size_t(p)]->setText(didascaliaPuntiIniziale(p));
+        m_descPuntiC[std::size_t(p)]->setText(didascaliaPuntiIniziale(p));
+    }
+    m_risultati->setCurrentIndex(0);
+    AzzeraRisultati();
+    exec();
+}
+
+void frmSpoglio::AzzeraRisultati()
+{
+    m_resoconto->clear();
+    m_resoconto->setHeaderLabels({QStringLiteral("Schedina"), QStringLiteral("C"), QStringLiteral("10+/0+"),
+                                  QStringLiteral("9+/1+"), QStringLiteral("8+/2+"), QStringLiteral("7+/3+")});
+    larghezzeColonne();
+    for (int p = 0; p <= 10; ++p) {
+        m_punti[std::size_t(p)]->setText(QStringLiteral("0"));
+        m_puntiC[std::size_t(p)]->setText(QStringLiteral("0"));
+    }
+    mostraAvanzamento(m_barra, 0, QString());
+    for (int r = 1; r < RigheMigliori; ++r)
+        for (int c = 0; c < ColonneMigliori; ++c)
+            m_migliori->item(r, c)->setText(QString());
+}
+
+void frmSpoglio::larghezzeColonne()
+{
+    const double unita = (m_resoconto->width() - pixelDaTwips(marginiLista, this)) / 6.0;
+    m_resoconto->setColumnWidth(0, int(unita * 1.5));
+    m_resoconto->setColumnWidth(1, int(unita * 0.5));
+    for (int c = 2; c < 6; ++c)
+        m_resoconto->setColumnWidth(c, int(unita));
+}
+
+void frmSpoglio::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    larghezzeColonne();
+}
+
+void frmSpoglio::EseguiSpoglio()
+{
+    if (!m_avvia->isEnabled())
+        return;
+    m_avvia->setEnabled(false);
+    m_barra->show();
+    AzzeraRisultati();
+    const ParametriSpoglio parametri{gCostoColonna,
+                                     double(gImpostazioniSK[std::size_t(SchedinaPredefinita())].ColonnePerSchedina)};
+    CadenzaAggiornamento cadenza;
+    const RisultatoSpoglio r =
+        ::EseguiSpoglio(m_nomeFile, m_pannello->estrazione(), parametri, [&](const RisultatoSpoglio &parziale) {
+            if (!cadenza.scaduta())
+                return;
+            mostra(parziale);
+            repaint();
+        });
+    if (r.errore.isEmpty()) {
+        mostra(r);
+        m_stampa->setEnabled(m_stampa->isEnabled() || !r.righe.isEmpty());
+        mostraMigliori(r);
+    } else {
+        Prompter::get().messaggio(QStringLiteral("Impossibile effettuare lo spoglio\r\n") + r.errore,
+                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+        AzzeraRisultati();
+    }
+    m_barra->hide();
+    m_avvia->setEnabled(true);
+}
+
+void frmSpoglio::mostra(const RisultatoSpoglio &r)
+{
+    const QStringList intestazioni = r.intestazioni();
+    m_resoconto->setHeaderLabels(intestazioni);
+    for (int p = 0; p <= 10; ++p) {
+        const auto i = std::size_t(p);
+        m_descPunti[i]->setText(r.didascaliaPunti(p));
+        m_descPuntiC[i]->setText(r.didascaliaPunti(p));
+        m_punti[i]->setText(testoConteggio(r.Totali[i]));
+        m_puntiC[i]->setText(testoConteggio(r.Colonnari[i]));
+    }
+    m_descVincite[1]->setText(r.didascaliaVincite());
+    m_descVincite[2]->setText(r.didascaliaSaldo());
+    m_vincite[0]->setText(testoDenaro(r.costo));
+    m_vincite[1]->setText(testoDenaro(r.vincite));
+    m_vincite[2]->setText(testoDenaro(r.vincite - r.costo));
+    for (int i = m_resoconto->topLevelItemCount(); i < r.righe.size(); ++i)
+        m_resoconto->addTopLevelItem(new QTreeWidgetItem(r.righe[i]));
+    mostraAvanzamento(m_barra, r.valoreAvanzamento(), r.didascaliaAvanzamento());
+}
+
+void frmSpoglio::mostraMigliori(const RisultatoSpoglio &r)
+{
+    for (int f = 0; f < ColonneMigliori; ++f) {
+        const ColonnaMigliore &m = r.Migliori[std::size_t(f)];
+        if (m.punteggio < 0)
+            continue;
+        int riga = 1;
+        for (int n = 1; n <= 20 && riga < RigheMigliori; ++n) {
+            if (!contieneNumero(m.colonna, n))
+                continue;
+            QTableWidgetItem *cella = m_migliori->item(riga++, f);
+            cella->setText(QString::number(n));
+            cella->setForeground(contieneNumero(r.estratti, n) ? QColor(Qt::black) : QColor(Qt::red));
+        }
+    }
+}
+
+void frmSpoglio::stampa()
+{
+    frmAnteprima anteprima(this);
+    anteprima.RunMeProspettoTabelleSpoglio(*m_resoconto, m_nomeSistema);
+}
+
+void frmSpoglio::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_F2) {
+        EseguiSpoglio();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void frmSpoglio::done(int risultato)
+{
+    m_pannello->conservaEstrazione();
+    QDialog::done(risultato);
+}
