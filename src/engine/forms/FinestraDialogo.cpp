@@ -1,8 +1,10 @@
 #include "engine/forms/FinestraDialogo.h"
 
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 Qt::WindowFlags flagsDialogo(bool conChiusura)
 {
@@ -29,4 +31,12 @@ QHBoxLayout *pulsantiOkAnnulla(QDialog *dialogo, const QString &testoOk, bool ok
     riga->addWidget(ok);
     riga->addWidget(annulla);
     return riga;
+}
+
+QGroupBox *cornice(const QString &titolo, QWidget *contenuto, QWidget *parent)
+{
+    auto *c = new QGroupBox(titolo, parent);
+    auto *layout = new QVBoxLayout(c);
+    layout->addWidget(contenuto);
+    return c;
 }

@@ -3,8 +3,10 @@
 #include <Qt>
 
 class QDialog;
+class QGroupBox;
 class QHBoxLayout;
 class QString;
+class QWidget;
 
 // Window flags of the set-up dialogs: a fixed dialog frame with or without its close box,
 // never a minimise or maximise box.
@@ -14,3 +16,6 @@ Qt::WindowFlags flagsDialogo(bool conChiusura);
 // "Annulla" (or Esc) rejects. With okPredefinito Enter confirms; without it Enter stays with
 // the control that has the focus.
 QHBoxLayout *pulsantiOkAnnulla(QDialog *dialogo, const QString &testoOk, bool okPredefinito);
+
+// A frame with its caption around one control.
+QGroupBox *cornice(const QString &titolo, QWidget *contenuto, QWidget *parent);

@@ -101,7 +101,10 @@ void GrigliaPronostico::paintEvent(QPaintEvent *)
     for (int riga = 0; riga < EditorPronostico::righe; ++riga) {
         for (int colonna = 0; colonna < EditorPronostico::colonne; ++colonna) {
             const int numero = EditorPronostico::numeroDi(riga, colonna);
-            const Colori colori = coloriStato(m_editor.stato(numero), palette());
+            // A locked number is written in the colour of the frame around it: unavailable.
+            const Colori colori = m_editor.bloccato(numero)
+                                      ? Colori{palette().color(QPalette::Window), Qt::white}
+                                      : coloriStato(m_editor.stato(numero), palette());
             const QRect cella = rettangoloCella(riga, colonna);
             pittore.fillRect(cella, colori.sfondo);
             pittore.setPen(Qt::gray);
@@ -146,7 +149,7 @@ void GrigliaPronostico::mousePressEvent(QMouseEvent *event)
 void GrigliaPronostico::mouseMoveEvent(QMouseEvent *event)
 {
     int riga = 0, colonna = 0;
-    if (!m_premuto || !cellaIn(event->position().toPoint(), riga, colonna))
+    if (!m_premuto || !m_editor.rettangoli() || !cellaIn(event->position().toPoint(), riga, colonna))
         return;
     if (riga != m_rigaSelezione || colonna != m_colonnaSelezione)
         selezionaFino(riga, colonna);
@@ -174,7 +177,7 @@ void GrigliaPronostico::carattere(QChar c)
 void GrigliaPronostico::keyPressEvent(QKeyEvent *event)
 {
     // Shift with the arrows stretches the selection from the cursor, as a drag does.
-    const bool estendi = event->modifiers() & Qt::ShiftModifier;
+    const bool estendi = (event->modifiers() & Qt::ShiftModifier) && m_editor.rettangoli();
     int riga = estendi ? m_rigaSelezione : m_editor.rigaCursore();
     int colonna = estendi ? m_colonnaSelezione : m_editor.colonnaCursore();
     switch (event->key()) {

@@ -2,6 +2,8 @@
 
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/GrigliaPronostico.h"
+#include "engine/forms/IconaTesto.h"
+#include "engine/forms/ListaNumerone.h"
 #include "engine/forms/frmGeneratorePro.h"
 #include "engine/setup/TestiPronostico.h"
 
@@ -12,41 +14,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The function buttons carry small drawn pictures instead of captions.
-QIcon iconaTesto(const QString &segno, const QColor &colore)
-{
-    QPixmap immagine(28, 20);
-    immagine.fill(Qt::transparent);
-    QPainter pittore(&immagine);
-    pittore.setRenderHint(QPainter::Antialiasing);
-    pittore.setBrush(colore);
-    pittore.setPen(colore.darker(150));
-    pittore.drawRoundedRect(QRectF(0.5, 0.5, 27, 19), 4, 4);
-    QFont carattere = pittore.font();
-    carattere.setBold(true);
-    carattere.setPixelSize(11);
-    pittore.setFont(carattere);
-    pittore.setPen(Qt::white);
-    pittore.drawText(immagine.rect(), Qt::AlignCenter, segno);
-    return QIcon(immagine);
-}
-
-QGroupBox *cornice(const QString &titolo, QWidget *contenuto, QWidget *parent)
-{
-    auto *c = new QGroupBox(titolo, parent);
-    auto *layout = new QVBoxLayout(c);
-    layout->addWidget(contenuto);
-    return c;
-}
-
-} // namespace
 
 frmPronostico::frmPronostico(QWidget *parent) : QDialog(parent, flagsDialogo(false))
 {
@@ -90,17 +60,7 @@ QGroupBox *frmPronostico::costruisciPronostico()
     m_cornicePronostico->setObjectName(QStringLiteral("fraPronostico"));
     m_griglia = new GrigliaPronostico(m_impostazioni.editor, m_cornicePronostico);
     connect(m_griglia, &GrigliaPronostico::statiCambiati, this, &frmPronostico::aggiornaConteggi);
-    m_numerone = new QComboBox(m_cornicePronostico);
-    m_numerone->setObjectName(QStringLiteral("cboNumerone"));
-    QFont grassetto = m_numerone->font();
-    grassetto.setBold(true);
-    grassetto.setPointSizeF(9.75);
-    m_numerone->setFont(grassetto);
-    QPalette rosa = m_numerone->palette();
-    rosa.setColor(QPalette::Button, QColor(0xFF, 0xC0, 0xC0));
-    rosa.setColor(QPalette::Base, QColor(0xFF, 0xC0, 0xC0));
-    m_numerone->setPalette(rosa);
-    m_numerone->setAutoFillBackground(true);
+    m_numerone = creaListaNumerone(m_cornicePronostico);
     auto *layout = new QVBoxLayout(m_cornicePronostico);
     layout->addWidget(m_griglia);
     layout->addWidget(m_numerone);
@@ -206,8 +166,6 @@ void frmPronostico::RunMe(clsSistema &sistema)
     for (const QString &descrizione : gAbbonamentoDescrizione)
         m_abbonamenti->addItem(descrizione);
     m_abbonamenti->setCurrentIndex(m_impostazioni.abbonamento);
-    m_numerone->clear();
-    m_numerone->addItems(TestiPronostico::vociNumerone());
     m_numerone->setCurrentIndex(m_impostazioni.numerone);
     {
         const QSignalBlocker fermo(m_giocata);

@@ -1,7 +1,17 @@
 #include "engine/riduzione/IndiceMatrici.h"
 
+#include "core/Arrotonda.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QtEndian>
+
+QString nomeFileMatrice(uint8_t origine, int32_t id)
+{
+    return (origine == MatriceUtente ? QStringLiteral("NUT") : QStringLiteral("NQP")) + QString::number(id) +
+           QStringLiteral(".MAT");
+}
 
 RecordMatrice RecordMatrice::daByte(const char *dati)
 {
@@ -14,23 +24,105 @@ RecordMatrice RecordMatrice::daByte(const char *dati)
     r.garanziaNumero = b[7];
     r.numeri = b[8];
     r.numeriCondizionati = b[9];
-    r.condizione = QByteArray(dati + 10, 10);
+    r.condizione = QByteArray(dati + 10, lunghezzaCondizione);
     r.colonne = qFromLittleEndian<int32_t>(b + 20);
     return r;
 }
 
-std::optional<std::vector<RecordMatrice>> leggiIndiceMatrici(const QString &percorso)
+QByteArray RecordMatrice::inByte() const
 {
+    QByteArray b(lunghezza, '\0');
+    qToLittleEndian(id, b.data());
+    b[4] = char(tipoGiocata);
+    b[5] = char(estratti);
+    b[6] = char(garanzia);
+    b[7] = char(garanziaNumero);
+    b[8] = char(numeri);
+    b[9] = char(numeriCondizionati);
+    const QByteArray testo = condizione.left(lunghezzaCondizione).leftJustified(lunghezzaCondizione, ' ');
+    b.replace(10, lunghezzaCondizione, testo);
+    qToLittleEndian(colonne, b.data() + 20);
+    return b;
+}
+
+namespace {
+
+// The whole contents of a regular file; nothing when it is missing or cannot be read. A path
+// naming a pipe or a device is not read.
+std::optional<QByteArray> contenutoFile(const QString &percorso)
+{
+    if (!QFileInfo(percorso).isFile())
+        return std::nullopt;
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray dati = file.readAll();
+    QByteArray dati = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    return dati;
+}
+
+bool scriviFile(const QString &percorso, const QByteArray &dati)
+{
+    QSaveFile file(percorso);
+    return file.open(QIODevice::WriteOnly) && file.write(dati) == dati.size() && file.commit();
+}
+
+// The positions of one row, or nothing when one lies outside 1..numeri or repeats.
+std::optional<RigaMatrice> rigaDa(const uchar *byte, int posizioni, int numeri)
+{
+    RigaMatrice riga(byte, byte + posizioni);
+    uint32_t viste = 0;
+    for (uint8_t pos : riga) {
+        if (pos < 1 || pos > numeri || pos > 20 || (viste & (1u << pos)) != 0)
+            return std::nullopt;
+        viste |= 1u << pos;
+    }
+    return riga;
+}
+
+std::optional<std::vector<RigaMatrice>> righeDa(const QByteArray &dati, qsizetype quante, int posizioni,
+                                                int numeri)
+{
+    std::vector<RigaMatrice> righe;
+    righe.reserve(std::size_t(quante));
+    const auto *inizio = reinterpret_cast<const uchar *>(dati.constData());
+    for (qsizetype r = 0; r < quante; ++r) {
+        auto riga = rigaDa(inizio + r * lunghezzaRigaMatrice, posizioni, numeri);
+        if (!riga)
+            return std::nullopt;
+        righe.push_back(std::move(*riga));
+    }
+    return righe;
+}
+
+} // namespace
+
+std::optional<std::vector<RecordMatrice>> leggiIndiceMatrici(const QString &percorso,
+                                                             ConteggioIndice conteggio)
+{
+    std::optional<QByteArray> dati = contenutoFile(percorso);
+    if (!dati)
+        return std::nullopt;
+    qsizetype quanti = dati->size() / RecordMatrice::lunghezza;
+    if (conteggio == ConteggioIndice::ArrotondatoPari) {
+        quanti = qsizetype(ArrotondaPari(double(dati->size()) / RecordMatrice::lunghezza));
+        dati->resize(quanti * RecordMatrice::lunghezza, '\0');
+    }
     std::vector<RecordMatrice> record;
-    for (qsizetype i = 0; i + RecordMatrice::lunghezza <= dati.size(); i += RecordMatrice::lunghezza)
-        record.push_back(RecordMatrice::daByte(dati.constData() + i));
+    record.reserve(std::size_t(quanti));
+    for (qsizetype i = 0; i < quanti; ++i)
+        record.push_back(RecordMatrice::daByte(dati->constData() + i * RecordMatrice::lunghezza));
     return record;
+}
+
+bool scriviIndiceMatrici(const QString &percorso, const std::vector<RecordMatrice> &record)
+{
+    QByteArray dati;
+    dati.reserve(qsizetype(record.size()) * RecordMatrice::lunghezza);
+    for (const RecordMatrice &r : record)
+        dati.append(r.inByte());
+    return scriviFile(percorso, dati);
 }
 
 std::optional<std::vector<RigaMatrice>> leggiRigheMatrice(const QString &percorso,
@@ -47,19 +139,37 @@ std::optional<std::vector<RigaMatrice>> leggiRigheMatrice(const QString &percors
     const QByteArray dati = file.read(serve);
     if (dati.size() != serve)
         return std::nullopt;
-    std::vector<RigaMatrice> righe;
-    righe.reserve(std::size_t(record.colonne));
-    for (int r = 0; r < record.colonne; ++r) {
-        const auto *b =
-            reinterpret_cast<const uchar *>(dati.constData()) + qsizetype(r) * lunghezzaRigaMatrice;
-        RigaMatrice riga(b, b + record.tipoGiocata);
-        uint32_t viste = 0;
-        for (uint8_t pos : riga) {
-            if (pos < 1 || pos > record.numeri || pos > 20 || (viste & (1u << pos)) != 0)
-                return std::nullopt;
-            viste |= 1u << pos;
-        }
-        righe.push_back(std::move(riga));
+    return righeDa(dati, record.colonne, record.tipoGiocata, record.numeri);
+}
+
+RigheMatriceLette leggiTutteLeRigheMatrice(const QString &percorso, int posizioni, int numeri)
+{
+    RigheMatriceLette letta;
+    const std::optional<QByteArray> dati = contenutoFile(percorso);
+    if (!dati) {
+        letta.errore = ErroreRigheMatrice::NonApribile;
+        return letta;
     }
-    return righe;
+    std::optional<std::vector<RigaMatrice>> righe;
+    if (posizioni >= 0 && posizioni <= lunghezzaRigaMatrice && dati->size() % lunghezzaRigaMatrice == 0)
+        righe = righeDa(*dati, dati->size() / lunghezzaRigaMatrice, posizioni, numeri);
+    if (!righe)
+        letta.errore = ErroreRigheMatrice::Danneggiato;
+    else
+        letta.righe = std::move(*righe);
+    return letta;
+}
+
+bool scriviRigheMatrice(const QString &percorso, const std::vector<RigaMatrice> &righe)
+{
+    QByteArray dati;
+    dati.reserve(qsizetype(righe.size()) * lunghezzaRigaMatrice);
+    for (const RigaMatrice &riga : righe) {
+        if (riga.size() > std::size_t(lunghezzaRigaMatrice))
+            return false;
+        QByteArray record(lunghezzaRigaMatrice, '\0');
+        std::copy(riga.begin(), riga.end(), record.begin());
+        dati.append(record);
+    }
+    return scriviFile(percorso, dati);
 }

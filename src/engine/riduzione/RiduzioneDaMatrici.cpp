@@ -11,11 +11,6 @@
 #include <array>
 #include <optional>
 
-QString nomeFileMatriceDistribuita(int32_t id)
-{
-    return QStringLiteral("NQP%1.MAT").arg(id);
-}
-
 namespace {
 
 struct Obiettivi
@@ -95,7 +90,7 @@ std::vector<Colonna> RiduzioneDaMatrici(const std::vector<Colonna> &condizionate
     std::optional<std::vector<RigaMatrice>> righe;
     for (const RecordMatrice &r :
          matriciAdatte(*indice, int(variabili.size()), obiettivi, richiesta.migliore)) {
-        righe = leggiRigheMatrice(cartella.filePath(nomeFileMatriceDistribuita(r.id)), r);
+        righe = leggiRigheMatrice(cartella.filePath(nomeFileMatrice(MatriceDistribuita, r.id)), r);
         if (righe)
             break;
     }

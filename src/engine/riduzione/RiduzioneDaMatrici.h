@@ -26,6 +26,3 @@ struct RichiestaMatrici
 // matrix file, or a guarantee the rows do not keep).
 std::vector<Colonna> RiduzioneDaMatrici(const std::vector<Colonna> &condizionate, int64_t quante,
                                         const RichiestaMatrici &richiesta);
-
-inline const QString nomeIndiceMatriciDistribuite = QStringLiteral("QPNumeri.DSC");
-QString nomeFileMatriceDistribuita(int32_t id);

@@ -16,6 +16,17 @@ void EditorPronostico::impostaStato(int numero, int stato)
         m_stati[size_t(numero)] = stato;
 }
 
+void EditorPronostico::impostaBloccato(int numero, bool bloccato)
+{
+    if (numero >= 1 && numero <= 20)
+        m_bloccati[size_t(numero)] = bloccato;
+}
+
+bool EditorPronostico::bloccato(int numero) const
+{
+    return numero >= 1 && numero <= 20 && m_bloccati[size_t(numero)];
+}
+
 void EditorPronostico::spostaCursore(int riga, int colonna)
 {
     m_riga = std::clamp(riga, 0, righe - 1);
@@ -24,6 +35,8 @@ void EditorPronostico::spostaCursore(int riga, int colonna)
 
 void EditorPronostico::cicla(int numero)
 {
+    if (m_bloccati[size_t(numero)])
+        return;
     m_stati[size_t(numero)] = (m_stati[size_t(numero)] + 1) % m_numeroStati;
 }
 
@@ -37,12 +50,13 @@ void EditorPronostico::selezione(int riga, int colonna)
 {
     riga = std::clamp(riga, 0, righe - 1);
     colonna = std::clamp(colonna, 0, colonne - 1);
-    m_intervallo = riga != m_riga || colonna != m_colonna;
+    m_intervallo = m_rettangoli && (riga != m_riga || colonna != m_colonna);
     if (!m_intervallo)
         return;
     for (int r = std::min(riga, m_riga); r <= std::max(riga, m_riga); ++r)
         for (int c = std::min(colonna, m_colonna); c <= std::max(colonna, m_colonna); ++c)
-            m_stati[size_t(numeroDi(r, c))] = InGioco;
+            if (!m_bloccati[size_t(numeroDi(r, c))])
+                m_stati[size_t(numeroDi(r, c))] = InGioco;
 }
 
 void EditorPronostico::carattere(QChar c)
@@ -63,7 +77,7 @@ void EditorPronostico::carattere(QChar c)
     const int sottoCursore = numeroDi(m_riga, m_colonna);
     if (c == QChar(13))
         cicla(sottoCursore);
-    else if (c == QChar(8) || c == u'.')
+    else if ((c == QChar(8) || c == u'.') && !m_bloccati[size_t(sottoCursore)])
         m_stati[size_t(sottoCursore)] = Fuori;
 }
 

@@ -23,6 +23,14 @@ public:
 
     int stato(int numero) const;
     void impostaStato(int numero, int stato);
+    // A locked number keeps its state whatever is clicked, typed or dragged over it; a grid
+    // shows it as unavailable.
+    void impostaBloccato(int numero, bool bloccato);
+    bool bloccato(int numero) const;
+    // Without rectangles a drag or a stretched selection changes no number: a click acts
+    // on the cell where it began.
+    void impostaRettangoli(bool ammessi) { m_rettangoli = ammessi; }
+    bool rettangoli() const { return m_rettangoli; }
 
     static int numeroDi(int riga, int colonna) { return riga * colonne + colonna + 1; }
     static int rigaDi(int numero) { return (numero - 1) / colonne; }
@@ -61,6 +69,8 @@ private:
 
     int m_numeroStati;
     std::array<int, 21> m_stati{};
+    std::array<bool, 21> m_bloccati{};
+    bool m_rettangoli = true;
     int m_riga = 0;
     int m_colonna = 0;
     QString m_cifre;

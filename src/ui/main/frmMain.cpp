@@ -170,14 +170,6 @@ void frmMain::RigaDiComando(const QString &percorso)
 
 // The shop tools are opened through their Ricevitoria entries; until a tool is part of the
 // program its entry stays disabled and the opener does nothing.
-void frmMain::ApriRidotti(const QString &percorso)
-{
-    Q_UNUSED(percorso)
-    if (!abilitato(QStringLiteral("mnuRicevotoriaRidottiImmediati")))
-        return;
-    AggiornaMenuRecenti();
-}
-
 void frmMain::ApriBanco(int tipoBanco, const QString &percorso)
 {
     Q_UNUSED(tipoBanco)

@@ -68,7 +68,9 @@ private:
     void collegaSistema();
     void collegaSviluppo();
     void collegaCondizioniAnd();
+    void collegaCondizioniFiltro();
     void collegaProspetto();
+    void collegaMatrici();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);

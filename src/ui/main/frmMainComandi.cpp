@@ -36,7 +36,9 @@ void frmMain::collegaComandi()
     collegaSistema();
     collegaSviluppo();
     collegaCondizioniAnd();
+    collegaCondizioniFiltro();
     collegaProspetto();
+    collegaMatrici();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);
         anteprima.RunMeTabulato(m_sistema->NomeFileColonne(), 3, m_sistema->NomeSistema());

@@ -208,3 +208,38 @@ TEST(EditorPronostico, TwoStateGridTogglesWhereTheForecastCycles)
     EXPECT_EQ(e.stato(5), 0);
     EXPECT_EQ(e.numeriGiocati(), 9);
 }
+
+TEST(EditorPronostico, LockedNumbersAndAGridWithoutRectanglesChangeOnlyWhereAllowed)
+{
+    EditorPronostico e(2);
+    e.impostaRettangoli(false);
+    e.impostaStato(3, EditorPronostico::InGioco);
+    e.impostaBloccato(3, true);
+    e.impostaBloccato(4, true);
+    e.spostaCursore(0, 2);
+    for (const QChar c : {QChar(13), QChar(8), QChar(u'.')})
+        e.carattere(c);
+    digita(e, "04");
+    e.rilascioCancella();
+    EXPECT_EQ(e.stato(3), 1) << "a locked number keeps its state";
+    EXPECT_EQ(e.stato(4), 0);
+    EXPECT_EQ(e.rigaCursore() * 5 + e.colonnaCursore() + 1, 4) << "typing still moves the cursor";
+
+    // Without rectangles a drag is no selection: the click toggles the cell it began on.
+    e.spostaCursore(0, 0);
+    e.selezione(3, 4);
+    EXPECT_FALSE(e.intervalloAttivo());
+    e.clic();
+    EXPECT_EQ(e.numeriGiocati(), 2);
+    EXPECT_EQ(e.stato(1), 1);
+
+    EditorPronostico r(2);
+    r.impostaBloccato(2, true);
+    r.spostaCursore(0, 0);
+    r.selezione(0, 2);
+    EXPECT_EQ(r.stato(1), 1);
+    EXPECT_EQ(r.stato(2), 0) << "a rectangle passes over locked numbers";
+    EXPECT_EQ(r.stato(3), 1);
+    EXPECT_FALSE(r.bloccato(0));
+    EXPECT_FALSE(r.bloccato(21));
+}

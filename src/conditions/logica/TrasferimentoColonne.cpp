@@ -1,0 +1,62 @@
+#include "conditions/logica/TrasferimentoColonne.h"
+
+#include "conditions/logica/QuadroFiltro.h"
+#include "core/FiltriDialogo.h"
+#include "core/Globali.h"
+#include "core/Prompter.h"
+#include "core/avvio/Versione.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "model/LettoreFileColonne.h"
+#include "model/ScrittoreFileColonne.h"
+
+bool TrasferimentoColonne::importa(QuadroFiltro &quadro)
+{
+    const QString percorso = Prompter::get().apriFile(QStringLiteral("Selezionare il file colonne..."),
+                                                      gPathDefaultColonne, filtroQt(gFiltroColonne));
+    if (percorso.isEmpty())
+        return false;
+    OpzioniLetturaColonne opzioni;
+    opzioni.conteggio = ConteggioRecord::ColonneArrotondatePari;
+    const FileColonneLetto file = leggiFileColonne(percorso, opzioni);
+    if (!file.letto()) {
+        Prompter::get().messaggio(descrizioneErrore(file.errore), Prompter::SoloOk, Prompter::Critico,
+                                  nomeProdotto());
+        return true;
+    }
+    quadro.importa(file.colonne);
+    return true;
+}
+
+bool TrasferimentoColonne::esporta(const QuadroFiltro &quadro, int32_t vinciCon, int32_t volte)
+{
+    if (!quadro.haColonneGiocabili()) {
+        Prompter::get().messaggio(QStringLiteral("ATTENZIONE! Non ci sono colonne valide."), Prompter::SoloOk,
+                                  Prompter::Critico, QStringLiteral("ERRORE!"));
+        return false;
+    }
+    const QString percorso =
+        Prompter::get().salvaFile(QString(), gPathDefaultColonne, filtroQt(gFiltroColonne));
+    if (percorso.isEmpty() || mkzConfermaSovrascrittura(percorso) != 1)
+        return false;
+    if (scriviColonne(quadro, percorso, vinciCon, volte))
+        return true;
+    Prompter::get().messaggio(QStringLiteral("Impossibile scrivere il file <") + percorso +
+                                  QStringLiteral(">."),
+                              Prompter::SoloOk, Prompter::Critico, nomeProdotto());
+    return false;
+}
+
+bool TrasferimentoColonne::scriviColonne(const QuadroFiltro &quadro, const QString &percorso,
+                                         int32_t vinciCon, int32_t volte)
+{
+    ScrittoreFileColonne scrittore(percorso);
+    if (!scrittore.apri())
+        return false;
+    for (int32_t p = 1; p <= quadro.capacita(); ++p) {
+        const Colonna colonna = quadro.posizione(p).colonna();
+        const int numeri = quantiNumeri(colonna);
+        if (numeri >= 10 && numeri <= 14)
+            scrittore.aggiungi(colonna);
+    }
+    return scrittore.chiudi(uint8_t(vinciCon), uint8_t(volte), 0);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class clsMatrici;
+class clsSistemaRid;
+
+// The play the window shows when a reduced system is developed, written in the last trailer
+// record of its column file: play type (1 or 2), subscription index and Numerone (0 none).
+struct GiocataRidotto
+{
+    uint8_t vinciCon = 1;
+    uint8_t volte = 0;
+    uint8_t numerone = 0;
+};
+
+// Lays the matrix of the document's row TempRiga onto its forecast and writes the columns,
+// with their trailer, as the document's temporary column file. Matrix position p stands for
+// the p-th selected number, the conditioned ones first, each group ascending; the fixed
+// numbers join every column. Every row of the matrix file is developed, whatever count its
+// index states; the single-column count in the trailer comes from the index. The document
+// and the view are not changed. The earlier temporary file is deleted first, and the new one
+// appears only when written in full. Empty on success, else the failure's description (a
+// missing or damaged matrix file, a temporary file that cannot be written).
+QString SviluppaRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici,
+                        const GiocataRidotto &giocata);

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// The document of an immediate reduced system: the chosen matrix (identifier and origin), the
+// forecast with its fixed and conditioned numbers, Numerone, play type, subscription, shares
+// and costs, the slip association, the name and folder of its .Cvr file, and the name of the
+// temporary column file its development writes.
+//
+// Values are stored as given (a file may hold anything): whoever uses one as an index guards it.
+// Numbers outside 1..20 read as 0 and are not written. At most one of the zodiac sign, the mood
+// and the lucky image is set.
+class clsSistemaRid
+{
+public:
+    // An empty document with a fresh temporary file name in the data folder. Throws the
+    // ErroreNumerato of mkzFileTemporaneoNome when no name can be made.
+    clsSistemaRid();
+    // The temporary file goes with the document.
+    ~clsSistemaRid();
+    clsSistemaRid(const clsSistemaRid &) = delete;
+    clsSistemaRid &operator=(const clsSistemaRid &) = delete;
+
+    int32_t ID() const { return m_id; }
+    // The origin of the matrix: 1 the user index, 2 the shipped one.
+    uint8_t Tipo() const { return m_tipo; }
+    // Empties the document; the matrix and the temporary file name stay.
+    void AzzeraSistema();
+    int16_t Condizionati(int i) const;
+    void setCondizionati(int i, int16_t valore);
+    // Chooses the matrix; another one than the current clears the conditioned numbers, the
+    // shares, the costs and the matrix row.
+    void SettaID(int32_t id, uint8_t tipo);
+    int16_t Pronostico(int i) const;
+    void setPronostico(int i, int16_t valore);
+    int16_t Numerone() const { return m_numerone; }
+    void setNumerone(int16_t v) { m_numerone = v; }
+    QString NomeSistema() const { return m_nomeSistema; }
+    void setNomeSistema(const QString &v) { m_nomeSistema = v; }
+    int32_t Quote() const { return m_quote; }
+    void setQuote(int32_t v) { m_quote = v; }
+    float CostoQuota() const { return m_costoQuota; }
+    void setCostoQuota(float v) { m_costoQuota = v; }
+    QString PercorsoSistema() const { return m_percorsoSistema; }
+    void setPercorsoSistema(const QString &v) { m_percorsoSistema = v; }
+    // The row of the chosen matrix in the library view's current selection.
+    int32_t TempRiga() const { return m_tempRiga; }
+    void setTempRiga(int32_t v) { m_tempRiga = v; }
+    QString TempFile() const { return m_tempFile; }
+    float CostoSistema() const { return m_costoSistema; }
+    void setCostoSistema(float v) { m_costoSistema = v; }
+
+    int32_t Zodiaco() const { return m_zodiaco; }
+    int32_t ZodiacoImmagineLeft() const { return m_zodiacoImmagineLeft; }
+    int32_t ZodiacoImmagineRight() const { return m_zodiacoImmagineRight; }
+    // Above 12 is ignored; a sign clears the mood and the image.
+    void setZodiaco(int32_t v);
+    // Only 0..8 are stored.
+    void setZodiacoImmagineLeft(int32_t v);
+    void setZodiacoImmagineRight(int32_t v);
+    int32_t Umore() const { return m_umore; }
+    // A mood clears the sign and the image.
+    void setUmore(int32_t v);
+    int32_t UmoreImmagine() const { return m_umoreImmagine; }
+    void setUmoreImmagine(int32_t v) { m_umoreImmagine = v; }
+    int32_t Mercante() const { return m_mercante; }
+    // An image clears the sign and the mood.
+    void setMercante(int32_t v);
+    int32_t MercanteImmagine() const { return m_mercanteImmagine; }
+    void setMercanteImmagine(int32_t v) { m_mercanteImmagine = v; }
+    // 1 zodiac, 2 mood, 3 lucky image, 0 none.
+    int32_t Associazione() const;
+
+    // 1 wins with 10, 9, 8 and 7 points; 2 also with 3, 2, 1 and 0, at twice the price.
+    int32_t GiocataImporto() const { return m_giocataImporto; }
+    void setGiocataImporto(int32_t v) { m_giocataImporto = v; }
+    // The subscription, an index of gAbbonamentoDescrizione.
+    int32_t GiocataVolte() const { return m_giocataVolte; }
+    void setGiocataVolte(int32_t v) { m_giocataVolte = v; }
+
+private:
+    static bool numeroValido(int i) { return i >= 1 && i <= 20; }
+
+    int32_t m_id = 0;
+    uint8_t m_tipo = 0;
+    std::array<int16_t, 21> m_pronostico{};
+    std::array<int16_t, 21> m_condizionati{};
+    QString m_nomeSistema;
+    QString m_percorsoSistema;
+    int32_t m_quote = 0;
+    float m_costoQuota = 0;
+    float m_costoSistema = 0;
+    int16_t m_numerone = 0;
+    int32_t m_tempRiga = 0;
+    QString m_tempFile;
+    int32_t m_zodiaco = 0;
+    int32_t m_zodiacoImmagineLeft = 5;
+    int32_t m_zodiacoImmagineRight = 6;
+    int32_t m_umore = 0;
+    int32_t m_umoreImmagine = 1;
+    int32_t m_mercante = 0;
+    int32_t m_mercanteImmagine = 1;
+    int32_t m_giocataImporto = 1;
+    int32_t m_giocataVolte = 0;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// "Nessuna matrice disponibile!": what the matrix tools say when the store offers nothing.
+void avvisoNessunaMatrice();

@@ -1,0 +1,237 @@
+#include "shop/matrices/forms/frmRidottiStampa.h"
+
+#include "core/ErroreNumerato.h"
+#include "core/FiltriDialogo.h"
+#include "core/Globali.h"
+#include "core/Impostazioni.h"
+#include "core/Prompter.h"
+#include "core/avvio/ServiziAvvio.h"
+#include "core/forms/Twips.h"
+#include "core/mkzFunzioniFile.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "engine/forms/FinestraDialogo.h"
+#include "print/preview/forms/frmAnteprima.h"
+#include "shop/matrices/FileRidotto.h"
+#include "shop/matrices/QuoteRidotto.h"
+#include "shop/matrices/TestiRidotto.h"
+#include "shop/matrices/clsMatrici.h"
+#include "shop/matrices/clsSistemaRid.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+void nonSalvato(const QString &percorso)
+{
+    Prompter::get().messaggio(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso),
+                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
+}
+
+int32_t colonnePerSchedina()
+{
+    const int32_t tipo = SchedinaPredefinita();
+    const auto indice = tipo >= 1 && tipo < int32_t(gImpostazioniSK.size()) ? std::size_t(tipo) : 1;
+    return gImpostazioniSK[indice].ColonnePerSchedina;
+}
+
+} // namespace
+
+frmRidottiStampa::frmRidottiStampa(QWidget *parent) : QDialog(parent, flagsDialogo(true))
+{
+    setWindowTitle(QStringLiteral("Menu Stampa"));
+
+    m_riepilogo = new QGroupBox(this);
+    m_riepilogo->setObjectName(QStringLiteral("fraRiepilogo"));
+    m_riepilogo->setMinimumWidth(pixelDaTwips(5200, this));
+    auto *layoutRiepilogo = new QVBoxLayout(m_riepilogo);
+    layoutRiepilogo->setSpacing(pixelDaTwips(120, this));
+    const char *nomi[] = {"lblNumeri",   "lblCondizione", "lblGaranzia",
+                          "lblSviluppo", "lblSchedine",   "lblCosto"};
+    for (std::size_t i = 0; i < m_etichette.size(); ++i) {
+        m_etichette[i] = new QLabel(m_riepilogo);
+        m_etichette[i]->setObjectName(QString::fromLatin1(nomi[i]));
+        m_etichette[i]->setWordWrap(true);
+        layoutRiepilogo->addWidget(m_etichette[i]);
+    }
+    for (QLabel *grassetta : {m_etichette[0], m_etichette[5]}) {
+        QFont f = grassetta->font();
+        f.setBold(true);
+        grassetta->setFont(f);
+    }
+    layoutRiepilogo->insertStretch(5);
+
+    auto *quote = new QGroupBox(this);
+    m_quote = new QLineEdit(quote);
+    m_quote->setObjectName(QStringLiteral("txtQuote"));
+    m_quote->setMaxLength(5);
+    m_costoQuota = new QLineEdit(quote);
+    m_costoQuota->setObjectName(QStringLiteral("txtCostoQuota"));
+    m_costoQuota->setMaxLength(12);
+    m_valuta = new QLabel(quote);
+    m_valuta->setObjectName(QStringLiteral("lblValuta"));
+    auto *costo = new QHBoxLayout;
+    costo->addWidget(m_costoQuota);
+    costo->addWidget(m_valuta);
+    auto *moduloQuote = new QFormLayout(quote);
+    moduloQuote->addRow(QStringLiteral("NUMERO QUOTE:"), m_quote);
+    moduloQuote->addRow(QStringLiteral("COSTO QUOTA:"), costo);
+    connect(m_quote, &QLineEdit::textChanged, this, &frmRidottiStampa::quoteCambiate);
+    connect(m_costoQuota, &QLineEdit::textChanged, this, &frmRidottiStampa::costoQuotaCambiato);
+
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addWidget(m_riepilogo, 1);
+    sinistra->addWidget(quote);
+
+    // Slips, the column viewer and the associations belong to parts of the program still to come.
+    m_comandi = new QVBoxLayout;
+    QPushButton *salvaEStampa = comando(QStringLiteral("cmdSalvaStampa"), QStringLiteral("Salva && Stampa"));
+    salvaEStampa->setDefault(true);
+    salvaEStampa->setEnabled(false);
+    connect(comando(QStringLiteral("cmdProspettoColonne"), QStringLiteral("Prospetto con colonne")),
+            &QPushButton::clicked, this, [this] {
+                frmAnteprima anteprima(this);
+                anteprima.RunMeProspettoColonneRid(*m_sistema, *m_matrici);
+            });
+    comando(QStringLiteral("cmdSchedine"), QStringLiteral("Schedine"))->setEnabled(false);
+    connect(comando(QStringLiteral("cmdProspetto"), QStringLiteral("Prospetto")), &QPushButton::clicked, this,
+            [this] {
+                frmAnteprima anteprima(this);
+                anteprima.RunMeProspettoRid(*m_sistema, *m_matrici);
+            });
+    connect(comando(QStringLiteral("cmdTabulato"), QStringLiteral("Tabulato")), &QPushButton::clicked, this,
+            [this] {
+                frmAnteprima anteprima(this);
+                anteprima.RunMeTabulato(m_sistema->TempFile(), 3, m_sistema->NomeSistema());
+            });
+    comando(QStringLiteral("cmdVideo"), QStringLiteral("Video"))->setEnabled(false);
+    comando(QStringLiteral("cmdZodiaco"), QStringLiteral("Associa Zodiaco"))->setEnabled(false);
+    comando(QStringLiteral("cmdUmore"), QStringLiteral("Associa Umore"))->setEnabled(false);
+    comando(QStringLiteral("cmdMercante"), QStringLiteral("Associa Immagine"))->setEnabled(false);
+    connect(comando(QStringLiteral("cmdSalvaSistema"), QStringLiteral("Salva sistema")),
+            &QPushButton::clicked, this, &frmRidottiStampa::SalvaSistema);
+    connect(comando(QStringLiteral("cmdSalvaColonne"), QStringLiteral("Salva colonne")),
+            &QPushButton::clicked, this, &frmRidottiStampa::SalvaColonne);
+    m_comandi->addStretch();
+    connect(comando(QStringLiteral("cmdEsci"), QStringLiteral("Esci")), &QPushButton::clicked, this,
+            &QDialog::reject);
+
+    auto *corpo = new QHBoxLayout(this);
+    corpo->addLayout(sinistra);
+    corpo->addLayout(m_comandi);
+    corpo->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPushButton *frmRidottiStampa::comando(const QString &nome, const QString &testo)
+{
+    auto *pulsante = new QPushButton(testo, this);
+    pulsante->setObjectName(nome);
+    pulsante->setAutoDefault(false);
+    m_comandi->addWidget(pulsante);
+    return pulsante;
+}
+
+void frmRidottiStampa::RunMe(clsSistemaRid &sistema, clsMatrici &matrici)
+{
+    m_sistema = &sistema;
+    m_matrici = &matrici;
+    MostraRiepilogo();
+    exec();
+    m_sistema = nullptr;
+    m_matrici = nullptr;
+}
+
+void frmRidottiStampa::MostraNomeSistema()
+{
+    m_riepilogo->setTitle(QStringLiteral("Sistema: ") + m_sistema->NomeSistema());
+}
+
+void frmRidottiStampa::MostraRiepilogo()
+{
+    MostraNomeSistema();
+    m_valuta->setText(gValuta);
+    // The stored share cost is shown, not one worked out again from the shares.
+    const float costoQuota = m_sistema->CostoQuota();
+    m_quote->setText(QString::number(m_sistema->Quote()));
+    m_sistema->setCostoQuota(costoQuota);
+    m_costoQuota->setText(QuoteRidotto::numeroSemplice(costoQuota));
+
+    const int32_t r = m_sistema->TempRiga();
+    const QString condizione = TestiRidotto::riepilogoCondizione(*m_sistema, *m_matrici);
+    m_etichette[0]->setText(TestiRidotto::riepilogoNumeri(*m_matrici, r));
+    m_etichette[1]->setText(condizione);
+    m_etichette[1]->setVisible(!condizione.isEmpty());
+    m_etichette[2]->setText(TestiRidotto::riepilogoGaranzia(*m_matrici, r));
+    m_etichette[3]->setText(TestiRidotto::riepilogoSviluppo(*m_matrici, r));
+    m_etichette[4]->setText(TestiRidotto::riepilogoSchedine(*m_matrici, r, colonnePerSchedina()));
+    m_etichette[5]->setText(TestiRidotto::riepilogoCosto(*m_sistema));
+}
+
+void frmRidottiStampa::quoteCambiate(const QString &testo)
+{
+    if (!m_sistema)
+        return;
+    m_sistema->setQuote(QuoteRidotto::quoteDaTesto(testo));
+    m_costoQuota->setText(QuoteRidotto::numeroSemplice(
+        QuoteRidotto::costoQuota(m_sistema->CostoSistema(), m_sistema->Quote())));
+}
+
+void frmRidottiStampa::costoQuotaCambiato(const QString &testo)
+{
+    if (m_sistema)
+        m_sistema->setCostoQuota(QuoteRidotto::costoQuotaDaTesto(testo));
+}
+
+void frmRidottiStampa::SalvaSistema()
+{
+    const QString percorso = Prompter::get().salvaFile(
+        QString(), QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()),
+        filtroQt(gFiltroRidotto));
+    if (percorso.isEmpty())
+        return;
+    try {
+        m_sistema->setPercorsoSistema(mkzFilePathDaPercorso(percorso));
+    } catch (const ErroreNumerato &) {
+        // a bare file name keeps the folder
+    }
+    m_sistema->setNomeSistema(mkzFileNomeVisibile(percorso));
+    SalvaSistemaRidotto(percorso, false);
+}
+
+void frmRidottiStampa::SalvaColonne()
+{
+    const QString percorso = Prompter::get().salvaFile(
+        QString(), QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()),
+        filtroQt(gFiltroColonne));
+    if (!percorso.isEmpty())
+        SalvaColonneRidotto(percorso, false);
+}
+
+void frmRidottiStampa::SalvaSistemaRidotto(const QString &percorso, bool senzaConferma)
+{
+    if (senzaConferma || mkzConfermaSovrascrittura(percorso) == 1) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool scritto = scriviFileRidotto(*m_sistema, percorso);
+        QGuiApplication::restoreOverrideCursor();
+        if (!scritto)
+            nonSalvato(percorso);
+    }
+    if (QFileInfo::exists(percorso))
+        AggiungiFileRecente(percorso);
+}
+
+void frmRidottiStampa::SalvaColonneRidotto(const QString &percorso, bool senzaConferma)
+{
+    if (!senzaConferma && mkzConfermaSovrascrittura(percorso) != 1)
+        return;
+    if (mkzCopiaFile(m_sistema->TempFile(), percorso) != 0)
+        nonSalvato(percorso);
+}
