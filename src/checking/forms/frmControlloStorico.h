@@ -27,6 +27,7 @@ public:
     // Without nomeSistema the caption names the file. Returns when the window closes.
     void RunMe(const QString &nomeFile, const QString &nomeSistema);
 
+    bool inCorso() const { return m_inCorso; }
     bool finito() const { return m_finito; }
     // "Stop" while the check runs, "Chiudi" after its end.
     void premiAnnulla();

@@ -39,6 +39,7 @@ void frmMain::collegaComandi()
     collegaCondizioniFiltro();
     collegaProspetto();
     collegaMatrici();
+    collegaSpoglio();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);
         anteprima.RunMeTabulato(m_sistema->NomeFileColonne(), 3, m_sistema->NomeSistema());

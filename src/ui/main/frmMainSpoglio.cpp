@@ -1,0 +1,60 @@
+#include "ui/main/frmMain.h"
+
+#include "checking/forms/frmControlloStorico.h"
+#include "checking/forms/frmSpoglio.h"
+#include "checking/forms/frmSpoglioGlobale.h"
+#include "core/FiltriDialogo.h"
+#include "core/Globali.h"
+#include "core/Prompter.h"
+#include "model/clsSistema.h"
+
+// Checking column files against draws: the current system's columns from the Gestione menu
+// (each stops while its item is disabled), any column file from the Strumenti menu.
+void frmMain::collegaSpoglio()
+{
+    const auto collega = [this](const char *id, std::function<void()> f) {
+        m_registro.collega(QLatin1String(id), std::move(f));
+    };
+    // The column file the Strumenti commands work on; empty when the user cancels.
+    const auto scegliFile = [] {
+        return Prompter::get().apriFile(QStringLiteral("Selezionare il file colonne..."), gPathDefaultColonne,
+                                        filtroQt(gFiltroColonne));
+    };
+    collega("mnuGestioneSpoglio", [this] {
+        if (!abilitato(QStringLiteral("mnuGestioneSpoglio")))
+            return;
+        std::array<int, 21> pronostico{};
+        for (int n = 1; n <= 20; ++n)
+            pronostico[std::size_t(n)] = m_sistema->Pronostico(n);
+        frmSpoglio finestra(this);
+        finestra.RunMe(m_sistema->NomeFileColonne(), pronostico, m_sistema->NomeSistema());
+    });
+    collega("mnuGestioneControlloStorico", [this] {
+        if (!abilitato(QStringLiteral("mnuGestioneControlloStorico")))
+            return;
+        frmControlloStorico finestra(this);
+        finestra.RunMe(m_sistema->NomeFileColonne(), m_sistema->NomeSistema());
+    });
+    collega("mnuStrumentiGestioneSpoglio", [this, scegliFile] {
+        const QString percorso = scegliFile();
+        if (percorso.isEmpty())
+            return;
+        std::array<int, 21> tutti{};
+        tutti.fill(1);
+        tutti[0] = 0;
+        frmSpoglio finestra(this);
+        finestra.RunMe(percorso, tutti, QString());
+    });
+    collega("mnuStrumentiGestioneControllo", [this, scegliFile] {
+        const QString percorso = scegliFile();
+        if (percorso.isEmpty())
+            return;
+        frmControlloStorico finestra(this);
+        finestra.RunMe(percorso, QString());
+    });
+    for (int tipo = 0; tipo <= 1; ++tipo)
+        m_registro.collega(QStringLiteral("mnuStrumentiSpoglioGlobaleOpzione%1").arg(tipo), [this, tipo] {
+            frmSpoglioGlobale finestra(this);
+            finestra.RunMe(tipo);
+        });
+}
