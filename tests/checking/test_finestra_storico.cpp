@@ -57,12 +57,13 @@ protected:
         }
         ASSERT_TRUE(scriviStoricoProva(dir.path(), estrazioni));
     }
-    // Acts on the window as soon as its check is running.
-    void mentreCorre(frmControlloStorico &finestra, std::function<void()> azione)
+    // Acts on the window as soon as the condition holds, as a user watching it would.
+    void quando(std::function<bool()> condizione, std::function<void()> azione)
     {
         m_controllo.setInterval(2);
-        QObject::connect(&m_controllo, &QTimer::timeout, [this, &finestra, azione] {
-            if (!finestra.inCorso())
+        QObject::disconnect(&m_controllo, &QTimer::timeout, nullptr, nullptr);
+        QObject::connect(&m_controllo, &QTimer::timeout, [this, condizione, azione] {
+            if (!condizione())
                 return;
             m_controllo.stop();
             azione();
@@ -85,8 +86,10 @@ TEST_F(FinestraStorico, RunsByItselfAndShowsItsTotals)
                                                 {unoDieci(), 0, {1000, 90, 8, 2, 900, 80, 20}}}));
     const QString file = colonne({primiNumeri(9) | bitNumero(20)}, {1, 0, 5});
     frmControlloStorico finestra;
-    AzioneModale azione([&](QDialog &d) {
-        QTRY_VERIFY(finestra.finito());
+    bool visto = false;
+    quando([&] { return finestra.finito(); }, [&] {
+        QDialog &d = finestra;
+        visto = true;
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Controllo storico delle colonne [Storico]"));
         EXPECT_EQ(figlio<QPushButton>(d, "cmdAnnulla")->text(), QStringLiteral("Chiudi"));
         EXPECT_EQ(figlio<QLabel>(d, "lblConcorsiTotali")->text(), QStringLiteral("2"));
@@ -101,6 +104,7 @@ TEST_F(FinestraStorico, RunsByItselfAndShowsItsTotals)
         QTest::mouseClick(figlio<QPushButton>(d, "cmdAnnulla"), Qt::LeftButton);
     });
     finestra.RunMe(file, QString());
+    EXPECT_TRUE(visto);
     EXPECT_TRUE(finestra.isHidden());
 }
 
@@ -110,7 +114,7 @@ TEST_F(FinestraStorico, StopAndTheCloseBoxEndTheCheckAndCloseTheWindow)
     const QString file = tutteLeColonne();
     for (const bool conChiusura : {false, true}) {
         frmControlloStorico finestra;
-        mentreCorre(finestra, [&] {
+        quando([&] { return finestra.inCorso(); }, [&] {
             EXPECT_EQ(finestra.findChild<QPushButton *>(QStringLiteral("cmdAnnulla"))->text(), QStringLiteral("Stop"));
             if (conChiusura)
                 finestra.close();

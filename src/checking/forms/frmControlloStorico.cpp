@@ -111,6 +111,9 @@ void frmControlloStorico::showEvent(QShowEvent *evento)
 
 void frmControlloStorico::EseguiControllo()
 {
+    // Closed before the check could start.
+    if (!isVisible())
+        return;
     m_stop = false;
     m_finito = false;
     m_inCorso = true;
