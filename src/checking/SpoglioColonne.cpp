@@ -28,12 +28,6 @@ void classifica(std::array<ColonnaMigliore, 10> &migliori, int punteggio, Colonn
     migliori[j] = {punteggio, colonna};
 }
 
-QStringList rigaVincente(double colonna, double colonnePerSchedina)
-{
-    return {testoConteggio(mkzNumeroGruppo(colonna, colonnePerSchedina)),
-            testoConteggio(mkzPosizioneNelGruppo(colonna, colonnePerSchedina))};
-}
-
 RisultatoSpoglio fallito(RisultatoSpoglio r, const QString &errore)
 {
     r.errore = errore;
@@ -41,6 +35,15 @@ RisultatoSpoglio fallito(RisultatoSpoglio r, const QString &errore)
 }
 
 } // namespace
+
+QStringList RigaVincente::testi(double colonnePerSchedina) const
+{
+    QStringList t{testoConteggio(mkzNumeroGruppo(colonna, colonnePerSchedina)),
+                  testoConteggio(mkzPosizioneNelGruppo(colonna, colonnePerSchedina))};
+    for (const int32_t c : categorie)
+        t.append(QString::number(c));
+    return t;
+}
 
 QStringList RisultatoSpoglio::intestazioni() const
 {
@@ -112,6 +115,7 @@ RisultatoSpoglio EseguiSpoglio(const QString &percorso, const EstrazioneLetta &e
     r.costo = double(coda.colonneSingole) * parametri.prezzoColonna * (r.secondoLato ? 2 : 1);
     r.Premi = PremiSpoglio(e.premi, r.centrato, r.secondoLato, parametri.prezzoColonna);
     r.colonne = int32_t(f.file.colonne.size());
+    r.colonnePerSchedina = parametri.colonnePerSchedina;
     const std::array<int, 11> effettivi = PuntiEffettivi(r.secondoLato);
 
     int32_t i = 0;
@@ -125,10 +129,9 @@ RisultatoSpoglio EseguiSpoglio(const QString &percorso, const EstrazioneLetta &e
         if (k == 10) {
             r.Totali[std::size_t(p)] += 1;
             if (ep >= 7) {
-                QStringList riga = rigaVincente(i, parametri.colonnePerSchedina);
-                for (int categoria = 10; categoria >= 7; --categoria)
-                    riga.append(categoria == ep ? QStringLiteral("1") : QStringLiteral("0"));
-                r.righe.append(riga);
+                RigaVincente riga{i, {}};
+                riga.categorie[std::size_t(10 - ep)] = 1;
+                r.righe.push_back(riga);
             }
         } else {
             const std::array<int32_t, 11> &h = DistribuzioneColonna(p, k);
@@ -138,10 +141,10 @@ RisultatoSpoglio EseguiSpoglio(const QString &percorso, const EstrazioneLetta &e
                 vincente = vincente || (h[s] > 0 && effettivi[s] >= 7);
             }
             if (vincente) {
-                QStringList riga = rigaVincente(i, parametri.colonnePerSchedina);
+                RigaVincente riga{i, {}};
                 for (std::size_t j = 10; j >= 7; --j)
-                    riga.append(QString::number(int64_t(h[j]) + (r.secondoLato ? h[10 - j] : 0)));
-                r.righe.append(riga);
+                    riga.categorie[10 - j] = h[j] + (r.secondoLato ? h[10 - j] : 0);
+                r.righe.push_back(riga);
             }
         }
         if (i % ColonnePerBlocco == 0 && aggiorna) {

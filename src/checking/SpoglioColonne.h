@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 #include <functional>
 
 // One of the ten best columns of a check: its effective points (-1 for a place still empty)
@@ -15,6 +16,17 @@ struct ColonnaMigliore
 {
     int punteggio = -1;
     Colonna colonna = 0;
+};
+
+// A winning column: its record in the file (from 1) and its single columns in the categories of
+// the list's columns 3 to 6. Kept small: a check may find a winner in every column.
+struct RigaVincente
+{
+    int32_t colonna = 0;
+    std::array<int32_t, 4> categorie{};
+
+    // The list row: the slip and the place in it as counts, the categories in plain digits.
+    QStringList testi(double colonnePerSchedina) const;
 };
 
 // What the check of one column file against a draw found, as the checking window shows it.
@@ -28,6 +40,7 @@ struct RisultatoSpoglio
     Colonna estratti = 0;
     int32_t colonne = 0; // the column records of the file
     int32_t lette = 0;   // of which scored so far
+    double colonnePerSchedina = 1;
     bool concluso = false;
     TabellaPunti Totali{};    // single 10-number columns by points
     TabellaPunti Colonnari{}; // column records by points
@@ -35,11 +48,11 @@ struct RisultatoSpoglio
     double costo = 0;
     double vincite = 0;
     std::array<ColonnaMigliore, 10> Migliori{};
-    // The winning columns: slip, column in the slip, then the counts of the four categories.
-    QList<QStringList> righe;
+    std::vector<RigaVincente> righe;
 
-    // The six column titles of the list of winning columns.
+    // The six column titles of the list of winning columns, and a row of it.
     QStringList intestazioni() const;
+    QStringList riga(std::size_t i) const { return righe[i].testi(colonnePerSchedina); }
     // The captions of the rows of points 0 to 10 once a check has run.
     QString didascaliaPunti(int punti) const;
     QString didascaliaVincite() const;

@@ -89,6 +89,14 @@ private:
     int m_file = 0;
 };
 
+QList<QStringList> testiRighe(const RisultatoSpoglio &r)
+{
+    QList<QStringList> t;
+    for (std::size_t i = 0; i < r.righe.size(); ++i)
+        t.append(r.riga(i));
+    return t;
+}
+
 std::map<int, double> nonZero(const TabellaPunti &t)
 {
     std::map<int, double> m;
@@ -217,7 +225,7 @@ TEST_F(Spoglio, ScoresColumnsAgainstTypedAndArchiveDraws)
         EXPECT_DOUBLE_EQ(r.vincite, c.vincite) << c.caso;
         EXPECT_DOUBLE_EQ(r.costo, c.costo) << c.caso;
         EXPECT_EQ(r.intestazioni(), c.intestazioni) << c.caso;
-        EXPECT_EQ(r.righe, c.righe) << c.caso;
+        EXPECT_EQ(testiRighe(r), c.righe) << c.caso;
         EXPECT_TRUE(r.concluso) << c.caso;
         EXPECT_EQ(r.lette, int32_t(c.colonne.size())) << c.caso;
     }
@@ -244,7 +252,7 @@ TEST_F(Spoglio, FilesAndDrawsNoCheckCanScoreEndWithTheirMessage)
     for (const Caso &c : casi) {
         const RisultatoSpoglio r = spoglia(c.percorso, c.estrazione);
         EXPECT_EQ(r.errore, c.errore) << c.caso;
-        EXPECT_TRUE(r.righe.isEmpty()) << c.caso;
+        EXPECT_TRUE(r.righe.empty()) << c.caso;
     }
     // Eight bytes cannot hold the trailer.
     QFile corto(dir.filePath(QStringLiteral("corto.Cvc")));
@@ -270,9 +278,9 @@ TEST_F(Spoglio, BestColumnsKeepTheEarlierOfEqualScoresFirst)
 TEST_F(Spoglio, SlipsFollowTheColumnsPerSlip)
 {
     const RisultatoSpoglio r = spoglia(file({conPunti(1), conPunti(2), conPunti(9), conPunti(7)}), digitata(kDieci, 0), 3);
-    ASSERT_EQ(r.righe.size(), 2);
-    EXPECT_EQ(r.righe[0].mid(0, 2), (QStringList{"1", "3"}));
-    EXPECT_EQ(r.righe[1].mid(0, 2), (QStringList{"2", "1"}));
+    ASSERT_EQ(r.righe.size(), 2u);
+    EXPECT_EQ(testiRighe(r)[0].mid(0, 2), (QStringList{"1", "3"}));
+    EXPECT_EQ(testiRighe(r)[1].mid(0, 2), (QStringList{"2", "1"}));
 }
 
 TEST_F(Spoglio, ShowsProgressEveryHundredColumnsAndItsTextsInItalian)
@@ -284,10 +292,10 @@ TEST_F(Spoglio, ShowsProgressEveryHundredColumnsAndItsTextsInItalian)
     const RisultatoSpoglio r = EseguiSpoglio(percorso, digitata(kDieci, 0), ParametriSpoglio{1.5, 1},
                                              [&](const RisultatoSpoglio &parziale) {
                                                  didascalie.append(parziale.didascaliaAvanzamento());
-                                                 EXPECT_EQ(parziale.righe.size(), parziale.lette);
+                                                 EXPECT_EQ(int32_t(parziale.righe.size()), parziale.lette);
                                              });
     EXPECT_EQ(didascalie, (QStringList{"100 su 250", "200 su 250"}));
-    EXPECT_EQ(r.righe.size(), 250);
+    EXPECT_EQ(r.righe.size(), 250u);
     EXPECT_EQ(r.valoreAvanzamento(), 100);
     EXPECT_EQ(r.didascaliaAvanzamento(), QStringLiteral("... di 250 colonne"));
     EXPECT_EQ(testoDenaro(r.vincite), QStringLiteral("37.500,00 €"));

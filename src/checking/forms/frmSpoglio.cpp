@@ -220,7 +220,7 @@ void frmSpoglio::EseguiSpoglio()
         });
     if (r.errore.isEmpty()) {
         mostra(r);
-        m_stampa->setEnabled(m_stampa->isEnabled() || !r.righe.isEmpty());
+        m_stampa->setEnabled(m_stampa->isEnabled() || !r.righe.empty());
         mostraMigliori(r);
     } else {
         Prompter::get().messaggio(QStringLiteral("Impossibile effettuare lo spoglio\r\n") + r.errore,
@@ -247,8 +247,10 @@ void frmSpoglio::mostra(const RisultatoSpoglio &r)
     m_vincite[0]->setText(testoDenaro(r.costo));
     m_vincite[1]->setText(testoDenaro(r.vincite));
     m_vincite[2]->setText(testoDenaro(r.vincite - r.costo));
-    for (int i = m_resoconto->topLevelItemCount(); i < r.righe.size(); ++i)
-        m_resoconto->addTopLevelItem(new QTreeWidgetItem(r.righe[i]));
+    QList<QTreeWidgetItem *> nuove;
+    for (auto i = std::size_t(m_resoconto->topLevelItemCount()); i < r.righe.size(); ++i)
+        nuove.append(new QTreeWidgetItem(r.riga(i)));
+    m_resoconto->addTopLevelItems(nuove);
     mostraAvanzamento(m_barra, r.valoreAvanzamento(), r.didascaliaAvanzamento());
 }
 
