@@ -56,7 +56,8 @@ void ControlloStorico::prepara(const FileColonneLetto &file)
     for (const Colonna c : colonne) {
         const auto numeri = uint8_t(quantiNumeri(c));
         if (m_gruppi.empty() || m_gruppi.back().parola1 != primaParola(c) || m_gruppi.back().numeri != numeri)
-            m_gruppi.push_back({primaParola(c), numeri, uint32_t(m_seconde.size()), uint32_t(m_seconde.size())});
+            m_gruppi.push_back(
+                {primaParola(c), numeri, uint32_t(m_seconde.size()), uint32_t(m_seconde.size())});
         m_seconde.push_back(secondaParola(c));
         ++m_gruppi.back().fine;
     }
@@ -87,8 +88,8 @@ void ControlloStorico::registraEstrazione(const RecordStorico &estrazione)
 
     RisultatoStorico &r = m_risultato;
     const bool centrato = NumeroneCentrato(m_numerone, estrazione.Numerone);
-    const PremiArchivio premiArchivio{estrazione.Vincita10,   estrazione.Vincita9,    estrazione.Vincita8,
-                                      estrazione.Vincita7,    estrazione.Vincita9Piu, estrazione.Vincita8Piu,
+    const PremiArchivio premiArchivio{estrazione.Vincita10,  estrazione.Vincita9,    estrazione.Vincita8,
+                                      estrazione.Vincita7,   estrazione.Vincita9Piu, estrazione.Vincita8Piu,
                                       estrazione.Vincita7Piu};
     const TabellaPunti premi = PremiSpoglio(premiArchivio, centrato, false, 0);
     const std::array<int, 11> categoria = PuntiEffettivi(m_secondoLato);
@@ -134,7 +135,8 @@ bool ControlloStorico::esegui(Avanzamento &avanzamento)
         m_errore = descrizioneErroreStorico(storico.errore);
         return false;
     }
-    const FileDaControllare f = LeggiFileDaControllare(m_fileColonne, ConteggioRecord::ColonneArrotondatePari);
+    const FileDaControllare f =
+        LeggiFileDaControllare(m_fileColonne, ConteggioRecord::ColonneArrotondatePari);
     if (!f.errore.isEmpty() || !f.valido) {
         m_errore = f.errore.isEmpty() ? QStringLiteral("File colonne non valido!") : f.errore;
         return false;

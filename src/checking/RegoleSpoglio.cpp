@@ -9,7 +9,8 @@ namespace {
 // The most numbers a column of a file that a check scores can hold.
 constexpr int MassimoNumeri = 14;
 
-using TabellaDistribuzioni = std::array<std::array<std::array<int32_t, 11>, MassimoNumeri + 1>, MassimoNumeri + 1>;
+using TabellaDistribuzioni =
+    std::array<std::array<std::array<int32_t, 11>, MassimoNumeri + 1>, MassimoNumeri + 1>;
 
 TabellaDistribuzioni calcolaDistribuzioni()
 {

@@ -51,7 +51,8 @@ QStringList RisultatoSpoglio::intestazioni() const
     for (int p = 10; p >= 7; --p) {
         QString titolo = QString::number(p) + (centrato ? QStringLiteral("+") : QString());
         if (secondoLato)
-            titolo += QLatin1Char('/') + QString::number(10 - p) + (centrato ? QStringLiteral("+") : QString());
+            titolo +=
+                QLatin1Char('/') + QString::number(10 - p) + (centrato ? QStringLiteral("+") : QString());
         t.append(titolo);
     }
     return t;

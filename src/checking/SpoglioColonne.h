@@ -7,8 +7,8 @@
 #include <QStringList>
 
 #include <array>
-#include <vector>
 #include <functional>
+#include <vector>
 
 // One of the ten best columns of a check: its effective points (-1 for a place still empty)
 // and its numbers.

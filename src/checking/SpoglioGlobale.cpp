@@ -87,7 +87,8 @@ void registraVincente(RisultatoSpoglioGlobale &r, const QString &nome, const Spo
             const double quante = f.singole[std::size_t(punti)];
             if (quante <= 0)
                 return;
-            sommario += conteggioSemplice(quante) + QLatin1Char(' ') + NumeroInLettere(punti) + QStringLiteral("   ");
+            sommario +=
+                conteggioSemplice(quante) + QLatin1Char(' ') + NumeroInLettere(punti) + QStringLiteral("   ");
             r.vincite += premi[std::size_t(punti)] * quante;
         };
         voce(a);
@@ -107,8 +108,8 @@ void registraVincente(RisultatoSpoglioGlobale &r, const QString &nome, const Spo
 QStringList RisultatoSpoglioGlobale::intestazioni() const
 {
     if (secondoLatoUltimo)
-        return {QStringLiteral("Sistema"), QStringLiteral("10 / 0"), QStringLiteral("9 / 1"), QStringLiteral("8 / 2"),
-                QStringLiteral("7 / 3")};
+        return {QStringLiteral("Sistema"), QStringLiteral("10 / 0"), QStringLiteral("9 / 1"),
+                QStringLiteral("8 / 2"), QStringLiteral("7 / 3")};
     return {QStringLiteral("Sistema"), QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("8"),
             QStringLiteral("7")};
 }
@@ -133,9 +134,10 @@ QString RisultatoSpoglioGlobale::didascaliaAvanzamento() const
     return testoConteggio(controllati) + QStringLiteral(" su ") + testoConteggio(file);
 }
 
-RisultatoSpoglioGlobale EseguiSpoglioGlobale(const QStringList &percorsi, const EstrazioneLetta &estrazione,
-                                             const ParametriSpoglio &parametri,
-                                             const std::function<void(const RisultatoSpoglioGlobale &)> &aggiorna)
+RisultatoSpoglioGlobale
+EseguiSpoglioGlobale(const QStringList &percorsi, const EstrazioneLetta &estrazione,
+                     const ParametriSpoglio &parametri,
+                     const std::function<void(const RisultatoSpoglioGlobale &)> &aggiorna)
 {
     RisultatoSpoglioGlobale r;
     r.file = int32_t(percorsi.size());
@@ -151,8 +153,9 @@ RisultatoSpoglioGlobale EseguiSpoglioGlobale(const QStringList &percorsi, const 
         if (f.valido) {
             const SpoglioFile spoglio = spogliaFile(f.file, estratti, doppio, parametri.colonnePerSchedina);
             if (spoglio.vincente)
-                registraVincente(r, mkzFileNomeVisibile(percorso), spoglio, doppio,
-                                 PremiSpoglio(estrazione.estrazione.premi, false, doppio, parametri.prezzoColonna));
+                registraVincente(
+                    r, mkzFileNomeVisibile(percorso), spoglio, doppio,
+                    PremiSpoglio(estrazione.estrazione.premi, false, doppio, parametri.prezzoColonna));
             for (std::size_t a = 0; a <= 10; ++a) {
                 r.Totali[a] += spoglio.singole[a];
                 r.Colonnari[a] += spoglio.colonnari[a];

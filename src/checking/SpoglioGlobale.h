@@ -40,9 +40,10 @@ struct RisultatoSpoglioGlobale
 // Scores every file, in order, against the draw (its Numerone plays no part here). A file that
 // cannot be read stops the run with its description; one that no check can score adds nothing.
 // aggiorna, when given, sees the result after every file.
-RisultatoSpoglioGlobale EseguiSpoglioGlobale(const QStringList &percorsi, const EstrazioneLetta &estrazione,
-                                             const ParametriSpoglio &parametri,
-                                             const std::function<void(const RisultatoSpoglioGlobale &)> &aggiorna = {});
+RisultatoSpoglioGlobale
+EseguiSpoglioGlobale(const QStringList &percorsi, const EstrazioneLetta &estrazione,
+                     const ParametriSpoglio &parametri,
+                     const std::function<void(const RisultatoSpoglioGlobale &)> &aggiorna = {});
 
 // The column files of a folder: every ordinary file whose extension is ".cvc" in any case,
 // hidden files and sub-folders left out, by name.

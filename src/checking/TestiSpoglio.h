@@ -18,13 +18,13 @@ QString testoDenaro(double valore);
 // What a draw entry panel shows of an archive draw.
 struct TestiEstrazioneArchivio
 {
-    QString data;        // the long date, a blank and the hour as "hh:00"
-    QString numero;      // the draw's number
-    QString realizzati;  // the 10+ / 0+ wins of the draw
+    QString data;                      // the long date, a blank and the hour as "hh:00"
+    QString numero;                    // the draw's number
+    QString realizzati;                // the 10+ / 0+ wins of the draw
     std::array<QString, 4> vincite;    // categories 10, 9, 8, 7
     std::array<QString, 3> vincitePiu; // categories 9+, 8+, 7+
     QString montepremi;
-    QString estratti;    // the ten entries in record order, two blanks apart
+    QString estratti; // the ten entries in record order, two blanks apart
     QString numerone;
 };
 TestiEstrazioneArchivio DescriviEstrazione(const RecordEstrazione &estrazione);

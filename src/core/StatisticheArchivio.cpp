@@ -168,7 +168,8 @@ QString descrizioneErroreStorico(ErroreStorico errore)
     case ErroreStorico::StoricoMancante: return QStringLiteral("Impossibile aprire il file Storico.dat.");
     case ErroreStorico::NumeroniMancanti: return QStringLiteral("Impossibile aprire il file StoricoN.dat.");
     case ErroreStorico::ConteggiDiversi:
-        return QStringLiteral("I file Storico.dat e StoricoN.dat non contengono lo stesso numero di concorsi.");
+        return QStringLiteral(
+            "I file Storico.dat e StoricoN.dat non contengono lo stesso numero di concorsi.");
     case ErroreStorico::Lettura: break;
     }
     return QStringLiteral("Errore di lettura degli archivi.");

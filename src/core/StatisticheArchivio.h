@@ -26,8 +26,8 @@ Classifica ClassificaAmbiDecrescente();   // by Ritardo, largest first
 
 enum class ErroreStorico {
     Nessuno,
-    StoricoMancante,   // "Storico.dat" missing or not openable
-    NumeroniMancanti,  // "StoricoN.dat" missing or not openable
+    StoricoMancante,  // "Storico.dat" missing or not openable
+    NumeroniMancanti, // "StoricoN.dat" missing or not openable
     Lettura,
     ConteggiDiversi, // the two files do not hold the same number of draws
 };

@@ -92,24 +92,66 @@ TEST_F(Storico, TalliesAndWinsFollowPointsCategoriesAndTheNumerone)
         TabellaPunti singole, singolePiu, colonnari, colonnariPiu, vincite, vincitePiu;
     };
     const Caso casi[] = {
-        {"8 points with the Numerone", conPunti(8), 1, 5,
-         {}, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}, {}, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},
-         {}, {0, 0, 0, 0, 0, 0, 0, 0, 850, 0, 0}},
-        {"10 points with the Numerone pay the plain ten", conPunti(10), 1, 5,
-         {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
-         {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100000}},
-        {"second side, 0 points without the Numerone", conPunti(0), 2, 6,
-         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {},
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100000}, {}},
-        {"play type 1, 0 points win nothing", conPunti(0), 1, 6,
-         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {}, {}, {}},
-        {"play type 1, 2 points with the Numerone count as plus", conPunti(2), 1, 5,
-         {}, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {}, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {}, {}},
+        {"8 points with the Numerone",
+         conPunti(8),
+         1,
+         5,
+         {},
+         {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},
+         {},
+         {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},
+         {},
+         {0, 0, 0, 0, 0, 0, 0, 0, 850, 0, 0}},
+        {"10 points with the Numerone pay the plain ten",
+         conPunti(10),
+         1,
+         5,
+         {},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         {},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         {},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100000}},
+        {"second side, 0 points without the Numerone",
+         conPunti(0),
+         2,
+         6,
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {},
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100000},
+         {}},
+        {"play type 1, 0 points win nothing",
+         conPunti(0),
+         1,
+         6,
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {},
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {},
+         {},
+         {}},
+        {"play type 1, 2 points with the Numerone count as plus",
+         conPunti(2),
+         1,
+         5,
+         {},
+         {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+         {},
+         {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+         {},
+         {}},
         {"fourteen numbers with five drawn, second side, Numerone hit",
-         primiNumeri(5) | colonnaDi({11, 12, 13, 14, 15, 16, 17, 18, 19}), 2, 5,
-         {0, 0, 0, 0, 420, 126, 0, 0, 0, 0, 0}, {0, 5, 90, 360, 0, 0, 0, 0, 0, 0, 0},
-         {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {},
-         {}, {0, 0, 0, 0, 0, 0, 0, 360 * 75, 90 * 850, 5 * 9500, 0}},
+         primiNumeri(5) | colonnaDi({11, 12, 13, 14, 15, 16, 17, 18, 19}),
+         2,
+         5,
+         {0, 0, 0, 0, 420, 126, 0, 0, 0, 0, 0},
+         {0, 5, 90, 360, 0, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},
+         {},
+         {},
+         {0, 0, 0, 0, 0, 0, 0, 360 * 75, 90 * 850, 5 * 9500, 0}},
     };
     for (const Caso &c : casi) {
         ASSERT_TRUE(scriviStoricoProva(dir.path(), {{uno_dieci(), c.numeroneEstrazione, kPremi}}));
@@ -171,7 +213,8 @@ TEST_F(Storico, WhatCannotBeCheckedStopsAtOnceWithItsReason)
     numeroni.write("\x01");
     numeroni.close();
     const RisultatoStorico r = controlla(buono, &errore);
-    EXPECT_EQ(errore, QStringLiteral("I file Storico.dat e StoricoN.dat non contengono lo stesso numero di concorsi."));
+    EXPECT_EQ(errore, QStringLiteral(
+                          "I file Storico.dat e StoricoN.dat non contengono lo stesso numero di concorsi."));
     EXPECT_EQ(r.analizzati, 0);
 
     ASSERT_TRUE(scriviStoricoProva(dir.path(), {{uno_dieci(), 0, kPremi}}));
@@ -180,7 +223,8 @@ TEST_F(Storico, WhatCannotBeCheckedStopsAtOnceWithItsReason)
     controlla(dir.filePath(QStringLiteral("manca.Cvc")), &errore);
     EXPECT_EQ(errore, QStringLiteral("Impossibile trovare il file."));
 
-    ASSERT_TRUE(scriviStoricoProva(dir.path(), {{uno_dieci(), 0, kPremi}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0, kPremi}}));
+    ASSERT_TRUE(scriviStoricoProva(
+        dir.path(), {{uno_dieci(), 0, kPremi}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0, kPremi}}));
     controlla(buono, &errore);
     EXPECT_EQ(errore, QStringLiteral("Il concorso 2 dell'archivio storico non è valido."));
 }
@@ -209,16 +253,25 @@ RisultatoStorico riferimento(const std::vector<Colonna> &colonne, uint8_t tipo, 
         for (const int n : e.numeri)
             d |= bitNumero(n);
         const bool hit = numerone != 0 && numerone == e.numerone;
-        const std::array<double, 11> premio{0, 0, 0, 0, 0, 0, 0, hit ? e.premi[6] : e.premi[3],
-                                            hit ? e.premi[5] : e.premi[2], hit ? e.premi[4] : e.premi[1],
+        const std::array<double, 11> premio{0,
+                                            0,
+                                            0,
+                                            0,
+                                            0,
+                                            0,
+                                            0,
+                                            hit ? e.premi[6] : e.premi[3],
+                                            hit ? e.premi[5] : e.premi[2],
+                                            hit ? e.premi[4] : e.premi[1],
                                             e.premi[0]};
         bool vincente = false;
         for (const Colonna c : colonne) {
             const int p = Punti(c, d);
             const bool piuC = hit && (p > 6 || p < 4);
             (piuC ? r.colonnariPiu : r.colonnari)[std::size_t(p)] += 1;
-            const std::array<int32_t, 11> n = quantiNumeri(c) == 10 ? std::array<int32_t, 11>{}
-                                                                    : DistribuzionePuntiIntegrale(p, quantiNumeri(c));
+            const std::array<int32_t, 11> n = quantiNumeri(c) == 10
+                                                  ? std::array<int32_t, 11>{}
+                                                  : DistribuzionePuntiIntegrale(p, quantiNumeri(c));
             for (int s = 0; s <= 10; ++s) {
                 const double quante = quantiNumeri(c) == 10 ? (s == p ? 1 : 0) : n[std::size_t(s)];
                 if (quante == 0)

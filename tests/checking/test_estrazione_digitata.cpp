@@ -59,8 +59,11 @@ TEST(EstrazioneDigitata, TypedBoxesGiveTheDrawTheChecksTake)
         QString errore;
     };
     const Caso casi[] = {
-        {"ten numbers and the Numerone", caselle({"1", "2", "3", "4", "5", "6", "7", "8", "9", "20"}, "5"),
-         insieme({1, 2, 3, 4, 5, 6, 7, 8, 9, 20}), 5, {}},
+        {"ten numbers and the Numerone",
+         caselle({"1", "2", "3", "4", "5", "6", "7", "8", "9", "20"}, "5"),
+         insieme({1, 2, 3, 4, 5, 6, 7, 8, 9, 20}),
+         5,
+         {}},
         {"0 and 21 left out", caselle({"0", "21", "3"}), insieme({3}), 0, {}},
         {"a repeat counts once", caselle({"7", "7", "8"}), insieme({7, 8}), 0, {}},
         {"halves to even", caselle({"2.5", "3.5", " 4abc", "6,9"}, "7.5"), insieme({2, 4, 6}), 8, {}},
@@ -88,7 +91,8 @@ TEST(EstrazioneDigitata, TypedBoxesGiveTheDrawTheChecksTake)
 TEST(EstrazioneDigitata, ClosingKeepsTheBoxesInTheWeeklyData)
 {
     clsDati dati;
-    ConservaEstrazioneDigitata(caselle({"21", "0", "2.5", "3.5", "abc", "20.4", "0.3", "20", "-4", "7"}, "9"), dati);
+    ConservaEstrazioneDigitata(caselle({"21", "0", "2.5", "3.5", "abc", "20.4", "0.3", "20", "-4", "7"}, "9"),
+                               dati);
     const int attesi[] = {0, 0, 2, 4, 0, 0, 0, 20, 0, 7, 9};
     for (int i = 1; i <= 11; ++i)
         EXPECT_EQ(dati.ColonnaVincente(i), attesi[i - 1]) << i;
@@ -138,8 +142,8 @@ TEST(EstrazioneDigitata, ArchiveNavigationStaysWithinTheArchive)
     {
         F::Freccia freccia;
         int32_t indice;
-    } passi[] = {{F::Avanti, 5}, {F::IndietroVeloce, 1}, {F::Indietro, 1}, {F::AvantiVeloce, 5},
-                 {F::Indietro, 4}, {F::Indietro, 3}, {F::Avanti, 4}};
+    } passi[] = {{F::Avanti, 5},   {F::IndietroVeloce, 1}, {F::Indietro, 1}, {F::AvantiVeloce, 5},
+                 {F::Indietro, 4}, {F::Indietro, 3},       {F::Avanti, 4}};
     for (const auto &p : passi) {
         ASSERT_TRUE(a.sposta(p.freccia));
         EXPECT_EQ(a.IndiceEstrazione(), p.indice);

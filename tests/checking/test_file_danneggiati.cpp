@@ -84,7 +84,8 @@ protected:
 TEST_F(FileDanneggiati, EveryCheckOfADamagedColumnFileGivesAMessageOrAResult)
 {
     const QString percorso = dir.filePath(QStringLiteral("prova.Cvc"));
-    scriviColonneProva(percorso, {primiNumeri(10), primiNumeri(12), colonnaDi({2, 4, 6, 8, 10, 12, 14, 16, 18, 20})},
+    scriviColonneProva(percorso,
+                       {primiNumeri(10), primiNumeri(12), colonnaDi({2, 4, 6, 8, 10, 12, 14, 16, 18, 20})},
                        {2, 1, 7});
     const QByteArray originale = leggi(percorso);
     ASSERT_TRUE(scriviStoricoProva(dir.path(), {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 7, {1, 2, 3, 4, 5, 6, 7}},
@@ -106,7 +107,8 @@ TEST_F(FileDanneggiati, EveryCheckOfADamagedColumnFileGivesAMessageOrAResult)
         } else {
             EXPECT_EQ(r.errore, QStringLiteral("Errore!")) << b.size();
         }
-        const RisultatoSpoglioGlobale globale = EseguiSpoglioGlobale({percorso}, estrazione, ParametriSpoglio{1.0, 1});
+        const RisultatoSpoglioGlobale globale =
+            EseguiSpoglioGlobale({percorso}, estrazione, ParametriSpoglio{1.0, 1});
         EXPECT_TRUE(globale.errore.isEmpty()) << globale.errore.toStdString();
         EXPECT_EQ(globale.righe.size(), globale.SistemiVincenti.size());
 
@@ -135,7 +137,8 @@ TEST_F(FileDanneggiati, ADamagedArchiveGivesDrawsOrOnlyTheTypedTab)
         r.Vincita9 = 10;
         originale += r.codifica();
     }
-    const QString colonne = scriviColonneProva(dir.filePath(QStringLiteral("c.Cvc")), {primiNumeri(10)}, {1, 0, 12});
+    const QString colonne =
+        scriviColonneProva(dir.filePath(QStringLiteral("c.Cvc")), {primiNumeri(10)}, {1, 0, 12});
     for (const QByteArray &b : varianti(originale, g)) {
         scrivi(percorso, b);
         NavigazioneArchivio a(percorso);
@@ -156,15 +159,16 @@ TEST_F(FileDanneggiati, ADamagedArchiveGivesDrawsOrOnlyTheTypedTab)
 
 TEST_F(FileDanneggiati, ADamagedHistoryGivesItsMessageOrTheTallies)
 {
-    ASSERT_TRUE(scriviStoricoProva(dir.path(), {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 7, {1, 2, 3, 4, 5, 6, 7}},
-                                                {{1, 3, 5, 7, 9, 11, 13, 15, 17, 19}, 3, {9, 8, 7, 6, 5, 4, 3}},
-                                                {{2, 4, 6, 8, 10, 12, 14, 16, 18, 20}, 0, {}}}));
+    ASSERT_TRUE(
+        scriviStoricoProva(dir.path(), {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 7, {1, 2, 3, 4, 5, 6, 7}},
+                                        {{1, 3, 5, 7, 9, 11, 13, 15, 17, 19}, 3, {9, 8, 7, 6, 5, 4, 3}},
+                                        {{2, 4, 6, 8, 10, 12, 14, 16, 18, 20}, 0, {}}}));
     const QString storico = dir.filePath(QStringLiteral("Storico.dat"));
     const QString numeroni = dir.filePath(QStringLiteral("StoricoN.dat"));
     const QByteArray originaleStorico = leggi(storico);
     const QByteArray originaleNumeroni = leggi(numeroni);
-    const QString colonne =
-        scriviColonneProva(dir.filePath(QStringLiteral("c.Cvc")), {primiNumeri(10), primiNumeri(13)}, {2, 1, 7});
+    const QString colonne = scriviColonneProva(dir.filePath(QStringLiteral("c.Cvc")),
+                                               {primiNumeri(10), primiNumeri(13)}, {2, 1, 7});
     AvanzamentoMuto muto;
     const auto prova = [&](const QByteArray &s, const QByteArray &n) {
         scrivi(storico, s);

@@ -87,22 +87,24 @@ TEST_F(FinestraStorico, RunsByItselfAndShowsItsTotals)
     const QString file = colonne({primiNumeri(9) | bitNumero(20)}, {1, 0, 5});
     frmControlloStorico finestra;
     bool visto = false;
-    quando([&] { return finestra.finito(); }, [&] {
-        QDialog &d = finestra;
-        visto = true;
-        EXPECT_EQ(d.windowTitle(), QStringLiteral("Controllo storico delle colonne [Storico]"));
-        EXPECT_EQ(figlio<QPushButton>(d, "cmdAnnulla")->text(), QStringLiteral("Chiudi"));
-        EXPECT_EQ(figlio<QLabel>(d, "lblConcorsiTotali")->text(), QStringLiteral("2"));
-        EXPECT_EQ(figlio<QLabel>(d, "lblConcorsiVincenti")->text(), QStringLiteral("2"));
-        EXPECT_EQ(figlio<QLabel>(d, "lblVin2")->text(), QStringLiteral("90,00 €"));
-        EXPECT_EQ(figlio<QLabel>(d, "lblVin2p")->text(), QStringLiteral("900,00 €"));
-        EXPECT_EQ(figlio<QLabel>(d, "lblVinTot")->text(), QStringLiteral("990,00 €"));
-        EXPECT_EQ(figlio<QLabel>(d, "lblPunti9")->text(), QStringLiteral("1"));
-        EXPECT_EQ(figlio<QLabel>(d, "lblPuntiP9")->text(), QStringLiteral("1"));
-        EXPECT_EQ(figlio<QLabel>(d, "lblDescPuntiCP9")->text(), QStringLiteral("9+: "));
-        EXPECT_EQ(figlio<QProgressBar>(d, "StatusSpoglio")->format(), QStringLiteral("... di 2 concorsi"));
-        QTest::mouseClick(figlio<QPushButton>(d, "cmdAnnulla"), Qt::LeftButton);
-    });
+    quando([&] { return finestra.finito(); },
+           [&] {
+               QDialog &d = finestra;
+               visto = true;
+               EXPECT_EQ(d.windowTitle(), QStringLiteral("Controllo storico delle colonne [Storico]"));
+               EXPECT_EQ(figlio<QPushButton>(d, "cmdAnnulla")->text(), QStringLiteral("Chiudi"));
+               EXPECT_EQ(figlio<QLabel>(d, "lblConcorsiTotali")->text(), QStringLiteral("2"));
+               EXPECT_EQ(figlio<QLabel>(d, "lblConcorsiVincenti")->text(), QStringLiteral("2"));
+               EXPECT_EQ(figlio<QLabel>(d, "lblVin2")->text(), QStringLiteral("90,00 €"));
+               EXPECT_EQ(figlio<QLabel>(d, "lblVin2p")->text(), QStringLiteral("900,00 €"));
+               EXPECT_EQ(figlio<QLabel>(d, "lblVinTot")->text(), QStringLiteral("990,00 €"));
+               EXPECT_EQ(figlio<QLabel>(d, "lblPunti9")->text(), QStringLiteral("1"));
+               EXPECT_EQ(figlio<QLabel>(d, "lblPuntiP9")->text(), QStringLiteral("1"));
+               EXPECT_EQ(figlio<QLabel>(d, "lblDescPuntiCP9")->text(), QStringLiteral("9+: "));
+               EXPECT_EQ(figlio<QProgressBar>(d, "StatusSpoglio")->format(),
+                         QStringLiteral("... di 2 concorsi"));
+               QTest::mouseClick(figlio<QPushButton>(d, "cmdAnnulla"), Qt::LeftButton);
+           });
     finestra.RunMe(file, QString());
     EXPECT_TRUE(visto);
     EXPECT_TRUE(finestra.isHidden());
@@ -114,13 +116,16 @@ TEST_F(FinestraStorico, StopAndTheCloseBoxEndTheCheckAndCloseTheWindow)
     const QString file = tutteLeColonne();
     for (const bool conChiusura : {false, true}) {
         frmControlloStorico finestra;
-        quando([&] { return finestra.inCorso(); }, [&] {
-            EXPECT_EQ(finestra.findChild<QPushButton *>(QStringLiteral("cmdAnnulla"))->text(), QStringLiteral("Stop"));
-            if (conChiusura)
-                finestra.close();
-            else
-                QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("cmdAnnulla")), Qt::LeftButton);
-        });
+        quando([&] { return finestra.inCorso(); },
+               [&] {
+                   EXPECT_EQ(finestra.findChild<QPushButton *>(QStringLiteral("cmdAnnulla"))->text(),
+                             QStringLiteral("Stop"));
+                   if (conChiusura)
+                       finestra.close();
+                   else
+                       QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("cmdAnnulla")),
+                                         Qt::LeftButton);
+               });
         finestra.RunMe(file, QStringLiteral("Sistema"));
         EXPECT_FALSE(finestra.finito()) << conChiusura;
         EXPECT_FALSE(finestra.inCorso()) << conChiusura;
@@ -134,7 +139,8 @@ TEST_F(FinestraStorico, AFailureIsReportedAndClosesTheWindow)
     frmControlloStorico finestra;
     finestra.RunMe(file, QStringLiteral("Sistema"));
     EXPECT_EQ(p.prompter.testiMessaggi(),
-              QStringList{QStringLiteral("Impossibile effettuare il controllo storico.\r\nImpossibile aprire il file "
-                                         "Storico.dat.")});
+              QStringList{
+                  QStringLiteral("Impossibile effettuare il controllo storico.\r\nImpossibile aprire il file "
+                                 "Storico.dat.")});
     EXPECT_FALSE(finestra.finito());
 }

@@ -114,8 +114,8 @@ std::array<int, 21> pronosticoDi(int inGioco)
 
 TEST_F(FinestreSpoglio, TypedDrawIsCheckedWithTheKeyboardAndKeptOnClose)
 {
-    const QString file = colonne(QStringLiteral("Prova.Cvc"), {primiNumeri(10), primiNumeri(9) | bitNumero(20)},
-                                 {1, 0, 5});
+    const QString file =
+        colonne(QStringLiteral("Prova.Cvc"), {primiNumeri(10), primiNumeri(9) | bitNumero(20)}, {1, 0, 5});
     gDati.setColonnaVincente(1, 4);
     frmSpoglio finestra;
     bool visto = false;
@@ -174,7 +174,8 @@ TEST_F(FinestreSpoglio, ArchiveDrawsAreBrowsedAndPayTheirPrizes)
         EXPECT_EQ(figlio<QLabel>(d, "lblConc")->text(), QStringLiteral("5"));
         QTest::mouseClick(figlio<QPushButton>(d, "cmdFreccia0"), Qt::LeftButton);
         EXPECT_EQ(figlio<QLabel>(d, "lblConc")->text(), QStringLiteral("1"));
-        EXPECT_EQ(figlio<QLabel>(d, "lblArchEstratti")->text(), QStringLiteral("1  2  3  4  5  6  7  8  9  10"));
+        EXPECT_EQ(figlio<QLabel>(d, "lblArchEstratti")->text(),
+                  QStringLiteral("1  2  3  4  5  6  7  8  9  10"));
         EXPECT_EQ(figlio<QLabel>(d, "lblVal2")->text(), QStringLiteral("500,00 €"));
         QTest::keyClick(&d, Qt::Key_F2);
         EXPECT_EQ(figlio<QLabel>(d, "lblDescVincite1")->text(), QStringLiteral("Vincite realizzate :"));
@@ -191,7 +192,8 @@ TEST_F(FinestreSpoglio, AFailedCheckShowsWhyAndLeavesTheWindowUsable)
     frmSpoglio finestra;
     AzioneModale azione([&](QDialog &d) {
         QTest::keyClick(&d, Qt::Key_F2);
-        EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{QStringLiteral("Impossibile effettuare lo spoglio\r\nErrore!")});
+        EXPECT_EQ(p.prompter.testiMessaggi(),
+                  QStringList{QStringLiteral("Impossibile effettuare lo spoglio\r\nErrore!")});
         EXPECT_TRUE(figlio<QPushButton>(d, "cmdSpoglio")->isEnabled());
         EXPECT_EQ(figlio<QLabel>(d, "lblPunti0")->text(), QStringLiteral("0"));
         d.reject();
@@ -203,7 +205,8 @@ TEST_F(FinestreSpoglio, AFailedCheckShowsWhyAndLeavesTheWindowUsable)
     AzioneModale overflow([&](QDialog &d) {
         figlio<QLineEdit>(d, "txtEstrazione10")->setText(QStringLiteral("300"));
         QTest::keyClick(&d, Qt::Key_F2);
-        EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{QStringLiteral("Impossibile effettuare lo spoglio\r\nOverflow")});
+        EXPECT_EQ(p.prompter.testiMessaggi(),
+                  QStringList{QStringLiteral("Impossibile effettuare lo spoglio\r\nOverflow")});
         d.reject();
     });
     seconda.RunMe(buono, pronosticoDi(20), QString());
@@ -246,8 +249,10 @@ TEST_F(FinestreSpoglio, AFolderWithoutColumnFilesClosesTheWindowAndStillKeepsThe
 
 TEST_F(FinestreSpoglio, ChosenFilesAreCheckedAndTheirReportsPrint)
 {
-    const QString a = colonne(QStringLiteral("A.Cvc"), {primiNumeri(10), primiNumeri(5) | colonnaDi({11, 12, 13, 14, 15})});
-    const QString b = colonne(QStringLiteral("B.Cvc"), {colonnaDi({11, 12, 13, 14, 15, 16, 17, 18, 19, 20})}, {2, 0, 0});
+    const QString a =
+        colonne(QStringLiteral("A.Cvc"), {primiNumeri(10), primiNumeri(5) | colonnaDi({11, 12, 13, 14, 15})});
+    const QString b =
+        colonne(QStringLiteral("B.Cvc"), {colonnaDi({11, 12, 13, 14, 15, 16, 17, 18, 19, 20})}, {2, 0, 0});
     p.prompter.rispondiFileMultipli({a, b});
     frmSpoglioGlobale finestra;
     QStringList titoli;
@@ -256,7 +261,8 @@ TEST_F(FinestreSpoglio, ChosenFilesAreCheckedAndTheirReportsPrint)
         EXPECT_FALSE(figlio<QPushButton>(d, "cmdStampa0")->isEnabled());
         digita(d, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
         QTest::keyClick(&d, Qt::Key_F2);
-        EXPECT_EQ(testiLista(figlio<QTreeWidget>(d, "lstResoconto")), (QStringList{"A|1|0|0|0", "B|1|0|0|0"}));
+        EXPECT_EQ(testiLista(figlio<QTreeWidget>(d, "lstResoconto")),
+                  (QStringList{"A|1|0|0|0", "B|1|0|0|0"}));
         EXPECT_EQ(figlio<QLabel>(d, "lbVincite")->text(), QStringLiteral("20.000,00"));
         EXPECT_EQ(figlio<QLabel>(d, "lblDescVincite")->text(), QStringLiteral("Vincite presunte in Euro:"));
         EXPECT_EQ(figlio<QLabel>(d, "lblPunti10")->text(), QStringLiteral("1"));
@@ -272,8 +278,9 @@ TEST_F(FinestreSpoglio, ChosenFilesAreCheckedAndTheirReportsPrint)
         }
         QFile::remove(b);
         QTest::keyClick(&d, Qt::Key_F2);
-        EXPECT_EQ(p.prompter.testiMessaggi(),
-                  QStringList{QStringLiteral("Impossibile effettuare lo spoglio\r\nImpossibile trovare il file.")});
+        EXPECT_EQ(
+            p.prompter.testiMessaggi(),
+            QStringList{QStringLiteral("Impossibile effettuare lo spoglio\r\nImpossibile trovare il file.")});
         EXPECT_EQ(figlio<QTreeWidget>(d, "lstResoconto")->topLevelItemCount(), 0);
         EXPECT_FALSE(figlio<QPushButton>(d, "cmdStampa0")->isEnabled());
         EXPECT_EQ(figlio<QLabel>(d, "lbVincite")->text(), QStringLiteral("10.000,00"));

@@ -180,15 +180,7 @@ TEST_F(Spoglio, ScoresColumnsAgainstTypedAndArchiveDraws)
          132,
          doppie,
          {{"1", "1", "0", "3", "27", "36"}}},
-        {"six points win nothing",
-         {conPunti(6)},
-         {},
-         digitata(kDieci, 0),
-         {{6, 1}},
-         0,
-         1,
-         semplici,
-         {}},
+        {"six points win nothing", {conPunti(6)}, {}, digitata(kDieci, 0), {{6, 1}}, 0, 1, semplici, {}},
         {"trailer only", {}, {1, 0, 0, 7}, digitata(kDieci, 0), {}, 0, 7, semplici, {}},
         {"archive draw with the Numerone hit pays the plus prizes",
          {conPunti(9), conPunti(10), conPunti(7)},
@@ -264,8 +256,8 @@ TEST_F(Spoglio, FilesAndDrawsNoCheckCanScoreEndWithTheirMessage)
 
 TEST_F(Spoglio, BestColumnsKeepTheEarlierOfEqualScoresFirst)
 {
-    const std::vector<Colonna> colonne{conPunti(5), conPunti(8) | 0, conPunti(9), conPunti(8) ^ bitNumero(11) ^ bitNumero(19),
-                                       conPunti(3)};
+    const std::vector<Colonna> colonne{conPunti(5), conPunti(8) | 0, conPunti(9),
+                                       conPunti(8) ^ bitNumero(11) ^ bitNumero(19), conPunti(3)};
     const RisultatoSpoglio r = spoglia(file(colonne), digitata(kDieci, 0));
     EXPECT_EQ(r.Migliori[0].colonna, colonne[2]);
     EXPECT_EQ(r.Migliori[1].colonna, colonne[1]);
@@ -277,7 +269,8 @@ TEST_F(Spoglio, BestColumnsKeepTheEarlierOfEqualScoresFirst)
 
 TEST_F(Spoglio, SlipsFollowTheColumnsPerSlip)
 {
-    const RisultatoSpoglio r = spoglia(file({conPunti(1), conPunti(2), conPunti(9), conPunti(7)}), digitata(kDieci, 0), 3);
+    const RisultatoSpoglio r =
+        spoglia(file({conPunti(1), conPunti(2), conPunti(9), conPunti(7)}), digitata(kDieci, 0), 3);
     ASSERT_EQ(r.righe.size(), 2u);
     EXPECT_EQ(testiRighe(r)[0].mid(0, 2), (QStringList{"1", "3"}));
     EXPECT_EQ(testiRighe(r)[1].mid(0, 2), (QStringList{"2", "1"}));
@@ -356,9 +349,9 @@ TEST_F(Spoglio, MultipleColumnsScoreAsTheirExpansion)
         const uint8_t numerone = prova % 3 ? 7 : 8;
         const EstrazioneLetta estrazione = digitata(aCaso(casuale, 10), 7);
         const RisultatoSpoglio a = spoglia(file(multiple, {tipo, 1, numerone}), estrazione);
-        const RisultatoSpoglio b =
-            spoglia(scriviColonneProva(dir.filePath(QStringLiteral("espanso.Cvc")), espanse, {tipo, 0, numerone}),
-                    estrazione);
+        const RisultatoSpoglio b = spoglia(
+            scriviColonneProva(dir.filePath(QStringLiteral("espanso.Cvc")), espanse, {tipo, 0, numerone}),
+            estrazione);
         EXPECT_EQ(a.Totali, b.Totali);
         EXPECT_DOUBLE_EQ(a.vincite, b.vincite);
         EXPECT_DOUBLE_EQ(a.costo, b.costo);

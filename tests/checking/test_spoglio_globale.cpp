@@ -128,7 +128,8 @@ TEST_F(SpoglioFiles, TotalsCoverEveryFileAndTitlesFollowTheLastOne)
     EXPECT_EQ(r.intestazioni(), (QStringList{"Sistema", "10", "9", "8", "7"}));
     EXPECT_EQ(r.didascaliaVincite(), QStringLiteral("Vincite presunte in Euro:"));
     EXPECT_EQ(r.didascaliaAvanzamento(), QStringLiteral("... di 3 sistemi"));
-    EXPECT_EQ(spoglia({vince, doppio}).intestazioni(), (QStringList{"Sistema", "10 / 0", "9 / 1", "8 / 2", "7 / 3"}));
+    EXPECT_EQ(spoglia({vince, doppio}).intestazioni(),
+              (QStringList{"Sistema", "10 / 0", "9 / 1", "8 / 2", "7 / 3"}));
 
     // An archive draw pays its own prizes, never the "+" ones.
     RecordEstrazione record;
@@ -152,8 +153,8 @@ TEST_F(SpoglioFiles, FilesNoCheckCanScoreAddNothingAndEmptyBoxesMakeEveryColumnA
     ASSERT_TRUE(vuoto.open(QIODevice::WriteOnly));
     vuoto.close();
     const QString doppio = file(QStringLiteral("doppio.Cvc"), {conPunti(4), conPunti(9)}, {2, 0, 0});
-    const RisultatoSpoglioGlobale r =
-        spoglia({fusa, quindici, vuoto.fileName(), doppio}, LeggiEstrazioneDigitata(QStringList(11, QString())));
+    const RisultatoSpoglioGlobale r = spoglia({fusa, quindici, vuoto.fileName(), doppio},
+                                              LeggiEstrazioneDigitata(QStringList(11, QString())));
     ASSERT_TRUE(r.errore.isEmpty()) << r.errore.toStdString();
     EXPECT_EQ(r.righe, (QList<QStringList>{{"doppio", "2", "0", "0", "0"}}));
     EXPECT_EQ(r.Colonnari, (TabellaPunti{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -166,9 +167,9 @@ TEST_F(SpoglioFiles, AFileThatCannotBeReadStopsTheRunWithTheWinningsSoFar)
         percorsi.append(file(QStringLiteral("f%1.Cvc").arg(i), {conPunti(9)}));
     QFile::remove(percorsi[2]);
     QList<double> vinciteViste;
-    const RisultatoSpoglioGlobale r =
-        EseguiSpoglioGlobale(percorsi, digitataDieci(), ParametriSpoglio{1.0, 1},
-                             [&](const RisultatoSpoglioGlobale &parziale) { vinciteViste.append(parziale.vincite); });
+    const RisultatoSpoglioGlobale r = EseguiSpoglioGlobale(
+        percorsi, digitataDieci(), ParametriSpoglio{1.0, 1},
+        [&](const RisultatoSpoglioGlobale &parziale) { vinciteViste.append(parziale.vincite); });
     EXPECT_EQ(r.errore, QStringLiteral("Impossibile trovare il file."));
     EXPECT_EQ(vinciteViste, (QList<double>{100, 200}));
     EXPECT_FALSE(r.concluso);

@@ -174,7 +174,8 @@ TEST_F(Statistiche, HistoryLoadsTheNewestDrawsFirstUpToThirtyThousand)
 
 TEST_F(Statistiche, FullHistoryRecordsCarryPrizesAndNumeroniOldestFirst)
 {
-    const EstrazioneStoricoProva prima{{1, 2, 3, 4, 5, 11, 12, 13, 14, 20}, 7, {1e6f, 900, 80, 7, 950, 85, 7.5f}};
+    const EstrazioneStoricoProva prima{
+        {1, 2, 3, 4, 5, 11, 12, 13, 14, 20}, 7, {1e6f, 900, 80, 7, 950, 85, 7.5f}};
     const EstrazioneStoricoProva seconda{{6, 7, 8, 9, 10, 15, 16, 17, 18, 19}, 0, {}};
     ASSERT_TRUE(scriviStoricoProva(dir.path(), {prima, seconda}));
     const StoricoLetto tutto = LeggiStorico(true);

@@ -32,7 +32,8 @@ struct Report
 void confronta(const VPDocumento &vp, const char *caso)
 {
     const QString ottenuto = registrazione(vp);
-    const QString percorso = QStringLiteral(CV_PRINT_DATA "/") + QLatin1String(caso) + QStringLiteral("/expected.txt");
+    const QString percorso =
+        QStringLiteral(CV_PRINT_DATA "/") + QLatin1String(caso) + QStringLiteral("/expected.txt");
     if (qEnvironmentVariableIsSet("CV_AGGIORNA_ATTESI")) {
         QFile f(percorso);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -56,8 +57,8 @@ TEST(ReportSpoglio, OneDrawPrintsItsCaptionSquareNumbersAndNumerone)
     GeneraDocumento(r.a);
     confronta(r.a.vp, "estrazione");
     EXPECT_EQ(testiPagina(r.a.vp, 1).mid(1, 13),
-              (QStringList{"Estrazione N. 1234 di lunedì 21 gennaio 2013", "3", "4", "5", "8", "9", "13", "15", "16",
-                           "17", "20", "Numerone : ", "0"}));
+              (QStringList{"Estrazione N. 1234 di lunedì 21 gennaio 2013", "3", "4", "5", "8", "9", "13",
+                           "15", "16", "17", "20", "Numerone : ", "0"}));
 
     // Wider margins narrow and lower the numbers' cells together.
     const auto cella = [](const VPDocumento &vp) {
@@ -92,8 +93,9 @@ TEST(ReportSpoglio, CheckOfOneFilePrintsTheListUnderItsHeadings)
 TEST(ReportSpoglio, CheckOfManyFilesPrintsOneRowPerText)
 {
     Report r(11);
-    r.a.DatiSpoglio = QStringList{"1 Nove   2 Sette   \nIl sistema PROVA è vincente",
-                                  "La Schedina 1 indovina 0 numeri nella colonna 1\n1 Zero   \nIl sistema B è vincente"};
+    r.a.DatiSpoglio =
+        QStringList{"1 Nove   2 Sette   \nIl sistema PROVA è vincente",
+                    "La Schedina 1 indovina 0 numeri nella colonna 1\n1 Zero   \nIl sistema B è vincente"};
     GeneraDocumento(r.a);
     confronta(r.a.vp, "spoglio_globale");
 

@@ -71,7 +71,8 @@ TEST_F(MainSpoglio, GestioneChecksTheSystemsColumnsOnlyWhenItHasThem)
     conColonne();
     EXPECT_TRUE(finestra.findChild<QToolButton *>(QStringLiteral("tbSpoglio"))->isEnabled());
     EXPECT_TRUE(finestra.findChild<QToolButton *>(QStringLiteral("tbStorico"))->isEnabled());
-    EXPECT_EQ(titoloAperto("mnuGestioneSpoglio"), QStringLiteral("Spoglio delle colonne del sistema [Dodici]"));
+    EXPECT_EQ(titoloAperto("mnuGestioneSpoglio"),
+              QStringLiteral("Spoglio delle colonne del sistema [Dodici]"));
     EXPECT_EQ(titoloAperto("mnuGestioneControlloStorico"),
               QStringLiteral("Controllo storico delle colonne del sistema [Dodici]"));
 }
@@ -88,7 +89,8 @@ TEST_F(MainSpoglio, StrumentiChecksAColumnFilePickedByTheUser)
     p.prompter.rispondiFile(file);
     EXPECT_EQ(titoloAperto("mnuStrumentiGestioneSpoglio"), QStringLiteral("Spoglio delle colonne [Scelto]"));
     p.prompter.rispondiFile(file);
-    EXPECT_EQ(titoloAperto("mnuStrumentiGestioneControllo"), QStringLiteral("Controllo storico delle colonne [Scelto]"));
+    EXPECT_EQ(titoloAperto("mnuStrumentiGestioneControllo"),
+              QStringLiteral("Controllo storico delle colonne [Scelto]"));
     ASSERT_EQ(p.prompter.domande().size(), 2);
     EXPECT_EQ(p.prompter.domande()[0].titolo, QStringLiteral("Selezionare il file colonne..."));
 

@@ -107,16 +107,17 @@ QWidget *PannelloEstrazione::creaArchivio()
     auto *frame2 = new QGroupBox(scheda);
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto *navigazione = new QGridLayout(frame2);
-    const QString frecce[] = {QStringLiteral("<<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">>")};
+    const QString frecce[] = {QStringLiteral("<<"), QStringLiteral("<"), QStringLiteral(">"),
+                              QStringLiteral(">>")};
     for (int i = 0; i < 4; ++i) {
         auto *freccia = new QPushButton(frecce[i], frame2);
         freccia->setObjectName(QStringLiteral("cmdFreccia%1").arg(i));
         freccia->setAutoDefault(false);
-        connect(freccia, &QPushButton::clicked, this,
-                [this, i] { sposta(NavigazioneArchivio::Freccia(i)); });
+        connect(freccia, &QPushButton::clicked, this, [this, i] { sposta(NavigazioneArchivio::Freccia(i)); });
         navigazione->addWidget(freccia, 0, i);
     }
-    navigazione->addWidget(etichetta(QStringLiteral("Label1"), QStringLiteral("Numero estrazione:"), frame2), 1, 0, 1, 2);
+    navigazione->addWidget(etichetta(QStringLiteral("Label1"), QStringLiteral("Numero estrazione:"), frame2),
+                           1, 0, 1, 2);
     m_conc = etichetta(QStringLiteral("lblConc"), QStringLiteral("000"), frame2);
     navigazione->addWidget(m_conc, 1, 2, 1, 2);
     m_data = etichetta(QStringLiteral("lblData"), QString(), frame2);
@@ -126,7 +127,8 @@ QWidget *PannelloEstrazione::creaArchivio()
     auto *frame3 = new QGroupBox(scheda);
     frame3->setObjectName(QStringLiteral("Frame3"));
     auto *premi = new QGridLayout(frame3);
-    const QString descrizioni[] = {QStringLiteral("10+ / 0+ Realizzati :"), QStringLiteral("Vincita Cat. 10/0 :"),
+    const QString descrizioni[] = {QStringLiteral("10+ / 0+ Realizzati :"),
+                                   QStringLiteral("Vincita Cat. 10/0 :"),
                                    QStringLiteral("Vincita Cat. 9/1 :"), QStringLiteral("Vincita Cat. 8/2 :"),
                                    QStringLiteral("Vincita Cat. 7/3 :")};
     for (int i = 0; i < 5; ++i)

@@ -31,13 +31,16 @@ frmControlloStorico::frmControlloStorico(QWidget *parent)
     auto *resoconto = new QGroupBox(QStringLiteral("Resoconto analisi:"), this);
     auto *griglia = new QGridLayout(resoconto);
     griglia->setVerticalSpacing(0);
-    m_gruppi = rigaResoconto(griglia, QStringLiteral(" Colonne del sistema:"), QStringLiteral("lblGruppiSistema"));
-    m_colonne =
-        rigaResoconto(griglia, QStringLiteral(" Colonne singole del sistema:"), QStringLiteral("lblColonneSistema"));
-    m_concorsiTotali = rigaResoconto(griglia, QStringLiteral(" Concorsi totali:"), QStringLiteral("lblConcorsiTotali"));
-    m_analizzati =
-        rigaResoconto(griglia, QStringLiteral(" Concorsi analizzati:"), QStringLiteral("lblConcorsiAnalizzati"));
-    m_vincenti = rigaResoconto(griglia, QStringLiteral(" Concorsi vincenti:"), QStringLiteral("lblConcorsiVincenti"));
+    m_gruppi =
+        rigaResoconto(griglia, QStringLiteral(" Colonne del sistema:"), QStringLiteral("lblGruppiSistema"));
+    m_colonne = rigaResoconto(griglia, QStringLiteral(" Colonne singole del sistema:"),
+                              QStringLiteral("lblColonneSistema"));
+    m_concorsiTotali =
+        rigaResoconto(griglia, QStringLiteral(" Concorsi totali:"), QStringLiteral("lblConcorsiTotali"));
+    m_analizzati = rigaResoconto(griglia, QStringLiteral(" Concorsi analizzati:"),
+                                 QStringLiteral("lblConcorsiAnalizzati"));
+    m_vincenti =
+        rigaResoconto(griglia, QStringLiteral(" Concorsi vincenti:"), QStringLiteral("lblConcorsiVincenti"));
     for (int i = 0; i < 4; ++i)
         m_vin[std::size_t(i)] = rigaResoconto(griglia, QStringLiteral(" Totale %1 :").arg(10 - i),
                                               QStringLiteral("lblVin%1").arg(i + 1));
@@ -78,11 +81,10 @@ QLabel *frmControlloStorico::rigaResoconto(QGridLayout *griglia, const QString &
 void frmControlloStorico::RunMe(const QString &nomeFile, const QString &nomeSistema)
 {
     m_nomeFile = nomeFile;
-    setWindowTitle(nomeSistema.isEmpty()
-                       ? QStringLiteral("Controllo storico delle colonne [") + mkzFileNomeVisibile(nomeFile) +
-                             QLatin1Char(']')
-                       : QStringLiteral("Controllo storico delle colonne del sistema [") + nomeSistema +
-                             QLatin1Char(']'));
+    setWindowTitle(nomeSistema.isEmpty() ? QStringLiteral("Controllo storico delle colonne [") +
+                                               mkzFileNomeVisibile(nomeFile) + QLatin1Char(']')
+                                         : QStringLiteral("Controllo storico delle colonne del sistema [") +
+                                               nomeSistema + QLatin1Char(']'));
     AzzeraRisultati();
     exec();
 }

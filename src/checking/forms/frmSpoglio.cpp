@@ -69,8 +69,9 @@ QWidget *frmSpoglio::creaRisultati()
     auto *punteggi = new CornicePunteggi(QStringLiteral("Punteggi totali:"), QStringLiteral("lblDescPunti"),
                                          QStringLiteral("lblPunti"), scheda);
     punteggi->setObjectName(QStringLiteral("fraPunteggi"));
-    auto *colonnari = new CornicePunteggi(QStringLiteral("Punteggi colonnari:"), QStringLiteral("lblDescPuntiC"),
-                                          QStringLiteral("lblPuntiC"), scheda);
+    auto *colonnari =
+        new CornicePunteggi(QStringLiteral("Punteggi colonnari:"), QStringLiteral("lblDescPuntiC"),
+                            QStringLiteral("lblPuntiC"), scheda);
     colonnari->setObjectName(QStringLiteral("fraPunteggiCol"));
     for (int p = 0; p <= 10; ++p) {
         const auto i = std::size_t(p);
@@ -149,7 +150,8 @@ QWidget *frmSpoglio::creaMigliori()
     return m_migliori;
 }
 
-void frmSpoglio::RunMe(const QString &nomeFile, const std::array<int, 21> &pronostico, const QString &nomeSistema)
+void frmSpoglio::RunMe(const QString &nomeFile, const std::array<int, 21> &pronostico,
+                       const QString &nomeSistema)
 {
     m_nomeFile = nomeFile;
     if (nomeSistema.isEmpty()) {
@@ -157,7 +159,8 @@ void frmSpoglio::RunMe(const QString &nomeFile, const std::array<int, 21> &prono
         setWindowTitle(QStringLiteral("Spoglio delle colonne [") + m_nomeSistema + QLatin1Char(']'));
     } else {
         m_nomeSistema = nomeSistema;
-        setWindowTitle(QStringLiteral("Spoglio delle colonne del sistema [") + m_nomeSistema + QLatin1Char(']'));
+        setWindowTitle(QStringLiteral("Spoglio delle colonne del sistema [") + m_nomeSistema +
+                       QLatin1Char(']'));
     }
     m_pannello->prepara(gArchivioPresente);
     m_pannello->mostraPronostico(pronostico);
@@ -208,16 +211,16 @@ void frmSpoglio::EseguiSpoglio()
     m_avvia->setEnabled(false);
     m_barra->show();
     AzzeraRisultati();
-    const ParametriSpoglio parametri{gCostoColonna,
-                                     double(gImpostazioniSK[std::size_t(SchedinaPredefinita())].ColonnePerSchedina)};
+    const ParametriSpoglio parametri{
+        gCostoColonna, double(gImpostazioniSK[std::size_t(SchedinaPredefinita())].ColonnePerSchedina)};
     CadenzaAggiornamento cadenza;
-    const RisultatoSpoglio r =
-        ::EseguiSpoglio(m_nomeFile, m_pannello->estrazione(), parametri, [&](const RisultatoSpoglio &parziale) {
-            if (!cadenza.scaduta())
-                return;
-            mostra(parziale);
-            repaint();
-        });
+    const RisultatoSpoglio r = ::EseguiSpoglio(m_nomeFile, m_pannello->estrazione(), parametri,
+                                               [&](const RisultatoSpoglio &parziale) {
+                                                   if (!cadenza.scaduta())
+                                                       return;
+                                                   mostra(parziale);
+                                                   repaint();
+                                               });
     if (r.errore.isEmpty()) {
         mostra(r);
         m_stampa->setEnabled(m_stampa->isEnabled() || !r.righe.empty());

@@ -73,7 +73,8 @@ QWidget *frmSpoglioGlobale::creaRisultati()
     auto *vincite = new QGroupBox(scheda);
     vincite->setObjectName(QStringLiteral("fraVincite"));
     auto *griglia = new QVBoxLayout(vincite);
-    m_descVincite = new QLabel(QStringLiteral("Vincite realizzate in ") + gValuta + QLatin1Char(':'), vincite);
+    m_descVincite =
+        new QLabel(QStringLiteral("Vincite realizzate in ") + gValuta + QLatin1Char(':'), vincite);
     m_descVincite->setObjectName(QStringLiteral("lblDescVincite"));
     m_vincite = new QLabel(vincite);
     m_vincite->setObjectName(QStringLiteral("lbVincite"));
@@ -101,7 +102,8 @@ QWidget *frmSpoglioGlobale::creaDettaglio()
     m_resoconto->header()->setStretchLastSection(false);
     auto *pulsanti = new QVBoxLayout;
     const QString suggerimenti[] = {QStringLiteral("Stampa sintetica"), QStringLiteral("Stampa dettagliata")};
-    const QString icone[] = {QStringLiteral(":/checking/stampa.svg"), QStringLiteral(":/checking/stampa-dettagliata.svg")};
+    const QString icone[] = {QStringLiteral(":/checking/stampa.svg"),
+                             QStringLiteral(":/checking/stampa-dettagliata.svg")};
     for (int i = 0; i < 2; ++i) {
         auto *p = new QPushButton(scheda);
         p->setObjectName(QStringLiteral("cmdStampa%1").arg(i));
@@ -179,17 +181,16 @@ void frmSpoglioGlobale::EseguiSpoglio()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     AzzeraRisultati();
     m_vincite->setText(QStringLiteral("0"));
-    const ParametriSpoglio parametri{gCostoColonna,
-                                     double(gImpostazioniSK[std::size_t(SchedinaPredefinita())].ColonnePerSchedina)};
+    const ParametriSpoglio parametri{
+        gCostoColonna, double(gImpostazioniSK[std::size_t(SchedinaPredefinita())].ColonnePerSchedina)};
     CadenzaAggiornamento cadenza;
-    const RisultatoSpoglioGlobale r =
-        ::EseguiSpoglioGlobale(m_elenco, m_pannello->estrazione(false), parametri,
-                               [&](const RisultatoSpoglioGlobale &parziale) {
-                                   if (!cadenza.scaduta())
-                                       return;
-                                   mostra(parziale);
-                                   repaint();
-                               });
+    const RisultatoSpoglioGlobale r = ::EseguiSpoglioGlobale(
+        m_elenco, m_pannello->estrazione(false), parametri, [&](const RisultatoSpoglioGlobale &parziale) {
+            if (!cadenza.scaduta())
+                return;
+            mostra(parziale);
+            repaint();
+        });
     QGuiApplication::restoreOverrideCursor();
     if (r.errore.isEmpty()) {
         mostra(r);

@@ -5,8 +5,8 @@
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "print/preview/BlocchiReport.h"
-#include "print/preview/ReportSpoglio.h"
 #include "print/preview/DataReport.h"
+#include "print/preview/ReportSpoglio.h"
 
 #include <QCursor>
 #include <QGuiApplication>
