@@ -38,9 +38,7 @@ int RisultatoStorico::valoreAvanzamento() const
 
 QString RisultatoStorico::didascaliaAvanzamento() const
 {
-    if (concluso)
-        return QStringLiteral("... di ") + testoConteggio(concorsi) + QStringLiteral(" concorsi");
-    return testoConteggio(analizzati) + QStringLiteral(" su ") + testoConteggio(concorsi);
+    return ::didascaliaAvanzamento(analizzati, concorsi, concluso, QStringLiteral("concorsi"));
 }
 
 ControlloStorico::ControlloStorico(const QString &fileColonne) : m_fileColonne(fileColonne) {}

@@ -1,7 +1,6 @@
 #include "checking/SpoglioColonne.h"
 
 #include "checking/TestiSpoglio.h"
-#include "core/Arrotonda.h"
 #include "core/mkzFunzioniGeneriche.h"
 
 namespace {
@@ -77,16 +76,12 @@ QString RisultatoSpoglio::didascaliaSaldo() const
 
 int RisultatoSpoglio::valoreAvanzamento() const
 {
-    if (concluso || colonne <= 0)
-        return concluso ? 100 : 0;
-    return int(ArrotondaPari(double(lette) * 100.0 / colonne));
+    return ::valoreAvanzamento(lette, colonne, concluso);
 }
 
 QString RisultatoSpoglio::didascaliaAvanzamento() const
 {
-    if (concluso)
-        return QStringLiteral("... di ") + testoConteggio(colonne) + QStringLiteral(" colonne");
-    return testoConteggio(lette) + QStringLiteral(" su ") + testoConteggio(colonne);
+    return ::didascaliaAvanzamento(lette, colonne, concluso, QStringLiteral("colonne"));
 }
 
 QString didascaliaPuntiIniziale(int punti)

@@ -1,7 +1,6 @@
 #include "checking/SpoglioGlobale.h"
 
 #include "checking/TestiSpoglio.h"
-#include "core/Arrotonda.h"
 #include "core/Globali.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
@@ -122,16 +121,12 @@ QString RisultatoSpoglioGlobale::didascaliaVincite() const
 
 int RisultatoSpoglioGlobale::valoreAvanzamento() const
 {
-    if (concluso || file <= 0)
-        return concluso ? 100 : 0;
-    return int(ArrotondaPari(double(controllati) * 100.0 / file));
+    return ::valoreAvanzamento(controllati, file, concluso);
 }
 
 QString RisultatoSpoglioGlobale::didascaliaAvanzamento() const
 {
-    if (concluso)
-        return QStringLiteral("... di ") + testoConteggio(file) + QStringLiteral(" sistemi");
-    return testoConteggio(controllati) + QStringLiteral(" su ") + testoConteggio(file);
+    return ::didascaliaAvanzamento(controllati, file, concluso, QStringLiteral("sistemi"));
 }
 
 RisultatoSpoglioGlobale

@@ -1,6 +1,7 @@
 #include "checking/TestiSpoglio.h"
 
 #include "archive/RecordEstrazione.h"
+#include "core/Arrotonda.h"
 #include "core/Globali.h"
 
 #include <QDate>
@@ -19,6 +20,20 @@ QString testoImporto(double valore)
 QString testoDenaro(double valore)
 {
     return testoImporto(valore) + QLatin1Char(' ') + gValutaAbbreviata;
+}
+
+int valoreAvanzamento(double fatti, double totale, bool concluso)
+{
+    if (concluso)
+        return 100;
+    return totale > 0 ? int(ArrotondaPari(fatti * 100.0 / totale)) : 0;
+}
+
+QString didascaliaAvanzamento(double fatti, double totale, bool concluso, const QString &unita)
+{
+    if (concluso)
+        return QStringLiteral("... di ") + testoConteggio(totale) + QLatin1Char(' ') + unita;
+    return testoConteggio(fatti) + QStringLiteral(" su ") + testoConteggio(totale);
 }
 
 TestiEstrazioneArchivio DescriviEstrazione(const RecordEstrazione &r)

@@ -15,6 +15,11 @@ QString testoImporto(double valore);
 // Money: the amount, a blank and the currency symbol ("1.099,00 €").
 QString testoDenaro(double valore);
 
+// A run's progress value 0 to 100, the share done rounded half to even; 100 at its end.
+int valoreAvanzamento(double fatti, double totale, bool concluso);
+// A run's progress caption: "100 su 250" while it runs, "... di 250 " + unita at its end.
+QString didascaliaAvanzamento(double fatti, double totale, bool concluso, const QString &unita);
+
 // What a draw entry panel shows of an archive draw.
 struct TestiEstrazioneArchivio
 {

@@ -29,6 +29,16 @@ inline Colonna primiNumeri(int n)
     return c;
 }
 
+// A column of k numbers holding p of the numbers 1 to 10, the draw of most tests: 1 to p, then
+// the numbers from 11 on.
+inline Colonna conPunti(int p, int k = 10)
+{
+    Colonna c = primiNumeri(p);
+    for (int n = 11; n < 11 + k - p; ++n)
+        c |= bitNumero(n);
+    return c;
+}
+
 struct CodaProva
 {
     uint8_t vinciCon = 1;

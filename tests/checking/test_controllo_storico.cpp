@@ -44,15 +44,6 @@ std::vector<int> uno_dieci()
     return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 }
 
-// A ten-number column holding p of the numbers 1..10.
-Colonna conPunti(int p)
-{
-    Colonna c = primiNumeri(p);
-    for (int n = 11; n < 21 - p; ++n)
-        c |= bitNumero(n);
-    return c;
-}
-
 class Storico : public testing::Test
 {
 protected:

@@ -62,15 +62,6 @@ EstrazioneLetta archivio(std::initializer_list<int> numeri, int numerone)
 
 const Colonna kDieci = primiNumeri(10); // the draw of most cases: 1 to 10
 
-// A column of ten numbers holding p of the numbers 1..10.
-Colonna conPunti(int p)
-{
-    Colonna c = primiNumeri(p);
-    for (int n = 11; n < 21 - p; ++n)
-        c |= bitNumero(n);
-    return c;
-}
-
 class Spoglio : public testing::Test
 {
 protected:

@@ -23,24 +23,6 @@ EstrazioneLetta digitataDieci()
     return LeggiEstrazioneDigitata(testi, false);
 }
 
-// A ten-number column holding p of the drawn numbers 1..10.
-Colonna conPunti(int p)
-{
-    Colonna c = primiNumeri(p);
-    for (int n = 11; n < 21 - p; ++n)
-        c |= bitNumero(n);
-    return c;
-}
-
-// A column of k numbers holding p of the drawn numbers.
-Colonna multipla(int k, int p)
-{
-    Colonna c = primiNumeri(p);
-    for (int n = 11; n < 11 + k - p; ++n)
-        c |= bitNumero(n);
-    return c;
-}
-
 class SpoglioFiles : public testing::Test
 {
 protected:
@@ -89,14 +71,14 @@ TEST_F(SpoglioFiles, WinningFilesGetTheirSlipLinesSummariesAndRows)
          {"PROVA", "1", "0", "0", "0"},
          10000},
         {"play type 2: twelve numbers with three drawn",
-         {multipla(12, 3)},
+         {conPunti(3, 12)},
          2,
          "La Schedina 1 indovina 1/9 numeri nella colonna 1\n",
          "3 Uno   27 Due   36 Tre   \nIl sistema PROVA è vincente",
          {"PROVA", "0", "3", "27", "36"},
          3 * 100 + 27 * 10 + 36 * 2},
         {"play type 2: fourteen numbers with seven drawn report the lower of equal categories",
-         {multipla(14, 7)},
+         {conPunti(7, 14)},
          2,
          "La Schedina 1 indovina 3/7 numeri nella colonna 1\n",
          "35 Sette   35 Tre   \nIl sistema PROVA è vincente",
@@ -118,7 +100,7 @@ TEST_F(SpoglioFiles, TotalsCoverEveryFileAndTitlesFollowTheLastOne)
 {
     const QString perdente = file(QStringLiteral("perde.Cvc"), {conPunti(6), conPunti(2)});
     const QString doppio = file(QStringLiteral("doppio.Cvc"), {conPunti(10)}, {2, 0, 0});
-    const QString vince = file(QStringLiteral("vince.cvc"), {conPunti(8), multipla(11, 9)}, {1, 1, 0});
+    const QString vince = file(QStringLiteral("vince.cvc"), {conPunti(8), conPunti(9, 11)}, {1, 1, 0});
     RisultatoSpoglioGlobale r = spoglia({perdente, doppio, vince});
     EXPECT_EQ(r.righe.size(), 2);
     // The eleven-number column stands for nine columns of 8 points and two of 9.

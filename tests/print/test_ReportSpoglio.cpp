@@ -1,11 +1,11 @@
 #include "ProfiliProva.h"
+#include "RegistrazioneAttesa.h"
 
 #include "core/Globali.h"
 #include "print/document/VPRegistrazione.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/mkzFunzioniVP.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,21 +27,10 @@ struct Report
     }
 };
 
-// The recorded document against the one checked by eye; CV_AGGIORNA_ATTESI=1 writes it anew
-// after an intended change of layout.
 void confronta(const VPDocumento &vp, const char *caso)
 {
-    const QString ottenuto = registrazione(vp);
-    const QString percorso =
-        QStringLiteral(CV_PRINT_DATA "/") + QLatin1String(caso) + QStringLiteral("/expected.txt");
-    if (qEnvironmentVariableIsSet("CV_AGGIORNA_ATTESI")) {
-        QFile f(percorso);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ottenuto.toUtf8());
-    }
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
-    EXPECT_EQ(ottenuto.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
+    confrontaConAttesa(registrazione(vp), QStringLiteral(CV_PRINT_DATA "/") + QLatin1String(caso) +
+                                              QStringLiteral("/expected.txt"));
 }
 
 } // namespace

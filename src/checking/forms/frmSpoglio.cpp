@@ -8,71 +8,39 @@
 #include "core/Globali.h"
 #include "core/Prompter.h"
 #include "core/avvio/ServiziAvvio.h"
-#include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
-#include "engine/forms/FinestraDialogo.h"
 #include "print/preview/forms/frmAnteprima.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int RigheMigliori = 15;
 constexpr int ColonneMigliori = 10;
-// Twips the list keeps free of columns, for its border and scroll bar.
-constexpr int marginiLista = 350;
 
 } // namespace
 
-frmSpoglio::frmSpoglio(QWidget *parent)
-    : QDialog(parent, flagsDialogo(true)), m_pannello(new PannelloEstrazione(true, this)),
-      m_risultati(new QTabWidget(this)), m_avvia(new QPushButton(QStringLiteral("F2 - Avvia spoglio"), this)),
-      m_chiudi(new QPushButton(QStringLiteral("Chiudi"), this)), m_barra(creaBarraSpoglio(this))
+frmSpoglio::frmSpoglio(QWidget *parent) : FinestraSpoglio(true, QStringLiteral("Spoglio"), parent)
 {
-    setWindowTitle(QStringLiteral("Spoglio"));
-    m_risultati->setObjectName(QStringLiteral("SSTabRisultati"));
-    m_risultati->addTab(creaRisultati(), QStringLiteral("Risultati spoglio"));
-    m_risultati->addTab(creaDettaglio(), QStringLiteral("Dettaglio vincite"));
-    m_risultati->addTab(creaMigliori(), QStringLiteral("Le colonne migliori"));
-    m_avvia->setObjectName(QStringLiteral("cmdSpoglio"));
-    m_chiudi->setObjectName(QStringLiteral("cmdAnnulla"));
-    m_chiudi->setAutoDefault(false);
-    connect(m_avvia, &QPushButton::clicked, this, &frmSpoglio::EseguiSpoglio);
-    connect(m_chiudi, &QPushButton::clicked, this, &QDialog::reject);
-    m_pannello->setPulsanteAvvio(m_avvia);
-    m_barra->hide();
-
-    auto *piede = new QHBoxLayout;
-    piede->addWidget(m_barra, 1);
-    piede->addWidget(m_avvia);
-    piede->addWidget(m_chiudi);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pannello);
-    layout->addWidget(m_risultati, 1);
-    layout->addLayout(piede);
+    risultati()->addTab(creaRisultati(), QStringLiteral("Risultati spoglio"));
+    risultati()->addTab(creaDettaglio(), QStringLiteral("Dettaglio vincite"));
+    risultati()->addTab(creaMigliori(), QStringLiteral("Le colonne migliori"));
 }
 
 QWidget *frmSpoglio::creaRisultati()
 {
-    auto *scheda = new QWidget(m_risultati);
+    auto *scheda = new QWidget(risultati());
     auto *layout = new QHBoxLayout(scheda);
-    auto *punteggi = new CornicePunteggi(QStringLiteral("Punteggi totali:"), QStringLiteral("lblDescPunti"),
-                                         QStringLiteral("lblPunti"), scheda);
-    punteggi->setObjectName(QStringLiteral("fraPunteggi"));
-    auto *colonnari =
-        new CornicePunteggi(QStringLiteral("Punteggi colonnari:"), QStringLiteral("lblDescPuntiC"),
-                            QStringLiteral("lblPuntiC"), scheda);
-    colonnari->setObjectName(QStringLiteral("fraPunteggiCol"));
+    const auto [punteggi, colonnari] = aggiungiPunteggi(scheda, layout);
     for (int p = 0; p <= 10; ++p) {
         const auto i = std::size_t(p);
         m_descPunti[i] = punteggi->descrizione(p);
@@ -100,27 +68,17 @@ QWidget *frmSpoglio::creaRisultati()
         m_vincite[std::size_t(i)] = v;
     }
     griglia->setRowStretch(3, 1);
-    layout->addWidget(punteggi);
-    layout->addWidget(colonnari);
     layout->addWidget(vincite, 1);
     return scheda;
 }
 
 QWidget *frmSpoglio::creaDettaglio()
 {
-    auto *scheda = new QWidget(m_risultati);
+    auto *scheda = new QWidget(risultati());
     auto *layout = new QHBoxLayout(scheda);
-    m_resoconto = new QTreeWidget(scheda);
-    m_resoconto->setObjectName(QStringLiteral("lstResoconto"));
-    m_resoconto->setRootIsDecorated(false);
-    m_resoconto->setColumnCount(6);
-    m_resoconto->header()->setStretchLastSection(false);
-    m_stampa = new QPushButton(scheda);
-    m_stampa->setObjectName(QStringLiteral("cmdStampa"));
-    m_stampa->setIcon(QIcon(QStringLiteral(":/checking/stampa.svg")));
-    m_stampa->setIconSize(QSize(32, 32));
-    m_stampa->setToolTip(QStringLiteral("Stampa"));
-    m_stampa->setAutoDefault(false);
+    m_resoconto = creaLista(scheda, 6);
+    m_stampa = creaPulsanteStampa(scheda, QStringLiteral("cmdStampa"),
+                                  QStringLiteral(":/checking/stampa.svg"), QStringLiteral("Stampa"));
     m_stampa->setEnabled(false);
     connect(m_stampa, &QPushButton::clicked, this, &frmSpoglio::stampa);
     layout->addWidget(m_resoconto, 1);
@@ -130,7 +88,7 @@ QWidget *frmSpoglio::creaDettaglio()
 
 QWidget *frmSpoglio::creaMigliori()
 {
-    m_migliori = new QTableWidget(RigheMigliori, ColonneMigliori, m_risultati);
+    m_migliori = new QTableWidget(RigheMigliori, ColonneMigliori, risultati());
     m_migliori->setObjectName(QStringLiteral("GrigliaM"));
     m_migliori->horizontalHeader()->hide();
     m_migliori->verticalHeader()->hide();
@@ -162,13 +120,13 @@ void frmSpoglio::RunMe(const QString &nomeFile, const std::array<int, 21> &prono
         setWindowTitle(QStringLiteral("Spoglio delle colonne del sistema [") + m_nomeSistema +
                        QLatin1Char(']'));
     }
-    m_pannello->prepara(gArchivioPresente);
-    m_pannello->mostraPronostico(pronostico);
+    pannello()->prepara(gArchivioPresente);
+    pannello()->mostraPronostico(pronostico);
     for (int p = 0; p <= 10; ++p) {
         m_descPunti[std::size_t(p)]->setText(didascaliaPuntiIniziale(p));
         m_descPuntiC[std::size_t(p)]->setText(didascaliaPuntiIniziale(p));
     }
-    m_risultati->setCurrentIndex(0);
+    risultati()->setCurrentIndex(0);
     AzzeraRisultati();
     exec();
 }
@@ -178,43 +136,35 @@ void frmSpoglio::AzzeraRisultati()
     m_resoconto->clear();
     m_resoconto->setHeaderLabels({QStringLiteral("Schedina"), QStringLiteral("C"), QStringLiteral("10+/0+"),
                                   QStringLiteral("9+/1+"), QStringLiteral("8+/2+"), QStringLiteral("7+/3+")});
-    larghezzeColonne();
+    larghezzeLista();
     for (int p = 0; p <= 10; ++p) {
         m_punti[std::size_t(p)]->setText(QStringLiteral("0"));
         m_puntiC[std::size_t(p)]->setText(QStringLiteral("0"));
     }
-    mostraAvanzamento(m_barra, 0, QString());
+    mostraAvanzamento(barra(), 0, QString());
     for (int r = 1; r < RigheMigliori; ++r)
         for (int c = 0; c < ColonneMigliori; ++c)
             m_migliori->item(r, c)->setText(QString());
 }
 
-void frmSpoglio::larghezzeColonne()
+void frmSpoglio::larghezzeLista()
 {
-    const double unita = (m_resoconto->width() - pixelDaTwips(marginiLista, this)) / 6.0;
-    m_resoconto->setColumnWidth(0, int(unita * 1.5));
-    m_resoconto->setColumnWidth(1, int(unita * 0.5));
-    for (int c = 2; c < 6; ++c)
-        m_resoconto->setColumnWidth(c, int(unita));
+    larghezzeColonne(m_resoconto, 6, {1.5, 0.5, 1, 1, 1, 1});
 }
 
 void frmSpoglio::showEvent(QShowEvent *evento)
 {
-    QDialog::showEvent(evento);
-    larghezzeColonne();
+    FinestraSpoglio::showEvent(evento);
+    larghezzeLista();
 }
 
-void frmSpoglio::EseguiSpoglio()
+void frmSpoglio::spoglia()
 {
-    if (!m_avvia->isEnabled())
-        return;
-    m_avvia->setEnabled(false);
-    m_barra->show();
     AzzeraRisultati();
     const ParametriSpoglio parametri{
         gCostoColonna, double(gImpostazioniSK[std::size_t(SchedinaPredefinita())].ColonnePerSchedina)};
     CadenzaAggiornamento cadenza;
-    const RisultatoSpoglio r = ::EseguiSpoglio(m_nomeFile, m_pannello->estrazione(), parametri,
+    const RisultatoSpoglio r = ::EseguiSpoglio(m_nomeFile, pannello()->estrazione(), parametri,
                                                [&](const RisultatoSpoglio &parziale) {
                                                    if (!cadenza.scaduta())
                                                        return;
@@ -230,8 +180,6 @@ void frmSpoglio::EseguiSpoglio()
                                   Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
         AzzeraRisultati();
     }
-    m_barra->hide();
-    m_avvia->setEnabled(true);
 }
 
 void frmSpoglio::mostra(const RisultatoSpoglio &r)
@@ -254,7 +202,7 @@ void frmSpoglio::mostra(const RisultatoSpoglio &r)
     for (auto i = std::size_t(m_resoconto->topLevelItemCount()); i < r.righe.size(); ++i)
         nuove.append(new QTreeWidgetItem(r.riga(i)));
     m_resoconto->addTopLevelItems(nuove);
-    mostraAvanzamento(m_barra, r.valoreAvanzamento(), r.didascaliaAvanzamento());
+    mostraAvanzamento(barra(), r.valoreAvanzamento(), r.didascaliaAvanzamento());
 }
 
 void frmSpoglio::mostraMigliori(const RisultatoSpoglio &r)
@@ -278,19 +226,4 @@ void frmSpoglio::stampa()
 {
     frmAnteprima anteprima(this);
     anteprima.RunMeProspettoTabelleSpoglio(*m_resoconto, m_nomeSistema);
-}
-
-void frmSpoglio::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_F2) {
-        EseguiSpoglio();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
-void frmSpoglio::done(int risultato)
-{
-    m_pannello->conservaEstrazione();
-    QDialog::done(risultato);
 }

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QDialog>
+#include "checking/forms/FinestraSpoglio.h"
 
 #include <array>
 
-class PannelloEstrazione;
 class QLabel;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
 class QTableWidget;
-class QTreeWidget;
 struct RisultatoSpoglio;
 
 // "Spoglio": checks one column file against a typed or an archive draw, and shows the totals
 // by points, the cost, the wins, the winning columns slip by slip and the ten best columns.
 // The user can check again and again with other draws; the list prints through the preview.
-class frmSpoglio : public QDialog
+class frmSpoglio : public FinestraSpoglio
 {
     Q_OBJECT
 public:
@@ -26,36 +21,25 @@ public:
     // Returns when the window closes, after the typed draw is kept in the weekly data.
     void RunMe(const QString &nomeFile, const std::array<int, 21> &pronostico, const QString &nomeSistema);
 
-    // The check, as "F2 - Avvia spoglio" runs it; nothing while the button is disabled.
-    void EseguiSpoglio();
-    PannelloEstrazione *pannello() const { return m_pannello; }
-
-    void done(int risultato) override;
-
 protected:
-    void keyPressEvent(QKeyEvent *evento) override;
+    void spoglia() override;
     void showEvent(QShowEvent *evento) override;
 
 private:
-    void larghezzeColonne();
     QWidget *creaRisultati();
     QWidget *creaDettaglio();
     QWidget *creaMigliori();
     void AzzeraRisultati();
     void mostra(const RisultatoSpoglio &r);
     void mostraMigliori(const RisultatoSpoglio &r);
+    void larghezzeLista();
     void stampa();
 
     QString m_nomeFile;
     QString m_nomeSistema;
-    PannelloEstrazione *m_pannello;
-    QTabWidget *m_risultati;
     std::array<QLabel *, 11> m_descPunti{}, m_punti{}, m_descPuntiC{}, m_puntiC{};
     std::array<QLabel *, 3> m_descVincite{}, m_vincite{};
     QTreeWidget *m_resoconto = nullptr;
     QPushButton *m_stampa = nullptr;
     QTableWidget *m_migliori = nullptr;
-    QPushButton *m_avvia;
-    QPushButton *m_chiudi;
-    QProgressBar *m_barra;
 };
