@@ -32,17 +32,6 @@ std::vector<Colonna> tutteLeDieci()
     return c;
 }
 
-Colonna aCaso(std::mt19937 &g, int k)
-{
-    std::vector<int> numeri(20);
-    std::iota(numeri.begin(), numeri.end(), 1);
-    std::shuffle(numeri.begin(), numeri.end(), g);
-    Colonna c = 0;
-    for (int j = 0; j < k; ++j)
-        c |= bitNumero(numeri[std::size_t(j)]);
-    return c;
-}
-
 EstrazioneLetta estrazione()
 {
     return LeggiEstrazioneDigitata({"1", "3", "5", "7", "9", "12", "14", "16", "18", "20", "5"});
@@ -71,7 +60,7 @@ void SpoglioAccorpate14(benchmark::State &state)
         std::mt19937 g(3);
         std::vector<Colonna> c(50000);
         for (Colonna &x : c)
-            x = aCaso(g, 14);
+            x = colonnaCasuale(g, 14);
         return scriviColonneProva(cartella().filePath("accorpate.Cvc"), c, {1, 1, 0});
     }();
     Spoglio(state, percorso);
@@ -86,7 +75,7 @@ void SpoglioDuecentoFile(benchmark::State &state)
         for (int f = 0; f < 200; ++f) {
             std::vector<Colonna> c(1000);
             for (Colonna &x : c)
-                x = aCaso(g, 10);
+                x = colonnaCasuale(g, 10);
             p.append(scriviColonneProva(cartella().filePath(QStringLiteral("f%1.Cvc").arg(f)), c));
         }
         return p;
@@ -106,7 +95,7 @@ void ControlloStoricoIntegrale(benchmark::State &state)
     std::mt19937 g(7);
     std::vector<EstrazioneStoricoProva> estrazioni(std::size_t(state.range(0)));
     for (EstrazioneStoricoProva &e : estrazioni) {
-        const Colonna c = aCaso(g, 10);
+        const Colonna c = colonnaCasuale(g, 10);
         for (int n = 1; n <= 20; ++n)
             if (contieneNumero(c, n))
                 e.numeri.push_back(n);

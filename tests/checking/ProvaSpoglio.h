@@ -7,18 +7,13 @@
 #include <QDir>
 #include <QString>
 
+#include <algorithm>
 #include <initializer_list>
+#include <numeric>
+#include <random>
 #include <vector>
 
 // Small column files as the checking tests write them, through the program's own writer.
-
-inline Colonna colonnaDi(std::initializer_list<int> numeri)
-{
-    Colonna c = 0;
-    for (const int n : numeri)
-        c |= bitNumero(n);
-    return c;
-}
 
 // The numbers 1 to n.
 inline Colonna primiNumeri(int n)
@@ -37,6 +32,29 @@ inline Colonna conPunti(int p, int k = 10)
     for (int n = 11; n < 11 + k - p; ++n)
         c |= bitNumero(n);
     return c;
+}
+
+// k different numbers of 1 to 20 chosen at random, in the order drawn.
+inline std::vector<int> numeriCasuali(std::mt19937 &g, int k)
+{
+    std::vector<int> numeri(20);
+    std::iota(numeri.begin(), numeri.end(), 1);
+    std::shuffle(numeri.begin(), numeri.end(), g);
+    numeri.resize(std::size_t(k));
+    return numeri;
+}
+
+inline Colonna colonnaDi(const std::vector<int> &numeri)
+{
+    Colonna c = 0;
+    for (const int n : numeri)
+        c |= bitNumero(n);
+    return c;
+}
+
+inline Colonna colonnaCasuale(std::mt19937 &g, int k)
+{
+    return colonnaDi(numeriCasuali(g, k));
 }
 
 struct CodaProva

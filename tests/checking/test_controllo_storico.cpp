@@ -281,23 +281,6 @@ RisultatoStorico riferimento(const std::vector<Colonna> &colonne, uint8_t tipo, 
     return r;
 }
 
-std::vector<int> aCaso(std::mt19937 &g, int k)
-{
-    std::vector<int> numeri(20);
-    std::iota(numeri.begin(), numeri.end(), 1);
-    std::shuffle(numeri.begin(), numeri.end(), g);
-    numeri.resize(std::size_t(k));
-    return numeri;
-}
-
-Colonna colonnaDa(const std::vector<int> &numeri)
-{
-    Colonna c = 0;
-    for (const int n : numeri)
-        c |= bitNumero(n);
-    return c;
-}
-
 } // namespace
 
 TEST_F(Storico, AgreesWithTheRulesOnRandomFilesAndHistories)
@@ -307,13 +290,13 @@ TEST_F(Storico, AgreesWithTheRulesOnRandomFilesAndHistories)
         std::vector<Colonna> c;
         const bool multiple = prova % 3 == 2;
         for (int i = 0; i < 60; ++i)
-            c.push_back(colonnaDa(aCaso(g, multiple ? 10 + int(g() % 5) : 10)));
+            c.push_back(colonnaCasuale(g, multiple ? 10 + int(g() % 5) : 10));
         std::vector<EstrazioneStoricoProva> estrazioni;
         for (int d = 0; d < 40; ++d) {
             std::array<float, 7> premi{};
             for (float &p : premi)
                 p = float(g() % 1000);
-            estrazioni.push_back({aCaso(g, 10), int(g() % 4), premi});
+            estrazioni.push_back({numeriCasuali(g, 10), int(g() % 4), premi});
         }
         const uint8_t tipo = prova % 2 ? 2 : 1;
         const uint8_t numerone = uint8_t(prova % 4);
@@ -338,8 +321,8 @@ TEST_F(Storico, OneDrawAgreesWithTheSingleCheckOfThatDraw)
     for (int prova = 0; prova < 10; ++prova) {
         std::vector<Colonna> c;
         for (int i = 0; i < 80; ++i)
-            c.push_back(colonnaDa(aCaso(g, 10 + int(g() % 3))));
-        const std::vector<int> numeri = aCaso(g, 10);
+            c.push_back(colonnaCasuale(g, 10 + int(g() % 3)));
+        const std::vector<int> numeri = numeriCasuali(g, 10);
         const int numerone = prova % 2 ? 9 : 4;
         const uint8_t tipo = prova % 3 ? 1 : 2;
         ASSERT_TRUE(scriviStoricoProva(dir.path(), {{numeri, numerone, kPremi}}));

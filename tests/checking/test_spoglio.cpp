@@ -293,18 +293,6 @@ TEST_F(Spoglio, ShowsProgressEveryHundredColumnsAndItsTextsInItalian)
 
 namespace {
 
-// k different numbers of 1..20 chosen at random.
-Colonna aCaso(std::mt19937 &casuale, int k)
-{
-    std::vector<int> numeri(20);
-    std::iota(numeri.begin(), numeri.end(), 1);
-    std::shuffle(numeri.begin(), numeri.end(), casuale);
-    Colonna c = 0;
-    for (int j = 0; j < k; ++j)
-        c |= bitNumero(numeri[std::size_t(j)]);
-    return c;
-}
-
 // Every 10-number column made of the column's numbers.
 void espandi(Colonna c, std::vector<Colonna> &espanse)
 {
@@ -333,12 +321,12 @@ TEST_F(Spoglio, MultipleColumnsScoreAsTheirExpansion)
         std::vector<Colonna> multiple;
         std::vector<Colonna> espanse;
         for (int i = 0; i < 5; ++i) {
-            multiple.push_back(aCaso(casuale, 11 + i % 4));
+            multiple.push_back(colonnaCasuale(casuale, 11 + i % 4));
             espandi(multiple.back(), espanse);
         }
         const uint8_t tipo = prova % 2 ? 2 : 1;
         const uint8_t numerone = prova % 3 ? 7 : 8;
-        const EstrazioneLetta estrazione = digitata(aCaso(casuale, 10), 7);
+        const EstrazioneLetta estrazione = digitata(colonnaCasuale(casuale, 10), 7);
         const RisultatoSpoglio a = spoglia(file(multiple, {tipo, 1, numerone}), estrazione);
         const RisultatoSpoglio b = spoglia(
             scriviColonneProva(dir.filePath(QStringLiteral("espanso.Cvc")), espanse, {tipo, 0, numerone}),
