@@ -7,7 +7,7 @@ packages=(
   qt6-l10n-tools libqt6opengl6-dev libgl-dev qt6-qpa-plugins
   libquazip1-qt6-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core poppler-utils clang-format xvfb xauth
+  fonts-liberation fonts-dejavu-core poppler-utils clang-format xvfb xauth locales
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -17,4 +17,14 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Users run Italian desktops, so the tests also run under it_IT.UTF-8 (tools/test.sh).
+if ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then
+  if grep -qE '^[# ]*it_IT\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    sed -i -E 's/^[# ]*(it_IT\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+  else
+    echo 'it_IT.UTF-8 UTF-8' >>/etc/locale.gen
+  fi
+  locale-gen
 fi

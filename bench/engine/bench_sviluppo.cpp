@@ -1,14 +1,19 @@
 #include "core/Casuale.h"
+#include "core/Globali.h"
 #include "engine/MotoreSviluppo.h"
+#include "engine/condizioni/EstrazioniStorico.h"
 #include "engine/condizioni/PreparaCondizioni.h"
 #include "engine/sorgenti/SviluppoIntegrale.h"
 #include "model/clsSistema.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -160,13 +165,33 @@ std::vector<Colonna> estrazioniCasuali(int quante)
     return e;
 }
 
-void sviluppaIntegrale(benchmark::State &state, clsSistema &s, const std::vector<Colonna> &estrazioni = {})
+// The program's own reading of the draws, from a history of that many draws in the archive
+// folder.
+std::function<std::vector<Colonna>()> storicoDi(const std::vector<Colonna> &estrazioni)
+{
+    gArchivioPath = cartella().path();
+    QFile storico(QDir(gArchivioPath).filePath(QStringLiteral("Storico.dat")));
+    if (storico.open(QIODevice::WriteOnly)) {
+        // The oldest draw first, as the archive writes them.
+        for (auto e = estrazioni.rbegin(); e != estrazioni.rend(); ++e) {
+            QByteArray record(36, '\0');
+            qToLittleEndian(primaParola(*e), record.data());
+            qToLittleEndian(secondaParola(*e), record.data() + 2);
+            storico.write(record);
+        }
+    }
+    return estrazioniStorico;
+}
+
+void sviluppaIntegrale(
+    benchmark::State &state, clsSistema &s,
+    std::function<std::vector<Colonna>()> caricaEstrazioni = [] { return std::vector<Colonna>{}; })
 {
     const PronosticoSviluppo p = PronosticoSviluppo::daSistema(s);
     int64_t accettate = 0;
     for (auto _ : state) {
         PreparaCondizioni preparazione;
-        preparazione.caricaEstrazioni = [&] { return estrazioni; };
+        preparazione.caricaEstrazioni = caricaEstrazioni;
         preparazione.candidatiPrevisti = p.integrali;
         preparazione.unionePronostico = p.unione;
         VerificaColonna v;
@@ -191,7 +216,8 @@ void IntegraleTuttiITipi(benchmark::State &state)
 {
     auto s = nuovoSistema();
     tuttiITipiPermissivi(*s);
-    sviluppaIntegrale(state, *s, estrazioniCasuali(1000));
+    const std::vector<Colonna> estrazioni = estrazioniCasuali(1000);
+    sviluppaIntegrale(state, *s, [&] { return estrazioni; });
     int inForza = 0;
     for (int k = 1; k <= 18; ++k)
         inForza += s->CondizioniFlagVeroAND(k) ? 1 : 0;
@@ -205,12 +231,13 @@ void IntegraleQuadriPieni(benchmark::State &state)
     sviluppaIntegrale(state, *s);
 }
 
-// Scores up to 7 accepted on every one of 30,000 draws.
+// Every score accepted, so that every candidate is scored against all of 30,000 draws, read
+// from the archive's history as the program reads them at each run.
 void IntegraleFiltroArchivio(benchmark::State &state)
 {
     auto s = nuovoSistema();
-    s->setCondAndFiltroArchivioPunti(0xFF);
-    sviluppaIntegrale(state, *s, estrazioniCasuali(30000));
+    s->setCondAndFiltroArchivioPunti(0x7FF);
+    sviluppaIntegrale(state, *s, storicoDi(estrazioniCasuali(30000)));
 }
 
 void stima(benchmark::State &state, clsSistema &s, const std::vector<Colonna> &estrazioni)

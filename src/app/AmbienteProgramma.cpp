@@ -69,6 +69,7 @@ void AmbienteProgramma::inizializzaGlobali()
     impostaApritoreUrl(&QDesktopServices::openUrl);
     impostaElencoStampanti(&QPrinterInfo::availablePrinterNames);
     VPLeggiImpostazioniPredefinite(gImpostazioniVP[0]);
+    VPLeggiImpostazioniPredefiniteSK(gImpostazioniSK[0]);
     CaricaImpostazioni();
     RegistrazioneTipiFile(RegistrazioneTipiFile::cartellaDatiUtentePredefinita(),
                           QCoreApplication::applicationFilePath(),

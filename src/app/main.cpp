@@ -1,6 +1,8 @@
 #include "app/AmbienteProgramma.h"
 #include "core/CartellaDati.h"
 #include "core/Localizzazione.h"
+#include "core/MemoriaProcesso.h"
+#include "core/SegnaliProcesso.h"
 #include "core/avvio/SequenzaAvvio.h"
 #include "core/avvio/mkzFunzioniApplicazione.h"
 #include "core/forms/PrompterQt.h"
@@ -16,12 +18,14 @@
 // (cancel, no): the unattended smoke start of the real executable.
 int main(int argc, char *argv[])
 {
+    impostaMemoriaProcesso();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Ombracolino"));
     QApplication::setApplicationName(QStringLiteral("Corvalindo2"));
     QApplication::setApplicationDisplayName(QStringLiteral("Corvalindo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/corvalindo.svg")));
     impostaLocaleItaliano();
+    scrittureOltreIlLimiteFalliscono();
     assicuraCartellaDati();
 
     const bool chiudiDopoAvvio = !qEnvironmentVariableIsEmpty("CORVALINDO_CHIUDI_DOPO_AVVIO");

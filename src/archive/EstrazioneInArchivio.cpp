@@ -1,5 +1,8 @@
 #include "archive/EstrazioneInArchivio.h"
 
+#include "core/FileRegolare.h"
+#include "core/StatisticheArchivio.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -7,8 +10,9 @@
 
 std::optional<EstrazioneInArchivio> EstrazioneInArchivio::leggi(int32_t indice, const QString &percorso)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (apriFileRegolare(file, percorso, EstrazioniMassimeArchivio * RecordEstrazione::Lunghezza) !=
+        EsitoFileRegolare::Aperto)
         return std::nullopt;
     const qint64 totale = file.size() / RecordEstrazione::Lunghezza;
     if (indice < 1 || indice > totale)

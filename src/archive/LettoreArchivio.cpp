@@ -1,6 +1,8 @@
 #include "archive/LettoreArchivio.h"
 
+#include "core/FileRegolare.h"
 #include "core/Globali.h"
+#include "core/StatisticheArchivio.h"
 
 #include <QDir>
 
@@ -19,7 +21,7 @@ QString percorsoArchivioEstrazioni()
     return QDir(gArchivioPath).filePath(QStringLiteral("Estrazioni.dat"));
 }
 
-LettoreArchivio::LettoreArchivio(const QString &percorso) : m_file(percorso) {}
+LettoreArchivio::LettoreArchivio(const QString &percorso) : m_percorso(percorso) {}
 
 bool LettoreArchivio::apri()
 {
@@ -28,7 +30,9 @@ bool LettoreArchivio::apri()
     m_totale = 0;
     m_blocco.clear();
     m_posizione = 0;
-    if (!m_file.open(QIODevice::ReadOnly)) {
+    m_file.close();
+    if (apriFileRegolare(m_file, m_percorso, EstrazioniMassimeArchivio * RecordEstrazione::Lunghezza) !=
+        EsitoFileRegolare::Aperto) {
         m_errore = true;
         return false;
     }

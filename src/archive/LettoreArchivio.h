@@ -20,7 +20,8 @@ class LettoreArchivio
 public:
     explicit LettoreArchivio(const QString &percorso = percorsoArchivioEstrazioni());
 
-    // False when the file is missing or cannot be opened.
+    // False when the file is missing or cannot be opened, is not a regular file (a pipe, a
+    // device) or is larger than any archive.
     bool apri();
     int32_t NumeroEstrazioni() const { return m_totale; }
     // The next draw; false after the last one or when the file cannot be read (errore()).
@@ -30,6 +31,7 @@ public:
 private:
     bool riempiBlocco();
 
+    QString m_percorso;
     QFile m_file;
     QByteArray m_blocco;
     qsizetype m_posizione = 0;

@@ -1,6 +1,7 @@
 #include "core/StatisticheArchivio.h"
 
 #include "core/Arrotonda.h"
+#include "core/FileRegolare.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
 
@@ -29,8 +30,9 @@ int32_t intero(const char *p)
 
 std::optional<Classifica> leggiStatistiche(const QString &file, int righe)
 {
-    QFile f(percorsoArchivio(file));
-    if (!f.open(QIODevice::ReadOnly))
+    // The builder writes exactly the records of the numbers or pairs.
+    QFile f;
+    if (apriFileRegolare(f, percorsoArchivio(file), righe * byteStatistica) != EsitoFileRegolare::Aperto)
         return std::nullopt;
     const QByteArray byte = f.read(righe * byteStatistica);
     if (byte.size() != righe * byteStatistica)
@@ -81,7 +83,8 @@ struct ConteggioStorico
 
 std::optional<ConteggioStorico> contaStorico(QFile &f)
 {
-    if (!f.open(QIODevice::ReadOnly))
+    if (apriFileRegolare(f, percorsoArchivio(QStringLiteral("Storico.dat")),
+                         EstrazioniMassimeArchivio * byteStorico) != EsitoFileRegolare::Aperto)
         return std::nullopt;
     // A record cut short at the end is no draw.
     const qint64 totale = f.size() / byteStorico;
@@ -118,16 +121,18 @@ StoricoLetto LeggiStorico(bool conNumeroni, int32_t ultime)
         letto.estrazioni.clear();
         return letto;
     };
-    QFile storico(percorsoArchivio(QStringLiteral("Storico.dat")));
-    if (!storico.open(QIODevice::ReadOnly))
+    QFile storico;
+    if (apriFileRegolare(storico, percorsoArchivio(QStringLiteral("Storico.dat")),
+                         EstrazioniMassimeArchivio * byteStorico) != EsitoFileRegolare::Aperto)
         return fallito(ErroreStorico::StoricoMancante);
     const qint64 totale = storico.size() / byteStorico;
     const qint64 n = ultime < 0 ? totale : std::min<qint64>(totale, ultime);
     const qint64 primo = totale - n;
     QByteArray numeroni;
     if (conNumeroni) {
-        QFile fileNumeroni(percorsoArchivio(QStringLiteral("StoricoN.dat")));
-        if (!fileNumeroni.open(QIODevice::ReadOnly))
+        QFile fileNumeroni;
+        if (apriFileRegolare(fileNumeroni, percorsoArchivio(QStringLiteral("StoricoN.dat")),
+                             EstrazioniMassimeArchivio) != EsitoFileRegolare::Aperto)
             return fallito(ErroreStorico::NumeroniMancanti);
         if (fileNumeroni.size() != totale)
             return fallito(ErroreStorico::ConteggiDiversi);
@@ -194,7 +199,7 @@ int32_t CaricaStorico(std::vector<uint16_t> &primeParole, std::vector<uint16_t> 
 
 int32_t NumeroEstrazioniStorico()
 {
-    QFile f(percorsoArchivio(QStringLiteral("Storico.dat")));
+    QFile f;
     const std::optional<ConteggioStorico> conta = contaStorico(f);
     return conta ? conta->caricate : 0;
 }

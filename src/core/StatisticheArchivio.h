@@ -10,6 +10,10 @@
 
 // Readers of the statistics files that the archive builder keeps in gArchivioPath.
 
+// More draws than any archive holds (centuries of draws every few minutes): the archive and
+// its history files are refused unread beyond this many records.
+inline constexpr int64_t EstrazioniMassimeArchivio = 30'000'000;
+
 // A ranking of the single-number or pair statistics: rows 1..R (row 0 is unused), each
 // [0] the number or the pair index, [1] Ritardo, [2] Frequenza, [3] RitardoMassimo,
 // [4] Ciclo rounded to a whole number (halves to even).
@@ -43,7 +47,8 @@ struct StoricoLetto
 
 // The one reader of the analysed draws: the newest ultime records of "Storico.dat" (all of them
 // when ultime is negative) and, with conNumeroni, their Numeroni from "StoricoN.dat", which must
-// then hold one byte for every draw. A record cut short at the end is no draw.
+// then hold one byte for every draw. A record cut short at the end is no draw; files that are no
+// regular file or larger than any archive are not read.
 StoricoLetto LeggiStorico(bool conNumeroni, int32_t ultime = -1);
 // What went wrong, in Italian, for a message box.
 QString descrizioneErroreStorico(ErroreStorico errore);

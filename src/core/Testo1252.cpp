@@ -1,6 +1,8 @@
 #include "core/Testo1252.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -10,14 +12,18 @@ constexpr std::array<char16_t, 32> alti = {0x20AC, 0,      0x201A, 0x0192, 0x201
                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char byteDi(char16_t c)
+// The byte of a character, nothing when the code page lacks it. The five unassigned codes
+// stand for the C1 controls of the same value, as da1252 reads them, so they come back as read.
+std::optional<char> byteDi(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    if (c < 0xA0 && alti[c - 0x80] == 0)
         return char(c);
     for (std::size_t i = 0; i < alti.size(); ++i)
         if (alti[i] != 0 && alti[i] == c)
             return char(0x80 + i);
-    return '?';
+    return std::nullopt;
 }
 
 } // namespace
@@ -27,8 +33,13 @@ QByteArray in1252(const QString &testo)
     QByteArray byte;
     byte.reserve(testo.size());
     for (QChar c : testo)
-        byte.append(byteDi(c.unicode()));
+        byte.append(byteDi(c.unicode()).value_or('?'));
     return byte;
+}
+
+bool scrivibileIn1252(const QString &testo)
+{
+    return std::all_of(testo.begin(), testo.end(), [](QChar c) { return byteDi(c.unicode()).has_value(); });
 }
 
 QString da1252(const QByteArray &byte)

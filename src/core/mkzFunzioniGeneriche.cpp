@@ -1,14 +1,17 @@
 #include "core/mkzFunzioniGeneriche.h"
 
 #include "core/Arrotonda.h"
+#include "core/FileRegolare.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -108,18 +111,18 @@ QString mkzFormattaTempo(float secondi)
 
 int32_t mkzCopiaFile(const QString &origine, const QString &destinazione)
 {
-    QFile sorgente(origine);
-    if (!sorgente.open(QIODevice::ReadOnly))
+    // Any regular file, copied as long as it was when opened: a pipe or a device would never end.
+    QFile sorgente;
+    if (apriFileRegolare(sorgente, origine, std::numeric_limits<qint64>::max()) != EsitoFileRegolare::Aperto)
         return 1;
     QSaveFile bersaglio(destinazione);
-    if (!bersaglio.open(QIODevice::WriteOnly))
+    if (!apriPerSalvare(bersaglio))
         return 1;
-    while (!sorgente.atEnd()) {
-        const QByteArray blocco = sorgente.read(1 << 20);
-        if (blocco.isEmpty() && sorgente.error() != QFileDevice::NoError)
+    for (qint64 resta = sorgente.size(); resta > 0;) {
+        const QByteArray blocco = sorgente.read(std::min<qint64>(resta, 1 << 20));
+        if (blocco.isEmpty() || bersaglio.write(blocco) != blocco.size())
             return 1;
-        if (bersaglio.write(blocco) != blocco.size())
-            return 1;
+        resta -= blocco.size();
     }
     return sorgente.error() == QFileDevice::NoError && bersaglio.commit() ? 0 : 1;
 }

@@ -15,8 +15,11 @@
 #include "model/clsSistema.h"
 
 #include "core/avvio/Versione.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +34,23 @@ constexpr int colonneCampione = 20000;
 int percento(double parte, double totale)
 {
     return totale > 0 ? int(std::nearbyint(parte * 100.0 / totale)) : 0;
+}
+
+// Why the column file could not be written, as the user can act on it. A full disk is told
+// by what is left on it: the file system reports it no differently from other failed writes.
+QString motivoNonScritto(QFileDevice::FileError errore, const QString &cartella)
+{
+    constexpr qint64 quasiPieno = 1024 * 1024;
+    if (errore == QFileDevice::OpenError)
+        return QStringLiteral("il file non può essere creato.");
+    if (errore == QFileDevice::RenameError)
+        return QStringLiteral("il file precedente non può essere sostituito.");
+    const QStorageInfo disco(cartella);
+    if (errore == QFileDevice::ResourceError || (disco.isValid() && disco.bytesAvailable() < quasiPieno))
+        return QStringLiteral("lo spazio sul disco è esaurito.");
+    return QStringLiteral(
+        "il disco non accetta altri dati (dimensione massima dei file superata o errore del "
+        "disco).");
 }
 
 } // namespace
@@ -76,10 +96,33 @@ void MotoreSviluppo::annulla()
     m_pannello.nascondi();
 }
 
+// The new column file could not be written: the old one is still in place, untouched, and the
+// system goes back to the counts and flags that describe it.
+void MotoreSviluppo::ripristina()
+{
+    m_destinazione.reset();
+    m_fileColonne.scarta();
+    m_prima.ripristina(m_sistema);
+    m_pannello.nascondi();
+}
+
+void MotoreSviluppo::scritturaFallita()
+{
+    // Asked before the half-written copy is dropped and gives its room back.
+    const QString motivo =
+        motivoNonScritto(m_fileColonne.errore(), QFileInfo(m_sistema.NomeFileColonne()).absolutePath());
+    ripristina();
+    Prompter::get().messaggio(QStringLiteral("Impossibile scrivere il file delle colonne: ") + motivo +
+                                  QStringLiteral("\r\nLe colonne e i conteggi del sistema restano quelli di "
+                                                 "prima dello sviluppo."),
+                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+}
+
 bool MotoreSviluppo::esegui()
 {
     clsSistema &s = m_sistema;
     m_salvatoPrima = s.Salvato();
+    m_prima = RisultatiSistema::di(s);
     azzera();
     if (m_modo == 0 && (s.FlagPronostico() == 2 || s.GeneratoreColonne() >= 1)) {
         ripristinaSalvato();
@@ -109,7 +152,10 @@ bool MotoreSviluppo::esegui()
         return true;
     }
     if (!eseguiSorgente() || !concludiUscita()) {
-        annulla();
+        if (m_fileColonne.errore() != QFileDevice::NoError)
+            scritturaFallita();
+        else
+            annulla();
         return false;
     }
     concludi();
@@ -121,7 +167,7 @@ bool MotoreSviluppo::creaFile()
     if (!m_fileColonne.apri(m_sistema.NomeFileColonne())) {
         Prompter::get().messaggio(QStringLiteral("Errore. Impossibile creare il file!"), Prompter::SoloOk,
                                   Prompter::NessunaIcona, nomeProdotto());
-        annulla();
+        ripristina();
         return false;
     }
     return true;
@@ -201,7 +247,8 @@ bool MotoreSviluppo::accetta(const ColonnaInEsame &c)
 bool MotoreSviluppo::puntoDiControllo()
 {
     m_pannello.pompa();
-    if (m_pannello.annullato())
+    // A column file that failed to take its columns ends the run at once.
+    if (m_pannello.annullato() || m_fileColonne.errore() != QFileDevice::NoError)
         return false;
     aggiornaAvanzamento();
     return true;
@@ -267,25 +314,39 @@ bool MotoreSviluppo::eseguiIntegrale()
 bool MotoreSviluppo::eseguiDisco()
 {
     // Only whole records before the trailer are candidates: a torn last record is no column.
-    // An unreadable file gives none.
+    // An unreadable file gives none. The file is read a block at a time, whatever its size.
     OpzioniLetturaColonne opzioni;
     opzioni.conteggio = ConteggioRecord::Troncato;
-    const FileColonneLetto disco = leggiFileColonne(m_sistema.FiltroDaDisco(), opzioni);
-    m_integrali = double(disco.colonne.size());
+    LettoreFileColonne disco;
+    const bool aperto = disco.apri(m_sistema.FiltroDaDisco(), opzioni) == ErroreFileColonne::Nessuno;
+    m_integrali = aperto ? double(disco.colonne()) : 0;
     if (m_modo != 0)
         m_pannello.mostraIntegrali(conteggio(m_integrali));
     ColonnaInEsame c;
     const int giocata = m_sistema.Giocata();
-    for (Colonna colonna : disco.colonne) {
-        ++m_candidatiDaAggiornamento;
-        // A record of another size has no defined numbers at the positions the kinds read.
-        if (quantiNumeri(colonna) == giocata) {
-            c.daParole(colonna);
-            if (!accetta(c))
+    std::vector<Colonna> blocco;
+    while (aperto) {
+        if (!disco.prossime(blocco)) {
+            Prompter::get().messaggio(
+                QStringLiteral("Errore nella lettura del file <%1>.\r\nLo sviluppo è stato "
+                               "interrotto.")
+                    .arg(QDir::toNativeSeparators(m_sistema.FiltroDaDisco())),
+                Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+            return false;
+        }
+        if (blocco.empty())
+            break;
+        for (Colonna colonna : blocco) {
+            ++m_candidatiDaAggiornamento;
+            // A record of another size has no defined numbers at the positions the kinds read.
+            if (quantiNumeri(colonna) == giocata) {
+                c.daParole(colonna);
+                if (!accetta(c))
+                    return false;
+            }
+            if (m_candidatiDaAggiornamento >= recordTraAggiornamenti && !puntoDiControllo())
                 return false;
         }
-        if (m_candidatiDaAggiornamento >= recordTraAggiornamenti && !puntoDiControllo())
-            return false;
     }
     aggiornaAvanzamento();
     return m_destinazione->concludi();
@@ -360,16 +421,19 @@ bool MotoreSviluppo::eseguiGeneratore()
 
 bool MotoreSviluppo::concludiUscita()
 {
+    if (m_modo != 2)
+        return true;
     if (m_rotta.uscita == RottaSviluppo::FileColonne || m_rotta.uscita == RottaSviluppo::Memoria) {
         const double finali =
             m_rotta.percorso == RottaSviluppo::Diretto ? m_accettate : m_destinazione->ridotte();
         const double singole = finali * gColonneIntegrali[size_t(m_sistema.Giocata())];
         CodaFileColonne coda = m_coda;
         coda.colonneSingole = int32_t(std::min(singole, 2147483647.0));
-        if (!m_fileColonne.chiudi(coda))
+        if (!m_fileColonne.scriviCoda(coda))
             return false;
     }
-    return true;
+    // Only now does the new file take the old one's place.
+    return m_fileColonne.conferma();
 }
 
 void MotoreSviluppo::concludi()

@@ -3,7 +3,9 @@
 #include "core/Colonna.h"
 #include "engine/DestinazioneColonne.h"
 #include "engine/PannelloElaborazione.h"
+#include "engine/RisultatiSistema.h"
 #include "engine/RottaSviluppo.h"
+#include "engine/condizioni/EstrazioniStorico.h"
 #include "engine/condizioni/PreparaCondizioni.h"
 #include "engine/condizioni/VerificaColonna.h"
 #include "engine/sorgenti/PronosticoSviluppo.h"
@@ -29,7 +31,7 @@ public:
     MotoreSviluppo(clsSistema &sistema, int modo, PannelloElaborazione &pannello);
 
     // The stored draws for the archive filter, newest first; the archive's by default.
-    std::function<std::vector<Colonna>()> caricaEstrazioni;
+    std::function<std::vector<Colonna>()> caricaEstrazioni = estrazioniStorico;
 
     // False when the run was cancelled or failed.
     bool esegui();
@@ -43,6 +45,8 @@ private:
 
     void azzera();
     void annulla();
+    void ripristina();
+    void scritturaFallita();
     void ripristinaSalvato();
     bool creaFile();
     QString titolo() const;
@@ -70,6 +74,7 @@ private:
     CodaFileColonne m_coda; // the trailer but for its count of single columns
     std::unique_ptr<DestinazioneColonne> m_destinazione;
     bool m_salvatoPrima = false;
+    RisultatiSistema m_prima;
 
     double m_integrali = 0;
     double m_accettate = 0;

@@ -158,7 +158,7 @@ public:
         if (m_accettate.empty()) {
             CodaFileColonne vuota = m_coda;
             vuota.colonneSingole = 0;
-            return m_file->chiudi(vuota);
+            return m_file->scriviCoda(vuota);
         }
         const std::vector<Colonna> condizionate = m_accettate;
         RicercaPrimato ricerca(impostazioni(), m_accettate, *this, m_pannello, m_osservatore);
@@ -170,14 +170,15 @@ public:
     }
     bool scriviRidotto(const std::vector<Colonna> &colonne) override
     {
+        // Each record starts the file again; it replaces the old one only when the run ends well.
         m_scelte = colonne;
-        if (!m_file->apri(m_sistema.NomeFileColonne()))
+        if (!m_file->apri())
             return false;
         scriviTutte(m_file, colonne);
         const double singole = double(colonne.size()) * gColonneIntegrali[size_t(m_sistema.Giocata())];
         CodaFileColonne coda = m_coda;
         coda.colonneSingole = int32_t(std::min(singole, 2147483647.0));
-        return m_file->chiudi(coda);
+        return m_file->scriviCoda(coda);
     }
     double ridotte() const override { return m_ridotte; }
     bool riduce() const override { return true; }

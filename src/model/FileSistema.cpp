@@ -1,6 +1,7 @@
 #include "model/FileSistema.h"
 
 #include "core/ErroreNumerato.h"
+#include "core/FileRegolare.h"
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
 #include "core/mkzFunzioniFile.h"
@@ -9,13 +10,7 @@
 #include "model/ScrittoreSistema.h"
 #include "model/clsSistema.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace {
-
-// No system file comes near this size; anything larger is not one.
-constexpr qint64 DimensioneMassima = 64 * 1024 * 1024;
 
 const QString AccapoWindows = QStringLiteral("\r\n");
 
@@ -99,19 +94,10 @@ bool apriFileSistema(clsSistema &sistema, const QString &percorso, const clsDati
     sistema.AzzeraSistema();
     nominaDaPercorso(sistema, percorso);
 
-    QFile file(percorso);
-    QByteArray contenuto;
-    bool letto =
-        QFileInfo(percorso).isFile() && file.open(QIODevice::ReadOnly) && file.size() <= DimensioneMassima;
-    if (letto) {
-        contenuto = file.readAll();
-        letto = file.error() == QFileDevice::NoError;
-    }
-    file.close();
-
+    const std::optional<QByteArray> contenuto = leggiFileRegolare(percorso, DimensioneMassimaFileSistema);
     LettoreSistema::Risultato risultato;
-    if (letto)
-        risultato = LettoreSistema::leggi(sistema, contenuto, datiSettimanali);
+    if (contenuto)
+        risultato = LettoreSistema::leggi(sistema, *contenuto, datiSettimanali);
 
     const bool riuscito = risultato.esito == LettoreSistema::Esito::Riuscito;
     if (riuscito) {

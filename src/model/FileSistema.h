@@ -2,12 +2,18 @@
 
 #include <QString>
 
+#include <QtGlobal>
+
 class clsDati;
 class clsSistema;
 
 // The two operations behind the main window's File commands, without the window: they ask
 // and report through the Prompter, and leave the pointer, the recent-files menu and the
 // window refresh to the caller.
+
+// No system file comes near this size (a full AND board and fifteen full LINK boards take less
+// than 1 MB); anything larger is not one, nor a file of the shop tools' systems.
+inline constexpr qint64 DimensioneMassimaFileSistema = 64 * 1024 * 1024;
 
 // Writes the system to percorso. Unless sovrascrivi, an existing file is replaced only when
 // the user agrees. On success the system is marked saved and the path goes to the top of the

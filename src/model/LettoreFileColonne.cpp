@@ -1,14 +1,13 @@
 #include "model/LettoreFileColonne.h"
 
 #include "core/Arrotonda.h"
+#include "core/FileRegolare.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
-#include <limits>
+#include <new>
 #include <optional>
 
 namespace {
@@ -67,6 +66,12 @@ CodaFileColonne codaDa(const QByteArray &b)
     return c;
 }
 
+ErroreFileColonne erroreApertura(EsitoFileRegolare esito)
+{
+    return esito == EsitoFileRegolare::Mancante ? ErroreFileColonne::Mancante
+                                                : ErroreFileColonne::NonApribile;
+}
+
 FileColonneLetto fallito(ErroreFileColonne errore)
 {
     FileColonneLetto f;
@@ -76,41 +81,75 @@ FileColonneLetto fallito(ErroreFileColonne errore)
 
 } // namespace
 
+ErroreFileColonne LettoreFileColonne::apri(const QString &percorso, const OpzioniLetturaColonne &opzioni)
+{
+    m_file.close();
+    m_coda = CodaFileColonne{};
+    m_colonne = 0;
+    m_lette = 0;
+    const EsitoFileRegolare esito = apriFileRegolare(m_file, percorso, DimensioneMassimaFileColonne);
+    if (esito != EsitoFileRegolare::Aperto)
+        return erroreApertura(esito);
+    const int coda = opzioni.conCoda ? RecordCoda : 0;
+    const std::optional<int64_t> conteggio = contaColonne(m_file.size(), coda, opzioni.conteggio);
+    if (!conteggio)
+        return ErroreFileColonne::LunghezzaNonValida;
+    if (troppoCorto(*conteggio, coda, opzioni.conteggio))
+        return ErroreFileColonne::TroppoCorto;
+    if (opzioni.conCoda) {
+        const std::optional<QByteArray> b = leggiBytes(m_file, *conteggio * 4, RecordCoda * 4);
+        if (!b)
+            return ErroreFileColonne::Lettura;
+        m_coda = codaDa(*b);
+    }
+    m_colonne = std::max<int64_t>(*conteggio, 0);
+    m_coda.numeroColonne = int32_t(std::min<int64_t>(m_colonne, std::numeric_limits<int32_t>::max()));
+    return ErroreFileColonne::Nessuno;
+}
+
+bool LettoreFileColonne::prossime(std::vector<Colonna> &blocco, std::size_t massimo)
+{
+    blocco.clear();
+    const int64_t quante = std::min<int64_t>(int64_t(massimo), m_colonne - m_lette);
+    if (quante <= 0)
+        return true;
+    const std::optional<QByteArray> b = leggiBytes(m_file, m_lette * 4, quante * 4);
+    if (!b)
+        return false;
+    const auto *d = reinterpret_cast<const uchar *>(b->constData());
+    blocco.reserve(std::size_t(quante));
+    for (int64_t r = 0; r < quante; ++r)
+        blocco.push_back(qFromLittleEndian<uint32_t>(d + r * 4) & mascheraNumeri);
+    m_lette += quante;
+    return true;
+}
+
 FileColonneLetto leggiFileColonne(const QString &percorso, const OpzioniLetturaColonne &opzioni)
 {
-    const QFileInfo info(percorso);
-    if (!info.exists())
-        return fallito(ErroreFileColonne::Mancante);
-    if (!info.isFile())
-        return fallito(ErroreFileColonne::NonApribile);
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return fallito(ErroreFileColonne::NonApribile);
-    const int coda = opzioni.conCoda ? RecordCoda : 0;
-    const std::optional<int64_t> conteggio = contaColonne(file.size(), coda, opzioni.conteggio);
-    if (!conteggio)
-        return fallito(ErroreFileColonne::LunghezzaNonValida);
-    if (troppoCorto(*conteggio, coda, opzioni.conteggio))
-        return fallito(ErroreFileColonne::TroppoCorto);
-    const int64_t colonne = std::max<int64_t>(*conteggio, 0);
-
+    LettoreFileColonne lettore;
+    const ErroreFileColonne errore = lettore.apri(percorso, opzioni);
+    if (errore != ErroreFileColonne::Nessuno)
+        return fallito(errore);
     FileColonneLetto letto;
-    if (opzioni.conCoda) {
-        const std::optional<QByteArray> b = leggiBytes(file, *conteggio * 4, RecordCoda * 4);
-        if (!b)
-            return fallito(ErroreFileColonne::Lettura);
-        letto.coda = codaDa(*b);
-    }
-    letto.coda.numeroColonne = int32_t(std::min<int64_t>(colonne, std::numeric_limits<int32_t>::max()));
-    if (opzioni.soloCoda || colonne == 0)
+    letto.coda = lettore.coda();
+    if (opzioni.soloCoda || lettore.colonne() == 0)
         return letto;
-    const std::optional<QByteArray> b = leggiBytes(file, 0, colonne * 4);
-    if (!b)
-        return fallito(ErroreFileColonne::Lettura);
-    const auto *d = reinterpret_cast<const uchar *>(b->constData());
-    letto.colonne.reserve(size_t(colonne));
-    for (int64_t r = 0; r < colonne; ++r)
-        letto.colonne.push_back(qFromLittleEndian<uint32_t>(d + r * 4) & mascheraNumeri);
+    if (lettore.colonne() > opzioni.massimoColonne)
+        return fallito(ErroreFileColonne::TroppeColonne);
+    const int64_t quante = std::min(lettore.colonne(), std::max<int64_t>(opzioni.primeColonne, 0));
+    try {
+        letto.colonne.reserve(std::size_t(quante));
+        std::vector<Colonna> blocco;
+        while (int64_t(letto.colonne.size()) < quante) {
+            const auto mancano = std::size_t(quante - int64_t(letto.colonne.size()));
+            if (!lettore.prossime(blocco, std::min(mancano, LettoreFileColonne::RecordPerBlocco)))
+                return fallito(ErroreFileColonne::Lettura);
+            letto.colonne.insert(letto.colonne.end(), blocco.begin(), blocco.end());
+        }
+    } catch (const std::bad_alloc &) {
+        // A file of more columns than memory holds is refused like one the caller cannot use.
+        return fallito(ErroreFileColonne::TroppeColonne);
+    }
     return letto;
 }
 
@@ -122,6 +161,7 @@ QString descrizioneErrore(ErroreFileColonne errore)
     case ErroreFileColonne::NonApribile: return QStringLiteral("Impossibile aprire il file.");
     case ErroreFileColonne::TroppoCorto: return QStringLiteral("Numero di record non valido.");
     case ErroreFileColonne::LunghezzaNonValida: return QStringLiteral("Lunghezza del file non valida.");
+    case ErroreFileColonne::TroppeColonne: return QStringLiteral("Il file contiene troppe colonne.");
     case ErroreFileColonne::Lettura: break;
     }
     return QStringLiteral("Errore di lettura del file.");

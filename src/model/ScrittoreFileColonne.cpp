@@ -1,6 +1,7 @@
 #include "model/ScrittoreFileColonne.h"
 
 #include "core/Globali.h"
+#include "core/SalvaFile.h"
 
 #include <QtEndian>
 
@@ -28,15 +29,24 @@ bool ScrittoreFileColonne::apri(const QString &percorso)
 bool ScrittoreFileColonne::apri()
 {
     scarta();
+    m_errore = QFileDevice::NoError;
     m_buffer.clear();
     m_unione = 0;
     m_colonne = 0;
     m_colonneSingole = 0;
     m_file = std::make_unique<QSaveFile>(m_percorso);
-    m_errore = m_percorso.isEmpty() || !m_file->open(QIODevice::WriteOnly);
-    if (m_errore)
+    if (m_percorso.isEmpty() || !apriPerSalvare(*m_file)) {
+        segnaErrore(QFileDevice::OpenError);
         m_file.reset();
-    return !m_errore;
+        return false;
+    }
+    return true;
+}
+
+void ScrittoreFileColonne::segnaErrore(QFileDevice::FileError errore)
+{
+    if (m_errore == QFileDevice::NoError)
+        m_errore = errore == QFileDevice::NoError ? QFileDevice::WriteError : errore;
 }
 
 void ScrittoreFileColonne::aggiungi(Colonna colonna)
@@ -52,12 +62,12 @@ void ScrittoreFileColonne::aggiungi(Colonna colonna)
 
 void ScrittoreFileColonne::svuota()
 {
-    if (!m_errore && (!m_file || m_file->write(m_buffer) != m_buffer.size()))
-        m_errore = true;
+    if (m_file && m_errore == QFileDevice::NoError && m_file->write(m_buffer) != m_buffer.size())
+        segnaErrore(m_file->error());
     m_buffer.clear();
 }
 
-bool ScrittoreFileColonne::chiudi(const CodaFileColonne &coda)
+bool ScrittoreFileColonne::scriviCoda(const CodaFileColonne &coda)
 {
     aggiungiRecord(m_buffer, coda.pronostico & mascheraNumeri);
     aggiungiRecord(m_buffer, uint32_t(coda.colonneSingole));
@@ -65,13 +75,26 @@ bool ScrittoreFileColonne::chiudi(const CodaFileColonne &coda)
                           char(coda.numerone)};
     m_buffer.append(byte, 4);
     svuota();
-    if (m_errore || !m_file) {
+    return m_file && m_errore == QFileDevice::NoError;
+}
+
+bool ScrittoreFileColonne::conferma()
+{
+    if (!m_file || m_errore != QFileDevice::NoError) {
         scarta();
         return false;
     }
     const bool riuscito = m_file->commit();
+    if (!riuscito)
+        segnaErrore(m_file->error());
     m_file.reset();
     return riuscito;
+}
+
+bool ScrittoreFileColonne::chiudi(const CodaFileColonne &coda)
+{
+    scriviCoda(coda);
+    return conferma();
 }
 
 bool ScrittoreFileColonne::chiudi(uint8_t vinciCon, uint8_t volte, uint8_t numerone)

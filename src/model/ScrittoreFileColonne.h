@@ -4,6 +4,7 @@
 #include "model/CodaFileColonne.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QSaveFile>
 #include <QString>
 
@@ -12,8 +13,8 @@
 
 // Writes a column file as a stream: the column records as they come, flushed in blocks, then
 // the trailer. The old file at the path is replaced only when the whole new file has been
-// written; until then, and after any failure, it stays as it was. One writer can write
-// several files one after the other.
+// written and is confirmed; until then, and after any failure, it stays as it was. One writer
+// can write several files one after the other, or start its file again before confirming it.
 class ScrittoreFileColonne
 {
 public:
@@ -21,12 +22,17 @@ public:
     explicit ScrittoreFileColonne(const QString &percorso);
 
     // Starts a new file at the path given here or to the constructor, dropping any file
-    // not yet closed. False when it cannot be created.
+    // not yet confirmed. False when it cannot be created.
     bool apri();
     bool apri(const QString &percorso);
     void aggiungi(Colonna colonna);
-    // Writes the trailer as given (its count of column records aside) and replaces the old
-    // file. False when anything failed or no file was open; the old file is then kept.
+    // Writes the trailer as given (its count of column records aside) after the columns; the
+    // old file stays until conferma. False when anything failed or no file was open.
+    bool scriviCoda(const CodaFileColonne &coda);
+    // Replaces the old file with the one written. False when anything failed or no file was
+    // open; the old file is then kept.
+    bool conferma();
+    // scriviCoda, then conferma.
     bool chiudi(const CodaFileColonne &coda);
     // Writes the trailer that follows from the columns (the union of their numbers as forecast,
     // the single 10-number columns they stand for, merged when that count differs from the
@@ -35,12 +41,17 @@ public:
     // Drops the file being written; the old file stays.
     void scarta();
 
+    // What made the file being written fail (OpenError when it could not be created,
+    // ResourceError for a full disk); NoError while all goes well. apri clears it.
+    QFileDevice::FileError errore() const { return m_errore; }
+
     int32_t colonne() const { return m_colonne; }
     int64_t colonneSingole() const { return m_colonneSingole; }
     Colonna unione() const { return m_unione; }
 
 private:
     void svuota();
+    void segnaErrore(QFileDevice::FileError errore);
 
     QString m_percorso;
     std::unique_ptr<QSaveFile> m_file;
@@ -48,5 +59,5 @@ private:
     Colonna m_unione = 0;
     int32_t m_colonne = 0;
     int64_t m_colonneSingole = 0;
-    bool m_errore = false;
+    QFileDevice::FileError m_errore = QFileDevice::NoError;
 };

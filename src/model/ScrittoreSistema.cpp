@@ -1,5 +1,6 @@
 #include "model/ScrittoreSistema.h"
 
+#include "core/SalvaFile.h"
 #include "model/FormatoFileSistema.h"
 #include "model/ScrittoreRecord.h"
 
@@ -172,7 +173,7 @@ bool ScrittoreSistema::scrivi(const clsSistema &sistema, QIODevice &dispositivo)
 bool ScrittoreSistema::salva(const clsSistema &sistema, const QString &percorso)
 {
     QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!apriPerSalvare(file))
         return false;
     if (!scrivi(sistema, file)) {
         file.cancelWriting();

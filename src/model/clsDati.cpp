@@ -2,14 +2,15 @@
 
 #include "core/Arrotonda.h"
 #include "core/CartellaDati.h"
+#include "core/FileRegolare.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/Testo1252.h"
 #include "core/mkzFunzioniGeneriche.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 
 #include <limits>
@@ -31,12 +32,18 @@ bool entra16(int32_t v)
 
 constexpr int righeFile = 3 + clsDati::VociColonnaVincente + clsDati::NumeroPicchetti * 21;
 
+// Far more than 434 lines of numbers and picchetto names can take.
+constexpr qint64 dimensioneMassima = 1024 * 1024;
+
+// The lines of the file; a line break at the very end closes the last line, it opens none.
 QStringList righe(const QByteArray &contenuto)
 {
     QString testo = da1252(contenuto);
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     testo.replace(u'\r', u'\n');
-    return testo.split(u'\n');
+    if (testo.endsWith(u'\n'))
+        testo.chop(1);
+    return testo.isEmpty() ? QStringList() : testo.split(u'\n');
 }
 
 // A number line of the file: a blank in front when not negative.
@@ -108,17 +115,20 @@ QString percorsoDatiSettimanali()
     return QDir(cartellaDati()).filePath(QStringLiteral("Corvalindo.dat"));
 }
 
-bool leggiDatiSettimanali(const QString &percorso, clsDati &dati)
-{
-    dati.Azzera();
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QStringList r = righe(file.readAll());
-    if (file.error() != QFileDevice::NoError || r.size() < righeFile)
-        return false;
+namespace {
 
-    clsDati letti;
+// Reads into a copy of the data held, so that a winning number the object drops keeps the
+// value it had; only a refused file resets them.
+std::optional<clsDati> datiLetti(const QString &percorso, const clsDati &prima)
+{
+    const std::optional<QByteArray> contenuto = leggiFileRegolare(percorso, dimensioneMassima);
+    if (!contenuto)
+        return std::nullopt;
+    const QStringList r = righe(*contenuto);
+    if (r.size() < righeFile)
+        return std::nullopt;
+
+    clsDati letti = prima;
     qsizetype riga = 0;
     letti.setConcorsoNumero(senzaBlanchiEsterni(r[riga++]));
     letti.setConcorsoData(senzaBlanchiEsterni(r[riga++]));
@@ -126,7 +136,7 @@ bool leggiDatiSettimanali(const QString &percorso, clsDati &dati)
     for (int i = 1; i <= clsDati::VociColonnaVincente; ++i) {
         const std::optional<int32_t> v = ArrotondaPariInt32(NumeroIniziale(r[riga++]));
         if (!v)
-            return false;
+            return std::nullopt;
         letti.setColonnaVincente(i, *v);
     }
     for (int k = 1; k <= clsDati::NumeroPicchetti; ++k) {
@@ -134,11 +144,23 @@ bool leggiDatiSettimanali(const QString &percorso, clsDati &dati)
         for (int c = 1; c <= 20; ++c) {
             const std::optional<int16_t> v = ArrotondaPariInt16(NumeroIniziale(r[riga++]));
             if (!v)
-                return false;
+                return std::nullopt;
             letti.setPicchettoValore(k, c, *v);
         }
     }
-    dati = letti;
+    return letti;
+}
+
+} // namespace
+
+bool leggiDatiSettimanali(const QString &percorso, clsDati &dati)
+{
+    const std::optional<clsDati> letti = datiLetti(percorso, dati);
+    if (!letti) {
+        dati.Azzera();
+        return false;
+    }
+    dati = *letti;
     return true;
 }
 
@@ -157,7 +179,7 @@ bool scriviDatiSettimanali(const QString &percorso, const clsDati &dati, QString
     }
 
     QSaveFile file(percorso);
-    if (file.open(QIODevice::WriteOnly) && file.write(contenuto) == contenuto.size() && file.commit())
+    if (apriPerSalvare(file) && file.write(contenuto) == contenuto.size() && file.commit())
         return true;
     if (errore)
         *errore = file.errorString();

@@ -1,6 +1,5 @@
 #include "model/clsFileColonneCorvalindo.h"
 
-#include "core/ErroreNumerato.h"
 #include "core/Globali.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
@@ -13,14 +12,7 @@ void clsFileColonneCorvalindo::Init(const QString &NomeFile, const QString &Nome
 {
     m_nomeFile = NomeFile;
     m_colonnePerSchedina = ColonnePerSchedina;
-    m_nomeSistema = NomeSistema;
-    if (m_nomeSistema.isEmpty()) {
-        try {
-            m_nomeSistema = mkzFileNomeDaPercorso(NomeFile);
-        } catch (const ErroreNumerato &) {
-            // A file name without extension leaves the name empty; the slips still print.
-        }
-    }
+    m_nomeSistema = NomeSistema.isEmpty() ? mkzFileNomeVisibile(NomeFile) : NomeSistema;
     m_errore = 0;
     m_coda = CodaFileColonne{};
     m_numeroSchedine = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DocumentoAssociabile.h"
+
 #include <QString>
 
 #include <array>
@@ -16,7 +18,7 @@ class clsDati;
 // bookkeeping). Indexed members ignore an index outside their range: the getter answers 0,
 // false or "" and the setter changes nothing. Members of the 16-bit kind ignore values
 // that do not fit in 16 bits.
-class clsSistema
+class clsSistema : public DocumentoAssociabile
 {
 public:
     static constexpr int MassimoColonneFiltroAnd = 10000;
@@ -30,7 +32,7 @@ public:
     // Names the temporary column file (the file itself is the engine's to write) and resets.
     clsSistema();
     // Deletes the temporary column file; a missing file is no error.
-    ~clsSistema();
+    ~clsSistema() override;
     clsSistema(const clsSistema &) = delete;
     clsSistema &operator=(const clsSistema &) = delete;
 
@@ -156,20 +158,20 @@ public:
     int DatiPicchettoValore(int picchetto, int casella) const;
 
     // ---- slip associations (one of zodiac, mood and merchant at a time) ----
-    int32_t Zodiaco() const { return m_zodiaco; }
-    void setZodiaco(int32_t v);
-    int32_t ZodiacoImmagineLeft() const { return m_zodiacoImmagineLeft; }
-    void setZodiacoImmagineLeft(int32_t v);
-    int32_t ZodiacoImmagineRight() const { return m_zodiacoImmagineRight; }
-    void setZodiacoImmagineRight(int32_t v);
-    int32_t Umore() const { return m_umore; }
-    void setUmore(int32_t v);
-    int32_t UmoreImmagine() const { return m_umoreImmagine; }
-    void setUmoreImmagine(int32_t v) { cambiaContabile(m_umoreImmagine, v); }
-    int32_t Mercante() const { return m_mercante; }
-    void setMercante(int32_t v);
-    int32_t MercanteImmagine() const { return m_mercanteImmagine; }
-    void setMercanteImmagine(int32_t v) { cambiaContabile(m_mercanteImmagine, v); }
+    int32_t Zodiaco() const override { return m_zodiaco; }
+    void setZodiaco(int32_t v) override;
+    int32_t ZodiacoImmagineLeft() const override { return m_zodiacoImmagineLeft; }
+    void setZodiacoImmagineLeft(int32_t v) override;
+    int32_t ZodiacoImmagineRight() const override { return m_zodiacoImmagineRight; }
+    void setZodiacoImmagineRight(int32_t v) override;
+    int32_t Umore() const override { return m_umore; }
+    void setUmore(int32_t v) override;
+    int32_t UmoreImmagine() const override { return m_umoreImmagine; }
+    void setUmoreImmagine(int32_t v) override { cambiaContabile(m_umoreImmagine, v); }
+    int32_t Mercante() const override { return m_mercante; }
+    void setMercante(int32_t v) override;
+    int32_t MercanteImmagine() const override { return m_mercanteImmagine; }
+    void setMercanteImmagine(int32_t v) override { cambiaContabile(m_mercanteImmagine, v); }
 
     // ---- condition switches and flags ----
     bool CondizioniInterruttoriAND(int indice) const;

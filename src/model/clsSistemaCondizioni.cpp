@@ -1,5 +1,7 @@
 #include "model/clsSistema.h"
 
+#include "model/RegoleImpostazioni.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -12,11 +14,6 @@ using Conteggio = std::array<int32_t, clsSistema::LivelloMassimo + 1>;
 
 // The order in which kinds are examined, as the engine tests them.
 constexpr std::array<int, 18> ordineTipi{1, 2, 18, 3, 4, 16, 5, 6, 7, 17, 8, 9, 10, 11, 12, 13, 14, 15};
-
-bool qualcunoPositivo(std::initializer_list<int32_t> valori)
-{
-    return std::any_of(valori.begin(), valori.end(), [](int32_t v) { return v > 0; });
-}
 
 // Sums taken as the stored values are, so that a negative mask may cancel a positive one.
 bool sommaPositiva(std::initializer_list<int32_t> valori)
@@ -105,7 +102,7 @@ bool clsSistema::tipoAndImpostato(int tipo) const
     // Positions beyond the numbers of a column cannot hold anything a column could meet.
     const size_t posizioni = size_t(std::clamp<int>(m_giocata, 0, 15));
     const auto rigaImpostata = [](const Riga &r) {
-        return qualcunoPositivo({r.puntiMin, r.puntiMax, r.recuperiMin, r.recuperiMax});
+        return rigaIntervalloImpostata(r.puntiMin, r.puntiMax, r.recuperiMin, r.recuperiMax);
     };
     const auto ternaImpostata = [](const Terna &t) { return sommaPositiva({t.punti, t.recuperi}); };
     switch (tipo) {
@@ -133,10 +130,11 @@ bool clsSistema::tipoAndImpostato(int tipo) const
     case 12: {
         const size_t distanze = posizioni > 0 ? std::min(posizioni - 1, m_distTra.size()) : 0;
         return std::any_of(m_distClassiche.begin(), m_distClassiche.end(), rigaImpostata) ||
-               std::any_of(m_distEsatte.begin(), m_distEsatte.end(),
-                           [](const RigaEsatta &r) {
-                               return (r.da > 0 || r.a > 0) && sommaPositiva({r.punti, r.recuperi});
-                           }) ||
+               std::any_of(
+                   m_distEsatte.begin(), m_distEsatte.end(),
+                   [](const RigaEsatta &r) {
+                       return distanzaEsattaImpostata(r.da, r.a) && sommaPositiva({r.punti, r.recuperi});
+                   }) ||
                std::any_of(m_distTra.begin(), m_distTra.begin() + distanze, rigaImpostata) ||
                ternaImpostata(m_distInterruzioni);
     }
@@ -197,7 +195,7 @@ void clsSistema::contaRecuperiTipo(int tipo, Conteggio &conteggio) const
         const size_t distanze = posizioni > 0 ? std::min(posizioni - 1, m_distTra.size()) : 0;
         std::for_each(m_distTra.begin(), m_distTra.begin() + distanze, riga);
         for (const RigaEsatta &r : m_distEsatte) {
-            if ((r.da > 0 || r.a > 0) && r.recuperi != 0)
+            if (distanzaEsattaImpostata(r.da, r.a) && r.recuperi != 0)
                 aggiungi(conteggio, r.livello);
         }
         terna(m_distInterruzioni);

@@ -39,6 +39,9 @@ TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
     EXPECT_EQ(QDir::cleanPath(impostazioni.value("PathDefault").toString()),
               QDir::cleanPath(home + "/Sistemi"));
     EXPECT_TRUE(impostazioni.contains("UpdateFlag"));
+    // The slip type's fonts come from a new print document, read before the settings load.
+    EXPECT_EQ(impostazioni.value("VPSK.BPrezzoFontName1").toString(), "Arial");
+    EXPECT_EQ(impostazioni.value("VPSK.SDescrizioneFontName1").toString(), "Arial");
 
     EXPECT_TRUE(QFile::exists(desktop + "/mime/packages/corvalindo.xml"));
     EXPECT_TRUE(QFile::exists(desktop + "/applications/corvalindo.desktop"));

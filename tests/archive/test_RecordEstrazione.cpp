@@ -1,5 +1,7 @@
 #include "archive/LettoreArchivio.h"
 #include "archive/RecordEstrazione.h"
+#include "core/StatisticheArchivio.h"
+#include "support/FileOstili.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -133,6 +135,12 @@ TEST_F(Archivio, AMissingFileFailsAndIsNotCreated)
     EXPECT_FALSE(lettore.prossima(r));
     EXPECT_FALSE(LeggiEstrazioni(percorso).has_value());
     EXPECT_FALSE(QFileInfo::exists(percorso));
+
+    for (FileOstile tipo : fileOstili()) {
+        creaFileOstile(percorso, tipo, EstrazioniMassimeArchivio * RecordEstrazione::Lunghezza + 1);
+        EXPECT_FALSE(LettoreArchivio(percorso).apri()) << nomeFileOstile(tipo);
+        EXPECT_FALSE(LeggiEstrazioni(percorso).has_value()) << nomeFileOstile(tipo);
+    }
 }
 
 TEST_F(Archivio, AnyBytesReadAsDrawsWithoutFailing)

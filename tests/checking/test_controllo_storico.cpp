@@ -1,5 +1,5 @@
 #include "ProvaSpoglio.h"
-#include "StoricoProva.h"
+#include "support/StoricoProva.h"
 
 #include "archive/RecordEstrazione.h"
 #include "checking/ControlloStorico.h"

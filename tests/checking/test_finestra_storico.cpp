@@ -1,6 +1,6 @@
 #include "AzioneModale.h"
 #include "ProvaSpoglio.h"
-#include "StoricoProva.h"
+#include "support/StoricoProva.h"
 
 #include "checking/forms/frmControlloStorico.h"
 #include "core/Globali.h"

@@ -1,8 +1,10 @@
 #include "core/PrompterScriptato.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniHTMLBrowser.h"
+#include "support/FileOstili.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -108,6 +110,14 @@ TEST(FunzioniGeneriche, CopyReplacesTheTargetOnlyWhenItSucceeds)
     ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
     EXPECT_EQ(vecchio.size(), (3 << 20) + 4);
     EXPECT_EQ(mkzCopiaFile(origine, dir.filePath(QStringLiteral("manca/copia.Cvc"))), 1);
+
+    // A pipe or a device is no file to copy: the old target stays.
+    const QString ostile = dir.filePath(QStringLiteral("ostile.Cvc"));
+    for (FileOstile tipo : {FileOstile::Pipe, FileOstile::Zero}) {
+        creaFileOstile(ostile, tipo, 0);
+        EXPECT_EQ(mkzCopiaFile(ostile, destinazione), 1) << nomeFileOstile(tipo);
+        EXPECT_EQ(QFileInfo(destinazione).size(), (3 << 20) + 4) << nomeFileOstile(tipo);
+    }
 }
 
 TEST(FunzioniGeneriche, OverwriteIsAskedOnlyForAnExistingFile)

@@ -1,8 +1,9 @@
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "core/StatisticheArchivio.h"
+#include "support/FileOstili.h"
 
-#include "StoricoProva.h"
+#include "support/StoricoProva.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,20 +120,29 @@ TEST_F(Statistiche, UnreadableFilesGiveTheMessageAndZeroRows)
         bool presente;
     } casi[] = {{"missing", {}, false},
                 {"short", QByteArray(190 * 16 - 1, '\0'), true},
-                {"damaged cycle", QByteArray(189 * 16, '\0') + record({1, 1, 1, std::nanf("")}), true}};
+                {"damaged cycle", QByteArray(189 * 16, '\0') + record({1, 1, 1, std::nanf("")}), true},
+                {"longer than its records", QByteArray(190 * 16 + 1, '\0'), true}};
+    const auto controlla = [&](const std::string &caso) {
+        const Classifica t = ClassificaAmbiDecrescente();
+        ASSERT_EQ(t.size(), 191u) << caso;
+        EXPECT_TRUE(std::all_of(t.begin(), t.end(), [](const RigaClassifica &r) {
+            return r == RigaClassifica{};
+        })) << caso;
+        EXPECT_EQ(installato.prompter.testiMessaggi(),
+                  QStringList{QStringLiteral("Impossibile leggere gli archivi.")})
+            << caso;
+    };
+    for (FileOstile tipo : fileOstili()) {
+        creaFileOstile(dir.filePath(QStringLiteral("Ambi.dat")), tipo, 1024 * 1024);
+        installato.prompter.azzera();
+        controlla(nomeFileOstile(tipo));
+    }
     for (const auto &c : casi) {
         QFile::remove(dir.filePath(QStringLiteral("Ambi.dat")));
         if (c.presente)
             scrivi(QStringLiteral("Ambi.dat"), c.contenuto);
         installato.prompter.azzera();
-        const Classifica t = ClassificaAmbiDecrescente();
-        ASSERT_EQ(t.size(), 191u) << c.caso;
-        EXPECT_TRUE(std::all_of(t.begin(), t.end(), [](const RigaClassifica &r) {
-            return r == RigaClassifica{};
-        })) << c.caso;
-        EXPECT_EQ(installato.prompter.testiMessaggi(),
-                  QStringList{QStringLiteral("Impossibile leggere gli archivi.")})
-            << c.caso;
+        controlla(c.caso);
     }
 }
 
@@ -166,6 +176,12 @@ TEST_F(Statistiche, HistoryLoadsTheNewestDrawsFirstUpToThirtyThousand)
 
     storico(0, 35);
     EXPECT_EQ(CaricaStorico(prime, seconde), 0);
+    for (FileOstile tipo : fileOstili()) {
+        creaFileOstile(dir.filePath(QStringLiteral("Storico.dat")), tipo,
+                       EstrazioniMassimeArchivio * 36 + 36);
+        EXPECT_EQ(NumeroEstrazioniStorico(), 0) << nomeFileOstile(tipo);
+        EXPECT_EQ(CaricaStorico(prime, seconde), 0) << nomeFileOstile(tipo);
+    }
     QFile::remove(dir.filePath(QStringLiteral("Storico.dat")));
     EXPECT_EQ(NumeroEstrazioniStorico(), 0);
     EXPECT_EQ(CaricaStorico(prime, seconde), 0);

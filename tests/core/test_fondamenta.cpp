@@ -5,6 +5,8 @@
 #include "core/NumeroIniziale.h"
 #include "core/PrompterScriptato.h"
 #include "core/Testo1252.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "support/LocaleProcesso.h"
 
 #include <QDir>
 #include <QLocale>
@@ -44,13 +46,50 @@ TEST(NumeroIniziale, ReadsTheLeadingNumberWhateverFollows)
         EXPECT_DOUBLE_EQ(NumeroIniziale(QString::fromUtf8(c.testo)), c.valore) << c.testo;
 }
 
+// What users type into the number boxes ("Trova pagina", the shares, the development set-up, the
+// score selector's range) reads the same on an Italian desktop as under the C locale.
+TEST(NumeroIniziale, TypedNumbersReadTheSameInEveryLocale)
+{
+    const struct
+    {
+        const char *testo;
+        double numero;    // NumeroIniziale
+        float conVirgola; // mkzValoreDecimale, which takes a comma for the point
+    } casi[] = {{"3.5", 3.5, 3.5f},       {"30.4", 30.4, 30.4f},
+                {"3,75", 3, 3.75f},       {"1.234,5", 1.234, 1.234f},
+                {" -0.5e2", -50, -50},    {"+2.5D1", 25, 25},
+                {"0.001", 0.001, 0.001f}, {"12 345.6", 12345.6, 12345.6f},
+                {"&HFF", 255, 255},       {"184.756", 184.756, 184.756f},
+                {"1e400", 0, 0},          {"abc", 0, 0}};
+    for (const char *nome : {"C", "it_IT.UTF-8"}) {
+        LocaleProcesso locale(nome);
+        ASSERT_TRUE(locale.impostato()) << nome << " is missing: tools/setup-debian.sh generates it";
+        const char separatore = std::string(nome) == "C" ? '.' : ',';
+        ASSERT_EQ(LocaleProcesso::separatoreDecimale(), separatore) << nome;
+        for (const auto &c : casi) {
+            EXPECT_DOUBLE_EQ(NumeroIniziale(QString::fromLatin1(c.testo)), c.numero)
+                << nome << ": " << c.testo;
+            EXPECT_FLOAT_EQ(mkzValoreDecimale(QString::fromLatin1(c.testo)), c.conVirgola)
+                << nome << ": " << c.testo;
+        }
+    }
+}
+
 TEST(Testo1252, RoundTripsTheCodePageAndMarksWhatItLacks)
 {
     const QString testo = QStringLiteral("Però € – “ciao” Ž àèìòù");
     EXPECT_EQ(da1252(in1252(testo)), testo);
     EXPECT_EQ(in1252(QStringLiteral("€")), QByteArray("\x80"));
     EXPECT_EQ(in1252(QStringLiteral("Ω")), QByteArray("?"));
-    EXPECT_EQ(da1252(QByteArray("\x81")), QString(QChar(0x81)));
+    EXPECT_TRUE(scrivibileIn1252(testo));
+    EXPECT_FALSE(scrivibileIn1252(QStringLiteral("Sistemi/Ωmega")));
+    // The five codes the page leaves unassigned come back as they were read.
+    const QByteArray nonAssegnati("\x81\x8D\x8F\x90\x9D");
+    EXPECT_EQ(da1252(nonAssegnati), QStringLiteral("\u0081\u008D\u008F\u0090\u009D"));
+    EXPECT_EQ(in1252(da1252(nonAssegnati)), nonAssegnati);
+    EXPECT_TRUE(scrivibileIn1252(da1252(nonAssegnati)));
+    // Other C1 controls are not in the page: their codes hold other characters there.
+    EXPECT_EQ(in1252(QStringLiteral("\u0080\u009F")), QByteArray("??"));
 }
 
 TEST(Casuale, SameStartGivesSameSequenceInRange)

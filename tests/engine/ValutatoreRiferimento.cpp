@@ -538,7 +538,7 @@ bool accettaRiferimento(const clsSistema &s, std::vector<int> numeri, const std:
                 d[size_t(i)] = a[size_t(i) + 1] - a[size_t(i)];
             for (int r = 1; r <= 20; ++r) {
                 const int da = s.CondAndDistanzeEsatteDa(r), al = s.CondAndDistanzeEsatteA(r);
-                if (da + al < 1)
+                if (int64_t(da) + al < 1)
                     continue;
                 int c = 0;
                 for (int i = 1; i <= g - 1; ++i)

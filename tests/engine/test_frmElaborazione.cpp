@@ -1,11 +1,16 @@
+#include "core/Colonna.h"
+#include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "engine/forms/frmElaborazione.h"
 #include "model/clsSistema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +52,43 @@ TEST(frmElaborazione, UnoSviluppoArrivaInFondoSenzaChiedereNulla)
     ASSERT_EQ(pulsanti.size(), 1);
     EXPECT_EQ(pulsanti[0]->text(), QStringLiteral("Chiudi"));
     EXPECT_TRUE(prompter.prompter.domande().isEmpty());
+}
+
+// The archive filter reads the draws of the archive's history in every run the program starts:
+// the count estimate, the trial and the development.
+TEST(frmElaborazione, IlFiltroArchivioLeggeLoStoricoInOgniCorsa)
+{
+    QTemporaryDir archivio;
+    gArchivioPath = archivio.path() + QLatin1Char('/');
+    QFile storico(QDir(archivio.path()).filePath(QStringLiteral("Storico.dat")));
+    ASSERT_TRUE(storico.open(QIODevice::WriteOnly));
+    for (Colonna estrazione : {colonnaDaParole(0x3FF, 0), colonnaDaParole(0, 0x3FF)}) {
+        QByteArray record(36, '\x7F');
+        qToLittleEndian(primaParola(estrazione), record.data());
+        qToLittleEndian(secondaParola(estrazione), record.data() + 2);
+        storico.write(record);
+    }
+    storico.close();
+
+    // Of the 1,001 columns of 1..14, those sharing at most six numbers with the draw 1..10.
+    const int accettate = 210;
+    for (int modo : {0, 1, 2}) {
+        PrompterScriptatoInstallato prompter;
+        clsSistema s;
+        pronosticoDa1A(s, 14);
+        s.setCondAndFiltroArchivioPunti(0x7F);
+        frmElaborazione f;
+        f.Elabora(modo, s);
+        EXPECT_TRUE(prompter.prompter.domande().isEmpty()) << modo;
+        if (modo == 0) {
+            // A random sample: near the true count, far from every column.
+            EXPECT_GT(s.PrevisioneColonneCondizionate(), 0) << modo;
+            EXPECT_LT(s.PrevisioneColonneCondizionate(), 500) << modo;
+        } else {
+            EXPECT_EQ(s.ProspettoColonneCondizionate(), accettate) << modo;
+        }
+    }
+    gArchivioPath.clear();
 }
 
 TEST(frmElaborazione, LaStimaCorreFuoriSchermoESiChiudeDaSola)

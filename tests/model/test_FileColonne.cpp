@@ -4,6 +4,7 @@
 #include "model/ScrittoreFileColonne.h"
 #include "model/clsFileColonneCorvalindo.h"
 #include "model/clsSistema.h"
+#include "support/FileOstili.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,6 +250,13 @@ TEST_F(FileColonne, UnFiltroDaDiscoRifiutatoTieneIlPronosticoEDiceIlPerché)
         const char *nome;
         QString percorso;
     };
+    ASSERT_TRUE(QDir(m_cartella.path()).mkdir(QStringLiteral("Ωmega")));
+    const QString fuoriCodifica =
+        scrivi(QStringLiteral("Ωmega/Valido.Cvc"), fileColonne(2, 0, 2, {1, 0, 0, 0}));
+    const QString zero = percorso(QStringLiteral("Zero.Cvc"));
+    creaFileOstile(zero, FileOstile::Zero, 0);
+    const QString sparso = percorso(QStringLiteral("Sparso.Cvc"));
+    creaFileOstile(sparso, FileOstile::Sparso, DimensioneMassimaFileColonne + 4);
     const std::vector<Caso> casi = {
         {"accorpato",
          scrivi(QStringLiteral("Dodici.Cvc"), fileColonne(3, colonnaDi({1, 2}), 198, {1, 0, 1, 0}))},
@@ -257,6 +265,10 @@ TEST_F(FileColonne, UnFiltroDaDiscoRifiutatoTieneIlPronosticoEDiceIlPerché)
         {"mancante", percorso(QStringLiteral("Manca.Cvc"))},
         {"cartella", m_cartella.path()},
         {"pipe", pipe(QStringLiteral("Pipe.Cvc"))},
+        {"/dev/zero", zero},
+        {"file sparso oltre ogni file colonne", sparso},
+        // A valid file in a folder whose name the system file cannot hold.
+        {"cartella fuori dalla codifica", fuoriCodifica},
     };
     for (const Caso &c : casi) {
         m_prompter.prompter.azzera();
@@ -411,7 +423,79 @@ TEST_F(FileColonne, IlLettoreMascheraLeggeLaSolaCodaERifiutaCiòCheNonÈUnFile)
     EXPECT_EQ(leggiFileColonne(percorso(QStringLiteral("Manca.Cvc"))).errore, ErroreFileColonne::Mancante);
     EXPECT_FALSE(QFile::exists(percorso(QStringLiteral("Manca.Cvc"))));
     EXPECT_EQ(leggiFileColonne(m_cartella.path()).errore, ErroreFileColonne::NonApribile);
-    EXPECT_EQ(leggiFileColonne(pipe(QStringLiteral("Pipe.Cvc"))).errore, ErroreFileColonne::NonApribile);
+    for (FileOstile tipo : fileOstili()) {
+        const QString ostile = percorso(QStringLiteral("Ostile.Cvc"));
+        creaFileOstile(ostile, tipo, DimensioneMassimaFileColonne + 4);
+        EXPECT_EQ(leggiFileColonne(ostile, soloCoda).errore, ErroreFileColonne::NonApribile)
+            << nomeFileOstile(tipo);
+    }
+}
+
+// A file written and started again keeps the old one in place until it is confirmed, as the
+// record search writes each better system; a file that cannot be created says so.
+TEST_F(FileColonne, LoScrittoreTieneIlVecchioFinoAllaConfermaEDiceCosaNonVa)
+{
+    const QString p = scrivi(QStringLiteral("Confermato.Cvc"), "vecchio");
+    ScrittoreFileColonne scrittore(p);
+    CodaFileColonne coda;
+    for (int volta = 1; volta <= 3; ++volta) {
+        ASSERT_TRUE(scrittore.apri());
+        for (int i = 0; i < volta; ++i)
+            scrittore.aggiungi(colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        ASSERT_TRUE(scrittore.scriviCoda(coda));
+        EXPECT_EQ(leggiFileColonne(p).errore, ErroreFileColonne::TroppoCorto) << "still the old file";
+    }
+    EXPECT_EQ(scrittore.errore(), QFileDevice::NoError);
+    ASSERT_TRUE(scrittore.conferma());
+    EXPECT_EQ(leggiFileColonne(p).colonne.size(), 3u);
+    EXPECT_EQ(QDir(m_cartella.path()).entryList(QDir::Files).size(), 1) << "no half-written copy is left";
+
+    ScrittoreFileColonne mancante(percorso(QStringLiteral("Manca/Nuovo.Cvc")));
+    EXPECT_FALSE(mancante.apri());
+    EXPECT_EQ(mancante.errore(), QFileDevice::OpenError);
+    EXPECT_FALSE(mancante.conferma());
+}
+
+// The reader hands the columns over a block at a time, in file order, so a file of any size
+// takes little memory; a caller that can use only so many columns refuses a file of more.
+TEST_F(FileColonne, IlLettoreDaLeColonneABlocchiEdRifiutaPiùColonneDelPossibile)
+{
+    std::vector<Colonna> colonne;
+    ScrittoreFileColonne scrittore(percorso(QStringLiteral("Molte.Cvc")));
+    ASSERT_TRUE(scrittore.apri());
+    for (int i = 0; i < 40000; ++i) {
+        colonne.push_back(colonnaDaParole(uint16_t(i % 1024), uint16_t(i / 1024)));
+        scrittore.aggiungi(colonne.back());
+    }
+    ASSERT_TRUE(scrittore.chiudi(1, 0, 0));
+
+    LettoreFileColonne lettore;
+    ASSERT_EQ(lettore.apri(percorso(QStringLiteral("Molte.Cvc"))), ErroreFileColonne::Nessuno);
+    EXPECT_EQ(lettore.colonne(), 40000);
+    EXPECT_EQ(lettore.coda().numeroColonne, 40000);
+    std::vector<Colonna> lette, blocco;
+    size_t blocchi = 0;
+    do {
+        ASSERT_TRUE(lettore.prossime(blocco, 7000));
+        EXPECT_LE(blocco.size(), 7000u);
+        lette.insert(lette.end(), blocco.begin(), blocco.end());
+        ++blocchi;
+    } while (!blocco.empty());
+    EXPECT_EQ(blocchi, 7u);
+    EXPECT_EQ(lette, colonne);
+    EXPECT_EQ(leggiFileColonne(percorso(QStringLiteral("Molte.Cvc"))).colonne, colonne);
+
+    OpzioniLetturaColonne limitate;
+    limitate.massimoColonne = 39999;
+    EXPECT_EQ(leggiFileColonne(percorso(QStringLiteral("Molte.Cvc")), limitate).errore,
+              ErroreFileColonne::TroppeColonne);
+    limitate.massimoColonne = 40000;
+    EXPECT_TRUE(leggiFileColonne(percorso(QStringLiteral("Molte.Cvc")), limitate).letto());
+    OpzioniLetturaColonne prime;
+    prime.primeColonne = 20000;
+    const FileColonneLetto inizio = leggiFileColonne(percorso(QStringLiteral("Molte.Cvc")), prime);
+    EXPECT_EQ(inizio.colonne, std::vector<Colonna>(colonne.begin(), colonne.begin() + 20000));
+    EXPECT_EQ(inizio.coda.numeroColonne, 40000);
 }
 
 TEST_F(FileColonne, LoScrittoreScriveLaCodaDataERiscriveOScartaSenzaToccareIlVecchio)

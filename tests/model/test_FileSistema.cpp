@@ -3,14 +3,18 @@
 #include "core/Colonna.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
+#include "core/SegnaliProcesso.h"
 #include "model/FileSistema.h"
 #include "model/LettoreSistema.h"
 #include "model/NumeroSpezzato.h"
 #include "model/ScrittoreSistema.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
+#include "support/FileOstili.h"
+#include "support/FileSystemRistretto.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -490,6 +494,20 @@ TEST_F(FileSistema, UnFileMancanteNonVieneCreato)
     EXPECT_TRUE(sistema.Salvato());
 }
 
+TEST_F(FileSistema, PipeDispositiviEFileTroppoGrandiSonoFileIlleggibili)
+{
+    const QString p = percorso(QStringLiteral("Ostile.Cvs"));
+    for (FileOstile tipo : fileOstili()) {
+        creaFileOstile(p, tipo, DimensioneMassimaFileSistema + 1);
+        m_prompter.prompter.azzera();
+        EXPECT_FALSE(apriFileSistema(sistema, p, dati)) << nomeFileOstile(tipo);
+        ASSERT_EQ(m_prompter.prompter.domande().size(), 1) << nomeFileOstile(tipo);
+        EXPECT_EQ(m_prompter.prompter.domande().first().testo,
+                  QStringLiteral("Impossibile aprire il file <%1>!").arg(p))
+            << nomeFileOstile(tipo);
+    }
+}
+
 TEST_F(FileSistema, ColonneFiltroDopoUnaColonnaSvuotataNonSiPerdono)
 {
     for (int c = 1; c <= 5; ++c)
@@ -581,6 +599,40 @@ private:
 };
 
 } // namespace
+
+// A disk that takes only part of the file: the save fails, says so, and the old file stays whole
+// instead of a truncated one taking its place.
+TEST_F(FileSistema, UnSalvataggioTroncatoDalDiscoNonSostituisceIlVecchioFile)
+{
+    scrittureOltreIlLimiteFalliscono();
+    const QString p = percorso(QStringLiteral("Limite.Cvs"));
+    QByteArray vecchio;
+    const auto prepara = [&] {
+        ASSERT_TRUE(salvaFileSistema(sistema, p, true));
+        vecchio = leggiFile(p);
+        sistema.setCommento(QStringLiteral("cambiato"));
+    };
+    const auto prova = [&] {
+        const bool salvato = salvaFileSistema(sistema, p, true);
+        QByteArray visto;
+        QDataStream flusso(&visto, QIODevice::WriteOnly);
+        flusso << salvato << m_prompter.prompter.testiMessaggi() << (leggiFile(p) == vecchio)
+               << vecchio.size();
+        return visto;
+    };
+    const EsitoFiglio esito =
+        inFileSystemRistretto(m_cartella.path(), Ristrettezza::LimiteDimensione, 4096, prepara, prova);
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    bool salvato = true, intatto = false;
+    QStringList messaggi;
+    qsizetype dimensione = 0;
+    QDataStream flusso(esito.dati);
+    flusso >> salvato >> messaggi >> intatto >> dimensione;
+    EXPECT_FALSE(salvato);
+    EXPECT_EQ(messaggi, QStringList{QStringLiteral("Impossibile salvare il file <%1>!").arg(p)});
+    EXPECT_TRUE(intatto);
+    EXPECT_GT(dimensione, 4096) << "the old file must be larger than the limit for the test to tell";
+}
 
 TEST_F(FileSistema, UnDispositivoCheSiRiempieFaFallireLaScrittura)
 {

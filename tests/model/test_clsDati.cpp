@@ -1,5 +1,6 @@
 #include "core/PrompterScriptato.h"
 #include "model/clsDati.h"
+#include "support/FileOstili.h"
 
 #include <QDate>
 #include <QDir>
@@ -130,6 +131,7 @@ TEST(DatiSettimanali, BadFilesLeaveTheDefaults)
         int taglio;
     } casi[] = {{"cut after line 200", -1, "", 200},
                 {"empty", -1, "", 0},
+                {"one line short, its last ended by CR LF", -1, "", 433},
                 {"winning number beyond 32 bits", 8, "3000000000", 434},
                 {"weight beyond 16 bits", 40, "40000", 434},
                 {"last weight beyond 16 bits", 433, "-32769", 434}};
@@ -144,10 +146,37 @@ TEST(DatiSettimanali, BadFilesLeaveTheDefaults)
         EXPECT_FALSE(leggiDatiSettimanali(percorso, d)) << c.caso;
         EXPECT_EQ(d, predefiniti) << c.caso;
     }
+    for (FileOstile ostile : fileOstili()) {
+        creaFileOstile(percorso, ostile, 64 * 1024 * 1024);
+        clsDati d;
+        d.setConcorsoOra(QStringLiteral("già cambiato"));
+        EXPECT_FALSE(leggiDatiSettimanali(percorso, d)) << nomeFileOstile(ostile);
+        EXPECT_EQ(d, predefiniti) << nomeFileOstile(ostile);
+    }
     clsDati d;
     EXPECT_FALSE(leggiDatiSettimanali(dir.filePath(QStringLiteral("manca.dat")), d));
     EXPECT_EQ(d, predefiniti);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("manca.dat"))));
+}
+
+// The object drops a winning number beyond 16 bits and keeps what it held; the reading goes on
+// and resets nothing, since the file is not refused.
+TEST(DatiSettimanali, AWinningNumberBeyond16BitsKeepsTheValueHeldBefore)
+{
+    QTemporaryDir dir;
+    const QString percorso = dir.filePath(QStringLiteral("Corvalindo.dat"));
+    QStringList r = righeValide();
+    r[4] = QStringLiteral("70000");
+    r[13] = QStringLiteral("-40000");
+    scrivi(percorso, r);
+    clsDati d;
+    d.setColonnaVincente(2, 17);
+    d.setColonnaVincente(11, 3);
+    ASSERT_TRUE(leggiDatiSettimanali(percorso, d));
+    EXPECT_EQ(d.ColonnaVincente(2), 17);
+    EXPECT_EQ(d.ColonnaVincente(11), 3);
+    EXPECT_EQ(d.ColonnaVincente(1), 6);
+    EXPECT_EQ(d.PicchettoValore(20, 20), 420);
 }
 
 TEST(DatiSettimanali, ProgramWideObjectUsesTheDataFolderAndReportsAFailedSave)

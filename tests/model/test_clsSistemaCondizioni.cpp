@@ -90,6 +90,31 @@ TEST(CondizioniAnd, ValoriCheUnaColonnaNonPuòToccareNonImpostanoIlTipo)
     EXPECT_FALSE(s.CondizioniFlagAND(11));
 }
 
+// The engine keeps a row in its run by the same rule: the sum of the stored values, in 64 bits.
+TEST(CondizioniAnd, LeRigheContanoPerLaSommaDeiLoroValoriComeStanno)
+{
+    const struct
+    {
+        int32_t a, b;
+        bool impostato;
+    } casi[] = {{INT32_MAX, 1, true},
+                {INT32_MAX, INT32_MAX, true},
+                {5, -5, false},
+                {INT32_MIN, INT32_MAX, false},
+                {-3, 4, true}};
+    for (const auto &c : casi) {
+        clsSistema s;
+        s.setCondAndSommaNumeriPuntiMin(0, c.a);
+        s.setCondAndSommaNumeriRecuperiMax(0, c.b);
+        EXPECT_EQ(s.CondizioniFlagAND(7), c.impostato) << c.a << " + " << c.b;
+        clsSistema d;
+        d.setCondAndDistanzeEsatteDa(1, c.a);
+        d.setCondAndDistanzeEsatteA(1, c.b);
+        d.setCondAndDistanzeEsattePunti(1, 1);
+        EXPECT_EQ(d.CondizioniFlagAND(12), c.impostato) << c.a << " + " << c.b;
+    }
+}
+
 TEST(CondizioniAnd, InterruttoreSpentoTogliendoIlTipoDalleCondizioniInVigore)
 {
     clsSistema s;

@@ -1,8 +1,13 @@
 #include "print/document/VPDisegno.h"
 #include "print/document/VPDocumento.h"
 #include "print/document/VPRegistrazione.h"
+#include "print/document/VPStampaProgressiva.h"
+#include "print/document/VPStampanti.h"
 
+#include <QBuffer>
 #include <QFontInfo>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -371,4 +376,117 @@ TEST(VPDocumento, SlipPrintingTurnsTextAndMovesThePageOrigin)
     const QImage img = VPDisegno(d).immagine(1, 72);
     EXPECT_EQ(QColor(img.pixel(108, 108)), QColor(Qt::red)); // drawn 1000 twips up and left
     EXPECT_EQ(QColor(img.pixel(150, 150)), QColor(Qt::white));
+}
+
+TEST(VPDocumento, FinishedPagesGoToTheirDestinationAndLeaveTheDocument)
+{
+    VPDocumento d;
+    QList<int> consegnate;
+    QList<qsizetype> elementi;
+    d.setDestinazionePagine([&](int p) {
+        consegnate << p;
+        elementi << qsizetype(d.pagine()[size_t(p) - 1].elementi.size());
+    });
+    d.setFooter(QStringLiteral("|Pagina %d|"));
+    d.StartDoc();
+    d.Text(QStringLiteral("uno"));
+    d.NewPage();
+    EXPECT_EQ(consegnate, QList<int>{1});
+    d.Text(QStringLiteral("due"));
+    d.DrawCircle(2000, 2000, 100);
+    d.EndDoc();
+    EXPECT_EQ(consegnate, (QList<int>{1, 2}));
+    EXPECT_EQ(elementi, (QList<qsizetype>{2, 3})) << "each page whole, its footer included";
+    EXPECT_EQ(d.PageCount(), 2);
+    for (const VPPagina &p : d.pagine())
+        EXPECT_EQ(p.elementi.capacity(), 0u) << "nothing of a printed page stays in memory";
+}
+
+TEST(VPDocumento, ABoxOfNoHeightFitsItsLines)
+{
+    VPDocumento d;
+    d.StartDoc();
+    d.TextBox(QStringLiteral("uno\ndue\ntre"), 1000, 1000, 4000, 0, true);
+    d.EndDoc();
+    const auto &el = d.pagine()[0].elementi;
+    ASSERT_EQ(el.size(), 2u);
+    EXPECT_EQ(el[0].tipo, VPElemento::Rettangolo);
+    EXPECT_NEAR(el[0].h, 3 * d.TextHeight(QStringLiteral("x")), 0.01);
+    EXPECT_FLOAT_EQ(el[1].h, el[0].h);
+}
+
+TEST(VPDocumento, AMarginIsRefusedOnlyWhenItLeavesNoRoomBesideTheOtherOne)
+{
+    VPDocumento d;
+    ASSERT_TRUE(d.setPaperSize(QPageSize::A4));
+    d.setMarginRight(1440);
+    EXPECT_TRUE(d.setMarginLeft(10000)) << "a slip printer's margin passes the middle of the sheet";
+    EXPECT_FALSE(d.setMarginLeft(d.PageWidth() - 1440));
+    EXPECT_DOUBLE_EQ(d.MarginLeft(), 10000);
+    EXPECT_FALSE(d.setMarginRight(2000));
+    EXPECT_TRUE(d.setMarginTop(15000));
+    EXPECT_FALSE(d.setMarginBottom(d.PageHeight() - 15000));
+}
+
+TEST(VPDocumento, ThePdfPrinterIsOneMorePrinterAndBinsMapToPaperSources)
+{
+    EXPECT_EQ(VPStampantiConPdf().last(), VPStampantePdf());
+    VPDocumento d;
+    EXPECT_TRUE(d.setDevice(VPStampantePdf()));
+    const struct
+    {
+        int cassetto;
+        std::optional<QPrinter::PaperSource> sorgente;
+    } casi[] = {{1, QPrinter::OnlyOne}, {2, QPrinter::Lower},     {4, QPrinter::Manual},
+                {7, QPrinter::Auto},    {14, QPrinter::Cassette}, {15, QPrinter::FormSource},
+                {0, std::nullopt},      {12, std::nullopt},       {260, std::nullopt}};
+    for (const auto &c : casi) {
+        EXPECT_EQ(VPSorgenteCarta(c.cassetto), c.sorgente) << c.cassetto;
+        if (c.sorgente) {
+            EXPECT_EQ(VPCassettoDaSorgente(*c.sorgente), c.cassetto) << c.cassetto;
+        }
+    }
+    d.setPaperBin(4);
+    d.setOrientation(VP::Orizzontale);
+    QPrinter stampante;
+    VPDisegno::preparaStampante(stampante, d);
+    EXPECT_EQ(stampante.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(stampante.pageLayout().orientation(), QPageLayout::Landscape);
+
+    VPDocumento letto;
+    VPDisegno::leggiStampante(stampante, letto);
+    EXPECT_EQ(letto.Device(), VPStampantePdf());
+    EXPECT_EQ(letto.Orientation(), VP::Orizzontale);
+}
+
+TEST(VPStampaProgressiva, PrintsEachPageAsItIsFinishedAndKeepsTheFirstFailure)
+{
+    QBuffer buffer;
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    {
+        VPDocumento d;
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(VPDisegno::layoutPagina(d));
+        VPStampaProgressiva stampa(d, pdf);
+        d.StartDoc();
+        for (int p = 1; p <= 3; ++p) {
+            if (p > 1)
+                d.NewPage();
+            d.Text(QStringLiteral("Pagina %1").arg(p));
+            EXPECT_EQ(stampa.pagineStampate(), p - 1);
+        }
+        d.EndDoc();
+        EXPECT_TRUE(stampa.fine());
+        EXPECT_EQ(stampa.pagineStampate(), 3);
+    }
+    EXPECT_TRUE(buffer.data().startsWith("%PDF"));
+
+    VPDocumento d;
+    QPdfWriter pdf(QStringLiteral("/cartella-che-non-esiste/schedine.pdf"));
+    VPStampaProgressiva stampa(d, pdf);
+    d.StartDoc();
+    d.Text(QStringLiteral("Pagina"));
+    d.EndDoc();
+    EXPECT_FALSE(stampa.fine());
+    EXPECT_EQ(stampa.errore(), QStringLiteral("La stampante non accetta la stampa."));
 }

@@ -129,8 +129,8 @@ TEST_F(frmMainTest, TheToolbarMirrorsItsMenuCommands)
 TEST_F(frmMainTest, ANewSystemShowsItsStateOnEveryControl)
 {
     frmMain &f = finestra();
-    EXPECT_EQ(f.windowTitle(), "Ombracolino Corvalindo - Release " + versioneProgramma());
-    EXPECT_EQ(figlio<QLabel>("lblVersione")->text(), "Release " + versioneProgramma());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Ombracolino Corvalindo - Release 2.0.2"));
+    EXPECT_EQ(figlio<QLabel>("lblVersione")->text(), QStringLiteral("Release 2.0.2"));
     EXPECT_TRUE(f.sistema().Salvato());
     EXPECT_TRUE(f.sistema().MaiSalvato());
     EXPECT_FALSE(azione("mnuFileSalva")->isEnabled());

@@ -1,5 +1,5 @@
 #include "AzioneModale.h"
-#include "StoricoProva.h"
+#include "support/StoricoProva.h"
 
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"

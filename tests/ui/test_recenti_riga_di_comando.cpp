@@ -1,4 +1,6 @@
 #include "core/FiltriDialogo.h"
+#include "model/FileSistema.h"
+#include "support/FileOstili.h"
 #include "ui/main/logica/MenuRecenti.h"
 #include "ui/main/logica/RegolaSfondo.h"
 #include "ui/main/logica/RigaDiComandoMain.h"
@@ -74,6 +76,11 @@ TEST(RigaDiComandoMain, TheBankTypeIsRecordFourOfTheFile)
     const Instradamento illeggibile = instradaRigaDiComando(dir.filePath("manca.Cvb"), &TipoBancoDaFile);
     EXPECT_EQ(illeggibile.destinazione, Instradamento::Banco) << "the bank tool says what is wrong with it";
     EXPECT_EQ(illeggibile.tipoBanco, 1);
+    // Given on the command line, a pipe or a device must not hold up the start.
+    for (FileOstile tipo : fileOstili()) {
+        creaFileOstile(banco, tipo, DimensioneMassimaFileSistema + 1);
+        EXPECT_EQ(TipoBancoDaFile(banco), -1) << nomeFileOstile(tipo);
+    }
 }
 
 TEST(FiltriDialogo, StoredFiltersBecomeQtFiltersMatchingEveryCase)

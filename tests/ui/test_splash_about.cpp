@@ -1,5 +1,4 @@
 #include "core/Globali.h"
-#include "core/avvio/Versione.h"
 #include "core/forms/frmAbout.h"
 #include "core/forms/frmSplash.h"
 
@@ -15,7 +14,7 @@ TEST(frmSplash, ShowsTheReleaseAndEveryStatusAtOnceThenClosesItselfASecondAfterR
     QPointer<frmSplash> splash = new frmSplash;
     splash->RunMe();
     EXPECT_TRUE(splash->isVisible());
-    EXPECT_EQ(splash->versione(), "Release " + versioneProgramma());
+    EXPECT_EQ(splash->versione(), QStringLiteral("Release 2.0.2"));
     EXPECT_EQ(splash->operazione(), "Inizializzazione in corso...");
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
@@ -47,7 +46,7 @@ TEST(frmAbout, ShowsProductVersionAndSiteAndEscClosesIt)
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.windowTitle(), "Informazioni su Ombracolino Corvalindo");
     EXPECT_EQ(about.findChild<QLabel *>("lblTitle")->text(), "Ombracolino Corvalindo");
-    EXPECT_EQ(about.findChild<QLabel *>("lblVersion")->text(), "Versione " + versioneProgramma());
+    EXPECT_EQ(about.findChild<QLabel *>("lblVersion")->text(), QStringLiteral("Versione 2.0.2"));
     EXPECT_EQ(about.findChild<QLabel *>("lblSito")->text(), gSitoWeb);
     EXPECT_FALSE(about.findChild<QLabel *>("lblDisclaimer")->text().isEmpty());
 }

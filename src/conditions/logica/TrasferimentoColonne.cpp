@@ -17,6 +17,8 @@ bool TrasferimentoColonne::importa(QuadroFiltro &quadro)
         return false;
     OpzioniLetturaColonne opzioni;
     opzioni.conteggio = ConteggioRecord::ColonneArrotondatePari;
+    // No more than the board can hold, however large the file.
+    opzioni.primeColonne = quadro.capacita();
     const FileColonneLetto file = leggiFileColonne(percorso, opzioni);
     if (!file.letto()) {
         Prompter::get().messaggio(descrizioneErrore(file.errore), Prompter::SoloOk, Prompter::Critico,

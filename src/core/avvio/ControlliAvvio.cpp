@@ -1,5 +1,8 @@
 #include "core/avvio/ControlliAvvio.h"
 
+#include "core/FileRegolare.h"
+#include "core/StatisticheArchivio.h"
+
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -67,8 +70,10 @@ qint64 minutiTrascorsi(double dataPrecedente, const QDateTime &adesso)
 
 bool aggiornamentoDovuto(int minuti, const QString &percorsoUpdateDat, const QDateTime &adesso)
 {
-    QFile file(percorsoUpdateDat);
-    if (!file.open(QIODevice::ReadOnly))
+    // A few records of dates; the update check only keeps the first.
+    constexpr qint64 dimensioneMassima = 64 * 1024;
+    QFile file;
+    if (apriFileRegolare(file, percorsoUpdateDat, dimensioneMassima) != EsitoFileRegolare::Aperto)
         return true;
     const QByteArray record = file.read(8);
     if (record.size() != 8)
@@ -96,6 +101,8 @@ bool StatisticheComplete(const QString &archivioPath)
 
 bool archivioLeggibile(const QString &archivioPath)
 {
-    QFile file(archivioPath + QStringLiteral("Estrazioni.dat"));
-    return file.open(QIODevice::ReadOnly);
+    // Records of 61 bytes, one a draw.
+    QFile file;
+    return apriFileRegolare(file, archivioPath + QStringLiteral("Estrazioni.dat"),
+                            EstrazioniMassimeArchivio * 61) == EsitoFileRegolare::Aperto;
 }

@@ -1,9 +1,10 @@
 #include "core/avvio/RegistrazioneTipiFile.h"
 
+#include "core/FileRegolare.h"
+#include "core/SalvaFile.h"
 #include "core/avvio/TipiFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
@@ -30,17 +31,13 @@ void RegistrazioneTipiFile::eseguiSeInstallato(const QString &programma, const Q
 
 bool RegistrazioneTipiFile::scriviSeDiverso(const QString &percorso, const QByteArray &contenuto)
 {
-    QFile attuale(percorso);
-    if (attuale.open(QIODevice::ReadOnly) && attuale.readAll() == contenuto)
+    // Nothing longer than the new content can equal it.
+    if (leggiFileRegolare(percorso, contenuto.size()) == contenuto)
         return false;
-    attuale.close();
     if (!QDir().mkpath(QFileInfo(percorso).absolutePath()))
         return false;
     QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(contenuto);
-    return file.commit();
+    return apriPerSalvare(file) && file.write(contenuto) == contenuto.size() && file.commit();
 }
 
 bool RegistrazioneTipiFile::registra()

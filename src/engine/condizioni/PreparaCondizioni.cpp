@@ -49,8 +49,7 @@ void PreparaCondizioni::prepara(const clsSistema &s, VerificaColonna &v)
     v.faseAnd = s.CondizioniFlagVeroAND(0);
     std::vector<Colonna> estrazioni;
     if (v.faseAnd && s.CondizioniFlagVeroAND(FiltroArchivio)) {
-        if (caricaEstrazioni)
-            estrazioni = caricaEstrazioni();
+        estrazioni = caricaEstrazioni ? caricaEstrazioni() : estrazioniStorico();
         archivioDisabilitato = estrazioni.empty();
     }
     preparaRecuperi(s, v);
@@ -266,7 +265,7 @@ void PreparaCondizioni::preparaDistanze(const clsSistema &s, VerificaColonna &v)
     for (int r = 1; r <= 20; ++r) {
         const int da = s.CondAndDistanzeEsatteDa(r);
         const int a = s.CondAndDistanzeEsatteA(r);
-        if (da + a >= 1)
+        if (distanzaEsattaImpostata(da, a))
             p.esatte.push_back({da, a,
                                 terna(s.CondAndDistanzeEsattePunti(r), s.CondAndDistanzeEsatteRecuperi(r),
                                       s.CondAndDistanzeEsatteLivello(r))});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Colonna.h"
+#include "engine/condizioni/EstrazioniStorico.h"
 #include "engine/condizioni/ProvaFiltroArchivio.h"
 #include "engine/condizioni/VerificaColonna.h"
 
@@ -14,7 +15,7 @@ class clsSistema;
 struct PreparaCondizioni
 {
     // The stored draws, newest first; empty when the archive cannot be read.
-    std::function<std::vector<Colonna>()> caricaEstrazioni;
+    std::function<std::vector<Colonna>()> caricaEstrazioni = estrazioniStorico;
     // How many candidates the run expects, and the numbers they may hold: the archive filter
     // chooses its counting method from them.
     double candidatiPrevisti = 0;

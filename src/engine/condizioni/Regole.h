@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/RegoleImpostazioni.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +27,7 @@ struct Intervallo
     int recuperiMax = 0;
     int livello = 0;
 
-    bool usato() const { return puntiMin + puntiMax + recuperiMin + recuperiMax >= 1; }
+    bool usato() const { return rigaIntervalloImpostata(puntiMin, puntiMax, recuperiMin, recuperiMax); }
 };
 
 inline constexpr int numeroLivelli = 26;

@@ -28,8 +28,8 @@ UpDown::UpDown(QLineEdit *casella, int minimo, int massimo, QWidget *parent)
     su->setObjectName(QStringLiteral("su"));
     auto *giu = freccia(Qt::DownArrow, this);
     giu->setObjectName(QStringLiteral("giu"));
-    connect(su, &QToolButton::clicked, this, [this] { passo(1); });
-    connect(giu, &QToolButton::clicked, this, [this] { passo(-1); });
+    connect(su, &QToolButton::clicked, this, [this] { passo(m_passoFrecce); });
+    connect(giu, &QToolButton::clicked, this, [this] { passo(-m_passoFrecce); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

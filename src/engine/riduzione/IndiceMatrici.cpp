@@ -1,9 +1,10 @@
 #include "engine/riduzione/IndiceMatrici.h"
 
 #include "core/Arrotonda.h"
+#include "core/FileRegolare.h"
+#include "core/SalvaFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -47,25 +48,15 @@ QByteArray RecordMatrice::inByte() const
 
 namespace {
 
-// The whole contents of a regular file; nothing when it is missing or cannot be read. A path
-// naming a pipe or a device is not read.
-std::optional<QByteArray> contenutoFile(const QString &percorso)
-{
-    if (!QFileInfo(percorso).isFile())
-        return std::nullopt;
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray dati = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return dati;
-}
+// Far more matrices than a library ships or a user adds.
+constexpr qint64 massimoMatrici = 1'000'000;
+// The largest matrix over 20 positions has a row for each of the 184,756 sets of ten.
+constexpr qint64 massimoRigheMatrice = 184756;
 
 bool scriviFile(const QString &percorso, const QByteArray &dati)
 {
     QSaveFile file(percorso);
-    return file.open(QIODevice::WriteOnly) && file.write(dati) == dati.size() && file.commit();
+    return apriPerSalvare(file) && file.write(dati) == dati.size() && file.commit();
 }
 
 // The positions of one row, or nothing when one lies outside 1..numeri or repeats.
@@ -101,7 +92,7 @@ std::optional<std::vector<RigaMatrice>> righeDa(const QByteArray &dati, qsizetyp
 std::optional<std::vector<RecordMatrice>> leggiIndiceMatrici(const QString &percorso,
                                                              ConteggioIndice conteggio)
 {
-    std::optional<QByteArray> dati = contenutoFile(percorso);
+    std::optional<QByteArray> dati = leggiFileRegolare(percorso, massimoMatrici * RecordMatrice::lunghezza);
     if (!dati)
         return std::nullopt;
     qsizetype quanti = dati->size() / RecordMatrice::lunghezza;
@@ -130,8 +121,9 @@ std::optional<std::vector<RigaMatrice>> leggiRigheMatrice(const QString &percors
 {
     if (record.colonne < 1 || record.tipoGiocata < 1 || record.tipoGiocata > lunghezzaRigaMatrice)
         return std::nullopt;
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (apriFileRegolare(file, percorso, massimoRigheMatrice * lunghezzaRigaMatrice) !=
+        EsitoFileRegolare::Aperto)
         return std::nullopt;
     const qint64 serve = qint64(record.colonne) * lunghezzaRigaMatrice;
     if (file.size() < serve)
@@ -145,7 +137,8 @@ std::optional<std::vector<RigaMatrice>> leggiRigheMatrice(const QString &percors
 RigheMatriceLette leggiTutteLeRigheMatrice(const QString &percorso, int posizioni, int numeri)
 {
     RigheMatriceLette letta;
-    const std::optional<QByteArray> dati = contenutoFile(percorso);
+    const std::optional<QByteArray> dati =
+        leggiFileRegolare(percorso, massimoRigheMatrice * lunghezzaRigaMatrice);
     if (!dati) {
         letta.errore = ErroreRigheMatrice::NonApribile;
         return letta;

@@ -32,12 +32,14 @@ uint8_t esito(Colonna uscita, const std::vector<Colonna> &ridotte)
 }
 
 // The scored files must hold whole records only: a file cut inside a record is refused
-// rather than have a torn column scored.
-std::optional<FileColonneLetto> leggiColonne(const QString &percorso, bool conCoda)
+// rather than have a torn column scored. Neither is read past the columns the calculation
+// can take: the reduced system's, or every column of an integral development of 20 numbers.
+std::optional<FileColonneLetto> leggiColonne(const QString &percorso, bool conCoda, int64_t massimo)
 {
     OpzioniLetturaColonne opzioni;
     opzioni.conCoda = conCoda;
     opzioni.conteggio = ConteggioRecord::Esatto;
+    opzioni.massimoColonne = massimo;
     FileColonneLetto file = leggiFileColonne(percorso, opzioni);
     if (!file.letto())
         return std::nullopt;
@@ -104,9 +106,10 @@ TabellaVincite CalcolaVinciteGarantite(const std::vector<Colonna> &ridotte,
 TabellaVincite CalcolaVinciteGarantite(const QString &fileRidotto, const QString &fileIntegrale, bool conCoda,
                                        int esatti, int &errore)
 {
-    const auto ridotte = leggiColonne(fileRidotto, true);
+    const auto ridotte = leggiColonne(fileRidotto, true, massimoColonneRidotte);
     const bool accorpate = ridotte && ridotte->coda.flagAccorpamento > 0;
-    const auto integrali = ridotte && !accorpate ? leggiColonne(fileIntegrale, conCoda) : std::nullopt;
+    const auto integrali =
+        ridotte && !accorpate ? leggiColonne(fileIntegrale, conCoda, binomiale(20, 10)) : std::nullopt;
     // An unreadable file goes through the same refusal as an uncomputable table.
     return CalcolaVinciteGarantite(integrali ? ridotte->colonne : std::vector<Colonna>{},
                                    integrali ? integrali->colonne : std::vector<Colonna>{}, esatti, errore);

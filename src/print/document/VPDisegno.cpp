@@ -1,5 +1,7 @@
 #include "print/document/VPDisegno.h"
 
+#include "print/document/VPStampanti.h"
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -112,13 +114,33 @@ QImage VPDisegno::immagine(int pagina, double puntiPerPollice)
 
 void VPDisegno::preparaStampante(QPrinter &stampante, const VPDocumento &documento)
 {
-    if (!documento.Device().isEmpty() && stampante.outputFormat() == QPrinter::NativeFormat)
+    if (documento.Device() == VPStampantePdf())
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+    else if (!documento.Device().isEmpty() && stampante.outputFormat() == QPrinter::NativeFormat)
         stampante.setPrinterName(documento.Device());
+    if (const auto sorgente = VPSorgenteCarta(documento.PaperBin()))
+        stampante.setPaperSource(*sorgente);
     stampante.setFullPage(true);
-    stampante.setPageLayout(QPageLayout(QPageSize(QPageSize::PageSizeId(documento.PaperSize())),
-                                        documento.Orientation() == VP::Orizzontale ? QPageLayout::Landscape
-                                                                                   : QPageLayout::Portrait,
-                                        QMarginsF(0, 0, 0, 0)));
+    stampante.setPageLayout(layoutPagina(documento));
+}
+
+QPageLayout VPDisegno::layoutPagina(const VPDocumento &documento)
+{
+    return QPageLayout(QPageSize(QPageSize::PageSizeId(documento.PaperSize())),
+                       documento.Orientation() == VP::Orizzontale ? QPageLayout::Landscape
+                                                                  : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+void VPDisegno::leggiStampante(const QPrinter &stampante, VPDocumento &documento)
+{
+    documento.setDevice(stampante.outputFormat() == QPrinter::PdfFormat ? VPStampantePdf()
+                                                                        : stampante.printerName());
+    if (const int cassetto = VPCassettoDaSorgente(stampante.paperSource()); cassetto > 0)
+        documento.setPaperBin(cassetto);
+    documento.setPaperSize(int(stampante.pageLayout().pageSize().id()));
+    documento.setOrientation(stampante.pageLayout().orientation() == QPageLayout::Landscape ? VP::Orizzontale
+                                                                                            : VP::Verticale);
 }
 
 bool VPDisegno::stampa(QPrinter &stampante, int da, int a)

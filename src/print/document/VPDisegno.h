@@ -7,6 +7,7 @@
 #include <QImage>
 #include <memory>
 
+class QPageLayout;
 class QPainter;
 class QPrinter;
 class QSvgRenderer;
@@ -23,8 +24,14 @@ public:
     void disegnaPagina(QPainter &painter, int pagina);
     // Page from 1 at the given resolution, on white paper.
     QImage immagine(int pagina, double puntiPerPollice);
-    // Gives the printer the document's paper and orientation, and its printer when one is set.
+    // The document's paper and orientation with no margins: pages are drawn on the whole sheet.
+    static QPageLayout layoutPagina(const VPDocumento &documento);
+    // Gives the printer the document's paper, bin and orientation, and its printer when one is
+    // set (the PDF printer makes it write a PDF file).
     static void preparaStampante(QPrinter &stampante, const VPDocumento &documento);
+    // Takes back what a printer dialog chose: printer (a file output is the PDF printer), bin,
+    // paper and orientation; a setting the document refuses keeps its value.
+    static void leggiStampante(const QPrinter &stampante, VPDocumento &documento);
     // Prints pages da to a (0 = the last); false when the printer could not be started.
     bool stampa(QPrinter &stampante, int da = 1, int a = 0);
     bool salvaPdf(const QString &percorso);

@@ -38,7 +38,7 @@ VPDocumento::~VPDocumento() = default;
 
 bool VPDocumento::setDevice(const QString &nome)
 {
-    if (!nome.isEmpty() && !VPStampantiInstallate().contains(nome))
+    if (!nome.isEmpty() && nome != VPStampantePdf() && !VPStampantiInstallate().contains(nome))
         return false;
     m_device = nome;
     return true;
@@ -80,9 +80,9 @@ double VPDocumento::PageHeight() const
     return m_orientation == VP::Orizzontale ? s.width() : s.height();
 }
 
-bool VPDocumento::setMargine(double &margine, double twips, double lato)
+bool VPDocumento::setMargine(double &margine, double twips, double libero)
 {
-    if (!(twips >= 0) || twips >= lato / 2)
+    if (!(twips >= 0) || twips >= libero)
         return false;
     margine = twips;
     return true;
@@ -90,19 +90,19 @@ bool VPDocumento::setMargine(double &margine, double twips, double lato)
 
 bool VPDocumento::setMarginLeft(double twips)
 {
-    return setMargine(m_marginLeft, twips, PageWidth());
+    return setMargine(m_marginLeft, twips, PageWidth() - m_marginRight);
 }
 bool VPDocumento::setMarginRight(double twips)
 {
-    return setMargine(m_marginRight, twips, PageWidth());
+    return setMargine(m_marginRight, twips, PageWidth() - m_marginLeft);
 }
 bool VPDocumento::setMarginTop(double twips)
 {
-    return setMargine(m_marginTop, twips, PageHeight());
+    return setMargine(m_marginTop, twips, PageHeight() - m_marginBottom);
 }
 bool VPDocumento::setMarginBottom(double twips)
 {
-    return setMargine(m_marginBottom, twips, PageHeight());
+    return setMargine(m_marginBottom, twips, PageHeight() - m_marginTop);
 }
 
 static bool coloreValido(long c)
@@ -188,6 +188,10 @@ void VPDocumento::chiudiPagina()
         return;
     intestazioni(m_pagine.back(), int(m_pagine.size()));
     m_paginaAperta = false;
+    if (m_destinazione) {
+        m_destinazione(int(m_pagine.size()));
+        std::vector<VPElemento>().swap(m_pagine.back().elementi);
+    }
 }
 
 void VPDocumento::intestazioni(VPPagina &p, int numero)
@@ -348,16 +352,19 @@ void VPDocumento::Text(const QString &testo)
 
 void VPDocumento::TextBox(const QString &testo, double x, double y, double w, double h, bool bordato)
 {
+    const VPMisureFont &misure = m_metriche.misure(m_font);
+    const QStringList righe = misure.righe(testo, std::max(1.0, w));
+    if (h <= 0)
+        h = double(righe.size()) * misure.interlinea();
     if (bordato)
         DrawRectangle(x, y, x + w, y + h);
-    const VPMisureFont &misure = m_metriche.misure(m_font);
     VPElemento e;
     e.tipo = VPElemento::Testo;
     e.x = float(x);
     e.y = float(y);
     e.w = float(w);
     e.h = float(h);
-    e.testo = misure.righe(testo, std::max(1.0, w)).join(QLatin1Char('\n'));
+    e.testo = righe.join(QLatin1Char('\n'));
     e.risorsa = indiceFont(m_font);
     e.colore = VP::coloreDaLong(m_textColor);
     e.allineamento = uint8_t(m_textAlign);

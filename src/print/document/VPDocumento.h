@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -132,12 +133,20 @@ public:
     // A pass that only counts pages: the layout is the same, nothing drawn is kept.
     void setSoloPaginazione(bool v) { m_soloPaginazione = v; }
     bool soloPaginazione() const { return m_soloPaginazione; }
+    // Hands every page, from 1, to the destination as soon as it is finished (header and footer
+    // included) and then drops what it holds, so that a long job keeps one page in memory.
+    // Without a destination the pages stay recorded.
+    void setDestinazionePagine(std::function<void(int pagina)> destinazione)
+    {
+        m_destinazione = std::move(destinazione);
+    }
 
     // Text in the current font and text colour at the current position, broken to the right
     // margin and across pages; the position ends below it, at the left margin. Text at an angle
     // is printed as it is, turned about the current position.
     void Text(const QString &testo);
     // Text in a box, aligned by TextAlign; optionally outlined and filled. The position stays.
+    // A height of 0 or less fits the box to the text's lines.
     void TextBox(const QString &testo, double x, double y, double w, double h, bool bordato = false);
     double TextWidth(const QString &testo);
     double TextHeight(const QString &testo);
@@ -178,7 +187,8 @@ private:
     void aggiungi(VPElemento e);
     void forma(VPElemento::Tipo tipo, double sinistra, double alto, double destra, double basso);
     void posaTabella(const VPTabella &t);
-    bool setMargine(double &margine, double twips, double lato);
+    // A margin is refused when it leaves no room beside the opposite one.
+    bool setMargine(double &margine, double twips, double libero);
 
     QString m_device;
     int m_paperBin = 0;
@@ -208,4 +218,5 @@ private:
     QHash<QString, int> m_indiciImmagine;
     std::unique_ptr<VPTabella> m_tabella;
     VPMetriche m_metriche;
+    std::function<void(int)> m_destinazione;
 };

@@ -1,6 +1,22 @@
 #pragma once
 
+#include <QPrinter>
 #include <QStringList>
+
+#include <optional>
 
 // The names of the printers installed on this machine, as page records name them.
 QStringList VPStampantiInstallate();
+
+// The printer that writes a PDF file, offered beside the installed ones where a job is sent
+// at once (slips): the job asks for the file's name.
+QString VPStampantePdf();
+// The installed printers, then the PDF printer.
+QStringList VPStampantiConPdf();
+
+// A record's paper bin as the print system knows it: the bin numbers of the classic print
+// drivers (1 the upper bin, 7 automatic, 14 a cassette...); empty for a bin it has no name for,
+// which leaves the printer's own choice.
+std::optional<QPrinter::PaperSource> VPSorgenteCarta(int cassetto);
+// The other way round; 0 (no bin) for a source without a classic number.
+int VPCassettoDaSorgente(QPrinter::PaperSource sorgente);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/ImpostazioniVP.h"
+#include "core/ImpostazioniVPSK.h"
 #include "print/document/VPDocumento.h"
 
-// Moving a page record between the profiles, a print document and another record.
+// Moving a page record or a slip-printer record between the profiles, a print document and
+// another record.
 
 // Reads a new document's page set-up (the default printer, its paper and the program's
 // default fonts and margins) into fields 1 to 24; the table styles stay as they were.
@@ -18,3 +20,17 @@ void VPCopiaImpostazioni(const ImpostazioniVP &sorgente, ImpostazioniVP &destina
 // Keeps a table whole: called before EndTable, starts a new page when the table's rows would
 // pass the bottom margin from the current position. A table taller than a page moves once.
 void VPControllaFinePagina(VPDocumento &vp, bool intere);
+
+// Slip-printer records. Only the printer, bin, orientation, pen and brush colours, the top and
+// left margins and the font and colour of the slip description travel to and from the document;
+// the rest of a record is read by the slip drawing itself.
+
+// Reads a new document into a record: the fields above, the whole slip-description font also
+// into the bank-slip description, and the font name alone into the four other text blocks.
+void VPLeggiImpostazioniPredefiniteSK(ImpostazioniVPSK &record);
+// Sets the fields above on the document, each on its own (one the document refuses is skipped),
+// with the right and bottom margins 0.
+void VPApplicaImpostazioniSK(VPDocumento &vp, const ImpostazioniVPSK &record);
+// Reads the fields above back; the font size is rounded to whole points, halves to even.
+void VPLeggiImpostazioniSK(const VPDocumento &vp, ImpostazioniVPSK &record);
+void VPCopiaImpostazioniSK(const ImpostazioniVPSK &sorgente, ImpostazioniVPSK &destinazione);

@@ -1,11 +1,13 @@
 #include "shop/matrices/FileRidotto.h"
 
 #include "core/ErroreNumerato.h"
+#include "core/FileRegolare.h"
+#include "core/SalvaFile.h"
 #include "core/mkzFunzioniFile.h"
+#include "model/FileSistema.h"
 #include "shop/matrices/clsSistemaRid.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -209,7 +211,7 @@ bool scriviFileRidotto(const clsSistemaRid &sistema, const QString &percorso)
 {
     const QByteArray dati = byteFileRidotto(sistema);
     QSaveFile file(percorso);
-    return file.open(QIODevice::WriteOnly) && file.write(dati) == dati.size() && file.commit();
+    return apriPerSalvare(file) && file.write(dati) == dati.size() && file.commit();
 }
 
 EsitoFileRidotto leggiByteRidotto(clsSistemaRid &sistema, const QByteArray &dati)
@@ -235,12 +237,12 @@ EsitoFileRidotto leggiByteRidotto(clsSistemaRid &sistema, const QByteArray &dati
 EsitoFileRidotto leggiFileRidotto(clsSistemaRid &sistema, const QString &percorso)
 {
     QByteArray dati;
-    const QFileInfo info(percorso);
-    if (info.exists()) {
-        QFile file(percorso);
-        if (info.isFile() && file.open(QIODevice::ReadOnly))
+    QFile file;
+    const EsitoFileRegolare aperto = apriFileRegolare(file, percorso, DimensioneMassimaFileSistema);
+    if (aperto != EsitoFileRegolare::Mancante) {
+        if (aperto == EsitoFileRegolare::Aperto)
             dati = file.read(RecordFile * 4);
-        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        if (aperto != EsitoFileRegolare::Aperto || file.error() != QFileDevice::NoError) {
             sistema.AzzeraSistema();
             return EsitoFileRidotto::Illeggibile;
         }

@@ -1,12 +1,11 @@
 #include "shop/matrices/ListaColonne.h"
 
 #include "core/Arrotonda.h"
+#include "core/FileRegolare.h"
 #include "core/NumeroIniziale.h"
 #include "engine/riduzione/IndiceMatrici.h"
 #include "model/LettoreFileColonne.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -28,14 +27,14 @@ ColonnaLista colonnaDaRiga(const QString &riga)
 
 std::optional<std::vector<ColonnaLista>> listaDiTesto(const QString &percorso)
 {
-    QFile file(percorso);
-    if (!QFileInfo(percorso).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray dati = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // As many lines as a matrix can have rows (one for each set of ten of 20 numbers), each far
+    // longer than fifteen numbers need.
+    constexpr qint64 dimensioneMassima = 184756 * 128;
+    const std::optional<QByteArray> dati = leggiFileRegolare(percorso, dimensioneMassima);
+    if (!dati)
         return std::nullopt;
     std::vector<ColonnaLista> colonne;
-    for (const QByteArray &riga : dati.split('\n')) {
+    for (const QByteArray &riga : dati->split('\n')) {
         const QString testo = QString::fromLatin1(riga).trimmed();
         if (!testo.isEmpty())
             colonne.push_back(colonnaDaRiga(testo));

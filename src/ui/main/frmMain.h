@@ -71,6 +71,7 @@ private:
     void collegaCondizioniFiltro();
     void collegaProspetto();
     void collegaMatrici();
+    void collegaSchedine();
     void collegaSpoglio();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);

@@ -39,6 +39,7 @@ void frmMain::collegaComandi()
     collegaCondizioniFiltro();
     collegaProspetto();
     collegaMatrici();
+    collegaSchedine();
     collegaSpoglio();
     collega("mnuStampaTabulato", [this] {
         frmAnteprima anteprima(this);

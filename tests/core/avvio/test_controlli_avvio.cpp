@@ -1,5 +1,7 @@
+#include "core/StatisticheArchivio.h"
 #include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/mkzFunzioniApplicazione.h"
+#include "support/FileOstili.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -105,6 +107,29 @@ TEST(AggiornamentoDovuto, IsDueWhenTheRecordCannotBeRead)
     EXPECT_TRUE(aggiornamentoDovuto(5, update, alle(10, 0, 0)));
     scriviData(update, 1e300);
     EXPECT_TRUE(aggiornamentoDovuto(5, update, alle(10, 0, 0)));
+
+    for (FileOstile tipo : fileOstili()) {
+        creaFileOstile(update, tipo, 1024 * 1024 * 1024);
+        EXPECT_TRUE(aggiornamentoDovuto(5, update, alle(10, 0, 0))) << nomeFileOstile(tipo);
+    }
+}
+
+TEST(ArchivioLeggibile, OnlyARegularFileOfDrawsIsAnArchive)
+{
+    QTemporaryDir dir;
+    const QString archivio = dir.path() + '/';
+    const QString estrazioni = archivio + "Estrazioni.dat";
+    EXPECT_FALSE(archivioLeggibile(archivio));
+    EXPECT_FALSE(QFile::exists(estrazioni));
+    QFile f(estrazioni);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(61 * 3, '\0'));
+    f.close();
+    EXPECT_TRUE(archivioLeggibile(archivio));
+    for (FileOstile tipo : fileOstili()) {
+        creaFileOstile(estrazioni, tipo, EstrazioniMassimeArchivio * 61 + 61);
+        EXPECT_FALSE(archivioLeggibile(archivio)) << nomeFileOstile(tipo);
+    }
 }
 
 TEST(StatisticheComplete, NeedsAllNineFiles)

@@ -3,7 +3,6 @@
 #include "core/avvio/AmbienteAvvio.h"
 #include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/SequenzaAvvio.h"
-#include "core/avvio/Versione.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,7 +140,7 @@ TEST_F(SequenzaAvvioTest, FirstStartOnAnEmptyFolderCreatesTheFoldersAndReportsTh
     EXPECT_EQ(gArchivioPath, programma + "Archivio/");
     EXPECT_EQ(gMatriciPath, programma + "MatriciN/");
     EXPECT_TRUE(gAvvisoPiePagina.startsWith("( 18 + ) Il gioco è vietato"));
-    EXPECT_TRUE(gAvvisoPiePagina.endsWith("\r\nOmbracolino Corvalindo " + versioneProgramma()));
+    EXPECT_TRUE(gAvvisoPiePagina.endsWith(QStringLiteral("\r\nOmbracolino Corvalindo 2.0.2")));
 
     EXPECT_FALSE(gArchivioPresente);
     EXPECT_FALSE(gArchivioCreato);

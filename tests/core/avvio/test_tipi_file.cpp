@@ -1,5 +1,6 @@
 #include "core/avvio/RegistrazioneTipiFile.h"
 #include "core/avvio/TipiFile.h"
+#include "support/FileOstili.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,22 @@ TEST(RegistrazioneTipiFile, WritesOnceAndRefreshesTheCachesOnlyOnChange)
     spostato.setEsecutore([&](const QString &p, const QStringList &) { eseguiti << p; });
     EXPECT_TRUE(spostato.registra());
     EXPECT_EQ(eseguiti, QStringList({"update-desktop-database"}));
+}
+
+TEST(RegistrazioneTipiFile, WhatStandsInPlaceOfAFileIsReplacedWithoutWaiting)
+{
+    // Not a link to /dev/zero: the save would write through it and replace the device.
+    for (FileOstile tipo : {FileOstile::Pipe, FileOstile::Sparso}) {
+        QTemporaryDir base;
+        const QString voce = base.filePath("applications/corvalindo.desktop");
+        ASSERT_TRUE(QDir().mkpath(base.filePath("applications")));
+        creaFileOstile(voce, tipo, 1024 * 1024);
+        RegistrazioneTipiFile r(base.path(), "/opt/Corvalindo/bin/Corvalindo", {}, {});
+        r.setEsecutore([](const QString &, const QStringList &) {});
+        EXPECT_TRUE(r.registra()) << nomeFileOstile(tipo);
+        EXPECT_TRUE(leggi(voce).contains("Exec=\"/opt/Corvalindo/bin/Corvalindo\" %f\n"))
+            << nomeFileOstile(tipo);
+    }
 }
 
 TEST(RegistrazioneTipiFile, AnUnwritableHomeIsIgnored)

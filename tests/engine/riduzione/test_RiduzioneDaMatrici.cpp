@@ -3,6 +3,7 @@
 #include "Dati.h"
 #include "FixtureMatrici.h"
 #include "Oracolo.h"
+#include "support/FileOstili.h"
 
 #include <QTemporaryDir>
 
@@ -166,6 +167,18 @@ TEST(RiduzioneDaMatrici, FileGuastiNonAdattano)
     // Identifiers that are not positive name no file.
     scriviIndice(cartella.path(), {{-3, 10, 10, 9, 1, 11, 0, 1}});
     EXPECT_TRUE(RiduzioneDaMatrici(accettate, 11, richiesta(cartella.path(), 5)).empty());
+
+    // Neither the index nor a matrix file may be a pipe, a device or larger than its format.
+    for (FileOstile tipo : fileOstili()) {
+        QTemporaryDir ostili;
+        scriviIndice(ostili.path(), {{3, 10, 10, 9, 1, 11, 0, 1}});
+        creaFileOstile(QDir(ostili.path()).filePath(QStringLiteral("NQP3.MAT")), tipo, 184757 * 15);
+        EXPECT_TRUE(RiduzioneDaMatrici(accettate, 11, richiesta(ostili.path(), 5)).empty())
+            << nomeFileOstile(tipo);
+        creaFileOstile(QDir(ostili.path()).filePath(QStringLiteral("QPNumeri.DSC")), tipo, 1'000'001 * 24);
+        EXPECT_TRUE(RiduzioneDaMatrici(accettate, 11, richiesta(ostili.path(), 5)).empty())
+            << nomeFileOstile(tipo);
+    }
 }
 
 TEST(RiduzioneDaMatrici, PiuFisseDellaGaranziaDannoUnObiettivoNegativo)

@@ -1,8 +1,10 @@
 #include "core/PrompterScriptato.h"
 #include "engine/riduzione/VinciteGarantite.h"
+#include "model/LettoreFileColonne.h"
 
 #include "Dati.h"
 #include "Oracolo.h"
+#include "support/FileOstili.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,4 +245,20 @@ TEST(VinciteGarantite, DaiFileConCodaEIlRidottoDiColonneAccorpate)
     scriviFile(grande, std::vector<Colonna>(30001, undici[0]), true);
     CalcolaVinciteGarantite(grande, integrale, true, 10, errore);
     EXPECT_EQ(errore, 1);
+    // An integral file holds at most the 184,756 columns of twenty numbers.
+    scriviFile(grande, std::vector<Colonna>(184757, undici[0]), true);
+    CalcolaVinciteGarantite(ridotto, grande, true, 10, errore);
+    EXPECT_EQ(errore, 1);
+
+    // Neither file may be a pipe, a device or a file larger than any column file.
+    const QString ostile = cartella.filePath(QStringLiteral("ostile.Cvc"));
+    for (FileOstile tipo : fileOstili()) {
+        creaFileOstile(ostile, tipo, DimensioneMassimaFileColonne + 4);
+        p.prompter.azzera();
+        CalcolaVinciteGarantite(ostile, integrale, true, 10, errore);
+        EXPECT_EQ(errore, 1) << nomeFileOstile(tipo);
+        CalcolaVinciteGarantite(ridotto, ostile, true, 10, errore);
+        EXPECT_EQ(errore, 1) << nomeFileOstile(tipo);
+        EXPECT_EQ(p.prompter.domande().size(), 2) << nomeFileOstile(tipo);
+    }
 }

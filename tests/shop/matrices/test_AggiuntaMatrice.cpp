@@ -1,7 +1,9 @@
 #include "LibreriaProva.h"
 
+#include "model/LettoreFileColonne.h"
 #include "shop/matrices/AggiuntaMatrice.h"
 #include "shop/matrices/ListaColonne.h"
+#include "support/FileOstili.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -79,6 +81,14 @@ TEST(AnalizzaFileColonne, ListsAreReadAsTextOrColumnsAndRefusedWithTheFirstFault
     const QString mancante = cartella.filePath("manca.txt");
     EXPECT_EQ(AnalizzaFileColonne(mancante).errore, "Errore nel file <" + mancante + ">");
     EXPECT_FALSE(QFileInfo::exists(mancante));
+    for (const char *nome : {"ostile.txt", "ostile.Cvc"}) {
+        const QString ostile = cartella.filePath(nome);
+        for (FileOstile tipo : fileOstili()) {
+            creaFileOstile(ostile, tipo, DimensioneMassimaFileColonne + 4);
+            EXPECT_EQ(AnalizzaFileColonne(ostile).errore, "Errore nel file <" + ostile + ">")
+                << nome << " " << nomeFileOstile(tipo);
+        }
+    }
 }
 
 namespace {

@@ -1,8 +1,10 @@
 #include "LibreriaProva.h"
 
 #include "core/Globali.h"
+#include "model/FileSistema.h"
 #include "shop/matrices/FileRidotto.h"
 #include "shop/matrices/clsSistemaRid.h"
+#include "support/FileOstili.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -186,6 +188,11 @@ TEST_F(FileRidotto, RefusedFilesLeaveAnEmptyDocumentAndSayWhy)
     EXPECT_EQ(leggiFileRidotto(s, mancante), EsitoFileRidotto::GiocoIncompatibile);
     EXPECT_FALSE(QFileInfo::exists(mancante));
     EXPECT_EQ(leggiFileRidotto(s, cartella.path()), EsitoFileRidotto::Illeggibile);
+    const QString ostile = cartella.filePath("Ostile.Cvr");
+    for (FileOstile tipo : fileOstili()) {
+        creaFileOstile(ostile, tipo, DimensioneMassimaFileSistema + 1);
+        EXPECT_EQ(leggiFileRidotto(s, ostile), EsitoFileRidotto::Illeggibile) << nomeFileOstile(tipo);
+    }
 }
 
 TEST_F(FileRidotto, AShortFileKeepsTheEmptyDocumentsValuesForWhatItLacks)

@@ -1,5 +1,8 @@
 #include "ui/main/logica/RigaDiComandoMain.h"
 
+#include "core/FileRegolare.h"
+#include "model/FileSistema.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -42,8 +45,9 @@ Instradamento instradaRigaDiComando(const QString &percorso,
 
 int TipoBancoDaFile(const QString &percorso)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    // A bank system's file is a system file of its own tool.
+    QFile file;
+    if (apriFileRegolare(file, percorso, DimensioneMassimaFileSistema) != EsitoFileRegolare::Aperto)
         return -1;
     const QByteArray testa = file.read(16);
     if (testa.size() < 16)

@@ -1,0 +1,47 @@
+#include "print/document/VPStampaProgressiva.h"
+
+#include "print/document/VPDocumento.h"
+
+#include <QPagedPaintDevice>
+
+VPStampaProgressiva::VPStampaProgressiva(VPDocumento &documento, QPagedPaintDevice &dispositivo)
+    : m_documento(documento), m_dispositivo(dispositivo), m_disegno(documento)
+{
+    m_documento.setDestinazionePagine([this](int pagina) { stampaPagina(pagina); });
+}
+
+VPStampaProgressiva::~VPStampaProgressiva()
+{
+    m_documento.setDestinazionePagine({});
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void VPStampaProgressiva::stampaPagina(int pagina)
+{
+    if (!m_errore.isEmpty())
+        return;
+    if (!m_painter.isActive()) {
+        if (!m_painter.begin(&m_dispositivo)) {
+            m_errore = QStringLiteral("La stampante non accetta la stampa.");
+            return;
+        }
+    } else if (!m_dispositivo.newPage()) {
+        m_errore = QStringLiteral("La stampante si è interrotta durante la stampa.");
+        m_painter.end();
+        return;
+    }
+    const double scala = m_dispositivo.logicalDpiX() / VP::TwipsPerPollice;
+    m_painter.save();
+    m_painter.scale(scala, scala);
+    m_disegno.disegnaPagina(m_painter, pagina);
+    m_painter.restore();
+    ++m_pagine;
+}
+
+bool VPStampaProgressiva::fine()
+{
+    if (m_painter.isActive() && !m_painter.end() && m_errore.isEmpty())
+        m_errore = QStringLiteral("La stampante non ha completato la stampa.");
+    return m_errore.isEmpty();
+}

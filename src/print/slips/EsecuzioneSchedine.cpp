@@ -1,0 +1,33 @@
+#include "print/slips/EsecuzioneSchedine.h"
+
+#include "core/ErroreNumerato.h"
+#include "core/Prompter.h"
+#include "print/document/VPDocumento.h"
+#include "print/slips/LavoroSchedine.h"
+
+void segnalaErroreSchedine(const QString &motivo)
+{
+    QString testo = QStringLiteral("Impossibile stampare le schedine!");
+    if (!motivo.isEmpty())
+        testo += QStringLiteral("\r\n\r\n") + motivo;
+    Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+}
+
+void eseguiLavoroSchedine(UscitaSchedine &uscita, const ImpostazioniVPSK &record, const QString &nomeLavoro,
+                          const std::function<bool(LavoroSchedine &)> &disegna)
+{
+    VPDocumento vp;
+    LavoroSchedine lavoro(uscita);
+    try {
+        if (!lavoro.SKIniziaStampa(vp, record, nomeLavoro))
+            return;
+        if (!disegna(lavoro)) {
+            lavoro.annulla();
+            return;
+        }
+        lavoro.SKFineStampa();
+    } catch (const ErroreNumerato &e) {
+        lavoro.annulla();
+        segnalaErroreSchedine(e.descrizione());
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class LavoroSchedine;
+class UscitaSchedine;
+struct ImpostazioniVPSK;
+
+// Tells the user that the slips could not be printed: "Impossibile stampare le schedine!",
+// then the reason two lines below when there is one; critical icon, title "Errore!".
+void segnalaErroreSchedine(const QString &motivo = QString());
+
+// Runs one slip job on a new document: begins it with the record, lets disegna draw its pages
+// and ends it, which prints it. disegna returning false (the user cancelled) drops the job; a
+// failure drops it and is told to the user; a job the user declined draws nothing.
+void eseguiLavoroSchedine(UscitaSchedine &uscita, const ImpostazioniVPSK &record, const QString &nomeLavoro,
+                          const std::function<bool(LavoroSchedine &)> &disegna);

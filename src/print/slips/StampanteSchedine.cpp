@@ -1,0 +1,119 @@
+#include "print/slips/StampanteSchedine.h"
+
+#include "core/ErroreNumerato.h"
+#include "core/Globali.h"
+#include "core/Prompter.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "print/document/VPDisegno.h"
+#include "print/document/VPStampaProgressiva.h"
+#include "print/document/VPStampanti.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int PuntiPerPollicePdf = 1200;
+
+[[noreturn]] void fallisci(const QString &descrizione)
+{
+    throw ErroreNumerato(0, QStringLiteral("StampanteSchedine"), descrizione);
+}
+
+} // namespace
+
+StampanteSchedine::StampanteSchedine() = default;
+
+StampanteSchedine::~StampanteSchedine()
+{
+    rilascia();
+}
+
+void StampanteSchedine::rilascia()
+{
+    m_stampa.reset();
+    m_pdf.reset();
+    m_file.reset();
+    m_stampante.reset();
+}
+
+bool StampanteSchedine::apri(VPDocumento &vp, const QString &nomeLavoro)
+{
+    rilascia();
+    m_errore.clear();
+    m_filePdf.clear();
+    if (vp.Device() == VPStampantePdf())
+        return apriPdf(vp, nomeLavoro);
+    apriStampante(vp);
+    return true;
+}
+
+bool StampanteSchedine::apriPdf(VPDocumento &vp, const QString &nomeLavoro)
+{
+    const QString nome = nomeLavoro.isEmpty() ? QStringLiteral("Schedine") : nomeLavoro;
+    QString percorso =
+        Prompter::get().salvaFile(QStringLiteral("Salva le schedine in un file PDF"),
+                                  QDir(gPathDefaultColonne).filePath(nome + QStringLiteral(".pdf")),
+                                  QStringLiteral("File PDF (*.pdf)"));
+    if (percorso.isEmpty())
+        return false;
+    if (QFileInfo(percorso).suffix().isEmpty())
+        percorso += QStringLiteral(".pdf");
+    if (mkzConfermaSovrascrittura(percorso) != 1)
+        return false;
+    m_file = std::make_unique<QSaveFile>(percorso);
+    if (!m_file->open(QIODevice::WriteOnly))
+        fallisci(QStringLiteral("Impossibile scrivere il file <%1>.").arg(percorso));
+    m_filePdf = percorso;
+    m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+    m_pdf->setResolution(PuntiPerPollicePdf);
+    m_pdf->setCreator(QStringLiteral("Corvalindo"));
+    m_pdf->setTitle(nome);
+    m_pdf->setPageLayout(VPDisegno::layoutPagina(vp));
+    m_stampa = std::make_unique<VPStampaProgressiva>(vp, *m_pdf);
+    return true;
+}
+
+void StampanteSchedine::apriStampante(VPDocumento &vp)
+{
+    m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    VPDisegno::preparaStampante(*m_stampante, vp);
+    // Without any printer Qt falls back to a file output with no file: that is no printer.
+    if (m_stampante->outputFormat() != QPrinter::NativeFormat || !m_stampante->isValid())
+        fallisci(vp.Device().isEmpty()
+                     ? QStringLiteral("Nessuna stampante installata.")
+                     : QStringLiteral("La stampante <%1> non è disponibile.").arg(vp.Device()));
+    m_stampante->setDocName(QStringLiteral("Schedine Corvalindo"));
+    m_stampa = std::make_unique<VPStampaProgressiva>(vp, *m_stampante);
+}
+
+QString StampanteSchedine::errore() const
+{
+    return m_stampa ? m_stampa->errore() : m_errore;
+}
+
+bool StampanteSchedine::chiudi()
+{
+    if (!m_stampa)
+        return m_errore.isEmpty();
+    bool riuscito = m_stampa->fine();
+    m_errore = m_stampa->errore();
+    if (riuscito && m_file && !m_file->commit()) {
+        m_errore = QStringLiteral("Impossibile scrivere il file <%1>.").arg(m_filePdf);
+        riuscito = false;
+    }
+    rilascia();
+    return riuscito;
+}
+
+void StampanteSchedine::annulla()
+{
+    if (m_stampante)
+        m_stampante->abort();
+    if (m_file)
+        m_file->cancelWriting();
+    rilascia();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class VPDocumento;
+
+// Where the pages of a slip job go: the printer (StampanteSchedine) or, in tests, a recorder.
+// It takes each page as the document finishes it.
+class UscitaSchedine
+{
+public:
+    virtual ~UscitaSchedine() = default;
+    // Starts taking the document's pages; nomeLavoro names the job (a system's name). False when
+    // the user declined (no name given for a PDF file): the job is dropped without a word.
+    // Throws ErroreNumerato when the pages cannot go anywhere.
+    virtual bool apri(VPDocumento &vp, const QString &nomeLavoro) = 0;
+    // Why the pages could not be printed; empty while all is well.
+    virtual QString errore() const = 0;
+    // Completes the output once the document is ended; false on failure (see errore).
+    virtual bool chiudi() = 0;
+    // Drops what was sent so far: nothing is printed.
+    virtual void annulla() = 0;
+};

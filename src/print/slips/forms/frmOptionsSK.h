@@ -1,0 +1,66 @@
+#pragma once
+
+#include "print/document/VPDocumento.h"
+
+#include <QDialog>
+
+#include <array>
+
+class AnteprimaFont;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTabWidget;
+struct BloccoTestoSK;
+
+// "Settaggi avanzati schedine": how slips look. Marks, grid spacings, colours, the slip
+// printer and numbered coupons go into the working slip record as they change; the six text
+// blocks (font, colour, placement, angle, centring) are written from their tabs on OK.
+//
+//     VPCopiaImpostazioniSK(lavoro[tipo], gImpostazioneSKAttiva);
+//     if (frmOptionsSK(owner).RunMe(tipo)) VPCopiaImpostazioniSK(gImpostazioneSKAttiva, lavoro[tipo]);
+class frmOptionsSK : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmOptionsSK(QWidget *parent = nullptr);
+
+    bool RunMe(int32_t numeroSchedina);
+
+private:
+    struct Scheda
+    {
+        AnteprimaFont *anteprima = nullptr;
+        QComboBox *esposizione = nullptr;
+        QComboBox *gradi = nullptr;
+        QSpinBox *x = nullptr;
+        QSpinBox *y = nullptr;
+        QCheckBox *centra = nullptr;
+    };
+
+    void costruisci();
+    QWidget *costruisciScheda(int i);
+    void riempi();
+    void riempiScheda(int i, const BloccoTestoSK &blocco);
+    void scriviScheda(int i, BloccoTestoSK &blocco) const;
+    void scegliColore(int32_t &campo, QLabel *campione);
+    void scegliFont(int i);
+    void scegliColoreTesto(int i);
+    void stampante();
+    bool flagOrientamento() const;
+
+    int32_t m_numeroSchedina = 1;
+    VPDocumento m_vp;
+    QLineEdit *m_orizzontale = nullptr;
+    QLineEdit *m_verticale = nullptr;
+    QComboBox *m_dimensione = nullptr;
+    QComboBox *m_forma = nullptr;
+    QLabel *m_riempimento = nullptr;
+    QLabel *m_linea = nullptr;
+    QLabel *m_sfondo = nullptr;
+    QCheckBox *m_numeri = nullptr;
+    QTabWidget *m_schede = nullptr;
+    std::array<Scheda, 6> m_blocchi{};
+};

@@ -1,0 +1,212 @@
+#include "AzioneModale.h"
+#include "SchedineProva.h"
+
+#include "print/document/VPStampanti.h"
+#include "print/slips/forms/AnteprimaFont.h"
+#include "print/slips/forms/frmOptionsSK.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OpzioniSchedine : public ::testing::Test
+{
+protected:
+    OpzioniSchedine()
+    {
+        schedinaPrimoAvvio();
+        gImpostazioneSKAttiva = gImpostazioniSK[1];
+    }
+
+    bool esegui(const std::function<void(QDialog &)> &azione)
+    {
+        frmOptionsSK dialogo;
+        m_dialogo = &dialogo;
+        AzioneModale a(azione);
+        return dialogo.RunMe(1);
+    }
+    // Acts on a dialog opened from inside the settings.
+    void dentro(const std::function<void(QDialog &)> &azione, const char *pulsante)
+    {
+        QDialog *esterno = m_dialogo;
+        AzioneModale a(azione, esterno);
+        QTest::mouseClick(figlio<QPushButton>(*esterno, pulsante), Qt::LeftButton);
+    }
+    static void clic(QDialog &d, const char *nome)
+    {
+        QTest::mouseClick(figlio<QAbstractButton>(d, nome), Qt::LeftButton);
+    }
+
+    QDialog *m_dialogo = nullptr;
+};
+
+} // namespace
+
+TEST_F(OpzioniSchedine, OpensOnTheWorkingRecord)
+{
+    gImpostazioneSKAttiva.BPrezzo.Angle = 360;
+    gImpostazioneSKAttiva.BPrezzo.X = 1250;
+    gImpostazioneSKAttiva.CTipoPronostico = 1;
+    gImpostazioneSKAttiva.SpaziaturaVerticale = 290;
+    esegui([&](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Settaggi avanzati schedine"));
+        EXPECT_EQ(figlio<QComboBox>(d, "cboPallino")->currentText(), QStringLiteral("Molto Grande"));
+        EXPECT_EQ(figlio<QComboBox>(d, "cboForma")->currentText(), QStringLiteral("Cerchio"));
+        EXPECT_EQ(figlio<QComboBox>(d, "cboForma")->count(), 10);
+        EXPECT_EQ(figlio<QLineEdit>(d, "txtOr")->text(), QStringLiteral("256"));
+        EXPECT_EQ(figlio<QLineEdit>(d, "txtVe")->text(), QStringLiteral("290"));
+        EXPECT_TRUE(figlio<QCheckBox>(d, "chkNumeri")->isChecked());
+        auto *schede = figlio<QTabWidget>(d, "SSTab1");
+        EXPECT_EQ(schede->currentIndex(), 0);
+        EXPECT_EQ(schede->tabText(2), QStringLiteral("Prezzo su schedine da banco"));
+        EXPECT_EQ(schede->tabText(5), QStringLiteral("Righe descrittive su cedole"));
+        auto *gradi = figlio<QComboBox>(d, "cboGradi2");
+        EXPECT_EQ(gradi->count(), 361);
+        EXPECT_EQ(gradi->currentIndex(), 360);
+        EXPECT_EQ(gradi->currentText(), QStringLiteral("Ruota testo di 360 gradi"));
+        EXPECT_EQ(figlio<QSpinBox>(d, "UdX2")->text(), QStringLiteral("X:1250"));
+        EXPECT_EQ(figlio<QComboBox>(d, "cboEsposizione0")->currentText(),
+                  QStringLiteral("Automatica Verticale"));
+        EXPECT_EQ(figlio<QCheckBox>(d, "chkCentra0")->toolTip(), QStringLiteral("Centra su coordinate"));
+        EXPECT_EQ(figlio<AnteprimaFont>(d, "picAnteprima2")->dimensione(), 24);
+        clic(d, "cmdAnnulla");
+    });
+}
+
+TEST_F(OpzioniSchedine, MarksSpacingsAndCouponsGoToTheRecordAtOnceBlocksOnlyOnOk)
+{
+    const ImpostazioniVPSK prima = gImpostazioneSKAttiva;
+    EXPECT_FALSE(esegui([&](QDialog &d) {
+        figlio<QComboBox>(d, "cboForma")->setCurrentIndex(6);
+        QTest::mouseClick(figlio<QWidget>(d, "UDVe")->findChild<QToolButton *>("su"), Qt::LeftButton);
+        clic(d, "chkNumeri");
+        figlio<QComboBox>(d, "cboEsposizione1")->setCurrentIndex(0);
+        QTest::keyClick(&d, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(gImpostazioneSKAttiva.MarcaturaForma, 6);
+    EXPECT_EQ(gImpostazioneSKAttiva.SpaziaturaVerticale, 285);
+    EXPECT_EQ(gImpostazioneSKAttiva.CTipoPronostico, 1);
+    EXPECT_EQ(gImpostazioneSKAttiva.BDescrizione, prima.BDescrizione) << "blocks wait for OK";
+
+    EXPECT_TRUE(esegui([&](QDialog &d) {
+        clic(d, "chkNumeri");
+        QTabBar *schede = figlio<QTabWidget>(d, "SSTab1")->tabBar();
+        QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(1).center());
+        figlio<QComboBox>(d, "cboEsposizione1")->setCurrentIndex(3);
+        figlio<QComboBox>(d, "cboGradi1")->setCurrentIndex(90);
+        auto *x = figlio<QSpinBox>(d, "UdX1");
+        x->setFocus();
+        QTest::keyClick(x, Qt::Key_Up);
+        QTest::keyClick(x, Qt::Key_Up);
+        clic(d, "chkCentra1");
+        clic(d, "cmdOK");
+    }));
+    EXPECT_EQ(gImpostazioneSKAttiva.CTipoPronostico, 0);
+    EXPECT_EQ(gImpostazioneSKAttiva.BDescrizione.Esposizione, 3);
+    EXPECT_EQ(gImpostazioneSKAttiva.BDescrizione.Angle, 90);
+    EXPECT_EQ(gImpostazioneSKAttiva.BDescrizione.X, 50);
+    EXPECT_EQ(gImpostazioneSKAttiva.BDescrizione.Centra, 1);
+}
+
+TEST_F(OpzioniSchedine, AStoredValueTheListsLackIsKeptUnlessTheUserPicks)
+{
+    gImpostazioneSKAttiva.CPrezzo.Esposizione = 7;
+    gImpostazioneSKAttiva.CPrezzo.Angle = -1;
+    gImpostazioneSKAttiva.CDescrizione.Angle = 400;
+    gImpostazioneSKAttiva.MarcaturaForma = 12;
+    EXPECT_TRUE(esegui([&](QDialog &d) {
+        EXPECT_EQ(figlio<QComboBox>(d, "cboEsposizione4")->currentIndex(), -1);
+        EXPECT_EQ(figlio<QComboBox>(d, "cboForma")->currentIndex(), -1);
+        figlio<QComboBox>(d, "cboGradi3")->setCurrentIndex(10);
+        clic(d, "cmdOK");
+    }));
+    EXPECT_EQ(gImpostazioneSKAttiva.CPrezzo.Esposizione, 7);
+    EXPECT_EQ(gImpostazioneSKAttiva.CPrezzo.Angle, -1);
+    EXPECT_EQ(gImpostazioneSKAttiva.CDescrizione.Angle, 10);
+    EXPECT_EQ(gImpostazioneSKAttiva.MarcaturaForma, 12);
+}
+
+TEST_F(OpzioniSchedine, TheFontAndColourDialogsSetABlockAndTheSwatches)
+{
+    EXPECT_TRUE(esegui([&](QDialog &d) {
+        dentro(
+            [](QDialog &f) {
+                auto *font = qobject_cast<QFontDialog *>(&f);
+                ASSERT_NE(font, nullptr);
+                QFont scelto(QStringLiteral("Liberation Serif"));
+                scelto.setPointSizeF(8.25);
+                scelto.setItalic(true);
+                font->setCurrentFont(scelto);
+                font->accept();
+            },
+            "cmdFont5");
+        EXPECT_EQ(figlio<AnteprimaFont>(d, "picAnteprima5")->nome(), QStringLiteral("Liberation Serif"));
+        dentro(
+            [](QDialog &c) {
+                auto *colore = qobject_cast<QColorDialog *>(&c);
+                ASSERT_NE(colore, nullptr);
+                colore->setCurrentColor(QColor(0x10, 0x20, 0x30));
+                colore->accept();
+            },
+            "cmdColore5");
+        dentro(
+            [](QDialog &c) {
+                qobject_cast<QColorDialog *>(&c)->setCurrentColor(Qt::red);
+                c.accept();
+            },
+            "cmdRiempimento");
+        dentro(
+            [](QDialog &c) {
+                qobject_cast<QColorDialog *>(&c)->setCurrentColor(Qt::blue);
+                c.reject();
+            },
+            "cmdLinea");
+        EXPECT_TRUE(figlio<QLabel>(d, "lblRiempimento")->styleSheet().contains(QStringLiteral("#ff0000")));
+        clic(d, "cmdOK");
+    }));
+    const BloccoTestoSK &b = gImpostazioneSKAttiva.CDescrizione2;
+    EXPECT_EQ(b.FontName, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(b.FontSize, 8) << "8.25 points become 8";
+    EXPECT_TRUE(b.FontItalic);
+    EXPECT_EQ(b.FontColor, 0x302010);
+    EXPECT_EQ(gImpostazioneSKAttiva.BrushColor, 0x0000FF);
+    EXPECT_EQ(gImpostazioneSKAttiva.PenColor, gImpostazioniSK[1].PenColor)
+        << "a cancelled colour changes nothing";
+}
+
+TEST_F(OpzioniSchedine, ThePrinterDialogShowsTheSlipTurnedAndItsChoiceIsStoredTurnedBack)
+{
+    gImpostazioneSKAttiva.Orientation = 1;
+    gImpostazioneSKAttiva.MargineAlto = 1200;
+    EXPECT_TRUE(esegui([&](QDialog &d) {
+        dentro(
+            [](QDialog &s) {
+                auto *stampa = qobject_cast<QPrintDialog *>(&s);
+                ASSERT_NE(stampa, nullptr);
+                EXPECT_EQ(stampa->printer()->pageLayout().orientation(), QPageLayout::Portrait);
+                auto *stampanti = s.findChild<QComboBox *>(QStringLiteral("printers"));
+                ASSERT_NE(stampanti, nullptr);
+                stampanti->setCurrentIndex(stampanti->findText(QStringLiteral("PDF"), Qt::MatchContains));
+                s.findChild<QLineEdit *>(QStringLiteral("filename"))->setText(QStringLiteral("/tmp/x.pdf"));
+                s.accept();
+            },
+            "cmdStampante");
+        clic(d, "cmdOK");
+    }));
+    EXPECT_EQ(gImpostazioneSKAttiva.Device, VPStampantePdf());
+    EXPECT_EQ(gImpostazioneSKAttiva.Orientation, 1);
+    EXPECT_EQ(gImpostazioneSKAttiva.MargineAlto, 1200);
+}

@@ -1,0 +1,283 @@
+#include "AzioneModale.h"
+#include "SchedineProva.h"
+
+#include "core/PrompterScriptato.h"
+#include "print/document/VPStampanti.h"
+#include "print/slips/forms/frmStampaSchedine.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Esito
+{
+    bool risultato = false;
+    int32_t stileBanco = 0, operazione = 99;
+    QString pagine = QStringLiteral("prima");
+};
+
+class StampaSchedineFinestra : public ::testing::Test
+{
+protected:
+    StampaSchedineFinestra()
+    {
+        schedinaPrimoAvvio();
+        gImpostazioneSKAttiva = gImpostazioniSK[1];
+        gValutaDecimali = 2;
+    }
+
+    // Opens the dialog, lets azione act on it as the user, and returns what it gave back.
+    Esito esegui(const std::function<void(QDialog &)> &azione, int32_t tipoShow = 0, int32_t stileBanco = 0)
+    {
+        Esito e;
+        e.stileBanco = stileBanco;
+        frmStampaSchedine dialogo;
+        AzioneModale a(azione);
+        e.risultato = dialogo.RunMe(e.stileBanco, e.operazione, e.pagine, 1, tipoShow);
+        return e;
+    }
+    static void clic(QDialog &d, const char *nome)
+    {
+        QTest::mouseClick(figlio<QAbstractButton>(d, nome), Qt::LeftButton);
+    }
+    static void scrivi(QDialog &d, const char *nome, const QString &testo)
+    {
+        auto *c = figlio<QLineEdit>(d, nome);
+        c->selectAll();
+        QTest::keyClicks(c, testo);
+    }
+
+    PrompterScriptatoInstallato p;
+};
+
+} // namespace
+
+TEST_F(StampaSchedineFinestra, OpensOnTheWorkingRecord)
+{
+    gImpostazioneSKAttiva.MargineAlto = 1150;
+    gImpostazioneSKAttiva.Device = VPStampantePdf();
+    esegui([&](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral(" Stampa Schedine"));
+        auto *stampanti = figlio<QComboBox>(d, "cboSKStampante");
+        EXPECT_EQ(stampanti->itemText(stampanti->count() - 1), VPStampantePdf());
+        EXPECT_EQ(stampanti->currentText(), VPStampantePdf());
+        EXPECT_EQ(figlio<QLineEdit>(d, "txtSKCol")->text(), QStringLiteral("1"));
+        EXPECT_TRUE(figlio<QLineEdit>(d, "txtSKCol")->isReadOnly());
+        EXPECT_EQ(figlio<QLineEdit>(d, "txtSKMargineAlto")->text(), QStringLiteral("1150"));
+        EXPECT_EQ(figlio<QLineEdit>(d, "txtSKMargineSinistro")->text(), QStringLiteral("5000"));
+        EXPECT_TRUE(figlio<QRadioButton>(d, "optOrientamento0")->isChecked())
+            << "orientation 1 shows upright";
+        EXPECT_TRUE(figlio<QRadioButton>(d, "optTutte")->isChecked());
+        EXPECT_FALSE(figlio<QCheckBox>(d, "chkBanco")->isChecked());
+        clic(d, "cmdCancel");
+    });
+}
+
+TEST_F(StampaSchedineFinestra, TheListModeDecidesItsTextsAndWhenCouponsCanBeAsked)
+{
+    const struct
+    {
+        int32_t tipoShow;
+        const char *cornice, *opzione, *inizioSuggerimento;
+        bool cedoleAllInizio;
+    } casi[] = {
+        {0, "Schedine da stampare:", "Schedine:", "Immettere i numeri di schedina", true},
+        {1, "Sistemi da stampare:", "Sistemi:", "Immettere il numero di sistema", false},
+    };
+    for (const auto &c : casi) {
+        esegui(
+            [&](QDialog &d) {
+                auto *cedole = figlio<QPushButton>(d, "cmdCedole");
+                EXPECT_EQ(
+                    d.findChild<QRadioButton *>("optTutte")->parentWidget()->property("title").toString(),
+                    QLatin1String(c.cornice));
+                EXPECT_EQ(figlio<QRadioButton>(d, "optParziale")->text(), QLatin1String(c.opzione));
+                EXPECT_TRUE(
+                    figlio<QLabel>(d, "Label2")->text().startsWith(QLatin1String(c.inizioSuggerimento)));
+                EXPECT_TRUE(figlio<QLabel>(d, "Label2")->text().endsWith(QStringLiteral("Es.: 1,3,5-12")));
+                EXPECT_EQ(cedole->isEnabled(), c.cedoleAllInizio);
+                clic(d, "optParziale");
+                EXPECT_TRUE(cedole->isEnabled());
+                clic(d, "optTutte");
+                EXPECT_EQ(cedole->isEnabled(), c.cedoleAllInizio);
+                QTest::keyClicks(figlio<QLineEdit>(d, "txtSchedine"), QStringLiteral("2"));
+                EXPECT_TRUE(figlio<QRadioButton>(d, "optParziale")->isChecked())
+                    << "typing a list chooses it";
+                EXPECT_TRUE(cedole->isEnabled());
+                clic(d, "cmdCancel");
+            },
+            c.tipoShow);
+    }
+}
+
+TEST_F(StampaSchedineFinestra, StampaReturnsAllOrTheListTyped)
+{
+    Esito e = esegui([&](QDialog &d) {
+        QTest::keyClicks(figlio<QLineEdit>(d, "txtSchedine"), QStringLiteral("1,3,5-12"));
+        clic(d, "chkBanco");
+        clic(d, "cmdStampa");
+    });
+    EXPECT_TRUE(e.risultato);
+    EXPECT_EQ(e.operazione, -1);
+    EXPECT_EQ(e.pagine, QStringLiteral("1,3,5-12"));
+    EXPECT_EQ(e.stileBanco, 1);
+
+    e = esegui(
+        [&](QDialog &d) {
+            EXPECT_TRUE(figlio<QCheckBox>(d, "chkBanco")->isChecked());
+            QTest::keyClicks(figlio<QLineEdit>(d, "txtSchedine"), QStringLiteral("4"));
+            clic(d, "optTutte");
+            QTest::keyClick(&d, Qt::Key_Return);
+        },
+        0, 5);
+    EXPECT_TRUE(e.risultato);
+    EXPECT_EQ(e.operazione, 0);
+    EXPECT_EQ(e.pagine, QString());
+    EXPECT_EQ(e.stileBanco, 1);
+}
+
+TEST_F(StampaSchedineFinestra, CouponsTakeACountOfOneOrMoreElseTheDialogStaysOpen)
+{
+    const struct
+    {
+        const char *risposta;
+        int32_t copie; // 0: the dialog stays open
+    } casi[] = {{"3", 3}, {"2.5", 2}, {"3.5", 4}, {"0", 0}, {"0.4", 0}, {"tre", 0}, {"", 0}, {"-2", 0}};
+    for (const auto &c : casi) {
+        p.prompter.azzera();
+        p.prompter.rispondiTesto(QLatin1String(c.risposta));
+        const Esito e = esegui([&](QDialog &d) {
+            QTest::keyClicks(figlio<QLineEdit>(d, "txtSchedine"), QStringLiteral("2-4"));
+            clic(d, "optTutte");
+            clic(d, "cmdCedole");
+            EXPECT_EQ(d.isVisible(), c.copie == 0) << c.risposta;
+            if (d.isVisible())
+                clic(d, "cmdCancel");
+        });
+        ASSERT_EQ(p.prompter.domande().size(), 1);
+        EXPECT_EQ(p.prompter.domande()[0].testo, QStringLiteral("Inserire il numero copie:"));
+        EXPECT_EQ(p.prompter.domande()[0].titolo, QStringLiteral("Stampa Cedole"));
+        EXPECT_EQ(e.risultato, c.copie > 0) << c.risposta;
+        EXPECT_EQ(e.operazione, c.copie > 0 ? c.copie : 99) << c.risposta;
+        EXPECT_EQ(e.pagine, c.copie > 0 ? QStringLiteral("2-4") : QStringLiteral("prima")) << c.risposta;
+    }
+}
+
+TEST_F(StampaSchedineFinestra, CancellingKeepsTheCallersValuesAndTheEditsStayInTheWorkingRecord)
+{
+    for (bool esc : {false, true}) {
+        gImpostazioneSKAttiva = gImpostazioniSK[1];
+        const Esito e = esegui([&](QDialog &d) {
+            figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(VPStampantePdf());
+            scrivi(d, "txtSKMargineAlto", QStringLiteral("1250"));
+            clic(d, "chkBanco");
+            if (esc)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                clic(d, "cmdCancel");
+        });
+        EXPECT_FALSE(e.risultato);
+        EXPECT_EQ(e.operazione, 99);
+        EXPECT_EQ(e.pagine, QStringLiteral("prima"));
+        EXPECT_EQ(e.stileBanco, 0);
+        EXPECT_EQ(gImpostazioneSKAttiva.Device, VPStampantePdf());
+        EXPECT_EQ(gImpostazioneSKAttiva.MargineAlto, 1250);
+    }
+}
+
+TEST_F(StampaSchedineFinestra, MarginsReadTheLeadingNumberWithinTheirRange)
+{
+    const struct
+    {
+        const char *testo;
+        int32_t margine;
+    } casi[] = {{"abc", 0}, {"1250abc", 1250}, {"775.5", 776}, {"12345", 10000}, {"-40", 0}, {"  300", 300}};
+    for (const auto &c : casi)
+        esegui([&](QDialog &d) {
+            scrivi(d, "txtSKMargineSinistro", QLatin1String(c.testo));
+            EXPECT_EQ(gImpostazioneSKAttiva.MargineSinistro, c.margine) << c.testo;
+            clic(d, "cmdCancel");
+        });
+    esegui([&](QDialog &d) {
+        scrivi(d, "txtSKMargineAlto", QStringLiteral("9990"));
+        auto *frecce = figlio<QWidget>(d, "UpDown2");
+        QTest::mouseClick(frecce->findChild<QToolButton *>("su"), Qt::LeftButton);
+        EXPECT_EQ(gImpostazioneSKAttiva.MargineAlto, 10000) << "steps of 50, no further than 10000";
+        QTest::mouseClick(frecce->findChild<QToolButton *>("giu"), Qt::LeftButton);
+        EXPECT_EQ(gImpostazioneSKAttiva.MargineAlto, 9950);
+        auto *colonne = figlio<QWidget>(d, "UpDown4");
+        QTest::mouseClick(colonne->findChild<QToolButton *>("su"), Qt::LeftButton);
+        EXPECT_EQ(gImpostazioneSKAttiva.ColonnePerSchedina, 1) << "one column at most on this slip type";
+        clic(d, "cmdCancel");
+    });
+}
+
+TEST_F(StampaSchedineFinestra, APrinterNoLongerInstalledIsKeptUntilAnotherIsChosen)
+{
+    gImpostazioneSKAttiva.Device = QStringLiteral("Stampante rimossa");
+    esegui([&](QDialog &d) {
+        EXPECT_EQ(figlio<QComboBox>(d, "cboSKStampante")->currentIndex(), -1);
+        EXPECT_EQ(gImpostazioneSKAttiva.Device, QStringLiteral("Stampante rimossa"));
+        figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(VPStampantePdf());
+        EXPECT_EQ(gImpostazioneSKAttiva.Device, VPStampantePdf());
+        clic(d, "cmdCancel");
+    });
+}
+
+TEST_F(StampaSchedineFinestra, TheOrientationIsShownAndStoredThroughTheSlipTypesFlag)
+{
+    const struct
+    {
+        int32_t memorizzato;
+        const char *mostrato;
+        int32_t dopoApertura;
+    } casi[] = {{1, "optOrientamento0", 1}, {0, "optOrientamento1", 0}, {5, "optOrientamento1", 0}};
+    for (const auto &c : casi) {
+        gImpostazioneSKAttiva.Orientation = c.memorizzato;
+        esegui([&](QDialog &d) {
+            EXPECT_TRUE(figlio<QRadioButton>(d, c.mostrato)->isChecked()) << c.memorizzato;
+            EXPECT_EQ(gImpostazioneSKAttiva.Orientation, c.dopoApertura) << c.memorizzato;
+            clic(d, "optOrientamento1");
+            EXPECT_EQ(gImpostazioneSKAttiva.Orientation, 0);
+            clic(d, "optOrientamento0");
+            EXPECT_EQ(gImpostazioneSKAttiva.Orientation, 1);
+            clic(d, "cmdCancel");
+        });
+    }
+}
+
+TEST_F(StampaSchedineFinestra, CalibrationPrintsAtOnceOnTheChosenPrinterAndTheDialogStaysOpen)
+{
+    QTemporaryDir cartella;
+    for (bool banco : {false, true}) {
+        const QString pdf =
+            cartella.filePath(banco ? QStringLiteral("banco.pdf") : QStringLiteral("semplice.pdf"));
+        p.prompter.rispondiFile(pdf);
+        esegui(
+            [&](QDialog &d) {
+                figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(VPStampantePdf());
+                clic(d, "cmdTaratura");
+                EXPECT_TRUE(d.isVisible());
+                clic(d, "cmdCancel");
+            },
+            0, banco ? 1 : 0);
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(testo.waitForFinished(30000));
+        const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
+        EXPECT_TRUE(QString(letto).remove(u' ').contains(QStringLiteral("TARATURASCHEDINA")))
+            << letto.toStdString();
+        EXPECT_EQ(letto.contains(QStringLiteral("999,99")), banco) << letto.toStdString();
+    }
+}

@@ -1,0 +1,128 @@
+#include "SchedineProva.h"
+
+#include "core/ErroreNumerato.h"
+#include "core/PrompterScriptato.h"
+#include "print/document/VPStampanti.h"
+#include "print/slips/LavoroSchedine.h"
+#include "print/slips/StampanteSchedine.h"
+#include "print/slips/TestiSchedine.h"
+#include "print/slips/mkzFunzioniStampaSchedineCorvalindo.h"
+
+#include <QDir>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString testoPdf(const QString &percorso)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), percorso, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray contenuto(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class StampantePdf : public ::testing::Test
+{
+protected:
+    StampantePdf()
+    {
+        schedinaPrimoAvvio();
+        record = gImpostazioniSK[1];
+        record.Device = VPStampantePdf();
+        gPathDefaultColonne = cartella.path() + QLatin1Char('/');
+    }
+    QString file(const QString &nome) const { return QDir(cartella.path()).filePath(nome); }
+
+    QTemporaryDir cartella;
+    PrompterScriptatoInstallato p;
+    ImpostazioniVPSK record;
+    VPDocumento vp;
+    StampanteSchedine stampante;
+    LavoroSchedine lavoro{stampante};
+};
+
+} // namespace
+
+TEST_F(StampantePdf, AJobForThePdfPrinterWritesTheFileItsUserNames)
+{
+    p.prompter.rispondiFile(file(QStringLiteral("Schedine")));
+    ASSERT_TRUE(lavoro.SKIniziaStampa(vp, record, QStringLiteral("Prova")));
+    for (int i = 1; i <= 3; ++i)
+        lavoro.SKStampaSchedina(SKMatriceTaratura(1),
+                                QStringLiteral("Ombracolino-1,00-Prova-%1di3-Ric").arg(i));
+    lavoro.SKFineStampa();
+    EXPECT_EQ(stampante.filePdf(), file(QStringLiteral("Schedine.pdf"))) << "the extension is added";
+    ASSERT_EQ(p.prompter.domande().size(), 1);
+    EXPECT_EQ(p.prompter.domande()[0].testo, file(QStringLiteral("Prova.pdf"))) << "proposed after the job";
+    const QString testo = testoPdf(stampante.filePdf());
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(testo.contains(QStringLiteral("Ombracolino-1,00-Prova-%1di3-Ric").arg(i)))
+            << testo.toStdString();
+    EXPECT_EQ(testo.count(u'\f'), 3) << "one page a slip";
+}
+
+TEST_F(StampantePdf, NoFileNameOrNoToReplacingMeansNoJob)
+{
+    EXPECT_FALSE(lavoro.SKIniziaStampa(vp, record));
+    EXPECT_FALSE(lavoro.inCorso());
+
+    const QString vecchio = file(QStringLiteral("Vecchio.pdf"));
+    QFile f(vecchio);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("vecchio");
+    f.close();
+    p.prompter.rispondiFile(vecchio);
+    p.prompter.rispondiMessaggio(Prompter::No);
+    EXPECT_FALSE(lavoro.SKIniziaStampa(vp, record));
+    EXPECT_EQ(p.prompter.testiMessaggi(),
+              QStringList{QStringLiteral("Sostituire il file <") + vecchio + "> ?"});
+    EXPECT_EQ(contenuto(vecchio), QByteArray("vecchio"));
+}
+
+TEST_F(StampantePdf, ACancelledOrFailedJobLeavesTheOldFileAsItWas)
+{
+    const QString vecchio = file(QStringLiteral("Vecchio.pdf"));
+    QFile f(vecchio);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("vecchio");
+    f.close();
+    p.prompter.rispondiFile(vecchio);
+    p.prompter.rispondiMessaggio(Prompter::Si);
+    ASSERT_TRUE(lavoro.SKIniziaStampa(vp, record));
+    lavoro.SKStampaSchedina(SKMatriceTaratura(1), testoTaratura());
+    lavoro.SKStampaSchedina(SKMatriceTaratura(1), testoTaratura());
+    lavoro.annulla();
+    EXPECT_EQ(contenuto(vecchio), QByteArray("vecchio"));
+
+    p.prompter.rispondiFile(file(QStringLiteral("manca/dentro.pdf")));
+    VPDocumento altro;
+    try {
+        lavoro.SKIniziaStampa(altro, record);
+        ADD_FAILURE() << "an unwritable file was not reported";
+    } catch (const ErroreNumerato &e) {
+        EXPECT_EQ(e.descrizione(), QStringLiteral("Impossibile scrivere il file <%1>.")
+                                       .arg(file(QStringLiteral("manca/dentro.pdf"))));
+    }
+}
+
+TEST_F(StampantePdf, WithoutAnyPrinterAJobSaysSo)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        return; // a machine with printers would print on its default one
+    record.Device.clear();
+    try {
+        lavoro.SKIniziaStampa(vp, record);
+        ADD_FAILURE() << "no printer was not reported";
+    } catch (const ErroreNumerato &e) {
+        EXPECT_EQ(e.descrizione(), QStringLiteral("Nessuna stampante installata."));
+    }
+}
