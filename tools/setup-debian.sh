@@ -8,6 +8,7 @@ packages=(
   libquazip1-qt6-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core poppler-utils clang-format xvfb xauth locales
+  openssl libssl3
 )
 missing=()
 for p in "${packages[@]}"; do

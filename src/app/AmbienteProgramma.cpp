@@ -1,5 +1,6 @@
 #include "app/AmbienteProgramma.h"
 
+#include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/avvio/ControlliAvvio.h"
@@ -66,7 +67,8 @@ void AmbienteProgramma::inizializzaGlobali()
 {
     static PortachiaviQtKeychain portachiavi;
     Portachiavi::set(&portachiavi);
-    impostaApritoreUrl(&QDesktopServices::openUrl);
+    impostaApritoreUrl(
+        [](const QUrl &url) { return QDesktopServices::openUrl(urlPerDesktop(url, cartellaDati())); });
     impostaElencoStampanti(&QPrinterInfo::availablePrinterNames);
     VPLeggiImpostazioniPredefinite(gImpostazioniVP[0]);
     VPLeggiImpostazioniPredefiniteSK(gImpostazioniSK[0]);

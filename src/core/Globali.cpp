@@ -13,6 +13,7 @@ const QString gFiltroDatiSettimanali = QStringLiteral("Dati settimanali Corvalin
 
 const QString gSitoWeb = QStringLiteral("https://www.ombracolino.it/");
 const QString gPaginaDownload = QStringLiteral("www.ombracolino.it/download/");
+const QString gMailContatti = QStringLiteral("info@ombracolino.it");
 const QString gPaginaRegistrazione = QStringLiteral("https://www.ombracolino.it/servizi/registrazione/");
 const QString gPaginaRicordaPassword = QStringLiteral("https://www.ombracolino.it/servizi/password/");
 const QString gPaginaAbbonamento = QStringLiteral("https://www.ombracolino.it/servizi/abbonamento/");
@@ -47,6 +48,7 @@ bool gArchivioCreato = false;
 // The settings start empty: their defaults are given once, by the settings store's table.
 int32_t gUpdateFlag;
 std::array<int32_t, 4> gUpdateFileFlag;
+QString gUpdateServizio;
 int32_t gMatriciMinimoNonFissi;
 int32_t gPortaCalvesa;
 int32_t gArchivioFiltroDa;

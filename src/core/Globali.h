@@ -30,6 +30,8 @@ extern const QString gFiltroDatiSettimanali;
 // Web addresses opened in the browser. The download page is kept without its scheme.
 extern const QString gSitoWeb;
 extern const QString gPaginaDownload;
+// The maker's contact address, for the mail link.
+extern const QString gMailContatti;
 extern const QString gPaginaRegistrazione;
 extern const QString gPaginaRicordaPassword;
 extern const QString gPaginaAbbonamento;
@@ -71,6 +73,8 @@ extern bool gArchivioCreato;
 // settings store).
 extern int32_t gUpdateFlag;
 extern std::array<int32_t, 4> gUpdateFileFlag; // 1..3
+// The download service's base address, "https://host"; empty until the user gives one.
+extern QString gUpdateServizio;
 extern int32_t gMatriciMinimoNonFissi;
 extern int32_t gPortaCalvesa;
 extern int32_t gArchivioFiltroDa;

@@ -30,6 +30,12 @@ Prompter *installato = nullptr;
 
 } // namespace
 
+Prompter::Risposta Prompter::messaggioConGuida(const QString &testo, Pulsanti pulsanti, Icona icona,
+                                               const QString &titolo, int)
+{
+    return messaggio(testo, pulsanti, icona, titolo);
+}
+
 Prompter &Prompter::get()
 {
     return installato ? *installato : silenzioso;

@@ -25,6 +25,10 @@ public:
     // predefinito is the 1-based button that has the focus (1 = first button).
     virtual Risposta messaggio(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
                                int predefinito = 1) = 0;
+    // The same with a "Guida" button beside the answers: it opens the manual at that topic and
+    // leaves the question open.
+    virtual Risposta messaggioConGuida(const QString &testo, Pulsanti pulsanti, Icona icona,
+                                       const QString &titolo, int argomento);
     // Returns the typed text, or an empty text when the user cancels.
     virtual QString inputBox(const QString &domanda, const QString &titolo, const QString &predefinito) = 0;
     // filtro uses the Qt syntax "Sistemi Corvalindo (*.Cvs);;Tutti i file (*)".

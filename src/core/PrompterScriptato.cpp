@@ -21,7 +21,13 @@ void PrompterScriptato::azzera()
 Prompter::Risposta PrompterScriptato::messaggio(const QString &testo, Pulsanti pulsanti, Icona icona,
                                                 const QString &titolo, int)
 {
-    m_domande.append({Domanda::Messaggio, testo, titolo, int(pulsanti), int(icona)});
+    return messaggioConGuida(testo, pulsanti, icona, titolo, 0);
+}
+
+Prompter::Risposta PrompterScriptato::messaggioConGuida(const QString &testo, Pulsanti pulsanti, Icona icona,
+                                                        const QString &titolo, int argomento)
+{
+    m_domande.append({Domanda::Messaggio, testo, titolo, int(pulsanti), int(icona), QString(), argomento});
     if (!m_messaggi.isEmpty())
         return m_messaggi.takeFirst();
     switch (pulsanti) {
@@ -38,21 +44,23 @@ QString PrompterScriptato::inputBox(const QString &domanda, const QString &titol
     return m_testi.isEmpty() ? QString() : m_testi.takeFirst();
 }
 
-QString PrompterScriptato::apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &)
+QString PrompterScriptato::apriFile(const QString &titolo, const QString &percorsoIniziale,
+                                    const QString &filtro)
 {
-    m_domande.append({Domanda::ApriFile, percorsoIniziale, titolo});
+    m_domande.append({Domanda::ApriFile, percorsoIniziale, titolo, 0, 0, filtro});
     return m_file.isEmpty() ? QString() : m_file.takeFirst();
 }
 
-QString PrompterScriptato::salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &)
+QString PrompterScriptato::salvaFile(const QString &titolo, const QString &percorsoIniziale,
+                                     const QString &filtro)
 {
-    m_domande.append({Domanda::SalvaFile, percorsoIniziale, titolo});
+    m_domande.append({Domanda::SalvaFile, percorsoIniziale, titolo, 0, 0, filtro});
     return m_file.isEmpty() ? QString() : m_file.takeFirst();
 }
 
 QStringList PrompterScriptato::apriFileMultipli(const QString &titolo, const QString &percorsoIniziale,
-                                                const QString &)
+                                                const QString &filtro)
 {
-    m_domande.append({Domanda::ApriFileMultipli, percorsoIniziale, titolo});
+    m_domande.append({Domanda::ApriFileMultipli, percorsoIniziale, titolo, 0, 0, filtro});
     return m_fileMultipli.isEmpty() ? QStringList() : m_fileMultipli.takeFirst();
 }

@@ -17,6 +17,9 @@ public:
         QString titolo;
         int pulsanti = 0;
         int icona = 0;
+        QString filtro = QString();
+        // The manual's topic behind the message's "Guida" button; 0 when it has none.
+        int argomentoGuida = 0;
     };
 
     void rispondiMessaggio(Risposta r) { m_messaggi.append(r); }
@@ -35,6 +38,8 @@ public:
 
     Risposta messaggio(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
                        int predefinito = 1) override;
+    Risposta messaggioConGuida(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
+                               int argomento) override;
     QString inputBox(const QString &domanda, const QString &titolo, const QString &predefinito) override;
     QString apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override;
     QString salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override;

@@ -91,6 +91,9 @@ VociImpostazioni vociGenerali()
     for (int i = 1; i <= 3; ++i)
         voci.push_back(
             {QStringLiteral("UpdateFileFlag%1").arg(i), Numero{&gUpdateFileFlag[std::size_t(i)], 1}});
+    // No service of ours exists yet: a default on a name we do not own could send the account
+    // to whoever takes it.
+    voci.push_back({QStringLiteral("UpdateServizio"), Testo{&gUpdateServizio, QString()}});
     voci.insert(voci.end(), {
                                 {QStringLiteral("MatriciMinimoNonFissi"), Numero{&gMatriciMinimoNonFissi, 3}},
                                 {QStringLiteral("PortaCalvesa"), Numero{&gPortaCalvesa, 1}},

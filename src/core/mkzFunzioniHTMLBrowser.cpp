@@ -1,6 +1,12 @@
 #include "core/mkzFunzioniHTMLBrowser.h"
 
+#include "core/Prompter.h"
+#include "core/avvio/Versione.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -60,4 +66,52 @@ void mkzApriDocumento(const QString &destinazione)
 bool mkzApriBrowser(const QString &indirizzo)
 {
     return apri(urlWeb(indirizzo));
+}
+
+QString percorsoManuale(const QString &cartellaProgramma)
+{
+    const QDir programma(cartellaProgramma);
+    for (const QString &candidato :
+         {QStringLiteral("../share/corvalindo/Corvalindo.html"), QStringLiteral("Corvalindo.html")}) {
+        const QFileInfo manuale(programma.filePath(candidato));
+        if (manuale.isFile())
+            return manuale.canonicalFilePath();
+    }
+    return {};
+}
+
+QUrl urlManuale(const QString &percorso, int argomento)
+{
+    QUrl url = QUrl::fromLocalFile(percorso);
+    if (argomento > 0)
+        url.setFragment(QStringLiteral("t") + QString::number(argomento));
+    return url;
+}
+
+void mkzApriGuida(int argomento)
+{
+    const QString manuale = percorsoManuale(QCoreApplication::applicationDirPath());
+    if (manuale.isEmpty()) {
+        Prompter::get().messaggio(QStringLiteral("Impossibile trovare il manuale d'uso \"Corvalindo.html\": "
+                                                 "reinstallare il programma."),
+                                  Prompter::SoloOk, Prompter::Critico, nomeProdotto());
+        return;
+    }
+    apri(urlManuale(manuale, argomento));
+}
+
+QUrl urlPerDesktop(const QUrl &url, const QString &cartella)
+{
+    if (!url.isLocalFile() || !url.hasFragment())
+        return url;
+    const QString indirizzo = url.toString(QUrl::FullyEncoded).toHtmlEscaped();
+    const QString pagina = QStringLiteral("<!DOCTYPE html>\n<html lang=\"it\"><head><meta charset=\"utf-8\">"
+                                          "<meta http-equiv=\"refresh\" content=\"0; url=") +
+                           indirizzo +
+                           QStringLiteral("\"><title>Manuale d'uso</title></head>\n<body><p><a href=\"") +
+                           indirizzo + QStringLiteral("\">Manuale d'uso</a></p></body></html>\n");
+    QSaveFile ponte(QDir(cartella).filePath(QStringLiteral("Guida.html")));
+    if (!ponte.open(QIODevice::WriteOnly) || ponte.write(pagina.toUtf8()) < 0 || !ponte.commit())
+        return QUrl();
+    return QUrl::fromLocalFile(ponte.fileName());
 }

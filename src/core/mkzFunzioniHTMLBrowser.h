@@ -20,3 +20,19 @@ QUrl urlDaAprire(const QString &destinazione);
 void mkzApriDocumento(const QString &destinazione);
 // Opens a web address in the default browser; true when it was handed over.
 bool mkzApriBrowser(const QString &indirizzo);
+
+// The manual, "Corvalindo.html": the copy installed with the program (in share/corvalindo
+// beside the program's bin folder) or the one the build puts beside the program; "" when
+// neither is there.
+QString percorsoManuale(const QString &cartellaProgramma);
+// The manual's address at a topic: each topic is an anchor "t" + its number; topic 0 is the
+// manual's start.
+QUrl urlManuale(const QString &percorso, int argomento);
+// Opens the manual at a topic; a missing manual is reported.
+void mkzApriGuida(int argomento);
+
+// What the desktop is handed for a URL: the URL itself, except a local page with an anchor.
+// The desktop's file openers drop anchors, so that page is reached through a small page written
+// into cartella that moves the browser on to the anchor; its URL is returned (an invalid one
+// when it cannot be written).
+QUrl urlPerDesktop(const QUrl &url, const QString &cartella);

@@ -3,6 +3,7 @@
 #include "core/mkzFunzioniHTMLBrowser.h"
 #include "support/FileOstili.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -202,4 +203,64 @@ TEST(Collegamenti, OnlyCheckedWebMailAndFileUrlsAreOpened)
                                    QUrl::fromLocalFile(documento),
                                    QUrl(QStringLiteral("https://www.ombracolino.it"))}));
     impostaApritoreUrl(nullptr);
+}
+
+TEST(Manuale, FoundInstalledOrBesideTheProgramAndOpenedAtItsTopic)
+{
+    QTemporaryDir dir;
+    const QDir radice(dir.path());
+    radice.mkpath(QStringLiteral("bin"));
+    radice.mkpath(QStringLiteral("share/corvalindo"));
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    EXPECT_EQ(percorsoManuale(bin), QString());
+
+    auto crea = [](const QString &percorso) {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    const QString accanto = dir.filePath(QStringLiteral("bin/Corvalindo.html"));
+    crea(accanto);
+    EXPECT_EQ(percorsoManuale(bin), QFileInfo(accanto).canonicalFilePath());
+    const QString installato = dir.filePath(QStringLiteral("share/corvalindo/Corvalindo.html"));
+    crea(installato);
+    EXPECT_EQ(percorsoManuale(bin), QFileInfo(installato).canonicalFilePath()) << "the installed copy first";
+
+    EXPECT_EQ(urlManuale(installato, 4500), QUrl(QUrl::fromLocalFile(installato).toString() + "#t4500"));
+    EXPECT_FALSE(urlManuale(installato, 0).hasFragment());
+}
+
+TEST(Manuale, AMissingManualIsReportedAndNothingOpens)
+{
+    PrompterScriptatoInstallato p;
+    aperti.clear();
+    impostaApritoreUrl(&registra);
+    mkzApriGuida(4500); // no manual beside this test program
+    impostaApritoreUrl(nullptr);
+    EXPECT_TRUE(aperti.isEmpty());
+    EXPECT_EQ(p.prompter.testiMessaggi(),
+              QStringList(
+                  {"Impossibile trovare il manuale d'uso \"Corvalindo.html\": reinstallare il programma."}));
+}
+
+TEST(Manuale, ALocalPageWithAnAnchorReachesTheDesktopThroughAPageThatMovesOnToIt)
+{
+    QTemporaryDir dir;
+    const QUrl sito(QStringLiteral("https://www.ombracolino.it/#novita"));
+    EXPECT_EQ(urlPerDesktop(sito, dir.path()), sito);
+    const QUrl pagina = QUrl::fromLocalFile(dir.filePath(QStringLiteral("Corvalindo.html")));
+    EXPECT_EQ(urlPerDesktop(pagina, dir.path()), pagina);
+
+    QUrl argomento = pagina;
+    argomento.setFragment(QStringLiteral("t4500"));
+    const QUrl ponte = urlPerDesktop(argomento, dir.path());
+    ASSERT_TRUE(ponte.isLocalFile());
+    EXPECT_FALSE(ponte.hasFragment());
+    QFile f(ponte.toLocalFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(
+        testo.contains(QStringLiteral("content=\"0; url=") + argomento.toString(QUrl::FullyEncoded) + "\""))
+        << testo.toStdString();
+
+    EXPECT_FALSE(urlPerDesktop(argomento, dir.filePath(QStringLiteral("manca"))).isValid());
 }

@@ -97,6 +97,7 @@ TEST_F(Impostazioni, FirstStartGivesEveryDefaultAndExitStoresEveryValue)
     CaricaImpostazioni();
     EXPECT_EQ(gUpdateFlag, 1);
     EXPECT_EQ(gUpdateFileFlag[3], 1);
+    EXPECT_TRUE(gUpdateServizio.isEmpty()) << "no download service is assumed";
     EXPECT_EQ(gMatriciMinimoNonFissi, 3);
     EXPECT_EQ(gPortaCalvesa, 1);
     EXPECT_FALSE(gArchivioCreato);
@@ -157,7 +158,7 @@ TEST_F(Impostazioni, FirstStartGivesEveryDefaultAndExitStoresEveryValue)
     gPathDefault = QStringLiteral("/dati/Sistemi/");
     SalvaImpostazioni();
     QSettings scritte = impostazioni();
-    EXPECT_EQ(scritte.allKeys().size(), 32 + 5 + 5 * 46 + 87);
+    EXPECT_EQ(scritte.allKeys().size(), 33 + 5 + 5 * 46 + 87);
     EXPECT_EQ(scritte.value(QStringLiteral("PathDefault")).toString(), QStringLiteral("/dati/Sistemi/"));
     EXPECT_EQ(scritte.value(QStringLiteral("CostoColonna")).toInt(), 100);
     EXPECT_EQ(scritte.value(QStringLiteral("DatiProspetto3")).toInt(), -1);

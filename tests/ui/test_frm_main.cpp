@@ -1,7 +1,11 @@
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "core/avvio/Versione.h"
+#include "core/mkzFunzioniHTMLBrowser.h"
+#include "core/mkzFunzioniRegistro.h"
+#include "model/ScrittoreFileColonne.h"
 #include "model/clsSistema.h"
+#include "print/preview/forms/frmAnteprima.h"
 #include "ui/main/BarraCollegamenti.h"
 #include "ui/main/PannelloAssistente.h"
 #include "ui/main/PulsanteRibbon.h"
@@ -17,6 +21,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -106,6 +111,7 @@ TEST_F(frmMainTest, EveryMenuItemIsThereWithItsCaptionAndKey)
 
 TEST_F(frmMainTest, TheToolbarMirrorsItsMenuCommands)
 {
+    rendiSviluppabile();
     const struct
     {
         const char *chiave, *comando, *suggerimento;
@@ -114,15 +120,18 @@ TEST_F(frmMainTest, TheToolbarMirrorsItsMenuCommands)
         {"Salva", "mnuFileSalva", "Salva sistema su disco"},
         {"Calcola", "mnuSviluppoElaborazione", "Calcola il numero colonne"},
         {"acc", "mnuGestioneAccorpamento", "Accorpa le colonne in memoria"},
+        {"Disco", "mnuStampaDisco", "Salva le colonne su disco"},
         {"Web", "mnuHelpSito", "Visita il nostro sito per aggiornamenti e novità"},
     };
     for (const auto &c : casi) {
         auto *tasto = figlio<QToolButton>(QByteArray("tb") + c.chiave);
         ASSERT_NE(tasto, nullptr) << c.chiave;
-        EXPECT_EQ(tasto->defaultAction(), azione(c.comando)) << c.chiave;
+        EXPECT_EQ(tasto->isEnabled(), azione(c.comando)->isEnabled()) << c.chiave;
         EXPECT_EQ(tasto->toolTip(), QString::fromUtf8(c.suggerimento));
         EXPECT_FALSE(tasto->icon().isNull());
     }
+    EXPECT_TRUE(figlio<QToolButton>("tbCalcola")->isEnabled());
+    EXPECT_FALSE(figlio<QToolButton>("tbDisco")->isEnabled()) << "no columns in memory yet";
     EXPECT_EQ(figlio<QToolBar>("Toolbar")->findChildren<QToolButton *>(QRegularExpression("^tb")).size(), 20);
 }
 
@@ -369,4 +378,126 @@ TEST_F(frmMainTest, NewAndSaveFromTheToolbarReachTheDiskTheLabelsAndTheRecentFil
     EXPECT_EQ(f.sistema().NomeSistema(), "Dalla barra");
     EXPECT_TRUE(f.sistema().Salvato());
     EXPECT_EQ(figlio<QLabel>("lblNome")->text(), "Dalla barra");
+}
+
+namespace {
+
+QList<QUrl> aperti;
+bool registraUrl(const QUrl &url)
+{
+    aperti << url;
+    return true;
+}
+
+QByteArray contenuto(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(frmMainTest, TheCommandsThatActInTheWindowWorkNowAndTheTerminalOnesNever)
+{
+    rendiSviluppabile();
+    for (const char *id : {"mnuStampaCalvesa", "mnuStrumentiStampaCalvesa"})
+        EXPECT_FALSE(azione(id)->isEnabled()) << id;
+    for (const char *id : {"mnuProgettoFiltro", "mnuProgettoQuote", "mnuStrumentiStampaTabulato",
+                           "mnuStrumentiCancellaFie", "mnuStrumentiAzzeraContatori", "mnuHelpManuale",
+                           "mnuHelpSito", "mnuHelpAggiornamenti", "mnuHelpMail", "mnuHelpAbout"})
+        EXPECT_TRUE(azione(id)->isEnabled()) << id;
+    EXPECT_TRUE(figlio<PulsanteRibbon>("cmdManuale")->isEnabled());
+}
+
+TEST_F(frmMainTest, TheDiskButtonCopiesTheDevelopedColumnsToTheChosenFile)
+{
+    gPathDefaultColonne = cartella.path() + '/';
+    frmMain &f = finestra();
+    f.show();
+    rendiSviluppabile();
+    ASSERT_TRUE(f.registro().esegui("mnuSviluppoSviluppo"));
+    ASSERT_TRUE(figlio<QToolButton>("tbDisco")->isEnabled());
+    p.prompter.rispondiFile(cartella.filePath("Copia"));
+    QTest::mouseClick(figlio<QToolButton>("tbDisco"), Qt::LeftButton);
+    EXPECT_EQ(p.prompter.domande().last().testo, gPathDefaultColonne + "SenzaNome");
+    EXPECT_FALSE(contenuto(f.sistema().NomeFileColonne()).isEmpty());
+    EXPECT_EQ(contenuto(cartella.filePath("Copia.Cvc")), contenuto(f.sistema().NomeFileColonne()));
+}
+
+TEST_F(frmMainTest, TheListingOfAPickedFileWithoutExtensionOpensInThePreview)
+{
+    gPathDefaultColonne = cartella.path() + '/';
+    ScrittoreFileColonne colonne(cartella.filePath("Prova"));
+    ASSERT_TRUE(colonne.apri());
+    colonne.aggiungi(0x001F001Fu);
+    ASSERT_TRUE(colonne.chiudi(1, 0, 0));
+    QString titolo;
+    QTimer giro;
+    QObject::connect(&giro, &QTimer::timeout, [&] {
+        if (auto *anteprima = qobject_cast<frmAnteprima *>(QApplication::activeModalWidget())) {
+            titolo = anteprima->windowTitle();
+            anteprima->Chiudi();
+        }
+    });
+    giro.start(20);
+    p.prompter.rispondiFile(cartella.filePath("Prova"));
+    ASSERT_TRUE(finestra().registro().esegui("mnuStrumentiStampaTabulato"));
+    giro.stop();
+    EXPECT_EQ(titolo, "Prova (Anteprima)  - Ombracolino Corvalindo");
+    EXPECT_EQ(p.prompter.domande().first().titolo, "Selezionare il file colonne...");
+    EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty());
+}
+
+TEST_F(frmMainTest, DeletedFilesLeaveTheRecentFilesMenu)
+{
+    const QString a = cartella.filePath("a.Cvs"), b = cartella.filePath("b.Cvs");
+    for (const QString &f : {a, b})
+        QFile(f).open(QIODevice::WriteOnly);
+    gRecenti = {a, b, "", "", "", "", "", "", "", ""};
+    finestra().AggiornaMenuRecenti();
+    p.prompter.rispondiFileMultipli({a});
+    p.prompter.rispondiMessaggio(Prompter::Ok);
+    ASSERT_TRUE(finestra().registro().esegui("mnuStrumentiCancellaFie"));
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_EQ(azione("mnuFileRecent0")->text(), "&0 " + b);
+    EXPECT_FALSE(azione("mnuFileRecent1")->isVisible());
+}
+
+TEST_F(frmMainTest, F1TheManualItemAndTheMailItemReachTheUrlOpener)
+{
+    aperti.clear();
+    impostaApritoreUrl(&registraUrl);
+    frmMain &f = finestra();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(&f, Qt::Key_F1);
+    ASSERT_TRUE(f.registro().esegui("mnuHelpManuale"));
+    ASSERT_TRUE(f.registro().esegui("mnuHelpMail"));
+    impostaApritoreUrl(nullptr);
+    const QString manuale = percorsoManuale(QCoreApplication::applicationDirPath());
+    ASSERT_FALSE(manuale.isEmpty());
+    ASSERT_EQ(aperti.size(), 3);
+    EXPECT_EQ(aperti[0], QUrl::fromLocalFile(manuale));
+    EXPECT_EQ(aperti[1], QUrl::fromLocalFile(manuale));
+    EXPECT_EQ(aperti[2].scheme(), "mailto");
+
+    // The manual has a section per menu and the counter reset's topic.
+    const QString testo = QString::fromUtf8(contenuto(manuale));
+    for (QAction *menu : f.menuBar()->actions()) {
+        const QString nome = menu->text().remove('&');
+        EXPECT_TRUE(testo.contains("Menu " + nome + "</h2>")) << nome.toStdString();
+    }
+    EXPECT_TRUE(testo.contains("id=\"t4500\">Azzera contatori ridotti e banco...</dt>"));
+}
+
+TEST_F(frmMainTest, TheCounterResetFromTheMenuOffersItsHelpTopic)
+{
+    mkzRegistroScriviNumero(gChiaveRegistro, "NumeroBanco", 5);
+    p.prompter.rispondiMessaggio(Prompter::Si);
+    ASSERT_TRUE(finestra().registro().esegui("mnuStrumentiAzzeraContatori"));
+    int32_t banco = -1;
+    mkzRegistroLeggiNumero(gChiaveRegistro, "NumeroBanco", banco, -1);
+    EXPECT_EQ(banco, 0);
+    EXPECT_EQ(p.prompter.domande().first().argomentoGuida, 4500);
 }

@@ -2,14 +2,13 @@
 
 #include "core/FileRegolare.h"
 #include "core/StatisticheArchivio.h"
+#include "core/avvio/RecordAggiornamenti.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -70,21 +69,10 @@ qint64 minutiTrascorsi(double dataPrecedente, const QDateTime &adesso)
 
 bool aggiornamentoDovuto(int minuti, const QString &percorsoUpdateDat, const QDateTime &adesso)
 {
-    // A few records of dates; the update check only keeps the first.
-    constexpr qint64 dimensioneMassima = 64 * 1024;
-    QFile file;
-    if (apriFileRegolare(file, percorsoUpdateDat, dimensioneMassima) != EsitoFileRegolare::Aperto)
+    RecordAggiornamenti record;
+    if (!record.leggi(percorsoUpdateDat))
         return true;
-    const QByteArray record = file.read(8);
-    if (record.size() != 8)
-        return true;
-    const quint64 bit = qFromLittleEndian<quint64>(record.constData());
-    double data = 0;
-    std::memcpy(&data, &bit, sizeof data);
-    // A date the calendar cannot hold is as good as no date at all.
-    if (!std::isfinite(data) || std::fabs(data) > 3.0e6)
-        return true;
-    return minutiTrascorsi(data, adesso) >= minuti;
+    return minutiTrascorsi(record.data(1), adesso) >= minuti;
 }
 
 bool StatisticheComplete(const QString &archivioPath)

@@ -1,5 +1,7 @@
 #include "core/forms/PrompterQt.h"
 
+#include "core/mkzFunzioniHTMLBrowser.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -50,6 +52,18 @@ QMessageBox::Icon iconaQt(Prompter::Icona i)
 Prompter::Risposta PrompterQt::messaggio(const QString &testo, Pulsanti pulsanti, Icona icona,
                                          const QString &titolo, int predefinito)
 {
+    return mostra(testo, pulsanti, icona, titolo, predefinito, 0);
+}
+
+Prompter::Risposta PrompterQt::messaggioConGuida(const QString &testo, Pulsanti pulsanti, Icona icona,
+                                                 const QString &titolo, int argomento)
+{
+    return mostra(testo, pulsanti, icona, titolo, 1, argomento);
+}
+
+Prompter::Risposta PrompterQt::mostra(const QString &testo, Pulsanti pulsanti, Icona icona,
+                                      const QString &titolo, int predefinito, int argomento)
+{
     QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::NoButton, QApplication::activeWindow());
     const auto elenco = pulsantiDi(pulsanti);
     QList<QPushButton *> creati;
@@ -61,7 +75,15 @@ Prompter::Risposta PrompterQt::messaggio(const QString &testo, Pulsanti pulsanti
     }
     if (predefinito >= 1 && predefinito <= creati.size())
         box.setDefaultButton(creati.at(predefinito - 1));
-    box.exec();
+    QPushButton *guida = nullptr;
+    if (argomento > 0) {
+        guida = box.addButton(QStringLiteral("&Guida"), QMessageBox::HelpRole);
+        QObject::connect(guida, &QPushButton::clicked, &box, [argomento] { mkzApriGuida(argomento); });
+    }
+    // The box closes on any button: after the manual it comes back until the question is answered.
+    do {
+        box.exec();
+    } while (guida && box.clickedButton() == guida);
     const int scelto = int(creati.indexOf(qobject_cast<QPushButton *>(box.clickedButton())));
     if (scelto < 0) // closed with Esc or the title bar: the cancelling answer
         return pulsanti == SiNo ? No : (pulsanti == SoloOk ? Ok : Annulla);

@@ -9,9 +9,15 @@ class PrompterQt final : public Prompter
 public:
     Risposta messaggio(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
                        int predefinito = 1) override;
+    Risposta messaggioConGuida(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
+                               int argomento) override;
     QString inputBox(const QString &domanda, const QString &titolo, const QString &predefinito) override;
     QString apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override;
     QString salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override;
     QStringList apriFileMultipli(const QString &titolo, const QString &percorsoIniziale,
                                  const QString &filtro) override;
+
+private:
+    static Risposta mostra(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
+                           int predefinito, int argomento);
 };

@@ -1,14 +1,9 @@
 #include "ui/main/frmMain.h"
 
-#include "core/Arrotonda.h"
-#include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
-#include "core/NumeroIniziale.h"
-#include "core/Prompter.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/Twips.h"
-#include "core/mkzFunzioniRegistro.h"
 #include "engine/forms/frmElaborazione.h"
 #include "engine/setup/ComandiSviluppo.h"
 #include "model/FileSistema.h"
@@ -121,6 +116,8 @@ void frmMain::AggiornaStato()
     }
     for (const auto &[pulsante, comando] : m_ribbonComandi)
         pulsante->setEnabled(abilitato(comando));
+    for (const auto &[tasto, comando] : m_tastiBarra)
+        tasto->setEnabled(abilitato(comando));
 }
 
 void frmMain::applicaEtichette(const StatoFinestra &stato)
@@ -168,31 +165,24 @@ void frmMain::RigaDiComando(const QString &percorso)
     }
 }
 
-// The shop tools are opened through their Ricevitoria entries; until a tool is part of the
-// program its entry stays disabled and the opener does nothing.
+void frmMain::ApriRidotti(const QString &percorso)
+{
+    m_ricevitoria->ApriRidotti(percorso);
+}
+
 void frmMain::ApriBanco(int tipoBanco, const QString &percorso)
 {
-    Q_UNUSED(tipoBanco)
-    Q_UNUSED(percorso)
-    if (!abilitato(QStringLiteral("mnuRicevotoriaBanco")))
-        return;
-    AggiornaMenuRecenti();
+    m_ricevitoria->ApriBanco(tipoBanco, percorso);
 }
 
 void frmMain::ApriRAuto(const QString &percorso)
 {
-    Q_UNUSED(percorso)
-    if (!abilitato(QStringLiteral("mnuRicevotoriaRidottiAutomatici")))
-        return;
-    AggiornaMenuRecenti();
+    m_ricevitoria->ApriRAuto(percorso);
 }
 
 void frmMain::ApriCruciverba(const QString &percorso)
 {
-    Q_UNUSED(percorso)
-    if (!abilitato(QStringLiteral("mnuRicevotoriaCruciverba")))
-        return;
-    AggiornaMenuRecenti();
+    m_ricevitoria->ApriCruciverba(percorso);
 }
 
 bool frmMain::abilitato(const QString &idComando) const
@@ -215,37 +205,6 @@ bool frmMain::leggiSistema(clsSistema &sistema, const QString &percorso)
     const bool letto = apriFileSistema(sistema, percorso, gDati);
     QGuiApplication::restoreOverrideCursor();
     return letto;
-}
-
-void frmMain::FiltroDaDisco()
-{
-    const QString percorso = Prompter::get().apriFile(QString(), gPathDefault, filtroQt(gFiltroColonne));
-    m_sistema->setFiltroDaDisco(percorso);
-    AggiornaStato();
-}
-
-void frmMain::Quote()
-{
-    const QString risposta = Prompter::get()
-                                 .inputBox(QStringLiteral("Numero quote del sistema:"), QString(),
-                                           QString::number(m_sistema->Quote()))
-                                 .trimmed();
-    if (risposta.isEmpty())
-        return;
-    const double valore = NumeroIniziale(risposta);
-    // Half a share or less would round to no share at all: a system has at least one.
-    const auto quote = valore > 0 ? ArrotondaPariInt32(valore).value_or(1) : 1;
-    m_sistema->setQuote(std::max<int32_t>(quote, 1));
-    AggiornaStato();
-}
-
-void frmMain::AzzeraContatori()
-{
-    if (Prompter::get().messaggio(QStringLiteral("Confermi l'azzeramento dei contatori ? "), Prompter::SiNo,
-                                  Prompter::Informazione, QStringLiteral("ATTENZIONE!")) != Prompter::Si)
-        return;
-    for (const char *nome : {"NumeroRidotto", "NumeroBanco", "NumeroRAuto", "NumeroCruciverba"})
-        mkzRegistroScriviNumero(gChiaveRegistro, QLatin1String(nome), 0);
 }
 
 void frmMain::suLinkAssistente(const QString &nome, const QPoint &dove)

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "ui/main/RegistroAzioni.h"
+#include "ui/main/logica/ComandiAiuto.h"
+#include "ui/main/logica/ComandiArchivi.h"
 #include "ui/main/logica/ComandiDocumento.h"
+#include "ui/main/logica/ComandiProgetto.h"
+#include "ui/main/logica/ComandiRicevitoria.h"
+#include "ui/main/logica/ComandiStrumenti.h"
 
 #include <QMainWindow>
 
@@ -64,21 +69,30 @@ private:
     void costruisciBarraStrumenti();
     void costruisciPannelli();
     void costruisciDatiSistema();
+    // The windows that the menus' commands open, as far as they are part of the program. Each
+    // part of the program lends its own in a collega<Part>(Finestre &) of its own file, called
+    // from collegaComandi(); a command whose window is missing stays disabled.
+    struct Finestre
+    {
+        ComandiProgetto::Finestra progetto;
+        ComandiStrumenti::Finestra strumenti;
+        ComandiArchivi::Finestra archivi;
+        ComandiRicevitoria::Finestra ricevitoria;
+        ComandiAiuto::Finestra aiuto;
+    };
+    Finestre finestre();
+
     void collegaComandi();
-    void collegaSistema();
     void collegaSviluppo();
-    void collegaCondizioniAnd();
-    void collegaCondizioniFiltro();
+    void collegaCondizioniAnd(Finestre &finestre);
+    void collegaCondizioniFiltro(Finestre &finestre);
     void collegaProspetto();
-    void collegaMatrici();
-    void collegaSchedine();
+    void collegaMatrici(Finestre &finestre);
+    void collegaSchedine(Finestre &finestre);
     void collegaSpoglio();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);
-    void Quote();
-    void FiltroDaDisco();
-    void AzzeraContatori();
     void Carica();
     void Scarica();
 
@@ -86,6 +100,11 @@ private:
     RegistroAzioni m_registro;
     ComandiDocumento m_documento;
     std::unique_ptr<ComandiSviluppo> m_sviluppo;
+    std::unique_ptr<ComandiProgetto> m_progetto;
+    std::unique_ptr<ComandiStrumenti> m_strumenti;
+    std::unique_ptr<ComandiArchivi> m_archivi;
+    std::unique_ptr<ComandiRicevitoria> m_ricevitoria;
+    std::unique_ptr<ComandiAiuto> m_aiuto;
 
     QToolBar *m_toolbar = nullptr;
     BarraCollegamenti *m_barLeft = nullptr;
@@ -98,6 +117,8 @@ private:
     std::array<PulsanteRibbon *, 21> m_cmdCond{};
     // The other ribbon buttons, each with the menu item whose enabled state it mirrors.
     QList<std::pair<PulsanteRibbon *, QString>> m_ribbonComandi;
+    // The toolbar's buttons, each with the menu item it runs and mirrors.
+    QList<std::pair<QAction *, QString>> m_tastiBarra;
     QHash<QString, QLabel *> m_etichette;
     QLabel *m_versione = nullptr;
     QFrame *m_linea = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/main/PulsanteRibbon.h"
 #include "ui/main/logica/CalcoloStato.h"
 #include "ui/main/logica/RegolaSfondo.h"
+#include "ui/main/logica/TastiBarra.h"
 
 #include "core/forms/Twips.h"
 
@@ -101,16 +102,20 @@ void frmMain::costruisciBarraStrumenti()
     m_toolbar->setObjectName(QStringLiteral("Toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setIconSize(QSize(24, 24));
+    // A button runs the command of its key and is usable exactly when that command's item is.
     for (const TastoBarra &t : kBarraStrumenti) {
         const QString chiave = QLatin1String(t.chiave);
-        QAction *a = m_registro.azione(comandiBarraStrumenti().value(chiave));
-        a->setIcon(QIcon(QStringLiteral(":/main/tb-%1.svg").arg(chiave)));
+        QAction *a = m_toolbar->addAction(QIcon(QStringLiteral(":/main/tb-%1.svg").arg(chiave)), chiave);
+        a->setData(chiave);
         a->setToolTip(QString::fromUtf8(t.suggerimento));
-        m_toolbar->addAction(a);
         m_toolbar->widgetForAction(a)->setObjectName(QStringLiteral("tb") + chiave);
+        m_tastiBarra.append({a, comandiBarraStrumenti().value(chiave)});
         if (gruppoFinisceDopo(chiave))
             m_toolbar->addSeparator();
     }
+    connect(m_toolbar, &QToolBar::actionTriggered, this, [this](QAction *tasto) {
+        eseguiTastoBarra(tasto->data().toString(), [this](const QString &id) { m_registro.esegui(id); });
+    });
 }
 
 void frmMain::collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando)

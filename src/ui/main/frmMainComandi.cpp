@@ -3,7 +3,6 @@
 #include "conditions/frmCondInGioco.h"
 #include "core/Globali.h"
 #include "core/forms/frmAbout.h"
-#include "core/mkzFunzioniHTMLBrowser.h"
 #include "engine/forms/frmCommento.h"
 #include "engine/forms/frmConfiguraSviluppo.h"
 #include "engine/forms/frmCronologia.h"
@@ -14,9 +13,10 @@
 #include "print/preview/forms/frmAnteprima.h"
 
 #include <QAction>
+#include <QShortcut>
 
-// Every command the program has so far, by the id of its menu item. A command not listed
-// here belongs to a part of the program still to come, and its item stays disabled.
+// Every command, by the id of its menu item. A command whose window is not part of the program
+// yet is never handed to the registry, and its item stays disabled.
 void frmMain::collegaComandi()
 {
     auto collega = [this](const char *id, std::function<void()> f) {
@@ -33,52 +33,95 @@ void frmMain::collegaComandi()
         m_registro.collega(QStringLiteral("mnuFileRecent%1").arg(i),
                            [this, i] { m_documento.ApriRecente(gRecenti[size_t(i)]); });
     }
-    collegaSistema();
     collegaSviluppo();
-    collegaCondizioniAnd();
-    collegaCondizioniFiltro();
+
+    Finestre f = finestre();
+    // Each part of the program lends its windows here.
+    collegaCondizioniAnd(f);
+    collegaCondizioniFiltro(f);
+    collegaMatrici(f);
+    collegaSchedine(f);
+
+    m_progetto = std::make_unique<ComandiProgetto>(*m_sistema, std::move(f.progetto));
+    m_strumenti = std::make_unique<ComandiStrumenti>(*m_sistema, std::move(f.strumenti));
+    m_archivi = std::make_unique<ComandiArchivi>(*m_sistema, std::move(f.archivi));
+    m_ricevitoria = std::make_unique<ComandiRicevitoria>(std::move(f.ricevitoria));
+    m_aiuto = std::make_unique<ComandiAiuto>(std::move(f.aiuto));
+    const RegistraComando registra = [this](const QString &id, std::function<void()> gestore) {
+        m_registro.collega(id, std::move(gestore));
+    };
+    m_progetto->collega(registra);
+    m_strumenti->collega(registra);
+    m_archivi->collega(registra);
+    m_ricevitoria->collega(registra);
+    m_aiuto->collega(registra);
     collegaProspetto();
-    collegaMatrici();
-    collegaSchedine();
     collegaSpoglio();
-    collega("mnuStampaTabulato", [this] {
-        frmAnteprima anteprima(this);
-        anteprima.RunMeTabulato(m_sistema->NomeFileColonne(), 3, m_sistema->NomeSistema());
-    });
-    collega("mnuStrumentiAzzeraContatori", [this] { AzzeraContatori(); });
-    collega("mnuHelpSito", [] { mkzApriDocumento(gSitoWeb); });
-    collega("mnuHelpAggiornamenti", [] { mkzApriDocumento(QStringLiteral("https://") + gPaginaDownload); });
-    collega("mnuHelpAbout", [this] {
-        frmAbout about(this);
-        about.RunMe();
-    });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &ComandiAiuto::Manuale);
 }
 
-void frmMain::collegaSistema()
+frmMain::Finestre frmMain::finestre()
 {
-    auto collega = [this](const char *id, std::function<void()> f) {
-        m_registro.collega(QLatin1String(id), std::move(f));
+    auto abilitato = [this](const QString &id) { return frmMain::abilitato(id); };
+    auto aggiornaStato = [this] { AggiornaStato(); };
+    auto aggiornaMenuRecenti = [this] { AggiornaMenuRecenti(); };
+    return {
+        .progetto = {
+            .abilitato = abilitato,
+            .aggiornaStato = aggiornaStato,
+            .aggiornaDati = [this] { AggiornaDati(); },
+            .datiSettimanali = {},
+            .pronostico = [this](clsSistema &s) { frmPronostico(this).RunMe(s); },
+            .generatore = [this](clsSistema &s) { frmGeneratore(this).RunMe(s); },
+            .quadroLink = {},
+            .commento = [this](QString &commento) { return frmCommento(this).RunMe(commento); },
+            .dialoghi = {},
+        },
+        .strumenti =
+            {
+                .abilitato = abilitato,
+                .aggiornaStato = aggiornaStato,
+                .aggiornaMenuRecenti = aggiornaMenuRecenti,
+                .schedine = {},
+                .tabulato =
+                    [this](const QString &file, int32_t profilo, const QString &nome) {
+                        frmAnteprima(this).RunMeTabulato(file, profilo, nome);
+                    },
+                .opzioni = {},
+            },
+        .archivi =
+            {
+                .abilitato = abilitato,
+                .aggiornaStato = aggiornaStato,
+                .ridisegna = [this] { repaint(); },
+                .creaArchivio = {},
+                .filtroArchivio = {},
+                .gestione = {},
+                .statistiche = {},
+                .analisi = {},
+                .numeriSpia = {},
+                .report = {},
+            },
+        .ricevitoria =
+            {
+                .abilitato = abilitato,
+                .aggiornaMenuRecenti = aggiornaMenuRecenti,
+                .ridotti = {},
+                .cruciverba = {},
+                .banco = {},
+                .rauto = {},
+                .matriciVisualizza = {},
+                .matriciAggiungi = {},
+                .matriciElimina = {},
+            },
+        .aiuto =
+            {
+                .informazioni = [this] { frmAbout(this).RunMe(); },
+                .internetConnesso = {},
+                .controllaAggiornamenti = {},
+            },
     };
-    collega("mnuProgettoPronostico", [this] {
-        frmPronostico dialogo(this);
-        dialogo.RunMe(*m_sistema);
-        AggiornaStato();
-    });
-    collega("mnuProgettoFiltro", [this] { FiltroDaDisco(); });
-    collega("mnuProgettoGeneratore", [this] {
-        frmGeneratore dialogo(this);
-        dialogo.RunMe(*m_sistema);
-        AggiornaStato();
-    });
-    collega("mnuProgettoCommento", [this] {
-        QString commento = m_sistema->Commento();
-        frmCommento dialogo(this);
-        if (dialogo.RunMe(commento)) {
-            m_sistema->setCommento(commento);
-            AggiornaStato();
-        }
-    });
-    collega("mnuProgettoQuote", [this] { Quote(); });
 }
 
 void frmMain::collegaSviluppo()

@@ -18,34 +18,27 @@
 #include "conditions/frmVortice.h"
 
 // The AND condition editors of Progetto > Quadro condizioni And; the SISTEMA ribbons run the
-// same items. Each stops while its item is disabled, opens a new editor on the current system
-// and refreshes the state when the editor was confirmed.
-void frmMain::collegaCondizioniAnd()
+// same items. Each opens a new editor on the current system.
+void frmMain::collegaCondizioniAnd(Finestre &finestre)
 {
-    const auto collega = [this]<typename Editore>(const char *id) {
-        const QString voce = QLatin1String(id);
-        m_registro.collega(voce, [this, voce] {
-            if (!abilitato(voce))
-                return;
-            Editore editore(this);
-            if (editore.RunMe(*m_sistema))
-                AggiornaStato();
-        });
+    const auto editore = [this, &finestre]<typename Editore>(const char *id) {
+        finestre.progetto.dialoghi.insert(
+            QLatin1String(id), [this](clsSistema &sistema) { return Editore(this).RunMe(sistema); });
     };
-    collega.operator()<frmFiltroArchivio>("mnuProgettoAndFiltroArchivio");
-    collega.operator()<frmPariDispari>("mnuProgettoAndPD");
-    collega.operator()<frmIeIIMeta>("mnuProgettoAndMeta");
-    collega.operator()<frmConsecutivita>("mnuProgettoAndConsecutivita");
-    collega.operator()<frmInterruzioni>("mnuProgettoAndInterruzioni");
-    collega.operator()<frmVortice>("mnuProgettoAndVortice");
-    collega.operator()<frmParSim>("mnuProgettoAndParSim");
-    collega.operator()<frmResti>("mnuProgettoAndResti");
-    collega.operator()<frmSommaNumero>("mnuProgettoAndSommaNumeri");
-    collega.operator()<frmSommaCifra>("mnuProgettoAndSommaCifra");
-    collega.operator()<frmSommaPercentuali>("mnuProgettoAndSommaPercentuali");
-    collega.operator()<frmPresenzeSu>("mnuProgettoAndPresenzeSu");
-    collega.operator()<frmPosizioniPD>("mnuProgettoAndPosizioniPD");
-    collega.operator()<frmSequele>("mnuProgettoAndSequele");
-    collega.operator()<frmDistanze>("mnuProgettoAndDistanze");
-    collega.operator()<frmBaricentro>("mnuProgettoAndBaricentro");
+    editore.operator()<frmFiltroArchivio>("mnuProgettoAndFiltroArchivio");
+    editore.operator()<frmPariDispari>("mnuProgettoAndPD");
+    editore.operator()<frmIeIIMeta>("mnuProgettoAndMeta");
+    editore.operator()<frmConsecutivita>("mnuProgettoAndConsecutivita");
+    editore.operator()<frmInterruzioni>("mnuProgettoAndInterruzioni");
+    editore.operator()<frmVortice>("mnuProgettoAndVortice");
+    editore.operator()<frmParSim>("mnuProgettoAndParSim");
+    editore.operator()<frmResti>("mnuProgettoAndResti");
+    editore.operator()<frmSommaNumero>("mnuProgettoAndSommaNumeri");
+    editore.operator()<frmSommaCifra>("mnuProgettoAndSommaCifra");
+    editore.operator()<frmSommaPercentuali>("mnuProgettoAndSommaPercentuali");
+    editore.operator()<frmPresenzeSu>("mnuProgettoAndPresenzeSu");
+    editore.operator()<frmPosizioniPD>("mnuProgettoAndPosizioniPD");
+    editore.operator()<frmSequele>("mnuProgettoAndSequele");
+    editore.operator()<frmDistanze>("mnuProgettoAndDistanze");
+    editore.operator()<frmBaricentro>("mnuProgettoAndBaricentro");
 }

@@ -5,33 +5,12 @@
 #include "shop/matrices/forms/frmMatriciSeleziona.h"
 #include "shop/matrices/forms/frmRidotti.h"
 
-#include <QAction>
-
 // The immediate reduced systems and the matrix store of the Ricevitoria menu.
-void frmMain::collegaMatrici()
+void frmMain::collegaMatrici(Finestre &finestre)
 {
-    m_registro.collega(QStringLiteral("mnuRicevotoriaRidottiImmediati"), [this] { ApriRidotti({}); });
-    m_registro.collega(QStringLiteral("mnuRicevotoriaMatriciVisualizza"), [this] {
-        frmMatriciSeleziona finestra(this);
-        finestra.RunMe();
-    });
-    m_registro.collega(QStringLiteral("mnuRicevotoriaMatriciAggiungi"), [this] {
-        frmMatriciInserimento finestra(this);
-        finestra.RunMe();
-    });
-    m_registro.collega(QStringLiteral("mnuRicevotoriaMatriciElimina"), [this] {
-        frmMatriciElimina finestra(this);
-        finestra.RunMe();
-    });
-}
-
-void frmMain::ApriRidotti(const QString &percorso)
-{
-    if (!abilitato(QStringLiteral("mnuRicevotoriaRidottiImmediati")))
-        return;
-    {
-        frmRidotti finestra(this);
-        finestra.RunMe(percorso);
-    }
-    AggiornaMenuRecenti();
+    auto &ricevitoria = finestre.ricevitoria;
+    ricevitoria.ridotti = [this](const QString &percorso) { frmRidotti(this).RunMe(percorso); };
+    ricevitoria.matriciVisualizza = [this] { frmMatriciSeleziona(this).RunMe(); };
+    ricevitoria.matriciAggiungi = [this] { frmMatriciInserimento(this).RunMe(); };
+    ricevitoria.matriciElimina = [this] { frmMatriciElimina(this).RunMe(); };
 }

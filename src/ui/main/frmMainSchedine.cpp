@@ -1,8 +1,5 @@
 #include "ui/main/frmMain.h"
 
-#include "core/FiltriDialogo.h"
-#include "core/Globali.h"
-#include "core/Prompter.h"
 #include "model/clsSistema.h"
 #include "print/slips/StampaColonneSuSchedine.h"
 #include "print/slips/StampanteSchedine.h"
@@ -25,29 +22,16 @@ void stampaSchedine(QWidget *finestra, const QString &fileColonne, const QString
 } // namespace
 
 // Slip printing of the system's columns or of a chosen column file, and the associations.
-void frmMain::collegaSchedine()
+void frmMain::collegaSchedine(Finestre &finestre)
 {
-    auto collega = [this](const char *id, std::function<void()> f) {
-        m_registro.collega(QLatin1String(id), std::move(f));
+    finestre.strumenti.schedine = [this](const QString &file, const QString &nome) {
+        stampaSchedine(this, file, nome);
     };
-    collega("mnuStampaSchedine",
-            [this] { stampaSchedine(this, m_sistema->NomeFileColonne(), m_sistema->NomeSistema()); });
-    collega("mnuStrumentiStampaSchedine", [this] {
-        const QString file = Prompter::get().apriFile(QStringLiteral("Selezionare il file colonne..."),
-                                                      gPathDefaultColonne, filtroQt(gFiltroColonne));
-        if (!file.isEmpty())
-            stampaSchedine(this, file, QString());
-    });
-    collega("mnuProgettoZodiaco", [this] {
-        if (frmSelezioneZodiaco(this).RunMe(*m_sistema))
-            AggiornaStato();
-    });
-    collega("mnuProgettoUmore", [this] {
-        if (frmSelezioneUmore(this).RunMe(*m_sistema))
-            AggiornaStato();
-    });
-    collega("mnuProgettoImmagine", [this] {
-        if (frmSelezioneMercante(this).RunMe(*m_sistema))
-            AggiornaStato();
-    });
+    auto &dialoghi = finestre.progetto.dialoghi;
+    dialoghi.insert(QStringLiteral("mnuProgettoZodiaco"),
+                    [this](clsSistema &s) { return frmSelezioneZodiaco(this).RunMe(s); });
+    dialoghi.insert(QStringLiteral("mnuProgettoUmore"),
+                    [this](clsSistema &s) { return frmSelezioneUmore(this).RunMe(s); });
+    dialoghi.insert(QStringLiteral("mnuProgettoImmagine"),
+                    [this](clsSistema &s) { return frmSelezioneMercante(this).RunMe(s); });
 }

@@ -3,10 +3,8 @@
 #include "checking/forms/frmControlloStorico.h"
 #include "checking/forms/frmSpoglio.h"
 #include "checking/forms/frmSpoglioGlobale.h"
-#include "core/FiltriDialogo.h"
-#include "core/Globali.h"
-#include "core/Prompter.h"
 #include "model/clsSistema.h"
+#include "ui/main/logica/ScegliFile.h"
 
 // Checking column files against draws: the current system's columns from the Gestione menu
 // (each stops while its item is disabled), any column file from the Strumenti menu.
@@ -16,10 +14,7 @@ void frmMain::collegaSpoglio()
         m_registro.collega(QLatin1String(id), std::move(f));
     };
     // The column file the Strumenti commands work on; empty when the user cancels.
-    const auto scegliFile = [] {
-        return Prompter::get().apriFile(QStringLiteral("Selezionare il file colonne..."), gPathDefaultColonne,
-                                        filtroQt(gFiltroColonne));
-    };
+    const auto scegliFile = [] { return ScegliFileColonne(QStringLiteral("Selezionare il file colonne...")); };
     collega("mnuGestioneSpoglio", [this] {
         if (!abilitato(QStringLiteral("mnuGestioneSpoglio")))
             return;

@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -368,16 +367,7 @@ void frmAnteprima::RunMeProspettoTabelleMatrici(const GrigliaStampa &griglia)
 void frmAnteprima::RunMeTabulato(const QString &NomeFile, int32_t profilo, const QString &NomeSistema)
 {
     m_dati.NomeFile = NomeFile;
-    m_dati.NomeSistema = NomeSistema;
-    if (NomeSistema.isEmpty()) {
-        try {
-            m_dati.NomeSistema = mkzFileNomeDaPercorso(NomeFile);
-        } catch (const ErroreNumerato &e) {
-            Prompter::get().messaggio(e.descrizione(), Prompter::SoloOk, Prompter::Critico,
-                                      QStringLiteral("Errore!"));
-            m_dati.NomeSistema = QFileInfo(NomeFile).fileName();
-        }
-    }
+    m_dati.NomeSistema = NomeSistema.isEmpty() ? mkzFileNomeVisibile(NomeFile) : NomeSistema;
     esegui(profilo, -1, didascalia(m_dati.NomeSistema));
 }
 

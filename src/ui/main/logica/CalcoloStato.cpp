@@ -188,33 +188,6 @@ const std::array<const char *, 21> &comandiPulsantiCondizione()
     return comandi;
 }
 
-const QHash<QString, QString> &comandiBarraStrumenti()
-{
-    static const QHash<QString, QString> comandi = {
-        {QStringLiteral("Nuovo"), QStringLiteral("mnuFileNuovo")},
-        {QStringLiteral("Apri"), QStringLiteral("mnuFileApri")},
-        {QStringLiteral("Salva"), QStringLiteral("mnuFileSalva")},
-        {QStringLiteral("SalvaTutto"), QStringLiteral("mnuFileSalvaTutto")},
-        {QStringLiteral("Configura"), QStringLiteral("mnuSviluppoConfigura")},
-        {QStringLiteral("Calcola"), QStringLiteral("mnuSviluppoElaborazione")},
-        {QStringLiteral("Sviluppa"), QStringLiteral("mnuSviluppoSviluppo")},
-        {QStringLiteral("acc"), QStringLiteral("mnuGestioneAccorpamento")},
-        {QStringLiteral("Prospetto"), QStringLiteral("mnuStampaProspetto")},
-        {QStringLiteral("ProspettoPiu"), QStringLiteral("mnuStampaProspettoColonne")},
-        {QStringLiteral("Tabulato"), QStringLiteral("mnuStampaTabulato")},
-        {QStringLiteral("Schedine"), QStringLiteral("mnuStampaSchedine")},
-        {QStringLiteral("Disco"), QStringLiteral("mnuStampaDisco")},
-        {QStringLiteral("Debug"), QStringLiteral("mnuGestioneDebug")},
-        {QStringLiteral("Spoglio"), QStringLiteral("mnuGestioneSpoglio")},
-        {QStringLiteral("Analisi"), QStringLiteral("mnuGestioneAnalisi")},
-        {QStringLiteral("Storico"), QStringLiteral("mnuGestioneControlloStorico")},
-        {QStringLiteral("OmbracolinoUpdate"), QStringLiteral("mnuHelpUpdate")},
-        {QStringLiteral("Update"), QStringLiteral("mnuHelpAggiornamenti")},
-        {QStringLiteral("Web"), QStringLiteral("mnuHelpSito")},
-    };
-    return comandi;
-}
-
 StatoFinestra calcolaStato(const IngressiStato &in, std::optional<int> codiceForzato)
 {
     StatoFinestra s;

@@ -87,5 +87,3 @@ StatoFinestra calcolaStato(const IngressiStato &in, std::optional<int> codiceFor
 
 // The command each condition button runs, by index 0..20.
 const std::array<const char *, 21> &comandiPulsantiCondizione();
-// The toolbar keys that mirror a menu command, with that command.
-const QHash<QString, QString> &comandiBarraStrumenti();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/main/logica/RegistraComando.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+
+// The "?" menu: the manual, the web site, the update check, the download page, the mail link
+// and the About box. None stops on its own item nor refreshes the state.
+class ComandiAiuto
+{
+public:
+    struct Finestra
+    {
+        std::function<void()> informazioni;
+        // The download service: whether the machine is online, and the on-demand check (0 no
+        // answer, 1 nothing new, 2 or more updates downloaded).
+        std::function<bool()> internetConnesso;
+        std::function<int32_t()> controllaAggiornamenti;
+    };
+
+    explicit ComandiAiuto(Finestra finestra);
+
+    void collega(const RegistraComando &registra);
+
+    // Also the F1 key of the main window.
+    static void Manuale();
+    static void Sito();
+    static void AggiornamentiManuali();
+    static void Mail();
+    void Update();
+
+    // The mail link to the maker, with the program and its version in the subject.
+    static QUrl urlMail();
+
+private:
+    Finestra m_finestra;
+};
