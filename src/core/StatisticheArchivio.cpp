@@ -16,7 +16,6 @@ namespace {
 
 constexpr qint64 byteStatistica = 16;
 constexpr qint64 byteStorico = 36;
-constexpr int32_t massimoStorico = 30000;
 
 QString percorsoArchivio(const QString &file)
 {
@@ -88,7 +87,7 @@ std::optional<ConteggioStorico> contaStorico(QFile &f)
         return std::nullopt;
     // A record cut short at the end is no draw.
     const qint64 totale = f.size() / byteStorico;
-    return ConteggioStorico{int32_t(std::min<qint64>(totale, massimoStorico)), totale};
+    return ConteggioStorico{int32_t(std::min<qint64>(totale, EstrazioniStoricoFiltro)), totale};
 }
 
 } // namespace
@@ -113,7 +112,7 @@ Classifica ClassificaAmbiDecrescente()
     return classifica(QStringLiteral("Ambi.dat"), 190, 1, true);
 }
 
-StoricoLetto LeggiStorico(bool conNumeroni, int32_t ultime)
+StoricoLetto LeggiStorico(bool conNumeroni, int32_t ultime, int32_t primaDi)
 {
     StoricoLetto letto;
     const auto fallito = [&letto](ErroreStorico errore) {
@@ -126,8 +125,9 @@ StoricoLetto LeggiStorico(bool conNumeroni, int32_t ultime)
                          EstrazioniMassimeArchivio * byteStorico) != EsitoFileRegolare::Aperto)
         return fallito(ErroreStorico::StoricoMancante);
     const qint64 totale = storico.size() / byteStorico;
-    const qint64 n = ultime < 0 ? totale : std::min<qint64>(totale, ultime);
-    const qint64 primo = totale - n;
+    const qint64 fine = primaDi < 0 ? totale : std::min<qint64>(totale, primaDi);
+    const qint64 n = ultime < 0 ? fine : std::min<qint64>(fine, ultime);
+    const qint64 primo = fine - n;
     QByteArray numeroni;
     if (conNumeroni) {
         QFile fileNumeroni;
@@ -182,7 +182,7 @@ QString descrizioneErroreStorico(ErroreStorico errore)
 
 int32_t CaricaStorico(std::vector<uint16_t> &primeParole, std::vector<uint16_t> &secondeParole)
 {
-    const StoricoLetto storico = LeggiStorico(false, massimoStorico);
+    const StoricoLetto storico = LeggiStorico(false, EstrazioniStoricoFiltro);
     const auto n = int32_t(storico.estrazioni.size());
     if (n == 0)
         return 0;

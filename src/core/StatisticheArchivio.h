@@ -13,6 +13,8 @@
 // More draws than any archive holds (centuries of draws every few minutes): the archive and
 // its history files are refused unread beyond this many records.
 inline constexpr int64_t EstrazioniMassimeArchivio = 30'000'000;
+// The newest analysed draws the archive filter compares a column with.
+inline constexpr int32_t EstrazioniStoricoFiltro = 30000;
 
 // A ranking of the single-number or pair statistics: rows 1..R (row 0 is unused), each
 // [0] the number or the pair index, [1] Ritardo, [2] Frequenza, [3] RitardoMassimo,
@@ -49,7 +51,8 @@ struct StoricoLetto
 // when ultime is negative) and, with conNumeroni, their Numeroni from "StoricoN.dat", which must
 // then hold one byte for every draw. A record cut short at the end is no draw; files that are no
 // regular file or larger than any archive are not read.
-StoricoLetto LeggiStorico(bool conNumeroni, int32_t ultime = -1);
+// With primaDi not negative only the oldest primaDi records are considered.
+StoricoLetto LeggiStorico(bool conNumeroni, int32_t ultime = -1, int32_t primaDi = -1);
 // What went wrong, in Italian, for a message box.
 QString descrizioneErroreStorico(ErroreStorico errore);
 

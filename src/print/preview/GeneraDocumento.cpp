@@ -6,6 +6,7 @@
 #include "model/clsSistema.h"
 #include "print/preview/BlocchiReport.h"
 #include "print/preview/DataReport.h"
+#include "print/preview/ReportDebug.h"
 #include "print/preview/ReportSpoglio.h"
 
 #include <QCursor>
@@ -21,6 +22,7 @@ std::map<CostruttoreReport, FunzioneReport> &costruttori()
     static std::map<CostruttoreReport, FunzioneReport> registro = {
         {CostruttoreReport::ColonneSistema, [](DatiAnteprima &a, bool) { StampaColonneSistema(a); }},
         {CostruttoreReport::ColonneCruciverba, [](DatiAnteprima &a, bool) { StampaColonneCruciverba(a); }},
+        {CostruttoreReport::DebugSistema, [](DatiAnteprima &a, bool) { StampaDebugSistema(a); }},
         {CostruttoreReport::Estrazioni, [](DatiAnteprima &a, bool) { StampaEstrazioni(a); }},
         {CostruttoreReport::Spoglio, [](DatiAnteprima &a, bool) { StampaSpoglio(a); }},
         {CostruttoreReport::SpoglioGlobale, [](DatiAnteprima &a, bool) { StampaSpoglioGlobale(a); }},

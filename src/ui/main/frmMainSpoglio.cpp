@@ -1,20 +1,23 @@
 #include "ui/main/frmMain.h"
 
 #include "checking/forms/frmControlloStorico.h"
+#include "checking/forms/frmDebug.h"
 #include "checking/forms/frmSpoglio.h"
 #include "checking/forms/frmSpoglioGlobale.h"
 #include "model/clsSistema.h"
 #include "ui/main/logica/ScegliFile.h"
 
-// Checking column files against draws: the current system's columns from the Gestione menu
-// (each stops while its item is disabled), any column file from the Strumenti menu.
+// Checking column files against draws: the current system's columns and its diagnosis from the
+// Gestione menu (each stops while its item is disabled), any column file from the Strumenti menu.
 void frmMain::collegaSpoglio()
 {
     const auto collega = [this](const char *id, std::function<void()> f) {
         m_registro.collega(QLatin1String(id), std::move(f));
     };
     // The column file the Strumenti commands work on; empty when the user cancels.
-    const auto scegliFile = [] { return ScegliFileColonne(QStringLiteral("Selezionare il file colonne...")); };
+    const auto scegliFile = [] {
+        return ScegliFileColonne(QStringLiteral("Selezionare il file colonne..."));
+    };
     collega("mnuGestioneSpoglio", [this] {
         if (!abilitato(QStringLiteral("mnuGestioneSpoglio")))
             return;
@@ -29,6 +32,12 @@ void frmMain::collegaSpoglio()
             return;
         frmControlloStorico finestra(this);
         finestra.RunMe(m_sistema->NomeFileColonne(), m_sistema->NomeSistema());
+    });
+    collega("mnuGestioneDebug", [this] {
+        if (!abilitato(QStringLiteral("mnuGestioneDebug")))
+            return;
+        frmDebug finestra(this);
+        finestra.RunMe(*m_sistema);
     });
     collega("mnuStrumentiGestioneSpoglio", [this, scegliFile] {
         const QString percorso = scegliFile();
