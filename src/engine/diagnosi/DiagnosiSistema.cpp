@@ -111,14 +111,16 @@ void DiagnosiSistema::filtroArchivio()
 {
     if (!m_sistema.CondizioniFlagVeroAND(FiltroArchivio))
         return;
-    m_r.iniziaBlocco();
     const Terna terna{uint32_t(m_sistema.CondAndFiltroArchivioPunti()),
                       uint32_t(m_sistema.CondAndFiltroArchivioRecuperi()),
                       m_sistema.CondAndFiltroArchivioLivello()};
+    if (!terna.attiva())
+        return;
+    m_r.iniziaBlocco();
     if (!m_storico) {
         // A filter that cannot be checked is not passed in silence.
         m_r.errore(QStringLiteral("- FILTRO ARCHIVIO non verificabile: archivio non leggibile"));
-    } else if (terna.attiva()) {
+    } else {
         for (const Colonna estrazione : *m_storico) {
             if (!ProvaValore(m_c.punti(estrazione), terna, m_r.mancate())) {
                 m_r.errore(QStringLiteral("- FILTRO ARCHIVIO errato"));
