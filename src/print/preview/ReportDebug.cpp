@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString aCapo = QStringLiteral("\r\n");
-
 double larghezzaUtile(const VPDocumento &vp)
 {
     return vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
@@ -85,17 +83,18 @@ void StampaDebugSistema(DatiAnteprima &a)
     tabellaEstrazione(vp, a.Estratti, profilo);
     const EsitoDiagnosi esito = DiagnosiSistema(*a.Sistema, a.Estratti, a.StoricoDebug).esegui();
     if (esito.stato == EsitoDiagnosi::SoloDecine) {
-        vp.Text(QLatin1String(DiagnosiSistema::SoloDecine) + aCapo);
+        vp.Text(QLatin1String(DiagnosiSistema::SoloDecine));
         return;
     }
     if (esito.stato == EsitoDiagnosi::EstrattiNonValidi) {
-        vp.Text(QStringLiteral("Estratti non validi! ") + aCapo);
+        vp.Text(QStringLiteral("Estratti non validi! "));
         return;
     }
     tabellaTitolo(vp, profilo);
     tabellaPronostico(vp, esito.pronostico, profilo);
+    // Each line stands on its own: the document's Text ends the line it writes.
     for (const QString &riga : esito.righe)
-        vp.Text(riga + aCapo);
-    vp.Text(esito.verdetto + aCapo);
+        vp.Text(riga);
+    vp.Text(esito.verdetto);
     vp.setCurrentY(vp.CurrentY() + 100);
 }
