@@ -109,3 +109,16 @@ TEST_F(MainSpoglio, SpoglioGlobaleTakesTheFolderOrTheFilesPicked)
     ASSERT_EQ(p.prompter.domande().size(), 2);
     EXPECT_EQ(p.prompter.domande()[0].tipo, PrompterScriptato::Domanda::ApriFileMultipli);
 }
+
+TEST_F(MainSpoglio, GestioneDiagnosesAValidSystem)
+{
+    EXPECT_FALSE(finestra.registro().esegui(QStringLiteral("mnuGestioneDebug")));
+    EXPECT_FALSE(finestra.findChild<QToolButton *>(QStringLiteral("tbDebug"))->isEnabled());
+    clsSistema &s = finestra.sistema();
+    s.setNomeSistema(QStringLiteral("Dodici"));
+    for (int n = 1; n <= 12; ++n)
+        s.setPronostico(n, 1);
+    finestra.AggiornaStato();
+    EXPECT_TRUE(finestra.findChild<QToolButton *>(QStringLiteral("tbDebug"))->isEnabled());
+    EXPECT_EQ(titoloAperto("mnuGestioneDebug"), QStringLiteral("Debug sistema [Dodici]"));
+}
