@@ -1,8 +1,11 @@
 #include "support/StoricoProva.h"
 
 #include "core/Globali.h"
+#include "engine/SistemaCasuale.h"
+#include "engine/condizioni/PreparaCondizioni.h"
 #include "engine/diagnosi/DiagnosiSistema.h"
 #include "engine/diagnosi/StoricoDiagnosi.h"
+#include "engine/sorgenti/SviluppoIntegrale.h"
 #include "model/clsSistema.h"
 
 #include <QTemporaryDir>
@@ -382,4 +385,61 @@ TEST(Diagnosi, ArchiveFilterStopsAtTheFirstFailingDrawNewestFirst)
     EXPECT_EQ(illeggibile.righe,
               QStringList{QStringLiteral("- FILTRO ARCHIVIO non verificabile: archivio non leggibile")});
     EXPECT_EQ(illeggibile.errori, 1);
+}
+
+// On random systems of ten numbers a column, a draw taken from the forecast has no error in the
+// diagnosis exactly when the development accepts its column. They are meant to differ in one
+// place: the diagnosis holds every recovery level, every level scheme and the Crosslink to their
+// minimum even when nothing charged them, where the development accepts a column whose levels
+// nothing charged; there the development may accept what the diagnosis reports.
+TEST(Diagnosi, AgreesWithTheDevelopmentOnRandomSystems)
+{
+    std::mt19937 rng(20261214);
+    int accordi = 0, attese = 0;
+    for (int caso = 0; caso < 400; ++caso) {
+        clsSistema s;
+        const std::vector<Colonna> estrazioni = riempiSistemaCasuale(s, rng);
+        s.setGiocata(10);
+        std::vector<int> inGioco, fisse;
+        for (int n = 1; n <= 20; ++n) {
+            if (s.Pronostico(n) == 2)
+                fisse.push_back(n);
+            else if (s.Pronostico(n) == 1)
+                inGioco.push_back(n);
+        }
+        if (inGioco.size() + fisse.size() < 10)
+            continue;
+        std::shuffle(inGioco.begin(), inGioco.end(), rng);
+        std::vector<int> numeri = fisse;
+        numeri.insert(numeri.end(), inGioco.begin(), inGioco.begin() + std::ptrdiff_t(10 - fisse.size()));
+        std::array<int, 12> estratti{};
+        std::copy(numeri.begin(), numeri.end(), estratti.begin() + 1);
+        std::sort(numeri.begin(), numeri.end());
+        std::array<uint8_t, 10> ordinati{};
+        std::copy(numeri.begin(), numeri.end(), ordinati.begin());
+
+        PreparaCondizioni preparazione;
+        preparazione.caricaEstrazioni = [&] { return estrazioni; };
+        preparazione.unionePronostico = PronosticoSviluppo::daSistema(s).unione;
+        VerificaColonna verifica;
+        preparazione.prepara(s, verifica);
+        ColonnaInEsame c;
+        c.daNumeriOrdinati(ordinati.data(), 10);
+        const bool motore = verifica.verifica(c);
+        const EsitoDiagnosi e = DiagnosiSistema(s, estratti, estrazioni).esegui();
+        ASSERT_EQ(e.stato, EsitoDiagnosi::Completa);
+        const bool soloMinimi = std::all_of(e.righe.begin(), e.righe.end(), [](const QString &r) {
+            return r.startsWith(QStringLiteral("- RECUPERI Livello")) ||
+                   r.startsWith(QStringLiteral("- LINK RECUPERI")) ||
+                   r.startsWith(QStringLiteral("- QUADRI LINK"));
+        });
+        if ((e.errori == 0) == motore)
+            ++accordi;
+        else if (motore && soloMinimi)
+            ++attese;
+        else
+            ADD_FAILURE() << "caso " << caso << ": " << e.righe.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_GT(accordi, 300);
+    EXPECT_LT(attese, accordi / 10);
 }
