@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -442,4 +444,80 @@ TEST(Diagnosi, AgreesWithTheDevelopmentOnRandomSystems)
     }
     EXPECT_GT(accordi, 300);
     EXPECT_LT(attese, accordi / 10);
+}
+
+TEST(Diagnosi, ExtremeSettingsAndDamagedHistoriesGiveAReport)
+{
+    std::mt19937 rng(7);
+    const auto tra = [&rng](int da, int a) { return std::uniform_int_distribution<int>(da, a)(rng); };
+    const int estremi[] = {std::numeric_limits<int32_t>::min(), -1, 0, 1, 15, 16, 31,
+                           std::numeric_limits<int32_t>::max()};
+    const auto estremo = [&] { return estremi[std::size_t(tra(0, 7))]; };
+    for (int caso = 0; caso < 300; ++caso) {
+        clsSistema s;
+        const std::vector<Colonna> estrazioni = riempiSistemaCasuale(s, rng);
+        s.setGiocata(10);
+        s.setCondAndVorticeDCampoMin(tra(-3, 14));
+        s.setCondAndVorticeDCampoMax(tra(-3, 14));
+        s.setCondAndVorticeICampoMin(estremo());
+        s.setCondAndVorticeDPunti(estremo());
+        s.setCondAndVorticeIBracciPunti(estremo());
+        s.setCondAndBaricentroCampo(tra(0, 4), estremo());
+        s.setCondAndBaricentroPuntiMax(tra(0, 4), estremo());
+        s.setCondAndDistanzeEsatteDa(tra(1, 20), estremo());
+        s.setCondAndDistanzeEsatteA(tra(1, 20), estremo());
+        s.setCondAndSuperlinkMin(estremo());
+        s.setCondAndSuperlinkMax(estremo());
+        s.setCondAndRecuperiMin(tra(0, 25), estremo());
+        s.setCondAndLinkRecMax(tra(0, 20), estremo());
+        s.setCondLinkCrosslink(estremo());
+        s.setCondAndFiltroArchivioPunti(estremo());
+        std::array<int, 12> estratti{};
+        std::vector<int> numeri(20);
+        std::iota(numeri.begin(), numeri.end(), 1);
+        std::shuffle(numeri.begin(), numeri.end(), rng);
+        std::copy(numeri.begin(), numeri.begin() + 10, estratti.begin() + 1);
+        estratti[11] = tra(0, 255);
+        const EsitoDiagnosi e =
+            DiagnosiSistema(s, estratti, caso % 3 ? std::optional(estrazioni) : std::nullopt).esegui();
+        EXPECT_EQ(e.stato, EsitoDiagnosi::Completa);
+        EXPECT_FALSE(e.verdetto.isEmpty());
+    }
+
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    gArchivioPath = cartella.path() + u'/';
+    ASSERT_TRUE(scriviStoricoProva(cartella.path(), {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                                                     {{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+                                                     {{1, 3, 5, 7, 9, 11, 13, 15, 17, 19}}}));
+    const QString percorso = cartella.filePath(QStringLiteral("Storico.dat"));
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray integro = f.readAll();
+    f.close();
+    clsSistema s;
+    sistemaAperto(s);
+    s.setCondAndFiltroArchivioPunti(maschera({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    const auto riscrivi = [&](const QByteArray &contenuto) {
+        QFile w(percorso);
+        ASSERT_TRUE(w.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        w.write(contenuto);
+    };
+    for (qsizetype n = 0; n <= integro.size(); ++n) {
+        riscrivi(integro.left(n));
+        const std::optional<std::vector<Colonna>> storico = storicoDiagnosi();
+        if (storico) {
+            EXPECT_EQ(qsizetype(storico->size()), n / 36);
+        }
+        EXPECT_EQ(DiagnosiSistema(s, esempio, storico).esegui().stato, EsitoDiagnosi::Completa);
+    }
+    for (int prova = 0; prova < 200; ++prova) {
+        QByteArray guasto = integro;
+        for (int k = tra(1, 6); k > 0; --k)
+            guasto[tra(0, int(guasto.size()) - 1)] = char(tra(0, 255));
+        riscrivi(guasto);
+        const EsitoDiagnosi e = DiagnosiSistema(s, esempio, storicoDiagnosi()).esegui();
+        EXPECT_EQ(e.stato, EsitoDiagnosi::Completa);
+        EXPECT_LE(e.errori, 1);
+    }
 }
