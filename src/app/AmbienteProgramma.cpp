@@ -1,5 +1,6 @@
 #include "app/AmbienteProgramma.h"
 
+#include "archive/forms/frmArchivioCrea.h"
 #include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
@@ -11,6 +12,7 @@
 #include "core/mkzFunzioniRegistro.h"
 #include "core/portachiavi/PortachiaviQtKeychain.h"
 #include "print/preview/mkzFunzioniVP.h"
+#include "shop/matrices/InstallazioneMatrici.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -80,7 +82,19 @@ void AmbienteProgramma::inizializzaGlobali()
         .registra();
 }
 
+void AmbienteProgramma::installaMatrici(const QString &cartellaMatrici)
+{
+    InstallaMatriciAllAvvio(cartellaMatriciDistribuite(QCoreApplication::applicationDirPath()),
+                            cartellaMatrici);
+}
+
 void AmbienteProgramma::scriviArchivioCreato(bool creato)
 {
     mkzRegistroScriviNumero(gChiaveRegistro, QStringLiteral("ArchivioCreato"), creato ? -1 : 0);
+}
+
+void AmbienteProgramma::creaArchivio()
+{
+    frmArchivioCrea crea;
+    crea.RunMe();
 }

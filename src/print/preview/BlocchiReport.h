@@ -4,8 +4,8 @@
 
 // Blocks every report shares, for the preview's profile.
 
-// How every table report opens for a profile 1 to 5: page style with rules, table border at
-// rest, the title and the heading box.
+// How a report opens: ruled page style, the resting table border, the title and the heading
+// box of the profile.
 void ApriReport(VPDocumento &vp, int32_t profilo);
 // The heading box with the shop's lines, when the profile asks for it.
 void StampaDatiProspetto(VPDocumento &vp, int32_t profilo);
