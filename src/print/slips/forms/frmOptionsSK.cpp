@@ -8,6 +8,7 @@
 #include "print/document/VPDisegno.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/forms/AnteprimaFont.h"
+#include "print/slips/forms/CampioneColore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,12 +63,6 @@ QComboBox *elenco(const QString &nome, QWidget *parent)
 void seleziona(QComboBox *c, int32_t valore)
 {
     c->setCurrentIndex(valore >= 0 && valore < c->count() ? valore : -1);
-}
-
-void dipingi(QLabel *campione, int32_t colore)
-{
-    campione->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")
-                                .arg(QColor(VP::coloreDaLong(colore)).name()));
 }
 
 } // namespace
@@ -269,9 +264,9 @@ void frmOptionsSK::riempi()
     ImpostazioniVPSK &r = gImpostazioneSKAttiva;
     seleziona(m_dimensione, r.MarcaturaDimensioni);
     seleziona(m_forma, r.MarcaturaForma);
-    dipingi(m_riempimento, r.BrushColor);
-    dipingi(m_linea, r.PenColor);
-    dipingi(m_sfondo, r.SfondoColor);
+    dipingiCampione(m_riempimento, r.BrushColor);
+    dipingiCampione(m_linea, r.PenColor);
+    dipingiCampione(m_sfondo, r.SfondoColor);
     m_orizzontale->setText(QString::number(r.SpaziaturaOrizzontale));
     m_verticale->setText(QString::number(r.SpaziaturaVerticale));
     m_numeri->setChecked(r.CTipoPronostico == 1);
@@ -312,7 +307,7 @@ void frmOptionsSK::scegliColore(int32_t &campo, QLabel *campione)
     if (!scelto.isValid())
         return;
     campo = int32_t(VP::longDaColore(scelto.rgb()));
-    dipingi(campione, campo);
+    dipingiCampione(campione, campo);
 }
 
 void frmOptionsSK::scegliFont(int i)
