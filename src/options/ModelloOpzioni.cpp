@@ -37,7 +37,7 @@ void ModelloOpzioni::MostraImpostazioni()
     valuta = gValuta;
     simbolo = gValutaAbbreviata;
     decimali = m_decimaliMostrati = QString::number(gValutaDecimali);
-    giocataDoppia = gCostoColonnaTipo == 2;
+    tipoGiocata = gCostoColonnaTipo;
     for (size_t i = 0; i < percorsi.size(); ++i)
         percorsi[i] = *cartelle()[i];
     matriciMinimo = QString::number(gMatriciMinimoNonFissi);
@@ -99,7 +99,7 @@ void ModelloOpzioni::AccettaImpostazioni()
     gValutaAbbreviata = simbolo;
     gValutaDecimali = numeroArrotondato(decimali);
     gCostoColonna = costoDaTesto(costo);
-    gCostoColonnaTipo = giocataDoppia ? 2 : 1;
+    gCostoColonnaTipo = tipoGiocata;
     for (size_t i = 0; i < percorsi.size(); ++i)
         *cartelle()[i] = percorsi[i];
     gMatriciMinimoNonFissi = numeroArrotondato(matriciMinimo);

@@ -53,7 +53,7 @@ public:
     QString valuta;
     QString simbolo;
     QString decimali;
-    bool giocataDoppia = false; // the second price option
+    int32_t tipoGiocata = 1; // 2 chooses the second price option
     std::array<QString, 5> percorsi;
     QString matriciMinimo;
     int32_t porta = 0; // 1..4, 0 when no list entry is chosen

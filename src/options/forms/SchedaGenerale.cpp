@@ -78,7 +78,7 @@ QWidget *SchedaGenerale::costruisciPrezzi()
     auto *gruppo = new QButtonGroup(this);
     gruppo->addButton(m_tipoGiocata[0], 0);
     gruppo->addButton(m_tipoGiocata[1], 1);
-    connect(gruppo, &QButtonGroup::idClicked, this, [this](int k) { m_modello.giocataDoppia = k == 1; });
+    connect(gruppo, &QButtonGroup::idClicked, this, [this](int k) { m_modello.tipoGiocata = k + 1; });
 
     auto *valuta = cornice("fraValuta", QStringLiteral("Valuta:"), prezzi);
     m_valuta = casella(QStringLiteral("txtValutaDesc"), 10, m_modello.valuta);
@@ -156,7 +156,7 @@ void SchedaGenerale::mostra()
     m_simbolo->setText(m_modello.simbolo);
     m_decimali->setText(m_modello.decimali);
     AggiornaPrezzi();
-    m_tipoGiocata[m_modello.giocataDoppia ? 1 : 0]->setChecked(true);
+    m_tipoGiocata[m_modello.tipoGiocata == 2 ? 1 : 0]->setChecked(true);
     for (size_t k = 0; k < m_percorsi.size(); ++k)
         m_percorsi[k]->setPercorso(m_modello.percorsi[k]);
     m_matrici->setText(m_modello.matriciMinimo);
