@@ -3,6 +3,7 @@
 #include "core/Globali.h"
 #include "core/VociImpostazioni.h"
 #include "core/mkzFunzioniRegistro.h"
+#include "options/TipiSchedina.h"
 #include "print/preview/mkzFunzioniVP.h"
 
 #include <QStringList>
@@ -140,3 +141,20 @@ inline std::string attesoDopoOk(uint32_t seme)
     mescolaImpostazioni(seme);
     return atteso;
 }
+
+// Two slip types, each with its own record, as a program with a second slip would have them.
+struct DueTipi
+{
+    std::array<QString, 3> nomi{QString(), QStringLiteral("Classica"), QStringLiteral("Ridotta")};
+    std::array<int32_t, 3> maxColonne{0, 1, 4};
+    std::array<int32_t, 3> orientamento{0, 1, 0};
+    std::array<ImpostazioniVPSK, 3> record{};
+
+    DueTipi()
+    {
+        record[1].Predefinito = true;
+        record[1].MargineAlto = 100;
+        record[2].MargineAlto = 200;
+    }
+    TipiSchedina tipi() { return {nomi, maxColonne, orientamento, record}; }
+};

@@ -5,13 +5,16 @@
 #include <algorithm>
 
 LimiteDigitazione::LimiteDigitazione(QLineEdit *casella, int limite)
-    : QValidator(casella), m_casella(casella), m_limite(limite)
-{}
+    : QValidator(casella), m_limite(limite), m_precedente(casella->text())
+{
+    // The box already holds the edited text while it is checked: the text before the edit is
+    // the last one it showed.
+    connect(casella, &QLineEdit::textChanged, this, [this](const QString &testo) { m_precedente = testo; });
+}
 
 QValidator::State LimiteDigitazione::validate(QString &testo, int &) const
 {
-    // The box still holds the text before the edit while it is checked.
-    return testo.size() <= std::max<qsizetype>(m_limite, m_casella->text().size()) ? Acceptable : Invalid;
+    return testo.size() <= std::max<qsizetype>(m_limite, m_precedente.size()) ? Acceptable : Invalid;
 }
 
 void LimiteDigitazione::applica(QLineEdit *casella, int limite)

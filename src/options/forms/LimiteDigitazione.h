@@ -14,10 +14,10 @@ public:
 
     State validate(QString &testo, int &posizione) const override;
 
-    // Puts the limit on the box.
+    // Puts the limit on the box, once it shows the text it opens with.
     static void applica(QLineEdit *casella, int limite);
 
 private:
-    QLineEdit *m_casella;
     int m_limite;
+    QString m_precedente;
 };

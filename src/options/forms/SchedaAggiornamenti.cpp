@@ -26,12 +26,10 @@ QPushButton *pulsante(const char *nome, const QString &testo, QWidget *parent)
     return p;
 }
 
-QLineEdit *casella(const char *nome, int limite, QString &valore, QWidget *parent)
+QLineEdit *casella(const char *nome, QString &valore, QWidget *parent)
 {
     auto *c = new QLineEdit(parent);
     c->setObjectName(QLatin1String(nome));
-    if (limite > 0)
-        LimiteDigitazione::applica(c, limite);
     QObject::connect(c, &QLineEdit::textChanged, c, [&valore](const QString &testo) { valore = testo; });
     return c;
 }
@@ -52,11 +50,11 @@ SchedaAggiornamenti::SchedaAggiornamenti(ModelloOpzioni &modello, QWidget *paren
         QStringLiteral("Per effettuare gli aggiornamenti gratuiti è necessario essere utenti registrati:"),
         this);
     registrazione->setObjectName(QStringLiteral("fraRegistrazione"));
-    m_email = casella("txtEMail", 50, m_modello.email, registrazione);
-    m_password = casella("txtPassword", 10, m_modello.password, registrazione);
+    m_email = casella("txtEMail", m_modello.email, registrazione);
+    m_password = casella("txtPassword", m_modello.password, registrazione);
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    m_servizio = casella("txtServizio", 0, m_modello.servizio, registrazione);
+    m_servizio = casella("txtServizio", m_modello.servizio, registrazione);
     m_servizio->setPlaceholderText(QStringLiteral("https://..."));
     auto *registra = pulsante("cmdRegistra", QStringLiteral("REGISTRAZIONE"), registrazione);
     auto *richiesta = pulsante("cmdRichiesta", QStringLiteral("Richiesta PASSWORD"), registrazione);
@@ -109,6 +107,8 @@ void SchedaAggiornamenti::mostra()
     m_email->setText(m_modello.email);
     m_password->setText(m_modello.password);
     m_servizio->setText(m_modello.servizio);
+    LimiteDigitazione::applica(m_email, 50);
+    LimiteDigitazione::applica(m_password, 10);
     m_aggiornamenti->clear();
     for (size_t i = 1; i <= 3; ++i) {
         auto *voce = new QListWidgetItem(gUpdateFileDescrizione[i], m_aggiornamenti);

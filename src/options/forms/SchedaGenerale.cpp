@@ -62,7 +62,7 @@ QLineEdit *SchedaGenerale::casella(const QString &nome, int limite, QString &val
     auto *c = new QLineEdit(this);
     c->setObjectName(nome);
     if (limite > 0)
-        LimiteDigitazione::applica(c, limite);
+        m_limiti.emplace_back(c, limite);
     connect(c, &QLineEdit::textChanged, this, [&valore](const QString &testo) { valore = testo; });
     return c;
 }
@@ -161,6 +161,8 @@ void SchedaGenerale::mostra()
         m_percorsi[k]->setPercorso(m_modello.percorsi[k]);
     m_matrici->setText(m_modello.matriciMinimo);
     m_porta->setCurrentIndex(m_modello.porta - 1);
+    for (const auto &[casella, limite] : m_limiti)
+        LimiteDigitazione::applica(casella, limite);
 }
 
 void SchedaGenerale::AggiornaPrezzi()

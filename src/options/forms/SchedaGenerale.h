@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -39,4 +41,5 @@ private:
     std::array<QLineEdit *, 4> m_dati{}; // 1..3
     QLineEdit *m_abbreviati = nullptr;
     std::array<SelettoreCartella *, 5> m_percorsi{};
+    std::vector<std::pair<QLineEdit *, int>> m_limiti;
 };
