@@ -170,14 +170,26 @@ clsMatrici::Genere clsMatrici::GenereMatrice(int estratti, int tipoGiocata, int 
     return estratti == 10 && garanzia < 10 ? Genere::Ridotto : Genere::Ortogonale;
 }
 
-QString clsMatrici::MatriciDescrizioneTipo(int32_t Index) const
+QString clsMatrici::NomeGenere(Genere genere)
 {
-    const RecordMatrice &r = riga(Index).record;
-    switch (GenereMatrice(r.estratti, r.tipoGiocata, r.garanzia)) {
+    switch (genere) {
     case Genere::Ridotto: return QStringLiteral("Ridotto");
     case Genere::Integrale: return QStringLiteral("Integrale");
     default: return QStringLiteral("Ortogonale");
     }
+}
+
+QString clsMatrici::TestoCondizione(const QString &condizione, int numeriCondizionati)
+{
+    return QLatin1Char(' ') + condizione +
+           (condizione == QLatin1String("1") ? QStringLiteral(" punto") : QStringLiteral(" punti")) +
+           QStringLiteral(" su %1 numeri").arg(numeriCondizionati);
+}
+
+QString clsMatrici::MatriciDescrizioneTipo(int32_t Index) const
+{
+    const RecordMatrice &r = riga(Index).record;
+    return NomeGenere(GenereMatrice(r.estratti, r.tipoGiocata, r.garanzia));
 }
 
 QString clsMatrici::MatriciDescrizione3(int32_t Index) const
@@ -189,12 +201,8 @@ QString clsMatrici::MatriciDescrizione3(int32_t Index) const
             QString::number(m_fisse) + (m_fisse == 1 ? QStringLiteral(" Fissa") : QStringLiteral(" Fisse"));
     else if (r.numeriCondizionati == 0)
         testo += QStringLiteral("assoluto");
-    if (r.numeriCondizionati > 0) {
-        const QString condizione = MatriciCondizione(Index);
-        testo += QLatin1Char(' ') + condizione +
-                 (condizione == QLatin1String("1") ? QStringLiteral(" punto") : QStringLiteral(" punti")) +
-                 QStringLiteral(" su %1 numeri").arg(r.numeriCondizionati);
-    }
+    if (r.numeriCondizionati > 0)
+        testo += TestoCondizione(MatriciCondizione(Index), r.numeriCondizionati);
     return testo;
 }
 

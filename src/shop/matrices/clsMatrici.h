@@ -61,6 +61,10 @@ public:
     // and the matrix list decide it.
     enum class Genere { Ridotto, Integrale, Ortogonale };
     static Genere GenereMatrice(int estratti, int tipoGiocata, int garanzia);
+    // "Ridotto", "Integrale" or "Ortogonale".
+    static QString NomeGenere(Genere genere);
+    // What the descriptions say of a condition: " DA 1 A 2 punti su 4 numeri" (" punto" for "1").
+    static QString TestoCondizione(const QString &condizione, int numeriCondizionati);
 
 private:
     struct Matrice

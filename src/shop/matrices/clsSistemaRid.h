@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DocumentoConAssociazione.h"
+
 #include <QString>
 
 #include <array>
@@ -13,14 +15,14 @@
 // Values are stored as given (a file may hold anything): whoever uses one as an index guards it.
 // Numbers outside 1..20 read as 0 and are not written. At most one of the zodiac sign, the mood
 // and the lucky image is set.
-class clsSistemaRid
+class clsSistemaRid final : public DocumentoConAssociazione
 {
 public:
     // An empty document with a fresh temporary file name in the data folder. Throws the
     // ErroreNumerato of mkzFileTemporaneoNome when no name can be made.
     clsSistemaRid();
     // The temporary file goes with the document.
-    ~clsSistemaRid();
+    ~clsSistemaRid() override;
     clsSistemaRid(const clsSistemaRid &) = delete;
     clsSistemaRid &operator=(const clsSistemaRid &) = delete;
 
@@ -53,27 +55,6 @@ public:
     float CostoSistema() const { return m_costoSistema; }
     void setCostoSistema(float v) { m_costoSistema = v; }
 
-    int32_t Zodiaco() const { return m_zodiaco; }
-    int32_t ZodiacoImmagineLeft() const { return m_zodiacoImmagineLeft; }
-    int32_t ZodiacoImmagineRight() const { return m_zodiacoImmagineRight; }
-    // Above 12 is ignored; a sign clears the mood and the image.
-    void setZodiaco(int32_t v);
-    // Only 0..8 are stored.
-    void setZodiacoImmagineLeft(int32_t v);
-    void setZodiacoImmagineRight(int32_t v);
-    int32_t Umore() const { return m_umore; }
-    // A mood clears the sign and the image.
-    void setUmore(int32_t v);
-    int32_t UmoreImmagine() const { return m_umoreImmagine; }
-    void setUmoreImmagine(int32_t v) { m_umoreImmagine = v; }
-    int32_t Mercante() const { return m_mercante; }
-    // An image clears the sign and the mood.
-    void setMercante(int32_t v);
-    int32_t MercanteImmagine() const { return m_mercanteImmagine; }
-    void setMercanteImmagine(int32_t v) { m_mercanteImmagine = v; }
-    // 1 zodiac, 2 mood, 3 lucky image, 0 none.
-    int32_t Associazione() const;
-
     // 1 wins with 10, 9, 8 and 7 points; 2 also with 3, 2, 1 and 0, at twice the price.
     int32_t GiocataImporto() const { return m_giocataImporto; }
     void setGiocataImporto(int32_t v) { m_giocataImporto = v; }
@@ -96,13 +77,6 @@ private:
     int16_t m_numerone = 0;
     int32_t m_tempRiga = 0;
     QString m_tempFile;
-    int32_t m_zodiaco = 0;
-    int32_t m_zodiacoImmagineLeft = 5;
-    int32_t m_zodiacoImmagineRight = 6;
-    int32_t m_umore = 0;
-    int32_t m_umoreImmagine = 1;
-    int32_t m_mercante = 0;
-    int32_t m_mercanteImmagine = 1;
     int32_t m_giocataImporto = 1;
     int32_t m_giocataVolte = 0;
 };

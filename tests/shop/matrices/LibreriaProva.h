@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 // A matrices folder written by the test through the store's own codec, whose bytes have tests
@@ -58,4 +60,16 @@ inline void scriviFileProva(const QString &percorso, const QByteArray &dati)
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(dati);
+}
+
+// The bytes of a file of 4-byte little-endian records, one value a record.
+inline QByteArray daRecord(const std::vector<int32_t> &record)
+{
+    QByteArray b;
+    for (int32_t v : record) {
+        char byte[4];
+        qToLittleEndian(v, byte);
+        b.append(byte, 4);
+    }
+    return b;
 }

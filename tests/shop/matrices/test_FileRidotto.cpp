@@ -15,17 +15,6 @@
 
 namespace {
 
-QByteArray daRecord(const std::vector<int32_t> &record)
-{
-    QByteArray b;
-    for (int32_t v : record) {
-        char byte[4];
-        qToLittleEndian(v, byte);
-        b.append(byte, 4);
-    }
-    return b;
-}
-
 // A document with every member away from its default.
 void riempi(clsSistemaRid &s)
 {

@@ -24,6 +24,8 @@ public:
 
     // True when the user confirmed with OK.
     bool RunMe(DocumentoAssociabile &documento);
+    // The crossword tool's entry: its document carries an association like any other.
+    bool RunMeCruciverba(DocumentoAssociabile &cruciverba) { return RunMe(cruciverba); }
 
 private:
     void sceltaValore(int posizione);

@@ -1,0 +1,92 @@
+#include "shop/matrices/FileNegozio.h"
+
+#include "core/ErroreNumerato.h"
+#include "core/FileRegolare.h"
+#include "core/Impostazioni.h"
+#include "core/Prompter.h"
+#include "core/SalvaFile.h"
+#include "core/mkzFunzioniFile.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "model/FileSistema.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+std::optional<QByteArray> leggiFileNegozio(const QString &percorso)
+{
+    QFile file;
+    switch (apriFileRegolare(file, percorso, DimensioneMassimaFileSistema)) {
+    case EsitoFileRegolare::Mancante: return QByteArray();
+    case EsitoFileRegolare::Aperto: break;
+    default: return std::nullopt;
+    }
+    QByteArray dati = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return dati;
+}
+
+QString messaggioFileNegozio(EsitoFileNegozio esito, const QString &percorso)
+{
+    const QString nonApribile = QStringLiteral("Impossibile aprire il file <%1>!").arg(percorso);
+    QString motivo;
+    switch (esito) {
+    case EsitoFileNegozio::Letto: return {};
+    case EsitoFileNegozio::GiocoIncompatibile: motivo = QStringLiteral("Gioco incompatibile!"); break;
+    case EsitoFileNegozio::VersioneSuperiore: motivo = QStringLiteral("Versione superiore!"); break;
+    case EsitoFileNegozio::VersioneIncompatibile: motivo = QStringLiteral("Versione incompatibile!"); break;
+    case EsitoFileNegozio::SistemaIncompatibile: motivo = QStringLiteral("Sistema incompatibile!"); break;
+    case EsitoFileNegozio::Illeggibile: return nonApribile;
+    }
+    return motivo + QStringLiteral("\r\n") + nonApribile;
+}
+
+QString titoloFileNegozio(EsitoFileNegozio esito)
+{
+    return esito == EsitoFileNegozio::Illeggibile ? QStringLiteral("Errore") : QStringLiteral("Errore!");
+}
+
+void segnalaFileNegozio(EsitoFileNegozio esito, const QString &percorso)
+{
+    if (esito != EsitoFileNegozio::Letto)
+        Prompter::get().messaggio(messaggioFileNegozio(esito, percorso), Prompter::SoloOk, Prompter::Critico,
+                                  titoloFileNegozio(esito));
+}
+
+bool salvaFileNegozio(const QString &percorso, bool senzaConferma, const QByteArray &dati)
+{
+    bool scritto = false;
+    if (senzaConferma || mkzConfermaSovrascrittura(percorso) == 1) {
+        QSaveFile file(percorso);
+        scritto = apriPerSalvare(file) && file.write(dati) == dati.size() && file.commit();
+        if (!scritto)
+            Prompter::get().messaggio(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso),
+                                      Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
+    }
+    if (QFileInfo(percorso).isFile())
+        AggiungiFileRecente(percorso);
+    return scritto;
+}
+
+EsitoFileNegozio apriFileNegozio(const QString &percorso,
+                                 const std::function<EsitoFileNegozio(const QByteArray &)> &leggi,
+                                 const std::function<void()> &azzera)
+{
+    const std::optional<QByteArray> dati = leggiFileNegozio(percorso);
+    const EsitoFileNegozio esito = dati ? leggi(*dati) : EsitoFileNegozio::Illeggibile;
+    if (esito != EsitoFileNegozio::Letto) {
+        azzera();
+        segnalaFileNegozio(esito, percorso);
+    }
+    return esito;
+}
+
+QString cartellaDaPercorso(const QString &percorso, const QString &altrimenti)
+{
+    try {
+        return mkzFilePathDaPercorso(percorso);
+    } catch (const ErroreNumerato &) {
+        return altrimenti;
+    }
+}
