@@ -11,7 +11,6 @@
 #include "print/slips/forms/CampioneColore.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -263,13 +262,8 @@ void SchedaProfilo::carattere(CarattereProfilo::Quale quale)
 
 void SchedaProfilo::colore(int32_t &campo, QLabel *campione)
 {
-    const QColor scelto = QColorDialog::getColor(QColor(VP::coloreDaLong(campo)), this, QString(),
-                                                 QColorDialog::DontUseNativeDialog);
-    if (!scelto.isValid())
-        return;
-    campo = int32_t(VP::longDaColore(scelto.rgb()));
-    dipingiCampione(campione, campo);
-    applicaEDisegna();
+    if (scegliColoreCampione(this, campo, campione))
+        applicaEDisegna();
 }
 
 void SchedaProfilo::applicaEDisegna()

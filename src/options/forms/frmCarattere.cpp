@@ -2,10 +2,8 @@
 
 #include "core/Arrotonda.h"
 #include "engine/forms/FinestraDialogo.h"
-#include "print/document/VPCostanti.h"
 #include "print/slips/forms/CampioneColore.h"
 
-#include <QColorDialog>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,12 +40,7 @@ frmCarattere::frmCarattere(QWidget *parent) : QDialog(parent, flagsDialogo(true)
 
 void frmCarattere::scegliColore()
 {
-    const QColor scelto = QColorDialog::getColor(QColor(VP::coloreDaLong(m_valoreColore)), this, QString(),
-                                                 QColorDialog::DontUseNativeDialog);
-    if (!scelto.isValid())
-        return;
-    m_valoreColore = int32_t(VP::longDaColore(scelto.rgb()));
-    dipingiCampione(m_colore, m_valoreColore);
+    scegliColoreCampione(this, m_valoreColore, m_colore);
 }
 
 bool frmCarattere::RunMe(CarattereProfilo &carattere)

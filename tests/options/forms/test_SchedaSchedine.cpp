@@ -2,24 +2,16 @@
 
 #include "engine/forms/UpDown.h"
 #include "print/document/VPStampanti.h"
+#include "support/TestoPdf.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
-
-QString testoPdf(const QString &percorso)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), percorso, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QToolButton *freccia(frmOptions &d, const char *updown, const char *verso)
 {

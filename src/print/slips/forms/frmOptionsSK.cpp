@@ -151,8 +151,9 @@ void frmOptionsSK::costruisci()
         pulsante->setFixedWidth(30);
         QLabel *campione = c.campione;
         const auto campo = c.campo;
-        connect(pulsante, &QPushButton::clicked, this,
-                [this, campione, campo] { scegliColore(gImpostazioneSKAttiva.*campo, campione); });
+        connect(pulsante, &QPushButton::clicked, this, [this, campione, campo] {
+            scegliColoreCampione(this, gImpostazioneSKAttiva.*campo, campione);
+        });
         auto *r = new QHBoxLayout(cornice);
         r->addWidget(c.campione);
         r->addWidget(pulsante);
@@ -298,16 +299,6 @@ void frmOptionsSK::scriviScheda(int i, BloccoTestoSK &blocco) const
     if (s.gradi->currentIndex() >= 0)
         blocco.Angle = s.gradi->currentIndex();
     blocco.Centra = s.centra->isChecked() ? 1 : 0;
-}
-
-void frmOptionsSK::scegliColore(int32_t &campo, QLabel *campione)
-{
-    const QColor scelto = QColorDialog::getColor(QColor(VP::coloreDaLong(campo)), this, QString(),
-                                                 QColorDialog::DontUseNativeDialog);
-    if (!scelto.isValid())
-        return;
-    campo = int32_t(VP::longDaColore(scelto.rgb()));
-    dipingiCampione(campione, campo);
 }
 
 void frmOptionsSK::scegliFont(int i)
