@@ -41,6 +41,7 @@ void frmMain::collegaComandi()
     collegaCondizioniFiltro(f);
     collegaMatrici(f);
     collegaSchedine(f);
+    collegaArchivio(f);
     collegaOpzioni(f);
 
     m_progetto = std::make_unique<ComandiProgetto>(*m_sistema, std::move(f.progetto));
@@ -57,6 +58,7 @@ void frmMain::collegaComandi()
     m_ricevitoria->collega(registra);
     m_aiuto->collega(registra);
     collegaProspetto();
+    collegaStrumentiColonne();
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &ComandiAiuto::Manuale);
 }
