@@ -93,6 +93,7 @@ private:
     void collegaSpoglio();
     void collegaStrumentiColonne();
     void collegaArchivio(Finestre &finestre);
+    void collegaOpzioni(Finestre &finestre);
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);
