@@ -36,11 +36,14 @@ void chiusura(PaginaCruciverba &p, const DatiAnteprima &a)
     const ImpostazioniVP &i = a.Impostazioni;
     vp.setTableBorder(VP::BordoNessuno);
     p.apriCella(ImportoCruciverba(c.CostoQuota()));
-    vp.setTableCell(VP::NomeFont, i.udtFontNameA);
+    // A profile stored without font A keeps the document's face and size, so the price still shows.
+    if (!i.udtFontNameA.isEmpty())
+        vp.setTableCell(VP::NomeFont, i.udtFontNameA);
     vp.setTableCell(VP::Grassetto, i.udtFontBoldA);
     vp.setTableCell(VP::Corsivo, i.udtFontItalicA);
     vp.setTableCell(VP::Sottolineato, i.udtFontUnderlineA);
-    vp.setTableCell(VP::DimensioneFont, i.udtFontSizeA);
+    if (i.udtFontSizeA > 0)
+        vp.setTableCell(VP::DimensioneFont, i.udtFontSizeA);
     vp.setTableCell(VP::Barrato, i.udtFontStrikethruA);
     vp.setTableCell(VP::ColoreTesto, qlonglong(i.udtFontColorA));
     p.chiudiTabella();

@@ -99,6 +99,12 @@ inline void impostazioniProva()
 {
     impostaLocaleItaliano();
     profiloPredefinito(1);
+    ImpostazioniVP &profilo = gImpostazioniVP[1];
+    profilo.udtFontNameA = QStringLiteral("Arial");
+    profilo.udtFontSizeA = 48;
+    profilo.udtFontBoldA = true;
+    profilo.udtFontColorA = 0x800000;
+    profilo.udtColorA = 8454016;
     gValutaDecimali = 2;
     gValutaAbbreviata = QStringLiteral("€");
     gAvvisoPiePagina = QStringLiteral("Il gioco è vietato ai minori");

@@ -249,3 +249,24 @@ TEST(StampaCruciverba, FigureReportsToPdf)
         EXPECT_TRUE(letto.contains(QStringLiteral("2 QUOTE da 62,00 €"))) << letto.toStdString();
     }
 }
+
+// A text longer than the room beside the grid is cut to the lines that fit in it.
+TEST(StampaCruciverba, GridCouponTextIsClippedToItsArea)
+{
+    CruciverbaProva c = grigliaCompleta();
+    c.quote = 1;
+    c.nome = QString(40, QLatin1Char(' ')).replace(QLatin1Char(' '), QStringLiteral("Nome lunghissimo "));
+    AnteprimaProva p;
+    StampaCedoleCruciverba(p.a, c);
+    VPDocumento &vp = p.a.vp;
+    vp.EndDoc();
+    const VPElemento *testo = nullptr;
+    for (const VPElemento &e : vp.pagine().front().elementi)
+        if (e.tipo == VPElemento::Testo && e.testo.startsWith(QStringLiteral("Concorso ")))
+            testo = &e;
+    ASSERT_NE(testo, nullptr);
+    vp.setFontSize(vp.FontSize() - 3);
+    const double riga = vp.TextHeight(QStringLiteral("x"));
+    EXPECT_LE((testo->testo.count(QLatin1Char('\n')) + 1) * riga, testo->h + 0.5);
+    EXPECT_FALSE(testo->testo.endsWith(QStringLiteral("NUMERONE : 7")));
+}
