@@ -22,7 +22,8 @@ void avviaQt()
     (void)app;
 }
 
-void cedole(benchmark::State &stato, CruciverbaProva c, void (*costruttore)(DatiAnteprima &, const VistaCruciverba &))
+void cedole(benchmark::State &stato, CruciverbaProva c,
+            void (*costruttore)(DatiAnteprima &, const VistaCruciverba &))
 {
     avviaQt();
     c.quote = 1000;

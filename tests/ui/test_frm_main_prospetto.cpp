@@ -3,9 +3,9 @@
 
 #include "core/PrompterScriptato.h"
 #include "model/clsSistema.h"
-#include "shop/crossword/clsCruciverba.h"
 #include "print/document/VPRegistrazione.h"
 #include "print/preview/forms/frmAnteprima.h"
+#include "shop/crossword/clsCruciverba.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
 

@@ -62,16 +62,19 @@ void tabellaAssociazione(VPDocumento &vp, bool tabelleIntere, const Associazione
 void StampaAssociazioni(VPDocumento &vp, bool tabelleIntere, const AssociazioneReport &a)
 {
     if (a.zodiaco > 0)
-        tabellaAssociazione(vp, tabelleIntere,
-                            {IdImmagineZodiaco(a.zodiaco, a.zodiacoSinistra), IdImmagineZodiaco(a.zodiaco, a.zodiacoDestra),
-                             QStringLiteral("Sistema ZODIACO"), mkzNomeSegnoZodiacale(a.zodiaco).toUpper(),
-                             mkzZodiacoDataInizio(a.zodiaco) + QStringLiteral(" - ") + mkzZodiacoDataFine(a.zodiaco)});
+        tabellaAssociazione(
+            vp, tabelleIntere,
+            {IdImmagineZodiaco(a.zodiaco, a.zodiacoSinistra), IdImmagineZodiaco(a.zodiaco, a.zodiacoDestra),
+             QStringLiteral("Sistema ZODIACO"), mkzNomeSegnoZodiacale(a.zodiaco).toUpper(),
+             mkzZodiacoDataInizio(a.zodiaco) + QStringLiteral(" - ") + mkzZodiacoDataFine(a.zodiaco)});
     if (a.umore > 0)
         tabellaAssociazione(vp, tabelleIntere,
-                            {11000 + a.umore, 11000 + a.umore, QStringLiteral("Sistema UMORE - Se ti senti..."),
+                            {11000 + a.umore, 11000 + a.umore,
+                             QStringLiteral("Sistema UMORE - Se ti senti..."),
                              mkzNomeUmore(a.umore).toUpper(), QStringLiteral("...questo è il tuo sistema.")});
     if (a.mercante > 0)
         tabellaAssociazione(vp, tabelleIntere,
                             {12000 + a.mercante, 12000 + a.mercante, QStringLiteral("Sistema"),
-                             mkzNomeMercante(a.mercante).toUpper(), QStringLiteral("...le immagini della FORTUNA.")});
+                             mkzNomeMercante(a.mercante).toUpper(),
+                             QStringLiteral("...le immagini della FORTUNA.")});
 }

@@ -38,7 +38,8 @@ void piede(PaginaCruciverba &p)
     vp.setTableBorder(VP::BordoGriglia);
 }
 
-void perOgniCedola(DatiAnteprima &a, const VistaCruciverba &c, const std::function<void(PaginaCruciverba &, int32_t)> &corpo)
+void perOgniCedola(DatiAnteprima &a, const VistaCruciverba &c,
+                   const std::function<void(PaginaCruciverba &, int32_t)> &corpo)
 {
     PaginaCruciverba p(a, c);
     p.controllaDisegno(c.Figura() == 1 ? "StampaCedoleCruciverba" : "StampaCedoleFigura");
@@ -72,8 +73,9 @@ void cedolaCruciverba(PaginaCruciverba &p, int32_t q)
     vp.setCurrentY(vp.CurrentY() + 50);
     vp.setTextAlign(VP::SinistraAlto);
     const double y0 = vp.CurrentY();
-    const SpazioCedola spazio = SpazioCedolaCruciverba(p.larghezza(), vp.PageHeight(), y0,
-                                                       vp.TextHeight(QStringLiteral("Pp9WgG")), c.MaxNumeriRigaColonna());
+    const SpazioCedola spazio =
+        SpazioCedolaCruciverba(p.larghezza(), vp.PageHeight(), y0, vp.TextHeight(QStringLiteral("Pp9WgG")),
+                               c.MaxNumeriRigaColonna());
     PaginaCruciverba::controllaLato(spazio.lato, "StampaCedoleCruciverba");
     p.griglia(spazio.lato, p.dimensioneNumeri(double(spazio.lato) - 32), 0xD2D2D2);
 
@@ -114,8 +116,9 @@ void cedolaFigura(PaginaCruciverba &p, int32_t q, const TabellaFigura &righe)
     p.chiudiTabella(true, false);
 
     vp.setCurrentY(vp.CurrentY() + 50);
-    const SpazioCedola spazio = SpazioCedolaFigura(p.larghezza(), vp.PageHeight(), vp.CurrentY(),
-                                                   vp.TextHeight(QStringLiteral("Pp9WgG")), c.MaxNumeriRigaColonna());
+    const SpazioCedola spazio =
+        SpazioCedolaFigura(p.larghezza(), vp.PageHeight(), vp.CurrentY(),
+                           vp.TextHeight(QStringLiteral("Pp9WgG")), c.MaxNumeriRigaColonna());
     PaginaCruciverba::controllaLato(spazio.lato, "StampaCedoleFigura");
     const double y0 = p.figura(righe, vp.CurrentY(), spazio.lato, 0xFFFFFF);
     vp.setCurrentY(y0 + double(righe.size()) * (double(spazio.lato) + 50));

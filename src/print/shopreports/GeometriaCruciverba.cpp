@@ -47,7 +47,8 @@ SpazioCedola SpazioCedolaFigura(double larghezza, double altezzaPagina, double i
     return s;
 }
 
-double InizioRigaFigura(int32_t figura, int riga, int numeri, int32_t maxRigaColonna, double centro, double lato)
+double InizioRigaFigura(int32_t figura, int riga, int numeri, int32_t maxRigaColonna, double centro,
+                        double lato)
 {
     if (figura == 2 && riga >= 1 && riga <= int(InizioRigheEuro.size()))
         return centro - InizioRigheEuro[size_t(riga - 1)] * lato;
@@ -101,7 +102,8 @@ int DimensioneCheEntra(double spazio, const std::function<double(int)> &larghezz
     return 0;
 }
 
-int MemoriaDimensioni::dimensione(const QString &font, double spazio, const std::function<double(int)> &larghezza999)
+int MemoriaDimensioni::dimensione(const QString &font, double spazio,
+                                  const std::function<double(int)> &larghezza999)
 {
     const QString chiave = font + QLatin1Char('|') + QString::number(spazio, 'g', 17);
     const auto trovata = m_risposte.constFind(chiave);

@@ -30,7 +30,8 @@ SpazioCedola SpazioCedolaFigura(double larghezza, double altezzaPagina, double i
 
 // The left edge of a figure's row r (from 1) of n boxes around the middle cx: the euro sign's rows
 // from their own offsets in boxes, the abacus rows by M and the box side.
-double InizioRigaFigura(int32_t figura, int riga, int numeri, int32_t maxRigaColonna, double centro, double lato);
+double InizioRigaFigura(int32_t figura, int riga, int numeri, int32_t maxRigaColonna, double centro,
+                        double lato);
 // The top of row r (from 1): rows of boxes 50 twips apart.
 double AltoRigaFigura(double inizio, int riga, double lato);
 

@@ -22,8 +22,7 @@ bool latoGriglia(int32_t n)
 
 PaginaCruciverba::PaginaCruciverba(DatiAnteprima &anteprima, const VistaCruciverba &cruciverba)
     : m_vp(anteprima.vp), m_c(cruciverba), m_profilo(anteprima.ProfiloStampa)
-{
-}
+{}
 
 bool PaginaCruciverba::tabelleIntere() const
 {
@@ -131,8 +130,8 @@ double PaginaCruciverba::figura(const TabellaFigura &righe, double y0, float lat
     const double centro = m_vp.MarginLeft() + larghezza() / 2;
     for (size_t r = 0; r < righe.size(); ++r) {
         const int riga = int(r) + 1;
-        double x = InizioRigaFigura(m_c.Figura(), riga, int(righe[r].size()), m_c.MaxNumeriRigaColonna(), centro,
-                                    lato);
+        double x = InizioRigaFigura(m_c.Figura(), riga, int(righe[r].size()), m_c.MaxNumeriRigaColonna(),
+                                    centro, lato);
         const double y = AltoRigaFigura(y0, riga, lato);
         for (const int32_t numero : righe[r]) {
             m_vp.TextBox(QString::number(numero), x, y, lato, lato, true);

@@ -21,7 +21,8 @@ QString n(int64_t valore)
 
 QString quotaCedola(const VistaCruciverba &c)
 {
-    return QStringLiteral("Quota 1/") + n(c.Quote()) + QStringLiteral(" - ") + ImportoCruciverba(c.CostoQuota());
+    return QStringLiteral("Quota 1/") + n(c.Quote()) + QStringLiteral(" - ") +
+           ImportoCruciverba(c.CostoQuota());
 }
 
 QString zodiaco(int32_t segno)
@@ -49,7 +50,8 @@ QString ImportoCruciverba(double valore)
 QString VinciteCruciverba(int32_t giocataImporto)
 {
     if (giocataImporto == 2)
-        return QStringLiteral("Vinci con 10+, 10, 9+, 9, 8+, 7+, 8, 7 e anche con 0+, 0, 1+, 1, 2+, 3+, 2 e 3");
+        return QStringLiteral(
+            "Vinci con 10+, 10, 9+, 9, 8+, 7+, 8, 7 e anche con 0+, 0, 1+, 1, 2+, 3+, 2 e 3");
     return QStringLiteral("Vinci con 10+, 10, 9+, 9, 8+, 7+, 8 e 7 punti");
 }
 
@@ -57,7 +59,8 @@ QString AbbonamentoCruciverba(int32_t giocataVolte)
 {
     if (giocataVolte < 1 || giocataVolte > 7 || gAbbonamentoEstrazioni[size_t(giocataVolte)] <= 1)
         return {};
-    return LF + QStringLiteral("Abbonamento per le ") + gAbbonamentoDescrizione[size_t(giocataVolte)].toLower();
+    return LF + QStringLiteral("Abbonamento per le ") +
+           gAbbonamentoDescrizione[size_t(giocataVolte)].toLower();
 }
 
 QString ConcorsoCedola()
@@ -112,14 +115,16 @@ QString RigheSottosistemi(const VistaCruciverba &c, const QString &separatore)
 QString TitoloProspettoCruciverba(const VistaCruciverba &c)
 {
     return QStringLiteral("CRUCIVERBA ") + n(c.NumeriOrizzontale()) + QStringLiteral(" X ") +
-           n(c.NumeriVerticale()) + QStringLiteral(" di ") + n(c.NumeriInFigura()) + QStringLiteral(" NUMERI") +
-           LF + VinciteCruciverba(c.GiocataImporto()) + AbbonamentoCruciverba(c.GiocataVolte());
+           n(c.NumeriVerticale()) + QStringLiteral(" di ") + n(c.NumeriInFigura()) +
+           QStringLiteral(" NUMERI") + LF + VinciteCruciverba(c.GiocataImporto()) +
+           AbbonamentoCruciverba(c.GiocataVolte());
 }
 
 QString TitoloProspettoFigura(const VistaCruciverba &c)
 {
-    return NomeFigura(c.Figura()) + QStringLiteral(" di ") + n(c.NumeriInFigura()) + QStringLiteral(" NUMERI") +
-           LF + VinciteCruciverba(c.GiocataImporto()) + AbbonamentoCruciverba(c.GiocataVolte());
+    return NomeFigura(c.Figura()) + QStringLiteral(" di ") + n(c.NumeriInFigura()) +
+           QStringLiteral(" NUMERI") + LF + VinciteCruciverba(c.GiocataImporto()) +
+           AbbonamentoCruciverba(c.GiocataVolte());
 }
 
 QString RigheProspettoFigura(const VistaCruciverba &c, int righe, int32_t primoNumero)
@@ -149,8 +154,9 @@ QString QuoteProspetto(const VistaCruciverba &c)
 QString TitoloCedolaCruciverba(const VistaCruciverba &c)
 {
     return QStringLiteral("CRUCIVERBA Corvalindo ") + n(c.NumeriOrizzontale()) + QStringLiteral(" X ") +
-           n(c.NumeriVerticale()) + QStringLiteral(" di ") + n(c.NumeriInFigura()) + QStringLiteral(" NUMERI") +
-           LF + VinciteCruciverba(c.GiocataImporto()) + AbbonamentoCruciverba(c.GiocataVolte());
+           n(c.NumeriVerticale()) + QStringLiteral(" di ") + n(c.NumeriInFigura()) +
+           QStringLiteral(" NUMERI") + LF + VinciteCruciverba(c.GiocataImporto()) +
+           AbbonamentoCruciverba(c.GiocataVolte());
 }
 
 QString TitoloCedolaFigura(const VistaCruciverba &c)
@@ -164,7 +170,8 @@ QString TestoCedolaCruciverba(const VistaCruciverba &c, int32_t cedola)
 {
     const QString due = QStringLiteral("\n\n");
     QString t = ConcorsoCedola() + due + RigheSottosistemi(c, due) + due + NomeCedola(c, cedola) + due +
-                QStringLiteral("COSTO SISTEMA: ") + ImportoCruciverba(c.CostoSistema()) + due + quotaCedola(c) + due;
+                QStringLiteral("COSTO SISTEMA: ") + ImportoCruciverba(c.CostoSistema()) + due +
+                quotaCedola(c) + due;
     const AssociazioneReport a = AssociazioneCruciverba(c);
     if (c.Associazione() > 0) {
         if (a.zodiaco > 0)
@@ -173,7 +180,8 @@ QString TestoCedolaCruciverba(const VistaCruciverba &c, int32_t cedola)
         if (a.umore > 0)
             t += umore(a.umore) + LF;
         if (a.mercante > 0)
-            t += QStringLiteral("Sistema IMMAGINI della FORTUNA: ") + mkzNomeMercante(a.mercante).toUpper() + LF;
+            t += QStringLiteral("Sistema IMMAGINI della FORTUNA: ") + mkzNomeMercante(a.mercante).toUpper() +
+                 LF;
     }
     return t + LF + QStringLiteral("NUMERONE : ") + n(c.Numerone());
 }

@@ -14,8 +14,9 @@ namespace {
 void associazioni(ContestoProspetto &c)
 {
     const clsSistema &s = c.sistema();
-    StampaAssociazioni(c.vp(), c.tabelleIntere(),
-                       {s.Zodiaco(), s.ZodiacoImmagineLeft(), s.ZodiacoImmagineRight(), s.Umore(), s.Mercante()});
+    StampaAssociazioni(
+        c.vp(), c.tabelleIntere(),
+        {s.Zodiaco(), s.ZodiacoImmagineLeft(), s.ZodiacoImmagineRight(), s.Umore(), s.Mercante()});
 }
 
 void commento(ContestoProspetto &c)

@@ -85,10 +85,7 @@ public:
     int32_t ZodiacoImmagineRight() const override { return zodiacoDestra; }
     int32_t Umore() const override { return umore; }
     int32_t Mercante() const override { return mercante; }
-    int32_t Associazione() const override
-    {
-        return zodiaco > 0 ? 1 : umore > 0 ? 2 : mercante > 0 ? 3 : 0;
-    }
+    int32_t Associazione() const override { return zodiaco > 0 ? 1 : umore > 0 ? 2 : mercante > 0 ? 3 : 0; }
     float CostoSistema() const override { return costoSistema; }
     int32_t Quote() const override { return quote; }
     float CostoQuota() const override { return costoQuota; }

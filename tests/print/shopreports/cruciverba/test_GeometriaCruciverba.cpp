@@ -32,7 +32,8 @@ TEST(GeometriaCruciverba, SizesAndRowStartsOfTheLayouts)
         {"euro figure height", AltoRigaFigura(0, 12, euro), 6388.46},
         {"abacus 14-box row offset", cx - InizioRigaFigura(3, 5, 14, 14, cx, abaco), 3530},
         {"abacus 10-box row offset", cx - InizioRigaFigura(3, 1, 10, 14, cx, abaco), 2523.43},
-        {"small abacus 13-box row offset", cx - InizioRigaFigura(4, 4, 13, 13, cx, 400), (13.0 * 14 + 400 * 13) / 2},
+        {"small abacus 13-box row offset", cx - InizioRigaFigura(4, 4, 13, 13, cx, 400),
+         (13.0 * 14 + 400 * 13) / 2},
         {"abacus 14-box row length", 14 * double(abaco) + 13 * 50, 7500},
         {"grid coupon room", grigliaAlta.altezza, 16838.0 / 2 - 2000 - 600},
         {"grid coupon cell from the room", grigliaAlta.lato, (16838.0 / 2 - 2600) / 10},
@@ -78,18 +79,21 @@ TEST(GeometriaCruciverba, DiagonalMarks)
         bool grassetto, sfondo;
     };
     const Caso casi[] = {
-        {5, 5, true, false, 1, 1, true, true},    {5, 5, true, false, 3, 3, true, true},
-        {5, 5, true, false, 5, 1, true, true},    {5, 5, true, false, 1, 5, true, true},
-        {5, 5, true, false, 2, 3, false, false},  {5, 5, false, true, 2, 2, true, false},
-        {5, 5, false, true, 5, 1, false, false},  {5, 5, true, true, 4, 4, true, true},
-        {5, 5, false, false, 1, 1, false, false}, {10, 12, true, true, 1, 1, false, false},
+        {5, 5, true, false, 1, 1, true, true},      {5, 5, true, false, 3, 3, true, true},
+        {5, 5, true, false, 5, 1, true, true},      {5, 5, true, false, 1, 5, true, true},
+        {5, 5, true, false, 2, 3, false, false},    {5, 5, false, true, 2, 2, true, false},
+        {5, 5, false, true, 5, 1, false, false},    {5, 5, true, true, 4, 4, true, true},
+        {5, 5, false, false, 1, 1, false, false},   {10, 12, true, true, 1, 1, false, false},
         {10, 12, true, false, 10, 3, false, false}, {11, 11, true, false, 6, 6, true, true},
         {11, 11, true, false, 7, 6, false, false},
     };
     for (const Caso &c : casi) {
-        const SegnoCella s = SegnoCellaGriglia(c.orizzontale, c.verticale, c.diagonali, c.fissa, c.riga, c.colonna);
-        EXPECT_EQ(s.grassetto, c.grassetto) << c.orizzontale << 'x' << c.verticale << ' ' << c.riga << ',' << c.colonna;
-        EXPECT_EQ(s.sfondo, c.sfondo) << c.orizzontale << 'x' << c.verticale << ' ' << c.riga << ',' << c.colonna;
+        const SegnoCella s =
+            SegnoCellaGriglia(c.orizzontale, c.verticale, c.diagonali, c.fissa, c.riga, c.colonna);
+        EXPECT_EQ(s.grassetto, c.grassetto)
+            << c.orizzontale << 'x' << c.verticale << ' ' << c.riga << ',' << c.colonna;
+        EXPECT_EQ(s.sfondo, c.sfondo)
+            << c.orizzontale << 'x' << c.verticale << ' ' << c.riga << ',' << c.colonna;
     }
 }
 
@@ -98,7 +102,8 @@ TEST(GeometriaCruciverba, ProbeTakesTheLargestSizeStrictlyNarrower)
 {
     const auto larghezza = [](int d) { return 30.0 * d; };
     const std::pair<double, int> casi[] = {
-        {300.0, 9}, {300.01, 10}, {299.99, 9}, {30.0, 0}, {30.01, 1}, {0, 0}, {-50, 0}, {2970.0, 98}, {1e6, 99},
+        {300.0, 9}, {300.01, 10}, {299.99, 9},  {30.0, 0}, {30.01, 1},
+        {0, 0},     {-50, 0},     {2970.0, 98}, {1e6, 99},
     };
     for (const auto &[spazio, atteso] : casi)
         EXPECT_EQ(DimensioneCheEntra(spazio, larghezza), atteso) << spazio;

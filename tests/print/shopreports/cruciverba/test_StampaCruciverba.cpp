@@ -119,7 +119,8 @@ TEST(StampaCruciverba, ReportsHoldTheirTextsInOrder)
     EXPECT_TRUE(griglia.contains(QStringLiteral("2 QUOTE da 180,00 €")));
 
     const QStringList euro = testi(StampaProspettoFigura, figuraCompleta(2));
-    EXPECT_TRUE(euro.contains(QStringLiteral("11 SISTEMI INTEGRALI IN ORIZZONTALE\nNUMERO FISSO : 1\nNUMERONE : 4")));
+    EXPECT_TRUE(
+        euro.contains(QStringLiteral("11 SISTEMI INTEGRALI IN ORIZZONTALE\nNUMERO FISSO : 1\nNUMERONE : 4")));
     EXPECT_TRUE(euro.contains(QStringLiteral("Sistema UMORE - Se ti senti...")));
 }
 
@@ -130,8 +131,9 @@ TEST(StampaCruciverba, CouponsOnePerShare)
         g.quote = quote;
         CruciverbaProva f = figuraCompleta(4);
         f.quote = quote;
-        for (const auto &[costruttore, c] : {std::pair<Costruttore, CruciverbaProva>{StampaCedoleCruciverba, g},
-                                             std::pair<Costruttore, CruciverbaProva>{StampaCedoleFigura, f}}) {
+        for (const auto &[costruttore, c] :
+             {std::pair<Costruttore, CruciverbaProva>{StampaCedoleCruciverba, g},
+              std::pair<Costruttore, CruciverbaProva>{StampaCedoleFigura, f}}) {
             AnteprimaProva p;
             costruttore(p.a, c);
             p.a.vp.EndDoc();
@@ -141,8 +143,10 @@ TEST(StampaCruciverba, CouponsOnePerShare)
             }
             ASSERT_EQ(p.a.vp.PageCount(), quote);
             const QString ultima = testiPagina(p.a.vp, quote).join(QLatin1Char('|'));
-            EXPECT_TRUE(ultima.contains(QStringLiteral("Cedola %1 di %1").arg(quote))) << ultima.toStdString();
-            EXPECT_TRUE(ultima.contains(QStringLiteral("Il gioco è vietato ai minori - "))) << ultima.toStdString();
+            EXPECT_TRUE(ultima.contains(QStringLiteral("Cedola %1 di %1").arg(quote)))
+                << ultima.toStdString();
+            EXPECT_TRUE(ultima.contains(QStringLiteral("Il gioco è vietato ai minori - ")))
+                << ultima.toStdString();
         }
     }
 }
@@ -193,8 +197,9 @@ TEST(StampaCruciverba, LayoutThatCannotBeDrawnShowsAnErrorAndNoPage)
         Costruttore costruttore;
         CruciverbaProva c;
     } casi[] = {
-        {StampaProspettoCruciverba, nessuna}, {StampaProspettoFigura, quinta}, {StampaCedoleFigura, senzaRighe},
-        {StampaCedoleCruciverba, stretta},    {StampaProspettoCruciverba, larga},
+        {StampaProspettoCruciverba, nessuna}, {StampaProspettoFigura, quinta},
+        {StampaCedoleFigura, senzaRighe},     {StampaCedoleCruciverba, stretta},
+        {StampaProspettoCruciverba, larga},
     };
     for (const auto &k : casi) {
         AnteprimaProva p;
@@ -202,7 +207,8 @@ TEST(StampaCruciverba, LayoutThatCannotBeDrawnShowsAnErrorAndNoPage)
             k.costruttore(p.a, k.c);
             ADD_FAILURE() << "no error for figure " << k.c.figura;
         } catch (const ErroreNumerato &e) {
-            EXPECT_TRUE(e.descrizione().startsWith(QStringLiteral("Errore!"))) << e.descrizione().toStdString();
+            EXPECT_TRUE(e.descrizione().startsWith(QStringLiteral("Errore!")))
+                << e.descrizione().toStdString();
         }
         p.a.vp.EndDoc();
         EXPECT_TRUE(testiPagina(p.a.vp, 1).isEmpty());
@@ -244,7 +250,8 @@ TEST(StampaCruciverba, FigureReportsToPdf)
         testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         ASSERT_TRUE(testo.waitForFinished(30000));
         const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
-        EXPECT_TRUE(letto.contains(figura == 2 ? QStringLiteral("EURO MAGICO") : QStringLiteral("PALLOTTOLIERE MAGICO")))
+        EXPECT_TRUE(letto.contains(figura == 2 ? QStringLiteral("EURO MAGICO")
+                                               : QStringLiteral("PALLOTTOLIERE MAGICO")))
             << letto.toStdString();
         EXPECT_TRUE(letto.contains(QStringLiteral("2 QUOTE da 62,00 €"))) << letto.toStdString();
     }

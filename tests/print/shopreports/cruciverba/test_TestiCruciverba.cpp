@@ -64,7 +64,8 @@ TEST_F(TestiCruciverba, SubSystemLines)
 TEST_F(TestiCruciverba, TitlesWithWinningAndSubscriptionLines)
 {
     CruciverbaProva c = CruciverbaProva::griglia(12, 10);
-    EXPECT_EQ(TitoloProspettoCruciverba(c), "CRUCIVERBA 12 X 10 di 20 NUMERI\nVinci con 10+, 10, 9+, 9, 8+, 7+, 8 e 7 punti");
+    EXPECT_EQ(TitoloProspettoCruciverba(c),
+              "CRUCIVERBA 12 X 10 di 20 NUMERI\nVinci con 10+, 10, 9+, 9, 8+, 7+, 8 e 7 punti");
     c.importo = 2;
     c.volte = 1;
     EXPECT_EQ(TitoloCedolaCruciverba(c),
@@ -80,7 +81,8 @@ TEST_F(TestiCruciverba, TitlesWithWinningAndSubscriptionLines)
     for (const auto &[figura, nome] : figure) {
         CruciverbaProva f = CruciverbaProva::disegno(figura);
         f.inFigura = 18;
-        EXPECT_EQ(TitoloProspettoFigura(f).section(QLatin1Char('\n'), 0, 0), QString::fromLatin1(nome) + " di 18 NUMERI");
+        EXPECT_EQ(TitoloProspettoFigura(f).section(QLatin1Char('\n'), 0, 0),
+                  QString::fromLatin1(nome) + " di 18 NUMERI");
         EXPECT_EQ(TitoloCedolaFigura(f).section(QLatin1Char('\n'), 0, 0),
                   QString::fromLatin1(nome) + " Corvalindo di 18 NUMERI");
     }
@@ -92,7 +94,8 @@ TEST_F(TestiCruciverba, CostsAndShares)
     c.costoSistema = 1234.5f;
     c.costoQuota = 2.5f;
     EXPECT_EQ(CostoSistemaProspetto(c), "COSTO SISTEMA 1.234,50 €");
-    const std::pair<int, const char *> quote[] = {{0, "0 QUOTA da 2,50 €"}, {1, "1 QUOTA da 2,50 €"}, {2, "2 QUOTE da 2,50 €"}};
+    const std::pair<int, const char *> quote[] = {
+        {0, "0 QUOTA da 2,50 €"}, {1, "1 QUOTA da 2,50 €"}, {2, "2 QUOTE da 2,50 €"}};
     for (const auto &[n, atteso] : quote) {
         c.quote = n;
         EXPECT_EQ(QuoteProspetto(c), QString::fromUtf8(atteso));
@@ -109,7 +112,8 @@ TEST_F(TestiCruciverba, FigureRowsWithFixedNumber)
     EXPECT_EQ(RigheCedolaFigura(f, 11, 5), "11 Sistemi INTEGRALI in ORIZZONTALE");
     f.fissa = 1;
     f.numerone = 9;
-    EXPECT_EQ(RigheProspettoFigura(f, 11, 5), "11 SISTEMI INTEGRALI IN ORIZZONTALE\nNUMERO FISSO : 5\nNUMERONE : 9");
+    EXPECT_EQ(RigheProspettoFigura(f, 11, 5),
+              "11 SISTEMI INTEGRALI IN ORIZZONTALE\nNUMERO FISSO : 5\nNUMERONE : 9");
     EXPECT_EQ(RigheCedolaFigura(f, 11, 5), "11 Sistemi INTEGRALI in ORIZZONTALE - Numero Fisso:5");
 }
 
@@ -147,7 +151,8 @@ TEST_F(TestiCruciverba, AssociationsOnBothCoupons)
         {0, 0, 0, "\nNUMERONE : 0", "Quota 1/1 - 0,00 €\nNUMERONE : 0\n\n\n"},
         {1, 0, 0, "Sistema ZODIACO: ACQUARIO\n21 Gennaio - 19 Febbraio\nNUMERONE : 0",
          "Quota 1/1 - 0,00 €\nNUMERONE : 0\nSistema ZODIACO: ACQUARIO\n\n"},
-        {0, 2, 0, "Sistema UMORE: %U\n\nNUMERONE : 0", "Quota 1/1 - 0,00 €\nNUMERONE : 0\nSistema UMORE: %U\n\n"},
+        {0, 2, 0, "Sistema UMORE: %U\n\nNUMERONE : 0",
+         "Quota 1/1 - 0,00 €\nNUMERONE : 0\nSistema UMORE: %U\n\n"},
         {0, 0, 3, "Sistema IMMAGINI della FORTUNA: %M\n\nNUMERONE : 0",
          "Quota 1/1 - 0,00 €\nNUMERONE : 0\nImmagini della FORTUNA: %M\n\n"},
         {13, 0, 0, "\nNUMERONE : 0", "Quota 1/1 - 0,00 €\nNUMERONE : 0\n"},
@@ -159,7 +164,9 @@ TEST_F(TestiCruciverba, AssociationsOnBothCoupons)
     ASSERT_FALSE(umore.isEmpty());
     ASSERT_FALSE(mercante.isEmpty());
     const auto atteso = [&umore, &mercante](const char *testo) {
-        return QString::fromUtf8(testo).replace(QLatin1String("%U"), umore).replace(QLatin1String("%M"), mercante);
+        return QString::fromUtf8(testo)
+            .replace(QLatin1String("%U"), umore)
+            .replace(QLatin1String("%M"), mercante);
     };
     for (const Caso &k : casi) {
         CruciverbaProva g = CruciverbaProva::griglia(10, 10);
