@@ -5,6 +5,7 @@
 #include "model/clsSistema.h"
 #include "print/document/VPRegistrazione.h"
 #include "print/preview/forms/frmAnteprima.h"
+#include "shop/crossword/clsCruciverba.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
 
@@ -99,6 +100,55 @@ TEST(frmMainProspetto, BothReportCommandsOpenThePreview)
             EXPECT_TRUE(testi(f.dati().vp).contains(QStringLiteral("COLONNE DEL SISTEMA")));
         });
         QTest::mouseClick(pulsante, Qt::LeftButton);
+    }
+    EXPECT_TRUE(prompter.prompter.testiMessaggi().isEmpty())
+        << prompter.prompter.testiMessaggi().join(u'\n').toStdString();
+}
+
+// The crossword tool's two print buttons open the preview through the existing entry points;
+// the builders the main window registers at start-up draw the report and the coupons of a grid
+// and of a figure, so the preview never answers that the report is not available.
+TEST(frmMainProspetto, CrosswordReportsAndCouponsAreRegistered)
+{
+    QTemporaryDir cartella;
+    gPathDefault = cartella.path() + '/';
+    profiloPredefinito(1);
+    PrompterScriptatoInstallato prompter;
+    frmMain finestra;
+    clsCruciverba griglia;
+    griglia.setFigura(1);
+    griglia.setNumeriOrizzontale(10);
+    griglia.setNumeriVerticale(10);
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c)
+            griglia.setNumeri(r, c, (r + c) % 20 + 1);
+    griglia.setQuote(2);
+    clsCruciverba euro;
+    euro.setFigura(2);
+    for (int k = 1; k <= 124; ++k)
+        euro.setNumeri(k, 1, (k - 1) % 20 + 1);
+    euro.setQuote(1);
+    const struct
+    {
+        clsCruciverba &documento;
+        bool cedole;
+        const char *atteso;
+    } casi[] = {
+        {griglia, false, "CRUCIVERBA 10 X 10 di"},
+        {griglia, true, "CRUCIVERBA Corvalindo 10 X 10 di"},
+        {euro, false, "EURO MAGICO di"},
+        {euro, true, "EURO MAGICO Corvalindo di"},
+    };
+    for (const auto &k : casi) {
+        SullAnteprima leggi([&k](frmAnteprima &f) {
+            const QString t = testi(f.dati().vp).join(u'|');
+            EXPECT_TRUE(t.contains(QLatin1String(k.atteso))) << t.toStdString();
+        });
+        frmAnteprima anteprima(&finestra);
+        if (k.cedole)
+            anteprima.RunMeProspettoCruciverbaCedole(k.documento);
+        else
+            anteprima.RunMeProspettoCruciverba(k.documento);
     }
     EXPECT_TRUE(prompter.prompter.testiMessaggi().isEmpty())
         << prompter.prompter.testiMessaggi().join(u'\n').toStdString();

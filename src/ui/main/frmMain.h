@@ -92,6 +92,7 @@ private:
     void collegaSchedine(Finestre &finestre);
     void collegaSpoglio();
     void collegaStrumentiColonne();
+    void collegaReportCruciverba();
     void collegaArchivio(Finestre &finestre);
     void collegaOpzioni(Finestre &finestre);
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);

@@ -61,6 +61,7 @@ void frmMain::collegaComandi()
     collegaProspetto();
     collegaSpoglio();
     collegaStrumentiColonne();
+    collegaReportCruciverba();
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &ComandiAiuto::Manuale);
 }

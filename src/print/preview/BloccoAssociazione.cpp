@@ -1,0 +1,80 @@
+#include "print/preview/BloccoAssociazione.h"
+
+#include "core/NomiNumeri.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "print/preview/ImmaginiReport.h"
+#include "print/preview/mkzFunzioniVP.h"
+
+namespace {
+
+// One association: the pictures on both sides and the three lines between them.
+struct Associazione
+{
+    int32_t sinistra, destra;
+    QString prima, seconda, terza;
+};
+
+void immagine(VPDocumento &vp, int colonna, int allineamento, int32_t id)
+{
+    vp.setTableCell(VP::AllineamentoImmagine, VP::cella(1, colonna), allineamento);
+    // A picture the program lacks leaves its cell empty; the texts still print.
+    const QString percorso = ImmagineReport(id);
+    if (!percorso.isEmpty())
+        vp.setTableCell(VP::Immagine, VP::cella(1, colonna), percorso);
+}
+
+void tabellaAssociazione(VPDocumento &vp, bool tabelleIntere, const Associazione &a)
+{
+    const float f = vp.FontSize();
+    const double larghezza = vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
+    vp.setTableBorder(VP::BordoNessuno);
+    vp.StartTable();
+    vp.setTableCell(VP::Colonne, 3);
+    vp.setTableCell(VP::Righe, 3);
+    vp.setTableCell(VP::SpanRighe, VP::cella(1, 1), 3);
+    vp.setTableCell(VP::SpanRighe, VP::cella(1, 3), 3);
+    vp.setTableCell(VP::LarghezzaColonna, VP::colonna(1), QStringLiteral("3.2cm"));
+    vp.setTableCell(VP::LarghezzaColonna, VP::colonna(3), QStringLiteral("3.2cm"));
+    vp.setTableCell(VP::LarghezzaColonna, VP::colonna(2),
+                    larghezza - vp.TableCell(VP::LarghezzaColonna, VP::colonna(1)).toDouble() -
+                        vp.TableCell(VP::LarghezzaColonna, VP::colonna(3)).toDouble());
+    vp.setTableCell(VP::AltezzaRiga, VP::riga(1), QStringLiteral("0.9cm"));
+    vp.setTableCell(VP::AltezzaRiga, VP::riga(2), QStringLiteral("1.6cm"));
+    vp.setTableCell(VP::AltezzaRiga, VP::riga(3), QStringLiteral("0.7cm"));
+    immagine(vp, 1, VP::SinistraBasso, a.sinistra);
+    immagine(vp, 3, VP::DestraBasso, a.destra);
+    vp.setTableCell(VP::Allineamento, VP::colonna(2), VP::CentroBasso);
+    vp.setTableCell(VP::Grassetto, VP::cella(1, 2), true);
+    vp.setTableCell(VP::DimensioneFont, VP::cella(1, 2), f + 2);
+    vp.setTableCell(VP::Testo, VP::cella(1, 2), a.prima);
+    vp.setTableCell(VP::Grassetto, VP::cella(2, 2), true);
+    vp.setTableCell(VP::DimensioneFont, VP::cella(2, 2), f + 12);
+    vp.setTableCell(VP::Testo, VP::cella(2, 2), a.seconda);
+    vp.setTableCell(VP::Testo, VP::cella(3, 2), a.terza);
+    VPControllaFinePagina(vp, tabelleIntere);
+    vp.EndTable();
+    vp.setCurrentY(vp.CurrentY() + 50);
+    vp.setTableBorder(VP::BordoGriglia);
+}
+
+} // namespace
+
+void StampaAssociazioni(VPDocumento &vp, bool tabelleIntere, const AssociazioneReport &a)
+{
+    if (a.zodiaco > 0)
+        tabellaAssociazione(
+            vp, tabelleIntere,
+            {IdImmagineZodiaco(a.zodiaco, a.zodiacoSinistra), IdImmagineZodiaco(a.zodiaco, a.zodiacoDestra),
+             QStringLiteral("Sistema ZODIACO"), mkzNomeSegnoZodiacale(a.zodiaco).toUpper(),
+             mkzZodiacoDataInizio(a.zodiaco) + QStringLiteral(" - ") + mkzZodiacoDataFine(a.zodiaco)});
+    if (a.umore > 0)
+        tabellaAssociazione(vp, tabelleIntere,
+                            {11000 + a.umore, 11000 + a.umore,
+                             QStringLiteral("Sistema UMORE - Se ti senti..."),
+                             mkzNomeUmore(a.umore).toUpper(), QStringLiteral("...questo è il tuo sistema.")});
+    if (a.mercante > 0)
+        tabellaAssociazione(vp, tabelleIntere,
+                            {12000 + a.mercante, 12000 + a.mercante, QStringLiteral("Sistema"),
+                             mkzNomeMercante(a.mercante).toUpper(),
+                             QStringLiteral("...le immagini della FORTUNA.")});
+}

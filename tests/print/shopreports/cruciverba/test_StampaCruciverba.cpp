@@ -1,0 +1,279 @@
+#include "CruciverbaProva.h"
+
+#include "core/ErroreNumerato.h"
+#include "print/document/VPDisegno.h"
+#include "print/document/VPRegistrazione.h"
+#include "print/shopreports/CedoleCruciverba.h"
+#include "print/shopreports/ProspettoCruciverba.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Costruttore = void (*)(DatiAnteprima &, const VistaCruciverba &);
+
+QString costruisci(Costruttore costruttore, const CruciverbaProva &c)
+{
+    AnteprimaProva p;
+    costruttore(p.a, c);
+    p.a.vp.EndDoc();
+    return registrazione(p.a.vp);
+}
+
+QStringList testi(Costruttore costruttore, const CruciverbaProva &c)
+{
+    AnteprimaProva p;
+    costruttore(p.a, c);
+    p.a.vp.EndDoc();
+    QStringList t;
+    for (int pagina = 1; pagina <= p.a.vp.PageCount(); ++pagina)
+        t += testiPagina(p.a.vp, pagina);
+    return t;
+}
+
+// Compares a recorded document with data/<caso>/expected.txt; CV_AGGIORNA_ATTESI=1 writes it
+// anew after an intended change of layout.
+void confrontaConAtteso(const QString &ottenuto, const char *caso)
+{
+    const QString percorso = QStringLiteral(CV_CRUCIVERBA_DATA "/%1/expected.txt").arg(QLatin1String(caso));
+    if (qEnvironmentVariableIsSet("CV_AGGIORNA_ATTESI")) {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << percorso.toStdString();
+        f.write(ottenuto.toUtf8());
+    }
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
+    EXPECT_EQ(ottenuto.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
+}
+
+CruciverbaProva grigliaCompleta()
+{
+    CruciverbaProva c = CruciverbaProva::griglia(10, 10);
+    c.diagonali = 1;
+    c.id = {0, 0, 35, 0};
+    c.garanziaNumero[2] = 1;
+    c.garanzia[2] = 9;
+    c.estratti[2] = 10;
+    c.numerone = 7;
+    c.volte = 1;
+    c.zodiaco = 3;
+    c.zodiacoSinistra = 1;
+    c.zodiacoDestra = 2;
+    c.costoSistema = 360;
+    c.quote = 2;
+    c.costoQuota = 180;
+    c.nome = QStringLiteral("Estate");
+    return c;
+}
+
+CruciverbaProva figuraCompleta(int figura)
+{
+    CruciverbaProva c = CruciverbaProva::disegno(figura);
+    c.fissa = 1;
+    c.numerone = 4;
+    c.importo = 2;
+    c.umore = 3;
+    c.costoSistema = 124;
+    c.quote = 2;
+    c.costoQuota = 62;
+    c.nome = QStringLiteral("Fortuna");
+    return c;
+}
+
+} // namespace
+
+TEST(StampaCruciverba, DocumentsMatchTheirRecordedPages)
+{
+    const struct
+    {
+        const char *caso;
+        Costruttore costruttore;
+        CruciverbaProva c;
+    } casi[] = {
+        {"prospetto_griglia", StampaProspettoCruciverba, grigliaCompleta()},
+        {"prospetto_euro", StampaProspettoFigura, figuraCompleta(2)},
+        {"prospetto_pallottoliere", StampaProspettoFigura, figuraCompleta(3)},
+        {"prospetto_piccolo_pallottoliere", StampaProspettoFigura, figuraCompleta(4)},
+        {"cedole_griglia", StampaCedoleCruciverba, grigliaCompleta()},
+        {"cedole_euro", StampaCedoleFigura, figuraCompleta(2)},
+    };
+    for (const auto &k : casi)
+        confrontaConAtteso(costruisci(k.costruttore, k.c), k.caso);
+}
+
+TEST(StampaCruciverba, ReportsHoldTheirTextsInOrder)
+{
+    const QStringList griglia = testi(StampaProspettoCruciverba, grigliaCompleta());
+    const QString tutto = griglia.join(QLatin1Char('|'));
+    const qsizetype titolo = tutto.indexOf(QStringLiteral("CRUCIVERBA 10 X 10 di 20 NUMERI"));
+    const qsizetype sottosistemi = tutto.indexOf(QStringLiteral("2 sistemi DIAGONALI"));
+    const qsizetype quota = tutto.indexOf(QStringLiteral("180,00 €"));
+    const qsizetype costi = tutto.indexOf(QStringLiteral("COSTO SISTEMA 360,00 €"));
+    EXPECT_LT(tutto.indexOf(QStringLiteral("Sistema ZODIACO")), titolo);
+    EXPECT_LT(titolo, sottosistemi);
+    EXPECT_LT(sottosistemi, quota);
+    EXPECT_LT(quota, costi);
+    EXPECT_TRUE(griglia.contains(QStringLiteral("2 QUOTE da 180,00 €")));
+
+    const QStringList euro = testi(StampaProspettoFigura, figuraCompleta(2));
+    EXPECT_TRUE(
+        euro.contains(QStringLiteral("11 SISTEMI INTEGRALI IN ORIZZONTALE\nNUMERO FISSO : 1\nNUMERONE : 4")));
+    EXPECT_TRUE(euro.contains(QStringLiteral("Sistema UMORE - Se ti senti...")));
+}
+
+TEST(StampaCruciverba, CouponsOnePerShare)
+{
+    for (const int quote : {0, 1, 3}) {
+        CruciverbaProva g = grigliaCompleta();
+        g.quote = quote;
+        CruciverbaProva f = figuraCompleta(4);
+        f.quote = quote;
+        for (const auto &[costruttore, c] :
+             {std::pair<Costruttore, CruciverbaProva>{StampaCedoleCruciverba, g},
+              std::pair<Costruttore, CruciverbaProva>{StampaCedoleFigura, f}}) {
+            AnteprimaProva p;
+            costruttore(p.a, c);
+            p.a.vp.EndDoc();
+            if (quote == 0) {
+                EXPECT_TRUE(testiPagina(p.a.vp, 1).isEmpty()) << "no shares, no coupon";
+                continue;
+            }
+            ASSERT_EQ(p.a.vp.PageCount(), quote);
+            const QString ultima = testiPagina(p.a.vp, quote).join(QLatin1Char('|'));
+            EXPECT_TRUE(ultima.contains(QStringLiteral("Cedola %1 di %1").arg(quote)))
+                << ultima.toStdString();
+            EXPECT_TRUE(ultima.contains(QStringLiteral("Il gioco è vietato ai minori - ")))
+                << ultima.toStdString();
+        }
+    }
+}
+
+// The figure and the number probe leave the document's font, pen and brush as they found them.
+TEST(StampaCruciverba, FontPenAndBrushAreBackAfterEachFigure)
+{
+    const struct
+    {
+        Costruttore costruttore;
+        CruciverbaProva c;
+    } casi[] = {
+        {StampaProspettoCruciverba, grigliaCompleta()}, {StampaProspettoFigura, figuraCompleta(2)},
+        {StampaProspettoFigura, figuraCompleta(3)},     {StampaCedoleCruciverba, grigliaCompleta()},
+        {StampaCedoleFigura, figuraCompleta(4)},
+    };
+    for (const auto &k : casi) {
+        AnteprimaProva p;
+        VPDocumento &vp = p.a.vp;
+        vp.setFontBold(false);
+        vp.setFontItalic(true);
+        vp.setFontSize(11);
+        vp.setPenColor(0x123456);
+        vp.setBrushColor(0x654321);
+        k.costruttore(p.a, k.c);
+        EXPECT_FALSE(vp.FontBold());
+        EXPECT_TRUE(vp.FontItalic());
+        EXPECT_EQ(vp.FontSize(), 11.0f);
+        EXPECT_EQ(vp.PenColor(), 0x123456);
+        EXPECT_EQ(vp.BrushColor(), 0x654321);
+        EXPECT_EQ(vp.TableBorder(), VP::BordoGriglia);
+        vp.EndDoc();
+    }
+}
+
+TEST(StampaCruciverba, LayoutThatCannotBeDrawnShowsAnErrorAndNoPage)
+{
+    CruciverbaProva nessuna = CruciverbaProva::griglia(10, 10);
+    nessuna.figura = 0;
+    CruciverbaProva quinta = CruciverbaProva::disegno(2);
+    quinta.figura = 5;
+    CruciverbaProva senzaRighe = CruciverbaProva::disegno(3);
+    senzaRighe.maxRigaColonna = 0;
+    CruciverbaProva stretta = CruciverbaProva::griglia(9, 10);
+    CruciverbaProva larga = CruciverbaProva::griglia(10, 21);
+    const struct
+    {
+        Costruttore costruttore;
+        CruciverbaProva c;
+    } casi[] = {
+        {StampaProspettoCruciverba, nessuna}, {StampaProspettoFigura, quinta},
+        {StampaCedoleFigura, senzaRighe},     {StampaCedoleCruciverba, stretta},
+        {StampaProspettoCruciverba, larga},
+    };
+    for (const auto &k : casi) {
+        AnteprimaProva p;
+        try {
+            k.costruttore(p.a, k.c);
+            ADD_FAILURE() << "no error for figure " << k.c.figura;
+        } catch (const ErroreNumerato &e) {
+            EXPECT_TRUE(e.descrizione().startsWith(QStringLiteral("Errore!")))
+                << e.descrizione().toStdString();
+        }
+        p.a.vp.EndDoc();
+        EXPECT_TRUE(testiPagina(p.a.vp, 1).isEmpty());
+    }
+}
+
+// A figure that would cross the bottom margin starts on the next page, whole.
+TEST(StampaCruciverba, FigureIsNeverCutAtThePageEnd)
+{
+    AnteprimaProva p;
+    VPDocumento &vp = p.a.vp;
+    vp.setCurrentY(vp.PageHeight() - vp.MarginBottom() - 2000);
+    StampaProspettoFigura(p.a, figuraCompleta(3));
+    vp.EndDoc();
+    ASSERT_GE(vp.PageCount(), 2);
+    const double fondo = vp.PageHeight() - vp.MarginBottom();
+    int caselle = 0;
+    for (const VPPagina &pagina : vp.pagine())
+        for (const VPElemento &e : pagina.elementi)
+            if (e.tipo == VPElemento::Rettangolo) {
+                ++caselle;
+                EXPECT_LE(e.y + e.h, fondo + 1);
+            }
+    EXPECT_EQ(caselle, 120);
+}
+
+// Each figure's report as a PDF, turned into pictures that were looked at; the text survives.
+TEST(StampaCruciverba, FigureReportsToPdf)
+{
+    QTemporaryDir cartella;
+    const QString destinazione = qEnvironmentVariable("CV_CARTELLA_PDF", cartella.path());
+    for (const int figura : {2, 3, 4}) {
+        AnteprimaProva p;
+        StampaProspettoFigura(p.a, figuraCompleta(figura));
+        p.a.vp.EndDoc();
+        const QString pdf = destinazione + QStringLiteral("/figura%1.pdf").arg(figura);
+        ASSERT_TRUE(VPDisegno(p.a.vp).salvaPdf(pdf));
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(testo.waitForFinished(30000));
+        const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
+        EXPECT_TRUE(letto.contains(figura == 2 ? QStringLiteral("EURO MAGICO")
+                                               : QStringLiteral("PALLOTTOLIERE MAGICO")))
+            << letto.toStdString();
+        EXPECT_TRUE(letto.contains(QStringLiteral("2 QUOTE da 62,00 €"))) << letto.toStdString();
+    }
+}
+
+// A text longer than the room beside the grid is cut to the lines that fit in it.
+TEST(StampaCruciverba, GridCouponTextIsClippedToItsArea)
+{
+    CruciverbaProva c = grigliaCompleta();
+    c.quote = 1;
+    c.nome = QString(40, QLatin1Char(' ')).replace(QLatin1Char(' '), QStringLiteral("Nome lunghissimo "));
+    AnteprimaProva p;
+    StampaCedoleCruciverba(p.a, c);
+    VPDocumento &vp = p.a.vp;
+    vp.EndDoc();
+    const VPElemento *testo = nullptr;
+    for (const VPElemento &e : vp.pagine().front().elementi)
+        if (e.tipo == VPElemento::Testo && e.testo.startsWith(QStringLiteral("Concorso ")))
+            testo = &e;
+    ASSERT_NE(testo, nullptr);
+    vp.setFontSize(vp.FontSize() - 3);
+    const double riga = vp.TextHeight(QStringLiteral("x"));
+    EXPECT_LE((testo->testo.count(QLatin1Char('\n')) + 1) * riga, testo->h + 0.5);
+    EXPECT_FALSE(testo->testo.endsWith(QStringLiteral("NUMERONE : 7")));
+}
