@@ -80,6 +80,7 @@ bool ScrittoreFileColonne::scriviCoda(const CodaFileColonne &coda)
 
 bool ScrittoreFileColonne::conferma()
 {
+    svuota();
     if (!m_file || m_errore != QFileDevice::NoError) {
         scarta();
         return false;
