@@ -36,6 +36,8 @@ public:
 
     // Without it the archive-analysis button stays disabled.
     void setAnalisiArchivio(AnalisiArchivio analisi);
+    // The forecast as the grid shows it.
+    const EditorPronostico &pronostico() const { return m_editor; }
 
 protected:
     // Fills the lists and the grid's numbers; once, before the document is shown.
