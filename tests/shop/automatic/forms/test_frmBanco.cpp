@@ -146,3 +146,151 @@ TEST_F(Banco, TheForecastGridFollowsKeysDragsAndFunctionButtons)
         }
     });
 }
+
+TEST_F(Banco, CatalogueKeysSetAndClearRowsAndGeneraFollowsTheQuantities)
+{
+    esegui(1, {}, [&](QDialog &d) {
+        QTableWidget *t = matrici(d);
+        impostaRiga(d, 2, "3");
+        EXPECT_EQ(riga(t, 2), QStringList({"Sistema TIPO : 11  ", "11,00 €", "3", "1", "11,00 €"}));
+        EXPECT_TRUE(pulsante(d, "cmdEsegui")->isEnabled());
+        EXPECT_FLOAT_EQ(finestra.sistemi().CostoSistema(2), 11);
+
+        impostaRiga(d, 2, "5", false); // Annulla keeps the row
+        EXPECT_EQ(finestra.sistemi().QTA(2), 3);
+
+        t->setCurrentCell(2, 0);
+        QTest::keyClick(t, Qt::Key_Period);
+        EXPECT_EQ(riga(t, 2), QStringList({"Sistema TIPO : 11  ", "11,00 €", "", "", ""}));
+        EXPECT_FALSE(pulsante(d, "cmdEsegui")->isEnabled());
+
+        impostaRiga(d, 4, "2");
+        t->setCurrentCell(4, 0);
+        QTest::keyClick(t, Qt::Key_Delete);
+        EXPECT_EQ(finestra.sistemi().QTA(4), 0);
+        EXPECT_FALSE(pulsante(d, "cmdEsegui")->isEnabled());
+
+        // A bank row confirmed with no systems keeps its price and shares.
+        impostaRiga(d, 1, "0");
+        EXPECT_FLOAT_EQ(finestra.sistemi().CostoSistema(1), 1);
+        EXPECT_EQ(finestra.sistemi().Quote(1), 1);
+        EXPECT_EQ(riga(t, 1)[2], "");
+
+        // A double click opens the row dialog too; the headings row opens nothing.
+        {
+            AzioneModale azione(
+                [](QDialog &riga) {
+                    QTest::keyClicks(figlio<QLineEdit>(riga, "txtQTA"), "4");
+                    QTest::mouseClick(figlio<QPushButton>(riga, "cmdOK"), Qt::LeftButton);
+                },
+                &d);
+            const QRect cella = t->visualItemRect(t->item(5, 0));
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cella.center());
+            QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cella.center());
+        }
+        EXPECT_EQ(finestra.sistemi().QTA(5), 4);
+        t->setCurrentCell(0, 0);
+        QTest::keyClick(t, Qt::Key_Return);
+        EXPECT_TRUE(pulsante(d, "cmdEsegui")->isEnabled());
+
+        // Another play type empties every quantity and doubles the costs.
+        QTest::mouseClick(figlio<QRadioButton>(d, "optTipoGiocata1"), Qt::LeftButton);
+        EXPECT_EQ(riga(t, 5), QStringList({"Sistema TIPO : 14  ", "2.002,00 €", "", "", ""}));
+        EXPECT_FALSE(finestra.sistemi().AlmenoUno());
+        EXPECT_FALSE(pulsante(d, "cmdEsegui")->isEnabled());
+        for (const Qt::Key tasto : {Qt::Key_A, Qt::Key_F5, Qt::Key_Space, Qt::Key_Home})
+            QTest::keyClick(t, tasto);
+        EXPECT_TRUE(d.isVisible());
+    });
+}
+
+TEST_F(Banco, NewOpenAndRenameWorkOnTheDocumentsAndTheFileSetsThePlayType)
+{
+    clsBancoBase base;
+    base.setPronostico(4, 0);
+    base.setGiocataImporto(2);
+    base.setNumerone(9);
+    clsBancoSistemi righe;
+    righe.Init(5);
+    righe.setQTA(3, 7);
+    righe.setQuote(3, 2);
+    righe.setCostoQuota(3, 33);
+    righe.setCostoSistema(3, 66);
+    clsBancoTipo1 catalogo;
+    catalogo.Init(1);
+    const QString file = sistemi.filePath("Salvato.Cvb");
+    ASSERT_TRUE(SalvaSistemaBanco(file, true, base, righe, catalogo));
+
+    esegui(1, {}, [&](QDialog &d) {
+        p.prompter.rispondiFile({}); // cancelled: nothing changes
+        clic(d, "cmdApri");
+        EXPECT_EQ(numeri(d), "20 Numeri");
+        p.prompter.rispondiFile(file);
+        clic(d, "cmdApri");
+        EXPECT_EQ(p.prompter.domande().last().titolo, "Selezionare il file sistema...");
+        EXPECT_TRUE(p.prompter.domande().last().filtro.startsWith("File banco Corvalindo (*.Cvb"));
+        EXPECT_EQ(numeri(d), "19 Numeri");
+        EXPECT_TRUE(figlio<QRadioButton>(d, "optTipoGiocata1")->isChecked());
+        EXPECT_EQ(figlio<QComboBox>(d, "cboNumerone")->currentIndex(), 9);
+        EXPECT_EQ(riga(matrici(d), 3), QStringList({"Sistema TIPO : 12  ", "132,00 €", "7", "2", "33,00 €"}));
+        EXPECT_TRUE(pulsante(d, "cmdEsegui")->isEnabled());
+        EXPECT_EQ(finestra.base().NomeSistema(), "Salvato");
+
+        for (const auto &[risposta, nome] : {std::pair{"  Mio banco ", "Mio banco"}, std::pair{"", ""}}) {
+            p.prompter.rispondiTesto(QString::fromUtf8(risposta));
+            clic(d, "cmdCambia");
+            EXPECT_EQ(finestra.base().NomeSistema(), nome);
+        }
+        EXPECT_EQ(p.prompter.domande().last().testo, "Inserire il nuovo nome del sistema:");
+
+        clic(d, "cmdNuovo");
+        EXPECT_EQ(numeri(d), "20 Numeri");
+        EXPECT_TRUE(figlio<QRadioButton>(d, "optTipoGiocata0")->isChecked());
+        EXPECT_EQ(riga(matrici(d), 3)[2], "");
+        EXPECT_FALSE(pulsante(d, "cmdEsegui")->isEnabled());
+    });
+    // A type the catalogue does not know opens as type 1; a file of another type is refused.
+    esegui(7, {}, [&](QDialog &) { EXPECT_EQ(finestra.catalogo().TipoBanco(), 1); });
+    frmBanco altra;
+    AzioneModale modale([&](QDialog &d) {
+        EXPECT_EQ(numeri(d), "20 Numeri");
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    altra.RunMe(2, file);
+    EXPECT_TRUE(p.prompter.testiMessaggi().last().startsWith("Versione incompatibile!"))
+        << p.prompter.testiMessaggi().last().toStdString();
+}
+
+TEST_F(Banco, GeneraNamesTheSystemOnceHandsTheSystemsToTheMenuAndDropsTheTemporaryFile)
+{
+    esegui(1, {}, [&](QDialog &d) {
+        figlio<QCheckBox>(d, "chkRandomize")->setChecked(false);
+        impostaRiga(d, 1, "3");
+        impostaRiga(d, 5, "2");
+        clic(d, "cmdEsegui");
+        EXPECT_EQ(menuAperti, 1);
+        EXPECT_TRUE(nomeAlMenu.startsWith("Ban"));
+        EXPECT_EQ(sistemiAlMenu, 5);
+        EXPECT_EQ(recordAlMenu, 5);
+        EXPECT_EQ(tipoAlMenu, 1);
+        EXPECT_EQ(righeGrigliaAlMenu, 6);
+        EXPECT_FALSE(QFile::exists(temporaneo));
+        const int drawn = numeroneAlMenu;
+        EXPECT_GE(drawn, 1);
+
+        // The list's Numerone goes into the system; the name stays.
+        figlio<QComboBox>(d, "cboNumerone")->setCurrentIndex(7);
+        clic(d, "cmdEsegui");
+        EXPECT_EQ(numeroneAlMenu, 7);
+        EXPECT_EQ(finestra.base().NomeSistema(), nomeAlMenu);
+
+        // Too few usable numbers: the message, no menu, the documents as they were.
+        clic(d, "cmdFunzioni3");
+        QTest::keyClicks(griglia(d), "01020304050607080910111213");
+        clic(d, "cmdEsegui");
+        EXPECT_EQ(menuAperti, 2);
+        EXPECT_EQ(p.prompter.testiMessaggi().last(),
+                  "Numeri in pronostico insufficienti oppure\npicchetto con troppi valori a '0'");
+        EXPECT_EQ(finestra.base().Pronostico(20), 1);
+    });
+}
