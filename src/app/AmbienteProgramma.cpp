@@ -11,6 +11,7 @@
 #include "core/mkzFunzioniRegistro.h"
 #include "core/portachiavi/PortachiaviQtKeychain.h"
 #include "print/preview/mkzFunzioniVP.h"
+#include "shop/matrices/InstallazioneMatrici.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -78,6 +79,12 @@ void AmbienteProgramma::inizializzaGlobali()
                           risorsa(QStringLiteral(":/main/corvalindo.svg")),
                           risorsa(QStringLiteral(":/main/corvalindo-file.svg")))
         .registra();
+}
+
+void AmbienteProgramma::installaMatrici(const QString &cartellaMatrici)
+{
+    InstallaMatriciAllAvvio(cartellaMatriciDistribuite(QCoreApplication::applicationDirPath()),
+                            cartellaMatrici);
 }
 
 void AmbienteProgramma::scriviArchivioCreato(bool creato)

@@ -20,6 +20,7 @@ public:
     QDateTime adesso() const override;
     QString leggiCartella(const QString &nomeValore, const QString &predefinito) const override;
     void inizializzaGlobali() override;
+    void installaMatrici(const QString &cartellaMatrici) override;
     void scriviArchivioCreato(bool creato) override;
 
 private:

@@ -7,7 +7,7 @@
 
 // The whole program, started offscreen on an empty data folder with its own settings and desktop
 // folders, closes by itself after the start-up and leaves its folders, its settings and its
-// file-type registration behind.
+// file-type registration behind, and the matrices it ships installed.
 TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
 {
     QTemporaryDir radice;
@@ -33,6 +33,14 @@ TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
 
     for (const char *cartella : {"Archivio", "MatriciN", "Sistemi"})
         EXPECT_TRUE(QFileInfo(home + '/' + cartella).isDir()) << cartella;
+    // The matrices the program ships, found beside it, are installed into the matrices folder.
+    for (const char *file : {"QPNumeri.DSC", "QPNumeri.ver", "NQP10.MAT"}) {
+        QFile distribuito(QStringLiteral(CV_MATRICI_DATA "/") + file);
+        QFile installato(home + "/MatriciN/" + file);
+        ASSERT_TRUE(distribuito.open(QIODevice::ReadOnly)) << file;
+        ASSERT_TRUE(installato.open(QIODevice::ReadOnly)) << file;
+        EXPECT_EQ(installato.readAll(), distribuito.readAll()) << file;
+    }
 
     QSettings impostazioni(config + "/Ombracolino/Corvalindo2.conf", QSettings::IniFormat);
     EXPECT_EQ(impostazioni.value("StatusForm").toInt(), 2);

@@ -34,6 +34,8 @@ public:
         Q_UNUSED(percorso)
         return false;
     }
+    // Installs the matrix library the program ships into the matrices folder when due.
+    virtual void installaMatrici(const QString &cartellaMatrici) { Q_UNUSED(cartellaMatrici) }
     virtual void scompatta(const QString &zip, const QString &cartella)
     {
         Q_UNUSED(zip)

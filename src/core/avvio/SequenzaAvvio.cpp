@@ -47,6 +47,7 @@ SequenzaAvvio::Esito SequenzaAvvio::esegui()
         return Termina;
 
     m_ambiente.primoPiano(false);
+    m_ambiente.installaMatrici(gMatriciPath);
     ScompattaPacchetti();
     PreparaArchivio();
 

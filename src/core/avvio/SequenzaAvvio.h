@@ -5,7 +5,8 @@
 class AmbienteAvvio;
 
 // The start-up from the screen check to the moment the main window may open: constants,
-// folders, settings, update check, downloaded setup, data packages and the draw archive.
+// folders, settings, update check, downloaded setup, the shipped matrices, data packages and
+// the draw archive.
 class SequenzaAvvio
 {
 public:

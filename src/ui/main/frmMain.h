@@ -90,6 +90,7 @@ private:
     void collegaMatrici(Finestre &finestre);
     void collegaSchedine(Finestre &finestre);
     void collegaAutomatici(Finestre &finestre);
+    void collegaStrumentiColonne();
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);

@@ -57,6 +57,7 @@ void frmMain::collegaComandi()
     m_ricevitoria->collega(registra);
     m_aiuto->collega(registra);
     collegaProspetto();
+    collegaStrumentiColonne();
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &ComandiAiuto::Manuale);
 }

@@ -48,6 +48,7 @@ public:
         log << "setup " + QDir(percorso).dirName();
         return setupAccettato;
     }
+    void installaMatrici(const QString &cartella) override { log << "installa matrici in " + cartella; }
     void scompatta(const QString &zip, const QString &cartella) override
     {
         log << "scompatta " + QDir(zip).dirName() + " in " + cartella;
@@ -159,6 +160,7 @@ TEST_F(SequenzaAvvioTest, FirstStartOnAnEmptyFolderCreatesTheFoldersAndReportsTh
                                 "setup OmbracolinoCorvalindo2Setup.exe",
                                 "sopra",
                                 "sotto",
+                                "installa matrici in " + programma + "MatriciN/",
                                 "scompatta MatriciN.zip in " + programma + "MatriciN/",
                                 "scompatta CVCDati.zip in " + programma,
                                 "scompatta CVCArch.zip in " + programma + "Archivio/",
@@ -233,6 +235,7 @@ TEST_F(SequenzaAvvioTest, AnAcceptedSetupEndsTheStart)
     amb.setupAccettato = true;
     EXPECT_EQ(avvia(), SequenzaAvvio::Termina);
     EXPECT_FALSE(amb.log.join(',').contains("scompatta"));
+    EXPECT_FALSE(amb.log.join(',').contains("installa matrici"));
 }
 
 TEST_F(SequenzaAvvioTest, AnArchivePackageClearsTheBuiltFlagBeforeUnpackingAndForcesARebuild)

@@ -9,6 +9,7 @@
 #include "model/LettoreFileColonne.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "shop/matrices/FileRidotto.h"
+#include "shop/matrices/InstallazioneMatrici.h"
 #include "shop/matrices/clsSistemaRid.h"
 #include "shop/matrices/forms/frmRidotti.h"
 
@@ -292,4 +293,45 @@ TEST_F(Ridotti, ARefusedFileLeavesAnEmptySystemAndAFailedDevelopmentOpensNoMenu)
     EXPECT_EQ(p.prompter.domande()[0].titolo, "Errore!");
     EXPECT_TRUE(p.prompter.domande()[1].testo.startsWith("Impossibile aprire il file della matrice"));
     EXPECT_EQ(p.prompter.domande()[1].titolo, "ERRORE!");
+}
+
+// The library the program ships, installed as at start-up, offers its matrices: for all 20
+// numbers the three of 10-number rows; for 19 numbers of which one fixed, those over 18
+// positions: three of 9-number rows, then five of 10-number rows for 9 or 8 exact.
+TEST_F(Ridotti, TheShippedLibraryIsListed)
+{
+    QTemporaryDir installate;
+    ASSERT_EQ(InstallaMatriciDistribuite(QStringLiteral(CV_MATRICI_DATA), installate.path()).esito,
+              EsitoInstallazioneMatrici::Installate);
+    gMatriciPath = installate.path() + '/';
+    const auto indice = leggiIndiceMatrici(percorsoIndice(installate.path(), MatriceDistribuita));
+    ASSERT_TRUE(indice);
+    QStringList costiAttesi;
+    for (const RecordMatrice &r : *indice)
+        if (r.numeri == 20)
+            costiAttesi << QLocale().toString(double(r.colonne), 'f', 2) + QStringLiteral(" €");
+
+    QStringList venti, diciannove;
+    AzioneModale azione([&](QDialog &d) {
+        auto *griglia = figlio<GrigliaPronostico>(d, "Griglia");
+        auto *lista = figlio<QTableWidget>(d, "grdMatrici");
+        digita(griglia, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+        for (int r = 0; r < lista->rowCount(); ++r)
+            venti << riga(lista, r).join('|');
+        digita(griglia, {20, 20, 1}); // 20 fixed, then off; 1 fixed
+        for (int r = 0; r < lista->rowCount(); ++r)
+            diciannove << riga(lista, r).mid(0, 3).join('|');
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    frmRidotti finestra;
+    finestra.RunMe({});
+    ASSERT_EQ(costiAttesi.size(), 3);
+    EXPECT_EQ(venti, (QStringList{"1 Nove con 10 Numeri||Decine|" + costiAttesi[0],
+                                  "1 Otto con 10 Numeri||Decine|" + costiAttesi[1],
+                                  "1 Sette con 10 Numeri||Decine|" + costiAttesi[2]}));
+    EXPECT_EQ(diciannove, (QStringList{"1 Nove con 10 Numeri||Decine", "1 Otto con 10 Numeri||Decine",
+                                       "1 Sette con 10 Numeri||Decine", "1 Dieci con 10 Numeri||Undicine",
+                                       "1 Nove con 10 Numeri||Undicine", "1 Otto con 10 Numeri||Undicine",
+                                       "1 Nove con 9 Numeri||Undicine", "1 Otto con 9 Numeri||Undicine"}));
+    EXPECT_TRUE(p.prompter.domande().isEmpty());
 }

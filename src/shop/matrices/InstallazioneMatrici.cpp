@@ -1,0 +1,179 @@
+#include "shop/matrices/InstallazioneMatrici.h"
+
+#include "core/FileRegolare.h"
+#include "core/Prompter.h"
+#include "engine/riduzione/IndiceMatrici.h"
+#include "shop/matrices/TimbroMatrici.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr qint64 lunghezzaMassimaTimbro = 64;
+// Far more matrices than the library ships.
+constexpr qint64 recordMassimi = 100000;
+// The largest matrix over 20 positions has a row for each of the 184,756 sets of ten.
+constexpr int32_t righeMassime = 184756;
+
+struct FileDaInstallare
+{
+    QString nome;
+    QByteArray dati;
+};
+
+bool recordSensato(const RecordMatrice &r)
+{
+    return r.id > 0 && r.tipoGiocata >= 1 && r.tipoGiocata <= lunghezzaRigaMatrice && r.numeri <= 20 &&
+           r.tipoGiocata <= r.numeri && r.estratti >= 1 && r.estratti <= r.numeri &&
+           r.garanzia <= r.estratti && r.garanziaNumero >= 1 && r.numeriCondizionati <= r.numeri &&
+           r.colonne >= 1 && r.colonne <= righeMassime;
+}
+
+// Each row: its positions ascending within 1..numeri, then zeros.
+bool righeSensate(const QByteArray &dati, const RecordMatrice &r)
+{
+    if (dati.size() != qsizetype(r.colonne) * lunghezzaRigaMatrice)
+        return false;
+    const auto *b = reinterpret_cast<const uchar *>(dati.constData());
+    for (qsizetype riga = 0; riga < r.colonne; ++riga, b += lunghezzaRigaMatrice) {
+        int precedente = 0;
+        for (int j = 0; j < lunghezzaRigaMatrice; ++j) {
+            const int p = b[j];
+            if (j < r.tipoGiocata ? (p <= precedente || p > r.numeri) : p != 0)
+                return false;
+            precedente = p;
+        }
+    }
+    return true;
+}
+
+std::optional<int32_t> timbroIn(const QString &cartella)
+{
+    const auto dati = leggiFileRegolare(QDir(cartella).filePath(nomeTimbroMatrici), lunghezzaMassimaTimbro);
+    return dati ? leggiTimbroMatrici(*dati) : std::nullopt;
+}
+
+InstallazioneMatrici rifiuto(const QString &nome)
+{
+    return {EsitoInstallazioneMatrici::FileNonValido,
+            QStringLiteral("Le matrici distribuite non sono state installate: il file %1 non è valido.")
+                .arg(nome)};
+}
+
+// The shipped files, matrices first, index and stamp last; nothing when one fails its checks,
+// whose name then goes to `difettoso`.
+std::optional<std::vector<FileDaInstallare>> fileDistribuiti(const QString &sorgente, int32_t edizione,
+                                                             QString &difettoso)
+{
+    const QDir cartella(sorgente);
+    difettoso = nomeIndiceMatriciDistribuite;
+    const auto indice = leggiFileRegolare(cartella.filePath(nomeIndiceMatriciDistribuite),
+                                          recordMassimi * RecordMatrice::lunghezza);
+    if (!indice || indice->isEmpty() || indice->size() % RecordMatrice::lunghezza != 0)
+        return std::nullopt;
+    std::vector<FileDaInstallare> file;
+    std::set<int32_t> visti;
+    for (qsizetype o = 0; o < indice->size(); o += RecordMatrice::lunghezza) {
+        const RecordMatrice r = RecordMatrice::daByte(indice->constData() + o);
+        difettoso = nomeIndiceMatriciDistribuite;
+        if (!recordSensato(r) || !visti.insert(r.id).second)
+            return std::nullopt;
+        difettoso = nomeFileMatrice(MatriceDistribuita, r.id);
+        const auto righe =
+            leggiFileRegolare(cartella.filePath(difettoso), qint64(r.colonne) * lunghezzaRigaMatrice);
+        if (!righe || !righeSensate(*righe, r))
+            return std::nullopt;
+        file.push_back({difettoso, *righe});
+    }
+    file.push_back({nomeIndiceMatriciDistribuite, *indice});
+    file.push_back({nomeTimbroMatrici, timbroMatrici(edizione)});
+    return file;
+}
+
+QString temporaneo(const QString &percorso)
+{
+    return percorso + QStringLiteral(".nuovo");
+}
+
+bool scriviTemporaneo(const QString &percorso, const QByteArray &dati)
+{
+    QFile file(temporaneo(percorso));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return false;
+    const bool scritto = file.write(dati) == dati.size();
+    file.close();
+    return scritto && file.error() == QFileDevice::NoError;
+}
+
+// Replaces the file by its temporary one in one step, where the system allows.
+bool rinomina(const QString &percorso)
+{
+    std::error_code errore;
+    std::filesystem::rename(std::filesystem::path(temporaneo(percorso).toStdU16String()),
+                            std::filesystem::path(percorso.toStdU16String()), errore);
+    return !errore;
+}
+
+} // namespace
+
+InstallazioneMatrici InstallaMatriciDistribuite(const QString &sorgente, const QString &cartellaMatrici)
+{
+    const QDir origine(sorgente);
+    const bool indiceDistribuito = QFileInfo::exists(origine.filePath(nomeIndiceMatriciDistribuite));
+    const std::optional<int32_t> edizione = timbroIn(sorgente);
+    if (!edizione) {
+        if (!indiceDistribuito && !QFileInfo::exists(origine.filePath(nomeTimbroMatrici)))
+            return {};
+        return rifiuto(nomeTimbroMatrici);
+    }
+
+    const QDir destinazione(cartellaMatrici);
+    const std::optional<int32_t> installata = timbroIn(cartellaMatrici);
+    if (QFileInfo::exists(destinazione.filePath(nomeIndiceMatriciDistribuite)) && installata &&
+        *installata >= *edizione)
+        return {EsitoInstallazioneMatrici::GiaPresenti, {}};
+
+    QString difettoso;
+    const auto file = fileDistribuiti(sorgente, *edizione, difettoso);
+    if (!file)
+        return rifiuto(difettoso);
+
+    const InstallazioneMatrici fallita{
+        EsitoInstallazioneMatrici::ScritturaFallita,
+        QStringLiteral("Le matrici distribuite non sono state installate: impossibile scrivere nella "
+                       "cartella %1.")
+            .arg(QDir::toNativeSeparators(cartellaMatrici))};
+    std::size_t scritti = 0;
+    while (scritti < file->size() &&
+           scriviTemporaneo(destinazione.filePath((*file)[scritti].nome), (*file)[scritti].dati))
+        ++scritti;
+    std::size_t rinominati = 0;
+    if (scritti == file->size())
+        while (rinominati < file->size() && rinomina(destinazione.filePath((*file)[rinominati].nome)))
+            ++rinominati;
+    if (rinominati == file->size())
+        return {EsitoInstallazioneMatrici::Installate, {}};
+    for (const FileDaInstallare &f : *file)
+        QFile::remove(temporaneo(destinazione.filePath(f.nome)));
+    return fallita;
+}
+
+QString cartellaMatriciDistribuite(const QString &cartellaEseguibile)
+{
+    return QDir::cleanPath(QDir(cartellaEseguibile).filePath(QStringLiteral("../share/corvalindo/MatriciN")));
+}
+
+void InstallaMatriciAllAvvio(const QString &sorgente, const QString &cartellaMatrici)
+{
+    const InstallazioneMatrici esito = InstallaMatriciDistribuite(sorgente, cartellaMatrici);
+    if (!esito.messaggio.isEmpty())
+        Prompter::get().messaggio(esito.messaggio, Prompter::SoloOk, Prompter::Critico,
+                                  QStringLiteral("Errore!"));
+}

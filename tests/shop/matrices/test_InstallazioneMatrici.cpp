@@ -1,0 +1,270 @@
+#include "LibreriaProva.h"
+
+#include "core/PrompterScriptato.h"
+#include "shop/matrices/InstallazioneMatrici.h"
+#include "shop/matrices/TimbroMatrici.h"
+
+#include <QDir>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <random>
+
+namespace {
+
+using Istantanea = QMap<QString, QByteArray>;
+
+// Every file of a folder with its bytes.
+Istantanea istantanea(const QString &cartella)
+{
+    Istantanea file;
+    for (const QString &nome : QDir(cartella).entryList(QDir::Files))
+        file.insert(nome, contenutoFile(QDir(cartella).filePath(nome)));
+    return file;
+}
+
+void scriviTutti(const QString &cartella, const Istantanea &file)
+{
+    for (auto it = file.begin(); it != file.end(); ++it)
+        scriviFileProva(QDir(cartella).filePath(it.key()), it.value());
+}
+
+// A shipped library of two matrices over 11 positions, edition 2: one row holding 1..10 (9
+// con 10), and the ten rows each leaving out one of 1..10 (9 con 9).
+Istantanea libreriaPiccola()
+{
+    QTemporaryDir cartella;
+    scriviIndiceProva(
+        cartella.path(), MatriceDistribuita,
+        {recordProva(1, 10, 10, 9, 1, 11, 0, {}, 1), recordProva(2, 10, 9, 9, 1, 11, 0, {}, 10)});
+    scriviMatriceProva(cartella.path(), MatriceDistribuita, 1, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
+    std::vector<RigaMatrice> righe;
+    for (uint8_t x = 1; x <= 10; ++x) {
+        RigaMatrice riga;
+        for (uint8_t p = 1; p <= 11; ++p)
+            if (p != x)
+                riga.push_back(p);
+        righe.push_back(riga);
+    }
+    scriviMatriceProva(cartella.path(), MatriceDistribuita, 2, righe);
+    scriviFileProva(QDir(cartella.path()).filePath("QPNumeri.ver"), "2\n");
+    return istantanea(cartella.path());
+}
+
+// A folder that already holds the user's matrices and an older shipped library.
+Istantanea cartellaUsata()
+{
+    return {{"UTNumeri.DSC", recordProva(1, 10, 10, 9, 1, 12, 0, {}, 1).inByte()},
+            {"NUT1.MAT", QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a", 10) + QByteArray(5, '\0')},
+            {"QPNumeri.DSC", recordProva(1, 10, 10, 9, 1, 11, 0, {}, 2).inByte()},
+            {"NQP1.MAT", QByteArray(30, '\x01')},
+            {"NQP9.MAT", "vecchia"},
+            {"QPNumeri.ver", "1\n"}};
+}
+
+class Installazione : public testing::Test
+{
+protected:
+    Installazione() { scriviTutti(sorgente.path(), libreriaPiccola()); }
+    InstallazioneMatrici installa() { return InstallaMatriciDistribuite(sorgente.path(), cartella.path()); }
+
+    QTemporaryDir sorgente, cartella;
+};
+
+} // namespace
+
+TEST_F(Installazione, TheShippedLibraryFillsAnEmptyFolderOnceAsItIs)
+{
+    const QString distribuita = QStringLiteral(CV_MATRICI_DATA);
+    const InstallazioneMatrici prima = InstallaMatriciDistribuite(distribuita, cartella.path());
+    EXPECT_EQ(prima.esito, EsitoInstallazioneMatrici::Installate) << prima.messaggio.toStdString();
+    Istantanea attesa = istantanea(distribuita);
+    attesa.remove("piano.txt");
+    attesa.remove("README.md");
+    EXPECT_GT(attesa.size(), 100);
+    EXPECT_EQ(istantanea(cartella.path()), attesa);
+
+    EXPECT_EQ(InstallaMatriciDistribuite(distribuita, cartella.path()).esito,
+              EsitoInstallazioneMatrici::GiaPresenti);
+    EXPECT_EQ(istantanea(cartella.path()), attesa);
+}
+
+TEST_F(Installazione, AnOlderOrMissingEditionIsReplacedAndTheUserMatricesStay)
+{
+    const struct
+    {
+        const char *caso;
+        QByteArray timbro; // empty: no stamp
+        bool indice;
+        EsitoInstallazioneMatrici esito;
+    } casi[] = {
+        {"older", "1\n", true, EsitoInstallazioneMatrici::Installate},
+        {"no stamp", {}, true, EsitoInstallazioneMatrici::Installate},
+        {"a stamp that is no edition", "due\n", true, EsitoInstallazioneMatrici::Installate},
+        {"a newer stamp but no index", "5\n", false, EsitoInstallazioneMatrici::Installate},
+        {"the same", "2\n", true, EsitoInstallazioneMatrici::GiaPresenti},
+        {"newer", "5\n", true, EsitoInstallazioneMatrici::GiaPresenti},
+    };
+    for (const auto &c : casi) {
+        QTemporaryDir dest;
+        Istantanea prima = cartellaUsata();
+        if (c.timbro.isEmpty())
+            prima.remove("QPNumeri.ver");
+        else
+            prima["QPNumeri.ver"] = c.timbro;
+        if (!c.indice)
+            prima.remove("QPNumeri.DSC");
+        scriviTutti(dest.path(), prima);
+        EXPECT_EQ(InstallaMatriciDistribuite(sorgente.path(), dest.path()).esito, c.esito) << c.caso;
+
+        Istantanea attesa = prima;
+        if (c.esito == EsitoInstallazioneMatrici::Installate) {
+            const Istantanea nuova = libreriaPiccola();
+            for (auto it = nuova.begin(); it != nuova.end(); ++it)
+                attesa[it.key()] = it.value();
+        }
+        EXPECT_EQ(istantanea(dest.path()), attesa) << c.caso;
+    }
+}
+
+// The index cannot be put in place: the matrices already copied beside theirs are removed,
+// and the old library is all still there.
+TEST_F(Installazione, AFailedCopyKeepsTheOldLibrary)
+{
+    scriviTutti(cartella.path(), cartellaUsata());
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("QPNumeri.DSC.nuovo"));
+    const InstallazioneMatrici esito = installa();
+    EXPECT_EQ(esito.esito, EsitoInstallazioneMatrici::ScritturaFallita);
+    EXPECT_EQ(esito.messaggio,
+              "Le matrici distribuite non sono state installate: impossibile scrivere nella cartella " +
+                  QDir::toNativeSeparators(cartella.path()) + ".");
+    EXPECT_EQ(istantanea(cartella.path()), cartellaUsata());
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+              cartellaUsata().size() + 1);
+}
+
+TEST_F(Installazione, AShippedFileThatFailsItsChecksInstallsNothing)
+{
+    const Istantanea buona = libreriaPiccola();
+    const QByteArray indice = buona["QPNumeri.DSC"];
+    const auto conColonne = [&](int32_t colonne) {
+        QByteArray b = indice;
+        b.replace(24 + 20, 4, recordProva(0, 0, 0, 0, 0, 0, 0, {}, colonne).inByte().mid(20));
+        return b;
+    };
+    QByteArray disordinata = buona["NQP2.MAT"];
+    std::swap(disordinata[0], disordinata[1]);
+    QByteArray riempita = buona["NQP2.MAT"];
+    riempita[14] = 1;
+    QByteArray oltre = buona["NQP1.MAT"];
+    oltre[9] = 12;
+    const struct
+    {
+        const char *file;
+        QByteArray dati; // empty: the file is missing
+        const char *nominato;
+    } casi[] = {
+        {"QPNumeri.ver", "0\n", "QPNumeri.ver"},
+        {"QPNumeri.ver", {}, "QPNumeri.ver"},
+        {"QPNumeri.DSC", indice.left(25), "QPNumeri.DSC"},
+        {"QPNumeri.DSC", indice.left(24) + indice.left(24), "QPNumeri.DSC"},
+        {"QPNumeri.DSC", conColonne(0), "QPNumeri.DSC"},
+        {"QPNumeri.DSC", conColonne(11), "NQP2.MAT"},
+        {"NQP2.MAT", {}, "NQP2.MAT"},
+        {"NQP2.MAT", buona["NQP2.MAT"].chopped(1), "NQP2.MAT"},
+        {"NQP2.MAT", disordinata, "NQP2.MAT"},
+        {"NQP2.MAT", riempita, "NQP2.MAT"},
+        {"NQP1.MAT", oltre, "NQP1.MAT"},
+    };
+    scriviTutti(cartella.path(), cartellaUsata());
+    for (const auto &c : casi) {
+        QTemporaryDir guasta;
+        Istantanea file = buona;
+        if (c.dati.isEmpty())
+            file.remove(c.file);
+        else
+            file[c.file] = c.dati;
+        scriviTutti(guasta.path(), file);
+        const InstallazioneMatrici esito = InstallaMatriciDistribuite(guasta.path(), cartella.path());
+        EXPECT_EQ(esito.esito, EsitoInstallazioneMatrici::FileNonValido) << c.file;
+        EXPECT_EQ(esito.messaggio,
+                  QStringLiteral("Le matrici distribuite non sono state installate: il file %1 "
+                                 "non è valido.")
+                      .arg(c.nominato))
+            << c.file;
+        EXPECT_EQ(istantanea(cartella.path()), cartellaUsata()) << c.file;
+    }
+}
+
+// Whatever is cut from or changed in a shipped file, the folder gets either the shipped bytes
+// of the index and of the matrices it names (the change kept every check) or nothing.
+TEST_F(Installazione, TruncatedOrChangedShippedFilesInstallWholeOrNotAtAll)
+{
+    const Istantanea buona = libreriaPiccola();
+    std::mt19937 caso(25);
+    for (const char *nome : {"QPNumeri.DSC", "NQP2.MAT", "QPNumeri.ver"}) {
+        const QByteArray intero = buona[nome];
+        std::vector<QByteArray> varianti;
+        for (qsizetype n = 0; n < intero.size(); ++n)
+            varianti.push_back(intero.left(n));
+        for (int i = 0; i < 150; ++i) {
+            QByteArray b = intero;
+            b[std::uniform_int_distribution<qsizetype>(0, b.size() - 1)(caso)] =
+                char(std::uniform_int_distribution<int>(0, 255)(caso));
+            varianti.push_back(b);
+        }
+        for (const QByteArray &variante : varianti) {
+            QTemporaryDir guasta, dest;
+            Istantanea file = buona;
+            file[nome] = variante;
+            scriviTutti(guasta.path(), file);
+            const InstallazioneMatrici esito = InstallaMatriciDistribuite(guasta.path(), dest.path());
+            if (esito.esito == EsitoInstallazioneMatrici::Installate) {
+                Istantanea installata = istantanea(dest.path());
+                ASSERT_TRUE(leggiTimbroMatrici(installata.take("QPNumeri.ver"))) << nome;
+                ASSERT_EQ(installata.value("QPNumeri.DSC"), file["QPNumeri.DSC"]) << nome;
+                for (auto it = installata.begin(); it != installata.end(); ++it)
+                    ASSERT_EQ(it.value(), file.value(it.key())) << nome << " " << it.key().toStdString();
+            } else {
+                ASSERT_EQ(esito.esito, EsitoInstallazioneMatrici::FileNonValido) << nome;
+                ASSERT_TRUE(istantanea(dest.path()).isEmpty()) << nome;
+            }
+        }
+    }
+}
+
+// At start-up a refused library is said once, in one message box; a program that ships no
+// library, or a library already installed, says nothing.
+TEST_F(Installazione, TheStartUpSaysOnceWhyTheLibraryWasNotInstalled)
+{
+    PrompterScriptatoInstallato p;
+    QTemporaryDir vuota;
+    InstallaMatriciAllAvvio(vuota.path(), cartella.path());
+    EXPECT_TRUE(istantanea(cartella.path()).isEmpty());
+    InstallaMatriciAllAvvio(sorgente.path(), cartella.path());
+    InstallaMatriciAllAvvio(sorgente.path(), cartella.path());
+    EXPECT_TRUE(p.prompter.domande().isEmpty());
+
+    QTemporaryDir guasta, dest;
+    Istantanea file = libreriaPiccola();
+    file["NQP1.MAT"].chop(1);
+    file["NQP2.MAT"].chop(1);
+    scriviTutti(guasta.path(), file);
+    InstallaMatriciAllAvvio(guasta.path(), dest.path());
+    ASSERT_EQ(p.prompter.domande().size(), 1);
+    const auto &d = p.prompter.domande().first();
+    EXPECT_EQ(d.testo,
+              QStringLiteral("Le matrici distribuite non sono state installate: il file NQP1.MAT non è "
+                             "valido."));
+    EXPECT_EQ(d.titolo, "Errore!");
+    EXPECT_EQ(d.icona, int(Prompter::Critico));
+    EXPECT_TRUE(istantanea(dest.path()).isEmpty());
+}
+
+TEST(CartellaMatriciDistribuite, LiesInShareBesideTheProgramsBinFolder)
+{
+    EXPECT_EQ(cartellaMatriciDistribuite("/opt/corvalindo/bin"), "/opt/corvalindo/share/corvalindo/MatriciN");
+    EXPECT_EQ(cartellaMatriciDistribuite("/opt/corvalindo/bin/"),
+              "/opt/corvalindo/share/corvalindo/MatriciN");
+}
