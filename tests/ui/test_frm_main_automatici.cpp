@@ -72,7 +72,8 @@ TEST_F(MainAutomatici, RicevitoriaOpensBothToolsFromMenuRibbonRecentFilesAndComm
         ASSERT_NE(pulsante, nullptr);
         EXPECT_TRUE(pulsante->isEnabled()) << ribbon;
     }
-    EXPECT_EQ(allApertura([&] { r.esegui("mnuRicevotoriaRidottiAutomatici"); }), "Ridotti Automatici: 20 Numeri");
+    EXPECT_EQ(allApertura([&] { r.esegui("mnuRicevotoriaRidottiAutomatici"); }),
+              "Ridotti Automatici: 20 Numeri");
     EXPECT_EQ(allApertura([&] { r.esegui("mnuRicevotoriaBanco"); }), "Sistemi da banco: 20 Numeri tipo 1");
     // Until the print menu comes, "Genera" stays off even with systems to generate.
     EXPECT_EQ(allApertura([&] { finestra.RigaDiComando(banco); }), "Sistemi da banco: 19 Numeri tipo 1");

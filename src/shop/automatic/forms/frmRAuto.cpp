@@ -44,7 +44,8 @@ void frmRAuto::MostraCatalogo()
 void frmRAuto::ImpostaRiga()
 {
     const int r = rigaCorrente();
-    modificaRiga(TestiRidotto::costoMatrice(m_catalogo.Colonne(r), m_catalogo.TipoGiocata(r), doppia()), true);
+    modificaRiga(TestiRidotto::costoMatrice(m_catalogo.Colonne(r), m_catalogo.TipoGiocata(r), doppia()),
+                 true);
 }
 
 EsitoGenerazione frmRAuto::genera(const SceltaGenerazione &scelta, Avanzamento &avanzamento,
