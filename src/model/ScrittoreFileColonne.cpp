@@ -30,7 +30,9 @@ bool ScrittoreFileColonne::apri()
 {
     scarta();
     m_errore = QFileDevice::NoError;
-    m_buffer.clear();
+    // The block keeps its memory between flushes: records are appended by the million.
+    m_buffer.truncate(0);
+    m_buffer.reserve(Blocco + 16);
     m_unione = 0;
     m_colonne = 0;
     m_colonneSingole = 0;
@@ -64,7 +66,7 @@ void ScrittoreFileColonne::svuota()
 {
     if (m_file && m_errore == QFileDevice::NoError && m_file->write(m_buffer) != m_buffer.size())
         segnaErrore(m_file->error());
-    m_buffer.clear();
+    m_buffer.truncate(0);
 }
 
 bool ScrittoreFileColonne::scriviCoda(const CodaFileColonne &coda)
@@ -80,6 +82,7 @@ bool ScrittoreFileColonne::scriviCoda(const CodaFileColonne &coda)
 
 bool ScrittoreFileColonne::conferma()
 {
+    svuota();
     if (!m_file || m_errore != QFileDevice::NoError) {
         scarta();
         return false;

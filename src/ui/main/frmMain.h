@@ -90,6 +90,7 @@ private:
     void collegaAggiornamento(Finestre &finestre);
     void collegaMatrici(Finestre &finestre);
     void collegaSchedine(Finestre &finestre);
+    void collegaAutomatici(Finestre &finestre);
     void collegaSpoglio();
     void collegaStrumentiColonne();
     void collegaReportCruciverba();

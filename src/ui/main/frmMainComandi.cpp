@@ -42,6 +42,7 @@ void frmMain::collegaComandi()
     collegaAggiornamento(f);
     collegaMatrici(f);
     collegaSchedine(f);
+    collegaAutomatici(f);
     collegaArchivio(f);
     collegaOpzioni(f);
 

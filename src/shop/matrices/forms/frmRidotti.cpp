@@ -13,10 +13,8 @@
 #include "engine/forms/GrigliaPronostico.h"
 #include "engine/forms/IconaTesto.h"
 #include "engine/forms/ListaNumerone.h"
-#include "engine/forms/frmGeneratorePro.h"
+#include "engine/forms/PronosticoGenerato.h"
 #include "engine/setup/TestiPronostico.h"
-#include "model/clsDati.h"
-#include "model/clsSistema.h"
 #include "shop/matrices/FileRidotto.h"
 #include "shop/matrices/SviluppoRidotto.h"
 #include "shop/matrices/TestiRidotto.h"
@@ -366,17 +364,8 @@ bool frmRidotti::SviluppaRidotto()
 
 void frmRidotti::PronosticoDaGeneratore()
 {
-    clsSistema sistema;
-    sistema.setDati(gDati);
-    int quanti = 0;
-    int picchetto = 0;
-    frmGeneratorePro generatore(this);
-    if (!generatore.RunMe(quanti, picchetto, sistema))
+    if (!::PronosticoDaGeneratore(this, m_editor))
         return;
-    std::array<int, 20> pesi{};
-    for (int n = 1; n <= 20; ++n)
-        pesi[std::size_t(n - 1)] = sistema.DatiPicchettoValore(picchetto, n);
-    m_editor.pronosticoPesato(pesi, quanti, Casuale::globale());
     ColoraGriglia();
     AggiornaMatrici();
 }

@@ -1,4 +1,4 @@
-#include "print/slips/forms/AvanzamentoSchedine.h"
+#include "core/forms/FinestraAvanzamento.h"
 
 #include <QCoreApplication>
 
@@ -10,12 +10,12 @@ constexpr int AttesaPrimaDiMostrarsi = 500;
 
 } // namespace
 
-AvanzamentoSchedine::AvanzamentoSchedine(QWidget *parent)
-    : m_finestra(QStringLiteral("Stampa delle schedine in corso..."), QStringLiteral("Annulla"), 0, Scala,
-                 parent)
+FinestraAvanzamento::FinestraAvanzamento(QWidget *parent, const QString &testo, const QString &titolo,
+                                         const QString &nome)
+    : m_finestra(testo, QStringLiteral("Annulla"), 0, Scala, parent)
 {
-    m_finestra.setObjectName(QStringLiteral("frmAvanzamentoSchedine"));
-    m_finestra.setWindowTitle(QStringLiteral("Stampa Schedine"));
+    m_finestra.setObjectName(nome);
+    m_finestra.setWindowTitle(titolo);
     m_finestra.setWindowModality(Qt::WindowModal);
     m_finestra.setMinimumDuration(AttesaPrimaDiMostrarsi);
     m_finestra.setAutoClose(false);
@@ -24,13 +24,13 @@ AvanzamentoSchedine::AvanzamentoSchedine(QWidget *parent)
     m_ultimaPompa.start();
 }
 
-void AvanzamentoSchedine::progresso(int64_t fatto, int64_t totale)
+void FinestraAvanzamento::progresso(int64_t fatto, int64_t totale)
 {
     if (totale > 0)
         m_finestra.setValue(int(fatto * Scala / totale));
 }
 
-void AvanzamentoSchedine::pompa()
+void FinestraAvanzamento::pompa()
 {
     if (m_ultimaPompa.elapsed() < IntervalloPompa)
         return;
