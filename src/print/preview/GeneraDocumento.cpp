@@ -2,7 +2,6 @@
 
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
-#include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "print/preview/BlocchiReport.h"
 #include "print/preview/DataReport.h"
@@ -43,15 +42,6 @@ public:
 QString nomeSistema(const DatiAnteprima &a)
 {
     return a.Sistema ? a.Sistema->NomeSistema() : QString();
-}
-
-// "Concorso " and the next contest with its date written long, or nothing without a contest.
-QString concorso()
-{
-    if (gDati.ConcorsoNumero().isEmpty())
-        return {};
-    return QStringLiteral("Concorso ") + gDati.ConcorsoNumero() + QStringLiteral(" di ") +
-           DataConcorsoLunga(gDati.ConcorsoData());
 }
 
 RigaDocumento numerata(const QString &titolo, CostruttoreReport costruttore, bool conColonne = false)
@@ -97,7 +87,7 @@ RigaDocumento profiloReport(const DatiAnteprima &a)
     case 17: {
         RigaDocumento r;
         r.passi = 1;
-        r.intestazione = prospetto + a.NomeDocumento + QStringLiteral("||") + concorso();
+        r.intestazione = prospetto + a.NomeDocumento + QStringLiteral("||") + LineaConcorso();
         r.costruttore = a.CruciverbaFigura == 1 ? C::ProspettoCruciverba : C::ProspettoFigura;
         return r;
     }
@@ -121,7 +111,7 @@ RigaDocumento profiloColonne(const DatiAnteprima &a)
     r.costruttore = CostruttoreReport::ColonneCruciverba;
     r.conTotalePagine = true;
     const QString titolo = QStringLiteral("Colonne sistema: ") + a.NomeDocumento + QStringLiteral("||");
-    const QString c = concorso();
+    const QString c = LineaConcorso();
     r.intestazione = titolo + c;
     r.intestazioneSeconda = c.isEmpty() ? titolo + Pagina : r.intestazione + QLatin1Char(' ') + Pagina;
     return r;
