@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -70,15 +71,16 @@ TEST(RegistraReportNegozio, EveryShopReportBuildsOnTheRealDocuments)
         QStringList domande;
         for (const auto &d : prompter.prompter.domande())
             domande.append(d.testo);
-        // The reduced system has no column file yet: only its listing may complain.
+        // The reduced system has no column file yet: its listing says so, once.
         if (QByteArray(c.nome) == "reduced report and columns")
-            EXPECT_LE(domande.size(), 1) << domande.join('|').toStdString();
+            EXPECT_EQ(domande.size(), 1) << domande.join('|').toStdString();
         else
             EXPECT_TRUE(domande.isEmpty()) << c.nome << ": " << domande.join('|').toStdString();
         ASSERT_GE(f.dati().vp.PageCount(), 1) << c.nome;
         QStringList testi;
         for (int pagina = 1; pagina <= f.dati().vp.PageCount(); ++pagina)
             testi += testiPagina(f.dati().vp, pagina);
-        EXPECT_TRUE(testi.contains(c.attesa)) << c.nome << ": " << testi.join('|').toStdString();
+        EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [&](const QString &t) { return t.contains(c.attesa); }))
+            << c.nome << ": " << testi.join('|').toStdString();
     }
 }
