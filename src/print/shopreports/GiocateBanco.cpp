@@ -28,7 +28,8 @@ std::vector<int> DimensioniGiocate(const VistaBancoTipo1 &tipo, int32_t riga)
     return dimensioni;
 }
 
-bool GiocateBanco::apri(const QString &percorso, const VistaBancoGenerati &generati, const VistaBancoTipo1 &tipo)
+bool GiocateBanco::apri(const QString &percorso, const VistaBancoGenerati &generati,
+                        const VistaBancoTipo1 &tipo)
 {
     m_tipo = &tipo;
     m_dati.clear();

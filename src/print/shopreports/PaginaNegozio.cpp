@@ -97,17 +97,18 @@ void PaginaNegozio::associazioni(const ValoriAssociazione &v)
 {
     // A value past its range names no association and prints none.
     if (v.zodiaco >= 1 && v.zodiaco <= 12)
-        tabellaAssociazione(IdImmagineZodiaco(v.zodiaco, v.zodiacoSinistra),
-                            IdImmagineZodiaco(v.zodiaco, v.zodiacoDestra), QStringLiteral("Sistema ZODIACO"),
-                            mkzNomeSegnoZodiacale(v.zodiaco).toUpper(),
-                            mkzZodiacoDataInizio(v.zodiaco) + QStringLiteral(" - ") +
-                                mkzZodiacoDataFine(v.zodiaco));
+        tabellaAssociazione(
+            IdImmagineZodiaco(v.zodiaco, v.zodiacoSinistra), IdImmagineZodiaco(v.zodiaco, v.zodiacoDestra),
+            QStringLiteral("Sistema ZODIACO"), mkzNomeSegnoZodiacale(v.zodiaco).toUpper(),
+            mkzZodiacoDataInizio(v.zodiaco) + QStringLiteral(" - ") + mkzZodiacoDataFine(v.zodiaco));
     if (v.umore >= 1 && v.umore <= 9)
-        tabellaAssociazione(11000 + v.umore, 11000 + v.umore, QStringLiteral("Sistema UMORE - Se ti senti..."),
-                            mkzNomeUmore(v.umore).toUpper(), QStringLiteral("...questo è il tuo sistema."));
+        tabellaAssociazione(11000 + v.umore, 11000 + v.umore,
+                            QStringLiteral("Sistema UMORE - Se ti senti..."), mkzNomeUmore(v.umore).toUpper(),
+                            QStringLiteral("...questo è il tuo sistema."));
     if (v.mercante >= 1 && v.mercante <= 40)
         tabellaAssociazione(12000 + v.mercante, 12000 + v.mercante, QStringLiteral("Sistema"),
-                            mkzNomeMercante(v.mercante).toUpper(), QStringLiteral("...le immagini della FORTUNA."));
+                            mkzNomeMercante(v.mercante).toUpper(),
+                            QStringLiteral("...le immagini della FORTUNA."));
 }
 
 void PaginaNegozio::riepilogo(const QString &info, const QString &costi, const QString &quota)

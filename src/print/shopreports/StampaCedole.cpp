@@ -23,7 +23,8 @@ class CedoleGenerazione
 {
 public:
     CedoleGenerazione(DatiAnteprima &anteprima, const VistaBancoBase &banco, const VistaBancoSistemi &sistemi)
-        : m_pagina(anteprima), m_banco(banco), m_sistemi(sistemi), m_abbonamento(Abbonamento(banco.GiocataVolte()))
+        : m_pagina(anteprima), m_banco(banco), m_sistemi(sistemi),
+          m_abbonamento(Abbonamento(banco.GiocataVolte()))
     {}
 
     PaginaNegozio &pagina() { return m_pagina; }
@@ -69,7 +70,8 @@ void giocate(PaginaNegozio &p, int posizioni, const std::vector<int> &dimensioni
         if (dimensioni[i] < 10)
             continue;
         const int posizione = int(i) + 1;
-        vp.setTableCell(VP::Testo, VP::cella(1, posizione), QStringLiteral("Colonna ") + QString::number(posizione));
+        vp.setTableCell(VP::Testo, VP::cella(1, posizione),
+                        QStringLiteral("Colonna ") + QString::number(posizione));
         vp.setTableCell(VP::Testo, VP::cella(2, posizione),
                         NumeriGiocata(g[size_t(posizione)][0], g[size_t(posizione)][1], numerone));
     }
@@ -78,8 +80,9 @@ void giocate(PaginaNegozio &p, int posizioni, const std::vector<int> &dimensioni
 
 } // namespace
 
-void StampaCedoleBanco(DatiAnteprima &anteprima, const VistaBancoBase &banco, const VistaBancoSistemi &sistemi,
-                       const VistaBancoGenerati &generati, const VistaBancoTipo1 &tipo)
+void StampaCedoleBanco(DatiAnteprima &anteprima, const VistaBancoBase &banco,
+                       const VistaBancoSistemi &sistemi, const VistaBancoGenerati &generati,
+                       const VistaBancoTipo1 &tipo)
 {
     CedoleGenerazione cedole(anteprima, banco, sistemi);
     GiocateBanco file;
@@ -96,20 +99,24 @@ void StampaCedoleBanco(DatiAnteprima &anteprima, const VistaBancoBase &banco, co
         const int32_t r = generati.RigaSistema(k);
         const GiocateSistema g = file.prossimo(r);
         const std::vector<int> dimensioni = DimensioniGiocate(tipo, r);
-        cedole.sistema(TipoCedole::Banco, k, r, TipoSistemaBanco(dimensioni), [&] {
-            giocate(cedole.pagina(), posizioni, dimensioni, g, banco.Numerone());
-        });
+        cedole.sistema(TipoCedole::Banco, k, r, TipoSistemaBanco(dimensioni),
+                       [&] { giocate(cedole.pagina(), posizioni, dimensioni, g, banco.Numerone()); });
     }
 }
 
-void StampaCedoleRAuto(DatiAnteprima &anteprima, const VistaBancoBase &banco, const VistaBancoSistemi &sistemi,
-                       const VistaBancoGenerati &generati, const VistaBancoTipo2 &tipo)
+void StampaCedoleRAuto(DatiAnteprima &anteprima, const VistaBancoBase &banco,
+                       const VistaBancoSistemi &sistemi, const VistaBancoGenerati &generati,
+                       const VistaBancoTipo2 &tipo)
 {
     CedoleGenerazione cedole(anteprima, banco, sistemi);
     for (int32_t k = 1; k <= generati.MaxSistemi(); ++k) {
         const int32_t r = generati.RigaSistema(k);
-        const RigaMatrice matrice{tipo.MatriciDescrizioneTipo(r), tipo.Numeri(r),   tipo.TipoGiocata(r),
-                                  tipo.GaranziaNumero(r),         tipo.Garanzia(r), tipo.Estratti(r),
+        const RigaMatrice matrice{tipo.MatriciDescrizioneTipo(r),
+                                  tipo.Numeri(r),
+                                  tipo.TipoGiocata(r),
+                                  tipo.GaranziaNumero(r),
+                                  tipo.Garanzia(r),
+                                  tipo.Estratti(r),
                                   tipo.Colonne(r)};
         cedole.sistema(TipoCedole::RAuto, k, r, RigheGiocata(matrice), [&] {
             PaginaNegozio &p = cedole.pagina();
@@ -117,8 +124,8 @@ void StampaCedoleRAuto(DatiAnteprima &anteprima, const VistaBancoBase &banco, co
                                  generati.Fisse(k, 2), banco.Numerone()),
                      false);
             if (tipo.NumeriCondizionati(r) != 0)
-                p.condizione(LineaCondizione(
-                    tipo.Condizione(r), StatiDaParole(generati.Condizionati(k, 1), generati.Condizionati(k, 2))));
+                p.condizione(LineaCondizione(tipo.Condizione(r), StatiDaParole(generati.Condizionati(k, 1),
+                                                                               generati.Condizionati(k, 2))));
         });
     }
 }

@@ -6,4 +6,5 @@ struct GrigliaStampa;
 
 // The report of one bank or automatic generation: title, numbers in play, the picchetto's
 // weights, and the catalogue rows of the grid that produced systems.
-void StampaProspettoBanco(DatiAnteprima &anteprima, const VistaBancoBase &banco, const GrigliaStampa &griglia);
+void StampaProspettoBanco(DatiAnteprima &anteprima, const VistaBancoBase &banco,
+                          const GrigliaStampa &griglia);

@@ -14,8 +14,8 @@ namespace {
 
 RigaMatrice rigaMatrice(const VistaMatrici &m, int32_t r)
 {
-    return {m.MatriciDescrizioneTipo(r), m.MatriciNumeri(),         m.MatriciTipoGiocata(r),
-            m.MatriciGaranziaNumero(r),  m.MatriciGaranzia(r),      m.MatriciEstratti(r),
+    return {m.MatriciDescrizioneTipo(r), m.MatriciNumeri(),    m.MatriciTipoGiocata(r),
+            m.MatriciGaranziaNumero(r),  m.MatriciGaranzia(r), m.MatriciEstratti(r),
             m.MatriciColonne(r)};
 }
 

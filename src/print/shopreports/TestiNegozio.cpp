@@ -191,7 +191,8 @@ QString PesiPicchetto(const StatiNumeri &pronostico, int32_t picchetto)
     QString t;
     for (int n = 1; n <= 20; ++n) {
         if (pronostico[size_t(n)] != 0)
-            t += cifre(n) + QLatin1Char(':') + cifre(gDati.PicchettoValore(picchetto, n)) + QStringLiteral("  ");
+            t += cifre(n) + QLatin1Char(':') + cifre(gDati.PicchettoValore(picchetto, n)) +
+                 QStringLiteral("  ");
     }
     while (t.endsWith(QLatin1Char(' ')))
         t.chop(1);

@@ -58,9 +58,11 @@ TEST(RegistraReportNegozio, EveryShopReportBuildsOnTheRealDocuments)
         {"reduced report and columns", [&](frmAnteprima &f) { f.RunMeProspettoColonneRid(rid, matrici); },
          "COLONNE DEL SISTEMA"},
         {"bank report", [&](frmAnteprima &f) { f.RunMeProspettoBanco(banco, griglia); }, "SISTEMI GENERATI"},
-        {"bank coupons", [&](frmAnteprima &f) { f.RunMeProspettoBancoCedole(banco, sistemi, generati, tipo1); },
+        {"bank coupons",
+         [&](frmAnteprima &f) { f.RunMeProspettoBancoCedole(banco, sistemi, generati, tipo1); },
          "1 2 3 4 5 6 7 8 9 10"},
-        {"automatic coupons", [&](frmAnteprima &f) { f.RunMeProspettoRAutoCedole(banco, sistemi, generati, tipo2); },
+        {"automatic coupons",
+         [&](frmAnteprima &f) { f.RunMeProspettoRAutoCedole(banco, sistemi, generati, tipo2); },
          "SISTEMA N. 1 - COPIA DA ESPORRE"},
     };
     for (const Caso &c : casi) {
@@ -80,7 +82,8 @@ TEST(RegistraReportNegozio, EveryShopReportBuildsOnTheRealDocuments)
         QStringList testi;
         for (int pagina = 1; pagina <= f.dati().vp.PageCount(); ++pagina)
             testi += testiPagina(f.dati().vp, pagina);
-        EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [&](const QString &t) { return t.contains(c.attesa); }))
+        EXPECT_TRUE(
+            std::any_of(testi.begin(), testi.end(), [&](const QString &t) { return t.contains(c.attesa); }))
             << c.nome << ": " << testi.join('|').toStdString();
     }
 }

@@ -115,8 +115,14 @@ struct GeneratiProva final : VistaBancoGenerati
     }
     int32_t MaxSistemi() const override { return maxSistemi >= 0 ? maxSistemi : int32_t(sistemi.size()) - 1; }
     int32_t RigaSistema(int32_t k) const override { return sistema(k) ? sistema(k)->riga : 0; }
-    int Pronostico(int32_t k, int w) const override { return sistema(k) && w >= 1 && w <= 2 ? sistema(k)->pronostico[size_t(w)] : 0; }
-    int Fisse(int32_t k, int w) const override { return sistema(k) && w >= 1 && w <= 2 ? sistema(k)->fisse[size_t(w)] : 0; }
+    int Pronostico(int32_t k, int w) const override
+    {
+        return sistema(k) && w >= 1 && w <= 2 ? sistema(k)->pronostico[size_t(w)] : 0;
+    }
+    int Fisse(int32_t k, int w) const override
+    {
+        return sistema(k) && w >= 1 && w <= 2 ? sistema(k)->fisse[size_t(w)] : 0;
+    }
     int Condizionati(int32_t k, int w) const override
     {
         return sistema(k) && w >= 1 && w <= 2 ? sistema(k)->condizionati[size_t(w)] : 0;

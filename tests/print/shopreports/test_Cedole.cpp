@@ -90,7 +90,9 @@ TEST(PianoCedole, CopiesAndHeadingsForNoneOneAndSeveralShares)
         {TipoCedole::Banco, -4, {}},
         {TipoCedole::Banco, 0, {}},
         {TipoCedole::Banco, 1, {k}},
-        {TipoCedole::Banco, 3, {k + " - COPIA DA ESPORRE", k + " - Quota 1 di 3", k + " - Quota 2 di 3", k + " - Quota 3 di 3"}},
+        {TipoCedole::Banco,
+         3,
+         {k + " - COPIA DA ESPORRE", k + " - Quota 1 di 3", k + " - Quota 2 di 3", k + " - Quota 3 di 3"}},
         {TipoCedole::RAuto, -4, {k + " - COPIA DA ESPORRE"}},
         {TipoCedole::RAuto, 0, {k + " - COPIA DA ESPORRE"}},
         {TipoCedole::RAuto, 1, {k + " - COPIA DA ESPORRE", k}},
@@ -112,7 +114,8 @@ TEST(CedoleBanco, PlaysAreReadInStepPastSystemsWithoutShares)
               (QStringList{"SISTEMA N. 1", "SISTEMA N. 3 - COPIA DA ESPORRE", "SISTEMA N. 3 - Quota 1 di 3",
                            "SISTEMA N. 3 - Quota 2 di 3", "SISTEMA N. 3 - Quota 3 di 3"}));
     const QStringList primo = testiPagina(vp, 1);
-    EXPECT_TRUE(primo.contains(QStringLiteral("TIPO SISTEMA : 10 \nAbbonamento per le 4 prossime estrazioni")));
+    EXPECT_TRUE(
+        primo.contains(QStringLiteral("TIPO SISTEMA : 10 \nAbbonamento per le 4 prossime estrazioni")));
     EXPECT_TRUE(primo.contains(QStringLiteral("Colonna 1")));
     EXPECT_TRUE(primo.contains(QStringLiteral("1 2 3 4 5 6 7 8 9 10\nNUMERONE : 7")));
     EXPECT_TRUE(primo.contains(QStringLiteral("€ 10,00 X 4")));
@@ -121,7 +124,8 @@ TEST(CedoleBanco, PlaysAreReadInStepPastSystemsWithoutShares)
         EXPECT_FALSE(testi.contains(QStringLiteral("Colonna 1"))) << pagina;
         EXPECT_TRUE(testi.contains(QStringLiteral("Colonna 2"))) << pagina;
         EXPECT_TRUE(testi.contains(QStringLiteral("11 12 13 14 15 16 17 18 19 20\nNUMERONE : 7"))) << pagina;
-        EXPECT_TRUE(testi.contains(QStringLiteral("TIPO SISTEMA : 10 \nAbbonamento per le 4 prossime estrazioni")));
+        EXPECT_TRUE(
+            testi.contains(QStringLiteral("TIPO SISTEMA : 10 \nAbbonamento per le 4 prossime estrazioni")));
     }
 }
 
@@ -167,8 +171,8 @@ TEST(CedoleRAuto, EverySystemPrintsItsExposedCopyAndItsNumbers)
     tipo.m.condizione = QStringLiteral("DA 1 A 2");
     const VPDocumento &vp =
         p.costruisci([&](DatiAnteprima &d) { StampaCedoleRAuto(d, banco, sistemi, generati, tipo); });
-    EXPECT_EQ(intestazioniStampate(vp),
-              (QStringList{"SISTEMA N. 1 - COPIA DA ESPORRE", "SISTEMA N. 2 - COPIA DA ESPORRE", "SISTEMA N. 2"}));
+    EXPECT_EQ(intestazioniStampate(vp), (QStringList{"SISTEMA N. 1 - COPIA DA ESPORRE",
+                                                     "SISTEMA N. 2 - COPIA DA ESPORRE", "SISTEMA N. 2"}));
     EXPECT_TRUE(testiPagina(vp, 1).contains(QStringLiteral("1  2  3  ")));
     const QStringList ultimo = testiPagina(vp, 3);
     EXPECT_TRUE(ultimo.contains(QStringLiteral("5  11* \n*Numeri fissi: 11 ")));
@@ -189,7 +193,8 @@ TEST(CedoleBanco, ARunSavedAsPdfReadsBack)
     testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(testo.waitForFinished(30000));
     const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
-    for (const char *atteso : {"SISTEMA N. 3 - Quota 2 di 3", "TIPO SISTEMA : 10", "Colonna 2",
-                               "11 12 13 14 15 16 17 18 19 20", "Vinci con 10+, 10, 9+, 9, 8+, 7+, 8 e 7 punti"})
+    for (const char *atteso :
+         {"SISTEMA N. 3 - Quota 2 di 3", "TIPO SISTEMA : 10", "Colonna 2", "11 12 13 14 15 16 17 18 19 20",
+          "Vinci con 10+, 10, 9+, 9, 8+, 7+, 8 e 7 punti"})
         EXPECT_TRUE(letto.contains(QString::fromUtf8(atteso))) << atteso;
 }

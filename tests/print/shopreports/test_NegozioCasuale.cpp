@@ -29,7 +29,7 @@ float importo(Casuale &c)
 QString testo(Casuale &c)
 {
     static const QString testi[] = {QString(), QStringLiteral("Ridotto"), QString(300, QLatin1Char('X')),
-                                     QStringLiteral("à\r\n\t|")};
+                                    QStringLiteral("à\r\n\t|")};
     return testi[c.scelta(4) - 1];
 }
 
@@ -123,7 +123,8 @@ TEST(NegozioCasuale, RandomAndExtremeDocumentsBuildTwiceAlike)
         riempi(c, sistemi, generati, tipo1, tipo2);
         gDati.setConcorsoNumero(c.scelta(2) == 1 ? QString() : QStringLiteral("12"));
         generati.tempFile = cartella.filePath(QStringLiteral("banco.tmp"));
-        std::vector<std::array<int, 3>> giocate(size_t(c.scelta(12) - 1), {0, valore(c, 65535), valore(c, 65535)});
+        std::vector<std::array<int, 3>> giocate(size_t(c.scelta(12) - 1),
+                                                {0, valore(c, 65535), valore(c, 65535)});
         scriviGiocate(generati.tempFile, giocate);
         GrigliaStampa griglia;
         for (int g = 0; g < c.scelta(4); ++g)
@@ -162,7 +163,8 @@ TEST(NegozioCasuale, TheBankPlayReaderSurvivesTruncationsAndMutations)
     tipo.tipoBanco = 2;
     tipo.dimensioni = {{{1, 1}, 10}, {{2, 1}, 11}, {{2, 2}, 12}};
     generati.tempFile = cartella.filePath(QStringLiteral("banco.tmp"));
-    scriviGiocate(generati.tempFile, {parole({1, 2, 3}), parole({4, 5, 16}), parole({7, 20}), parole({9, 10})});
+    scriviGiocate(generati.tempFile,
+                  {parole({1, 2, 3}), parole({4, 5, 16}), parole({7, 20}), parole({9, 10})});
     QFile originale(generati.tempFile);
     ASSERT_TRUE(originale.open(QIODevice::ReadOnly));
     const QByteArray intero = originale.readAll();

@@ -10,8 +10,9 @@ namespace {
 GrigliaStampa griglia(const QStringList &sistemi)
 {
     GrigliaStampa g;
-    g.celle.append({QStringLiteral("Descrizione"), QStringLiteral("Costo Sistema"), QStringLiteral("Numero Sistemi"),
-                    QStringLiteral("Numero Quote"), QStringLiteral("Costo Quota")});
+    g.celle.append({QStringLiteral("Descrizione"), QStringLiteral("Costo Sistema"),
+                    QStringLiteral("Numero Sistemi"), QStringLiteral("Numero Quote"),
+                    QStringLiteral("Costo Quota")});
     for (qsizetype i = 0; i < sistemi.size(); ++i)
         g.celle.append({QStringLiteral("Riga %1").arg(i + 1), QStringLiteral("10,00 €"), sistemi[i],
                         QStringLiteral("4"), QStringLiteral("2,50")});
@@ -43,10 +44,15 @@ TEST(ProspettoBanco, ARowPrintsOnlyWhenItsSystemCountReadsAboveZero)
     };
     const Caso casi[] = {
         {"empty counts", {QString(), QString()}, {}},
-        {"zero", {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0,0")},
+        {"zero",
+         {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1"),
+          QStringLiteral("0,0")},
          {QStringLiteral("Riga 2"), QStringLiteral("Riga 4")}},
-        {"text", {QStringLiteral("tre"), QStringLiteral("-2"), QStringLiteral("2")}, {QStringLiteral("Riga 3")}},
-        {"led by a number", {QStringLiteral("12 sistemi"), QStringLiteral(" 1x"), QStringLiteral("x1")},
+        {"text",
+         {QStringLiteral("tre"), QStringLiteral("-2"), QStringLiteral("2")},
+         {QStringLiteral("Riga 3")}},
+        {"led by a number",
+         {QStringLiteral("12 sistemi"), QStringLiteral(" 1x"), QStringLiteral("x1")},
          {QStringLiteral("Riga 1"), QStringLiteral("Riga 2")}},
         {"no rows", {}, {}},
     };
@@ -54,8 +60,7 @@ TEST(ProspettoBanco, ARowPrintsOnlyWhenItsSystemCountReadsAboveZero)
         AnteprimaNegozio p;
         BancoProva banco;
         const GrigliaStampa g = griglia(c.conteggi);
-        const VPDocumento &vp =
-            p.costruisci([&](DatiAnteprima &a) { StampaProspettoBanco(a, banco, g); });
+        const VPDocumento &vp = p.costruisci([&](DatiAnteprima &a) { StampaProspettoBanco(a, banco, g); });
         EXPECT_EQ(righeGenerate(vp), c.righe) << c.nome;
         EXPECT_TRUE(testiPagina(vp, 1).contains(QStringLiteral("SISTEMI GENERATI"))) << c.nome;
     }

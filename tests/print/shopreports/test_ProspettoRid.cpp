@@ -78,7 +78,8 @@ TEST(ProspettoRid, TheColumnsFollowOnProfileTwoWithAndWithoutKeepWhole)
     for (const bool intere : {true, false}) {
         AnteprimaNegozio p(2);
         gTabelleIntere[2] = intere;
-        confrontaAtteso(intere ? QStringLiteral("rid_colonne_intere") : QStringLiteral("rid_colonne_spezzate"),
+        confrontaAtteso(intere ? QStringLiteral("rid_colonne_intere")
+                               : QStringLiteral("rid_colonne_spezzate"),
                         costruisci(p, rid, matrici, true));
     }
 }

@@ -33,11 +33,13 @@ TEST(TestiNegozio, EveryTextOfTheShopReports)
     const RigaMatrice nove{QStringLiteral("Ridotto"), 12, 10, 1, 9, 10, 184756};
     const QString CrLf = QStringLiteral("\r\n");
     const CasoTesto casi[] = {
-        {"short winning line", [] { return LineaVincite(1); }, "Vinci con 10+, 10, 9+, 9, 8+, 7+, 8 e 7 punti"},
+        {"short winning line", [] { return LineaVincite(1); },
+         "Vinci con 10+, 10, 9+, 9, 8+, 7+, 8 e 7 punti"},
         {"long winning line", [] { return LineaVincite(2); },
          "Vinci con 10+, 10, 9+, 9, 8+, 7+, 8, 7 e anche con 0+, 0, 1+, 1, 2+, 3+, 2 e 3"},
         {"no subscription", [] { return RigaAbbonamento(Abbonamento(0)); }, ""},
-        {"seven draws", [] { return RigaAbbonamento(Abbonamento(5)); }, "\nAbbonamento per le 7 prossime estrazioni"},
+        {"seven draws", [] { return RigaAbbonamento(Abbonamento(5)); },
+         "\nAbbonamento per le 7 prossime estrazioni"},
         {"subscription past the table", [] { return RigaAbbonamento(Abbonamento(8)); }, ""},
         {"negative subscription", [] { return TestoCostoQuota(2.5f, Abbonamento(-3)); }, "€ 2,50"},
         {"costs with grouping", [] { return TestoCostoSistema(1234.5f, 12); },
@@ -46,13 +48,15 @@ TEST(TestiNegozio, EveryTextOfTheShopReports)
         {"zero decimals",
          [] {
              gValutaDecimali = 0;
-             const QString t = TestoCostoSistema(1234.5f, 1000) + QLatin1Char('|') + TestoCostoQuota(3.4f, {});
+             const QString t =
+                 TestoCostoSistema(1234.5f, 1000) + QLatin1Char('|') + TestoCostoQuota(3.4f, {});
              gValutaDecimali = 2;
              return t;
          },
          "Costo sistema: 1.235 €\nNumero quote: 1.000|€ 3"},
         {"play lines", [&] { return RigheGiocata(nove); },
-         "RIDOTTO di 12 numeri\nGiocata: in DECINE\nGaranzia: 1 NOVE con 10 numeri esatti\nColonne sistema: 184.756"},
+         "RIDOTTO di 12 numeri\nGiocata: in DECINE\nGaranzia: 1 NOVE con 10 numeri esatti\nColonne sistema: "
+         "184.756"},
         {"info without contest", [] { return TestoInfo(QStringLiteral("corpo"), Abbonamento(3)); },
          "corpo\nAbbonamento per le 4 prossime estrazioni"},
         {"info with contest",
@@ -73,13 +77,25 @@ TEST(TestiNegozio, EveryTextOfTheShopReports)
              return t;
          },
          "Concorso 7 di domani\n"},
-        {"reduced numbers with a fixed one", [] { return NumeriRidotto(stati({{3, 1}, {7, 1}, {12, 2}}), 0); },
+        {"reduced numbers with a fixed one",
+         [] {
+             return NumeriRidotto(stati({{3, 1}, {7, 1}, {12, 2}}), 0);
+         },
          "3 7 12* " + CrLf + "*Numeri fissi: 12 " + CrLf + "NUMERONE: 0"},
-        {"reduced numbers, Numerone set", [] { return NumeriRidotto(stati({{1, 1}, {20, 1}}), 9); },
+        {"reduced numbers, Numerone set",
+         [] {
+             return NumeriRidotto(stati({{1, 1}, {20, 1}}), 9);
+         },
          "1 20 " + CrLf + "NUMERONE: 9"},
-        {"bank numbers keep their blanks", [] { return NumeriBanco(stati({{2, 1}, {5, 2}, {11, 1}}), 0); },
+        {"bank numbers keep their blanks",
+         [] {
+             return NumeriBanco(stati({{2, 1}, {5, 2}, {11, 1}}), 0);
+         },
          "2  11  "},
-        {"bank numbers with Numerone", [] { return NumeriBanco(stati({{2, 1}, {11, 1}}), 4); },
+        {"bank numbers with Numerone",
+         [] {
+             return NumeriBanco(stati({{2, 1}, {11, 1}}), 4);
+         },
          "2  11" + CrLf + "NUMERONE : 4"},
         {"automatic numbers",
          [] {
@@ -93,22 +109,37 @@ TEST(TestiNegozio, EveryTextOfTheShopReports)
              return NumeriRAuto(p[1], p[2], 0, 0, 20);
          },
          "1  15" + CrLf + "NUMERONE : 20"},
-        {"one bank play", [] { const auto p = parole({1, 2, 10, 11, 20}); return NumeriGiocata(p[1], p[2], 0); },
+        {"one bank play",
+         [] {
+             const auto p = parole({1, 2, 10, 11, 20});
+             return NumeriGiocata(p[1], p[2], 0);
+         },
          "1 2 10 11 20"},
         {"bank play ignores bits past ten", [] { return NumeriGiocata(0xFC01, 0x7C00, 7); },
          "1" + CrLf + "NUMERONE : 7"},
-        {"condition", [] { return LineaCondizione(QStringLiteral("2-3"), stati({{4, 1}, {9, 1}, {15, 1}})); },
+        {"condition",
+         [] {
+             return LineaCondizione(QStringLiteral("2-3"), stati({{4, 1}, {9, 1}, {15, 1}}));
+         },
          "CONDIZIONE: 2-3 punti sui numeri 4 9 15"},
-        {"bank title",
-         [] { return TitoloGenerazione(2, Abbonamento(1)); },
-         "GENERAZIONE SISTEMI DA BANCO\nVinci con 10+, 10, 9+, 9, 8+, 7+, 8, 7 e anche con 0+, 0, 1+, 1, 2+, 3+, 2 "
+        {"bank title", [] { return TitoloGenerazione(2, Abbonamento(1)); },
+         "GENERAZIONE SISTEMI DA BANCO\nVinci con 10+, 10, 9+, 9, 8+, 7+, 8, 7 e anche con 0+, 0, 1+, 1, 2+, "
+         "3+, 2 "
          "e 3\nAbbonamento per le 2 prossime estrazioni"},
         {"picchetto title", [] { return TitoloPicchetto(3); }, "PICCHETTO 3: Caldi"},
-        {"picchetto weights", [] { return PesiPicchetto(stati({{2, 1}, {7, 2}, {9, 0}}), 3); }, "2:15  7:0"},
+        {"picchetto weights",
+         [] {
+             return PesiPicchetto(stati({{2, 1}, {7, 2}, {9, 0}}), 3);
+         },
+         "2:15  7:0"},
         {"exposed copy", [] { return IntestazioneCedola(4, 0, 3); }, "SISTEMA N. 4 - COPIA DA ESPORRE"},
         {"a share of several", [] { return IntestazioneCedola(4, 2, 3); }, "SISTEMA N. 4 - Quota 2 di 3"},
         {"the only share", [] { return IntestazioneCedola(12, 1, 1); }, "SISTEMA N. 12"},
-        {"bank play sizes", [] { return TipoSistemaBanco({10, 0, 14, 9}); }, "TIPO SISTEMA : 10 14 "},
+        {"bank play sizes",
+         [] {
+             return TipoSistemaBanco({10, 0, 14, 9});
+         },
+         "TIPO SISTEMA : 10 14 "},
     };
     for (const CasoTesto &c : casi)
         EXPECT_EQ(c.testo().toStdString(), c.atteso.toStdString()) << c.nome;
