@@ -40,6 +40,41 @@ int numeriDellaColonna(Colonna colonna, int *numeri);
 // column holds fewer than k numbers.
 int sottoinsiemiColonna(Colonna colonna, int k, int quanti, Colonna *uscita);
 
+// Calls f on every subset of c that holds exactly `quanti` of its numbers, with no limit on the
+// size of c; stops as soon as f returns false, and then returns false. The shorter of the two
+// choices is walked (the numbers kept or the numbers left out), so the 10-number subsets of a
+// 14-number column cost four picks each.
+template <typename F>
+bool perOgniSottoinsieme(Colonna c, int quanti, F &&f)
+{
+    std::array<Colonna, 32> bit{};
+    int k = 0;
+    for (Colonna resto = c; resto != 0; resto &= resto - 1)
+        bit[std::size_t(k++)] = resto & (~resto + 1);
+    if (quanti < 0 || quanti > k)
+        return true;
+    const bool tolti = k - quanti < quanti;
+    const int r = tolti ? k - quanti : quanti;
+    std::array<int, 32> indice{};
+    for (int i = 0; i < r; ++i)
+        indice[std::size_t(i)] = i;
+    for (;;) {
+        Colonna scelti = 0;
+        for (int i = 0; i < r; ++i)
+            scelti |= bit[std::size_t(indice[std::size_t(i)])];
+        if (!f(tolti ? c ^ scelti : scelti))
+            return false;
+        int i = r - 1;
+        while (i >= 0 && indice[std::size_t(i)] == k - r + i)
+            --i;
+        if (i < 0)
+            return true;
+        ++indice[std::size_t(i)];
+        for (int j = i + 1; j < r; ++j)
+            indice[std::size_t(j)] = indice[std::size_t(j - 1)] + 1;
+    }
+}
+
 // The single-number bits of a column, ascending.
 std::vector<Colonna> bitDi(Colonna colonna);
 // Every union of k of the given bits, in the table's order, into uscita.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -30,6 +31,51 @@ uint8_t esito(Colonna uscita, const std::vector<Colonna> &ridotte)
         return fuoriScala;
     return uint8_t(migliore * 16 + (quante > 10 ? 10 : quante));
 }
+
+// The best score of outcomes of at most ten numbers against reduced columns of at most ten,
+// from one table: how many reduced columns hold each set of numbers. Going down from p = |u|,
+// the entries at the p-number subsets of an outcome u add up to the reduced columns that share
+// exactly p numbers with it, as long as none shares more; so the first p whose sum is above 0 is
+// the best score, and the sum how many reach it. Same result as scoring every reduced column, in
+// a few lookups per outcome.
+class PuntiPerSottoinsiemi
+{
+public:
+    static bool adatto(const std::vector<Colonna> &ridotte)
+    {
+        return std::all_of(ridotte.begin(), ridotte.end(), [](Colonna r) { return quantiNumeri(r) <= 10; });
+    }
+
+    explicit PuntiPerSottoinsiemi(const std::vector<Colonna> &ridotte)
+        : m_contengono(dimensioneIndiceDenso, 0)
+    {
+        for (Colonna r : ridotte) {
+            r &= mascheraNumeri;
+            for (Colonna s = r;; s = (s - 1) & r) {
+                ++m_contengono[indiceDenso(s)];
+                if (s == 0)
+                    break;
+            }
+        }
+    }
+
+    uint8_t esito(Colonna uscita) const
+    {
+        for (int p = quantiNumeri(uscita); p >= 0; --p) {
+            int64_t somma = 0;
+            perOgniSottoinsieme(uscita, p, [&](Colonna s) {
+                somma += m_contengono[indiceDenso(s)];
+                return true;
+            });
+            if (somma > 0)
+                return uint8_t(p * 16 + (somma > 10 ? 10 : somma));
+        }
+        return 0;
+    }
+
+private:
+    std::vector<uint32_t> m_contengono;
+};
 
 // The scored files must hold whole records only: a file cut inside a record is refused
 // rather than have a torn column scored. Neither is read past the columns the calculation
@@ -57,13 +103,18 @@ std::optional<TabellaVincite> CalcolaVinciteGarantite(const std::vector<Colonna>
     const bool perSottoinsiemi = esatti != 10;
     const int64_t perColonna = perSottoinsiemi ? binomiale(10, esatti) : 1;
 
+    std::optional<PuntiPerSottoinsiemi> perSottoinsiemiRidotte;
+    if (PuntiPerSottoinsiemi::adatto(ridotte))
+        perSottoinsiemiRidotte.emplace(ridotte);
     std::vector<uint8_t> memoria(dimensioneIndiceDenso, nonValutato);
     std::array<std::array<int64_t, 11>, 11> conteggi{};
     std::vector<Colonna> sottoinsiemi(static_cast<std::size_t>(perColonna));
     auto conta = [&](Colonna uscita) {
         uint8_t &e = memoria[indiceDenso(uscita)];
-        if (e == nonValutato)
-            e = esito(uscita, ridotte);
+        if (e == nonValutato) {
+            e = perSottoinsiemiRidotte && quantiNumeri(uscita) <= 10 ? perSottoinsiemiRidotte->esito(uscita)
+                                                                     : esito(uscita, ridotte);
+        }
         if (e == fuoriScala)
             return false;
         ++conteggi[e >> 4][e & 15];

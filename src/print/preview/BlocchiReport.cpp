@@ -14,8 +14,10 @@ bool profiloValido(int32_t p)
 
 } // namespace
 
-void StampaInizioReport(VPDocumento &vp, int32_t p)
+void ApriReport(VPDocumento &vp, int32_t p)
 {
+    if (!profiloValido(p))
+        return;
     vp.setStilePagina(VP::PaginaConRighe);
     vp.setTableBorder(VP::BordoGriglia);
     if (profiloValido(p))
@@ -55,7 +57,7 @@ void StampaColonneSistema(DatiAnteprima &a)
     const int32_t p = a.ProfiloStampa;
     if (!profiloValido(p))
         return;
-    StampaInizioReport(a.vp, p);
+    ApriReport(a.vp, p);
     StampaTabulato(a.NomeFile, a.vp, gColonnePerSchedina[size_t(p)], gSchedinaPerRiga[size_t(p)],
                    float(gImpostazioniVP[size_t(p)].FontSize - 4), gTabelleStile[size_t(p)],
                    gTabelleIntere[size_t(p)]);
@@ -66,7 +68,7 @@ void StampaColonneCruciverba(DatiAnteprima &a)
     const int32_t p = a.ProfiloStampa;
     if (!profiloValido(p))
         return;
-    StampaInizioReport(a.vp, p);
+    ApriReport(a.vp, p);
     StampaTabulatoCruciverba(a.CruciverbaNumerone, a.NomeFile, a.vp, gColonnePerSchedina[size_t(p)],
                              gSchedinaPerRiga[size_t(p)], float(gImpostazioniVP[size_t(p)].FontSize - 4),
                              gTabelleStile[size_t(p)], gTabelleIntere[size_t(p)]);

@@ -1,5 +1,6 @@
 #include "print/preview/DataReport.h"
 
+#include "core/DataBreve.h"
 #include "model/clsDati.h"
 
 #include <QDate>
@@ -7,7 +8,7 @@
 
 QString DataConcorsoLunga(const QString &data)
 {
-    const QDate d = QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate d = dataDaTestoBreve(data);
     return d.isValid() ? QLocale().toString(d, QLocale::LongFormat) : data;
 }
 

@@ -32,7 +32,7 @@ bool PaginaNegozio::tabelleIntere() const
 
 void PaginaNegozio::inizio()
 {
-    StampaInizioReport(m_vp, m_profilo);
+    ApriReport(m_vp, m_profilo);
 }
 
 void PaginaNegozio::apriTabella(int righe, int colonne)

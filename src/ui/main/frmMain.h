@@ -89,6 +89,8 @@ private:
     void collegaProspetto();
     void collegaMatrici(Finestre &finestre);
     void collegaSchedine(Finestre &finestre);
+    void collegaStrumentiColonne();
+    void collegaArchivio(Finestre &finestre);
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);

@@ -41,6 +41,7 @@ void frmMain::collegaComandi()
     collegaCondizioniFiltro(f);
     collegaMatrici(f);
     collegaSchedine(f);
+    collegaArchivio(f);
 
     m_progetto = std::make_unique<ComandiProgetto>(*m_sistema, std::move(f.progetto));
     m_strumenti = std::make_unique<ComandiStrumenti>(*m_sistema, std::move(f.strumenti));
@@ -56,6 +57,7 @@ void frmMain::collegaComandi()
     m_ricevitoria->collega(registra);
     m_aiuto->collega(registra);
     collegaProspetto();
+    collegaStrumentiColonne();
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &ComandiAiuto::Manuale);
 }

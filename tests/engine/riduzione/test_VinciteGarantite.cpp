@@ -262,3 +262,36 @@ TEST(VinciteGarantite, DaiFileConCodaEIlRidottoDiColonneAccorpate)
         EXPECT_EQ(p.prompter.domande().size(), 2) << nomeFileOstile(tipo);
     }
 }
+
+// Reduced sets of every kind over all twenty numbers: random, with repeated columns, with
+// columns of fewer numbers, and with one of eleven (which the calculation scores one by one).
+TEST(VinciteGarantite, ComeLaRegolaScrittaSuVentiNumeri)
+{
+    std::mt19937 gen(17);
+    auto casuale = [&gen](int numeri) {
+        Colonna c = 0;
+        while (quantiNumeri(c) < numeri)
+            c |= bitNumero(1 + int(gen() % 20));
+        return c;
+    };
+    std::vector<Colonna> integrale(300);
+    for (Colonna &c : integrale)
+        c = casuale(10);
+    for (int prova = 0; prova < 12; ++prova) {
+        std::vector<Colonna> ridotto(1 + gen() % 200);
+        for (Colonna &c : ridotto)
+            c = casuale(prova % 3 == 0 ? 6 + int(gen() % 5) : 10);
+        ridotto.push_back(ridotto.front());
+        if (prova % 4 == 1)
+            ridotto.push_back(casuale(11));
+        for (int esatti : {10, 9, 6, 3}) {
+            const auto t = CalcolaVinciteGarantite(ridotto, integrale, esatti);
+            ASSERT_TRUE(t);
+            const TabellaVincite atteso = tabellaSemplice(ridotto, integrale, esatti);
+            for (std::size_t p = 0; p < 11; ++p)
+                for (std::size_t w = 0; w < 11; ++w)
+                    ASSERT_NEAR((*t)[p][w], atteso[p][w], 1e-3)
+                        << prova << " " << esatti << ": " << p << "," << w;
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "checking/forms/FinestraStrumento.h"
+#include "checking/strumenti/Accorpamento.h"
+
+// The merge's progress window. Esc does nothing here: only the button cancels or closes.
+//
+//     frmAccorpamento finestra(owner);
+//     const double record = finestra.RunMe(origine, destinazione, livello, massimo, singole);
+class frmAccorpamento : public FinestraStrumento
+{
+    Q_OBJECT
+public:
+    explicit frmAccorpamento(QWidget *parent = nullptr);
+
+    // Merges and returns the records written, with their single columns in colonneSingole;
+    // 0 on cancel, on failure or when nothing was written, and colonneSingole is then kept.
+    double RunMe(const QString &origine, const QString &destinazione, int livello, int massimo,
+                 double &colonneSingole);
+
+protected:
+    EsitoStrumento lavora() override;
+    void mostraConclusione() override;
+
+private:
+    int m_livello = 0;
+    int m_massimo = Accorpamento::NumeriMassimi;
+    RisultatoStrumento m_risultato;
+};

@@ -1,0 +1,193 @@
+#include "checking/forms/frmAnalisi.h"
+
+#include "core/Prompter.h"
+#include "core/mkzFunzioniFile.h"
+#include "engine/forms/FinestraDialogo.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace {
+
+// Twips of the window, at 15 twips a pixel.
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+QTreeWidget *elenco(const char *nome, const QStringList &intestazioni, QWidget *parent)
+{
+    auto *e = new QTreeWidget(parent);
+    e->setObjectName(QLatin1String(nome));
+    e->setHeaderLabels(intestazioni);
+    e->setRootIsDecorated(false);
+    e->setUniformRowHeights(true);
+    e->setSelectionMode(QAbstractItemView::SingleSelection);
+    return e;
+}
+
+QChartView *grafico(const char *nome, QWidget *parent)
+{
+    auto *g = new QChartView(parent);
+    g->setObjectName(QLatin1String(nome));
+    g->setRenderHint(QPainter::Antialiasing);
+    return g;
+}
+
+void riempiElenco(QTreeWidget *e, const std::vector<AnalisiColonne::Riga> &righe)
+{
+    for (const AnalisiColonne::Riga &r : righe) {
+        auto *voce = new QTreeWidgetItem(e, r.celle);
+        QFont grassetto = voce->font(0);
+        grassetto.setBold(true);
+        voce->setFont(0, grassetto);
+        for (int c = 1; c < r.celle.size(); ++c)
+            voce->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        if (r.rossa) {
+            for (int c = 0; c < r.celle.size(); ++c)
+                voce->setForeground(c, QColor(0xFF, 0x00, 0x00));
+        }
+    }
+}
+
+void riempiGrafico(QChartView *vista, const AnalisiColonne::Grafico &dati)
+{
+    auto *serie = new QBarSeries;
+    double massimo = 0;
+    for (size_t s = 0; s < dati.serie.size(); ++s) {
+        auto *insieme = new QBarSet(dati.nomiSerie.value(qsizetype(s)));
+        for (double v : dati.serie[s]) {
+            *insieme << v;
+            massimo = std::max(massimo, v);
+        }
+        serie->append(insieme);
+    }
+    auto *chart = new QChart;
+    chart->addSeries(serie);
+    auto *categorie = new QBarCategoryAxis;
+    categorie->append(dati.categorie);
+    chart->addAxis(categorie, Qt::AlignBottom);
+    serie->attachAxis(categorie);
+    auto *valori = new QValueAxis;
+    valori->setRange(0, massimo);
+    valori->setLabelFormat(QStringLiteral("%d"));
+    valori->applyNiceNumbers();
+    chart->addAxis(valori, Qt::AlignLeft);
+    serie->attachAxis(valori);
+    chart->legend()->setVisible(dati.serie.size() > 1);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    vista->setChart(chart);
+}
+
+} // namespace
+
+frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
+{
+    setWindowTitle(QStringLiteral("Analisi"));
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    auto *numeri = new QWidget;
+    lstDistribuzione = elenco(
+        "lstDistribuzione", {QStringLiteral("N."), QStringLiteral("Presenze"), QStringLiteral("%")}, numeri);
+    lstDistribuzione->setFixedWidth(px(2385));
+    MSChart1 = grafico("MSChart1", numeri);
+    auto *orizzontale = new QHBoxLayout(numeri);
+    orizzontale->addWidget(lstDistribuzione);
+    orizzontale->addWidget(MSChart1, 1);
+    SSTab1->addTab(numeri, QStringLiteral("Numeri"));
+
+    auto pagina = [this](QTreeWidget *&lista, QChartView *&chart, const char *nomeLista,
+                         const char *nomeGrafico, const QStringList &intestazioni, const QString &titolo) {
+        auto *p = new QWidget;
+        lista = elenco(nomeLista, intestazioni, p);
+        lista->setFixedHeight(px(1665));
+        chart = grafico(nomeGrafico, p);
+        auto *verticale = new QVBoxLayout(p);
+        verticale->addWidget(lista);
+        verticale->addWidget(chart, 1);
+        SSTab1->addTab(p, titolo);
+    };
+    pagina(lstPD, MSChart2, "lstPD", "MSChart2",
+           {QStringLiteral("N."), QStringLiteral("Pari"), QStringLiteral("Pari consecutivi"),
+            QStringLiteral("Dispari"), QStringLiteral("Dispari consecutivi")},
+           QStringLiteral("Pari && Dispari"));
+    pagina(lstMeta, MSChart3, "lstMeta", "MSChart3",
+           {QStringLiteral("N."), QStringLiteral("I Metà"), QStringLiteral("II Metà")},
+           QStringLiteral("I && II Metà"));
+    SSTab1->setCurrentIndex(0);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &frmAnalisi::adattaColonne);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(px(60), px(60), px(60), px(60));
+    layout->addWidget(SSTab1);
+    setFixedSize(px(9510), px(6375));
+}
+
+void frmAnalisi::RunMe(const QString &NomeFile, const QString &NomeSistema,
+                       const std::optional<std::array<int16_t, 21>> &Pronostico)
+{
+    m_percorso = NomeFile;
+    if (NomeSistema.isEmpty()) {
+        m_nomeAnalisi = mkzFileNomeVisibile(NomeFile);
+        setWindowTitle(QStringLiteral("Analisi delle colonne [") + m_nomeAnalisi + QStringLiteral("]"));
+    } else {
+        m_nomeAnalisi = NomeSistema;
+        setWindowTitle(QStringLiteral("Analisi delle colonne del sistema [") + NomeSistema +
+                       QStringLiteral("]"));
+        if (Pronostico)
+            m_pronostico = *Pronostico;
+    }
+    if (AnalizzaColonne())
+        exec();
+}
+
+bool frmAnalisi::AnalizzaColonne()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<AnalisiColonne> analisi = AnalisiColonne::diFile(m_percorso);
+    if (analisi) {
+        riempiElenco(lstDistribuzione, analisi->righeNumeri(m_nomeAnalisi, m_pronostico));
+        riempiGrafico(MSChart1, analisi->graficoNumeri());
+        riempiElenco(lstPD, analisi->righePariDispari());
+        riempiGrafico(MSChart2, analisi->graficoPariDispari());
+        riempiElenco(lstMeta, analisi->righeMeta());
+        riempiGrafico(MSChart3, analisi->graficoMeta());
+    }
+    QApplication::restoreOverrideCursor();
+    if (!analisi) {
+        Prompter::get().messaggio(AnalisiColonne::messaggioErrore(), Prompter::SoloOk, Prompter::Critico,
+                                  QStringLiteral("Errore"));
+    }
+    return analisi.has_value();
+}
+
+void frmAnalisi::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    adattaColonne();
+}
+
+// The columns share the list's width as the window always shared it, less room for the scroll bar.
+void frmAnalisi::adattaColonne()
+{
+    auto dividi = [](QTreeWidget *e, int parti, std::initializer_list<int> quote) {
+        const int unita = (e->width() - px(300)) / parti;
+        int c = 0;
+        for (int q : quote)
+            e->setColumnWidth(c++, unita * q);
+    };
+    dividi(lstDistribuzione, 6, {1, 3, 2});
+    dividi(lstPD, 21, {1, 5, 5, 5, 5});
+    dividi(lstMeta, 11, {1, 5, 5});
+}

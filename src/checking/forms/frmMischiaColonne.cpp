@@ -1,0 +1,29 @@
+#include "checking/forms/frmMischiaColonne.h"
+
+#include "checking/strumenti/MischiaColonne.h"
+#include "core/Casuale.h"
+
+frmMischiaColonne::frmMischiaColonne(QWidget *parent) : FinestraStrumento(Aspetto{}, parent)
+{
+    aggiungiRiga(QStringLiteral("Numero gruppi del file:"));
+    aggiungiRiga(QStringLiteral("Numero colonne del file:"));
+    setWindowTitle(QStringLiteral("Mischia colonne"));
+}
+
+void frmMischiaColonne::RunMe(const QString &origine, const QString &destinazione)
+{
+    setWindowTitle(QStringLiteral("Swap colonne in corso..."));
+    impostaFile(destinazione, {origine});
+    exec();
+}
+
+EsitoStrumento frmMischiaColonne::lavora()
+{
+    return MischiaColonne::esegui(origini().first(), destinazione(), Casuale::globale(),
+                                  MischiaColonne::Seme::DaOrologio, *this);
+}
+
+void frmMischiaColonne::mostraConclusione()
+{
+    setWindowTitle(QStringLiteral("Swap colonne terminato."));
+}

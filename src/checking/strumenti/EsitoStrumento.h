@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// How a column tool's run ended. An error carries the Italian text the window shows.
+struct EsitoStrumento
+{
+    enum class Stato { Completato, Annullato, Errore };
+
+    Stato stato = Stato::Completato;
+    QString errore;
+
+    bool completato() const { return stato == Stato::Completato; }
+
+    static EsitoStrumento annullato() { return {Stato::Annullato, {}}; }
+    static EsitoStrumento fallito(const QString &testo) { return {Stato::Errore, testo}; }
+};
+
+// What a tool that writes a column file produced: once it completed, the records written and
+// the single 10-number columns they stand for.
+struct RisultatoStrumento
+{
+    EsitoStrumento esito;
+    int32_t record = 0;
+    int64_t colonneSingole = 0;
+
+    static RisultatoStrumento fallito(const QString &testo) { return {EsitoStrumento::fallito(testo)}; }
+};

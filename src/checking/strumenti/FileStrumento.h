@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/LettoreFileColonne.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+// What the column tools share about their files.
+
+// The text that refuses a destination which is, by canonical path, one of the sources; ""
+// when it is none of them. Writing over a source would replace it while it is being read.
+QString destinazioneNonValida(const QString &destinazione, const QStringList &origini);
+
+// Puts the file at nuovo in the place of the file at vecchio with one rename, so that vecchio is
+// at every moment either the old file or the whole new one. False when that could not be done;
+// both files then stay as they were.
+bool sostituisciFile(const QString &nuovo, const QString &vecchio);
+
+// Reads a source; on failure errore holds the Italian text with the path.
+FileColonneLetto leggiOrigine(const QString &percorso, QString &errore,
+                              const OpzioniLetturaColonne &opzioni = {});
+
+// The single-column count as the trailer stores it; empty beyond 32 bits.
+std::optional<int32_t> colonneSingoleCoda(double colonneSingole);
+QString erroreColonneSingole();
+QString erroreScrittura(const QString &percorso);

@@ -1,0 +1,46 @@
+#include "checking/strumenti/UscitaStrumento.h"
+
+#include "checking/strumenti/FileStrumento.h"
+
+UscitaStrumento::UscitaStrumento(const QString &percorso) : m_percorso(percorso), m_scrittore(percorso) {}
+
+bool UscitaStrumento::apri(QString &errore)
+{
+    if (m_scrittore.apri())
+        return true;
+    errore = erroreScrittura(m_percorso);
+    return false;
+}
+
+EsitoStrumento UscitaStrumento::chiudi(CodaFileColonne coda, double colonneSingole)
+{
+    const std::optional<int32_t> singole = colonneSingoleCoda(colonneSingole);
+    if (!singole)
+        return fallisci(erroreColonneSingole());
+    coda.colonneSingole = *singole;
+    if (!m_scrittore.chiudi(coda))
+        return EsitoStrumento::fallito(erroreScrittura(m_percorso));
+    return {};
+}
+
+RisultatoStrumento UscitaStrumento::concludi(const CodaFileColonne &coda)
+{
+    RisultatoStrumento r{chiudi(coda, double(colonneSingole()))};
+    if (r.esito.completato()) {
+        r.record = record();
+        r.colonneSingole = colonneSingole();
+    }
+    return r;
+}
+
+EsitoStrumento UscitaStrumento::annulla()
+{
+    m_scrittore.scarta();
+    return EsitoStrumento::annullato();
+}
+
+EsitoStrumento UscitaStrumento::fallisci(const QString &errore)
+{
+    m_scrittore.scarta();
+    return EsitoStrumento::fallito(errore);
+}

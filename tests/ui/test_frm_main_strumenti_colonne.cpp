@@ -1,0 +1,216 @@
+#include "AlTermine.h"
+#include "AzioneModale.h"
+#include "CartellaProva.h"
+#include "FileProva.h"
+
+#include "core/CartellaDati.h"
+#include "core/Globali.h"
+#include "core/PrompterScriptato.h"
+#include "model/clsSistema.h"
+#include "ui/main/frmMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QTest>
+#include <QToolButton>
+
+using FileProva::colonna;
+
+namespace {
+
+class MainStrumentiColonne : public CartellaProva
+{
+protected:
+    MainStrumentiColonne()
+    {
+        gPathDefaultColonne = m_cartella.path() + '/';
+        gStatusForm = 2;
+        for (Colonna c : FileProva::integrale(11))
+            m_colonne.push_back(c);
+        m_colonne.push_back(colonna({11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+        m_coda = FileProva::codaProva(0x03FF03FF, 12);
+    }
+
+    // The system with the twelve columns in memory, nothing merged yet.
+    void colonneNelSistema()
+    {
+        clsSistema &s = finestra.sistema();
+        FileProva::scrivi(s.NomeFileColonne(), FileProva::byte(m_colonne, m_coda));
+        s.setColonneInMemoria(true);
+        s.setProspettoColonneNonAccorpate(12);
+        s.setProspettoColonneAccorpate(12);
+        s.setModificatoSviluppo(false);
+        finestra.AggiornaStato();
+    }
+    QAction *voce(const char *id) { return finestra.registro().azione(QString::fromLatin1(id)); }
+    QStringList temporanei() const
+    {
+        return QDir(cartellaDati()).entryList({QStringLiteral("~*.tmp")}, QDir::Files);
+    }
+    QStringList titoliFile() const
+    {
+        QStringList t;
+        for (const PrompterScriptato::Domanda &d : p.prompter.domande()) {
+            if (d.tipo == PrompterScriptato::Domanda::ApriFile ||
+                d.tipo == PrompterScriptato::Domanda::SalvaFile)
+                t << d.titolo;
+        }
+        return t;
+    }
+    std::vector<Colonna> m_colonne;
+    CodaFileColonne m_coda;
+    PrompterScriptatoInstallato p;
+    frmMain finestra;
+};
+
+} // namespace
+
+TEST_F(MainStrumentiColonne, MergingTheSystemReplacesItsColumnsAndCounts)
+{
+    colonneNelSistema();
+    clsSistema &s = finestra.sistema();
+    auto *acc = finestra.findChild<QToolButton *>(QStringLiteral("tbacc"));
+    ASSERT_NE(acc, nullptr);
+    EXPECT_TRUE(acc->isEnabled());
+    ASSERT_TRUE(voce("mnuGestioneAccorpamento")->isEnabled());
+    const QStringList prima = temporanei();
+    {
+        AzioneModale livello([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Return); });
+        AlTermine chiudi([](FinestraStrumento &f) { QTest::keyClick(&f, Qt::Key_Return); });
+        ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuGestioneAccorpamento")));
+    }
+    CodaFileColonne attesa = m_coda;
+    attesa.flagAccorpamento = 1;
+    EXPECT_EQ(FileProva::leggi(s.NomeFileColonne()),
+              FileProva::byte({colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), m_colonne.back()}, attesa));
+    EXPECT_EQ(s.ProspettoColonneAccorpate(), 2);
+    EXPECT_EQ(s.ProspettoColonneNonAccorpate(), 12);
+    EXPECT_EQ(temporanei(), prima);
+    // Merged once, the columns cannot be merged again; the toolbar button follows.
+    EXPECT_FALSE(voce("mnuGestioneAccorpamento")->isEnabled());
+    EXPECT_FALSE(acc->isEnabled());
+}
+
+TEST_F(MainStrumentiColonne, AMergeThatDoesNotCompleteLeavesTheSystemAsItWas)
+{
+    colonneNelSistema();
+    clsSistema &s = finestra.sistema();
+    const QByteArray colonne = FileProva::leggi(s.NomeFileColonne());
+    const QStringList prima = temporanei();
+    {
+        AzioneModale annulla([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuGestioneAccorpamento")));
+    }
+    // A file already merged is refused by the merge window.
+    CodaFileColonne accorpata = m_coda;
+    accorpata.flagAccorpamento = 1;
+    FileProva::scrivi(s.NomeFileColonne(), FileProva::byte(m_colonne, accorpata));
+    {
+        AzioneModale livello([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Return); });
+        ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuGestioneAccorpamento")));
+    }
+    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{"Errore!\nColonne già accorpate."});
+    EXPECT_EQ(FileProva::leggi(s.NomeFileColonne()), FileProva::byte(m_colonne, accorpata));
+    EXPECT_EQ(s.ProspettoColonneAccorpate(), 12);
+    EXPECT_EQ(s.ProspettoColonneNonAccorpate(), 12);
+    EXPECT_EQ(temporanei(), prima);
+    EXPECT_NE(colonne, QByteArray());
+}
+
+TEST_F(MainStrumentiColonne, MergingAPickedFileAsksBeforeReplacingIt)
+{
+    const QString origine = percorso("origine.Cvc");
+    const QString destinazione = percorso("accorpato.Cvc");
+    FileProva::scrivi(origine, FileProva::byte(m_colonne, m_coda));
+    FileProva::scrivi(destinazione, "vecchio");
+    for (Prompter::Risposta risposta : {Prompter::No, Prompter::Si}) {
+        p.prompter.azzera();
+        p.prompter.rispondiFile(origine);
+        p.prompter.rispondiFile(destinazione);
+        p.prompter.rispondiMessaggio(risposta);
+        AzioneModale livello([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Return); });
+        std::unique_ptr<AlTermine> chiudi;
+        if (risposta == Prompter::Si)
+            chiudi = std::make_unique<AlTermine>(
+                [](FinestraStrumento &f) { QTest::keyClick(&f, Qt::Key_Return); });
+        ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuStrumentiGestioneAccorpamento")));
+        EXPECT_EQ(titoliFile(),
+                  QStringList({"Selezionare il file colonne...", "Selezionare il file colonne..."}));
+        EXPECT_EQ(p.prompter.testiMessaggi(),
+                  QStringList{QStringLiteral("Sostituire il file <") + destinazione + QStringLiteral("> ?")});
+        const QByteArray scritto = FileProva::leggi(destinazione);
+        EXPECT_EQ(scritto == "vecchio", risposta == Prompter::No);
+        EXPECT_EQ(scritto.size() == (2 + 3) * 4, risposta == Prompter::Si);
+    }
+}
+
+TEST_F(MainStrumentiColonne, TheComparisonCommandsPassTheirGuarantee)
+{
+    const QString memoria = percorso("memoria.Cvc");
+    FileProva::scrivi(memoria, FileProva::byte({m_colonne.front()}, m_coda));
+    const QString disco = percorso("disco.Cvc");
+    FileProva::scrivi(disco, FileProva::byte(m_colonne, m_coda));
+    for (int i = 0; i < 4; ++i) {
+        QFile::remove(percorso("scoperte.Cvc"));
+        p.prompter.azzera();
+        p.prompter.rispondiFile(memoria);
+        p.prompter.rispondiFile(disco);
+        p.prompter.rispondiFile(percorso("scoperte.Cvc"));
+        QString titolo;
+        {
+            AlTermine chiudi([&titolo](FinestraStrumento &f) {
+                titolo = f.windowTitle();
+                QTest::keyClick(&f, Qt::Key_Escape);
+            });
+            ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuStrumentiConfrontaGar%1").arg(i)));
+        }
+        EXPECT_EQ(titolo, QStringLiteral("Confronto colonne a garanzia %1 terminato.").arg(10 - i));
+        EXPECT_EQ(titoliFile(),
+                  QStringList({"Selezionare il file in MEMORIA...", "Selezionare il file da DISCO...",
+                               "Selezionare il file per le colonne SCOPERTE..."}));
+    }
+    // A picker left empty ends the command at once.
+    p.prompter.azzera();
+    p.prompter.rispondiFile(memoria);
+    ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuStrumentiConfrontaGar0")));
+    EXPECT_EQ(titoliFile().size(), 2);
+}
+
+TEST_F(MainStrumentiColonne, JoiningShufflingAndFixedNumbersRunFromTheToolsMenu)
+{
+    const QString origine = percorso("origine.Cvc");
+    FileProva::scrivi(origine, FileProva::byte(m_colonne, m_coda));
+
+    p.prompter.rispondiFileMultipli({origine, origine});
+    p.prompter.rispondiFile(percorso("somma.Cvc"));
+    {
+        AzioneModale seleziona([](QDialog &d) {
+            QTest::mouseClick(figlio<QPushButton>(d, "cmdAggiungi"), Qt::LeftButton);
+            QTest::mouseClick(figlio<QPushButton>(d, "cmdSomma"), Qt::LeftButton);
+        });
+        AlTermine chiudi([](FinestraStrumento &f) { QTest::keyClick(&f, Qt::Key_Return); });
+        ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuStrumentiSommaCol1")));
+    }
+    EXPECT_EQ(titoliFile(), QStringList{"Selezionare il file di destinazione..."});
+    EXPECT_EQ(FileProva::leggi(percorso("somma.Cvc")).size(), (12 + 3) * 4) << "identical columns dropped";
+
+    p.prompter.azzera();
+    p.prompter.rispondiFile(origine);
+    p.prompter.rispondiFile(percorso("mischiato.Cvc"));
+    {
+        AlTermine chiudi([](FinestraStrumento &f) { QTest::keyClick(&f, Qt::Key_Return); });
+        ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuStrumentiMischia")));
+    }
+    EXPECT_EQ(titoliFile(), QStringList({"Selezionare il file da mischiare...",
+                                         "Selezionare il file destinazione mischiato..."}));
+    EXPECT_EQ(FileProva::leggi(percorso("mischiato.Cvc")).right(12), FileProva::leggi(origine).right(12));
+
+    QString titolo;
+    AzioneModale fisse([&titolo](QDialog &d) {
+        titolo = d.windowTitle();
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuStrumentiAggiungi")));
+    EXPECT_EQ(titolo, QStringLiteral("Aggiungi Fisse"));
+}
