@@ -3,6 +3,7 @@
 #include "core/Globali.h"
 #include "core/NomiNumeri.h"
 #include "core/Tabelle.h"
+#include "core/mkzFunzioniGeneriche.h"
 #include "model/clsDati.h"
 #include "print/preview/DataReport.h"
 #include "print/preview/NumeroReport.h"
@@ -17,17 +18,6 @@ QString cifre(int64_t n)
     return QString::number(n);
 }
 
-// VB's Trim: blanks only, line breaks stay.
-QString senzaBlanchi(QString testo)
-{
-    while (testo.endsWith(QLatin1Char(' ')))
-        testo.chop(1);
-    qsizetype i = 0;
-    while (i < testo.size() && testo.at(i) == QLatin1Char(' '))
-        ++i;
-    return testo.mid(i);
-}
-
 bool presente(int parola1, int parola2, int numero)
 {
     const int parola = numero <= 10 ? parola1 : parola2;
@@ -38,7 +28,7 @@ QString rigaNumerone(QString testo, int numerone)
 {
     if (numerone <= 0)
         return testo;
-    return senzaBlanchi(testo) + CrLf + QStringLiteral("NUMERONE : ") + cifre(numerone);
+    return senzaBlanchiEsterni(testo) + CrLf + QStringLiteral("NUMERONE : ") + cifre(numerone);
 }
 
 } // namespace
@@ -148,7 +138,7 @@ QString NumeriGiocata(int parola1, int parola2, int numerone)
         if (presente(parola1, parola2, n))
             numeri += cifre(n) + QLatin1Char(' ');
     }
-    return rigaNumerone(senzaBlanchi(numeri), numerone);
+    return rigaNumerone(senzaBlanchiEsterni(numeri), numerone);
 }
 
 StatiNumeri StatiDaParole(int parola1, int parola2)
@@ -194,9 +184,7 @@ QString PesiPicchetto(const StatiNumeri &pronostico, int32_t picchetto)
             t += cifre(n) + QLatin1Char(':') + cifre(gDati.PicchettoValore(picchetto, n)) +
                  QStringLiteral("  ");
     }
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t;
+    return senzaBlanchiEsterni(t);
 }
 
 QString IntestazioneCedola(int32_t sistema, int32_t copia, int32_t quote)

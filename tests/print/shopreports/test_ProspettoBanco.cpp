@@ -1,5 +1,5 @@
+#include "../RegistrazioniAttese.h"
 #include "NegozioProva.h"
-#include "RegistrazioniAttese.h"
 
 #include "print/shopreports/StampaProspettoBanco.h"
 
@@ -86,5 +86,5 @@ TEST(ProspettoBanco, AGenerationMatchesItsRecordedPages)
     const QString ottenuto =
         registrazione(p.costruisci([&](DatiAnteprima &a) { StampaProspettoBanco(a, banco, g); }));
     gDati.setConcorsoNumero(QString());
-    confrontaAtteso(QStringLiteral("banco_prospetto"), ottenuto);
+    confrontaAtteso(QStringLiteral(CV_SHOPREPORTS_DATA "/banco_prospetto/expected.txt"), ottenuto);
 }

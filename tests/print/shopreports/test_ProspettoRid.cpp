@@ -1,6 +1,6 @@
 #include "../FileColonneProva.h"
+#include "../RegistrazioniAttese.h"
 #include "NegozioProva.h"
-#include "RegistrazioniAttese.h"
 
 #include "core/PrompterScriptato.h"
 #include "print/preview/GeneraDocumento.h"
@@ -49,7 +49,8 @@ TEST(ProspettoRid, ABareSystemMatchesItsRecordedPages)
     AnteprimaNegozio p;
     RidProva rid;
     MatriciProva matrici;
-    confrontaAtteso(QStringLiteral("rid_nudo"), costruisci(p, rid, matrici, false));
+    confrontaAtteso(QStringLiteral(CV_SHOPREPORTS_DATA "/rid_nudo/expected.txt"),
+                    costruisci(p, rid, matrici, false));
 }
 
 TEST(ProspettoRid, ASystemWithEveryBlockMatchesItsRecordedPages)
@@ -60,7 +61,7 @@ TEST(ProspettoRid, ASystemWithEveryBlockMatchesItsRecordedPages)
     ogniBlocco(rid, matrici);
     const QString ottenuto = costruisci(p, rid, matrici, false);
     gDati.setConcorsoNumero(QString());
-    confrontaAtteso(QStringLiteral("rid_ogni_blocco"), ottenuto);
+    confrontaAtteso(QStringLiteral(CV_SHOPREPORTS_DATA "/rid_ogni_blocco/expected.txt"), ottenuto);
 }
 
 // Profile 2 lists the columns after "COLONNE DEL SISTEMA"; with keep-whole on, no table of the
@@ -78,8 +79,8 @@ TEST(ProspettoRid, TheColumnsFollowOnProfileTwoWithAndWithoutKeepWhole)
     for (const bool intere : {true, false}) {
         AnteprimaNegozio p(2);
         gTabelleIntere[2] = intere;
-        confrontaAtteso(intere ? QStringLiteral("rid_colonne_intere")
-                               : QStringLiteral("rid_colonne_spezzate"),
+        confrontaAtteso(intere ? QStringLiteral(CV_SHOPREPORTS_DATA "/rid_colonne_intere/expected.txt")
+                               : QStringLiteral(CV_SHOPREPORTS_DATA "/rid_colonne_spezzate/expected.txt"),
                         costruisci(p, rid, matrici, true));
     }
 }

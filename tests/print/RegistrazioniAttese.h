@@ -6,11 +6,10 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-// Compares a recorded document with tests/print/shopreports/data/<caso>/expected.txt, checked
+// Compares a recorded document with the file of its case (<data>/<case>/expected.txt), checked
 // by eye once: CV_AGGIORNA_ATTESI=1 writes it anew after an intended change of layout.
-inline void confrontaAtteso(const QString &caso, const QString &ottenuto)
+inline void confrontaAtteso(const QString &percorso, const QString &ottenuto)
 {
-    const QString percorso = QStringLiteral(CV_SHOPREPORTS_DATA "/") + caso + QStringLiteral("/expected.txt");
     if (qEnvironmentVariableIsSet("CV_AGGIORNA_ATTESI")) {
         QDir().mkpath(QFileInfo(percorso).path());
         QFile f(percorso);
@@ -19,5 +18,5 @@ inline void confrontaAtteso(const QString &caso, const QString &ottenuto)
     }
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
-    EXPECT_EQ(ottenuto.toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << caso.toStdString();
+    EXPECT_EQ(ottenuto.toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << percorso.toStdString();
 }
