@@ -6,6 +6,8 @@
 #include "engine/sorgenti/SviluppoIntegrale.h"
 #include "model/clsSistema.h"
 
+#include "ValutatoreRiferimento.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -183,13 +186,46 @@ std::function<std::vector<Colonna>()> storicoDi(const std::vector<Colonna> &estr
     return estrazioniStorico;
 }
 
+// The plain evaluator of the tests, run once in the same process on every step-th candidate of
+// the development: the seconds it would take on `candidati` of them, so that the ratio beside
+// the program's time holds on a busy machine.
+double secondiRiferimento(const clsSistema &s, const std::vector<Colonna> &estrazioni, int64_t candidati,
+                          int64_t passo)
+{
+    const PronosticoSviluppo p = PronosticoSviluppo::daSistema(s);
+    int64_t visti = 0, provati = 0;
+    const auto inizio = std::chrono::steady_clock::now();
+    sviluppoIntegrale(
+        p,
+        [&](const ColonnaInEsame &c) {
+            if (visti++ % passo != 0)
+                return;
+            ++provati;
+            benchmark::DoNotOptimize(accettaRiferimento(
+                s, std::vector<int>(c.numeri.begin(), c.numeri.begin() + c.giocata), estrazioni));
+        },
+        [] { return true; });
+    const double tempo = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    return tempo * double(candidati) / double(std::max<int64_t>(provati, 1));
+}
+
+void confronta(benchmark::State &state, double secondiProgramma, double secondiRiferimento)
+{
+    const double perVolta =
+        secondiProgramma / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["riferimento_s"] = secondiRiferimento;
+    state.counters["rapporto"] = perVolta > 0 ? secondiRiferimento / perVolta : 0;
+}
+
 void sviluppaIntegrale(
     benchmark::State &state, clsSistema &s,
     std::function<std::vector<Colonna>()> caricaEstrazioni = [] { return std::vector<Colonna>{}; })
 {
     const PronosticoSviluppo p = PronosticoSviluppo::daSistema(s);
     int64_t accettate = 0;
+    double tempo = 0;
     for (auto _ : state) {
+        const auto inizio = std::chrono::steady_clock::now();
         PreparaCondizioni preparazione;
         preparazione.caricaEstrazioni = caricaEstrazioni;
         preparazione.candidatiPrevisti = p.integrali;
@@ -200,7 +236,9 @@ void sviluppaIntegrale(
         sviluppoIntegrale(
             p, [&](const ColonnaInEsame &c) { accettate += v.verifica(c) ? 1 : 0; }, [] { return true; });
         benchmark::DoNotOptimize(accettate);
+        tempo += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     }
+    confronta(state, tempo, secondiRiferimento(s, caricaEstrazioni(), p.integrali, 16));
     state.counters["accettate"] = double(accettate);
     state.counters["candidati/s"] =
         benchmark::Counter(p.integrali * double(state.iterations()), benchmark::Counter::kIsRate);
@@ -232,23 +270,32 @@ void IntegraleQuadriPieni(benchmark::State &state)
 }
 
 // Every score accepted, so that every candidate is scored against all of 30,000 draws, read
-// from the archive's history as the program reads them at each run.
+// from the archive's history as the program reads them at each run. A board accepting every
+// score outright is never scored at all, so ten points (a candidate equal to a draw) pass as
+// a miss, and the recovery bound takes any number of them.
 void IntegraleFiltroArchivio(benchmark::State &state)
 {
     auto s = nuovoSistema();
-    s->setCondAndFiltroArchivioPunti(0x7FF);
+    s->setCondAndFiltroArchivioPunti(0x3FF);
+    s->setCondAndFiltroArchivioRecuperi(0x400);
+    s->setCondAndRecuperiMax(0, 30000);
     sviluppaIntegrale(state, *s, storicoDi(estrazioniCasuali(30000)));
 }
 
 void stima(benchmark::State &state, clsSistema &s, const std::vector<Colonna> &estrazioni)
 {
     PannelloElaborazione muto;
+    double tempo = 0;
     for (auto _ : state) {
+        const auto inizio = std::chrono::steady_clock::now();
         MotoreSviluppo m(s, 0, muto);
         m.caricaEstrazioni = [&] { return estrazioni; };
         m.esegui();
         benchmark::DoNotOptimize(s.PrevisioneColonneCondizionate());
+        tempo += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     }
+    // The estimate samples 20,000 candidates: the plain evaluator on as many.
+    confronta(state, tempo, secondiRiferimento(s, estrazioni, 20000, 16));
 }
 
 void StimaTuttiITipi(benchmark::State &state)

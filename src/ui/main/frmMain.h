@@ -87,6 +87,7 @@ private:
     void collegaCondizioniAnd(Finestre &finestre);
     void collegaCondizioniFiltro(Finestre &finestre);
     void collegaProspetto();
+    void collegaAggiornamento(Finestre &finestre);
     void collegaMatrici(Finestre &finestre);
     void collegaSchedine(Finestre &finestre);
     void collegaStrumentiColonne();

@@ -39,6 +39,7 @@ void frmMain::collegaComandi()
     // Each part of the program lends its windows here.
     collegaCondizioniAnd(f);
     collegaCondizioniFiltro(f);
+    collegaAggiornamento(f);
     collegaMatrici(f);
     collegaSchedine(f);
     collegaArchivio(f);
