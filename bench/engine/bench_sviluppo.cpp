@@ -1,5 +1,4 @@
-#include "core/Casuale.h"
-#include "core/Globali.h"
+#include "SistemiBench.h"
 #include "engine/MotoreSviluppo.h"
 #include "engine/condizioni/EstrazioniStorico.h"
 #include "engine/condizioni/PreparaCondizioni.h"
@@ -7,11 +6,6 @@
 #include "model/clsSistema.h"
 
 #include "ValutatoreRiferimento.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -21,28 +15,9 @@
 
 namespace {
 
-// Systems write their column file in the data folder: keep it away from the user's.
-const QTemporaryDir &cartella()
-{
-    static QTemporaryDir dir;
-    static const bool impostata = qputenv("CORVALINDO_HOME", dir.path().toLocal8Bit());
-    (void)impostata;
-    return dir;
-}
-
-constexpr int32_t tutti = 0x7FFF;
-
-Colonna colonnaCasuale(Casuale &c, int quanti)
-{
-    Colonna col = 0;
-    while (quantiNumeri(col) < quanti)
-        col |= bitNumero(c.scelta(20));
-    return col;
-}
-
 std::unique_ptr<clsSistema> nuovoSistema()
 {
-    cartella();
+    cartellaBench();
     auto s = std::make_unique<clsSistema>();
     s->setGiocata(10);
     for (int n = 1; n <= 20; ++n)
@@ -53,19 +28,19 @@ std::unique_ptr<clsSistema> nuovoSistema()
 // Every AND kind in force, each accepting everything a column can show.
 void tuttiITipiPermissivi(clsSistema &s)
 {
-    s.setCondAndPariPunti(tutti);
-    s.setCondAndDispariPunti(tutti);
-    s.setCondAndPariPuntiCons(tutti);
-    s.setCondAndDispariPuntiCons(tutti);
-    s.setCondAndIMetaPunti(tutti);
-    s.setCondAndIIMetaPunti(tutti);
-    s.setCondAndConsecutivitaPunti(tutti);
-    s.setCondAndInterruzioniPunti(tutti);
-    s.setCondAndParalleliPunti(tutti);
-    s.setCondAndSimmetriePunti(tutti);
-    s.setCondAndParSimPunti(tutti);
+    s.setCondAndPariPunti(tuttiIPunti);
+    s.setCondAndDispariPunti(tuttiIPunti);
+    s.setCondAndPariPuntiCons(tuttiIPunti);
+    s.setCondAndDispariPuntiCons(tuttiIPunti);
+    s.setCondAndIMetaPunti(tuttiIPunti);
+    s.setCondAndIIMetaPunti(tuttiIPunti);
+    s.setCondAndConsecutivitaPunti(tuttiIPunti);
+    s.setCondAndInterruzioniPunti(tuttiIPunti);
+    s.setCondAndParalleliPunti(tuttiIPunti);
+    s.setCondAndSimmetriePunti(tuttiIPunti);
+    s.setCondAndParSimPunti(tuttiIPunti);
     for (int d = 2; d <= 10; ++d)
-        s.setCondAndRestiPunti(d, tutti);
+        s.setCondAndRestiPunti(d, tuttiIPunti);
     s.setCondAndSommaNumeriPuntiMin(0, 1);
     s.setCondAndSommaNumeriPuntiMax(0, 1000);
     for (int q = 1; q <= 3; ++q) {
@@ -77,7 +52,7 @@ void tuttiITipiPermissivi(clsSistema &s)
         s.setCondAndPresenzeSuPuntiMax(p, 20);
         s.setCondAndPosizionePD(p, p % 2 + 1);
         s.setCondAndPosizionePDRecupero(p, 1);
-        s.setCondAndSequelePunti(p, tutti);
+        s.setCondAndSequelePunti(p, tuttiIPunti);
     }
     s.setCondAndRecuperiMax(0, 20);
     s.setCondAndDistanzeClassichePuntiMin(2, 0);
@@ -87,19 +62,19 @@ void tuttiITipiPermissivi(clsSistema &s)
         s.setCondAndDistanzeTraPuntiMax(p, 20);
     s.setCondAndDistanzeEsatteDa(1, 1);
     s.setCondAndDistanzeEsatteA(1, 3);
-    s.setCondAndDistanzeEsattePunti(1, tutti);
-    s.setCondAndDistanzeInterruzioniPunti(tutti);
+    s.setCondAndDistanzeEsattePunti(1, tuttiIPunti);
+    s.setCondAndDistanzeInterruzioniPunti(tuttiIPunti);
     s.setCondAndBaricentroPuntiMin(0, 1);
     s.setCondAndBaricentroPuntiMax(0, 20);
     s.setCondAndBaricentroCampo(1, 0xFFFF ^ 4);
     s.setCondAndBaricentroPuntiMin(1, 1);
     s.setCondAndBaricentroPuntiMax(1, 20);
-    s.setCondAndVorticeDPunti(tutti);
-    s.setCondAndVorticeDBracciPunti(tutti);
-    s.setCondAndVorticeIPunti(tutti);
-    s.setCondAndVorticeIBracciPunti(tutti);
-    s.setCondAndSommaCifraPunti(tutti);
-    s.setCondAndFiltroArchivioPunti(tutti);
+    s.setCondAndVorticeDPunti(tuttiIPunti);
+    s.setCondAndVorticeDBracciPunti(tuttiIPunti);
+    s.setCondAndVorticeIPunti(tuttiIPunti);
+    s.setCondAndVorticeIBracciPunti(tuttiIPunti);
+    s.setCondAndSommaCifraPunti(tuttiIPunti);
+    s.setCondAndFiltroArchivioPunti(tuttiIPunti);
     Casuale c;
     c.riavvia(-7);
     for (int i = 1; i <= 10; ++i) {
@@ -114,75 +89,14 @@ void tuttiITipiPermissivi(clsSistema &s)
 // A 1,000-column AND board and five 1,000-column LINK boards, every column evaluated in full.
 void quadriPieni(clsSistema &s)
 {
-    Casuale c;
-    c.riavvia(-11);
-    for (int i = 1; i <= 1000; ++i) {
-        const Colonna f = colonnaCasuale(c, 10);
-        s.setCondAndFiltro(i, 1, primaParola(f));
-        s.setCondAndFiltro(i, 2, secondaParola(f));
-        s.setCondAndFiltroPunti(i, tutti);
-    }
-    for (int k = 1; k <= 5; ++k) {
-        for (int i = 1; i <= 1000; ++i) {
-            const Colonna f = colonnaCasuale(c, 10);
-            s.setCondLinkFiltro(k, i, 1, primaParola(f));
-            s.setCondLinkFiltro(k, i, 2, secondaParola(f));
-            s.setCondLinkFiltroPunti(k, i, tutti);
-        }
-        s.setCondLinkMin(k, 0);
-        s.setCondLinkMax(k, 1000);
-    }
-    s.setCondLinkCrosslink(1 << 5);
-}
-
-// Every board full: 10,000 AND filter columns and fifteen LINK boards of 1,000.
-void quadriMassimi(clsSistema &s)
-{
-    Casuale c;
-    c.riavvia(-13);
-    for (int i = 1; i <= 10000; ++i) {
-        const Colonna f = colonnaCasuale(c, 10);
-        s.setCondAndFiltro(i, 1, primaParola(f));
-        s.setCondAndFiltro(i, 2, secondaParola(f));
-        s.setCondAndFiltroPunti(i, tutti);
-    }
-    for (int k = 1; k <= 15; ++k) {
-        for (int i = 1; i <= 1000; ++i) {
-            const Colonna f = colonnaCasuale(c, 10);
-            s.setCondLinkFiltro(k, i, 1, primaParola(f));
-            s.setCondLinkFiltro(k, i, 2, secondaParola(f));
-            s.setCondLinkFiltroPunti(k, i, tutti);
-        }
-        s.setCondLinkMax(k, 1000);
-    }
-    s.setCondLinkCrosslink(1 << 15);
-}
-
-std::vector<Colonna> estrazioniCasuali(int quante)
-{
-    Casuale c;
-    c.riavvia(-3);
-    std::vector<Colonna> e;
-    for (int i = 0; i < quante; ++i)
-        e.push_back(colonnaCasuale(c, 10));
-    return e;
+    quadriFiltro(s, 1000, 5, -11);
 }
 
 // The program's own reading of the draws, from a history of that many draws in the archive
 // folder.
 std::function<std::vector<Colonna>()> storicoDi(const std::vector<Colonna> &estrazioni)
 {
-    gArchivioPath = cartella().path();
-    QFile storico(QDir(gArchivioPath).filePath(QStringLiteral("Storico.dat")));
-    if (storico.open(QIODevice::WriteOnly)) {
-        // The oldest draw first, as the archive writes them.
-        for (auto e = estrazioni.rbegin(); e != estrazioni.rend(); ++e) {
-            QByteArray record(36, '\0');
-            qToLittleEndian(primaParola(*e), record.data());
-            qToLittleEndian(secondaParola(*e), record.data() + 2);
-            storico.write(record);
-        }
-    }
+    scriviStoricoBench(estrazioni);
     return estrazioniStorico;
 }
 

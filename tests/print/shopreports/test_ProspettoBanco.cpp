@@ -1,4 +1,4 @@
-#include "../RegistrazioniAttese.h"
+#include "../RegistrazioneAttesa.h"
 #include "NegozioProva.h"
 
 #include "print/shopreports/StampaProspettoBanco.h"
@@ -86,5 +86,5 @@ TEST(ProspettoBanco, AGenerationMatchesItsRecordedPages)
     const QString ottenuto =
         registrazione(p.costruisci([&](DatiAnteprima &a) { StampaProspettoBanco(a, banco, g); }));
     gDati.setConcorsoNumero(QString());
-    confrontaAtteso(QStringLiteral(CV_SHOPREPORTS_DATA "/banco_prospetto/expected.txt"), ottenuto);
+    confrontaConAttesa(ottenuto, QStringLiteral(CV_SHOPREPORTS_DATA "/banco_prospetto/expected.txt"));
 }

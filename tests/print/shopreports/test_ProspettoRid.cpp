@@ -1,5 +1,5 @@
 #include "../FileColonneProva.h"
-#include "../RegistrazioniAttese.h"
+#include "../RegistrazioneAttesa.h"
 #include "NegozioProva.h"
 
 #include "core/PrompterScriptato.h"
@@ -49,8 +49,8 @@ TEST(ProspettoRid, ABareSystemMatchesItsRecordedPages)
     AnteprimaNegozio p;
     RidProva rid;
     MatriciProva matrici;
-    confrontaAtteso(QStringLiteral(CV_SHOPREPORTS_DATA "/rid_nudo/expected.txt"),
-                    costruisci(p, rid, matrici, false));
+    confrontaConAttesa(costruisci(p, rid, matrici, false),
+                       QStringLiteral(CV_SHOPREPORTS_DATA "/rid_nudo/expected.txt"));
 }
 
 TEST(ProspettoRid, ASystemWithEveryBlockMatchesItsRecordedPages)
@@ -61,7 +61,7 @@ TEST(ProspettoRid, ASystemWithEveryBlockMatchesItsRecordedPages)
     ogniBlocco(rid, matrici);
     const QString ottenuto = costruisci(p, rid, matrici, false);
     gDati.setConcorsoNumero(QString());
-    confrontaAtteso(QStringLiteral(CV_SHOPREPORTS_DATA "/rid_ogni_blocco/expected.txt"), ottenuto);
+    confrontaConAttesa(ottenuto, QStringLiteral(CV_SHOPREPORTS_DATA "/rid_ogni_blocco/expected.txt"));
 }
 
 // Profile 2 lists the columns after "COLONNE DEL SISTEMA"; with keep-whole on, no table of the
@@ -79,9 +79,9 @@ TEST(ProspettoRid, TheColumnsFollowOnProfileTwoWithAndWithoutKeepWhole)
     for (const bool intere : {true, false}) {
         AnteprimaNegozio p(2);
         gTabelleIntere[2] = intere;
-        confrontaAtteso(intere ? QStringLiteral(CV_SHOPREPORTS_DATA "/rid_colonne_intere/expected.txt")
-                               : QStringLiteral(CV_SHOPREPORTS_DATA "/rid_colonne_spezzate/expected.txt"),
-                        costruisci(p, rid, matrici, true));
+        confrontaConAttesa(costruisci(p, rid, matrici, true),
+                           intere ? QStringLiteral(CV_SHOPREPORTS_DATA "/rid_colonne_intere/expected.txt")
+                                  : QStringLiteral(CV_SHOPREPORTS_DATA "/rid_colonne_spezzate/expected.txt"));
     }
 }
 

@@ -1,5 +1,5 @@
 #include "../FileColonneProva.h"
-#include "../RegistrazioniAttese.h"
+#include "../RegistrazioneAttesa.h"
 #include "SistemiProva.h"
 #include "TabelleRegistrate.h"
 
@@ -282,6 +282,6 @@ TEST(ProspettoSistema, ReportWithEverySectionMatchesItsRecordedPages)
     p.sistema.setCommento(QStringLiteral("Sistema di prova"));
     p.sistema.setUmore(1);
     p.sistema.setModificatoSviluppo(false);
-    confrontaAtteso(QStringLiteral(CV_SYSREPORT_DATA "/ogni_sezione/expected.txt"),
-                    registrazione(p.costruisci()));
+    confrontaConAttesa(registrazione(p.costruisci()),
+                       QStringLiteral(CV_SYSREPORT_DATA "/ogni_sezione/expected.txt"));
 }

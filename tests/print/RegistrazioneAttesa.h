@@ -6,9 +6,9 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-// Compares a recorded document with the file of its case (<data>/<case>/expected.txt), checked
-// by eye once: CV_AGGIORNA_ATTESI=1 writes it anew after an intended change of layout.
-inline void confrontaAtteso(const QString &percorso, const QString &ottenuto)
+// Compares a recorded document with the one checked by eye and kept in percorso;
+// CV_AGGIORNA_ATTESI=1 writes it anew after an intended change of layout.
+inline void confrontaConAttesa(const QString &ottenuto, const QString &percorso)
 {
     if (qEnvironmentVariableIsSet("CV_AGGIORNA_ATTESI")) {
         QDir().mkpath(QFileInfo(percorso).path());
@@ -18,5 +18,5 @@ inline void confrontaAtteso(const QString &percorso, const QString &ottenuto)
     }
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
-    EXPECT_EQ(ottenuto.toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << percorso.toStdString();
+    EXPECT_EQ(ottenuto.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }
