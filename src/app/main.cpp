@@ -1,4 +1,5 @@
 #include "app/AmbienteProgramma.h"
+#include "app/reportnegozio/RegistraReportNegozio.h"
 #include "core/CartellaDati.h"
 #include "core/Localizzazione.h"
 #include "core/MemoriaProcesso.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
 
     const QString rigaDiComando = mkzRigaDiComando(QCoreApplication::arguments());
     CaricaDatiSettimanali();
+    registraReportNegozio();
     frmMain finestra;
     finestra.show();
     if (rigaDiComando.isEmpty())

@@ -20,7 +20,8 @@ void ApriReport(VPDocumento &vp, int32_t p)
         return;
     vp.setStilePagina(VP::PaginaConRighe);
     vp.setTableBorder(VP::BordoGriglia);
-    StampaIntestazione(vp, gIntestazioneTesto[size_t(p)], gTabelleIntere[size_t(p)]);
+    if (profiloValido(p))
+        StampaIntestazione(vp, gIntestazioneTesto[size_t(p)], gTabelleIntere[size_t(p)]);
     StampaDatiProspetto(vp, p);
 }
 

@@ -3,7 +3,6 @@
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
 #include "core/forms/PuntatoreOccupato.h"
-#include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "print/preview/BlocchiReport.h"
 #include "print/preview/DataReport.h"
@@ -53,15 +52,6 @@ QString nomeSistema(const DatiAnteprima &a)
     return a.Sistema ? a.Sistema->NomeSistema() : QString();
 }
 
-// "Concorso " and the next contest with its date written long, or nothing without a contest.
-QString concorso()
-{
-    if (gDati.ConcorsoNumero().isEmpty())
-        return {};
-    return QStringLiteral("Concorso ") + gDati.ConcorsoNumero() + QStringLiteral(" di ") +
-           DataConcorsoLunga(gDati.ConcorsoData());
-}
-
 RigaDocumento numerata(const QString &titolo, CostruttoreReport costruttore, bool conColonne = false)
 {
     RigaDocumento r;
@@ -105,7 +95,7 @@ RigaDocumento profiloReport(const DatiAnteprima &a)
     case 17: {
         RigaDocumento r;
         r.passi = 1;
-        r.intestazione = prospetto + a.NomeDocumento + QStringLiteral("||") + concorso();
+        r.intestazione = prospetto + a.NomeDocumento + QStringLiteral("||") + LineaConcorso();
         r.costruttore = a.CruciverbaFigura == 1 ? C::ProspettoCruciverba : C::ProspettoFigura;
         return r;
     }
@@ -129,7 +119,7 @@ RigaDocumento profiloColonne(const DatiAnteprima &a)
     r.costruttore = CostruttoreReport::ColonneCruciverba;
     r.conTotalePagine = true;
     const QString titolo = QStringLiteral("Colonne sistema: ") + a.NomeDocumento + QStringLiteral("||");
-    const QString c = concorso();
+    const QString c = LineaConcorso();
     r.intestazione = titolo + c;
     r.intestazioneSeconda = c.isEmpty() ? titolo + Pagina : r.intestazione + QLatin1Char(' ') + Pagina;
     return r;

@@ -16,7 +16,7 @@ const QString Sorgente = QStringLiteral("StampaTabulato");
 }
 
 void stampa(const QString &NomeFile, VPDocumento &vp, bool conCoda, int32_t numeroneDato, int32_t a,
-            int32_t b, float s, int32_t stile, bool intere)
+            int32_t b, float s, int32_t stile, bool intere, bool avvisa = true)
 {
     try {
         OpzioniLetturaColonne opzioni;
@@ -40,8 +40,9 @@ void stampa(const QString &NomeFile, VPDocumento &vp, bool conCoda, int32_t nume
             },
             a, b, s, stile, intere);
     } catch (const ErroreNumerato &x) {
-        Prompter::get().messaggio(x.descrizione(), Prompter::SoloOk, Prompter::Critico,
-                                  QStringLiteral("Errore!"));
+        if (avvisa)
+            Prompter::get().messaggio(x.descrizione(), Prompter::SoloOk, Prompter::Critico,
+                                      QStringLiteral("Errore!"));
     }
 }
 
@@ -117,9 +118,11 @@ QString TestoColonna(uint16_t parola1, uint16_t parola2)
 }
 
 void StampaTabulato(const QString &NomeFile, VPDocumento &vp, int32_t ColonnePerSchedina,
-                    int32_t SchedinaPerRiga, float FontSize, int32_t TabelleStile, bool tabelleIntere)
+                    int32_t SchedinaPerRiga, float FontSize, int32_t TabelleStile, bool tabelleIntere,
+                    bool avvisa)
 {
-    stampa(NomeFile, vp, true, 0, ColonnePerSchedina, SchedinaPerRiga, FontSize, TabelleStile, tabelleIntere);
+    stampa(NomeFile, vp, true, 0, ColonnePerSchedina, SchedinaPerRiga, FontSize, TabelleStile, tabelleIntere,
+           avvisa);
 }
 
 void StampaTabulatoCruciverba(int32_t Numerone, const QString &NomeFile, VPDocumento &vp,

@@ -23,8 +23,10 @@ void StampaTabelleColonne(VPDocumento &vp, qint64 N, const std::function<QString
 QString TestoColonna(uint16_t parola1, uint16_t parola2);
 
 // An ordinary column file: the columns, two records skipped, then the trailer with the Numerone.
+// avvisa false keeps a reading failure silent (a pass that only counts the pages).
 void StampaTabulato(const QString &NomeFile, VPDocumento &vp, int32_t ColonnePerSchedina,
-                    int32_t SchedinaPerRiga, float FontSize, int32_t TabelleStile, bool tabelleIntere);
+                    int32_t SchedinaPerRiga, float FontSize, int32_t TabelleStile, bool tabelleIntere,
+                    bool avvisa = true);
 // A crossword work file: bare column records, the Numerone given (0 = none).
 void StampaTabulatoCruciverba(int32_t Numerone, const QString &NomeFile, VPDocumento &vp,
                               int32_t ColonnePerSchedina, int32_t SchedinaPerRiga, float FontSize,

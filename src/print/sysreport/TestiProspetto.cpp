@@ -58,11 +58,6 @@ QString testoGaranzia(const clsSistema &s)
 
 } // namespace
 
-QString NumeroProspetto(double valore, int decimali)
-{
-    return QLocale().toString(valore, 'f', std::clamp(decimali, 0, 15));
-}
-
 QString LetteraLivello(int32_t livello)
 {
     if (livello < 0 || livello > clsSistema::LivelloMassimo)

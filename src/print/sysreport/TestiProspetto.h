@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/preview/NumeroReport.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,8 +12,6 @@ class clsSistema;
 // settings at the moment it is asked for. Numbers go through QLocale(); counts and indices
 // inside a label are plain digits.
 
-// A number with that many decimals and the locale's digit grouping ("184.756", "12,50").
-QString NumeroProspetto(double valore, int decimali);
 // "A" for level 0 up to "Z" for level 25; nothing for a level outside them.
 QString LetteraLivello(int32_t livello);
 // "3-7": the two bounds of a range as plain digits.
