@@ -1,5 +1,6 @@
 #include "app/AmbienteProgramma.h"
 
+#include "archive/forms/frmArchivioCrea.h"
 #include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
@@ -90,4 +91,10 @@ void AmbienteProgramma::installaMatrici(const QString &cartellaMatrici)
 void AmbienteProgramma::scriviArchivioCreato(bool creato)
 {
     mkzRegistroScriviNumero(gChiaveRegistro, QStringLiteral("ArchivioCreato"), creato ? -1 : 0);
+}
+
+void AmbienteProgramma::creaArchivio()
+{
+    frmArchivioCrea crea;
+    crea.RunMe();
 }

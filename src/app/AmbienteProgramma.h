@@ -22,6 +22,7 @@ public:
     void inizializzaGlobali() override;
     void installaMatrici(const QString &cartellaMatrici) override;
     void scriviArchivioCreato(bool creato) override;
+    void creaArchivio() override;
 
 private:
     QPointer<frmSplash> m_splash;

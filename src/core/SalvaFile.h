@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSaveFile>
+#include <QString>
 
 // Opens `file` for writing, unbuffered: a write the disk takes only in part (a full disk, a
 // file-size limit) then shows in the count write() returns. Left buffered, the tail would be
@@ -8,3 +10,7 @@
 // place of the old one. Every QSaveFile of the program is opened this way; writers batch their
 // own data.
 bool apriPerSalvare(QSaveFile &file);
+
+// Replaces the file at percorso by contenuto as a whole: the old file survives any failure.
+// False when the file could not be written; errore (when given) then says why.
+bool salvaFileIntero(const QString &percorso, const QByteArray &contenuto, QString *errore = nullptr);

@@ -48,10 +48,11 @@ std::optional<Classifica> leggiStatistiche(const QString &file, int righe)
     return c;
 }
 
-// The exchange sort of the rankings: its order of equal keys is the one the reports show.
-void ordina(Classifica &c, int colonna, bool decrescente)
+} // namespace
+
+void OrdinaClassifica(Classifica &c, int colonna, bool decrescente, std::size_t quante)
 {
-    const std::size_t righe = c.size() - 1;
+    const std::size_t righe = std::min(quante, c.size() - 1);
     for (std::size_t i = 1; i < righe; ++i)
         for (std::size_t j = i + 1; j <= righe; ++j) {
             const int32_t a = c[i][std::size_t(colonna)];
@@ -61,6 +62,8 @@ void ordina(Classifica &c, int colonna, bool decrescente)
         }
 }
 
+namespace {
+
 Classifica classifica(const QString &file, int righe, int colonna, bool decrescente)
 {
     std::optional<Classifica> c = leggiStatistiche(file, righe);
@@ -69,7 +72,7 @@ Classifica classifica(const QString &file, int righe, int colonna, bool decresce
                                   Prompter::Critico, QStringLiteral("Errore!"));
         return Classifica(std::size_t(righe) + 1);
     }
-    ordina(*c, colonna, decrescente);
+    OrdinaClassifica(*c, colonna, decrescente, std::size_t(righe));
     return *c;
 }
 
@@ -91,6 +94,13 @@ std::optional<ConteggioStorico> contaStorico(QFile &f)
 }
 
 } // namespace
+
+QStringList FileStatistiche()
+{
+    return {QStringLiteral("Ambate.dat"),  QStringLiteral("Ambi.dat"),     QStringLiteral("Pari.dat"),
+            QStringLiteral("Dispari.dat"), QStringLiteral("Cons.dat"),     QStringLiteral("Somma.dat"),
+            QStringLiteral("Storico.dat"), QStringLiteral("StoricoN.dat"), QStringLiteral("Numerone.dat")};
+}
 
 Classifica ClassificaAmbateDecrescente()
 {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QStringList>
+
 #include <array>
 #include <cstdint>
 #include <vector>
 
 // Readers of the statistics files that the archive builder keeps in gArchivioPath.
 
+// The nine statistics files, in the order they are checked and deleted.
+QStringList FileStatistiche();
 // More draws than any archive holds (centuries of draws every few minutes): the archive and
 // its history files are refused unread beyond this many records.
 inline constexpr int64_t EstrazioniMassimeArchivio = 30'000'000;
@@ -15,6 +19,11 @@ inline constexpr int64_t EstrazioniMassimeArchivio = 30'000'000;
 // [4] Ciclo rounded to a whole number (halves to even).
 using RigaClassifica = std::array<int32_t, 5>;
 using Classifica = std::vector<RigaClassifica>;
+
+// The exchange sort of the rankings over rows 1..righe (all rows when righe is larger) on one
+// column: rows are exchanged only when the later one is strictly ahead, so equal keys keep the
+// order this sort gives them, which the reports show.
+void OrdinaClassifica(Classifica &classifica, int colonna, bool decrescente, std::size_t righe);
 
 // The 20 numbers of "Ambate.dat" or the 190 pairs of "Ambi.dat", ranked on one column. A
 // missing, short or damaged file gives the message "Impossibile leggere gli archivi." and a

@@ -54,3 +54,20 @@ QString da1252(const QByteArray &byte)
     }
     return testo;
 }
+
+QStringList righeDa1252(const QByteArray &contenuto)
+{
+    QString testo = da1252(contenuto);
+    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    testo.replace(u'\r', u'\n');
+    if (testo.endsWith(u'\n'))
+        testo.chop(1);
+    return testo.isEmpty() ? QStringList() : testo.split(u'\n');
+}
+
+QByteArray rigaIn1252(const QString &testo)
+{
+    QString una = testo;
+    una.replace(u'\r', u' ').replace(u'\n', u' ');
+    return in1252(una) + "\r\n";
+}

@@ -2,6 +2,7 @@
 
 #include "core/Arrotonda.h"
 #include "core/CartellaDati.h"
+#include "core/DataBreve.h"
 #include "core/FileRegolare.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
@@ -11,7 +12,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QSaveFile>
 
 #include <limits>
 #include <optional>
@@ -35,29 +35,10 @@ constexpr int righeFile = 3 + clsDati::VociColonnaVincente + clsDati::NumeroPicc
 // Far more than 434 lines of numbers and picchetto names can take.
 constexpr qint64 dimensioneMassima = 1024 * 1024;
 
-// The lines of the file; a line break at the very end closes the last line, it opens none.
-QStringList righe(const QByteArray &contenuto)
-{
-    QString testo = da1252(contenuto);
-    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    testo.replace(u'\r', u'\n');
-    if (testo.endsWith(u'\n'))
-        testo.chop(1);
-    return testo.isEmpty() ? QStringList() : testo.split(u'\n');
-}
-
 // A number line of the file: a blank in front when not negative.
 QByteArray rigaNumero(int v)
 {
     return (v < 0 ? QByteArray() : QByteArray(" ")) + QByteArray::number(v) + "\r\n";
-}
-
-// A line break inside a text would shift every later line of the file.
-QByteArray rigaTesto(const QString &s)
-{
-    QString una = s;
-    una.replace(u'\r', u' ').replace(u'\n', u' ');
-    return in1252(una) + "\r\n";
 }
 
 } // namespace
@@ -100,7 +81,7 @@ void clsDati::setPicchettoValore(int picchetto, int casella, int32_t valore)
 void clsDati::Azzera()
 {
     m_concorsoNumero.clear();
-    m_concorsoData = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    m_concorsoData = testoDataBreve(QDate::currentDate());
     m_concorsoOra = QStringLiteral("08:00");
     for (int k = 1; k <= NumeroPicchetti; ++k) {
         m_picchettoDescrizione[std::size_t(k)] = QStringLiteral("Picchetto N. ") + QString::number(k);
@@ -124,7 +105,7 @@ std::optional<clsDati> datiLetti(const QString &percorso, const clsDati &prima)
     const std::optional<QByteArray> contenuto = leggiFileRegolare(percorso, dimensioneMassima);
     if (!contenuto)
         return std::nullopt;
-    const QStringList r = righe(*contenuto);
+    const QStringList r = righeDa1252(*contenuto);
     if (r.size() < righeFile)
         return std::nullopt;
 
@@ -167,23 +148,18 @@ bool leggiDatiSettimanali(const QString &percorso, clsDati &dati)
 bool scriviDatiSettimanali(const QString &percorso, const clsDati &dati, QString *errore)
 {
     QByteArray contenuto;
-    contenuto += rigaTesto(dati.ConcorsoNumero());
-    contenuto += rigaTesto(dati.ConcorsoData());
-    contenuto += rigaTesto(dati.ConcorsoOra());
+    contenuto += rigaIn1252(dati.ConcorsoNumero());
+    contenuto += rigaIn1252(dati.ConcorsoData());
+    contenuto += rigaIn1252(dati.ConcorsoOra());
     for (int i = 1; i <= clsDati::VociColonnaVincente; ++i)
         contenuto += rigaNumero(dati.ColonnaVincente(i));
     for (int k = 1; k <= clsDati::NumeroPicchetti; ++k) {
-        contenuto += rigaTesto(dati.PicchettoDescrizione(k));
+        contenuto += rigaIn1252(dati.PicchettoDescrizione(k));
         for (int c = 1; c <= 20; ++c)
             contenuto += rigaNumero(dati.PicchettoValore(k, c));
     }
 
-    QSaveFile file(percorso);
-    if (apriPerSalvare(file) && file.write(contenuto) == contenuto.size() && file.commit())
-        return true;
-    if (errore)
-        *errore = file.errorString();
-    return false;
+    return salvaFileIntero(percorso, contenuto, errore);
 }
 
 void CaricaDatiSettimanali()

@@ -5,6 +5,34 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+
+QProcessEnvironment ambienteProva(const QTemporaryDir &radice)
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("CORVALINDO_HOME", radice.filePath("dati"));
+    ambiente.insert("XDG_CONFIG_HOME", radice.filePath("config"));
+    ambiente.insert("XDG_DATA_HOME", radice.filePath("desktop"));
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    ambiente.insert("CORVALINDO_CHIUDI_DOPO_AVVIO", "1");
+    return ambiente;
+}
+
+// Runs the program through its start-up until it closes by itself.
+void avviaEChiudi(const QTemporaryDir &radice)
+{
+    QProcess programma;
+    programma.setProcessEnvironment(ambienteProva(radice));
+    programma.setProcessChannelMode(QProcess::MergedChannels);
+    programma.start(QStringLiteral(CV_PROGRAMMA), {});
+    ASSERT_TRUE(programma.waitForStarted(10000));
+    ASSERT_TRUE(programma.waitForFinished(60000)) << programma.readAll().toStdString();
+    EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programma.exitCode(), 0) << programma.readAll().toStdString();
+}
+
+} // namespace
+
 // The whole program, started offscreen on an empty data folder with its own settings and desktop
 // folders, closes by itself after the start-up and leaves its folders, its settings and its
 // file-type registration behind, and the matrices it ships installed.
@@ -15,21 +43,7 @@ TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
     const QString config = radice.filePath("config");
     const QString desktop = radice.filePath("desktop");
 
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("CORVALINDO_HOME", home);
-    ambiente.insert("XDG_CONFIG_HOME", config);
-    ambiente.insert("XDG_DATA_HOME", desktop);
-    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
-    ambiente.insert("CORVALINDO_CHIUDI_DOPO_AVVIO", "1");
-
-    QProcess programma;
-    programma.setProcessEnvironment(ambiente);
-    programma.setProcessChannelMode(QProcess::MergedChannels);
-    programma.start(QStringLiteral(CV_PROGRAMMA), {});
-    ASSERT_TRUE(programma.waitForStarted(10000));
-    ASSERT_TRUE(programma.waitForFinished(60000)) << programma.readAll().toStdString();
-    EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(programma.exitCode(), 0) << programma.readAll().toStdString();
+    avviaEChiudi(radice);
 
     for (const char *cartella : {"Archivio", "MatriciN", "Sistemi"})
         EXPECT_TRUE(QFileInfo(home + '/' + cartella).isDir()) << cartella;
@@ -53,4 +67,28 @@ TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
 
     EXPECT_TRUE(QFile::exists(desktop + "/mime/packages/corvalindo.xml"));
     EXPECT_TRUE(QFile::exists(desktop + "/applications/corvalindo.desktop"));
+}
+
+// A draw archive without its statistics: the start-up builds them in its rebuild window.
+TEST(AvvioProgramma, AnArchiveWithoutStatisticsIsBuiltAtStart)
+{
+    QTemporaryDir radice;
+    const QString archivio = radice.filePath("dati/Archivio");
+    ASSERT_TRUE(QDir().mkpath(archivio));
+    QFile estrazioni(archivio + "/Estrazioni.dat");
+    ASSERT_TRUE(estrazioni.open(QIODevice::WriteOnly));
+    estrazioni.write(
+        QByteArray::fromHex("010000001501dd070c03040508090d0f1011140a00000000003d8a014314ae5741000000406666"
+                            "6666169cd640000000000000000048e1254285eb8141"));
+    estrazioni.close();
+
+    avviaEChiudi(radice);
+
+    for (const char *file :
+         {"Ambate.dat", "Ambi.dat", "Somma.dat", "Storico.dat", "StoricoN.dat", "Numerone.dat"})
+        EXPECT_TRUE(QFile::exists(archivio + '/' + file)) << file;
+    QFile storico(archivio + "/Storico.dat");
+    EXPECT_EQ(storico.size(), 36);
+    QSettings impostazioni(radice.filePath("config/Ombracolino/Corvalindo2.conf"), QSettings::IniFormat);
+    EXPECT_NE(impostazioni.value("ArchivioCreato").toInt(), 0);
 }

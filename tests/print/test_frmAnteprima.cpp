@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -378,6 +379,14 @@ public:
 TEST(frmAnteprima, EveryEntryFixesItsKindProfileAndCaption)
 {
     profiliPredefiniti();
+    // The archive reports read their rankings; all-zero statistics are enough to open.
+    QTemporaryDir archivio;
+    gArchivioPath = archivio.path() + QLatin1Char('/');
+    for (const auto &[nome, record] : {std::pair{"Ambate.dat", 20}, std::pair{"Ambi.dat", 190}}) {
+        QFile f(archivio.filePath(QLatin1String(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(record * 16, '\0'));
+    }
     clsSistema sistema;
     sistema.setNomeSistema(QStringLiteral("Alfa"));
     clsSistemaRid rid;
@@ -522,4 +531,19 @@ TEST(frmAnteprima, PrintingGoesToThePrinterChosenInTheDialog)
             EXPECT_EQ(letto.contains(QStringLiteral("Pagina %1 di %2").arg(p).arg(n)), stampata) << p;
         }
     }
+}
+
+TEST(frmAnteprima, AnArchiveReportWithoutItsRankingsDoesNotOpen)
+{
+    profiliPredefiniti();
+    QTemporaryDir vuota;
+    gArchivioPath = vuota.path() + QLatin1Char('/');
+    PrompterScriptatoInstallato p;
+    frmAnteprima f;
+    bool mostrata = false;
+    mentreMostrata(f, [&] { mostrata = true; });
+    f.RunMeProspettoTabelleAnalisiIRitardatari();
+    EXPECT_FALSE(mostrata);
+    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{QStringLiteral("Impossibile leggere gli archivi.")});
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -77,14 +78,9 @@ bool aggiornamentoDovuto(int minuti, const QString &percorsoUpdateDat, const QDa
 
 bool StatisticheComplete(const QString &archivioPath)
 {
-    static const char *const kFile[] = {"Ambate.dat",  "Ambi.dat",     "Pari.dat",
-                                        "Dispari.dat", "Cons.dat",     "Somma.dat",
-                                        "Storico.dat", "StoricoN.dat", "Numerone.dat"};
-    for (const char *nome : kFile) {
-        if (!QFileInfo::exists(archivioPath + QLatin1String(nome)))
-            return false;
-    }
-    return true;
+    const QStringList file = FileStatistiche();
+    return std::all_of(file.begin(), file.end(),
+                       [&](const QString &nome) { return QFileInfo::exists(archivioPath + nome); });
 }
 
 bool archivioLeggibile(const QString &archivioPath)

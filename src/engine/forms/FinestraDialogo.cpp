@@ -14,16 +14,20 @@ Qt::WindowFlags flagsDialogo(bool conChiusura)
     return flags;
 }
 
+QPushButton *pulsanteComando(QWidget *parent, const QString &nome, const QString &testo)
+{
+    auto *p = new QPushButton(testo, parent);
+    p->setObjectName(nome);
+    p->setAutoDefault(false);
+    return p;
+}
+
 QHBoxLayout *pulsantiOkAnnulla(QDialog *dialogo, const QString &testoOk, bool okPredefinito)
 {
-    auto *ok = new QPushButton(testoOk, dialogo);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setAutoDefault(false);
+    auto *ok = pulsanteComando(dialogo, QStringLiteral("cmdOK"), testoOk);
     ok->setDefault(okPredefinito);
     QObject::connect(ok, &QPushButton::clicked, dialogo, &QDialog::accept);
-    auto *annulla = new QPushButton(QStringLiteral("Annulla"), dialogo);
-    annulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    annulla->setAutoDefault(false);
+    auto *annulla = pulsanteComando(dialogo, QStringLiteral("cmdAnnulla"), QStringLiteral("Annulla"));
     QObject::connect(annulla, &QPushButton::clicked, dialogo, &QDialog::reject);
 
     auto *riga = new QHBoxLayout;

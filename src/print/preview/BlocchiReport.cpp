@@ -12,15 +12,17 @@ bool profiloValido(int32_t p)
     return p >= 1 && p <= 5;
 }
 
-void apriReport(VPDocumento &vp, int32_t p)
+} // namespace
+
+void ApriReport(VPDocumento &vp, int32_t p)
 {
+    if (!profiloValido(p))
+        return;
     vp.setStilePagina(VP::PaginaConRighe);
     vp.setTableBorder(VP::BordoGriglia);
     StampaIntestazione(vp, gIntestazioneTesto[size_t(p)], gTabelleIntere[size_t(p)]);
     StampaDatiProspetto(vp, p);
 }
-
-} // namespace
 
 void StampaDatiProspetto(VPDocumento &vp, int32_t profilo)
 {
@@ -54,7 +56,7 @@ void StampaColonneSistema(DatiAnteprima &a)
     const int32_t p = a.ProfiloStampa;
     if (!profiloValido(p))
         return;
-    apriReport(a.vp, p);
+    ApriReport(a.vp, p);
     StampaTabulato(a.NomeFile, a.vp, gColonnePerSchedina[size_t(p)], gSchedinaPerRiga[size_t(p)],
                    float(gImpostazioniVP[size_t(p)].FontSize - 4), gTabelleStile[size_t(p)],
                    gTabelleIntere[size_t(p)]);
@@ -65,7 +67,7 @@ void StampaColonneCruciverba(DatiAnteprima &a)
     const int32_t p = a.ProfiloStampa;
     if (!profiloValido(p))
         return;
-    apriReport(a.vp, p);
+    ApriReport(a.vp, p);
     StampaTabulatoCruciverba(a.CruciverbaNumerone, a.NomeFile, a.vp, gColonnePerSchedina[size_t(p)],
                              gSchedinaPerRiga[size_t(p)], float(gImpostazioniVP[size_t(p)].FontSize - 4),
                              gTabelleStile[size_t(p)], gTabelleIntere[size_t(p)]);

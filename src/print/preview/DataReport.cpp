@@ -1,10 +1,12 @@
 #include "print/preview/DataReport.h"
 
+#include "core/DataBreve.h"
+
 #include <QDate>
 #include <QLocale>
 
 QString DataConcorsoLunga(const QString &data)
 {
-    const QDate d = QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate d = dataDaTestoBreve(data);
     return d.isValid() ? QLocale().toString(d, QLocale::LongFormat) : data;
 }

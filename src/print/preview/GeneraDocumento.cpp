@@ -2,13 +2,15 @@
 
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
+#include "core/forms/PuntatoreOccupato.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "print/preview/BlocchiReport.h"
 #include "print/preview/DataReport.h"
+#include "print/preview/ReportArchivio.h"
+#include "print/preview/ReportGriglie.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <map>
 
 namespace {
@@ -20,25 +22,25 @@ std::map<CostruttoreReport, FunzioneReport> &costruttori()
     static std::map<CostruttoreReport, FunzioneReport> registro = {
         {CostruttoreReport::ColonneSistema, [](DatiAnteprima &a, bool) { StampaColonneSistema(a); }},
         {CostruttoreReport::ColonneCruciverba, [](DatiAnteprima &a, bool) { StampaColonneCruciverba(a); }},
+        {CostruttoreReport::Griglia, [](DatiAnteprima &a, bool) { StampaGriglia(a); }},
+        {CostruttoreReport::Ritardatari, [](DatiAnteprima &a, bool) { StampaRitardatari(a); }},
+        {CostruttoreReport::Tabellone, [](DatiAnteprima &a, bool) { StampaTabellone(a); }},
+        {CostruttoreReport::NumeriCaldi, [](DatiAnteprima &a, bool) { StampaNumeriCaldi(a); }},
+        {CostruttoreReport::Previsioni, [](DatiAnteprima &a, bool) { StampaPrevisioni(a); }},
+        {CostruttoreReport::Picchetti, [](DatiAnteprima &a, bool) { StampaPicchetti(a); }},
+        {CostruttoreReport::ElencoMatrici, [](DatiAnteprima &a, bool) { StampaElencoMatrici(a); }},
     };
     return registro;
 }
 
 std::map<int32_t, PreparazioneReport> &preparazioni()
 {
-    static std::map<int32_t, PreparazioneReport> registro;
+    static std::map<int32_t, PreparazioneReport> registro = {
+        {3, &PreparaRitardatari}, {4, &PreparaTabellone}, {5, &PreparaNumeriCaldi},
+        {6, &PreparaPrevisioni},  {7, &PreparaPicchetti},
+    };
     return registro;
 }
-
-// Busy pointer for as long as a build runs, whatever way it ends.
-class PuntatoreOccupato
-{
-public:
-    PuntatoreOccupato() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~PuntatoreOccupato() { QGuiApplication::restoreOverrideCursor(); }
-    PuntatoreOccupato(const PuntatoreOccupato &) = delete;
-    PuntatoreOccupato &operator=(const PuntatoreOccupato &) = delete;
-};
 
 QString nomeSistema(const DatiAnteprima &a)
 {
@@ -139,11 +141,10 @@ void registraPreparazioneReport(int32_t tipo, PreparazioneReport preparazione)
     preparazioni()[tipo] = std::move(preparazione);
 }
 
-void PreparaDatiReport(DatiAnteprima &a)
+bool PreparaDatiReport(DatiAnteprima &a)
 {
     const auto trovata = preparazioni().find(a.TipoStampa);
-    if (trovata != preparazioni().end() && trovata->second)
-        trovata->second(a);
+    return trovata == preparazioni().end() || !trovata->second || trovata->second(a);
 }
 
 RigaDocumento rigaDocumento(const DatiAnteprima &a)

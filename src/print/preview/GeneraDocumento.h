@@ -40,11 +40,12 @@ using FunzioneReport = std::function<void(DatiAnteprima &anteprima, bool conColo
 void registraCostruttoreReport(CostruttoreReport costruttore, FunzioneReport funzione);
 
 // The data a report kind needs before its first pass (rankings read from the archive, suggested
-// weights), prepared by the part of the program that owns that report.
-using PreparazioneReport = std::function<void(DatiAnteprima &anteprima)>;
+// weights). False when the data could not be had (the preparation has said why): the report
+// does not open. The archive reports' preparations are this folder's own.
+using PreparazioneReport = std::function<bool(DatiAnteprima &anteprima)>;
 void registraPreparazioneReport(int32_t tipo, PreparazioneReport preparazione);
-// Runs the preparation registered for the preview's report kind, if any.
-void PreparaDatiReport(DatiAnteprima &anteprima);
+// Runs the preparation of the preview's report kind; true when there is none.
+bool PreparaDatiReport(DatiAnteprima &anteprima);
 
 // How one preview is built: passes, page header and footer, builder and its flag.
 struct RigaDocumento

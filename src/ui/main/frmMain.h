@@ -91,6 +91,7 @@ private:
     void collegaSchedine(Finestre &finestre);
     void collegaAutomatici(Finestre &finestre);
     void collegaStrumentiColonne();
+    void collegaArchivio(Finestre &finestre);
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);

@@ -8,12 +8,14 @@
 #include <functional>
 
 // Acts on the next modal dialog once its event loop runs, as a user would, and checks in
-// its destructor that the dialog really opened.
+// its destructor that the dialog really opened. With a class name it waits for a dialog of that
+// class, letting others (a progress window on the way) come and go.
 class AzioneModale
 {
 public:
-    explicit AzioneModale(std::function<void(QDialog &)> azione, QDialog *giaAperto = nullptr)
-        : m_azione(std::move(azione)), m_giaAperto(giaAperto)
+    explicit AzioneModale(std::function<void(QDialog &)> azione, QDialog *giaAperto = nullptr,
+                          const char *classe = nullptr)
+        : m_azione(std::move(azione)), m_giaAperto(giaAperto), m_classe(classe)
     {
         avvia();
     }
@@ -32,7 +34,8 @@ private:
     void prova()
     {
         auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialogo || dialogo == m_giaAperto || !dialogo->isVisible())
+        if (!dialogo || dialogo == m_giaAperto || !dialogo->isVisible() ||
+            (m_classe && !dialogo->inherits(m_classe)))
             return;
         m_timer.stop();
         m_eseguita = true;
@@ -41,6 +44,7 @@ private:
 
     std::function<void(QDialog &)> m_azione;
     QDialog *m_giaAperto;
+    const char *m_classe;
     QTimer m_timer;
     bool m_eseguita = false;
 };

@@ -380,18 +380,24 @@ void frmAnteprima::esegui(int32_t profilo, int32_t tipo, const QString &titolo)
         m_dati.TipoStampa = tipo;
     VPApplicaImpostazioni(m_dati.vp, m_dati.Impostazioni);
     setWindowTitle(titolo);
+    bool preparato = true;
     try {
         if (tipo == 6 || tipo == 7) {
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            PreparaDatiReport(m_dati);
+            preparato = PreparaDatiReport(m_dati);
             QGuiApplication::restoreOverrideCursor();
         } else {
-            PreparaDatiReport(m_dati);
+            preparato = PreparaDatiReport(m_dati);
         }
     } catch (const ErroreNumerato &e) {
         QGuiApplication::restoreOverrideCursor();
         Prompter::get().messaggio(e.descrizione(), Prompter::SoloOk, Prompter::Critico,
                                   QStringLiteral("Errore!"));
+    }
+    // The preparation has said why there is nothing to show.
+    if (!preparato) {
+        rilascia();
+        return;
     }
     costruisci();
     setWindowState(windowState() | Qt::WindowMaximized);

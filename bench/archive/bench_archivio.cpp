@@ -1,0 +1,165 @@
+#include "archive/AnalisiCombinazioni.h"
+#include "archive/AnalisiSpia.h"
+#include "archive/ArchivioEstrazioni.h"
+#include "archive/CreaStatistiche.h"
+#include "core/Avanzamento.h"
+#include "core/Casuale.h"
+#include "core/Globali.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kEstrazioni = 100'000;
+
+// A synthetic archive of 100,000 draws, ten different numbers and a Numerone each, one draw
+// an hour from 2013 on, written into a folder of its own that becomes the archive folder.
+struct ArchivioSintetico
+{
+    QTemporaryDir cartella;
+
+    ArchivioSintetico()
+    {
+        gArchivioPath = cartella.path() + QLatin1Char('/');
+        Casuale g;
+        g.riavvia(7);
+        QByteArray b;
+        QDateTime momento(QDate(2013, 1, 21), QTime(7, 0));
+        for (int k = 1; k <= kEstrazioni; ++k) {
+            RecordEstrazione r;
+            r.Numero = k;
+            r.Giorno = uint8_t(momento.date().day());
+            r.Mese = uint8_t(momento.date().month());
+            r.Anno = int16_t(momento.date().year());
+            r.Ora = uint8_t(momento.time().hour());
+            Colonna presi = 0;
+            for (int i = 1; i <= 10; ++i) {
+                int n = 0;
+                do
+                    n = g.scelta(20);
+                while (contieneNumero(presi, n));
+                presi |= bitNumero(n);
+                r.Numeri[std::size_t(i)] = uint8_t(n);
+            }
+            r.Numeri[11] = uint8_t(g.scelta(20));
+            r.Vincita9 = 100;
+            b += r.codifica();
+            momento = momento.addSecs(3600);
+        }
+        QFile f(cartella.filePath(QStringLiteral("Estrazioni.dat")));
+        f.open(QIODevice::WriteOnly);
+        f.write(b);
+    }
+};
+
+ArchivioSintetico &archivio()
+{
+    static ArchivioSintetico a;
+    return a;
+}
+
+// The whole rebuild: the archive read once, the nine files written.
+void BM_RicostruzioneStatistiche(benchmark::State &stato)
+{
+    archivio();
+    AvanzamentoMuto muto;
+    for (auto _ : stato) {
+        CancellaStatistiche();
+        if (!CreaStatistiche(FiltroStagioni(0, 0), muto))
+            stato.SkipWithError("rebuild failed");
+    }
+}
+BENCHMARK(BM_RicostruzioneStatistiche)->Unit(benchmark::kMillisecond);
+
+// A draw dated before every other joins the archive and the manager sorts it into place.
+void BM_OrdinamentoDopoAggiunta(benchmark::State &stato)
+{
+    archivio();
+    ArchivioEstrazioni caricato;
+    caricato.LeggiArchivio();
+    RecordEstrazione vecchia = caricato.Estrazione(1);
+    vecchia.Giorno = 1;
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        ArchivioEstrazioni a = caricato;
+        stato.ResumeTiming();
+        a.Aggiungi(vecchia);
+        benchmark::DoNotOptimize(a.Estrazione(1));
+    }
+}
+BENCHMARK(BM_OrdinamentoDopoAggiunta)->Unit(benchmark::kMillisecond);
+
+std::array<int16_t, 21> ventiNumeri()
+{
+    std::array<int16_t, 21> s{};
+    s.fill(1);
+    s[0] = 0;
+    return s;
+}
+
+// Spy numbers of all twenty numbers in groups of ten, counting pairs over 99 draws.
+void BM_NumeriSpia(benchmark::State &stato)
+{
+    archivio();
+    ParametriSpia p;
+    p.pronostico = ventiNumeri();
+    p.giocata = 10;
+    p.ambi = true;
+    p.estrazioni = 99;
+    AvanzamentoMuto muto;
+    for (auto _ : stato) {
+        RisultatoSpia r;
+        if (AnalisiSpia(p, muto, r) != EsitoAnalisi::Completata)
+            stato.SkipWithError("analysis failed");
+        benchmark::DoNotOptimize(r.trovati);
+    }
+}
+BENCHMARK(BM_NumeriSpia)->Unit(benchmark::kMillisecond);
+
+// Each of the 184,756 combinations of ten of the twenty numbers, the best 1000 kept:
+// arguments Esatti and the ordering.
+void BM_AnalisiPerCombinazione(benchmark::State &stato)
+{
+    archivio();
+    ParametriAnalisi p;
+    p.pronostico = ventiNumeri();
+    p.giocata = 10;
+    p.esatti = int(stato.range(0));
+    p.ordinamento = int(stato.range(1));
+    p.perCombinazione = true;
+    AvanzamentoMuto muto;
+    for (auto _ : stato) {
+        RisultatoAnalisi r;
+        if (AnalisiCombinazioni(p, muto, r) != EsitoAnalisi::Completata)
+            stato.SkipWithError("analysis failed");
+        benchmark::DoNotOptimize(r.frequenze);
+    }
+}
+BENCHMARK(BM_AnalisiPerCombinazione)
+    ->Args({10, 0})
+    ->Args({10, 2})
+    ->Args({6, 0})
+    ->Args({6, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// The whole play of the twenty numbers in groups of ten.
+void BM_AnalisiGiocata(benchmark::State &stato)
+{
+    archivio();
+    ParametriAnalisi p;
+    p.pronostico = ventiNumeri();
+    p.giocata = 10;
+    p.esatti = 6;
+    AvanzamentoMuto muto;
+    for (auto _ : stato) {
+        RisultatoAnalisi r;
+        if (AnalisiCombinazioni(p, muto, r) != EsitoAnalisi::Completata)
+            stato.SkipWithError("analysis failed");
+        benchmark::DoNotOptimize(r.frequenze);
+    }
+}
+BENCHMARK(BM_AnalisiGiocata)->Unit(benchmark::kMillisecond);
+
+} // namespace

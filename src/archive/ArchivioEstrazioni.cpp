@@ -1,0 +1,179 @@
+#include "archive/ArchivioEstrazioni.h"
+
+#include "core/Globali.h"
+#include "core/Prompter.h"
+#include "core/SalvaFile.h"
+
+#include <QDate>
+#include <QFile>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+void erroreLettura()
+{
+    gArchivioPresente = false;
+    gArchivioCreato = false;
+    Prompter::get().messaggio(QStringLiteral("Attenzione! Impossibile leggere l'archivio estrazioni"),
+                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+}
+
+// An empty file, or one holding less than a record, gets the first draw of the game as its
+// only record, in place of whatever it held.
+bool scriviEstrazionePrimaria(const QString &percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray record = ArchivioEstrazioni::EstrazionePrimaria().codifica();
+    return f.write(record) == record.size() && f.flush();
+}
+
+bool precede(const RecordEstrazione &a, const RecordEstrazione &b)
+{
+    if (a.Anno != b.Anno)
+        return a.Anno < b.Anno;
+    if (a.Mese != b.Mese)
+        return a.Mese < b.Mese;
+    return a.Giorno < b.Giorno;
+}
+
+} // namespace
+
+ArchivioEstrazioni::ArchivioEstrazioni(const QString &percorso) : m_percorso(percorso) {}
+
+RecordEstrazione ArchivioEstrazioni::EstrazionePrimaria()
+{
+    RecordEstrazione r;
+    r.Numero = 1;
+    r.Giorno = 21;
+    r.Mese = 1;
+    r.Anno = 2013;
+    r.Ora = 12;
+    r.Numeri = {0, 3, 4, 5, 8, 9, 13, 15, 16, 17, 20, 10};
+    r.Vincita9 = 129.54f;
+    r.Vincita8 = 13.48f;
+    r.Vincita7 = 2.00f;
+    r.Montepremi = 23152.35;
+    r.Vincita8Piu = 41.47f;
+    r.Vincita7Piu = 16.24f;
+    return r;
+}
+
+int32_t ArchivioEstrazioni::LeggiArchivio()
+{
+    LettoreArchivio lettore(m_percorso);
+    if (!lettore.apri()) {
+        erroreLettura();
+        return 0;
+    }
+    if (lettore.NumeroEstrazioni() == 0) {
+        if (!scriviEstrazionePrimaria(m_percorso)) {
+            erroreLettura();
+            return 0;
+        }
+        m_estrazioni.assign(1, EstrazionePrimaria());
+    } else {
+        std::vector<RecordEstrazione> estrazioni;
+        estrazioni.reserve(std::size_t(lettore.NumeroEstrazioni()));
+        RecordEstrazione r;
+        while (lettore.prossima(r))
+            estrazioni.push_back(r);
+        if (lettore.errore()) {
+            erroreLettura();
+            return 0;
+        }
+        m_estrazioni = std::move(estrazioni);
+    }
+    m_posizione = NumeroEstrazioni();
+    m_modificato = false;
+    return 2;
+}
+
+void ArchivioEstrazioni::OrdinaArchivio()
+{
+    // Already in order is the usual case: a draw added after the newest one.
+    if (!std::is_sorted(m_estrazioni.begin(), m_estrazioni.end(), precede))
+        std::stable_sort(m_estrazioni.begin(), m_estrazioni.end(), precede);
+}
+
+bool ArchivioEstrazioni::ScriviArchivio()
+{
+    gArchivioCreato = false;
+    gArchivioPresente = false;
+    QByteArray contenuto(qsizetype(m_estrazioni.size()) * RecordEstrazione::Lunghezza, '\0');
+    char *p = contenuto.data();
+    for (const RecordEstrazione &r : m_estrazioni) {
+        r.scrivi(p);
+        p += RecordEstrazione::Lunghezza;
+    }
+    if (salvaFileIntero(m_percorso, contenuto)) {
+        gArchivioPresente = true;
+        return true;
+    }
+    Prompter::get().messaggio(QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\n"
+                                             "Le funzioni di statistica e controllo storico saranno "
+                                             "disabilitate!"),
+                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    return false;
+}
+
+void ArchivioEstrazioni::sposta(int32_t delta)
+{
+    const int64_t nuova = int64_t(m_posizione) + delta;
+    m_posizione = int32_t(std::clamp<int64_t>(nuova, 1, NumeroEstrazioni()));
+}
+
+const RecordEstrazione &ArchivioEstrazioni::Estrazione(int32_t posizione) const
+{
+    return m_estrazioni.at(std::size_t(posizione - 1));
+}
+
+void ArchivioEstrazioni::Aggiungi(const RecordEstrazione &estrazione)
+{
+    m_modificato = true;
+    m_estrazioni.push_back(estrazione);
+    m_posizione = NumeroEstrazioni();
+    OrdinaArchivio();
+}
+
+void ArchivioEstrazioni::Modifica(int32_t posizione, const RecordEstrazione &estrazione)
+{
+    m_modificato = true;
+    m_estrazioni.at(std::size_t(posizione - 1)) = estrazione;
+    m_posizione = NumeroEstrazioni();
+    OrdinaArchivio();
+}
+
+bool ArchivioEstrazioni::Elimina(int32_t posizione)
+{
+    if (NumeroEstrazioni() <= 1 || posizione < 1 || posizione > NumeroEstrazioni())
+        return false;
+    m_modificato = true;
+    m_estrazioni.erase(m_estrazioni.begin() + (posizione - 1));
+    m_posizione = NumeroEstrazioni();
+    return true;
+}
+
+RecordEstrazione EstrazioneSuccessiva(const RecordEstrazione &e)
+{
+    RecordEstrazione r;
+    r.Numero = e.Numero < std::numeric_limits<int32_t>::max() ? e.Numero + 1 : e.Numero;
+    r.Giorno = e.Giorno;
+    r.Mese = e.Mese;
+    r.Anno = e.Anno;
+    if (e.Ora >= 23) {
+        r.Ora = 7;
+        const QDate dopo = QDate(e.Anno, e.Mese, e.Giorno).addDays(1);
+        if (dopo.isValid() && dopo.year() <= std::numeric_limits<int16_t>::max()) {
+            r.Giorno = uint8_t(dopo.day());
+            r.Mese = uint8_t(dopo.month());
+            r.Anno = int16_t(dopo.year());
+        }
+    } else {
+        r.Ora = uint8_t(e.Ora + 1);
+    }
+    return r;
+}

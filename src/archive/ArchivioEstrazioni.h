@@ -1,0 +1,55 @@
+#pragma once
+
+#include "archive/LettoreArchivio.h"
+#include "archive/RecordEstrazione.h"
+
+#include <QString>
+
+#include <vector>
+
+// The whole draw archive in memory while the archive manager is open: load, browse, add,
+// change, delete, sort by date and rewrite. Positions run from 1 to the draw count.
+class ArchivioEstrazioni
+{
+public:
+    explicit ArchivioEstrazioni(const QString &percorso = percorsoArchivioEstrazioni());
+
+    // The draw an empty archive starts from; it is written into an empty file on loading.
+    static RecordEstrazione EstrazionePrimaria();
+
+    // 2 when the archive was loaded (the current position is then the newest draw), 0 when it
+    // could not be read: the read message is shown, both archive flags are cleared and the
+    // file is not created.
+    int32_t LeggiArchivio();
+    // Sorts by date, oldest first; draws of one day keep their order. The position stays.
+    void OrdinaArchivio();
+    // Replaces the file by the draws in memory. Clears gArchivioCreato; gArchivioPresente
+    // tells whether the file was written. On failure the old file is kept and the message shown.
+    bool ScriviArchivio();
+
+    int32_t NumeroEstrazioni() const { return int32_t(m_estrazioni.size()); }
+    int32_t Posizione() const { return m_posizione; }
+    // Moves the position by delta draws, clamped to the archive.
+    void sposta(int32_t delta);
+    const RecordEstrazione &Estrazione(int32_t posizione) const;
+    const RecordEstrazione &Corrente() const { return Estrazione(m_posizione); }
+    bool Modificato() const { return m_modificato; }
+
+    // Appends a draw, sorts, and shows the last position.
+    void Aggiungi(const RecordEstrazione &estrazione);
+    // Stores a draw at a position, sorts, and shows the last position.
+    void Modifica(int32_t posizione, const RecordEstrazione &estrazione);
+    // Deletes the draw at a position and shows the last position. The last draw left cannot
+    // be deleted: false, nothing changes.
+    bool Elimina(int32_t posizione);
+
+private:
+    QString m_percorso;
+    std::vector<RecordEstrazione> m_estrazioni;
+    int32_t m_posizione = 0;
+    bool m_modificato = false;
+};
+
+// The draw proposed after a given one: the next number at the next hour (after 23:00, 07:00
+// of the next day), with no numbers, wins or prize pool.
+RecordEstrazione EstrazioneSuccessiva(const RecordEstrazione &estrazione);

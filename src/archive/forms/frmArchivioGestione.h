@@ -1,0 +1,54 @@
+#pragma once
+
+#include "archive/ArchivioEstrazioni.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class clsSistema;
+
+// "Gestione Archivi": the draw archive one draw at a time. The user moves through it, adds,
+// changes and deletes draws, highlights the system's forecast and prints a draw; OK with
+// changes rewrites the archive and rebuilds the statistics, anything else leaves both alone.
+class frmArchivioGestione : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmArchivioGestione(QWidget *parent = nullptr);
+
+    // The archive is loaded once the window is on the screen; when it cannot be read the
+    // window closes at once. The system is read for its forecast only.
+    void RunMe(const clsSistema &sistema);
+
+    const ArchivioEstrazioni &archivio() const { return m_archivio; }
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    void Carica();
+    void MostraEstrazione();
+    void Sposta(int delta);
+    void Aggiungi();
+    void Modifica();
+    void Elimina();
+    void Evidenzia();
+    void Stampa();
+    void Conferma();
+
+    ArchivioEstrazioni m_archivio;
+    const clsSistema *m_sistema = nullptr;
+    std::array<bool, 21> m_evidenziati{};
+    bool m_attivata = false;
+
+    QLabel *lblNumero;
+    QLabel *lblData;
+    QTableWidget *Griglia;
+    std::array<QLabel *, 9> lblVal{};
+    std::array<QPushButton *, 4> cmdFreccia{};
+    QPushButton *cmdElimina;
+};

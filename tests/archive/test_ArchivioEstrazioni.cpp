@@ -1,0 +1,185 @@
+#include "ArchivioProva.h"
+
+#include "archive/ArchivioEstrazioni.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QByteArray kEstrazionePrimaria =
+    QByteArray::fromHex("010000001501dd070c03040508090d0f1011140a00000000003d8a014314ae5741000000406666666616"
+                        "9cd6400000000000000000"
+                        "48e1254285eb8141");
+
+const QString kLetturaFallita = QStringLiteral("Attenzione! Impossibile leggere l'archivio estrazioni");
+
+std::vector<int32_t> numeri(const ArchivioEstrazioni &a)
+{
+    std::vector<int32_t> v;
+    for (int32_t k = 1; k <= a.NumeroEstrazioni(); ++k)
+        v.push_back(a.Estrazione(k).Numero);
+    return v;
+}
+
+class Gestione : public CartellaArchivio
+{
+};
+
+} // namespace
+
+TEST_F(Gestione, AnEmptyFileGetsTheFirstDrawWrittenAtOnce)
+{
+    for (const QByteArray &contenuto : {QByteArray(), QByteArray(30, 'x')}) {
+        scrivi(QStringLiteral("Estrazioni.dat"), contenuto);
+        ArchivioEstrazioni a;
+        ASSERT_EQ(a.LeggiArchivio(), 2);
+        EXPECT_EQ(a.NumeroEstrazioni(), 1);
+        EXPECT_EQ(a.Posizione(), 1);
+        EXPECT_EQ(a.Corrente().codifica().toHex(), kEstrazionePrimaria.toHex());
+        EXPECT_FALSE(a.Modificato());
+        // Written even though nothing is ever confirmed.
+        EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")).toHex(), kEstrazionePrimaria.toHex());
+    }
+}
+
+TEST_F(Gestione, AMissingArchiveFailsWithItsMessageAndIsNotCreated)
+{
+    gArchivioCreato = true;
+    ArchivioEstrazioni a;
+    EXPECT_EQ(a.LeggiArchivio(), 0);
+    EXPECT_EQ(prompter.testiMessaggi(), QStringList{kLetturaFallita});
+    EXPECT_EQ(prompter.domande().first().titolo, QStringLiteral("Errore!"));
+    EXPECT_FALSE(gArchivioPresente);
+    EXPECT_FALSE(gArchivioCreato);
+    EXPECT_FALSE(QFileInfo::exists(archivio()));
+}
+
+TEST_F(Gestione, LoadingShowsTheNewestAndRewritingKeepsTheOrderInMemory)
+{
+    std::vector<RecordEstrazione> v;
+    for (int k = 1; k <= 5; ++k)
+        v.push_back(estrazione(k, k, 3, 2024, {k, 20}, k));
+    scriviArchivio(v);
+    ArchivioEstrazioni a;
+    ASSERT_EQ(a.LeggiArchivio(), 2);
+    EXPECT_EQ(a.Posizione(), 5);
+    ASSERT_TRUE(a.Elimina(2));
+    gArchivioCreato = true;
+    ASSERT_TRUE(a.ScriviArchivio());
+    EXPECT_TRUE(gArchivioPresente);
+    EXPECT_FALSE(gArchivioCreato);
+    const QByteArray scritto = leggi(QStringLiteral("Estrazioni.dat"));
+    EXPECT_EQ(scritto.size(), 4 * RecordEstrazione::Lunghezza);
+    EXPECT_EQ(scritto, codifica({v[0], v[2], v[3], v[4]}));
+}
+
+TEST_F(Gestione, AFailedRewriteKeepsTheOldFileAndDisablesTheArchive)
+{
+    scriviArchivio({estrazione(7, 1, 1, 2024, {1})});
+    ArchivioEstrazioni a(percorso(QStringLiteral("manca/Estrazioni.dat")));
+    gArchivioCreato = true;
+    EXPECT_FALSE(a.ScriviArchivio());
+    EXPECT_FALSE(gArchivioPresente);
+    EXPECT_FALSE(gArchivioCreato);
+    EXPECT_EQ(
+        prompter.testiMessaggi(),
+        QStringList{QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\nLe funzioni di "
+                                   "statistica e controllo storico saranno disabilitate!")});
+    EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")), estrazione(7, 1, 1, 2024, {1}).codifica());
+}
+
+TEST_F(Gestione, TheDateSortMovesEarlierDrawsForwardAndKeepsOneDaysOrder)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::vector<RecordEstrazione> archivio;
+        std::vector<int32_t> atteso;
+    };
+    const Caso casi[] = {
+        {"already in order",
+         {estrazione(1, 1, 1, 2024, {}), estrazione(2, 1, 1, 2024, {}), estrazione(3, 2, 1, 2024, {})},
+         {1, 2, 3}},
+        // Two draws of one day, then a draw of an earlier day: the day's draws keep their order.
+        {"same day kept",
+         {estrazione(1, 5, 2, 2024, {}), estrazione(2, 5, 2, 2024, {}), estrazione(3, 4, 2, 2024, {})},
+         {3, 1, 2}},
+        {"year before month before day",
+         {estrazione(1, 1, 1, 2025, {}), estrazione(2, 31, 12, 2024, {}), estrazione(3, 1, 12, 2024, {}),
+          estrazione(4, 2, 12, 2024, {})},
+         {3, 4, 2, 1}},
+    };
+    for (const Caso &c : casi) {
+        scriviArchivio(c.archivio);
+        ArchivioEstrazioni a;
+        ASSERT_EQ(a.LeggiArchivio(), 2);
+        a.sposta(-1);
+        a.OrdinaArchivio();
+        EXPECT_EQ(numeri(a), c.atteso) << c.nome;
+        EXPECT_EQ(a.Posizione(), int32_t(c.archivio.size()) - 1) << c.nome;
+    }
+}
+
+TEST_F(Gestione, NavigationStopsAtBothEnds)
+{
+    std::vector<RecordEstrazione> v;
+    for (int k = 1; k <= 50; ++k)
+        v.push_back(estrazione(k, 1, 1, 2024, {}));
+    scriviArchivio(v);
+    ArchivioEstrazioni a;
+    ASSERT_EQ(a.LeggiArchivio(), 2);
+    const struct
+    {
+        int32_t da, delta, a;
+    } casi[] = {{10, 91, 50}, {50, -91, 1}, {50, 1, 50}, {1, -1, 1}, {10, 1, 11}, {10, -1, 9}};
+    for (const auto &c : casi) {
+        a.sposta(-100);
+        a.sposta(c.da - 1);
+        ASSERT_EQ(a.Posizione(), c.da);
+        a.sposta(c.delta);
+        EXPECT_EQ(a.Posizione(), c.a) << c.da << " " << c.delta;
+    }
+    EXPECT_FALSE(a.Modificato());
+}
+
+TEST_F(Gestione, AddChangeAndDeleteShowTheLastPositionAfterwards)
+{
+    scriviArchivio(
+        {estrazione(1, 1, 3, 2024, {}), estrazione(2, 2, 3, 2024, {}), estrazione(3, 3, 3, 2024, {})});
+    ArchivioEstrazioni a;
+    ASSERT_EQ(a.LeggiArchivio(), 2);
+
+    // A draw dated before the newest moves in front of it; the last position holds another draw.
+    a.Aggiungi(estrazione(9, 2, 3, 2024, {}));
+    EXPECT_TRUE(a.Modificato());
+    EXPECT_EQ(numeri(a), (std::vector<int32_t>{1, 2, 9, 3}));
+    EXPECT_EQ(a.Posizione(), 4);
+
+    a.Modifica(1, estrazione(1, 9, 3, 2024, {}));
+    EXPECT_EQ(numeri(a), (std::vector<int32_t>{2, 9, 3, 1}));
+    EXPECT_EQ(a.Posizione(), 4);
+
+    a.sposta(-2);
+    ASSERT_TRUE(a.Elimina(a.Posizione()));
+    EXPECT_EQ(numeri(a), (std::vector<int32_t>{2, 3, 1}));
+    EXPECT_EQ(a.Posizione(), 3);
+
+    ASSERT_TRUE(a.Elimina(1));
+    ASSERT_TRUE(a.Elimina(1));
+    EXPECT_FALSE(a.Elimina(1)) << "the last draw stays";
+    EXPECT_EQ(numeri(a), (std::vector<int32_t>{1}));
+}
+
+TEST_F(Gestione, ADrawWithEmptyNumbersIsKeptAsItIs)
+{
+    RecordEstrazione r = estrazione(4, 1, 2, 2024, {0, 7, 0, 25});
+    r.NumeroniRealizzati = 3;
+    r.Montepremi = 1234.5;
+    scriviArchivio({r});
+    ArchivioEstrazioni a;
+    ASSERT_EQ(a.LeggiArchivio(), 2);
+    EXPECT_EQ(a.Corrente(), r);
+    a.Modifica(1, r);
+    ASSERT_TRUE(a.ScriviArchivio());
+    EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")), r.codifica());
+}

@@ -1,0 +1,408 @@
+#include "ArchivioProva.h"
+#include "AzioneModale.h"
+
+#include "archive/CreaStatistiche.h"
+#include "archive/forms/frmArchivioCrea.h"
+#include "archive/forms/frmArchivioEstrazione.h"
+#include "archive/forms/frmArchivioFiltro.h"
+#include "archive/forms/frmArchivioGestione.h"
+#include "core/avvio/ControlliAvvio.h"
+#include "model/clsSistema.h"
+#include "print/preview/forms/frmAnteprima.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+void clic(QDialog &d, const char *nome)
+{
+    QTest::mouseClick(figlio<QPushButton>(d, nome), Qt::LeftButton);
+}
+
+QLineEdit *casella(QDialog &d, const QString &nome)
+{
+    return figlio<QLineEdit>(d, nome.toLatin1().constData());
+}
+
+void scriviIn(QDialog &d, const QString &nome, const QString &testo)
+{
+    QLineEdit *c = casella(d, nome);
+    c->selectAll();
+    QTest::keyClicks(c, testo);
+}
+
+QStringList numeriMostrati(QDialog &d)
+{
+    QStringList v;
+    auto *g = figlio<QTableWidget>(d, "Griglia");
+    for (int c = 0; c < 11; ++c)
+        v << g->item(1, c)->text();
+    return v;
+}
+
+class Finestre : public CartellaArchivio
+{
+protected:
+    void SetUp() override
+    {
+        CartellaArchivio::SetUp();
+        gValutaAbbreviata = QStringLiteral("€");
+        gValutaDecimali = 2;
+        gArchivioFiltroDa = 0;
+        gArchivioFiltroA = 0;
+    }
+    // Draws 1..n, one a day from 1 January 2024, number k first.
+    void archivioDi(int n)
+    {
+        std::vector<RecordEstrazione> v;
+        for (int k = 1; k <= n; ++k)
+            v.push_back(estrazione(k, QDate(2024, 1, 1).addDays(k - 1).day(),
+                                   QDate(2024, 1, 1).addDays(k - 1).month(), 2024, {k % 20 + 1, 2, 3}, 4));
+        scriviArchivio(v);
+    }
+    clsSistema sistema;
+};
+
+} // namespace
+
+TEST_F(Finestre, TheEditorReadsItsBoxesBackByTheLeadingNumber)
+{
+    RecordEstrazione r = estrazione(1000, 5, 3, 2024, {1, 2, 3}, 4);
+    r.Ora = 15;
+    AzioneModale azione([](QDialog &d) {
+        EXPECT_EQ(figlio<QComboBox>(d, "cboOra")->currentText(), QStringLiteral("15:00"));
+        EXPECT_EQ(casella(d, "txtEstrazione0")->text(), QStringLiteral("1"));
+        scriviIn(d, "txtNumeroConcorso", "1e12");
+        // The boxes take two characters: "7.6" arrives as "7.".
+        const char *numeri[11] = {"21", "0", "a", "", "7.6", "20", "1", "07", "-2", " 3", "19"};
+        for (int i = 0; i < 11; ++i)
+            scriviIn(d, QStringLiteral("txtEstrazione%1").arg(i), QString::fromLatin1(numeri[i]));
+        scriviIn(d, "txtSoldi0", "-5");
+        scriviIn(d, "txtSoldi1", "129,54");
+        scriviIn(d, "txtSoldi2", "129.54");
+        scriviIn(d, "txtSoldi5", "23152,35");
+        scriviIn(d, "txtSoldi8", "nulla");
+        figlio<QComboBox>(d, "cboOra")->setCurrentIndex(0);
+        figlio<QDateEdit>(d, "calConcorso")->setDate(QDate(2025, 12, 31));
+        clic(d, "cmdOK");
+    });
+    frmArchivioEstrazione editor;
+    ASSERT_TRUE(editor.RunMe(r, false));
+    EXPECT_EQ(r.Numero, 999'999'999);
+    EXPECT_EQ(r.Numeri, (std::array<uint8_t, 12>{0, 0, 0, 0, 0, 7, 20, 1, 7, 0, 3, 19}));
+    EXPECT_EQ(r.NumeroniRealizzati, 0);
+    EXPECT_FLOAT_EQ(r.Vincita10, 129.54f);
+    EXPECT_FLOAT_EQ(r.Vincita9, 129.54f);
+    EXPECT_DOUBLE_EQ(r.Montepremi, double(23152.35f));
+    EXPECT_EQ(r.Vincita7Piu, 0.0f);
+    EXPECT_EQ(r.Ora, 7);
+    EXPECT_EQ(QDate(r.Anno, r.Mese, r.Giorno), QDate(2025, 12, 31));
+}
+
+TEST_F(Finestre, AddingProposesTheNextDrawAndCancellingKeepsTheDraw)
+{
+    const struct
+    {
+        int ora;
+        QDate data;
+        QString voce;
+    } casi[] = {{23, QDate(2024, 3, 6), "07:00"}, {22, QDate(2024, 3, 5), "23:00"}};
+    for (const auto &c : casi) {
+        RecordEstrazione r = estrazione(1000, 5, 3, 2024, {1, 2, 3}, 4);
+        r.Ora = uint8_t(c.ora);
+        r.Montepremi = 5;
+        r.NumeroniRealizzati = 2;
+        AzioneModale azione([&](QDialog &d) {
+            EXPECT_EQ(casella(d, "txtNumeroConcorso")->text(), QStringLiteral("1001"));
+            EXPECT_EQ(figlio<QDateEdit>(d, "calConcorso")->date(), c.data);
+            EXPECT_EQ(figlio<QComboBox>(d, "cboOra")->currentText(), c.voce);
+            for (int i = 0; i <= 10; ++i)
+                EXPECT_TRUE(casella(d, QStringLiteral("txtEstrazione%1").arg(i))->text().isEmpty());
+            for (int i = 0; i <= 8; ++i)
+                EXPECT_TRUE(casella(d, QStringLiteral("txtSoldi%1").arg(i))->text().isEmpty());
+            clic(d, "cmdOK");
+        });
+        frmArchivioEstrazione editor;
+        ASSERT_TRUE(editor.RunMe(r, true));
+        EXPECT_EQ(r.Numero, 1001);
+        EXPECT_EQ(r.Montepremi, 0.0);
+        EXPECT_EQ(r.Numeri[1], 0);
+    }
+
+    RecordEstrazione r = estrazione(7, 5, 3, 2024, {1, 2, 3}, 4);
+    const RecordEstrazione prima = r;
+    AzioneModale annulla([](QDialog &d) {
+        scriviIn(d, "txtEstrazione0", "9");
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    frmArchivioEstrazione editor;
+    EXPECT_FALSE(editor.RunMe(r, false));
+    EXPECT_EQ(r, prima);
+}
+
+TEST_F(Finestre, EnterMovesThroughTheDrawAndTheNumeroneLeadsToOk)
+{
+    RecordEstrazione r = estrazione(7, 5, 3, 2024, {}, 0);
+    QStringList fuochi;
+    AzioneModale azione([&](QDialog &d) {
+        casella(d, "txtNumeroConcorso")->setFocus();
+        for (int k = 0; k < 13; ++k) {
+            QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+            QWidget *w = d.focusWidget();
+            fuochi << (w ? w->objectName() : QString());
+        }
+        clic(d, "cmdAnnulla");
+    });
+    frmArchivioEstrazione editor;
+    editor.RunMe(r, false);
+    QStringList attesi = {"calConcorso"};
+    for (int i = 0; i <= 10; ++i)
+        attesi << QStringLiteral("txtEstrazione%1").arg(i);
+    attesi << "cmdOK";
+    EXPECT_EQ(fuochi, attesi);
+}
+
+TEST_F(Finestre, TheManagerOpensOnTheFirstDrawOfAnEmptyArchive)
+{
+    scrivi(QStringLiteral("Estrazioni.dat"), QByteArray());
+    AzioneModale azione([](QDialog &d) {
+        QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("1"));
+        EXPECT_EQ(numeriMostrati(d),
+                  (QStringList{"3", "4", "5", "8", "9", "13", "15", "16", "17", "20", "10"}));
+        EXPECT_EQ(figlio<QLabel>(d, "lblData")->text(), QStringLiteral("lunedì 21 gennaio 2013 12:00"));
+        EXPECT_EQ(figlio<QLabel>(d, "lblVal0")->text(), QStringLiteral("0"));
+        EXPECT_EQ(figlio<QLabel>(d, "lblVal2")->text(), QStringLiteral("129,54 €"));
+        EXPECT_EQ(figlio<QLabel>(d, "lblVal5")->text(), QStringLiteral("23.152,35 €"));
+        EXPECT_EQ(figlio<QLabel>(d, "lblVal1")->text(), QStringLiteral("0,00 €"));
+        EXPECT_FALSE(figlio<QPushButton>(d, "cmdElimina")->isEnabled());
+        clic(d, "cmdAnnulla");
+    });
+    frmArchivioGestione gestione;
+    gestione.RunMe(sistema);
+    EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")), ArchivioEstrazioni::EstrazionePrimaria().codifica());
+}
+
+TEST_F(Finestre, AMissingArchiveClosesTheManagerWithItsMessage)
+{
+    frmArchivioGestione gestione;
+    gestione.RunMe(sistema);
+    EXPECT_EQ(prompter.testiMessaggi(),
+              QStringList{QStringLiteral("Attenzione! Impossibile leggere l'archivio estrazioni")});
+    EXPECT_FALSE(QFileInfo::exists(archivio()));
+}
+
+TEST_F(Finestre, ArrowsMoveAndStopAtTheEndsAndOkWithoutChangesWritesNothing)
+{
+    archivioDi(50);
+    const QByteArray prima = leggi(QStringLiteral("Estrazioni.dat"));
+    QStringList numeri;
+    AzioneModale azione([&](QDialog &d) {
+        QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("50"));
+        const char *pulsanti[] = {"cmdFreccia0", "cmdFreccia2", "cmdFreccia2", "cmdFreccia3",
+                                  "cmdFreccia1", "cmdFreccia0", "cmdFreccia1"};
+        for (const char *p : pulsanti) {
+            clic(d, p);
+            numeri << figlio<QLabel>(d, "lblNumero")->text();
+        }
+        clic(d, "cmdEvidenzia");
+        clic(d, "cmdOK");
+    });
+    frmArchivioGestione gestione;
+    gestione.RunMe(sistema);
+    EXPECT_EQ(numeri, (QStringList{"1", "2", "3", "50", "49", "1", "1"}));
+    EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")), prima);
+    EXPECT_FALSE(StatisticheComplete(gArchivioPath));
+    EXPECT_FALSE(gestione.archivio().Modificato());
+}
+
+TEST_F(Finestre, AnAddedDrawIsWrittenAndTheStatisticsRebuiltOnOk)
+{
+    archivioDi(3);
+    gArchivioCreato = false;
+    AzioneModale azione([&](QDialog &d) {
+        QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("3"));
+        AzioneModale editor(
+            [](QDialog &e) {
+                scriviIn(e, "txtEstrazione0", "11");
+                scriviIn(e, "txtEstrazione10", "12");
+                clic(e, "cmdOK");
+            },
+            &d);
+        clic(d, "cmdAggiungi");
+        EXPECT_EQ(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("4"));
+        EXPECT_EQ(numeriMostrati(d).value(0), QStringLiteral("11"));
+        EXPECT_TRUE(figlio<QPushButton>(d, "cmdElimina")->isEnabled());
+        clic(d, "cmdOK");
+    });
+    frmArchivioGestione gestione;
+    gestione.RunMe(sistema);
+    const QByteArray scritto = leggi(QStringLiteral("Estrazioni.dat"));
+    ASSERT_EQ(scritto.size(), 4 * RecordEstrazione::Lunghezza);
+    const RecordEstrazione nuova =
+        RecordEstrazione::leggi(scritto.constData() + 3 * RecordEstrazione::Lunghezza);
+    EXPECT_EQ(nuova.Numero, 4);
+    EXPECT_EQ(nuova.Numeri[1], 11);
+    EXPECT_EQ(nuova.Numeri[11], 12);
+    EXPECT_TRUE(gArchivioPresente);
+    EXPECT_TRUE(gArchivioCreato);
+    EXPECT_TRUE(StatisticheComplete(gArchivioPath));
+}
+
+TEST_F(Finestre, DeletingAsksFirstAndAnnullaForgetsEveryChange)
+{
+    archivioDi(5);
+    const QByteArray prima = leggi(QStringLiteral("Estrazioni.dat"));
+    prompter.rispondiMessaggio(Prompter::No);
+    prompter.rispondiMessaggio(Prompter::Si);
+    QStringList numeri;
+    AzioneModale azione([&](QDialog &d) {
+        QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("5"));
+        clic(d, "cmdFreccia0");
+        clic(d, "cmdElimina");
+        numeri << figlio<QLabel>(d, "lblNumero")->text();
+        clic(d, "cmdElimina");
+        numeri << figlio<QLabel>(d, "lblNumero")->text();
+        clic(d, "cmdAnnulla");
+    });
+    frmArchivioGestione gestione;
+    gestione.RunMe(sistema);
+    EXPECT_EQ(numeri, (QStringList{"1", "5"}));
+    EXPECT_EQ(gestione.archivio().NumeroEstrazioni(), 4);
+    EXPECT_EQ(prompter.testiMessaggi(), (QStringList{QStringLiteral("Confermi l'eliminazione?"),
+                                                     QStringLiteral("Confermi l'eliminazione?")}));
+    EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")), prima);
+}
+
+TEST_F(Finestre, TheForecastIsHighlightedInTheDrawAndAnEmptyForecastSaysSo)
+{
+    scriviArchivio({estrazione(1, 1, 1, 2024, {3, 5, 7, 21}, 5)});
+    sistema.setPronostico(5, 1);
+    sistema.setPronostico(7, 2);
+    AzioneModale azione([&](QDialog &d) {
+        QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("1"));
+        auto *g = figlio<QTableWidget>(d, "Griglia");
+        EXPECT_FALSE(g->item(1, 1)->font().bold());
+        clic(d, "cmdEvidenzia");
+        const bool attesi[11] = {false, true, true, false, false, false, false, false, false, false, true};
+        for (int c = 0; c < 11; ++c) {
+            EXPECT_EQ(g->item(1, c)->font().bold(), attesi[c]) << c;
+            EXPECT_EQ(g->item(1, c)->background().color() == QColor(0, 192, 0), attesi[c]) << c;
+        }
+        EXPECT_EQ(g->item(1, 3)->text(), QStringLiteral("21"));
+        clic(d, "cmdAnnulla");
+    });
+    frmArchivioGestione gestione;
+    gestione.RunMe(sistema);
+    EXPECT_TRUE(prompter.testiMessaggi().isEmpty());
+
+    clsSistema vuoto;
+    AzioneModale azione2([&](QDialog &d) {
+        QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("1"));
+        clic(d, "cmdEvidenzia");
+        clic(d, "cmdAnnulla");
+    });
+    frmArchivioGestione altra;
+    altra.RunMe(vuoto);
+    EXPECT_EQ(prompter.testiMessaggi(),
+              QStringList{QStringLiteral("Il pronostico del sistema non contiene numeri attivi!")});
+}
+
+TEST_F(Finestre, PrintingADrawHandsThePreviewItsTitleAndNumbers)
+{
+    scriviArchivio({estrazione(8, 5, 3, 2024, {3, 5, 7, 21}, 5)});
+    AzioneModale azione([&](QDialog &d) {
+        QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("8"));
+        AzioneModale anteprima(
+            [](QDialog &a) {
+                auto &dati = qobject_cast<frmAnteprima *>(&a)->dati();
+                EXPECT_EQ(dati.Testo, QStringLiteral("Estrazione N. 8 di martedì 5 marzo 2024 12:00"));
+                EXPECT_EQ(dati.TipoStampa, 8);
+                EXPECT_EQ(dati.Tabella(0, 1), 3);
+                EXPECT_EQ(dati.Tabella(0, 4), 21);
+                EXPECT_EQ(dati.Tabella(0, 11), 5);
+                a.reject();
+            },
+            &d);
+        clic(d, "cmdStampa");
+        clic(d, "cmdAnnulla");
+    });
+    frmArchivioGestione gestione;
+    gestione.RunMe(sistema);
+}
+
+TEST_F(Finestre, TheRebuildWindowRunsToItsEndOrSaysWhy)
+{
+    archivioDi(3);
+    frmArchivioCrea crea;
+    EXPECT_TRUE(crea.RunMe());
+    EXPECT_TRUE(StatisticheComplete(gArchivioPath));
+    EXPECT_TRUE(prompter.testiMessaggi().isEmpty());
+
+    QFile::remove(archivio());
+    frmArchivioCrea fallita;
+    EXPECT_FALSE(fallita.RunMe());
+    EXPECT_FALSE(gArchivioCreato);
+    EXPECT_FALSE(StatisticheComplete(gArchivioPath)) << "the old files are deleted first";
+    EXPECT_EQ(
+        prompter.testiMessaggi(),
+        QStringList{QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\nLe funzioni "
+                                   "di statistica e controllo storico saranno disabilitate!")});
+}
+
+TEST_F(Finestre, TheSeasonDialogChangesTheRangeOnlyWhenOkChangedIt)
+{
+    const int anno = QDate::currentDate().year();
+    QStringList anni;
+    for (int a = 2013; a <= anno; ++a)
+        anni << QString::number(a);
+    auto lista = [](QComboBox *c) {
+        QStringList v;
+        for (int i = 0; i < c->count(); ++i)
+            v << c->itemText(i);
+        return v;
+    };
+
+    {
+        AzioneModale azione([&](QDialog &d) {
+            EXPECT_TRUE(figlio<QCheckBox>(d, "chkDaA0")->isChecked());
+            EXPECT_TRUE(figlio<QCheckBox>(d, "chkDaA1")->isChecked());
+            EXPECT_EQ(figlio<QComboBox>(d, "cboDaA0")->currentText(), QStringLiteral("2013"));
+            EXPECT_EQ(figlio<QComboBox>(d, "cboDaA1")->currentText(), QString::number(anno));
+            EXPECT_EQ(lista(figlio<QComboBox>(d, "cboDaA0")), anni);
+            clic(d, "cmdOK");
+        });
+        frmArchivioFiltro filtro;
+        EXPECT_FALSE(filtro.RunMe());
+    }
+    {
+        AzioneModale azione([&](QDialog &d) {
+            QTest::mouseClick(figlio<QCheckBox>(d, "chkDaA0"), Qt::LeftButton);
+            figlio<QComboBox>(d, "cboDaA0")->setCurrentIndex(2);
+            clic(d, "cmdOK");
+        });
+        frmArchivioFiltro filtro;
+        EXPECT_TRUE(filtro.RunMe());
+        EXPECT_EQ(gArchivioFiltroDa, 2015);
+        EXPECT_EQ(gArchivioFiltroA, 0);
+    }
+    {
+        gArchivioFiltroDa = 2010;
+        AzioneModale azione([&](QDialog &d) {
+            EXPECT_EQ(figlio<QComboBox>(d, "cboDaA0")->currentText(), QStringLiteral("2010"));
+            EXPECT_EQ(lista(figlio<QComboBox>(d, "cboDaA0")), QStringList{"2010"} + anni);
+            figlio<QComboBox>(d, "cboDaA1")->setCurrentIndex(0);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        frmArchivioFiltro filtro;
+        EXPECT_FALSE(filtro.RunMe());
+        EXPECT_EQ(gArchivioFiltroDa, 2010);
+    }
+}

@@ -1,0 +1,195 @@
+#include "AzioneModale.h"
+
+#include "archive/FileDatiSettimanali.h"
+#include "archive/forms/frmDatiSettimanali.h"
+#include "core/CartellaDati.h"
+#include "core/PrompterScriptato.h"
+#include "model/clsDati.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QLineEdit *casella(QDialog &d, const QString &nome)
+{
+    return figlio<QLineEdit>(d, nome.toLatin1().constData());
+}
+
+QLineEdit *peso(QDialog &d, int n)
+{
+    return casella(d, QStringLiteral("txtPicchetto%1").arg(n - 1));
+}
+
+void clic(QDialog &d, const char *nome)
+{
+    QTest::mouseClick(figlio<QPushButton>(d, nome), Qt::LeftButton);
+}
+
+QString titolo(QDialog &d)
+{
+    return figlio<QGroupBox>(d, "fraPicchetto")->title();
+}
+
+class DatiSettimanali : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gDati.Azzera();
+        gDati.setConcorsoNumero(QStringLiteral("123"));
+        gDati.setConcorsoData(QStringLiteral("05/03/2024"));
+        gDati.setConcorsoOra(QStringLiteral("08:00"));
+        gDati.setColonnaVincente(1, 7);
+        gDati.setColonnaVincente(11, 20);
+        gDati.setPicchettoDescrizione(2, QStringLiteral("Secondo"));
+        gDati.setPicchettoValore(2, 3, 1500);
+        gDati.setPicchettoValore(2, 4, 250);
+        QFile::remove(percorsoDatiSettimanali());
+    }
+    PrompterScriptatoInstallato installato;
+    PrompterScriptato &prompter = installato.prompter;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(DatiSettimanali, TheWindowShowsTheDataAndSavesEditsOnlyWithSalvaEChiudi)
+{
+    AzioneModale azione([](QDialog &d) {
+        EXPECT_EQ(casella(d, "txtNumeroConcorso")->text(), QStringLiteral("123"));
+        EXPECT_EQ(figlio<QDateEdit>(d, "calConcorso")->date(), QDate(2024, 3, 5));
+        EXPECT_EQ(figlio<QComboBox>(d, "cboOra")->currentText(), QStringLiteral("08:00"));
+        EXPECT_EQ(casella(d, "txtEstrazione0")->text(), QStringLiteral("7"));
+        EXPECT_EQ(casella(d, "txtEstrazione1")->text(), QString());
+        EXPECT_EQ(casella(d, "txtEstrazione10")->text(), QStringLiteral("20"));
+        EXPECT_EQ(titolo(d), QStringLiteral("Picchetto N. 1"));
+        EXPECT_EQ(peso(d, 1)->text(), QStringLiteral("1"));
+
+        QLineEdit *primo = peso(d, 1);
+        primo->setFocus();
+        primo->selectAll();
+        QTest::keyClicks(primo, QStringLiteral("1.5"));
+        QLineEdit *secondo = peso(d, 2);
+        secondo->selectAll();
+        QTest::keyClicks(secondo, QStringLiteral("2.5"));
+        casella(d, "txtEstrazione1")->setText(QStringLiteral("21"));
+        casella(d, "txtEstrazione2")->setText(QStringLiteral("07"));
+        // Page Up shows picchetto 2, whose weight out of range shows empty.
+        QTest::keyClick(secondo, Qt::Key_PageUp);
+        EXPECT_EQ(titolo(d), QStringLiteral("Picchetto N. 2"));
+        EXPECT_EQ(casella(d, "txtPicchettoDesc")->text(), QStringLiteral("Secondo"));
+        EXPECT_EQ(peso(d, 3)->text(), QString());
+        EXPECT_EQ(peso(d, 4)->text(), QStringLiteral("250"));
+        clic(d, "cmdCancellaPicchetto");
+        EXPECT_EQ(peso(d, 4)->text(), QString());
+        EXPECT_EQ(d.focusWidget(), peso(d, 1));
+        QTest::keyClick(peso(d, 1), Qt::Key_PageDown);
+        EXPECT_EQ(titolo(d), QStringLiteral("Picchetto N. 1"));
+        EXPECT_EQ(peso(d, 1)->text(), QStringLiteral("2"));
+        QTest::keyClick(peso(d, 1), Qt::Key_PageDown);
+        EXPECT_EQ(titolo(d), QStringLiteral("Picchetto N. 1"));
+        clic(d, "cmdSalva");
+    });
+    frmDatiSettimanali finestra;
+    ASSERT_TRUE(finestra.RunMe());
+    EXPECT_EQ(gDati.PicchettoValore(1, 1), 2);
+    EXPECT_EQ(gDati.PicchettoValore(1, 2), 2);
+    EXPECT_EQ(gDati.PicchettoValore(2, 3), 0);
+    EXPECT_EQ(gDati.PicchettoValore(2, 4), 0);
+    EXPECT_EQ(gDati.PicchettoDescrizione(2), QStringLiteral("Secondo"));
+    EXPECT_EQ(gDati.ColonnaVincente(2), 0);
+    EXPECT_EQ(gDati.ColonnaVincente(3), 7);
+    EXPECT_EQ(gDati.ConcorsoOra(), QStringLiteral("08"));
+    clsDati riletti;
+    ASSERT_TRUE(leggiDatiSettimanali(percorsoDatiSettimanali(), riletti));
+    EXPECT_EQ(riletti, gDati);
+}
+
+TEST_F(DatiSettimanali, AnnullaAsksAndTheCloseBoxLeavesWithoutSaving)
+{
+    const clsDati prima = gDati;
+    prompter.rispondiMessaggio(Prompter::No);
+    prompter.rispondiMessaggio(Prompter::Si);
+    AzioneModale azione([](QDialog &d) {
+        casella(d, "txtNumeroConcorso")->setText(QStringLiteral("999"));
+        clic(d, "cmdAnnulla");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(casella(d, "txtNumeroConcorso")->text(), QStringLiteral("999"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    frmDatiSettimanali finestra;
+    EXPECT_FALSE(finestra.RunMe());
+    EXPECT_EQ(prompter.testiMessaggi(),
+              (QStringList{QStringLiteral("Confermi l'uscita senza salvare i dati?"),
+                           QStringLiteral("Confermi l'uscita senza salvare i dati?")}));
+    EXPECT_EQ(gDati, prima);
+
+    AzioneModale chiudi([](QDialog &d) { d.close(); });
+    frmDatiSettimanali altra;
+    EXPECT_FALSE(altra.RunMe());
+    EXPECT_EQ(prompter.testiMessaggi().size(), 2);
+    EXPECT_FALSE(QFile::exists(percorsoDatiSettimanali()));
+}
+
+TEST_F(DatiSettimanali, ExportProposesItsNameAndImportFillsTheWindow)
+{
+    const QString file = dir.filePath(QStringLiteral("C0123.Cvd"));
+    prompter.rispondiFile(file);
+    prompter.rispondiFile(file);
+    AzioneModale azione([](QDialog &d) {
+        casella(d, "txtEstrazione2")->setText(QStringLiteral("07"));
+        clic(d, "cmdArchivia");
+        casella(d, "txtNumeroConcorso")->setText(QStringLiteral("555"));
+        casella(d, "txtEstrazione2")->setText(QString());
+        figlio<QComboBox>(d, "cboOra")->setCurrentIndex(3);
+        clic(d, "cmdApri");
+        EXPECT_EQ(casella(d, "txtNumeroConcorso")->text(), QStringLiteral("123"));
+        EXPECT_EQ(casella(d, "txtEstrazione2")->text(), QStringLiteral("7"));
+        EXPECT_EQ(figlio<QComboBox>(d, "cboOra")->currentText(), QStringLiteral("11:00"));
+        clic(d, "cmdSalva");
+    });
+    frmDatiSettimanali finestra;
+    ASSERT_TRUE(finestra.RunMe());
+    ASSERT_EQ(prompter.domande().size(), 2);
+    EXPECT_EQ(prompter.domande()[0].tipo, PrompterScriptato::Domanda::SalvaFile);
+    EXPECT_EQ(prompter.domande()[0].testo, QDir(cartellaDati()).filePath(QStringLiteral("C0123_2024_03_05")));
+    EXPECT_EQ(prompter.domande()[1].titolo, QStringLiteral("Selezionare il file dati..."));
+    EXPECT_EQ(gDati.ColonnaVincente(3), 7);
+    EXPECT_EQ(gDati.ConcorsoOra(), QStringLiteral("11"));
+    EXPECT_EQ(gDati.ConcorsoNumero(), QStringLiteral("123"));
+}
+
+TEST_F(DatiSettimanali, ABadFileSaysWhyAndKeepsWhatItRead)
+{
+    const QString file = dir.filePath(QStringLiteral("corto.Cvd"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("77\r\n06/04/2024\r\n5\r\n");
+    }
+    prompter.rispondiFile(file);
+    prompter.rispondiFile(dir.filePath(QStringLiteral("manca/x.Cvd")));
+    AzioneModale azione([](QDialog &d) {
+        clic(d, "cmdApri");
+        EXPECT_EQ(casella(d, "txtNumeroConcorso")->text(), QStringLiteral("77"));
+        EXPECT_EQ(figlio<QDateEdit>(d, "calConcorso")->date(), QDate(2024, 4, 6));
+        EXPECT_EQ(casella(d, "txtEstrazione0")->text(), QStringLiteral("5"));
+        EXPECT_EQ(casella(d, "txtEstrazione10")->text(), QStringLiteral("20"));
+        clic(d, "cmdArchivia");
+        d.close();
+    });
+    frmDatiSettimanali finestra;
+    EXPECT_FALSE(finestra.RunMe());
+    const QStringList messaggi = prompter.testiMessaggi();
+    ASSERT_EQ(messaggi.size(), 2);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("incompleto")));
+    EXPECT_TRUE(messaggi[1].startsWith(QStringLiteral("Impossibile salvare il file <")));
+}
