@@ -41,11 +41,8 @@ void frmMain::collegaComandi()
     collegaCondizioniFiltro(f);
     collegaMatrici(f);
     collegaSchedine(f);
-<<<<<<< HEAD
     collegaAutomatici(f);
-=======
     collegaArchivio(f);
->>>>>>> main
 
     m_progetto = std::make_unique<ComandiProgetto>(*m_sistema, std::move(f.progetto));
     m_strumenti = std::make_unique<ComandiStrumenti>(*m_sistema, std::move(f.strumenti));
