@@ -22,8 +22,7 @@ struct LineeGriglia
     uint32_t secondaria = 0;
     bool valida = true;
 
-    LineeGriglia(const FormaCruciverba &f, const TabellaCelle &celle)
-        : m_forma(f)
+    LineeGriglia(const FormaCruciverba &f, const TabellaCelle &celle) : m_forma(f)
     {
         for (int r = 1; r <= f.verticale; ++r) {
             for (int c = 1; c <= f.orizzontale; ++c) {
@@ -34,7 +33,10 @@ struct LineeGriglia
     }
 
     bool sulPrincipale(int r, int c) const { return m_forma.conDiagonali() && r == c; }
-    bool sullaSecondaria(int r, int c) const { return m_forma.conDiagonali() && r + c == m_forma.orizzontale + 1; }
+    bool sullaSecondaria(int r, int c) const
+    {
+        return m_forma.conDiagonali() && r + c == m_forma.orizzontale + 1;
+    }
 
     bool entra(int r, int c, int v) const
     {
@@ -79,12 +81,8 @@ TabellaCelle soloNumeri(const TabellaCelle &celle)
 
 CompletamentoCruciverba::CompletamentoCruciverba(const std::array<int16_t, 21> &pronostico,
                                                  const std::array<int, 21> &pesi, Casuale &casuale)
-    : m_pronostico(pronostico)
-    , m_pesi(pesi)
-    , m_pool(pronostico, pesi)
-    , m_casuale(casuale)
-{
-}
+    : m_pronostico(pronostico), m_pesi(pesi), m_pool(pronostico, pesi), m_casuale(casuale)
+{}
 
 bool CompletamentoCruciverba::usabile(int n) const
 {
@@ -98,7 +96,8 @@ int CompletamentoCruciverba::EstraiNumeroPesato()
     return m_pool.estrai(m_casuale);
 }
 
-CompletamentoCruciverba::Esito CompletamentoCruciverba::Completa(const FormaCruciverba &forma, TabellaCelle &celle)
+CompletamentoCruciverba::Esito CompletamentoCruciverba::Completa(const FormaCruciverba &forma,
+                                                                 TabellaCelle &celle)
 {
     for (int tentativo = 0; tentativo < Tentativi; ++tentativo) {
         QString messaggio;

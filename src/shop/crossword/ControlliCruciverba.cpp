@@ -59,7 +59,9 @@ QString ControlloSviluppo(const FormaCruciverba &forma, const TabellaCelle &cell
         for (int c = 1; c <= forma.lunghezzaRiga(r); ++c) {
             const int v = valore(celle, r, c);
             if (v < 1 || v > 20)
-                return QStringLiteral("Numero mancante oppure errato nella riga N. %1 alla colonna N. %2!").arg(r).arg(c);
+                return QStringLiteral("Numero mancante oppure errato nella riga N. %1 alla colonna N. %2!")
+                    .arg(r)
+                    .arg(c);
         }
     }
     for (int r = 1; r <= forma.righe(); ++r) {

@@ -16,7 +16,8 @@ FormaCruciverba FormaCruciverba::da(const clsCruciverba &cruciverba)
     forma.diagonali = cruciverba.Diagonali() != 0;
     forma.fissa = cruciverba.Fissa() != 0;
     const auto dentro = [](int n) { return n >= 10 && n <= 20; };
-    if (forma.figura < 1 || forma.figura > 4 || (forma.griglia() && !(dentro(forma.orizzontale) && dentro(forma.verticale))))
+    if (forma.figura < 1 || forma.figura > 4 ||
+        (forma.griglia() && !(dentro(forma.orizzontale) && dentro(forma.verticale))))
         forma.figura = 0;
     return forma;
 }

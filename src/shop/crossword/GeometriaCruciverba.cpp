@@ -30,15 +30,17 @@ Figura figura(int tipo)
     case 2:
         return {5400,
                 1100,
-                {MezzoSinistra, MezzoSinistra, MezzoSinistra, LungoSinistra, MezzoDestra, MezzoSinistra, LungoDestra,
-                 MezzoDestra, MezzoDestra, MezzoDestra}};
+                {MezzoSinistra, MezzoSinistra, MezzoSinistra, LungoSinistra, MezzoDestra, MezzoSinistra,
+                 LungoDestra, MezzoDestra, MezzoDestra, MezzoDestra}};
     case 3:
         return {5200,
                 1395,
                 {MezzoSinistra, MezzoSinistra, MezzoSinistra, MezzoSinistra, Fermo, MezzoDestra, MezzoDestra,
                  MezzoDestra, MezzoDestra}};
     default:
-        return {5400, 1680, {MezzoSinistra, MezzoSinistra, MezzoSinistra, Fermo, MezzoDestra, MezzoDestra, MezzoDestra}};
+        return {5400,
+                1680,
+                {MezzoSinistra, MezzoSinistra, MezzoSinistra, Fermo, MezzoDestra, MezzoDestra, MezzoDestra}};
     }
 }
 

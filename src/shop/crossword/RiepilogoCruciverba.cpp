@@ -32,16 +32,21 @@ RiepilogoCruciverba RiepilogoCruciverba::da(const clsCruciverba &c)
     RiepilogoCruciverba r;
     const FormaCruciverba forma = FormaCruciverba::da(c);
     if (forma.figura < 1) {
-        r.or1 = QStringLiteral("NESSUN CRUCIVERBA IMPOSTATO\r\n\r\nScegliere il tipo di cruciverba dalla lista "
-                               "posizionata sopra ed impostare gli importi e le ruote.");
+        r.or1 =
+            QStringLiteral("NESSUN CRUCIVERBA IMPOSTATO\r\n\r\nScegliere il tipo di cruciverba dalla lista "
+                           "posizionata sopra ed impostare gli importi e le ruote.");
         return r;
     }
     r.conTipo = true;
     r.inserisciFissa = forma.figuraFissa() || c.Fissa() == 1;
     if (forma.griglia()) {
-        r.or1 = QStringLiteral("%1 Sistemi in ORIZZONTALE di %2 numeri.").arg(forma.verticale).arg(forma.orizzontale);
+        r.or1 = QStringLiteral("%1 Sistemi in ORIZZONTALE di %2 numeri.")
+                    .arg(forma.verticale)
+                    .arg(forma.orizzontale);
         r.or2 = testoSviluppo(c, 1);
-        r.ve1 = QStringLiteral("%1 Sistemi in VERTICALE di %2 numeri.").arg(forma.orizzontale).arg(forma.verticale);
+        r.ve1 = QStringLiteral("%1 Sistemi in VERTICALE di %2 numeri.")
+                    .arg(forma.orizzontale)
+                    .arg(forma.verticale);
         r.ve2 = testoSviluppo(c, 2);
         if (forma.quadrata() && c.Diagonali() != 0) {
             r.di1 = QStringLiteral("2 Sistemi in DIAGONALE di %1 numeri.").arg(forma.verticale);
@@ -54,7 +59,7 @@ RiepilogoCruciverba RiepilogoCruciverba::da(const clsCruciverba &c)
                 QStringLiteral(" SISTEMI INTEGRALI\r\n\r\nSono validi soltanto i sistemi orizzontali, "
                                "ogni riga della figura compone un sistema INTEGRALE.");
     }
-    r.costo = QStringLiteral("COSTO SISTEMA: ") + QLocale().toString(double(c.CostoSistema()), 'f', gValutaDecimali) +
-              QLatin1Char(' ') + gValuta;
+    r.costo = QStringLiteral("COSTO SISTEMA: ") +
+              QLocale().toString(double(c.CostoSistema()), 'f', gValutaDecimali) + QLatin1Char(' ') + gValuta;
     return r;
 }

@@ -46,7 +46,9 @@ std::vector<SceltaTipoCruciverba::Voce> SceltaTipoCruciverba::voci(int direzione
 
 double SceltaTipoCruciverba::colonne(int direzione, int numeri, int dato) const
 {
-    const auto integrali = [](int n) { return n >= 10 && n <= 20 ? double(gColonneIntegrali[std::size_t(n)]) : 0.0; };
+    const auto integrali = [](int n) {
+        return n >= 10 && n <= 20 ? double(gColonneIntegrali[std::size_t(n)]) : 0.0;
+    };
     if (dato < 0)
         return integrali(numeri);
     const clsMatrici &matrici = m_matrici[std::size_t(direzione)];

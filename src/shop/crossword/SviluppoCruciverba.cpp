@@ -110,8 +110,8 @@ EsitoSviluppo fallito(QFile &file, const QString &errore)
 
 } // namespace
 
-EsitoSviluppo SviluppaCelle(const clsCruciverba &cruciverba, const FormaCruciverba &forma, const TabellaCelle &celle,
-                            const QString &percorso)
+EsitoSviluppo SviluppaCelle(const clsCruciverba &cruciverba, const FormaCruciverba &forma,
+                            const TabellaCelle &celle, const QString &percorso)
 {
     std::vector<Colonna> colonne;
     if (forma.griglia()) {

@@ -22,5 +22,5 @@ struct EsitoSviluppo
 // fixed number taken out of the line and added to every column; a figure's rows integrally.
 // A matrix file that is missing, shorter than the direction's columns or with a position
 // outside the line fails with no file left behind.
-EsitoSviluppo SviluppaCelle(const clsCruciverba &cruciverba, const FormaCruciverba &forma, const TabellaCelle &celle,
-                            const QString &percorso);
+EsitoSviluppo SviluppaCelle(const clsCruciverba &cruciverba, const FormaCruciverba &forma,
+                            const TabellaCelle &celle, const QString &percorso);

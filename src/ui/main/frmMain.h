@@ -90,6 +90,7 @@ private:
     void collegaMatrici(Finestre &finestre);
     void collegaSchedine(Finestre &finestre);
     void collegaAutomatici(Finestre &finestre);
+    void collegaCruciverba(Finestre &finestre);
     void collegaStrumentiColonne();
     void collegaArchivio(Finestre &finestre);
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);

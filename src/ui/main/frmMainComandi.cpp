@@ -42,6 +42,7 @@ void frmMain::collegaComandi()
     collegaMatrici(f);
     collegaSchedine(f);
     collegaAutomatici(f);
+    collegaCruciverba(f);
     collegaArchivio(f);
 
     m_progetto = std::make_unique<ComandiProgetto>(*m_sistema, std::move(f.progetto));

@@ -6,7 +6,8 @@
 
 // Cells for tests: a grid filled with a Latin square, so that no row, column or (for a square of
 // odd order or any diagonal-free layout) line repeats, then changed where a case needs it.
-inline FormaCruciverba formaGriglia(int orizzontale, int verticale, bool diagonali = false, bool fissa = false)
+inline FormaCruciverba formaGriglia(int orizzontale, int verticale, bool diagonali = false,
+                                    bool fissa = false)
 {
     return {1, orizzontale, verticale, diagonali, fissa};
 }

@@ -1,8 +1,8 @@
 #include "CelleProva.h"
 
 #include "core/Casuale.h"
-#include "shop/crossword/ControlliCruciverba.h"
 #include "shop/crossword/CompletamentoCruciverba.h"
+#include "shop/crossword/ControlliCruciverba.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,13 @@ std::set<int> numeriPresenti(const FormaCruciverba &forma, const TabellaCelle &c
 
 TEST(Completamento, EmptyLayoutsGetEveryUsableNumberAndNoRepeatOverManySeeds)
 {
-    const FormaCruciverba forme[] = {formaGriglia(10, 10, true), formaGriglia(10, 10), formaGriglia(10, 10, false, true),
-                                     formaGriglia(12, 16), formaFigura(2), formaFigura(3), formaFigura(4)};
+    const FormaCruciverba forme[] = {formaGriglia(10, 10, true),
+                                     formaGriglia(10, 10),
+                                     formaGriglia(10, 10, false, true),
+                                     formaGriglia(12, 16),
+                                     formaFigura(2),
+                                     formaFigura(3),
+                                     formaFigura(4)};
     const Pronostico p = primi(20);
     Casuale casuale;
     for (const FormaCruciverba &forma : forme) {
@@ -130,10 +135,14 @@ TEST(Completamento, FailuresLeaveTheCellsAsTheyWere)
         {"repeat in a row", formaGriglia(10, 10), 20, modificate({}, {{3, 1, 7}, {3, 9, 7}}),
          QStringLiteral("Numeri ripetuti nella riga N.3")},
         // The fixed number also stands off the diagonal: every try fails, 50 times over.
-        {"fixed number elsewhere", formaGriglia(10, 10, false, true), 20, modificate({}, {{1, 1, 4}, {2, 5, 4}}),
-         MessaggioCompletamentoImpossibile()},
+        {"fixed number elsewhere", formaGriglia(10, 10, false, true), 20,
+         modificate({}, {{1, 1, 4}, {2, 5, 4}}), MessaggioCompletamentoImpossibile()},
         // Exactly ten usable numbers for ten lines across, down and on both diagonals rarely fit.
-        {"ten numbers with diagonals", formaGriglia(10, 10, true), 10, {}, MessaggioCompletamentoImpossibile()},
+        {"ten numbers with diagonals",
+         formaGriglia(10, 10, true),
+         10,
+         {},
+         MessaggioCompletamentoImpossibile()},
     };
     for (const auto &caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -145,9 +154,10 @@ TEST(Completamento, FailuresLeaveTheCellsAsTheyWere)
         EXPECT_EQ(esito.messaggio, caso.messaggio);
         EXPECT_EQ(celle, caso.celle);
     }
-    EXPECT_EQ(MessaggioCompletamentoImpossibile(),
-              QStringLiteral("Impossibile completare il cruciverba.\nNumeri in pronostico insufficienti oppure "
-                             "picchetto con troppi valori a '0'"));
+    EXPECT_EQ(
+        MessaggioCompletamentoImpossibile(),
+        QStringLiteral("Impossibile completare il cruciverba.\nNumeri in pronostico insufficienti oppure "
+                       "picchetto con troppi valori a '0'"));
 }
 
 TEST(Completamento, WeightedPicksFollowThePicchetto)

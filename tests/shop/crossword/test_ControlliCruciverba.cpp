@@ -42,27 +42,31 @@ TEST(ControlliCruciverba, FirstFailureAndItsWordingForDevelopmentAndCompletion)
     const CasoControllo casi[] = {
         {"complete grid", g10, celleLatine(g10), 20, "", ""},
         {"empty cell before a later repeat", g10, modificate(celleLatine(g10), {{2, 3, 0}, {5, 1, 6}}), 20,
-         "Numero mancante oppure errato nella riga N. 2 alla colonna N. 3!", "Numeri ripetuti nella riga N.5"},
+         "Numero mancante oppure errato nella riga N. 2 alla colonna N. 3!",
+         "Numeri ripetuti nella riga N.5"},
         {"unreadable cell", g10, modificate(celleLatine(g10), {{4, 7, -1}}), 20,
          "Numero mancante oppure errato nella riga N. 4 alla colonna N. 7!", ""},
         {"out of range", g10, modificate(celleLatine(g10), {{1, 1, 21}}), 20,
          "Numero mancante oppure errato nella riga N. 1 alla colonna N. 1!", ""},
-        {"row before column", g10, modificate(celleLatine(g10), {{3, 1, 7}}), 20, "Numero ripetuto nella riga N. 3!",
-         "Numeri ripetuti nella riga N.3"},
+        {"row before column", g10, modificate(celleLatine(g10), {{3, 1, 7}}), 20,
+         "Numero ripetuto nella riga N. 3!", "Numeri ripetuti nella riga N.3"},
         {"column only", g10, modificate(celleLatine(g10), {{1, 2, 11}}), 20,
          "Numero ripetuto nella colonna N. 2!", "Numeri ripetuti nella colonna N.2"},
         {"too few usable numbers for the longer side", g12x10, celleLatine(g12x10), 11, "",
          "Numeri in pronostico insufficienti oppure picchetto con troppi valori a '0'"},
-        {"diagonal systems repeat", formaGriglia(10, 10, true), celleLatine(g10), 20, "Numeri in diagonale ripetuti!",
-         "Numeri in diagonale ripetuti!"},
+        {"diagonal systems repeat", formaGriglia(10, 10, true), celleLatine(g10), 20,
+         "Numeri in diagonale ripetuti!", "Numeri in diagonale ripetuti!"},
         {"distinct diagonals", formaGriglia(10, 10, true), diagonaliDiverse(), 20, "", ""},
         {"fixed number not fixed", formaGriglia(10, 10, false, true), celleLatine(g10), 20,
          "Numero in diagonale non fisso!", "Numero in diagonale non fisso!"},
         {"fixed number held", formaGriglia(10, 10, false, true), diagonaleFissa(), 20, "", ""},
         {"fixed number partly typed", formaGriglia(10, 10, false, true),
-         modificate(TabellaCelle{}, {{3, 3, 5}, {7, 7, 5}}), 20, "Numero mancante oppure errato nella riga N. 1 alla colonna N. 1!", ""},
-        {"non-square grid checks no diagonal", formaGriglia(12, 10, true, true), celleLatine(g12x10), 20, "", ""},
-        {"figure: cell by row and position", formaFigura(2), modificate(celleLatine(formaFigura(2)), {{5, 13, 0}}), 13,
+         modificate(TabellaCelle{}, {{3, 3, 5}, {7, 7, 5}}), 20,
+         "Numero mancante oppure errato nella riga N. 1 alla colonna N. 1!", ""},
+        {"non-square grid checks no diagonal", formaGriglia(12, 10, true, true), celleLatine(g12x10), 20, "",
+         ""},
+        {"figure: cell by row and position", formaFigura(2),
+         modificate(celleLatine(formaFigura(2)), {{5, 13, 0}}), 13,
          "Numero mancante oppure errato nella riga N. 5 alla colonna N. 13!", ""},
         {"figure: repeat in a row", formaFigura(4), modificate(celleLatine(formaFigura(4)), {{8, 10, 8}}), 13,
          "Numero ripetuto nella riga N. 8!", "Numeri ripetuti nella riga N.8"},
@@ -73,7 +77,8 @@ TEST(ControlliCruciverba, FirstFailureAndItsWordingForDevelopmentAndCompletion)
     for (const CasoControllo &caso : casi) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(ControlloSviluppo(caso.forma, caso.celle), QString::fromUtf8(caso.sviluppo));
-        EXPECT_EQ(ControlloCompletamento(caso.forma, caso.celle, caso.usabili), QString::fromUtf8(caso.completamento));
+        EXPECT_EQ(ControlloCompletamento(caso.forma, caso.celle, caso.usabili),
+                  QString::fromUtf8(caso.completamento));
     }
 }
 
@@ -83,8 +88,8 @@ TEST(ControlliCruciverba, CellTextsReadAsWholeNumbersOneToTwenty)
     {
         const char *testo;
         int valore;
-    } casi[] = {{"", 0}, {"  ", 0}, {"abc", 0}, {"7", 7}, {" 17", 17}, {"20", 20}, {"21", -1},
-                {"7.5", -1}, {"-3", -1}, {"1e1", 10}, {"12abc", 12}, {"0", 0}};
+    } casi[] = {{"", 0},    {"  ", 0},   {"abc", 0}, {"7", 7},    {" 17", 17},   {"20", 20},
+                {"21", -1}, {"7.5", -1}, {"-3", -1}, {"1e1", 10}, {"12abc", 12}, {"0", 0}};
     for (const auto &caso : casi)
         EXPECT_EQ(valoreCella(QString::fromUtf8(caso.testo)), caso.valore) << caso.testo;
     EXPECT_EQ(testoCella(0), QString());

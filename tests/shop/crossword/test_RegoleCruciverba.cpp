@@ -19,8 +19,8 @@ TEST(RegoleCruciverba, GridDigitsEnterAndFigureBoxes)
         const char *prima;
         char tasto;
         const char *dopo;
-    } cifre[] = {{"", '2', "2"}, {"2", '5', "2"}, {"1", '0', "10"}, {"1", '7', "17"}, {"", '0', ""},
-                 {"20", '0', "20"}, {"17", '1', "17"}, {"", 'a', ""}, {"7", '.', "7"}};
+    } cifre[] = {{"", '2', "2"},    {"2", '5', "2"},   {"1", '0', "10"}, {"1", '7', "17"}, {"", '0', ""},
+                 {"20", '0', "20"}, {"17", '1', "17"}, {"", 'a', ""},    {"7", '.', "7"}};
     for (const auto &c : cifre)
         EXPECT_EQ(RegoleCruciverba::cifraInCella(QString::fromLatin1(c.prima), QLatin1Char(c.tasto)),
                   QString::fromLatin1(c.dopo))
@@ -88,13 +88,36 @@ TEST(GeometriaCruciverba, FigureRowsStartWhereTheTablesSay)
         std::vector<std::pair<double, double>> inizi;
     } figure[] = {
         {2,
-         {{5400, 1100}, {5242.5, 1415}, {5085, 1730}, {4927.5, 2045}, {4485, 2360}, {4642.5, 2675}, {4485, 2990},
-          {4927.5, 3305}, {5085, 3620}, {5242.5, 3935}, {5400, 4250}}},
+         {{5400, 1100},
+          {5242.5, 1415},
+          {5085, 1730},
+          {4927.5, 2045},
+          {4485, 2360},
+          {4642.5, 2675},
+          {4485, 2990},
+          {4927.5, 3305},
+          {5085, 3620},
+          {5242.5, 3935},
+          {5400, 4250}}},
         {3,
-         {{5200, 1395}, {5042.5, 1710}, {4885, 2025}, {4727.5, 2340}, {4570, 2655}, {4570, 2970}, {4727.5, 3285},
-          {4885, 3600}, {5042.5, 3915}, {5200, 4230}}},
+         {{5200, 1395},
+          {5042.5, 1710},
+          {4885, 2025},
+          {4727.5, 2340},
+          {4570, 2655},
+          {4570, 2970},
+          {4727.5, 3285},
+          {4885, 3600},
+          {5042.5, 3915},
+          {5200, 4230}}},
         {4,
-         {{5400, 1680}, {5242.5, 1995}, {5085, 2310}, {4927.5, 2625}, {4927.5, 2940}, {5085, 3255}, {5242.5, 3570},
+         {{5400, 1680},
+          {5242.5, 1995},
+          {5085, 2310},
+          {4927.5, 2625},
+          {4927.5, 2940},
+          {5085, 3255},
+          {5242.5, 3570},
           {5400, 3885}}},
     };
     for (const auto &f : figure) {
@@ -103,7 +126,8 @@ TEST(GeometriaCruciverba, FigureRowsStartWhereTheTablesSay)
         ASSERT_EQ(int(caselle.size()), forma.caselle());
         for (int r = 1; r <= forma.righe(); ++r) {
             const Rettangolo &primo = caselle[std::size_t(forma.indiceFigura({r, 1}) - 1)];
-            EXPECT_EQ(std::make_pair(primo.x, primo.y), f.inizi[std::size_t(r - 1)]) << f.figura << " row " << r;
+            EXPECT_EQ(std::make_pair(primo.x, primo.y), f.inizi[std::size_t(r - 1)])
+                << f.figura << " row " << r;
             const Rettangolo &secondo = caselle[std::size_t(forma.indiceFigura({r, 2}) - 1)];
             EXPECT_EQ(secondo.x, primo.x + 315);
             EXPECT_EQ(primo.larghezza, 285);
@@ -130,8 +154,9 @@ TEST(RiepilogoCruciverba, TextsAndButtonsForTypicalSettings)
     clsCruciverba c;
     RiepilogoCruciverba r = RiepilogoCruciverba::da(c);
     EXPECT_FALSE(r.conTipo);
-    EXPECT_TRUE(r.or1.startsWith(QStringLiteral("NESSUN CRUCIVERBA IMPOSTATO\r\n\r\nScegliere il tipo di cruciverba "
-                                                "dalla lista posizionata sopra ed impostare gli importi e le ruote.")));
+    EXPECT_TRUE(r.or1.startsWith(
+        QStringLiteral("NESSUN CRUCIVERBA IMPOSTATO\r\n\r\nScegliere il tipo di cruciverba "
+                       "dalla lista posizionata sopra ed impostare gli importi e le ruote.")));
     EXPECT_TRUE(r.costo.isEmpty());
 
     c.setFigura(1);
@@ -170,16 +195,18 @@ TEST(RiepilogoCruciverba, TextsAndButtonsForTypicalSettings)
     r = RiepilogoCruciverba::da(c);
     EXPECT_EQ(QStringList({r.or1, r.or2, r.ve1, r.ve2, r.di1, r.di2}),
               QStringList({"16 Sistemi in ORIZZONTALE di 12 numeri.", "INTEGRALI in DODICINE",
-                           "12 Sistemi in VERTICALE di 16 numeri.", "Garanzia 1 QUATERNA con 5 esatti in DECINE", "",
-                           ""}));
+                           "12 Sistemi in VERTICALE di 16 numeri.",
+                           "Garanzia 1 QUATERNA con 5 esatti in DECINE", "", ""}));
     c.setMatriceGaranziaNumero(2, 2);
     c.setMatriceGaranzia(2, 3);
-    EXPECT_EQ(RiepilogoCruciverba::testoSviluppo(c, 2), QStringLiteral("Garanzia 2 TERNI con 5 esatti in DECINE"));
+    EXPECT_EQ(RiepilogoCruciverba::testoSviluppo(c, 2),
+              QStringLiteral("Garanzia 2 TERNI con 5 esatti in DECINE"));
 
     c.setFigura(2);
     r = RiepilogoCruciverba::da(c);
-    EXPECT_EQ(r.or1, QStringLiteral("11 SISTEMI INTEGRALI\r\n\r\nSono validi soltanto i sistemi orizzontali, ogni riga "
-                                    "della figura compone un sistema INTEGRALE."));
+    EXPECT_EQ(r.or1, QStringLiteral(
+                         "11 SISTEMI INTEGRALI\r\n\r\nSono validi soltanto i sistemi orizzontali, ogni riga "
+                         "della figura compone un sistema INTEGRALE."));
     EXPECT_TRUE(r.or2.isEmpty() && r.ve1.isEmpty() && r.di1.isEmpty());
     EXPECT_TRUE(r.inserisciFissa);
 }

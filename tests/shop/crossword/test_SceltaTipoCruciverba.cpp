@@ -20,9 +20,10 @@ protected:
     {
         gMatriciMinimoNonFissi = 3;
         gMatriciPath = libreria.path() + QLatin1Char('/');
-        scriviIndiceProva(libreria.path(), MatriceDistribuita,
-                          {recordProva(1, 10, 10, 9, 1, 12, 0, {}, 5), recordProva(2, 9, 9, 8, 1, 11, 0, {}, 3),
-                           recordProva(3, 10, 10, 8, 2, 15, 0, {}, 40), recordProva(4, 10, 10, 9, 1, 10, 2, "1", 2)});
+        scriviIndiceProva(
+            libreria.path(), MatriceDistribuita,
+            {recordProva(1, 10, 10, 9, 1, 12, 0, {}, 5), recordProva(2, 9, 9, 8, 1, 11, 0, {}, 3),
+             recordProva(3, 10, 10, 8, 2, 15, 0, {}, 40), recordProva(4, 10, 10, 9, 1, 10, 2, "1", 2)});
     }
 
     static QStringList testi(const std::vector<SceltaTipoCruciverba::Voce> &voci)
@@ -46,7 +47,8 @@ TEST_F(SceltaTipo, ListsOfferIntegralUpToFourteenAndMatricesWithoutConditions)
     const auto dodici = scelta.voci(2, 12, 0);
     EXPECT_EQ(testi(dodici), QStringList({"INTEGRALI", "Garanzia 1 NOVE con 10 numeri esatti in DECINE"}));
     EXPECT_EQ(SceltaTipoCruciverba::testoColonne(scelta.colonne(2, 12, -1)), QStringLiteral("da 66 colonne"));
-    EXPECT_EQ(SceltaTipoCruciverba::testoColonne(scelta.colonne(2, 12, dodici[1].dato)), QStringLiteral("da 5 colonne"));
+    EXPECT_EQ(SceltaTipoCruciverba::testoColonne(scelta.colonne(2, 12, dodici[1].dato)),
+              QStringLiteral("da 5 colonne"));
     EXPECT_EQ(SceltaTipoCruciverba::testoColonne(scelta.colonne(1, 10, -1)), QStringLiteral("da 1 colonna"));
     // With the fixed number the counts include it, and no integral choice is offered.
     EXPECT_EQ(testi(scelta.voci(1, 12, 1)), QStringList{"Garanzia 1 NOVE con 10 numeri esatti in DECINE"});
