@@ -45,7 +45,8 @@ protected:
         QString visto;
         AzioneModale azione([&](QDialog &d) {
             visto = d.windowTitle() + ": " + figlio<QLabel>(d, "lblNumeri")->text() +
-                    (figlio<QPushButton>(d, "cmdEsegui")->isEnabled() ? " Genera" : "");
+                    (figlio<QPushButton>(d, "cmdEsegui")->isEnabled() ? " Genera" : "") +
+                    (figlio<QPushButton>(d, "cmdFunzioni4")->isEnabled() ? " analisi" : "");
             if (auto *b = qobject_cast<frmBanco *>(&d))
                 visto += QStringLiteral(" tipo %1").arg(b->catalogo().TipoBanco());
             QTest::keyClick(&d, Qt::Key_Escape);
@@ -72,14 +73,17 @@ TEST_F(MainAutomatici, RicevitoriaOpensBothToolsFromMenuRibbonRecentFilesAndComm
         ASSERT_NE(pulsante, nullptr);
         EXPECT_TRUE(pulsante->isEnabled()) << ribbon;
     }
-    EXPECT_EQ(allApertura([&] { r.esegui("mnuRicevotoriaRidottiAutomatici"); }), "Ridotti Automatici: 20 Numeri");
-    EXPECT_EQ(allApertura([&] { r.esegui("mnuRicevotoriaBanco"); }), "Sistemi da banco: 20 Numeri tipo 1");
+    EXPECT_EQ(allApertura([&] { r.esegui("mnuRicevotoriaRidottiAutomatici"); }),
+              "Ridotti Automatici: 20 Numeri analisi");
+    EXPECT_EQ(allApertura([&] { r.esegui("mnuRicevotoriaBanco"); }),
+              "Sistemi da banco: 20 Numeri analisi tipo 1");
     // Until the print menu comes, "Genera" stays off even with systems to generate.
-    EXPECT_EQ(allApertura([&] { finestra.RigaDiComando(banco); }), "Sistemi da banco: 19 Numeri tipo 1");
+    EXPECT_EQ(allApertura([&] { finestra.RigaDiComando(banco); }),
+              "Sistemi da banco: 19 Numeri analisi tipo 1");
     EXPECT_EQ(allApertura([&] { finestra.RigaDiComando(QStringLiteral("XX6")); }),
-              "Sistemi da banco: 20 Numeri tipo 3");
+              "Sistemi da banco: 20 Numeri analisi tipo 3");
     gRecenti[0] = banco;
     finestra.AggiornaMenuRecenti();
-    EXPECT_EQ(allApertura([&] { r.esegui("mnuFileRecent0"); }), "Sistemi da banco: 19 Numeri tipo 1");
+    EXPECT_EQ(allApertura([&] { r.esegui("mnuFileRecent0"); }), "Sistemi da banco: 19 Numeri analisi tipo 1");
     EXPECT_TRUE(p.prompter.domande().isEmpty());
 }

@@ -81,7 +81,8 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
         return e;
     };
     if (!scrittore.apri())
-        return fallita(esitoErrore(QStringLiteral("Impossibile creare il file temporaneo <%1>!").arg(percorso)));
+        return fallita(
+            esitoErrore(QStringLiteral("Impossibile creare il file temporaneo <%1>!").arg(percorso)));
 
     const int64_t passo = std::max<int64_t>(1, totale / PassiAvanzamento);
     int32_t k = 0;
@@ -107,7 +108,8 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
         }
     }
     if (!scrittore.conferma())
-        return fallita(esitoErrore(QStringLiteral("Impossibile scrivere il file temporaneo <%1>!").arg(percorso)));
+        return fallita(
+            esitoErrore(QStringLiteral("Impossibile scrivere il file temporaneo <%1>!").arg(percorso)));
     return esito;
 }
 
@@ -128,8 +130,7 @@ void SegnalaEsitoGenerazione(const EsitoGenerazione &esito)
                                   QStringLiteral("Errore!"));
         break;
     case EsitoGenerazione::Tipo::Riuscita:
-    case EsitoGenerazione::Tipo::Annullata:
-        break;
+    case EsitoGenerazione::Tipo::Annullata: break;
     }
 }
 

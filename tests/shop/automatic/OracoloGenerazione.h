@@ -34,7 +34,8 @@ public:
     std::set<int> riempi(std::set<int> insieme, std::size_t quanti, const std::set<int> &esclusi = {})
     {
         while (insieme.size() < quanti) {
-            const int n = m_urna[std::size_t(std::floor(double(m_casuale.prossimo()) * double(m_urna.size())))];
+            const int n =
+                m_urna[std::size_t(std::floor(double(m_casuale.prossimo()) * double(m_urna.size())))];
             if (esclusi.count(n) == 0)
                 insieme.insert(n);
         }

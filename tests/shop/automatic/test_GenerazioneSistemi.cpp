@@ -24,10 +24,12 @@ using Matrice = std::vector<RigaMatrice>;
 // A plain matrix of 12 numbers (4 columns), and one of 10 stored numbers with 3 conditioned
 // positions that the catalogue offers with 2 fixed numbers (12 numbers, columns of 10) and with
 // 3 (13 numbers, columns of 11).
-const Matrice MatricePiana = {
-    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-    {1, 2, 3, 4, 5, 6, 7, 10, 11, 12}, {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}};
-const Matrice MatriceCondizionata = {{1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 5, 6, 7, 8, 9}, {1, 4, 5, 6, 7, 8, 9, 10}};
+const Matrice MatricePiana = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                              {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                              {1, 2, 3, 4, 5, 6, 7, 10, 11, 12},
+                              {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}};
+const Matrice MatriceCondizionata = {
+    {1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 5, 6, 7, 8, 9}, {1, 4, 5, 6, 7, 8, 9, 10}};
 
 class AnnullaSubito final : public Avanzamento
 {
@@ -44,9 +46,9 @@ protected:
     {
         gMatriciMinimoNonFissi = 3;
         gMatriciPath = matrici.path() + QLatin1Char('/');
-        scriviIndiceProva(matrici.path(), MatriceDistribuita,
-                          {recordProva(2, 10, 10, 9, 1, 12, 0, {}, 4),
-                           recordProva(1, 8, 7, 6, 1, 10, 3, "1", 3)});
+        scriviIndiceProva(
+            matrici.path(), MatriceDistribuita,
+            {recordProva(2, 10, 10, 9, 1, 12, 0, {}, 4), recordProva(1, 8, 7, 6, 1, 10, 3, "1", 3)});
         scriviMatriceProva(matrici.path(), MatriceDistribuita, 2, MatricePiana);
         scriviMatriceProva(matrici.path(), MatriceDistribuita, 1, MatriceCondizionata);
         catalogo = std::make_unique<clsBancoTipo2>();
@@ -78,7 +80,10 @@ protected:
         return GeneraBanco(sistemiBanco, banco, scelta, casuale, muto, generati);
     }
 
-    QString fileMatrice(int id) const { return QDir(matrici.path()).filePath(nomeFileMatrice(MatriceDistribuita, id)); }
+    QString fileMatrice(int id) const
+    {
+        return QDir(matrici.path()).filePath(nomeFileMatrice(MatriceDistribuita, id));
+    }
 
     QTemporaryDir matrici;
     PrompterScriptatoInstallato p;
@@ -103,9 +108,11 @@ TEST(PoolPicchetto, HoldsEachUsableNumberAsOftenAsItWeighsAndSeedsFromAThirdOfIt
     const Caso casi[] = {
         {{{1, 1}}, 1, 1, 1}, // 1/3 rounds to 0, raised to 1
         {{{4, 2}}, 2, 1, 1},
-        {{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1},
+        {{{1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 1},  {8, 1},  {9, 1},  {10, 1},
           {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}, {20, 1}},
-         20, 20, 7},
+         20,
+         20,
+         7},
         {{{3, 999}, {5, 0}, {7, 4}}, 1003, 2, 334},
     };
     for (const Caso &c : casi) {
@@ -156,7 +163,8 @@ TEST_F(Generazione, AutomaticSystemsFollowTheirRowsMatricesToTheRecord)
         };
         EXPECT_EQ(parole(&clsBancoGenerati::Pronostico), OracoloGenerazione::colonnaDi(s.numeri)) << k;
         EXPECT_EQ(parole(&clsBancoGenerati::Fisse), OracoloGenerazione::colonnaDi(s.fisse)) << k;
-        EXPECT_EQ(parole(&clsBancoGenerati::Condizionati), OracoloGenerazione::colonnaDi(s.condizionati)) << k;
+        EXPECT_EQ(parole(&clsBancoGenerati::Condizionati), OracoloGenerazione::colonnaDi(s.condizionati))
+            << k;
 
         // What the structure must be, whatever was drawn.
         const Colonna fisse = parole(&clsBancoGenerati::Fisse);
@@ -167,7 +175,7 @@ TEST_F(Generazione, AutomaticSystemsFollowTheirRowsMatricesToTheRecord)
         EXPECT_EQ(quantiNumeri(condizionati), condizionato ? 3 : 0);
         EXPECT_EQ(fisse & condizionati, 0u);
         EXPECT_EQ((fisse | condizionati) & ~numeri, 0u);
-        EXPECT_FALSE(contieneNumero(numeri, 9)); // not allowed
+        EXPECT_FALSE(contieneNumero(numeri, 9));  // not allowed
         EXPECT_FALSE(contieneNumero(numeri, 17)); // weighs 0
     }
     const std::vector<Colonna> scritte = recordFile(generati.TempFile());

@@ -10,7 +10,8 @@
 
 TEST(TestiBanco, TheCountLabelSaysNumeroForOneAlone)
 {
-    const std::pair<int, const char *> casi[] = {{0, "0 Numeri"}, {1, "1 Numero"}, {2, "2 Numeri"}, {20, "20 Numeri"}};
+    const std::pair<int, const char *> casi[] = {
+        {0, "0 Numeri"}, {1, "1 Numero"}, {2, "2 Numeri"}, {20, "20 Numeri"}};
     for (const auto &[n, testo] : casi)
         EXPECT_EQ(TestiBanco::numeriInGioco(n), testo);
 }
@@ -24,8 +25,11 @@ TEST(TestiBanco, BankRowsListTheirPlaysAndCostTheirSingleColumns)
     {
         const char *descrizione;
         double costo;
-    } attese[] = {{"Sistema TIPO : 10  ", 0.5}, {"Sistema TIPO : 11  ", 5.5}, {"Sistema TIPO : 12  ", 33},
-                  {"Sistema TIPO : 13  ", 143}, {"Sistema TIPO : 14  ", 500.5}};
+    } attese[] = {{"Sistema TIPO : 10  ", 0.5},
+                  {"Sistema TIPO : 11  ", 5.5},
+                  {"Sistema TIPO : 12  ", 33},
+                  {"Sistema TIPO : 13  ", 143},
+                  {"Sistema TIPO : 14  ", 500.5}};
     for (int32_t r = 1; r <= 5; ++r) {
         EXPECT_EQ(TestiBanco::descrizioneBanco(catalogo, r), attese[r - 1].descrizione);
         EXPECT_DOUBLE_EQ(TestiBanco::costoSistemaBanco(catalogo, r, false), attese[r - 1].costo);
@@ -40,8 +44,9 @@ TEST(TestiBanco, AutomaticRowsJoinTheirDescriptionsAndCostTheirMatrixColumns)
     gMatriciMinimoNonFissi = 3;
     gMatriciPath = matrici.path() + QLatin1Char('/');
     gCostoColonna = 1.5f;
-    scriviIndiceProva(matrici.path(), MatriceDistribuita,
-                      {recordProva(2, 10, 10, 9, 1, 12, 0, {}, 4), recordProva(1, 8, 7, 6, 1, 10, 3, "1", 3)});
+    scriviIndiceProva(
+        matrici.path(), MatriceDistribuita,
+        {recordProva(2, 10, 10, 9, 1, 12, 0, {}, 4), recordProva(1, 8, 7, 6, 1, 10, 3, "1", 3)});
     const clsBancoTipo2 catalogo;
     ASSERT_EQ(catalogo.Righe(), 3);
     for (int32_t r = 1; r <= 3; ++r) {

@@ -9,6 +9,5 @@ public:
     explicit AvanzamentoSchedine(QWidget *parent)
         : FinestraAvanzamento(parent, QStringLiteral("Stampa delle schedine in corso..."),
                               QStringLiteral("Stampa Schedine"), QStringLiteral("frmAvanzamentoSchedine"))
-    {
-    }
+    {}
 };

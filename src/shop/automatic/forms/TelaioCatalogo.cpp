@@ -150,7 +150,8 @@ void TelaioCatalogo::MostraSistema()
 {
     m_guardia = false;
     for (int n = 1; n <= 20; ++n)
-        m_editor.impostaStato(n, m_base.Pronostico(n) == 1 ? EditorPronostico::InGioco : EditorPronostico::Fuori);
+        m_editor.impostaStato(n, m_base.Pronostico(n) == 1 ? EditorPronostico::InGioco
+                                                           : EditorPronostico::Fuori);
     // A damaged file's value outside a list shows the list's first entry.
     const auto entro = [](int valore, int massimo) { return valore >= 0 && valore <= massimo ? valore : 0; };
     cboPicchetto->setCurrentIndex(m_base.Picchetto() > 1 ? entro(m_base.Picchetto() - 1, 19) : 0);
@@ -262,8 +263,8 @@ void TelaioCatalogo::Genera()
     EsitoGenerazione esito;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        FinestraAvanzamento avanzamento(this, QStringLiteral("Generazione dei sistemi in corso..."), windowTitle(),
-                                        QStringLiteral("frmAvanzamentoGenerazione"));
+        FinestraAvanzamento avanzamento(this, QStringLiteral("Generazione dei sistemi in corso..."),
+                                        windowTitle(), QStringLiteral("frmAvanzamentoGenerazione"));
         esito = genera(scelta, avanzamento, *generati);
         QApplication::restoreOverrideCursor();
     }

@@ -125,7 +125,8 @@ QWidget *TelaioStrumento::costruisciPronostico()
     destra->addLayout(picchetto);
     destra->addWidget(cornice(QStringLiteral("Numerone"), cboNumerone, pagina));
     destra->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, pagina));
-    destra->addWidget(cornice(QStringLiteral("Abbonamenti per le prossime estrazioni:"), cboAbbonamenti, pagina));
+    destra->addWidget(
+        cornice(QStringLiteral("Abbonamenti per le prossime estrazioni:"), cboAbbonamenti, pagina));
     destra->addStretch();
 
     auto *layout = new QHBoxLayout(pagina);

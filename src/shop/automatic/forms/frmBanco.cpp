@@ -1,15 +1,14 @@
 #include "shop/automatic/forms/frmBanco.h"
 
-#include "core/Casuale.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "shop/automatic/FileBanco.h"
 #include "shop/automatic/TestiBanco.h"
 #include "shop/matrices/TestiRidotto.h"
 
-#include <QTableWidget>
-
-frmBanco::frmBanco(QWidget *parent) : TelaioCatalogo(QStringLiteral("Sistemi da banco"), parent)
+frmBanco::frmBanco(QWidget *parent)
+    : TelaioCatalogoDi(QStringLiteral("Sistemi da banco"),
+                       {&GeneraBanco, &ApriSistemaBanco, gFiltroBanco, &NuovoNomeBanco}, parent)
 {
     const double w = LarghezzaMatrici;
     impostaColonne({{
@@ -19,11 +18,6 @@ frmBanco::frmBanco(QWidget *parent) : TelaioCatalogo(QStringLiteral("Sistemi da 
         {"Numero Quote", w / 8, Qt::AlignCenter},
         {"Costo Quota", w * 1.5 / 8, Qt::AlignLeft | Qt::AlignVCenter},
     }});
-}
-
-void frmBanco::setMenuStampa(MenuStampa menu)
-{
-    m_menu = std::move(menu);
 }
 
 void frmBanco::RunMe(int32_t TipoBanco, const QString &NomeFile)
@@ -47,30 +41,4 @@ void frmBanco::MostraCatalogo()
 void frmBanco::ImpostaRiga()
 {
     modificaRiga(float(TestiBanco::costoSistemaBanco(m_catalogo, rigaCorrente(), doppia())), false);
-}
-
-EsitoGenerazione frmBanco::genera(const SceltaGenerazione &scelta, Avanzamento &avanzamento,
-                                  clsBancoGenerati &generati)
-{
-    return GeneraBanco(m_sistemi, m_catalogo, scelta, Casuale::globale(), avanzamento, generati);
-}
-
-void frmBanco::apriFile(const QString &percorso)
-{
-    ApriSistemaBanco(percorso, m_base, m_sistemi, m_catalogo);
-}
-
-QString frmBanco::filtro() const
-{
-    return gFiltroBanco;
-}
-
-QString frmBanco::nuovoNome() const
-{
-    return NuovoNomeBanco();
-}
-
-void frmBanco::apriMenuStampa(clsBancoGenerati &generati)
-{
-    m_menu(m_base, m_sistemi, generati, m_catalogo, *Matrici);
 }

@@ -64,7 +64,8 @@ protected:
                 auto *qta = figlio<QLineEdit>(riga, "txtQTA");
                 qta->selectAll();
                 QTest::keyClicks(qta, QString::fromLatin1(sistemi));
-                QTest::mouseClick(figlio<QPushButton>(riga, conferma ? "cmdOK" : "cmdAnnulla"), Qt::LeftButton);
+                QTest::mouseClick(figlio<QPushButton>(riga, conferma ? "cmdOK" : "cmdAnnulla"),
+                                  Qt::LeftButton);
             },
             &d);
         QTest::keyClick(t, Qt::Key_Return);

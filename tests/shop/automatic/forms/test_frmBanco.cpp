@@ -68,7 +68,8 @@ TEST_F(Banco, OpensOnTheCatalogueWithItsRowsCostsAndEveryNumberInPlay)
                                            "Costo Quota"}));
         EXPECT_EQ(riga(t, 1), QStringList({"Sistema TIPO : 10  ", "1,00 €", "", "", ""}));
         EXPECT_EQ(riga(t, 5), QStringList({"Sistema TIPO : 14  ", "1.001,00 €", "", "", ""}));
-        EXPECT_EQ(figlio<QRadioButton>(d, "optTipoGiocata0")->text(), "1,00 € - Vinci con 10, 9, 8 e 7 punti");
+        EXPECT_EQ(figlio<QRadioButton>(d, "optTipoGiocata0")->text(),
+                  "1,00 € - Vinci con 10, 9, 8 e 7 punti");
         EXPECT_EQ(figlio<QComboBox>(d, "cboPicchetto")->itemText(2), "3 - " + gDati.PicchettoDescrizione(3));
         EXPECT_EQ(figlio<QComboBox>(d, "cboNumerone")->itemText(7), "NUMERONE:   >>>>    7    <<<<");
         EXPECT_EQ(figlio<QComboBox>(d, "cboAbbonamenti")->count(), 8);
@@ -111,8 +112,20 @@ TEST_F(Banco, TheForecastGridFollowsKeysDragsAndFunctionButtons)
              {1, 7}},
             {"the 7 was dropped: 03 is 3", [&] { QTest::keyClicks(g, "03"); }, {1, 3, 7}},
             {". takes the current number out", [&] { QTest::keyClicks(g, "."); }, {1, 7}},
-            {"Backspace too", [&] { QTest::keyClicks(g, "07"); QTest::keyClicks(g, "07"); QTest::keyClick(g, Qt::Key_Backspace); }, {1}},
-            {"Delete too", [&] { QTest::keyClicks(g, "01"); QTest::keyClicks(g, "01"); QTest::keyClick(g, Qt::Key_Delete); }, {}},
+            {"Backspace too",
+             [&] {
+                 QTest::keyClicks(g, "07");
+                 QTest::keyClicks(g, "07");
+                 QTest::keyClick(g, Qt::Key_Backspace);
+             },
+             {1}},
+            {"Delete too",
+             [&] {
+                 QTest::keyClicks(g, "01");
+                 QTest::keyClicks(g, "01");
+                 QTest::keyClick(g, Qt::Key_Delete);
+             },
+             {}},
             {"a click toggles", [&] { QTest::mouseClick(g, Qt::LeftButton, {}, g->centroCella(7)); }, {7}},
             {"a drag puts the rectangle in play, never out",
              [&] { trascina(g, 1, 13); },
@@ -139,7 +152,8 @@ TEST_F(Banco, TheForecastGridFollowsKeysDragsAndFunctionButtons)
         EXPECT_EQ(numeri(d), "20 Numeri");
         EXPECT_FALSE(pulsante(d, "cmdFunzioni4")->isEnabled());
         int sopra = -1;
-        for (const char *nome : {"cmdFunzioni3", "cmdFunzioni0", "cmdFunzioni2", "cmdFunzioni1", "cmdFunzioni4"}) {
+        for (const char *nome :
+             {"cmdFunzioni3", "cmdFunzioni0", "cmdFunzioni2", "cmdFunzioni1", "cmdFunzioni4"}) {
             const int y = pulsante(d, nome)->mapTo(&d, QPoint()).y();
             EXPECT_GT(y, sopra) << nome;
             sopra = y;

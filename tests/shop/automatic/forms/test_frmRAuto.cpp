@@ -23,8 +23,9 @@ protected:
 
     void scriviLibreria()
     {
-        scriviIndiceProva(libreria.path(), MatriceDistribuita,
-                          {recordProva(2, 10, 10, 9, 1, 12, 0, {}, 4), recordProva(1, 8, 7, 6, 1, 10, 3, "1", 3)});
+        scriviIndiceProva(
+            libreria.path(), MatriceDistribuita,
+            {recordProva(2, 10, 10, 9, 1, 12, 0, {}, 4), recordProva(1, 8, 7, 6, 1, 10, 3, "1", 3)});
         scriviMatriceProva(libreria.path(), MatriceDistribuita, 2,
                            {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
                             {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
