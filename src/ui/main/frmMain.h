@@ -91,6 +91,7 @@ private:
     void collegaMatrici(Finestre &finestre);
     void collegaSchedine(Finestre &finestre);
     void collegaAutomatici(Finestre &finestre);
+    void collegaCruciverba(Finestre &finestre);
     void collegaSpoglio();
     void collegaStrumentiColonne();
     void collegaReportCruciverba();

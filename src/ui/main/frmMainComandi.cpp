@@ -43,6 +43,7 @@ void frmMain::collegaComandi()
     collegaMatrici(f);
     collegaSchedine(f);
     collegaAutomatici(f);
+    collegaCruciverba(f);
     collegaArchivio(f);
     collegaOpzioni(f);
 

@@ -1,0 +1,286 @@
+#include "AzioneModale.h"
+#include "LibreriaProva.h"
+
+#include "core/Globali.h"
+#include "core/PrompterScriptato.h"
+#include "model/clsDati.h"
+#include "shop/crossword/FileCruciverba.h"
+#include "shop/crossword/forms/frmCruciverba.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The window over a library with one matrix, every number in play with weight 1, and a print
+// menu that records what it was handed.
+class Cruciverba : public testing::Test
+{
+protected:
+    Cruciverba()
+    {
+        gMatriciMinimoNonFissi = 3;
+        gMatriciPath = cartella.path() + QLatin1Char('/');
+        gPathDefault = cartella.path() + QLatin1Char('/');
+        gCostoColonna = 1;
+        gValutaDecimali = 2;
+        gDati = clsDati();
+        for (int n = 1; n <= 20; ++n)
+            gDati.setPicchettoValore(1, n, 1);
+        scriviIndiceProva(cartella.path(), MatriceDistribuita, {recordProva(1, 10, 10, 9, 1, 12, 0, {}, 5)});
+        finestra.setMenuStampa([this](clsCruciverba &c) {
+            QFile f(c.TempFile());
+            menu << (f.open(QIODevice::ReadOnly) ? f.size() / 4 : -1);
+            nome = c.NomeSistema();
+        });
+    }
+
+    // Runs the window, acts on it, then closes it with Esc.
+    void esegui(const std::function<void(QDialog &)> &azione, const QString &percorso = {})
+    {
+        AzioneModale modale([&](QDialog &d) {
+            QApplication::setActiveWindow(&d);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            azione(d);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        finestra.RunMe(percorso);
+    }
+
+    static QComboBox *tipo(QDialog &d) { return figlio<QComboBox>(d, "cboTipo"); }
+    static QLineEdit *casella(QDialog &d, int i)
+    {
+        return figlio<QLineEdit>(d, QStringLiteral("txtNum%1").arg(i).toLatin1().constData());
+    }
+    static QTableWidget *griglia(QDialog &d) { return figlio<QTableWidget>(d, "Matrici"); }
+    static void clic(QDialog &d, const char *nome)
+    {
+        QTest::mouseClick(figlio<QPushButton>(d, nome), Qt::LeftButton);
+    }
+    static int visibili(QDialog &d)
+    {
+        int n = 0;
+        for (int i = 1; i <= 124; ++i)
+            n += casella(d, i)->isVisible() ? 1 : 0;
+        return n;
+    }
+
+    // Picks a type by keys on the list; a grid answers the type dialog with OK or Annulla.
+    void scegliTipo(QDialog &d, int indice, bool okGriglia = true)
+    {
+        QComboBox *lista = tipo(d);
+        lista->setFocus();
+        // One key straight to the entry, as arrows would stop on the entries between; a letter
+        // after the search interval, so that it starts a new search.
+        const auto tasti = [&] {
+            QTest::qWait(QApplication::keyboardInputInterval() + 20);
+            switch (indice) {
+            case 0: QTest::keyClick(lista, Qt::Key_Home); break;
+            case 1: QTest::keyClick(lista, Qt::Key_C); break;
+            case 2: QTest::keyClick(lista, Qt::Key_E); break;
+            case 3: QTest::keyClick(lista, Qt::Key_P); break;
+            default: QTest::keyClick(lista, Qt::Key_End); break;
+            }
+        };
+        if (indice != 1) {
+            tasti();
+            return;
+        }
+        AzioneModale dialogo(
+            [&](QDialog &scelta) {
+                EXPECT_EQ(scelta.windowTitle(), QStringLiteral("Selezione tipo CRUCIVERBA"));
+                etichetteScelta = figlio<QLabel>(scelta, "lblSistemiOriz")->text() + ' ' +
+                                  figlio<QLabel>(scelta, "lblSistemiVert")->text() + ' ' +
+                                  figlio<QLabel>(scelta, "lblSistemiDiag")->text() + ' ' +
+                                  figlio<QLabel>(scelta, "lblColSisOriz")->text();
+                if (okGriglia)
+                    clic(scelta, "cmdOK");
+                else
+                    QTest::keyClick(&scelta, Qt::Key_Escape);
+            },
+            &d);
+        tasti();
+    }
+
+    QTemporaryDir cartella;
+    PrompterScriptatoInstallato p;
+    frmCruciverba finestra;
+    QList<qint64> menu;
+    QString nome;
+    QString etichetteScelta;
+};
+
+} // namespace
+
+TEST_F(Cruciverba, OpensEmptyOnTheSistemaPageAndFiguresShowTheirBoxes)
+{
+    esegui([&](QDialog &d) {
+        EXPECT_EQ(figlio<QTabWidget>(d, "SSTab1")->currentIndex(), 1);
+        EXPECT_EQ(tipo(d)->currentIndex(), 0);
+        EXPECT_TRUE(
+            figlio<QLabel>(d, "lblOr1")->text().startsWith(QStringLiteral("NESSUN CRUCIVERBA IMPOSTATO")));
+        for (const char *pulsante : {"cmdModifica", "cmdRiempi", "cmdInserisciFissa", "cmdCancellaNumeri"})
+            EXPECT_FALSE(figlio<QPushButton>(d, pulsante)->isEnabled()) << pulsante;
+        EXPECT_FALSE(griglia(d)->isVisible());
+        EXPECT_EQ(visibili(d), 0);
+
+        scegliTipo(d, 2);
+        EXPECT_EQ(visibili(d), 124);
+        EXPECT_TRUE(figlio<QLabel>(d, "lblOr1")->text().startsWith(QStringLiteral("11 SISTEMI INTEGRALI")));
+        EXPECT_TRUE(figlio<QPushButton>(d, "cmdInserisciFissa")->isEnabled());
+
+        // Boxes: 25 is emptied, 7 stays, Enter goes on to the next box.
+        casella(d, 1)->setFocus();
+        QTest::keyClicks(casella(d, 1), QStringLiteral("25"));
+        EXPECT_EQ(casella(d, 1)->text(), QString());
+        QTest::keyClicks(casella(d, 1), QStringLiteral("7"));
+        QTest::keyClick(casella(d, 1), Qt::Key_Return);
+        EXPECT_EQ(casella(d, 1)->text(), QStringLiteral("7"));
+        EXPECT_TRUE(casella(d, 2)->hasFocus());
+        QTest::keyClick(casella(d, 2), Qt::Key_Tab);
+        EXPECT_TRUE(casella(d, 3)->hasFocus());
+        casella(d, 124)->setFocus();
+        QTest::keyClick(casella(d, 124), Qt::Key_Return);
+        EXPECT_TRUE(casella(d, 124)->hasFocus());
+
+        clic(d, "cmdInserisciFissa");
+        EXPECT_EQ(casella(d, 13)->text(), QStringLiteral("7"));
+        EXPECT_EQ(casella(d, 113)->text(), QStringLiteral("7"));
+
+        // No keeps the type and the boxes; Si lays out the smaller figure.
+        p.prompter.rispondiMessaggio(Prompter::No);
+        scegliTipo(d, 4);
+        EXPECT_EQ(tipo(d)->currentIndex(), 2);
+        EXPECT_EQ(casella(d, 1)->text(), QStringLiteral("7"));
+        EXPECT_EQ(finestra.documento().Figura(), 2);
+        p.prompter.rispondiMessaggio(Prompter::Si);
+        scegliTipo(d, 4);
+        EXPECT_EQ(visibili(d), 92);
+        EXPECT_EQ(casella(d, 1)->text(), QString());
+        EXPECT_FALSE(casella(d, 93)->isVisible());
+    });
+    EXPECT_EQ(p.prompter.testiMessaggi(),
+              QStringList(2, QStringLiteral("I dati inseriti saranno cancellati.\n\nContinuare ?")));
+}
+
+TEST_F(Cruciverba, GridEntryCompletionClearingAndDevelopment)
+{
+    esegui([&](QDialog &d) {
+        scegliTipo(d, 1);
+        EXPECT_EQ(etichetteScelta, QStringLiteral("10 10 2 da 1 colonna"));
+        QTableWidget *g = griglia(d);
+        ASSERT_TRUE(g->isVisible());
+        EXPECT_EQ(g->rowCount(), 10);
+        EXPECT_EQ(g->columnCount(), 10);
+        EXPECT_EQ(g->item(9, 0)->background().color(), QColor(0xC0, 0xFF, 0xC0));
+        EXPECT_EQ(g->item(1, 0)->background().color(), QColor(Qt::white));
+        EXPECT_FALSE(figlio<QPushButton>(d, "cmdInserisciFissa")->isEnabled());
+        EXPECT_EQ(figlio<QLabel>(d, "lblDi1")->text(),
+                  QStringLiteral("2 Sistemi in DIAGONALE di 10 numeri."));
+
+        g->setFocus();
+        g->setCurrentCell(0, 0);
+        QTest::keyClicks(g, QStringLiteral("25"));
+        EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("2"));
+        QTest::keyClick(g, Qt::Key_Period);
+        QTest::keyClicks(g, QStringLiteral("0"));
+        EXPECT_EQ(g->item(0, 0)->text(), QString());
+        QTest::keyClicks(g, QStringLiteral("10"));
+        EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("10"));
+        QTest::keyClick(g, Qt::Key_Return);
+        EXPECT_EQ(g->currentColumn(), 1);
+        g->setCurrentCell(9, 9);
+        QTest::keyClick(g, Qt::Key_Return);
+        EXPECT_EQ(std::make_pair(g->currentRow(), g->currentColumn()), std::make_pair(0, 0));
+
+        // An empty cell stops the development at once.
+        clic(d, "cmdEsegui");
+        EXPECT_EQ(p.prompter.testiMessaggi().last(),
+                  QStringLiteral("Numero mancante oppure errato nella riga N. 1 alla colonna N. 2!"));
+
+        figlio<QPushButton>(d, "cmdFunzioni2")->click();
+        clic(d, "cmdRiempi");
+        EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("10"));
+        for (int r = 0; r < 10; ++r) {
+            for (int c = 0; c < 10; ++c)
+                EXPECT_FALSE(g->item(r, c)->text().isEmpty());
+        }
+        p.prompter.rispondiMessaggio(Prompter::No);
+        clic(d, "cmdCancellaNumeri");
+        EXPECT_FALSE(g->item(5, 5)->text().isEmpty());
+
+        clic(d, "cmdEsegui");
+        ASSERT_EQ(menu, QList<qint64>{22});
+        EXPECT_TRUE(nome.startsWith(QStringLiteral("Cru")));
+        EXPECT_FALSE(QFile::exists(finestra.documento().TempFile()));
+        EXPECT_EQ(finestra.documento().Numeri(1, 1), 10);
+
+        p.prompter.rispondiMessaggio(Prompter::Si);
+        clic(d, "cmdCancellaNumeri");
+        EXPECT_TRUE(g->item(5, 5)->text().isEmpty());
+    });
+}
+
+TEST_F(Cruciverba, CancelledTypeDialogSharesAndDocumentButtons)
+{
+    const QString file = cartella.filePath(QStringLiteral("Figura.Cvu"));
+    {
+        clsCruciverba c;
+        c.setFigura(3);
+        c.setNumeri(1, 1, 9);
+        c.setNomeSistema(QStringLiteral("Salvato"));
+        ASSERT_TRUE(SalvaSistemaCruciverba(file, true, c));
+    }
+    esegui([&](QDialog &d) {
+        scegliTipo(d, 1, false);
+        EXPECT_EQ(tipo(d)->currentIndex(), 0);
+        EXPECT_EQ(finestra.documento().Figura(), 0);
+        EXPECT_TRUE(figlio<QLabel>(d, "lblOr1")->text().startsWith(QStringLiteral("NESSUN")));
+
+        scegliTipo(d, 2);
+        auto *quote = figlio<QLineEdit>(d, "txtQuote");
+        auto *costo = figlio<QLineEdit>(d, "txtCostoQuota");
+        EXPECT_EQ(quote->text(), QStringLiteral("1"));
+        quote->selectAll();
+        QTest::keyClick(quote, Qt::Key_Delete);
+        EXPECT_EQ(quote->text(), QStringLiteral("1"));
+        quote->selectAll();
+        QTest::keyClicks(quote, QStringLiteral("3.5"));
+        EXPECT_EQ(finestra.documento().Quote(), 4);
+        costo->selectAll();
+        QTest::keyClicks(costo, QStringLiteral("12,5"));
+        EXPECT_FLOAT_EQ(finestra.documento().CostoQuota(), 12.5f);
+        figlio<QWidget>(d, "optTipoGiocata1")->setFocus();
+        QTest::keyClick(figlio<QWidget>(d, "optTipoGiocata1"), Qt::Key_Space);
+        EXPECT_EQ(finestra.documento().Quote(), 1);
+        EXPECT_EQ(finestra.documento().GiocataImporto(), 2);
+
+        p.prompter.rispondiTesto(QStringLiteral("  Pippo  "));
+        clic(d, "cmdCambia");
+        EXPECT_EQ(finestra.documento().NomeSistema(), QStringLiteral("Pippo"));
+
+        p.prompter.rispondiFile(QString());
+        clic(d, "cmdApri");
+        EXPECT_EQ(finestra.documento().Figura(), 2);
+        p.prompter.rispondiFile(file);
+        clic(d, "cmdApri");
+        EXPECT_EQ(tipo(d)->currentIndex(), 3);
+        EXPECT_EQ(casella(d, 1)->text(), QStringLiteral("9"));
+        EXPECT_EQ(visibili(d), 120);
+        EXPECT_EQ(finestra.documento().NomeSistema(), QStringLiteral("Figura"));
+
+        clic(d, "cmdNuovo");
+        EXPECT_EQ(tipo(d)->currentIndex(), 0);
+        EXPECT_EQ(visibili(d), 0);
+        // The list acts normally after a cancelled open and a new system: no question now.
+        scegliTipo(d, 4);
+        EXPECT_EQ(visibili(d), 92);
+    });
+    EXPECT_EQ(p.prompter.risposteRimaste(), 0);
+}
