@@ -26,7 +26,8 @@ PianoColonne pianoColonneRAuto(const clsBancoBase &banco, const clsBancoGenerati
     for (int32_t k = 1; k <= generati.MaxSistemi(); ++k) {
         GruppoColonne gruppo;
         gruppo.tratti.push_back(colonneDellaRiga(generati.RigaSistema(k)));
-        gruppo.pronostico = colonnaDaParole(uint16_t(generati.Pronostico(k, 1)), uint16_t(generati.Pronostico(k, 2)));
+        gruppo.pronostico =
+            colonnaDaParole(uint16_t(generati.Pronostico(k, 1)), uint16_t(generati.Pronostico(k, 2)));
         piano.gruppi.push_back(std::move(gruppo));
     }
     return piano;

@@ -113,8 +113,8 @@ bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporane
     ScrittoreFileColonne scrittore;
     int32_t k = 0;
     for (const GruppoColonne &gruppo : piano.gruppi) {
-        if (!scrittore.apri(percorsoColonneSistema(percorso, ++k)) || !temporaneo.copia(gruppo, scrittore)
-            || !chiudiFile(scrittore, piano, gruppo.pronostico, singoleDi(gruppo))) {
+        if (!scrittore.apri(percorsoColonneSistema(percorso, ++k)) || !temporaneo.copia(gruppo, scrittore) ||
+            !chiudiFile(scrittore, piano, gruppo.pronostico, singoleDi(gruppo))) {
             scrittore.scarta();
             return false;
         }

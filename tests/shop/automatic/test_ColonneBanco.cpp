@@ -1,3 +1,4 @@
+#include "ColonneProva.h"
 #include "core/Globali.h"
 #include "model/LettoreFileColonne.h"
 #include "shop/automatic/ColonneBanco.h"
@@ -24,41 +25,6 @@ Colonna colonnaDa(int primo, int quanti)
     for (int i = 0; i < quanti; ++i)
         c |= bitNumero((primo + i - 1) % 20 + 1);
     return c;
-}
-
-QByteArray record(uint32_t valore)
-{
-    char byte[4];
-    qToLittleEndian(valore, byte);
-    return QByteArray(byte, 4);
-}
-
-QByteArray recordDi(const std::vector<Colonna> &colonne)
-{
-    QByteArray dati;
-    for (Colonna c : colonne)
-        dati += record(c);
-    return dati;
-}
-
-QByteArray coda(Colonna pronostico, int32_t singole, uint8_t vinciCon, uint8_t volte, uint8_t flag,
-                uint8_t numerone)
-{
-    const char byte[4] = {char(vinciCon), char(volte), char(flag), char(numerone)};
-    return record(pronostico) + record(uint32_t(singole)) + QByteArray(byte, 4);
-}
-
-QByteArray contenuto(const QString &percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void scrivi(const QString &percorso, const QByteArray &dati)
-{
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(dati), dati.size());
 }
 
 class ColonneBanco : public testing::Test
@@ -124,7 +90,8 @@ TEST_F(ColonneBanco, AutomaticSingleFileHoldsEveryColumnTheirUnionAndCount)
     scrivi(generazione.TempFile(), recordDi(colonne));
 
     const QString file = percorso(QStringLiteral("Bar.Cvc"));
-    ASSERT_TRUE(salvaColonneUnico(pianoColonneRAuto(banco, generazione, colonneProva), generazione.TempFile(), file));
+    ASSERT_TRUE(
+        salvaColonneUnico(pianoColonneRAuto(banco, generazione, colonneProva), generazione.TempFile(), file));
 
     const QByteArray atteso = recordDi(colonne) + coda(unione(colonne), 16, 2, 3, 0, 17);
     EXPECT_EQ(contenuto(file).size(), 76);
@@ -151,7 +118,8 @@ TEST_F(ColonneBanco, AutomaticFilePerSystemTakesTheSystemsNumbersAsForecast)
     const QByteArray primo = contenuto(percorso(QStringLiteral("Bar_1.Cvc")));
     EXPECT_EQ(primo.size(), 11 * 4);
     EXPECT_EQ(primo, recordDi(dodici) + coda(colonnaDa(1, 16), 528, 2, 3, 1, 17));
-    EXPECT_EQ(contenuto(percorso(QStringLiteral("Bar_2.Cvc"))), recordDi(dieci) + coda(colonnaDa(2, 16), 5, 2, 3, 0, 17));
+    EXPECT_EQ(contenuto(percorso(QStringLiteral("Bar_2.Cvc"))),
+              recordDi(dieci) + coda(colonnaDa(2, 16), 5, 2, 3, 0, 17));
     // The single file's forecast is the union of the columns, not the systems' numbers.
     ASSERT_TRUE(salvaColonneUnico(piano, generazione.TempFile(), percorso(QStringLiteral("Tutto.Cvc"))));
     const FileColonneLetto tutto = leggiFileColonne(percorso(QStringLiteral("Tutto.Cvc")));
@@ -171,9 +139,12 @@ TEST_F(ColonneBanco, BankFilesTakeOneRecordPerPlayAndTheUnionOfThePlays)
     const PianoColonne piano = pianoColonneBanco(banco, generazione, tipo);
 
     ASSERT_TRUE(salvaColonneSistemi(piano, generazione.TempFile(), percorso(QStringLiteral("Banco.Cvc"))));
-    EXPECT_EQ(contenuto(percorso(QStringLiteral("Banco_1.Cvc"))), record(quattordici) + coda(quattordici, 1001, 2, 3, 1, 17));
-    EXPECT_EQ(contenuto(percorso(QStringLiteral("Banco_2.Cvc"))), record(dieci) + coda(dieci, 1, 2, 3, 0, 17));
-    EXPECT_EQ(contenuto(percorso(QStringLiteral("Banco_3.Cvc"))), record(dodici) + coda(dodici, 66, 2, 3, 1, 17));
+    EXPECT_EQ(contenuto(percorso(QStringLiteral("Banco_1.Cvc"))),
+              record(quattordici) + coda(quattordici, 1001, 2, 3, 1, 17));
+    EXPECT_EQ(contenuto(percorso(QStringLiteral("Banco_2.Cvc"))),
+              record(dieci) + coda(dieci, 1, 2, 3, 0, 17));
+    EXPECT_EQ(contenuto(percorso(QStringLiteral("Banco_3.Cvc"))),
+              record(dodici) + coda(dodici, 66, 2, 3, 1, 17));
 
     ASSERT_TRUE(salvaColonneUnico(piano, generazione.TempFile(), percorso(QStringLiteral("Unico.Cvc"))));
     EXPECT_EQ(contenuto(percorso(QStringLiteral("Unico.Cvc"))),
@@ -188,14 +159,13 @@ TEST(PercorsoColonneSistema, PutsTheNumberBeforeTheExtensionOrAtTheEnd)
         int32_t k;
         const char *atteso;
     } casi[] = {
-        {"/sistemi/Bar.Cvc", 1, "/sistemi/Bar_1.Cvc"},
-        {"/sistemi/Bar.Cvc", 12, "/sistemi/Bar_12.Cvc"},
-        {"/sistemi/Prova", 1, "/sistemi/Prova_1"},
-        {"/si.stemi/Prova", 2, "/si.stemi/Prova_2"},
+        {"/sistemi/Bar.Cvc", 1, "/sistemi/Bar_1.Cvc"}, {"/sistemi/Bar.Cvc", 12, "/sistemi/Bar_12.Cvc"},
+        {"/sistemi/Prova", 1, "/sistemi/Prova_1"},     {"/si.stemi/Prova", 2, "/si.stemi/Prova_2"},
         {"/sistemi/a.b.Cvc", 3, "/sistemi/a.b_3.Cvc"},
     };
     for (const auto &c : casi)
-        EXPECT_EQ(percorsoColonneSistema(QString::fromUtf8(c.percorso), c.k), QString::fromUtf8(c.atteso)) << c.percorso;
+        EXPECT_EQ(percorsoColonneSistema(QString::fromUtf8(c.percorso), c.k), QString::fromUtf8(c.atteso))
+            << c.percorso;
 }
 
 TEST_F(ColonneBanco, ATemporaryFileOfAnyOtherLengthWritesNothing)
@@ -234,7 +204,8 @@ TEST_F(ColonneBanco, AnyRecordContentIsCopiedWithinTheNumbersAndKeepsTheCount)
         ASSERT_EQ(letto.colonne.size(), 9u);
         EXPECT_EQ(letto.coda.colonneSingole, 9);
         for (size_t i = 0; i < 9; ++i)
-            EXPECT_EQ(letto.colonne[i], qFromLittleEndian<uint32_t>(dati.constData() + i * 4) & mascheraNumeri);
+            EXPECT_EQ(letto.colonne[i],
+                      qFromLittleEndian<uint32_t>(dati.constData() + i * 4) & mascheraNumeri);
     }
 }
 
