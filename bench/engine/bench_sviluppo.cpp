@@ -1,45 +1,23 @@
-#include "core/Casuale.h"
-#include "core/Globali.h"
+#include "SistemiBench.h"
 #include "engine/MotoreSviluppo.h"
 #include "engine/condizioni/EstrazioniStorico.h"
 #include "engine/condizioni/PreparaCondizioni.h"
 #include "engine/sorgenti/SviluppoIntegrale.h"
 #include "model/clsSistema.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QtEndian>
+#include "ValutatoreRiferimento.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
 namespace {
 
-// Systems write their column file in the data folder: keep it away from the user's.
-const QTemporaryDir &cartella()
-{
-    static QTemporaryDir dir;
-    static const bool impostata = qputenv("CORVALINDO_HOME", dir.path().toLocal8Bit());
-    (void)impostata;
-    return dir;
-}
-
-constexpr int32_t tutti = 0x7FFF;
-
-Colonna colonnaCasuale(Casuale &c, int quanti)
-{
-    Colonna col = 0;
-    while (quantiNumeri(col) < quanti)
-        col |= bitNumero(c.scelta(20));
-    return col;
-}
-
 std::unique_ptr<clsSistema> nuovoSistema()
 {
-    cartella();
+    cartellaBench();
     auto s = std::make_unique<clsSistema>();
     s->setGiocata(10);
     for (int n = 1; n <= 20; ++n)
@@ -50,19 +28,19 @@ std::unique_ptr<clsSistema> nuovoSistema()
 // Every AND kind in force, each accepting everything a column can show.
 void tuttiITipiPermissivi(clsSistema &s)
 {
-    s.setCondAndPariPunti(tutti);
-    s.setCondAndDispariPunti(tutti);
-    s.setCondAndPariPuntiCons(tutti);
-    s.setCondAndDispariPuntiCons(tutti);
-    s.setCondAndIMetaPunti(tutti);
-    s.setCondAndIIMetaPunti(tutti);
-    s.setCondAndConsecutivitaPunti(tutti);
-    s.setCondAndInterruzioniPunti(tutti);
-    s.setCondAndParalleliPunti(tutti);
-    s.setCondAndSimmetriePunti(tutti);
-    s.setCondAndParSimPunti(tutti);
+    s.setCondAndPariPunti(tuttiIPunti);
+    s.setCondAndDispariPunti(tuttiIPunti);
+    s.setCondAndPariPuntiCons(tuttiIPunti);
+    s.setCondAndDispariPuntiCons(tuttiIPunti);
+    s.setCondAndIMetaPunti(tuttiIPunti);
+    s.setCondAndIIMetaPunti(tuttiIPunti);
+    s.setCondAndConsecutivitaPunti(tuttiIPunti);
+    s.setCondAndInterruzioniPunti(tuttiIPunti);
+    s.setCondAndParalleliPunti(tuttiIPunti);
+    s.setCondAndSimmetriePunti(tuttiIPunti);
+    s.setCondAndParSimPunti(tuttiIPunti);
     for (int d = 2; d <= 10; ++d)
-        s.setCondAndRestiPunti(d, tutti);
+        s.setCondAndRestiPunti(d, tuttiIPunti);
     s.setCondAndSommaNumeriPuntiMin(0, 1);
     s.setCondAndSommaNumeriPuntiMax(0, 1000);
     for (int q = 1; q <= 3; ++q) {
@@ -74,7 +52,7 @@ void tuttiITipiPermissivi(clsSistema &s)
         s.setCondAndPresenzeSuPuntiMax(p, 20);
         s.setCondAndPosizionePD(p, p % 2 + 1);
         s.setCondAndPosizionePDRecupero(p, 1);
-        s.setCondAndSequelePunti(p, tutti);
+        s.setCondAndSequelePunti(p, tuttiIPunti);
     }
     s.setCondAndRecuperiMax(0, 20);
     s.setCondAndDistanzeClassichePuntiMin(2, 0);
@@ -84,19 +62,19 @@ void tuttiITipiPermissivi(clsSistema &s)
         s.setCondAndDistanzeTraPuntiMax(p, 20);
     s.setCondAndDistanzeEsatteDa(1, 1);
     s.setCondAndDistanzeEsatteA(1, 3);
-    s.setCondAndDistanzeEsattePunti(1, tutti);
-    s.setCondAndDistanzeInterruzioniPunti(tutti);
+    s.setCondAndDistanzeEsattePunti(1, tuttiIPunti);
+    s.setCondAndDistanzeInterruzioniPunti(tuttiIPunti);
     s.setCondAndBaricentroPuntiMin(0, 1);
     s.setCondAndBaricentroPuntiMax(0, 20);
     s.setCondAndBaricentroCampo(1, 0xFFFF ^ 4);
     s.setCondAndBaricentroPuntiMin(1, 1);
     s.setCondAndBaricentroPuntiMax(1, 20);
-    s.setCondAndVorticeDPunti(tutti);
-    s.setCondAndVorticeDBracciPunti(tutti);
-    s.setCondAndVorticeIPunti(tutti);
-    s.setCondAndVorticeIBracciPunti(tutti);
-    s.setCondAndSommaCifraPunti(tutti);
-    s.setCondAndFiltroArchivioPunti(tutti);
+    s.setCondAndVorticeDPunti(tuttiIPunti);
+    s.setCondAndVorticeDBracciPunti(tuttiIPunti);
+    s.setCondAndVorticeIPunti(tuttiIPunti);
+    s.setCondAndVorticeIBracciPunti(tuttiIPunti);
+    s.setCondAndSommaCifraPunti(tuttiIPunti);
+    s.setCondAndFiltroArchivioPunti(tuttiIPunti);
     Casuale c;
     c.riavvia(-7);
     for (int i = 1; i <= 10; ++i) {
@@ -111,76 +89,46 @@ void tuttiITipiPermissivi(clsSistema &s)
 // A 1,000-column AND board and five 1,000-column LINK boards, every column evaluated in full.
 void quadriPieni(clsSistema &s)
 {
-    Casuale c;
-    c.riavvia(-11);
-    for (int i = 1; i <= 1000; ++i) {
-        const Colonna f = colonnaCasuale(c, 10);
-        s.setCondAndFiltro(i, 1, primaParola(f));
-        s.setCondAndFiltro(i, 2, secondaParola(f));
-        s.setCondAndFiltroPunti(i, tutti);
-    }
-    for (int k = 1; k <= 5; ++k) {
-        for (int i = 1; i <= 1000; ++i) {
-            const Colonna f = colonnaCasuale(c, 10);
-            s.setCondLinkFiltro(k, i, 1, primaParola(f));
-            s.setCondLinkFiltro(k, i, 2, secondaParola(f));
-            s.setCondLinkFiltroPunti(k, i, tutti);
-        }
-        s.setCondLinkMin(k, 0);
-        s.setCondLinkMax(k, 1000);
-    }
-    s.setCondLinkCrosslink(1 << 5);
-}
-
-// Every board full: 10,000 AND filter columns and fifteen LINK boards of 1,000.
-void quadriMassimi(clsSistema &s)
-{
-    Casuale c;
-    c.riavvia(-13);
-    for (int i = 1; i <= 10000; ++i) {
-        const Colonna f = colonnaCasuale(c, 10);
-        s.setCondAndFiltro(i, 1, primaParola(f));
-        s.setCondAndFiltro(i, 2, secondaParola(f));
-        s.setCondAndFiltroPunti(i, tutti);
-    }
-    for (int k = 1; k <= 15; ++k) {
-        for (int i = 1; i <= 1000; ++i) {
-            const Colonna f = colonnaCasuale(c, 10);
-            s.setCondLinkFiltro(k, i, 1, primaParola(f));
-            s.setCondLinkFiltro(k, i, 2, secondaParola(f));
-            s.setCondLinkFiltroPunti(k, i, tutti);
-        }
-        s.setCondLinkMax(k, 1000);
-    }
-    s.setCondLinkCrosslink(1 << 15);
-}
-
-std::vector<Colonna> estrazioniCasuali(int quante)
-{
-    Casuale c;
-    c.riavvia(-3);
-    std::vector<Colonna> e;
-    for (int i = 0; i < quante; ++i)
-        e.push_back(colonnaCasuale(c, 10));
-    return e;
+    quadriFiltro(s, 1000, 5, -11);
 }
 
 // The program's own reading of the draws, from a history of that many draws in the archive
 // folder.
 std::function<std::vector<Colonna>()> storicoDi(const std::vector<Colonna> &estrazioni)
 {
-    gArchivioPath = cartella().path();
-    QFile storico(QDir(gArchivioPath).filePath(QStringLiteral("Storico.dat")));
-    if (storico.open(QIODevice::WriteOnly)) {
-        // The oldest draw first, as the archive writes them.
-        for (auto e = estrazioni.rbegin(); e != estrazioni.rend(); ++e) {
-            QByteArray record(36, '\0');
-            qToLittleEndian(primaParola(*e), record.data());
-            qToLittleEndian(secondaParola(*e), record.data() + 2);
-            storico.write(record);
-        }
-    }
+    scriviStoricoBench(estrazioni);
     return estrazioniStorico;
+}
+
+// The plain evaluator of the tests, run once in the same process on every step-th candidate of
+// the development: the seconds it would take on `candidati` of them, so that the ratio beside
+// the program's time holds on a busy machine.
+double secondiRiferimento(const clsSistema &s, const std::vector<Colonna> &estrazioni, int64_t candidati,
+                          int64_t passo)
+{
+    const PronosticoSviluppo p = PronosticoSviluppo::daSistema(s);
+    int64_t visti = 0, provati = 0;
+    const auto inizio = std::chrono::steady_clock::now();
+    sviluppoIntegrale(
+        p,
+        [&](const ColonnaInEsame &c) {
+            if (visti++ % passo != 0)
+                return;
+            ++provati;
+            benchmark::DoNotOptimize(accettaRiferimento(
+                s, std::vector<int>(c.numeri.begin(), c.numeri.begin() + c.giocata), estrazioni));
+        },
+        [] { return true; });
+    const double tempo = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    return tempo * double(candidati) / double(std::max<int64_t>(provati, 1));
+}
+
+void confronta(benchmark::State &state, double secondiProgramma, double secondiRiferimento)
+{
+    const double perVolta =
+        secondiProgramma / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["riferimento_s"] = secondiRiferimento;
+    state.counters["rapporto"] = perVolta > 0 ? secondiRiferimento / perVolta : 0;
 }
 
 void sviluppaIntegrale(
@@ -189,7 +137,9 @@ void sviluppaIntegrale(
 {
     const PronosticoSviluppo p = PronosticoSviluppo::daSistema(s);
     int64_t accettate = 0;
+    double tempo = 0;
     for (auto _ : state) {
+        const auto inizio = std::chrono::steady_clock::now();
         PreparaCondizioni preparazione;
         preparazione.caricaEstrazioni = caricaEstrazioni;
         preparazione.candidatiPrevisti = p.integrali;
@@ -200,7 +150,9 @@ void sviluppaIntegrale(
         sviluppoIntegrale(
             p, [&](const ColonnaInEsame &c) { accettate += v.verifica(c) ? 1 : 0; }, [] { return true; });
         benchmark::DoNotOptimize(accettate);
+        tempo += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     }
+    confronta(state, tempo, secondiRiferimento(s, caricaEstrazioni(), p.integrali, 16));
     state.counters["accettate"] = double(accettate);
     state.counters["candidati/s"] =
         benchmark::Counter(p.integrali * double(state.iterations()), benchmark::Counter::kIsRate);
@@ -232,23 +184,32 @@ void IntegraleQuadriPieni(benchmark::State &state)
 }
 
 // Every score accepted, so that every candidate is scored against all of 30,000 draws, read
-// from the archive's history as the program reads them at each run.
+// from the archive's history as the program reads them at each run. A board accepting every
+// score outright is never scored at all, so ten points (a candidate equal to a draw) pass as
+// a miss, and the recovery bound takes any number of them.
 void IntegraleFiltroArchivio(benchmark::State &state)
 {
     auto s = nuovoSistema();
-    s->setCondAndFiltroArchivioPunti(0x7FF);
+    s->setCondAndFiltroArchivioPunti(0x3FF);
+    s->setCondAndFiltroArchivioRecuperi(0x400);
+    s->setCondAndRecuperiMax(0, 30000);
     sviluppaIntegrale(state, *s, storicoDi(estrazioniCasuali(30000)));
 }
 
 void stima(benchmark::State &state, clsSistema &s, const std::vector<Colonna> &estrazioni)
 {
     PannelloElaborazione muto;
+    double tempo = 0;
     for (auto _ : state) {
+        const auto inizio = std::chrono::steady_clock::now();
         MotoreSviluppo m(s, 0, muto);
         m.caricaEstrazioni = [&] { return estrazioni; };
         m.esegui();
         benchmark::DoNotOptimize(s.PrevisioneColonneCondizionate());
+        tempo += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     }
+    // The estimate samples 20,000 candidates: the plain evaluator on as many.
+    confronta(state, tempo, secondiRiferimento(s, estrazioni, 20000, 16));
 }
 
 void StimaTuttiITipi(benchmark::State &state)

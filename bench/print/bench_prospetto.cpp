@@ -2,30 +2,18 @@
 // 10,000 filter columns, 15 LINK boards of 1,000), both build passes; then the same report with
 // the listing of all 184,756 columns of 10 numbers out of 20 appended.
 
+#include "AvvioQtBench.h"
 #include "core/Globali.h"
 #include "model/clsSistema.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/sysreport/StampaProspettoSistema.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void avviaQt()
-{
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "bench_prospetto";
-        static char *argv[] = {nome, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 // Every set of 10 numbers out of 20, with the column-file trailer, as the system's columns.
 void scriviIntegrale(const QString &percorso)
@@ -108,7 +96,7 @@ void riempi(clsSistema &s)
 clsSistema &sistema()
 {
     static clsSistema *s = [] {
-        avviaQt();
+        avviaQtBench();
         auto *nuovo = new clsSistema;
         riempi(*nuovo);
         scriviIntegrale(nuovo->NomeFileColonne());

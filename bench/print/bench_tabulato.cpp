@@ -1,31 +1,19 @@
 // The columns listing of every 10-number column of 20 (184,756 columns): building the document
 // in both passes, and showing its first page in the preview.
 
+#include "AvvioQtBench.h"
 #include "core/Globali.h"
 #include "print/document/VPDisegno.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/forms/VPAnteprimaVista.h"
 #include "print/preview/mkzFunzioniVP.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void avviaQt()
-{
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "bench_tabulato";
-        static char *argv[] = {nome, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 // Every set of 10 numbers out of 20, as a column file with its trailer.
 const QString &fileColonne()
@@ -54,7 +42,7 @@ const QString &fileColonne()
 
 void prepara(DatiAnteprima &a)
 {
-    avviaQt();
+    avviaQtBench();
     VPLeggiImpostazioniPredefinite(gImpostazioniVP[3]);
     gIntestazioneTesto[3] = true;
     gDatiProspetto[3] = true;

@@ -13,6 +13,9 @@
 #include "core/portachiavi/PortachiaviQtKeychain.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "shop/matrices/InstallazioneMatrici.h"
+#include "update/forms/AvvioAggiornamenti.h"
+#include "update/forms/ControlloAggiornamentiProgramma.h"
+#include "update/mkzFunzioniSoap.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -97,4 +100,24 @@ void AmbienteProgramma::creaArchivio()
 {
     frmArchivioCrea crea;
     crea.RunMe();
+}
+
+bool AmbienteProgramma::internetConnesso()
+{
+    return mkzInternetConnesso();
+}
+
+void AmbienteProgramma::controllaAggiornamenti()
+{
+    ControllaAggiornamentiAvvio();
+}
+
+bool AmbienteProgramma::offriSetup(const QString &percorso)
+{
+    return OffriSetupProgramma(percorso);
+}
+
+void AmbienteProgramma::scompatta(const QString &zip, const QString &cartella)
+{
+    ScompattaPacchetto(zip, cartella);
 }

@@ -22,6 +22,10 @@ public:
     void inizializzaGlobali() override;
     void installaMatrici(const QString &cartellaMatrici) override;
     void scriviArchivioCreato(bool creato) override;
+    bool internetConnesso() override;
+    void controllaAggiornamenti() override;
+    bool offriSetup(const QString &percorso) override;
+    void scompatta(const QString &zip, const QString &cartella) override;
     void creaArchivio() override;
 
 private:

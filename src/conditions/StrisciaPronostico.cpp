@@ -38,8 +38,16 @@ StrisciaPronostico::StrisciaPronostico(QWidget *parent) : QGroupBox(QStringLiter
 
 void StrisciaPronostico::mostra(const clsSistema &sistema)
 {
+    std::array<int, 21> pronostico{};
     for (int n = 1; n <= 20; ++n)
-        colora(m_numeri[std::size_t(n - 1)], sistema.Pronostico(n));
+        pronostico[std::size_t(n)] = sistema.Pronostico(n);
+    mostra(pronostico);
+}
+
+void StrisciaPronostico::mostra(const std::array<int, 21> &pronostico)
+{
+    for (int n = 1; n <= 20; ++n)
+        colora(m_numeri[std::size_t(n - 1)], pronostico[std::size_t(n)]);
 }
 
 void StrisciaPronostico::colora(QLabel *etichetta, int stato)

@@ -35,7 +35,12 @@ const std::array<int32_t, 2> gSKTipoMaxColonne = {0, 1};
 const std::array<int32_t, 2> gSKTipoOrientamento = {0, 1};
 
 const std::array<int32_t, 4> gUpdateFileID = {0, 550, 551, 552};
+// The program update is our own installer for the platform; the program never runs it itself.
+#ifdef Q_OS_WIN
 const std::array<QString, 4> gUpdateFileNome = {QString(), QStringLiteral("OmbracolinoCorvalindo2Setup.exe"),
+#else
+const std::array<QString, 4> gUpdateFileNome = {QString(), QStringLiteral("OmbracolinoCorvalindo2Setup.run"),
+#endif
                                                 QStringLiteral("CVCDati.zip"), QStringLiteral("CVCArch.zip")};
 const std::array<QString, 4> gUpdateFileDescrizione = {QString(), QStringLiteral("Aggiornamenti programma"),
                                                        QStringLiteral("Corvalindo Dati Settimanali"),

@@ -9,13 +9,13 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
 constexpr qint64 byteStatistica = 16;
 constexpr qint64 byteStorico = 36;
-constexpr int32_t massimoStorico = 30000;
 
 QString percorsoArchivio(const QString &file)
 {
@@ -90,7 +90,7 @@ std::optional<ConteggioStorico> contaStorico(QFile &f)
         return std::nullopt;
     // A record cut short at the end is no draw.
     const qint64 totale = f.size() / byteStorico;
-    return ConteggioStorico{int32_t(std::min<qint64>(totale, massimoStorico)), totale};
+    return ConteggioStorico{int32_t(std::min<qint64>(totale, EstrazioniStoricoFiltro)), totale};
 }
 
 } // namespace
@@ -122,25 +122,87 @@ Classifica ClassificaAmbiDecrescente()
     return classifica(QStringLiteral("Ambi.dat"), 190, 1, true);
 }
 
+StoricoLetto LeggiStorico(bool conNumeroni, int32_t ultime, int32_t primaDi)
+{
+    StoricoLetto letto;
+    const auto fallito = [&letto](ErroreStorico errore) {
+        letto.errore = errore;
+        letto.estrazioni.clear();
+        return letto;
+    };
+    QFile storico;
+    if (apriFileRegolare(storico, percorsoArchivio(QStringLiteral("Storico.dat")),
+                         EstrazioniMassimeArchivio * byteStorico) != EsitoFileRegolare::Aperto)
+        return fallito(ErroreStorico::StoricoMancante);
+    const qint64 totale = storico.size() / byteStorico;
+    const qint64 fine = primaDi < 0 ? totale : std::min<qint64>(totale, primaDi);
+    const qint64 n = ultime < 0 ? fine : std::min<qint64>(fine, ultime);
+    const qint64 primo = fine - n;
+    QByteArray numeroni;
+    if (conNumeroni) {
+        QFile fileNumeroni;
+        if (apriFileRegolare(fileNumeroni, percorsoArchivio(QStringLiteral("StoricoN.dat")),
+                             EstrazioniMassimeArchivio) != EsitoFileRegolare::Aperto)
+            return fallito(ErroreStorico::NumeroniMancanti);
+        if (fileNumeroni.size() != totale)
+            return fallito(ErroreStorico::ConteggiDiversi);
+        if (!fileNumeroni.seek(primo))
+            return fallito(ErroreStorico::Lettura);
+        numeroni = fileNumeroni.read(n);
+        if (numeroni.size() != n)
+            return fallito(ErroreStorico::Lettura);
+    }
+    if (!storico.seek(primo * byteStorico))
+        return fallito(ErroreStorico::Lettura);
+    const QByteArray byte = storico.read(n * byteStorico);
+    if (byte.size() != n * byteStorico)
+        return fallito(ErroreStorico::Lettura);
+    letto.estrazioni.resize(std::size_t(n));
+    for (qint64 k = 0; k < n; ++k) {
+        const char *record = byte.constData() + k * byteStorico;
+        RecordStorico &r = letto.estrazioni[std::size_t(k)];
+        r.Parola1 = qFromLittleEndian<uint16_t>(record) & 0x03FF;
+        r.Parola2 = qFromLittleEndian<uint16_t>(record + 2) & 0x03FF;
+        r.Vincita10 = qFromLittleEndian<float>(record + 4);
+        r.Vincita9 = qFromLittleEndian<float>(record + 8);
+        r.Vincita8 = qFromLittleEndian<float>(record + 12);
+        r.Vincita7 = qFromLittleEndian<float>(record + 16);
+        r.Vincita9Piu = qFromLittleEndian<float>(record + 24);
+        r.Vincita8Piu = qFromLittleEndian<float>(record + 28);
+        r.Vincita7Piu = qFromLittleEndian<float>(record + 32);
+        if (conNumeroni)
+            r.Numerone = uint8_t(numeroni[k]);
+    }
+    return letto;
+}
+
+QString descrizioneErroreStorico(ErroreStorico errore)
+{
+    switch (errore) {
+    case ErroreStorico::Nessuno: return {};
+    case ErroreStorico::StoricoMancante: return QStringLiteral("Impossibile aprire il file Storico.dat.");
+    case ErroreStorico::NumeroniMancanti: return QStringLiteral("Impossibile aprire il file StoricoN.dat.");
+    case ErroreStorico::ConteggiDiversi:
+        return QStringLiteral(
+            "I file Storico.dat e StoricoN.dat non contengono lo stesso numero di concorsi.");
+    case ErroreStorico::Lettura: break;
+    }
+    return QStringLiteral("Errore di lettura degli archivi.");
+}
+
 int32_t CaricaStorico(std::vector<uint16_t> &primeParole, std::vector<uint16_t> &secondeParole)
 {
-    QFile f;
-    const std::optional<ConteggioStorico> conta = contaStorico(f);
-    if (!conta || conta->caricate == 0)
-        return 0;
-    const int32_t n = conta->caricate;
-    // The newest draws are the last records of the file.
-    if (!f.seek((conta->totale - n) * byteStorico))
-        return 0;
-    const QByteArray byte = f.read(n * byteStorico);
-    if (byte.size() != n * byteStorico)
+    const StoricoLetto storico = LeggiStorico(false, EstrazioniStoricoFiltro);
+    const auto n = int32_t(storico.estrazioni.size());
+    if (n == 0)
         return 0;
     primeParole.assign(std::size_t(n) + 1, 0);
     secondeParole.assign(std::size_t(n) + 1, 0);
+    // The newest draws are the last records of the file.
     for (int32_t k = 1; k <= n; ++k) {
-        const char *record = byte.constData() + (n - k) * byteStorico;
-        primeParole[std::size_t(k)] = qFromLittleEndian<uint16_t>(record) & 0x03FF;
-        secondeParole[std::size_t(k)] = qFromLittleEndian<uint16_t>(record + 2) & 0x03FF;
+        const RecordStorico &r = storico.estrazioni[std::size_t(n - k)];
+        primeParole[std::size_t(k)] = r.Parola1;
+        secondeParole[std::size_t(k)] = r.Parola2;
     }
     return n;
 }

@@ -68,6 +68,12 @@ bool mkzApriBrowser(const QString &indirizzo)
     return apri(urlWeb(indirizzo));
 }
 
+bool mkzApriCartella(const QString &cartella)
+{
+    const QFileInfo info(cartella);
+    return info.isDir() && apri(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
 QString percorsoManuale(const QString &cartellaProgramma)
 {
     const QDir programma(cartellaProgramma);

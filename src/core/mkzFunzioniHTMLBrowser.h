@@ -20,6 +20,8 @@ QUrl urlDaAprire(const QString &destinazione);
 void mkzApriDocumento(const QString &destinazione);
 // Opens a web address in the default browser; true when it was handed over.
 bool mkzApriBrowser(const QString &indirizzo);
+// Shows an existing folder in the desktop's file manager; true when it was handed over.
+bool mkzApriCartella(const QString &cartella);
 
 // The manual, "Corvalindo.html": the copy installed with the program (in share/corvalindo
 // beside the program's bin folder) or the one the build puts beside the program; "" when

@@ -1,3 +1,5 @@
+#include "PacchettoProva.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -91,4 +93,25 @@ TEST(AvvioProgramma, AnArchiveWithoutStatisticsIsBuiltAtStart)
     EXPECT_EQ(storico.size(), 36);
     QSettings impostazioni(radice.filePath("config/Ombracolino/Corvalindo2.conf"), QSettings::IniFormat);
     EXPECT_NE(impostazioni.value("ArchivioCreato").toInt(), 0);
+}
+
+// The start that follows a download applies it: a data package left in the data folder is
+// unpacked there and goes, and the copy of a setup handed over at an earlier start is cleared.
+TEST(AvvioProgramma, TheStartUnpacksADownloadedPackageAndClearsAHandedOverSetup)
+{
+    QTemporaryDir radice;
+    const QDir home(radice.filePath("dati"));
+    ASSERT_TRUE(home.mkpath("."));
+    ASSERT_TRUE(creaPacchetto(home.filePath("CVCDati.zip"), {{"Prova.cvd", "dati della settimana"}}));
+    QFile consegnato(home.filePath("OmbracolinoCorvalindo2Setup0.run"));
+    ASSERT_TRUE(consegnato.open(QIODevice::WriteOnly));
+    consegnato.close();
+
+    avviaEChiudi(radice);
+
+    QFile dati(home.filePath("Prova.cvd"));
+    ASSERT_TRUE(dati.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dati.readAll(), QByteArray("dati della settimana"));
+    EXPECT_FALSE(home.exists("CVCDati.zip"));
+    EXPECT_FALSE(consegnato.exists());
 }

@@ -3,6 +3,8 @@
 #include "core/StatisticheArchivio.h"
 #include "support/FileOstili.h"
 
+#include "support/StoricoProva.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -184,4 +186,38 @@ TEST_F(Statistiche, HistoryLoadsTheNewestDrawsFirstUpToThirtyThousand)
     EXPECT_EQ(NumeroEstrazioniStorico(), 0);
     EXPECT_EQ(CaricaStorico(prime, seconde), 0);
     EXPECT_TRUE(installato.prompter.testiMessaggi().isEmpty());
+}
+
+TEST_F(Statistiche, FullHistoryRecordsCarryPrizesAndNumeroniOldestFirst)
+{
+    const EstrazioneStoricoProva prima{
+        {1, 2, 3, 4, 5, 11, 12, 13, 14, 20}, 7, {1e6f, 900, 80, 7, 950, 85, 7.5f}};
+    const EstrazioneStoricoProva seconda{{6, 7, 8, 9, 10, 15, 16, 17, 18, 19}, 0, {}};
+    ASSERT_TRUE(scriviStoricoProva(dir.path(), {prima, seconda}));
+    const StoricoLetto tutto = LeggiStorico(true);
+    ASSERT_TRUE(tutto.letto());
+    ASSERT_EQ(tutto.estrazioni.size(), 2u);
+    const RecordStorico &r = tutto.estrazioni[0];
+    EXPECT_EQ(r.Parola1, 0x1F);
+    EXPECT_EQ(r.Parola2, 0x20F);
+    EXPECT_EQ(r.Numerone, 7);
+    EXPECT_EQ((std::array<float, 7>{r.Vincita10, r.Vincita9, r.Vincita8, r.Vincita7, r.Vincita9Piu,
+                                    r.Vincita8Piu, r.Vincita7Piu}),
+              prima.premi);
+    EXPECT_EQ(tutto.estrazioni[1].numeri(), colonnaDaParole(0x3E0, 0x1F0));
+
+    const StoricoLetto ultima = LeggiStorico(true, 1);
+    ASSERT_EQ(ultima.estrazioni.size(), 1u);
+    EXPECT_EQ(ultima.estrazioni[0].numeri(), tutto.estrazioni[1].numeri());
+
+    // The Numeroni must match the draws one for one; without them the draws alone are read.
+    scrivi(QStringLiteral("StoricoN.dat"), QByteArray(3, '\x05'));
+    EXPECT_EQ(LeggiStorico(true).errore, ErroreStorico::ConteggiDiversi);
+    EXPECT_TRUE(LeggiStorico(true).estrazioni.empty());
+    EXPECT_EQ(LeggiStorico(false).estrazioni.size(), 2u);
+    QFile::remove(dir.filePath(QStringLiteral("StoricoN.dat")));
+    EXPECT_EQ(LeggiStorico(true).errore, ErroreStorico::NumeroniMancanti);
+    QFile::remove(dir.filePath(QStringLiteral("Storico.dat")));
+    EXPECT_EQ(LeggiStorico(false).errore, ErroreStorico::StoricoMancante);
+    EXPECT_FALSE(descrizioneErroreStorico(ErroreStorico::ConteggiDiversi).isEmpty());
 }

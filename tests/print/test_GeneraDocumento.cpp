@@ -1,5 +1,6 @@
 #include "FileColonneProva.h"
 #include "ProfiliProva.h"
+#include "RegistrazioneAttesa.h"
 
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
@@ -231,14 +232,5 @@ TEST(GeneraDocumento, SmallColumnsReportMatchesItsRecordedPages)
     gSchedinaPerRiga[3] = 3;
     gTabelleStile[3] = 1;
     GeneraDocumento(t.a);
-    const QString ottenuto = registrazione(t.a.vp);
-    const QString percorso = QStringLiteral(CV_PRINT_DATA "/tabulato_piccolo/expected.txt");
-    if (qEnvironmentVariableIsSet("CV_AGGIORNA_ATTESI")) {
-        QFile f(percorso);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ottenuto.toUtf8());
-    }
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
-    EXPECT_EQ(ottenuto.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
+    confrontaConAttesa(registrazione(t.a.vp), QStringLiteral(CV_PRINT_DATA "/tabulato_piccolo/expected.txt"));
 }

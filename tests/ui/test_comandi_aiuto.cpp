@@ -66,7 +66,7 @@ TEST_F(ComandiAiutoTest, TheUpdateCheckNeedsAConnectionAndTheServiceAndTellsHowI
                           .controllaAggiornamenti =
                               [&] {
                                   ++controlli;
-                                  return 1;
+                                  return EsitoAggiornamento{1, 0};
                               }});
     comandi.Update();
     EXPECT_EQ(controlli, 0);

@@ -5,13 +5,13 @@
 #include "core/PrompterScriptato.h"
 #include "model/clsSistema.h"
 #include "print/document/VPStampanti.h"
+#include "support/TestoPdf.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,14 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString testoPdf(const QString &percorso)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), percorso, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class SchedineDalMenu : public ::testing::Test
 {

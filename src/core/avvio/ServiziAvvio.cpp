@@ -24,15 +24,18 @@ bool ArchivioPronto(const std::function<void()> &creaArchivio)
     return gArchivioCreato;
 }
 
-void AggiornaDaWeb(const std::function<int32_t()> &controlla)
+void AggiornaDaWeb(const std::function<EsitoAggiornamento()> &controlla)
 {
     const QString titolo = QStringLiteral("Ombracolino Update");
-    const int32_t esito = controlla();
-    if (esito >= 2) {
+    const EsitoAggiornamento esito = controlla();
+    if (esito.esito >= 2 && esito.scaricati > 0) {
         Prompter::get().messaggio(
             QStringLiteral("Riavviare il programma per applicare gli aggiornamenti scaricati."),
             Prompter::SoloOk, Prompter::Informazione, titolo);
-    } else if (esito == 1) {
+    } else if (esito.esito >= 2) {
+        Prompter::get().messaggio(QStringLiteral("Nessun aggiornamento scaricato."), Prompter::SoloOk,
+                                  Prompter::Informazione, titolo);
+    } else if (esito.esito == 1) {
         Prompter::get().messaggio(QStringLiteral("Nessun aggiornamento disponibile.\n\n"), Prompter::SoloOk,
                                   Prompter::Informazione, titolo);
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/avvio/EsitoAggiornamento.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -13,6 +15,6 @@ int32_t SchedinaPredefinita();
 // (it sets gArchivioCreato).
 bool ArchivioPronto(const std::function<void()> &creaArchivio);
 
-// The on-demand update check: runs controlla (0 no answer, 1 nothing new, 2 or more updates
-// downloaded) and tells the user how it went.
-void AggiornaDaWeb(const std::function<int32_t()> &controlla);
+// The on-demand update check: runs controlla and tells the user how it went. A restart is asked
+// for only when something was downloaded.
+void AggiornaDaWeb(const std::function<EsitoAggiornamento()> &controlla);

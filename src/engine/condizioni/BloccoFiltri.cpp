@@ -1,6 +1,13 @@
 #include "engine/condizioni/BloccoFiltri.h"
 
+#include "engine/IstruzioniMacchina.h"
 #include "engine/condizioni/Caratteristiche.h"
+#include "engine/riduzione/Combinazioni.h"
+#include "engine/riduzione/Garanzia.h"
+#include "engine/riduzione/PuntiInBlocco.h"
+
+#include <array>
+#include <bit>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -72,8 +79,50 @@ valutaAvx2(uint32_t c, const uint32_t *parole, const uint32_t *punti, const uint
     return valutaSemplice(c, parole, punti, recuperi, pieni, n, k);
 }
 
-const bool conAvx2 = __builtin_cpu_supports("avx2");
 #endif
+
+// A mark is an increment somewhere in a table of up to 184,756 counters: about the price of
+// scoring this many filter columns.
+constexpr double costoSegno = 16;
+
+// The position of a set of k numbers among all the sets of k numbers of 1..20, from the
+// dense index: the sum of C(b, j) over its j-th lowest number bit b. The low ten bits and the
+// high ten (given how many low bits are set) are looked up apart.
+class Ranghi
+{
+public:
+    Ranghi()
+    {
+        for (uint32_t m = 0; m < 1024; ++m) {
+            int j = 0;
+            for (int b = 0; b < 10; ++b)
+                if ((m >> b) & 1u)
+                    m_basso[m] += uint32_t(binomiale(b, ++j));
+            for (int k = 0; k <= 10; ++k) {
+                int i = k;
+                for (int b = 0; b < 10; ++b)
+                    if ((m >> b) & 1u)
+                        m_alto[std::size_t(k)][m] += uint32_t(binomiale(b + 10, ++i));
+            }
+        }
+    }
+    uint32_t di(Colonna c) const
+    {
+        const uint32_t d = indiceDenso(c);
+        const uint32_t basso = d & 1023u;
+        return m_basso[basso] + m_alto[std::size_t(std::popcount(basso))][d >> 10];
+    }
+
+private:
+    std::array<uint32_t, 1024> m_basso{};
+    std::array<std::array<uint32_t, 1024>, 11> m_alto{};
+};
+
+const Ranghi &ranghi()
+{
+    static const Ranghi r;
+    return r;
+}
 
 } // namespace
 
@@ -93,10 +142,95 @@ void BloccoFiltri::prepara(const std::vector<ColonnaFiltro> &colonne, bool recup
 
 BloccoFiltri::Conteggi BloccoFiltri::valuta(Colonna candidato) const
 {
+    if (!m_segnato || (candidato & ~m_unione) != 0 || quantiNumeri(candidato) != m_giocata)
+        return perPunteggi(candidato);
+    const uint32_t rango = ranghi().di(candidato);
+    Conteggi k;
+    k.respinte = m_respinte.empty() ? 0u : m_respinte[rango];
+    k.mancate = m_mancate.empty() ? 0u : m_mancate[rango];
+    k.soddisfatte = uint32_t(quante()) - k.respinte - k.mancate;
+    const uint32_t d = indiceDenso(candidato);
+    k.somma = m_pesoBasso[d & 1023u] + m_pesoAlto[d >> 10];
+    return k;
+}
+
+BloccoFiltri::Conteggi BloccoFiltri::perPunteggi(Colonna candidato) const
+{
     const int n = quante();
 #ifdef CV_BLOCCO_AVX2
-    if (conAvx2)
+    if (istruzioniMacchina() != IstruzioniMacchina::Portabili)
         return valutaAvx2(candidato, m_parole.data(), m_punti.data(), m_recuperi.data(), n);
 #endif
     return valutaSemplice(candidato, m_parole.data(), m_punti.data(), m_recuperi.data(), 0, n, {});
+}
+
+int64_t BloccoFiltri::segniPrevisti(const Candidati &candidati, bool &respinte, bool &mancate) const
+{
+    const Colonna unione = candidati.unione & mascheraNumeri;
+    const int g = candidati.giocata;
+    int64_t segni = 0;
+    for (std::size_t i = 0; i < m_parole.size(); ++i) {
+        const int dentro = quantiNumeri(m_parole[i] & unione);
+        const int fuori = quantiNumeri(unione & ~m_parole[i]);
+        for (int p = 0; p <= dentro && p <= g; ++p) {
+            const uint32_t ok = bit(m_punti[i], uint32_t(p));
+            const uint32_t mancata = bit(m_recuperi[i], uint32_t(p)) & ~ok;
+            const int64_t quanti = binomiale(dentro, p) * binomiale(fuori, g - p);
+            if (ok != 0 || quanti == 0)
+                continue;
+            (mancata != 0 ? mancate : respinte) = true;
+            segni += quanti;
+        }
+    }
+    return segni;
+}
+
+void BloccoFiltri::segna(const Candidati &candidati, Metodo metodo)
+{
+    m_segnato = false;
+    m_respinte.clear();
+    m_mancate.clear();
+    const int g = candidati.giocata;
+    if (metodo == Metodo::Punteggi || g < 0 || g > 20 || quante() > 0xFFFF)
+        return;
+    bool respinte = false, mancate = false;
+    const int64_t segni = segniPrevisti(candidati, respinte, mancate);
+    const int64_t posti = binomiale(20, g);
+    if (metodo == Metodo::Automatico &&
+        double(segni) * costoSegno + double(posti) > candidati.quante * double(quante()))
+        return;
+
+    m_giocata = g;
+    m_unione = candidati.unione & mascheraNumeri;
+    if (respinte)
+        m_respinte.assign(std::size_t(posti), 0);
+    if (mancate)
+        m_mancate.assign(std::size_t(posti), 0);
+    const Ranghi &r = ranghi();
+    std::vector<Colonna> a, b;
+    for (std::size_t i = 0; i < m_parole.size(); ++i) {
+        const Colonna dentro = m_parole[i] & m_unione;
+        const Colonna fuori = m_unione & ~m_parole[i];
+        for (int p = 0; p <= quantiNumeri(dentro) && p <= g; ++p) {
+            const uint32_t ok = bit(m_punti[i], uint32_t(p));
+            if (ok != 0)
+                continue;
+            std::vector<uint16_t> &tabella = (bit(m_recuperi[i], uint32_t(p)) != 0) ? m_mancate : m_respinte;
+            perUnioni(dentro, p, fuori, g - p, a, b, [&](Colonna c) { ++tabella[r.di(c)]; });
+        }
+    }
+
+    std::array<uint32_t, 20> perNumero{};
+    for (uint32_t parole : m_parole)
+        for (uint32_t d = indiceDenso(parole); d != 0; d &= d - 1)
+            ++perNumero[std::size_t(std::countr_zero(d))];
+    m_pesoBasso.assign(1024, 0);
+    m_pesoAlto.assign(1024, 0);
+    for (uint32_t m = 0; m < 1024; ++m)
+        for (std::size_t b2 = 0; b2 < 10; ++b2)
+            if ((m >> b2) & 1u) {
+                m_pesoBasso[m] += perNumero[b2];
+                m_pesoAlto[m] += perNumero[b2 + 10];
+            }
+    m_segnato = true;
 }

@@ -308,6 +308,11 @@ void PreparaCondizioni::preparaFiltroArchivio(const clsSistema &s, VerificaColon
     v.filtroArchivio = std::move(p);
 }
 
+BloccoFiltri::Candidati PreparaCondizioni::candidati(const clsSistema &s) const
+{
+    return {s.Giocata(), unionePronostico, candidatiPrevisti};
+}
+
 void PreparaCondizioni::preparaColonneFiltro(const clsSistema &s, VerificaColonna &v) const
 {
     if (!s.CondizioniFlagVeroAND(ColonneFiltro))
@@ -328,7 +333,7 @@ void PreparaCondizioni::preparaColonneFiltro(const clsSistema &s, VerificaColonn
     }
     if (s.CondizioniFlagVeroAND(Superlink))
         p.superlink = ProvaColonneFiltro::Superlink{s.CondAndSuperlinkMin(), s.CondAndSuperlinkMax()};
-    p.prepara(v.recuperiInUso);
+    p.prepara(v.recuperiInUso, candidati(s), metodoFiltri);
     v.colonneFiltro = std::move(p);
 }
 
@@ -369,5 +374,5 @@ void PreparaCondizioni::preparaQuadriLink(const clsSistema &s, VerificaColonna &
         quadri.push_back(std::move(q));
     }
     const int32_t crosslink = quadri.empty() ? 0 : s.CondLinkCrosslink();
-    v.quadriLink.prepara(std::move(quadri), crosslink);
+    v.quadriLink.prepara(std::move(quadri), crosslink, candidati(s), metodoFiltri);
 }

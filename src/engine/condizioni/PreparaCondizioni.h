@@ -17,10 +17,11 @@ struct PreparaCondizioni
     // The stored draws, newest first; empty when the archive cannot be read.
     std::function<std::vector<Colonna>()> caricaEstrazioni = estrazioniStorico;
     // How many candidates the run expects, and the numbers they may hold: the archive filter
-    // chooses its counting method from them.
+    // chooses its counting method from them, the filter boards whether to mark them.
     double candidatiPrevisti = 0;
     Colonna unionePronostico = mascheraNumeri;
     ProvaFiltroArchivio::Metodo metodoArchivio = ProvaFiltroArchivio::Metodo::Automatico;
+    BloccoFiltri::Metodo metodoFiltri = BloccoFiltri::Metodo::Automatico;
 
     // True when the archive filter was in force but its draws could not be read: it is then
     // off for this run.
@@ -39,6 +40,7 @@ private:
     void preparaFiltroArchivio(const clsSistema &s, VerificaColonna &v,
                                const std::vector<Colonna> &estrazioni);
     int32_t recuperiAnd(const clsSistema &s, int livello, bool totale) const;
+    BloccoFiltri::Candidati candidati(const clsSistema &s) const;
     void preparaColonneFiltro(const clsSistema &s, VerificaColonna &v) const;
     void preparaQuadriLink(const clsSistema &s, VerificaColonna &v) const;
 };

@@ -22,8 +22,14 @@ struct ProvaColonneFiltro
     bool conConsecutivi = false;
     std::optional<Superlink> superlink;
 
-    // After the columns are set: lays them out for scoring.
-    void prepara(bool recuperiInUso) { blocco.prepara(colonne, recuperiInUso); }
+    // After the columns are set: lays them out for scoring, and marks what they refuse among
+    // the candidates the run expects when that is cheaper.
+    void prepara(bool recuperiInUso, const BloccoFiltri::Candidati &candidati = {},
+                 BloccoFiltri::Metodo metodo = BloccoFiltri::Metodo::Automatico)
+    {
+        blocco.prepara(colonne, recuperiInUso);
+        blocco.segna(candidati, metodo);
+    }
     // Which filter column rejects first does not change the verdict nor the misses charged
     // when none does, so all are scored at once.
     bool verifica(const ColonnaInEsame &c, ContatoriRecuperi &r) const;

@@ -1,10 +1,12 @@
 #include "engine/condizioni/ProvaQuadriLink.h"
 
-void ProvaQuadriLink::prepara(std::vector<Quadro> quadri, int32_t crosslink)
+void ProvaQuadriLink::prepara(std::vector<Quadro> quadri, int32_t crosslink,
+                              const BloccoFiltri::Candidati &candidati, BloccoFiltri::Metodo metodo)
 {
     m_quadri = std::move(quadri);
     for (Quadro &q : m_quadri) {
         q.blocco.prepara(q.colonne, q.conRecuperi);
+        q.blocco.segna(candidati, metodo);
         q.conConsecutiviIn.clear();
         if (q.conConsecutivi)
             for (size_t i = 0; i < q.colonne.size(); ++i)

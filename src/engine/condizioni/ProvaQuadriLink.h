@@ -28,7 +28,8 @@ public:
         std::vector<int> conConsecutiviIn; // the columns with run settings
     };
 
-    void prepara(std::vector<Quadro> quadri, int32_t crosslink);
+    void prepara(std::vector<Quadro> quadri, int32_t crosslink, const BloccoFiltri::Candidati &candidati = {},
+                 BloccoFiltri::Metodo metodo = BloccoFiltri::Metodo::Automatico);
     bool inForza() const { return !m_quadri.empty(); }
     bool verifica(Colonna parole) const;
 

@@ -61,22 +61,16 @@ void TabellaCombinazioni::CombinazioniColonna(Colonna colonna, int k, int quanti
     CombinazioniNumeri(numeri.data(), k, quanti < presenti ? quanti : presenti);
 }
 
-std::vector<Colonna> bitDi(Colonna colonna)
-{
-    std::vector<Colonna> bit;
-    for (int n = 1; n <= 20; ++n)
-        if (contieneNumero(colonna, n))
-            bit.push_back(bitNumero(n));
-    return bit;
-}
-
-void unioniDiBit(const std::vector<Colonna> &bit, int k, std::vector<Colonna> &uscita)
+void unioniDiBit(Colonna maschera, int k, std::vector<Colonna> &uscita)
 {
     uscita.clear();
-    const int n = int(bit.size());
+    std::array<Colonna, 32> bit{};
+    int n = 0;
+    for (Colonna m = maschera & mascheraNumeri; m != 0; m &= m - 1)
+        bit[std::size_t(n++)] = m & (~m + 1);
     if (k < 0 || k > n)
         return;
-    std::vector<int> pos(static_cast<std::size_t>(k));
+    std::array<int, 32> pos{};
     for (int i = 0; i < k; ++i)
         pos[std::size_t(i)] = i;
     for (;;) {

@@ -40,6 +40,23 @@ int numeriDellaColonna(Colonna colonna, int *numeri);
 // column holds fewer than k numbers.
 int sottoinsiemiColonna(Colonna colonna, int k, int quanti, Colonna *uscita);
 
+// Every union of k of the number bits of maschera, in the table's order, into uscita (which
+// keeps its room from call to call).
+void unioniDiBit(Colonna maschera, int k, std::vector<Colonna> &uscita);
+
+// Calls f(set) for every set made of j numbers of dentro and k numbers of fuori; a and b are
+// working lists kept by the caller.
+template <class F>
+void perUnioni(Colonna dentro, int j, Colonna fuori, int k, std::vector<Colonna> &a, std::vector<Colonna> &b,
+               F f)
+{
+    unioniDiBit(dentro, j, a);
+    unioniDiBit(fuori, k, b);
+    for (Colonna x : a)
+        for (Colonna y : b)
+            f(x | y);
+}
+
 // Calls f on every subset of c that holds exactly `quanti` of its numbers, with no limit on the
 // size of c; stops as soon as f returns false, and then returns false. The shorter of the two
 // choices is walked (the numbers kept or the numbers left out), so the 10-number subsets of a
@@ -74,8 +91,3 @@ bool perOgniSottoinsieme(Colonna c, int quanti, F &&f)
             indice[std::size_t(j)] = indice[std::size_t(j - 1)] + 1;
     }
 }
-
-// The single-number bits of a column, ascending.
-std::vector<Colonna> bitDi(Colonna colonna);
-// Every union of k of the given bits, in the table's order, into uscita.
-void unioniDiBit(const std::vector<Colonna> &bit, int k, std::vector<Colonna> &uscita);

@@ -20,20 +20,15 @@ int64_t insiemiToccati(int numeriScelta, int dimensione, int g)
 }
 
 // Calls f(set, shared) for every set of `dimensione` numbers among 1..20 sharing at least g
-// numbers with the column.
+// numbers with the column; a and b are working lists.
 template <class F>
-void perInsiemiVicini(Colonna scelta, int dimensione, int g, F f)
+void perInsiemiVicini(Colonna scelta, int dimensione, int g, std::vector<Colonna> &a, std::vector<Colonna> &b,
+                      F f)
 {
-    const std::vector<Colonna> dentro = bitDi(scelta);
-    const std::vector<Colonna> fuori = bitDi(mascheraNumeri & ~scelta);
-    std::vector<Colonna> a, b;
-    for (int j = std::max(g, 0); j <= dimensione && j <= int(dentro.size()); ++j) {
-        unioniDiBit(dentro, j, a);
-        unioniDiBit(fuori, dimensione - j, b);
-        for (Colonna x : a)
-            for (Colonna y : b)
-                f(x | y, j);
-    }
+    const int dentro = quantiNumeri(scelta);
+    for (int j = std::max(g, 0); j <= dimensione && j <= dentro; ++j)
+        perUnioni(scelta, j, mascheraNumeri & ~scelta, dimensione - j, a, b,
+                  [&](Colonna insieme) { f(insieme, j); });
 }
 
 } // namespace
@@ -71,9 +66,11 @@ CoperturaScelte::CoperturaScelte(const Garanzia &garanzia)
       m_vincite(garanzia.vinciteRichieste()),
       m_perStato(insiemiToccati(garanzia.giocata, m_dimensione, garanzia.punti) <= massimoSegnati),
       m_sottoinsiemi(TabellaCombinazioni::capacita)
+{}
+
+CoperturaScelte::~CoperturaScelte()
 {
-    if (m_perStato)
-        m_stato.assign(dimensioneIndiceDenso, 0);
+    azzeraStato();
 }
 
 void CoperturaScelte::aggiungi(Colonna scelta)
@@ -89,15 +86,15 @@ void CoperturaScelte::segna(Colonna scelta)
     if (insiemiToccati(quantiNumeri(scelta), m_dimensione, m_garanzia.punti) > massimoSegnati) {
         // A column unlike the others: from here on the tests compare directly.
         m_perStato = false;
-        m_stato.clear();
-        m_toccati.clear();
+        azzeraStato();
         return;
     }
     const int g = m_garanzia.punti;
-    perInsiemiVicini(scelta, m_dimensione, g, [&](Colonna insieme, int condivisi) {
-        uint16_t &stato = m_stato[indiceDenso(insieme)];
+    perInsiemiVicini(scelta, m_dimensione, g, m_a, m_b, [&](Colonna insieme, int condivisi) {
+        const uint32_t indice = indiceDenso(insieme);
+        uint16_t &stato = m_stato[indice];
         if (stato == 0)
-            m_toccati.push_back(indiceDenso(insieme));
+            m_toccati.push_back(indice);
         if (condivisi > g)
             stato = statoOltre;
         else if (stato != statoOltre && stato < m_vincite)
@@ -105,17 +102,18 @@ void CoperturaScelte::segna(Colonna scelta)
     });
 }
 
-void CoperturaScelte::svuota()
+void CoperturaScelte::azzeraStato()
 {
-    m_scelte.clear();
     for (uint32_t i : m_toccati)
         m_stato[i] = 0;
     m_toccati.clear();
-    if (!m_perStato) {
-        m_perStato = insiemiToccati(m_garanzia.giocata, m_dimensione, m_garanzia.punti) <= massimoSegnati;
-        if (m_perStato)
-            m_stato.assign(dimensioneIndiceDenso, 0);
-    }
+}
+
+void CoperturaScelte::svuota()
+{
+    m_scelte.clear();
+    azzeraStato();
+    m_perStato = insiemiToccati(m_garanzia.giocata, m_dimensione, m_garanzia.punti) <= massimoSegnati;
 }
 
 bool CoperturaScelte::statoCoperto(Colonna insieme, int *esatti) const

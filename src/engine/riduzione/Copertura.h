@@ -2,6 +2,7 @@
 
 #include "core/Colonna.h"
 #include "engine/riduzione/Garanzia.h"
+#include "engine/riduzione/TabellaDensa.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,9 @@ class CoperturaScelte
 {
 public:
     explicit CoperturaScelte(const Garanzia &garanzia);
+    ~CoperturaScelte();
+    CoperturaScelte(const CoperturaScelte &) = delete;
+    CoperturaScelte &operator=(const CoperturaScelte &) = delete;
 
     const std::vector<Colonna> &scelte() const { return m_scelte; }
     int quante() const { return int(m_scelte.size()); }
@@ -42,6 +46,8 @@ public:
 private:
     bool statoCoperto(Colonna insieme, int *esatti) const;
     void segna(Colonna scelta);
+    // Clears the entries the chosen columns touched.
+    void azzeraStato();
 
     Garanzia m_garanzia;
     int m_dimensione; // numbers in each tested set
@@ -50,7 +56,8 @@ private:
     std::vector<Colonna> m_scelte;
     // Per set of m_dimensione numbers: oltre when a chosen column shares more than g, else
     // the chosen columns sharing exactly g, capped at v.
-    std::vector<uint16_t> m_stato;
+    TabellaDensa m_stato;
     std::vector<uint32_t> m_toccati;
     std::vector<Colonna> m_sottoinsiemi;
+    std::vector<Colonna> m_a, m_b;
 };

@@ -1,8 +1,13 @@
 #include "engine/riduzione/FinestraInAttesa.h"
 
-#include "engine/riduzione/PuntiInBlocco.h"
+#include <algorithm>
 
-FinestraInAttesa::FinestraInAttesa(int giocata) : m_giocata(giocata), m_conteggi(dimensioneIndiceDenso, 0) {}
+FinestraInAttesa::FinestraInAttesa(int giocata) : m_giocata(giocata) {}
+
+FinestraInAttesa::~FinestraInAttesa()
+{
+    svuota();
+}
 
 void FinestraInAttesa::aggiungi(Colonna c, uint16_t esatti)
 {
@@ -38,7 +43,23 @@ void FinestraInAttesa::togliDalConteggio(Colonna c)
         --m_fuoriMisura;
 }
 
-uint16_t FinestraInAttesa::quanteUguali(Colonna c) const
+void FinestraInAttesa::togliPosizioni()
 {
-    return m_conteggi[indiceDenso(c)];
+    if (m_uscite.empty())
+        return;
+    Colonna *colonne = m_colonne.data();
+    uint16_t *esatti = m_esatti.data();
+    std::size_t scritte = std::size_t(m_uscite.front());
+    const std::size_t fine = m_colonne.size();
+    for (std::size_t k = 0; k < m_uscite.size(); ++k) {
+        const std::size_t uscita = std::size_t(m_uscite[k]);
+        togliDalConteggio(colonne[uscita]);
+        const std::size_t da = uscita + 1;
+        const std::size_t a = k + 1 < m_uscite.size() ? std::size_t(m_uscite[k + 1]) : fine;
+        std::copy(colonne + da, colonne + a, colonne + scritte);
+        std::copy(esatti + da, esatti + a, esatti + scritte);
+        scritte += a - da;
+    }
+    m_colonne.resize(scritte);
+    m_esatti.resize(scritte);
 }

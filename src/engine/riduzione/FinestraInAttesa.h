@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/Colonna.h"
+#include "engine/riduzione/PuntiVettoriali.h"
+#include "engine/riduzione/TabellaDensa.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,6 +18,9 @@ class FinestraInAttesa
 public:
     // giocata: numbers per column; the neighbour lookup serves only columns of that size.
     explicit FinestraInAttesa(int giocata);
+    ~FinestraInAttesa();
+    FinestraInAttesa(const FinestraInAttesa &) = delete;
+    FinestraInAttesa &operator=(const FinestraInAttesa &) = delete;
 
     int quante() const { return int(m_colonne.size()); }
     bool vuota() const { return m_colonne.empty(); }
@@ -43,8 +49,35 @@ public:
         m_esatti.resize(scritte);
     }
 
+    // The same when only columns sharing at least g numbers with scelta can leave:
+    // coperta(i, points) is asked for those alone, found several columns at a time, and the
+    // columns between them move as blocks. Returns how many left.
+    template <class F>
+    int64_t togliVicine(Colonna scelta, uint32_t g, F coperta)
+    {
+        const int n = quante();
+        m_segni.resize(paroleSegni(n));
+        segnaAlmeno(scelta, m_colonne.data(), n, g, m_segni.data());
+        m_uscite.clear();
+        for (std::size_t w = 0; w < m_segni.size(); ++w)
+            for (uint64_t bit = m_segni[w]; bit != 0; bit &= bit - 1) {
+                const int i = int(w * 64) + std::countr_zero(bit);
+                if (coperta(i, uint32_t(Punti(m_colonne[std::size_t(i)], scelta))))
+                    m_uscite.push_back(i);
+            }
+        togliPosizioni();
+        return int64_t(m_uscite.size());
+    }
+
+    // Not orthogonal: a column leaves when it shares more than g numbers with scelta, or g
+    // numbers and scelta is the v-th chosen column to do so.
+    int64_t togliCoperte(Colonna scelta, uint32_t g, int v)
+    {
+        return togliVicine(scelta, g, [&](int i, uint32_t p) { return p > g || v == 1 || ++esatti(i) >= v; });
+    }
+
     // The lookup: how many pending columns equal c; valid only while tuttiDiGiocata().
-    uint16_t quanteUguali(Colonna c) const;
+    uint16_t quanteUguali(Colonna c) const { return m_conteggi[indiceDenso(c)]; }
     bool tuttiDiGiocata() const { return m_fuoriMisura == 0; }
     int giocata() const { return m_giocata; }
     // A superset of the numbers of every pending column.
@@ -52,11 +85,15 @@ public:
 
 private:
     void togliDalConteggio(Colonna c);
+    // Drops the columns at the ascending positions of m_uscite.
+    void togliPosizioni();
 
     int m_giocata;
     std::vector<Colonna> m_colonne;
     std::vector<uint16_t> m_esatti;
-    std::vector<uint16_t> m_conteggi;
+    TabellaDensa m_conteggi;
     int m_fuoriMisura = 0;
     Colonna m_unione = 0;
+    std::vector<uint64_t> m_segni;
+    std::vector<int> m_uscite;
 };

@@ -21,6 +21,8 @@ namespace {
 const QString testoPreparazione = QStringLiteral("Preparazione colonne per la fase di ottimizzazione...");
 const QString testoOttimizzazione = QStringLiteral("Ottimizzazione ridotto in corso...");
 constexpr qint64 intervalloBattito = 40;
+// Accepted columns looked at between two heartbeats.
+constexpr int64_t battitiOgni = 4096;
 
 void errore(const QString &testo)
 {
@@ -99,32 +101,21 @@ OttimizzaRidotto::Fine OttimizzaRidotto::provaMatrici()
     return fine;
 }
 
-OttimizzaRidotto::Fine OttimizzaRidotto::deboli(int64_t lambda, std::vector<Colonna> &uscita)
+OttimizzaRidotto::Fine OttimizzaRidotto::deboli(int64_t lambda, int64_t &quante)
 {
-    const bool ortogonale = m_g.ortogonale();
-    const Pesi pesi = pesiCopertura(m_g);
-    const uint32_t g = uint32_t(m_g.punti);
-    uscita.clear();
+    m_debole.assign(std::size_t(m_c.obiettivo), 0);
+    quante = 0;
     for (int64_t i = 0; i < m_c.obiettivo; ++i) {
-        const Colonna w = m_c.accettate[std::size_t(i)];
-        if (battito())
+        if (i % battitiOgni == 0 && battito())
             return Fine::Fermato;
-        int64_t colpi = 0;
-        for (Colonna k : m_corrente) {
-            const uint32_t p = puntiInBlocco(w, k);
-            if (p >= g)
-                colpi += ortogonale ? pesi[p] : 1;
-            if (colpi > lambda)
-                break;
-        }
-        if (colpi <= lambda)
-            uscita.push_back(w);
+        const bool debole = m_vicinato->colpi(i) <= lambda;
+        m_debole[std::size_t(i)] = debole;
+        quante += debole;
     }
     return Fine::No;
 }
 
-OttimizzaRidotto::Fine OttimizzaRidotto::utilizzo(const std::vector<Colonna> &colonneDeboli,
-                                                  std::vector<int64_t> &uso)
+OttimizzaRidotto::Fine OttimizzaRidotto::utilizzo(std::vector<int64_t> &uso)
 {
     uso.assign(m_corrente.size(), 0);
     const uint32_t g = uint32_t(m_g.punti);
@@ -135,21 +126,26 @@ OttimizzaRidotto::Fine OttimizzaRidotto::utilizzo(const std::vector<Colonna> &co
         for (int j = m_g.punti; j <= m_g.su; ++j)
             sottoinsiemiPerPunti[std::size_t(p)] += binomiale(p, j) * binomiale(m_g.giocata - p, m_g.su - j);
     std::vector<Colonna> sottoinsiemi(TabellaCombinazioni::capacita);
-    for (Colonna w : colonneDeboli) {
+    for (std::size_t k = 0; k < m_corrente.size(); ++k) {
         if (battito())
             return Fine::Fermato;
-        for (std::size_t k = 0; k < m_corrente.size(); ++k) {
-            const Colonna c = m_corrente[k];
+        const Colonna c = m_corrente[k] & mascheraNumeri;
+        const bool perPunti = !m_g.ortogonale() || quantiNumeri(c) == m_g.giocata;
+        const int s = perPunti ? 0 : sottoinsiemiColonna(c, m_g.su, m_g.giocata, sottoinsiemi.data());
+        // Only a column sharing at least g numbers with c can reach g with one of its subsets.
+        m_vicinato->perVicine(c, [&](int64_t i, int p) {
+            if (!m_debole[std::size_t(i)])
+                return;
             if (!m_g.ortogonale()) {
-                uso[k] += puntiInBlocco(w, c) >= g;
-            } else if (quantiNumeri(c) == m_g.giocata) {
-                uso[k] += sottoinsiemiPerPunti[puntiInBlocco(w, c)];
+                ++uso[k];
+            } else if (perPunti) {
+                uso[k] += sottoinsiemiPerPunti[std::size_t(p)];
             } else {
-                const int s = sottoinsiemiColonna(c, m_g.su, m_g.giocata, sottoinsiemi.data());
-                for (int i = 0; i < s; ++i)
-                    uso[k] += puntiInBlocco(w, sottoinsiemi[std::size_t(i)]) >= g;
+                const Colonna w = m_c.accettate[std::size_t(i)];
+                for (int j = 0; j < s; ++j)
+                    uso[k] += puntiInBlocco(w, sottoinsiemi[std::size_t(j)]) >= g;
             }
-        }
+        });
     }
     return Fine::No;
 }
@@ -164,9 +160,10 @@ OttimizzaRidotto::Fine OttimizzaRidotto::scoperte(const Sistema &h, std::vector<
     for (Colonna c : h)
         copertura.aggiungi(c);
     for (int64_t i = 0; i < m_c.obiettivo; ++i) {
-        const Colonna w = m_c.accettate[std::size_t(i)];
-        if (battito())
+        // A look at the clock costs more than a look-up: every so many columns will do.
+        if (i % battitiOgni == 0 && battito())
             return Fine::Fermato;
+        const Colonna w = m_c.accettate[std::size_t(i)];
         uint16_t esatti = 0;
         if (!copertura.copre(w, &esatti)) {
             colonne.push_back(w);
@@ -224,16 +221,12 @@ OttimizzaRidotto::Fine OttimizzaRidotto::ricopriInModalita(int modalita, const s
         nuove.push_back(scelto);
         soloNuove.aggiungi(scelto);
         conH.aggiungi(scelto);
-        if (m_g.ortogonale()) {
+        // Orthogonal: a pending column may have been covered by h and the new columns together
+        // since it came in, so every one is tested again.
+        if (m_g.ortogonale())
             finestra.compatta([&](int i) { return conH.copre(finestra.colonna(i)); });
-        } else {
-            finestra.compatta([&](int i) {
-                const uint32_t p = puntiInBlocco(finestra.colonna(i), scelto);
-                if (p > g)
-                    return true;
-                return p == g && (v == 1 || ++finestra.esatti(i) >= v);
-            });
-        }
+        else
+            finestra.togliCoperte(scelto, g, v);
     }
 }
 
@@ -283,9 +276,11 @@ OttimizzaRidotto::Fine OttimizzaRidotto::anneala()
     int64_t limite = limiteCicli(a, m_g);
     int64_t limitePrimo = limite;
 
-    std::vector<Colonna> colonneDeboli, colonneScoperte;
+    std::vector<Colonna> colonneScoperte;
     std::vector<uint16_t> contatori;
     std::vector<int64_t> uso;
+    m_vicinato.emplace(m_c.accettate, m_c.obiettivo, m_g);
+    m_vicinato->cambia({}, m_corrente);
     for (;;) {
         // Restart point.
         int64_t soglia = m_g.vinciteRichieste();
@@ -296,20 +291,23 @@ OttimizzaRidotto::Fine OttimizzaRidotto::anneala()
         int64_t pesantiPrima = -1;
         int64_t cicli = 0;
         for (;;) {
-            if (deboli(lambda, colonneDeboli) == Fine::Fermato)
+            int64_t quanteDeboli = 0;
+            if (deboli(lambda, quanteDeboli) == Fine::Fermato)
                 return Fine::Fermato;
-            if (!colonneDeboli.empty())
+            if (quanteDeboli > 0)
                 break;
             ++lambda;
         }
+        // The weak columns and the system stay as they are until the next restart, and so
+        // does how much each system column serves them.
+        if (utilizzo(uso) == Fine::Fermato)
+            return Fine::Fermato;
 
         bool riparti = false;
         while (!riparti) {
             if (battito())
                 return Fine::Fermato;
             ++soglia;
-            if (utilizzo(colonneDeboli, uso) == Fine::Fermato)
-                return Fine::Fermato;
             const int64_t pesanti =
                 std::count_if(uso.begin(), uso.end(), [&](int64_t u) { return u >= soglia; });
             if (pesanti == 0)
@@ -364,6 +362,7 @@ OttimizzaRidotto::Fine OttimizzaRidotto::anneala()
             if (registraSeMigliore(k, misureK) == Fine::Errore)
                 return Fine::Errore;
             if (accettato) {
+                m_vicinato->cambia(m_corrente, k);
                 m_corrente = std::move(k);
                 misureC = misureK;
                 riparti = true;

@@ -5,9 +5,11 @@
 #include "engine/riduzione/Copertura.h"
 #include "engine/riduzione/EsitoRiduzione.h"
 #include "engine/riduzione/FinestraInAttesa.h"
+#include "engine/riduzione/VicinatoAccettate.h"
 
 #include <QElapsedTimer>
 
+#include <optional>
 #include <vector>
 
 // The SuperRidotto step after an attempt of the record search. On the first attempt it tries a
@@ -31,8 +33,10 @@ private:
 
     Fine provaMatrici();
     Fine anneala();
-    Fine deboli(int64_t lambda, std::vector<Colonna> &uscita);
-    Fine utilizzo(const std::vector<Colonna> &deboli, std::vector<int64_t> &uso);
+    // Flags the accepted columns the system hits no more than lambda; quante: how many.
+    Fine deboli(int64_t lambda, int64_t &quante);
+    // How much each system column serves the weak columns.
+    Fine utilizzo(std::vector<int64_t> &uso);
     Fine scoperte(const Sistema &h, std::vector<Colonna> &colonne, std::vector<uint16_t> &contatori);
     Fine ricopriScoperte(const Sistema &h, const std::vector<Colonna> &colonne,
                          const std::vector<uint16_t> &contatori, Sistema &k);
@@ -56,4 +60,6 @@ private:
     FinestraInAttesa m_finestra;
     CoperturaScelte m_soloNuove;
     CoperturaScelte m_conH;
+    std::optional<VicinatoAccettate> m_vicinato;
+    std::vector<uint8_t> m_debole; // by accepted column
 };

@@ -76,26 +76,12 @@ EsitoRiduzione RiduzioneCopertura::riduciFinestra()
 void RiduzioneCopertura::spazza(Colonna scelta)
 {
     const uint32_t g = uint32_t(m_imp.garanzia.punti);
-    int64_t uscite = 0;
     if (!m_imp.garanzia.ortogonale()) {
-        const int v = m_vincite;
-        m_finestra.compatta([&](int i) {
-            const uint32_t p = puntiInBlocco(m_finestra.colonna(i), scelta);
-            bool coperta = p > g;
-            if (p == g)
-                coperta = v == 1 || ++m_finestra.esatti(i) >= v;
-            uscite += coperta;
-            return coperta;
-        });
-    } else {
-        // A column sharing fewer than g numbers with the new column has no subset it could
-        // cover, so it stays as uncovered as it was.
-        m_finestra.compatta([&](int i) {
-            const Colonna c = m_finestra.colonna(i);
-            const bool coperta = puntiInBlocco(c, scelta) >= g && m_copertura.copre(c);
-            uscite += coperta;
-            return coperta;
-        });
+        m_coperte += m_finestra.togliCoperte(scelta, g, m_vincite);
+        return;
     }
-    m_coperte += uscite;
+    // A column sharing fewer than g numbers with the new column has no subset it could
+    // cover, so it stays as uncovered as it was.
+    m_coperte += m_finestra.togliVicine(
+        scelta, g, [&](int i, uint32_t) { return m_copertura.copre(m_finestra.colonna(i)); });
 }

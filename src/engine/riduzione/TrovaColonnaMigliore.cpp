@@ -2,7 +2,10 @@
 
 #include "engine/riduzione/Combinazioni.h"
 #include "engine/riduzione/FinestraInAttesa.h"
-#include "engine/riduzione/PuntiInBlocco.h"
+#include "engine/riduzione/PuntiVettoriali.h"
+
+#include <algorithm>
+#include <array>
 
 #include <vector>
 
@@ -45,18 +48,13 @@ private:
     int64_t perConfronto(Colonna x) const
     {
         const uint32_t g = uint32_t(m_p.garanzia);
-        if (!m_p.ortogonale) {
-            int64_t s = 0;
-            for (int i = 0; i < m_quante; ++i)
-                s += puntiInBlocco(x, m_inAttesa[i]) >= g;
-            return s;
-        }
+        if (!m_p.ortogonale)
+            return quanteAlmeno(x, m_inAttesa, m_quante, g);
+        std::array<int64_t, 21> conti{};
+        contaPerPunti(x, m_inAttesa, m_quante, g, conti.data());
         int64_t s = 0;
-        for (int i = 0; i < m_quante; ++i) {
-            const uint32_t p = puntiInBlocco(x, m_inAttesa[i]);
-            if (p >= g)
-                s += m_p.pesi[p];
-        }
+        for (std::size_t p = g; p < conti.size(); ++p)
+            s += m_p.pesi[p] * conti[p];
         return s;
     }
 
@@ -80,20 +78,29 @@ private:
     {
         const int n = m_finestra->giocata();
         const Colonna fuori = m_finestra->unione() & ~x;
-        const std::vector<Colonna> dentro = bitDi(x);
-        const std::vector<Colonna> esterni = bitDi(fuori);
-        int64_t s = 0;
-        for (int j = 0; j <= n - m_p.garanzia && j <= int(esterni.size()); ++j) {
-            const int64_t peso = m_p.ortogonale ? m_p.pesi[std::size_t(n - j)] : 1;
-            unioniDiBit(dentro, j, m_tolti);
-            unioniDiBit(esterni, j, m_messi);
+        const int scambi = std::min(n - m_p.garanzia, quantiNumeri(fuori));
+        auto peso = [&](int j) -> int64_t { return m_p.ortogonale ? m_p.pesi[std::size_t(n - j)] : 1; };
+        int64_t s = peso(0) * m_finestra->quanteUguali(x);
+        // One exchange, by far the most frequent case, walks the bits in place.
+        if (scambi >= 1) {
+            int64_t trovati = 0;
+            for (Colonna tolti = x; tolti != 0; tolti &= tolti - 1) {
+                const Colonna base = x & ~(tolti & (~tolti + 1));
+                for (Colonna messi = fuori; messi != 0; messi &= messi - 1)
+                    trovati += m_finestra->quanteUguali(base | (messi & (~messi + 1)));
+            }
+            s += peso(1) * trovati;
+        }
+        for (int j = 2; j <= scambi; ++j) {
+            unioniDiBit(x, j, m_tolti);
+            unioniDiBit(fuori, j, m_messi);
             int64_t trovati = 0;
             for (Colonna tolti : m_tolti) {
                 const Colonna base = x & ~tolti;
                 for (Colonna messi : m_messi)
                     trovati += m_finestra->quanteUguali(base | messi);
             }
-            s += peso * trovati;
+            s += peso(j) * trovati;
         }
         return s;
     }

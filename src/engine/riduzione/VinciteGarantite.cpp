@@ -4,78 +4,118 @@
 #include "engine/riduzione/Combinazioni.h"
 #include "engine/riduzione/Garanzia.h"
 #include "engine/riduzione/PuntiInBlocco.h"
+#include "engine/riduzione/PuntiVettoriali.h"
 #include "model/LettoreFileColonne.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
-#include <optional>
 
 namespace {
 
-constexpr uint8_t nonValutato = 0xFF;
-constexpr uint8_t fuoriScala = 0xFE;
+// What the table of states says of each set of numbers; a settled outcome is (p + 1) * 16 + w.
+constexpr uint8_t nonUscita = 0;     // no integral column gives it
+constexpr uint8_t daRaggiungere = 1; // an outcome no score has reached yet
+constexpr uint8_t daScansione = 2;   // an outcome of another size, left to the scan
+constexpr uint8_t primoSistemato = 16;
+// The scan makes two passes over the reduced columns where a reach costs one look-up; a look-up
+// costs about as much as this many comparisons.
+constexpr int64_t confrontiPerRicerca = 16;
 
-// Best score among the reduced columns and how many reach it (capped at 10), as p * 16 + w.
-uint8_t esito(Colonna uscita, const std::vector<Colonna> &ridotte)
+inline Colonna colonnaDaIndice(uint32_t indice)
 {
-    // Two plain passes (the best score, then how many reach it) run several columns at a time.
-    const Colonna *r = ridotte.data();
-    const std::size_t n = ridotte.size();
-    uint32_t migliore = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        migliore = std::max(migliore, puntiInBlocco(uscita, r[i]));
-    uint32_t quante = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        quante += puntiInBlocco(uscita, r[i]) == migliore;
-    if (migliore > 10)
-        return fuoriScala;
-    return uint8_t(migliore * 16 + (quante > 10 ? 10 : quante));
+    return (indice & 0x3FFu) | ((indice & 0xFFC00u) << 6);
 }
 
-// The best score of outcomes of at most ten numbers against reduced columns of at most ten,
-// from one table: how many reduced columns hold each set of numbers. Going down from p = |u|,
-// the entries at the p-number subsets of an outcome u add up to the reduced columns that share
-// exactly p numbers with it, as long as none shares more; so the first p whose sum is above 0 is
-// the best score, and the sum how many reach it. Same result as scoring every reduced column, in
-// a few lookups per outcome.
-class PuntiPerSottoinsiemi
+// The distinct outcomes, each with how many times the integral columns give it.
+struct Uscite
 {
-public:
-    static bool adatto(const std::vector<Colonna> &ridotte)
-    {
-        return std::all_of(ridotte.begin(), ridotte.end(), [](Colonna r) { return quantiNumeri(r) <= 10; });
-    }
+    std::vector<uint32_t> indici; // dense indices, first met first
+    std::vector<uint32_t> volte;  // by dense index
+    std::vector<uint8_t> stato;   // by dense index
+    Colonna unione = 0;
+    int64_t daRaggiungere = 0;
 
-    explicit PuntiPerSottoinsiemi(const std::vector<Colonna> &ridotte)
-        : m_contengono(dimensioneIndiceDenso, 0)
+    void aggiungi(uint32_t indice)
     {
-        for (Colonna r : ridotte) {
-            r &= mascheraNumeri;
-            for (Colonna s = r;; s = (s - 1) & r) {
-                ++m_contengono[indiceDenso(s)];
-                if (s == 0)
-                    break;
-            }
-        }
+        if (volte[indice]++ == 0)
+            indici.push_back(indice);
     }
-
-    uint8_t esito(Colonna uscita) const
-    {
-        for (int p = quantiNumeri(uscita); p >= 0; --p) {
-            int64_t somma = 0;
-            perOgniSottoinsieme(uscita, p, [&](Colonna s) {
-                somma += m_contengono[indiceDenso(s)];
-                return true;
-            });
-            if (somma > 0)
-                return uint8_t(p * 16 + (somma > 10 ? 10 : somma));
-        }
-        return 0;
-    }
-
-private:
-    std::vector<uint32_t> m_contengono;
 };
+
+// The outcomes of the integral columns: the columns themselves, or every esatti-subset of the
+// first ten numbers of each. False when a column has fewer than ten numbers to take them from.
+bool raccogliUscite(const std::vector<Colonna> &integrali, int esatti, Uscite &u)
+{
+    u.volte.assign(dimensioneIndiceDenso, 0);
+    u.stato.assign(dimensioneIndiceDenso, nonUscita);
+    if (esatti == 10) {
+        for (Colonna c : integrali)
+            u.aggiungi(indiceDenso(c & mascheraNumeri));
+    } else {
+        std::vector<uint32_t> scelte; // which of the ten positions each subset takes
+        for (uint32_t s = 0; s < 1024; ++s)
+            if (std::popcount(s) == esatti)
+                scelte.push_back(s);
+        std::array<uint32_t, 32> basse{}, alte{};
+        for (Colonna c : integrali) {
+            std::array<uint32_t, 10> bit{};
+            int quanti = 0;
+            for (uint32_t d = indiceDenso(c & mascheraNumeri); d != 0 && quanti < 10; d &= d - 1)
+                bit[std::size_t(quanti++)] = d & (~d + 1);
+            if (quanti < 10)
+                return false;
+            for (uint32_t m = 0; m < 32; ++m) {
+                basse[m] = alte[m] = 0;
+                for (std::size_t i = 0; i < 5; ++i)
+                    if ((m >> i) & 1u) {
+                        basse[m] |= bit[i];
+                        alte[m] |= bit[i + 5];
+                    }
+            }
+            for (uint32_t s : scelte)
+                u.aggiungi(basse[s & 31u] | alte[s >> 5]);
+        }
+    }
+    for (uint32_t i : u.indici) {
+        const bool diMisura = std::popcount(i) == esatti;
+        u.stato[i] = diMisura ? daRaggiungere : daScansione;
+        u.daRaggiungere += diMisura;
+        u.unione |= colonnaDaIndice(i);
+    }
+    return true;
+}
+
+// Settles the outcomes of `esatti` numbers reached at score p, from p = esatti down, while
+// reaching them costs less than scanning those still unreached.
+void raggiungi(const std::vector<Colonna> &ridotte, int esatti, Uscite &u)
+{
+    const Colonna unione = u.unione;
+    int massimo = 0;
+    for (Colonna r : ridotte)
+        massimo = std::max(massimo, quantiNumeri(r & unione));
+    std::vector<Colonna> a, b;
+    for (int p = std::min(esatti, massimo); p >= 0 && u.daRaggiungere > 0; --p) {
+        int64_t insiemi = 0;
+        for (Colonna r : ridotte)
+            insiemi +=
+                binomiale(quantiNumeri(r & unione), p) * binomiale(quantiNumeri(unione & ~r), esatti - p);
+        if (insiemi * confrontiPerRicerca > u.daRaggiungere * int64_t(ridotte.size()) * 2)
+            return;
+        const uint8_t livello = uint8_t(primoSistemato * (p + 1));
+        for (Colonna r : ridotte)
+            perUnioni(r & unione, p, unione & ~r, esatti - p, a, b, [&](Colonna insieme) {
+                uint8_t &stato = u.stato[indiceDenso(insieme)];
+                if (stato == daRaggiungere) {
+                    stato = livello + 1;
+                    --u.daRaggiungere;
+                } else if ((stato & 0xF0u) == livello && (stato & 0x0Fu) < 10) {
+                    ++stato;
+                }
+            });
+    }
+}
 
 // The scored files must hold whole records only: a file cut inside a record is refused
 // rather than have a torn column scored. Neither is read past the columns the calculation
@@ -95,43 +135,39 @@ std::optional<FileColonneLetto> leggiColonne(const QString &percorso, bool conCo
 } // namespace
 
 std::optional<TabellaVincite> CalcolaVinciteGarantite(const std::vector<Colonna> &ridotte,
-                                                      const std::vector<Colonna> &integrali, int esatti)
+                                                      const std::vector<Colonna> &integrali, int esatti,
+                                                      MetodoVincite metodo)
 {
     if (ridotte.empty() || ridotte.size() > std::size_t(massimoColonneRidotte) || integrali.empty() ||
         esatti < 1 || esatti > 10)
         return std::nullopt;
-    const bool perSottoinsiemi = esatti != 10;
-    const int64_t perColonna = perSottoinsiemi ? binomiale(10, esatti) : 1;
+    const int64_t perColonna = esatti != 10 ? binomiale(10, esatti) : 1;
+    Uscite uscite;
+    if (!raccogliUscite(integrali, esatti, uscite))
+        return std::nullopt;
+    std::vector<Colonna> colonne(ridotte.size());
+    for (std::size_t i = 0; i < ridotte.size(); ++i)
+        colonne[i] = ridotte[i] & mascheraNumeri;
+    if (metodo == MetodoVincite::Automatico)
+        raggiungi(colonne, esatti, uscite);
 
-    std::optional<PuntiPerSottoinsiemi> perSottoinsiemiRidotte;
-    if (PuntiPerSottoinsiemi::adatto(ridotte))
-        perSottoinsiemiRidotte.emplace(ridotte);
-    std::vector<uint8_t> memoria(dimensioneIndiceDenso, nonValutato);
     std::array<std::array<int64_t, 11>, 11> conteggi{};
-    std::vector<Colonna> sottoinsiemi(static_cast<std::size_t>(perColonna));
-    auto conta = [&](Colonna uscita) {
-        uint8_t &e = memoria[indiceDenso(uscita)];
-        if (e == nonValutato) {
-            e = perSottoinsiemiRidotte && quantiNumeri(uscita) <= 10 ? perSottoinsiemiRidotte->esito(uscita)
-                                                                     : esito(uscita, ridotte);
-        }
-        if (e == fuoriScala)
-            return false;
-        ++conteggi[e >> 4][e & 15];
-        return true;
-    };
-    for (Colonna c : integrali) {
-        c &= mascheraNumeri;
-        if (!perSottoinsiemi) {
-            if (!conta(c))
+    for (uint32_t i : uscite.indici) {
+        const uint8_t stato = uscite.stato[i];
+        std::size_t p, w;
+        if (stato >= primoSistemato) {
+            p = std::size_t(stato / primoSistemato - 1);
+            w = std::size_t(stato % primoSistemato);
+        } else {
+            const Colonna uscita = colonnaDaIndice(i);
+            const uint32_t migliore = puntiMassimi(uscita, colonne.data(), int(colonne.size()));
+            if (migliore > 10)
                 return std::nullopt;
-            continue;
+            p = migliore;
+            w = std::size_t(
+                std::min<int64_t>(quanteAlmeno(uscita, colonne.data(), int(colonne.size()), migliore), 10));
         }
-        if (sottoinsiemiColonna(c, esatti, 10, sottoinsiemi.data()) != perColonna)
-            return std::nullopt;
-        for (Colonna s : sottoinsiemi)
-            if (!conta(s))
-                return std::nullopt;
+        conteggi[p][w] += uscite.volte[i];
     }
 
     const double esiti = double(int64_t(integrali.size()) * perColonna);

@@ -19,8 +19,16 @@ using TabellaVincite = std::array<std::array<float, 11>, 11>;
 // numbers turned into percentages once at the end. Nothing when there is no reduced column,
 // more than 30,000 of them, no integral column, `esatti` outside 1..10, an integral column
 // with fewer than ten numbers where subsets are needed, or a score beyond 10 points.
+//
+// Each outcome's best score is found from the reduced columns outwards: the outcomes sharing
+// every number with a reduced column first, then those sharing one fewer, and so on, so that
+// an outcome is settled at the first score at which some reduced column reaches it. The
+// outcomes still unreached are scored against every reduced column once that costs less.
+// Scansione scores every outcome that way, the plain rule, with the same table.
+enum class MetodoVincite { Automatico, Scansione };
 std::optional<TabellaVincite> CalcolaVinciteGarantite(const std::vector<Colonna> &ridotte,
-                                                      const std::vector<Colonna> &integrali, int esatti);
+                                                      const std::vector<Colonna> &integrali, int esatti,
+                                                      MetodoVincite metodo = MetodoVincite::Automatico);
 
 // The same, telling the user when it cannot be computed: errore is then 1 and the table
 // all zeros; otherwise errore is 0.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Colonna.h"
 #include "core/ImpostazioniVP.h"
 #include "print/document/VPDocumento.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Documents of other parts of the program that a preview keeps for its report builders; the
@@ -77,6 +79,9 @@ struct DatiAnteprima
 
     clsSistema *Sistema = nullptr;
     std::array<int, 12> Estratti{}; // 1..11: the ten drawn numbers, then the Numerone
+    // The stored draws the diagnosis's archive filter compares with, newest first; nothing when
+    // the history could not be read. Loaded once by the entry point, so both passes agree.
+    std::optional<std::vector<Colonna>> StoricoDebug;
     GrigliaStampa Griglia;
     QString Testo;
     TabellaLong Tabella;

@@ -8,7 +8,9 @@
 #include "print/preview/BlocchiReport.h"
 #include "print/preview/DataReport.h"
 #include "print/preview/ReportArchivio.h"
+#include "print/preview/ReportDebug.h"
 #include "print/preview/ReportGriglie.h"
+#include "print/preview/ReportSpoglio.h"
 
 #include <QCursor>
 #include <map>
@@ -22,6 +24,10 @@ std::map<CostruttoreReport, FunzioneReport> &costruttori()
     static std::map<CostruttoreReport, FunzioneReport> registro = {
         {CostruttoreReport::ColonneSistema, [](DatiAnteprima &a, bool) { StampaColonneSistema(a); }},
         {CostruttoreReport::ColonneCruciverba, [](DatiAnteprima &a, bool) { StampaColonneCruciverba(a); }},
+        {CostruttoreReport::DebugSistema, [](DatiAnteprima &a, bool) { StampaDebugSistema(a); }},
+        {CostruttoreReport::Estrazioni, [](DatiAnteprima &a, bool) { StampaEstrazioni(a); }},
+        {CostruttoreReport::Spoglio, [](DatiAnteprima &a, bool) { StampaSpoglio(a); }},
+        {CostruttoreReport::SpoglioGlobale, [](DatiAnteprima &a, bool) { StampaSpoglioGlobale(a); }},
         {CostruttoreReport::Griglia, [](DatiAnteprima &a, bool) { StampaGriglia(a); }},
         {CostruttoreReport::Ritardatari, [](DatiAnteprima &a, bool) { StampaRitardatari(a); }},
         {CostruttoreReport::Tabellone, [](DatiAnteprima &a, bool) { StampaTabellone(a); }},

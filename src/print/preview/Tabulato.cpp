@@ -29,58 +29,16 @@ void stampa(const QString &NomeFile, VPDocumento &vp, bool conCoda, int32_t nume
             errore(descrizioneErrore(file.errore));
         const qint64 N = qint64(file.colonne.size());
         const int32_t numerone = conCoda ? file.coda.numerone : numeroneDato;
-        const qint64 S = qint64(mkzDivisioneEccesso(double(N), a));
-        const qint64 T = qint64(mkzDivisioneEccesso(double(S), b));
-        const int colonne = a * b;
-        if (T > 0 && (a < 1 || b < 1 || qint64(a) * b > 10000))
-            errore(QStringLiteral("Impostazioni del tabulato non valide."));
-
-        vp.setTableBorder(stile == 1                   ? VP::BordoCornice
-                          : (stile == 2 || stile == 3) ? VP::BordoNessuno
-                                                       : VP::BordoGriglia);
         const QString codaNumerone = (conCoda ? numerone != 0 : numerone > 0)
                                          ? QStringLiteral("\r\n----\r\nN.") + QString::number(numerone)
                                          : QString();
-        const double larghezza = (vp.PageWidth() - vp.MarginLeft() - vp.MarginRight()) / colonne;
-        qint64 i = 0, j = 0;
-        for (qint64 e = 1; e <= T; ++e) {
-            vp.StartTable();
-            vp.setTableCell(VP::Colonne, colonne);
-            vp.setTableCell(VP::Righe, 2);
-            vp.setTableCell(VP::Allineamento, VP::CentroAlto);
-            vp.setTableCell(VP::LarghezzaColonna, larghezza);
-            vp.setTableCell(VP::DimensioneFont, s);
-            vp.setTableCell(VP::Grassetto, VP::riga(1), true);
-            if (stile == 1 || stile == 2)
-                vp.setTableCell(VP::RigaSopra, VP::riga(2), 1);
-            else if (stile == 3)
-                vp.setTableCell(VP::Sottolineato, VP::riga(1), true);
-            for (int g = 1; g <= b; ++g) {
-                ++j;
-                const int c0 = a * (g - 1) + 1;
-                vp.setTableCell(VP::SpanColonne, VP::cella(1, c0), a);
-                if ((stile == 1 || stile == 2) && g != b)
-                    vp.setTableCell(VP::RigaDopoColonna, VP::cella(2, a * g), 1);
-                bool letta = false;
-                for (int f = 1; f <= a; ++f) {
-                    ++i;
-                    QString testo = QStringLiteral(" ");
-                    if (i <= N) {
-                        const Colonna c = file.colonne[size_t(i - 1)];
-                        testo =
-                            TestoColonna(uint16_t(primaParola(c)), uint16_t(secondaParola(c))) + codaNumerone;
-                        letta = true;
-                    }
-                    vp.setTableCell(VP::Testo, VP::cella(2, a * (g - 1) + f), testo);
-                }
-                vp.setTableCell(VP::Testo, VP::cella(1, c0),
-                                letta ? QString::number(j) : QStringLiteral(" "));
-            }
-            VPControllaFinePagina(vp, intere);
-            vp.EndTable();
-            vp.setCurrentY(vp.CurrentY() + 50);
-        }
-        vp.setTableBorder(VP::BordoGriglia);
+        StampaTabelleColonne(
+            vp, N,
+            [&](qint64 i) {
+                const Colonna c = file.colonne[size_t(i - 1)];
+                return TestoColonna(uint16_t(primaParola(c)), uint16_t(secondaParola(c))) + codaNumerone;
+            },
+            a, b, s, stile, intere);
     } catch (const ErroreNumerato &x) {
         Prompter::get().messaggio(x.descrizione(), Prompter::SoloOk, Prompter::Critico,
                                   QStringLiteral("Errore!"));
@@ -88,6 +46,57 @@ void stampa(const QString &NomeFile, VPDocumento &vp, bool conCoda, int32_t nume
 }
 
 } // namespace
+
+void StampaTabelleColonne(VPDocumento &vp, qint64 N, const std::function<QString(qint64)> &testoColonna,
+                          int32_t a, int32_t b, float s, int32_t stile, bool intere)
+{
+    const qint64 S = qint64(mkzDivisioneEccesso(double(N), a));
+    const qint64 T = qint64(mkzDivisioneEccesso(double(S), b));
+    const int colonne = a * b;
+    if (T > 0 && (a < 1 || b < 1 || qint64(a) * b > 10000))
+        errore(QStringLiteral("Impostazioni del tabulato non valide."));
+
+    vp.setTableBorder(stile == 1                   ? VP::BordoCornice
+                      : (stile == 2 || stile == 3) ? VP::BordoNessuno
+                                                   : VP::BordoGriglia);
+    const double larghezza = (vp.PageWidth() - vp.MarginLeft() - vp.MarginRight()) / colonne;
+    qint64 i = 0, j = 0;
+    for (qint64 e = 1; e <= T; ++e) {
+        vp.StartTable();
+        vp.setTableCell(VP::Colonne, colonne);
+        vp.setTableCell(VP::Righe, 2);
+        vp.setTableCell(VP::Allineamento, VP::CentroAlto);
+        vp.setTableCell(VP::LarghezzaColonna, larghezza);
+        vp.setTableCell(VP::DimensioneFont, s);
+        vp.setTableCell(VP::Grassetto, VP::riga(1), true);
+        if (stile == 1 || stile == 2)
+            vp.setTableCell(VP::RigaSopra, VP::riga(2), 1);
+        else if (stile == 3)
+            vp.setTableCell(VP::Sottolineato, VP::riga(1), true);
+        for (int g = 1; g <= b; ++g) {
+            ++j;
+            const int c0 = a * (g - 1) + 1;
+            vp.setTableCell(VP::SpanColonne, VP::cella(1, c0), a);
+            if ((stile == 1 || stile == 2) && g != b)
+                vp.setTableCell(VP::RigaDopoColonna, VP::cella(2, a * g), 1);
+            bool usata = false;
+            for (int f = 1; f <= a; ++f) {
+                ++i;
+                QString testo = QStringLiteral(" ");
+                if (i <= N) {
+                    testo = testoColonna(i);
+                    usata = true;
+                }
+                vp.setTableCell(VP::Testo, VP::cella(2, a * (g - 1) + f), testo);
+            }
+            vp.setTableCell(VP::Testo, VP::cella(1, c0), usata ? QString::number(j) : QStringLiteral(" "));
+        }
+        VPControllaFinePagina(vp, intere);
+        vp.EndTable();
+        vp.setCurrentY(vp.CurrentY() + 50);
+    }
+    vp.setTableBorder(VP::BordoGriglia);
+}
 
 QString TestoColonna(uint16_t parola1, uint16_t parola2)
 {

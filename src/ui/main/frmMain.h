@@ -87,11 +87,14 @@ private:
     void collegaCondizioniAnd(Finestre &finestre);
     void collegaCondizioniFiltro(Finestre &finestre);
     void collegaProspetto();
+    void collegaAggiornamento(Finestre &finestre);
     void collegaMatrici(Finestre &finestre);
     void collegaSchedine(Finestre &finestre);
     void collegaAutomatici(Finestre &finestre);
+    void collegaSpoglio();
     void collegaStrumentiColonne();
     void collegaArchivio(Finestre &finestre);
+    void collegaOpzioni(Finestre &finestre);
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
     void suLinkAssistente(const QString &nome, const QPoint &dove);

@@ -39,10 +39,12 @@ void frmMain::collegaComandi()
     // Each part of the program lends its windows here.
     collegaCondizioniAnd(f);
     collegaCondizioniFiltro(f);
+    collegaAggiornamento(f);
     collegaMatrici(f);
     collegaSchedine(f);
     collegaAutomatici(f);
     collegaArchivio(f);
+    collegaOpzioni(f);
 
     m_progetto = std::make_unique<ComandiProgetto>(*m_sistema, std::move(f.progetto));
     m_strumenti = std::make_unique<ComandiStrumenti>(*m_sistema, std::move(f.strumenti));
@@ -58,6 +60,7 @@ void frmMain::collegaComandi()
     m_ricevitoria->collega(registra);
     m_aiuto->collega(registra);
     collegaProspetto();
+    collegaSpoglio();
     collegaStrumentiColonne();
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &ComandiAiuto::Manuale);

@@ -157,7 +157,7 @@ TEST_F(SequenzaAvvioTest, FirstStartOnAnEmptyFolderCreatesTheFoldersAndReportsTh
                                 "globali",
                                 "connessione?",
                                 "sotto",
-                                "setup OmbracolinoCorvalindo2Setup.exe",
+                                "setup " + gUpdateFileNome[1],
                                 "sopra",
                                 "sotto",
                                 "installa matrici in " + programma + "MatriciN/",

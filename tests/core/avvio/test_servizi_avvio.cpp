@@ -43,14 +43,15 @@ TEST(AggiornaDaWeb, TellsHowTheCheckWent)
 {
     const struct
     {
-        int esito;
+        EsitoAggiornamento esito;
         const char *testo;
         Prompter::Icona icona;
     } casi[] = {
-        {3, "Riavviare il programma per applicare gli aggiornamenti scaricati.", Prompter::Informazione},
-        {2, "Riavviare il programma per applicare gli aggiornamenti scaricati.", Prompter::Informazione},
-        {1, "Nessun aggiornamento disponibile.\n\n", Prompter::Informazione},
-        {0,
+        {{2, 1}, "Riavviare il programma per applicare gli aggiornamenti scaricati.", Prompter::Informazione},
+        {{3, 2}, "Riavviare il programma per applicare gli aggiornamenti scaricati.", Prompter::Informazione},
+        {{2, 0}, "Nessun aggiornamento scaricato.", Prompter::Informazione},
+        {{1, 0}, "Nessun aggiornamento disponibile.\n\n", Prompter::Informazione},
+        {{0, 0},
          "Impossibile effettuare gli aggiornamenti.\n\nVerificare di essere connessi ad Internet e "
          "configurare "
          "il servizio dal menù 'Strumenti > Configurazione'.",

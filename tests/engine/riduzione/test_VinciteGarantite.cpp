@@ -263,6 +263,34 @@ TEST(VinciteGarantite, DaiFileConCodaEIlRidottoDiColonneAccorpate)
     }
 }
 
+// Settling the outcomes from the reduced columns outwards gives the table the plain scan
+// gives: random reduced systems over 12 to 20 numbers, a few merged columns of 11 to 13
+// numbers (as many as the forecast holds) among them, every exact count from 5 to 10.
+TEST(VinciteGarantite, DaiRidottiVersoLUscitaComeLaScansione)
+{
+    std::mt19937 gen(36);
+    for (int numeri : {12, 15, 18, 20}) {
+        const std::vector<Colonna> integrale = dati::integrale(dati::daUnoA(numeri), 10);
+        std::vector<Colonna> ridotto;
+        const std::size_t quante = std::min<std::size_t>(integrale.size() / 60 + 3, 1500);
+        for (std::size_t i = 0; i < quante; ++i)
+            ridotto.push_back(integrale[gen() % integrale.size()]);
+        for (int m = 0; m < 4; ++m) {
+            Colonna accorpata = ridotto[std::size_t(m)];
+            while (quantiNumeri(accorpata) < std::min(11 + m % 3, numeri))
+                accorpata |= bitNumero(1 + int(gen() % std::uint32_t(numeri)));
+            ridotto.push_back(accorpata);
+        }
+        for (int esatti = 5; esatti <= 10; ++esatti) {
+            const auto vicini = CalcolaVinciteGarantite(ridotto, integrale, esatti);
+            const auto scansione =
+                CalcolaVinciteGarantite(ridotto, integrale, esatti, MetodoVincite::Scansione);
+            ASSERT_TRUE(vicini && scansione);
+            EXPECT_EQ(*vicini, *scansione) << numeri << " numeri, " << esatti << " esatti";
+        }
+    }
+}
+
 // Reduced sets of every kind over all twenty numbers: random, with repeated columns, with
 // columns of fewer numbers, and with one of eleven (which the calculation scores one by one).
 TEST(VinciteGarantite, ComeLaRegolaScrittaSuVentiNumeri)

@@ -7,22 +7,14 @@
 #include "print/slips/StampanteSchedine.h"
 #include "print/slips/TestiSchedine.h"
 #include "print/slips/mkzFunzioniStampaSchedineCorvalindo.h"
+#include "support/TestoPdf.h"
 
 #include <QDir>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString testoPdf(const QString &percorso)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), percorso, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QByteArray contenuto(const QString &percorso)
 {

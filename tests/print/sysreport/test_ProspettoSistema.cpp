@@ -1,4 +1,5 @@
 #include "../FileColonneProva.h"
+#include "../RegistrazioneAttesa.h"
 #include "SistemiProva.h"
 #include "TabelleRegistrate.h"
 
@@ -281,15 +282,6 @@ TEST(ProspettoSistema, ReportWithEverySectionMatchesItsRecordedPages)
     p.sistema.setCommento(QStringLiteral("Sistema di prova"));
     p.sistema.setUmore(1);
     p.sistema.setModificatoSviluppo(false);
-    const QString ottenuto = registrazione(p.costruisci());
-    const QString percorso = QStringLiteral(CV_SYSREPORT_DATA "/ogni_sezione/expected.txt");
-    if (qEnvironmentVariableIsSet("CV_AGGIORNA_ATTESI")) {
-        QDir().mkpath(QFileInfo(percorso).path());
-        QFile f(percorso);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ottenuto.toUtf8());
-    }
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
-    EXPECT_EQ(ottenuto.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
+    confrontaConAttesa(registrazione(p.costruisci()),
+                       QStringLiteral(CV_SYSREPORT_DATA "/ogni_sezione/expected.txt"));
 }

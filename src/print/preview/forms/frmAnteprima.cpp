@@ -1,5 +1,7 @@
 #include "print/preview/forms/frmAnteprima.h"
 
+#include "engine/diagnosi/StoricoDiagnosi.h"
+
 #include "core/Arrotonda.h"
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
@@ -268,10 +270,11 @@ void frmAnteprima::RunMeProspettoColonne(clsSistema &sistema, int32_t profilo)
 }
 
 void frmAnteprima::RunMeProspettoDebug(clsSistema &sistema, const std::array<int, 12> &estratti,
-                                       int32_t profilo)
+                                       int32_t profilo, int32_t precedenti)
 {
     m_dati.Sistema = &sistema;
     m_dati.Estratti = estratti;
+    m_dati.StoricoDebug = storicoDiagnosi(precedenti);
     esegui(profilo, 1,
            sistema.NomeSistema() + QStringLiteral(" (Anteprima debug) ") + QStringLiteral(" - ") +
                nomeProdotto());

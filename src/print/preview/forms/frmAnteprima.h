@@ -35,8 +35,11 @@ public:
 
     void RunMeProspetto(clsSistema &sistema, int32_t profilo);
     void RunMeProspettoColonne(clsSistema &sistema, int32_t profilo);
-    // estratti 1 to 11: the ten drawn numbers, then the Numerone.
-    void RunMeProspettoDebug(clsSistema &sistema, const std::array<int, 12> &estratti, int32_t profilo);
+    // estratti 1 to 11: the ten drawn numbers, then the Numerone. The archive filter compares the
+    // draw with every stored draw, or (precedenti not negative) with the oldest precedenti: those
+    // analysed before a draw picked from the archive.
+    void RunMeProspettoDebug(clsSistema &sistema, const std::array<int, 12> &estratti, int32_t profilo,
+                             int32_t precedenti = -1);
     // A grid's Tag is its dynamic property "Tag".
     void RunMeProspettoTabelleAnalisi(const QTableWidget &griglia, int32_t profilo, const QString &testo);
     void RunMeProspettoTabelleAnalisi(const GrigliaStampa &griglia, int32_t profilo, const QString &testo);

@@ -8,6 +8,7 @@
 #include "print/document/VPDisegno.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/forms/AnteprimaFont.h"
+#include "print/slips/forms/CampioneColore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,12 +63,6 @@ QComboBox *elenco(const QString &nome, QWidget *parent)
 void seleziona(QComboBox *c, int32_t valore)
 {
     c->setCurrentIndex(valore >= 0 && valore < c->count() ? valore : -1);
-}
-
-void dipingi(QLabel *campione, int32_t colore)
-{
-    campione->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")
-                                .arg(QColor(VP::coloreDaLong(colore)).name()));
 }
 
 } // namespace
@@ -156,8 +151,9 @@ void frmOptionsSK::costruisci()
         pulsante->setFixedWidth(30);
         QLabel *campione = c.campione;
         const auto campo = c.campo;
-        connect(pulsante, &QPushButton::clicked, this,
-                [this, campione, campo] { scegliColore(gImpostazioneSKAttiva.*campo, campione); });
+        connect(pulsante, &QPushButton::clicked, this, [this, campione, campo] {
+            scegliColoreCampione(this, gImpostazioneSKAttiva.*campo, campione);
+        });
         auto *r = new QHBoxLayout(cornice);
         r->addWidget(c.campione);
         r->addWidget(pulsante);
@@ -269,9 +265,9 @@ void frmOptionsSK::riempi()
     ImpostazioniVPSK &r = gImpostazioneSKAttiva;
     seleziona(m_dimensione, r.MarcaturaDimensioni);
     seleziona(m_forma, r.MarcaturaForma);
-    dipingi(m_riempimento, r.BrushColor);
-    dipingi(m_linea, r.PenColor);
-    dipingi(m_sfondo, r.SfondoColor);
+    dipingiCampione(m_riempimento, r.BrushColor);
+    dipingiCampione(m_linea, r.PenColor);
+    dipingiCampione(m_sfondo, r.SfondoColor);
     m_orizzontale->setText(QString::number(r.SpaziaturaOrizzontale));
     m_verticale->setText(QString::number(r.SpaziaturaVerticale));
     m_numeri->setChecked(r.CTipoPronostico == 1);
@@ -303,16 +299,6 @@ void frmOptionsSK::scriviScheda(int i, BloccoTestoSK &blocco) const
     if (s.gradi->currentIndex() >= 0)
         blocco.Angle = s.gradi->currentIndex();
     blocco.Centra = s.centra->isChecked() ? 1 : 0;
-}
-
-void frmOptionsSK::scegliColore(int32_t &campo, QLabel *campione)
-{
-    const QColor scelto = QColorDialog::getColor(QColor(VP::coloreDaLong(campo)), this, QString(),
-                                                 QColorDialog::DontUseNativeDialog);
-    if (!scelto.isValid())
-        return;
-    campo = int32_t(VP::longDaColore(scelto.rgb()));
-    dipingi(campione, campo);
 }
 
 void frmOptionsSK::scegliFont(int i)

@@ -45,7 +45,6 @@ private:
     void riempi();
     void riempiScheda(int i, const BloccoTestoSK &blocco);
     void scriviScheda(int i, BloccoTestoSK &blocco) const;
-    void scegliColore(int32_t &campo, QLabel *campione);
     void scegliFont(int i);
     void scegliColoreTesto(int i);
     void stampante();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/avvio/EsitoAggiornamento.h"
 #include "ui/main/logica/RegistraComando.h"
 
 #include <QString>
 #include <QUrl>
 
-#include <cstdint>
 #include <functional>
 
 // The "?" menu: the manual, the web site, the update check, the download page, the mail link
@@ -16,10 +16,9 @@ public:
     struct Finestra
     {
         std::function<void()> informazioni;
-        // The download service: whether the machine is online, and the on-demand check (0 no
-        // answer, 1 nothing new, 2 or more updates downloaded).
+        // The download service: whether the machine is online, and the on-demand check.
         std::function<bool()> internetConnesso;
-        std::function<int32_t()> controllaAggiornamenti;
+        std::function<EsitoAggiornamento()> controllaAggiornamenti;
     };
 
     explicit ComandiAiuto(Finestra finestra);

@@ -1,0 +1,51 @@
+#include "options/forms/SelettoreCartella.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+SelettoreCartella::SelettoreCartella(const QString &didascalia, bool separatoreFinale, QWidget *parent)
+    : QWidget(parent), m_separatoreFinale(separatoreFinale)
+{
+    auto *etichetta = new QLabel(didascalia, this);
+    m_testo = new QLineEdit(this);
+    m_testo->setObjectName(QStringLiteral("percorso"));
+    etichetta->setBuddy(m_testo);
+    auto *pulsante = new QPushButton(QStringLiteral("..."), this);
+    pulsante->setObjectName(QStringLiteral("sfoglia"));
+    pulsante->setAutoDefault(false);
+    pulsante->setToolTip(QStringLiteral("Scegli la cartella"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(etichetta);
+    layout->addWidget(m_testo, 1);
+    layout->addWidget(pulsante);
+    connect(m_testo, &QLineEdit::textEdited, this, &SelettoreCartella::percorsoCambiato);
+    connect(pulsante, &QPushButton::clicked, this, &SelettoreCartella::sfoglia);
+}
+
+QString SelettoreCartella::percorso() const
+{
+    return m_testo->text();
+}
+
+void SelettoreCartella::setPercorso(const QString &percorso)
+{
+    m_testo->setText(percorso);
+}
+
+void SelettoreCartella::sfoglia()
+{
+    const QString scelta = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Scegli la cartella"), m_testo->text(), QFileDialog::DontUseNativeDialog);
+    if (scelta.isEmpty())
+        return;
+    // Most folders the program keeps end with a separator, so that names are added straight on.
+    const QString percorso =
+        QDir::toNativeSeparators(m_separatoreFinale ? scelta + QLatin1Char('/') : scelta);
+    m_testo->setText(percorso);
+    emit percorsoCambiato(percorso);
+}

@@ -1,0 +1,24 @@
+#include "print/slips/forms/CampioneColore.h"
+
+#include "print/document/VPCostanti.h"
+
+#include <QColor>
+#include <QColorDialog>
+#include <QLabel>
+
+void dipingiCampione(QLabel *campione, int32_t colore)
+{
+    campione->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")
+                                .arg(QColor(VP::coloreDaLong(colore)).name()));
+}
+
+bool scegliColoreCampione(QWidget *parent, int32_t &campo, QLabel *campione)
+{
+    const QColor scelto = QColorDialog::getColor(QColor(VP::coloreDaLong(campo)), parent, QString(),
+                                                 QColorDialog::DontUseNativeDialog);
+    if (!scelto.isValid())
+        return false;
+    campo = int32_t(VP::longDaColore(scelto.rgb()));
+    dipingiCampione(campione, campo);
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// What the account window shows and stores. A registered user (an e-mail given) sees a green
+// banner naming it and the stored account in the fields; anyone else a red banner and empty
+// fields. "Avanti >>" stores what was typed, except that two empty fields leave the stored
+// account as it was.
+class ModelloAccount
+{
+public:
+    static constexpr int LunghezzaEmail = 50;
+    static constexpr int LunghezzaPassword = 10;
+
+    ModelloAccount(QString registrato, int32_t lock) : m_registrato(std::move(registrato)), m_lock(lock) {}
+
+    bool registrato() const { return !m_registrato.isEmpty(); }
+    int32_t lock() const { return m_lock; }
+    QString testoBanner() const;
+    // 0xRRGGBB
+    uint32_t coloreBanner() const { return registrato() ? 0x00C000 : 0xFF0000; }
+    QString titoloCornice() const;
+    QString testoIstruzioni() const;
+    QString emailIniziale() const;
+    QString passwordIniziale() const;
+
+    void conferma(const QString &email, const QString &password) const;
+
+private:
+    QString m_registrato;
+    int32_t m_lock;
+};

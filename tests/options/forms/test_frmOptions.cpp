@@ -1,0 +1,224 @@
+#include "ProvaOpzioni.h"
+
+#include "engine/forms/UpDown.h"
+#include "options/forms/SchedaProfilo.h"
+#include "print/document/VPCostanti.h"
+#include "servizio/CertificatoProva.h"
+#include "servizio/ServizioFinto.h"
+#include "update/mkzFunzioniSoap.h"
+
+#include <QColorDialog>
+#include <QDoubleSpinBox>
+#include <QFontDialog>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+// An edit on every tab, each through the control or dialog a user would use.
+void modificaOgniScheda(frmOptions &d)
+{
+    ProvaOpzioniAzioni::scrivi(figlio<QLineEdit>(d, "txtCostoColonna"), QStringLiteral("2,5"));
+    ProvaOpzioniAzioni::scheda(d, 1);
+    ProvaOpzioniAzioni::dentro(d, figlio<QPushButton>(d, "cmdCarattere0"), [](QDialog &f) {
+        figlio<QFontDialog>(f, "dlgFont")->setCurrentFont(QFont(QStringLiteral("Liberation Serif"), 13));
+        ProvaOpzioniAzioni::clic(figlio<QPushButton>(f, "cmdOK"));
+    });
+    ProvaOpzioniAzioni::scheda(d, 2);
+    ProvaOpzioniAzioni::dentro(d, figlio<QPushButton>(d, "cmdLinea1"), [](QDialog &c) {
+        static_cast<QColorDialog &>(c).setCurrentColor(Qt::red);
+        ProvaOpzioniAzioni::confermaStandard(c);
+    });
+    ProvaOpzioniAzioni::scheda(d, 3);
+    ProvaOpzioniAzioni::dentro(d, figlio<QPushButton>(d, "cmdImpostaPagina2"), [](QDialog &f) {
+        auto *sinistro = f.findChildren<QDoubleSpinBox *>().value(0);
+        ASSERT_NE(sinistro, nullptr);
+        sinistro->setFocus();
+        QTest::keyClick(sinistro, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(sinistro, QStringLiteral("30"));
+        ProvaOpzioniAzioni::confermaStandard(f);
+    });
+    ProvaOpzioniAzioni::scheda(d, 4);
+    ProvaOpzioniAzioni::scrivi(figlio<QLineEdit>(d, "txtSKMargineAlto"), QStringLiteral("777"));
+    ProvaOpzioniAzioni::dentro(d, figlio<QPushButton>(d, "cmdAvanzati"), [](QDialog &a) {
+        ProvaOpzioniAzioni::clic(
+            a.findChild<UpDown *>(QStringLiteral("UDVe"))->findChild<QToolButton *>("su"));
+        ProvaOpzioniAzioni::clic(figlio<QPushButton>(a, "cmdOK"));
+    });
+    ProvaOpzioniAzioni::scheda(d, 5);
+    ProvaOpzioniAzioni::scrivi(figlio<QLineEdit>(d, "txtEMail"), QStringLiteral("nuovo@posta.it"));
+    auto *elenco = figlio<QListWidget>(d, "lstAggiornamenti");
+    elenco->setFocus();
+    QTest::keyClick(elenco, Qt::Key_Home);
+    QTest::keyClick(elenco, Qt::Key_Space);
+}
+
+} // namespace
+
+using Configurazione = ProvaOpzioni;
+
+TEST_F(Configurazione, OpensOnGeneraleWithTheTabsInOrderAndEnterDoesNotPressOk)
+{
+    const int esito = apri([](frmOptions &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Configurazione"));
+        auto *schede = figlio<QTabWidget>(d, "SSTab1");
+        QStringList titoli;
+        for (int i = 0; i < schede->count(); ++i)
+            titoli.append(schede->tabText(i));
+        EXPECT_EQ(titoli, QStringList({"Generale", "Prospetto", "Prospetto+Colonne", "Tabulato colonne",
+                                       "Schedine", "Aggiornamenti"}));
+        EXPECT_EQ(schede->currentIndex(), 0);
+        EXPECT_FALSE(figlio<QPushButton>(d, "cmdOK")->isDefault());
+        EXPECT_EQ(figlio<QPushButton>(d, "cmdCancel")->text(), QStringLiteral("Annulla"));
+        EXPECT_EQ(figlio<QRadioButton>(d, "optTipoGiocata0")->text(), QStringLiteral("1,00 €"));
+        EXPECT_EQ(figlio<QLineEdit>(d, "txtPassword")->echoMode(), QLineEdit::Password);
+        QLineEdit *costo = figlio<QLineEdit>(d, "txtCostoColonna");
+        scrivi(costo, QStringLiteral("3"));
+        QTest::keyClick(costo, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible()) << "Enter does not close the dialog";
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(esito, QDialog::Rejected);
+    EXPECT_EQ(gCostoColonna, 1.0F);
+}
+
+TEST_F(Configurazione, TypingUpdatesBothPriceCaptionsAtOnce)
+{
+    apri([](frmOptions &d) {
+        auto *singola = figlio<QRadioButton>(d, "optTipoGiocata0");
+        auto *doppia = figlio<QRadioButton>(d, "optTipoGiocata1");
+        const struct
+        {
+            const char *casella, *testo, *singola, *doppia;
+        } passi[] = {
+            {"txtCostoColonna", "1,5", "1,50 €", "3,00 €"},   {"txtValutaDecimali", "", "2 €", "3 €"},
+            {"txtValutaDecimali", "3", "1,500 €", "3,000 €"}, {"txtValutaDescAbb", "$", "1,500 $", "3,000 $"},
+            {"txtCostoColonna", "abc", "0,000 $", "0,000 $"},
+        };
+        for (const auto &passo : passi) {
+            scrivi(figlio<QLineEdit>(d, passo.casella), QString::fromUtf8(passo.testo));
+            EXPECT_EQ(singola->text(), QString::fromUtf8(passo.singola)) << passo.casella << passo.testo;
+            EXPECT_EQ(doppia->text(), QString::fromUtf8(passo.doppia)) << passo.casella << passo.testo;
+        }
+        clic(figlio<QPushButton>(d, "cmdCancel"));
+    });
+}
+
+TEST_F(Configurazione, AnnullaEscAndTheCloseBoxDiscardEveryTab)
+{
+    const std::string prima = istantanea();
+    const std::function<void(frmOptions &)> chiusure[] = {
+        [](frmOptions &d) { clic(figlio<QPushButton>(d, "cmdCancel")); },
+        [](frmOptions &d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](frmOptions &d) { d.close(); },
+    };
+    for (const auto &chiudi : chiusure) {
+        const int esito = apri([&](frmOptions &d) {
+            modificaOgniScheda(d);
+            chiudi(d);
+        });
+        EXPECT_EQ(esito, QDialog::Rejected);
+        EXPECT_EQ(differenze(istantanea(), prima), "");
+    }
+    EXPECT_TRUE(p.prompter.domande().isEmpty());
+}
+
+TEST_F(Configurazione, OkWritesEveryTab)
+{
+    const ImpostazioniVPSK schedina = gImpostazioniSK[1];
+    const int esito = apri([&](frmOptions &d) {
+        modificaOgniScheda(d);
+        clic(figlio<QPushButton>(d, "cmdOK"));
+    });
+    EXPECT_EQ(esito, QDialog::Accepted);
+    EXPECT_EQ(gCostoColonna, 2.5F);
+    EXPECT_EQ(gImpostazioniVP[1].FontName, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(gImpostazioniVP[1].FontSize, 13);
+    EXPECT_EQ(gImpostazioniVP[2].PenColor, 0x0000FF);
+    EXPECT_NEAR(gImpostazioniVP[3].MarginLeft, 30 * 1440 / 25.4, 1);
+    EXPECT_EQ(gImpostazioniSK[1].MargineAlto, 777);
+    EXPECT_GT(gImpostazioniSK[1].SpaziaturaVerticale, schedina.SpaziaturaVerticale);
+    EXPECT_EQ(gUsername, QStringLiteral("nuovo@posta.it"));
+    EXPECT_EQ(gUpdateFileFlag[1], 0) << "the first update item was unticked";
+    EXPECT_EQ(gUpdateFileFlag[2], 1);
+}
+
+TEST_F(Configurazione, OkRefusesANegativeCostAndStaysOpen)
+{
+    const int esito = apri([&](frmOptions &d) {
+        scrivi(figlio<QLineEdit>(d, "txtCostoColonna"), QStringLiteral("-1"));
+        clic(figlio<QPushButton>(d, "cmdOK"));
+        EXPECT_TRUE(d.isVisible());
+        scrivi(figlio<QLineEdit>(d, "txtCostoColonna"), QStringLiteral("0,75"));
+        clic(figlio<QPushButton>(d, "cmdOK"));
+    });
+    EXPECT_EQ(esito, QDialog::Accepted);
+    ASSERT_EQ(p.prompter.domande().size(), 1);
+    EXPECT_EQ(p.prompter.domande()[0].testo,
+              QStringLiteral("Il costo della colonna non può essere negativo."));
+    EXPECT_EQ(p.prompter.domande()[0].icona, Prompter::Avviso);
+    EXPECT_EQ(gCostoColonna, 0.75F);
+}
+
+TEST_F(Configurazione, TestLoginAsksAboutTheTypedAccountAndStoresNothing)
+{
+    ServizioFinto servizio;
+    CertificatoProva::FiduciaPredefinita fiducia;
+    gUsername = QStringLiteral("vecchio@posta.it");
+    const std::string prima = istantanea();
+    apri([&](frmOptions &d) {
+        scheda(d, 5);
+        scrivi(figlio<QLineEdit>(d, "txtEMail"), QStringLiteral("io@posta.it"));
+        scrivi(figlio<QLineEdit>(d, "txtPassword"), QStringLiteral("pw123"));
+        scrivi(figlio<QLineEdit>(d, "txtServizio"), servizio.indirizzo());
+        clic(figlio<QPushButton>(d, "cmdTest"));
+        clic(figlio<QPushButton>(d, "cmdCancel"));
+    });
+    ASSERT_EQ(servizio.conta(QStringLiteral("GetStatus")), 1);
+    for (const auto &c : servizio.chiamate()) {
+        if (c.metodo == QStringLiteral("GetStatus")) {
+            EXPECT_EQ(c.argomenti, QStringList({"io@posta.it", "pw123"}));
+        }
+    }
+    ASSERT_EQ(p.prompter.domande().size(), 1);
+    EXPECT_EQ(p.prompter.domande()[0].titolo, QStringLiteral("Test Login"));
+    EXPECT_EQ(p.prompter.domande()[0].testo, mkzTestoTestLogin(4, 1));
+    EXPECT_EQ(differenze(istantanea(), prima), "") << "Test Login keeps nothing";
+}
+
+TEST_F(Configurazione, RandomStoredSettingsFillTheDialogAndComeBackUntouched)
+{
+    for (uint32_t seme = 101; seme <= 106; ++seme) {
+        const std::string atteso = attesoDopoOk(seme);
+        EXPECT_EQ(apri([](frmOptions &d) { clic(figlio<QPushButton>(d, "cmdOK")); }), QDialog::Accepted)
+            << seme;
+        EXPECT_EQ(differenze(istantanea(), atteso), "") << seme;
+
+        mescolaImpostazioni(seme);
+        const std::string prima = istantanea();
+        apri([](frmOptions &d) { clic(figlio<QPushButton>(d, "cmdCancel")); });
+        EXPECT_EQ(differenze(istantanea(), prima), "") << seme;
+    }
+    EXPECT_TRUE(p.prompter.domande().isEmpty());
+}
+
+TEST_F(Configurazione, LengthLimitsActOnTypingOnly)
+{
+    gValuta = QStringLiteral("Euro europei lunghi");
+    apri([](frmOptions &d) {
+        auto *valuta = figlio<QLineEdit>(d, "txtValutaDesc");
+        EXPECT_EQ(valuta->text(), QStringLiteral("Euro europei lunghi")) << "shown whole";
+        valuta->setFocus();
+        QTest::keyClick(valuta, Qt::Key_End);
+        QTest::keyClick(valuta, Qt::Key_X);
+        EXPECT_EQ(valuta->text(), QStringLiteral("Euro europei lunghi")) << "typing cannot make it longer";
+        QTest::keyClick(valuta, Qt::Key_Backspace);
+        auto *simbolo = figlio<QLineEdit>(d, "txtValutaDescAbb");
+        scrivi(simbolo, QStringLiteral("ab"));
+        EXPECT_EQ(simbolo->text(), QStringLiteral("a"));
+        clic(figlio<QPushButton>(d, "cmdOK"));
+    });
+    EXPECT_EQ(gValuta, QStringLiteral("Euro europei lungh"));
+    EXPECT_EQ(gValutaAbbreviata, QStringLiteral("a"));
+}
