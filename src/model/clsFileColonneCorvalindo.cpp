@@ -2,10 +2,8 @@
 
 #include "core/Globali.h"
 #include "core/mkzFunzioniFile.h"
-#include "core/mkzFunzioniGeneriche.h"
 #include "model/LettoreFileColonne.h"
-
-#include <algorithm>
+#include "model/SuddivisioneSchedine.h"
 
 void clsFileColonneCorvalindo::Init(const QString &NomeFile, const QString &NomeSistema,
                                     int32_t ColonnePerSchedina)
@@ -25,8 +23,9 @@ void clsFileColonneCorvalindo::Init(const QString &NomeFile, const QString &Nome
         return;
     }
     m_coda = letto.coda;
-    m_numeroSchedine = int32_t(mkzDivisioneEccesso(m_coda.numeroColonne, m_colonnePerSchedina));
-    m_flagUltimaGiocabile = mkzInizioGruppo(m_coda.numeroColonne, m_colonnePerSchedina);
+    const SuddivisioneSchedine suddivisione(m_coda.numeroColonne, m_colonnePerSchedina);
+    m_numeroSchedine = suddivisione.schedine();
+    m_flagUltimaGiocabile = suddivisione.ultimaAllungata() ? 1 : 0;
 }
 
 int clsFileColonneCorvalindo::Pronostico(int parola) const
@@ -48,14 +47,5 @@ double clsFileColonneCorvalindo::CostoSistema() const
 
 std::pair<int32_t, int32_t> clsFileColonneCorvalindo::ColonneSchedina(int32_t schedina) const
 {
-    const int64_t c = m_colonnePerSchedina;
-    int64_t prima = (schedina - 1) * c + 1;
-    int64_t ultima = std::min<int64_t>(schedina * c, m_coda.numeroColonne);
-    if (m_flagUltimaGiocabile == 1) {
-        if (schedina == m_numeroSchedine)
-            --prima;
-        else if (schedina == m_numeroSchedine - 1)
-            --ultima;
-    }
-    return {int32_t(prima), int32_t(ultima)};
+    return SuddivisioneSchedine(m_coda.numeroColonne, m_colonnePerSchedina).colonneSchedina(schedina);
 }

@@ -3,24 +3,11 @@
 #include "core/Globali.h"
 #include "model/LettoreFileColonne.h"
 #include "model/clsFileColonneCorvalindo.h"
+#include "shop/matrices/PezzoSchedine.h"
 #include "shop/matrices/TestiRidotto.h"
 #include "shop/matrices/clsSistemaRid.h"
 
 #include <algorithm>
-
-namespace {
-
-// The price of a slip: the single columns its first column stands for at the column price,
-// twice it for the double play.
-double prezzoSchedina(const std::vector<Colonna> &colonne, int32_t vinciCon)
-{
-    const double singole =
-        colonne.empty() ? 0 : gColonneIntegrali[std::size_t(quantiNumeri(colonne.front()))];
-    const double prezzo = singole * double(gCostoColonna);
-    return vinciCon == 2 ? prezzo * 2 : prezzo;
-}
-
-} // namespace
 
 PianoSchedineRidotto PianificaSchedineRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici,
                                               int32_t colonnePerSchedina, int32_t operazione,
@@ -47,7 +34,7 @@ PianoSchedineRidotto PianificaSchedineRidotto(const clsSistemaRid &sistema, cons
             s.numero = i;
             for (int32_t k = std::max(prima, 1); k <= ultima && k <= int32_t(colonne.colonne.size()); ++k)
                 s.colonne.push_back(colonne.colonne[std::size_t(k - 1)]);
-            s.prezzo = prezzoSchedina(s.colonne, file.VinciCon());
+            s.prezzo = prezzoSchedine(s.colonne, file.VinciCon());
             s.descrizione =
                 TestiRidotto::descrizioneSchedina(s.prezzo, file.NomeSistema(), i, file.NumeroSchedine());
             piano.schedine.push_back(std::move(s));

@@ -1,0 +1,143 @@
+#include "shop/matrices/EsportazioneColonne.h"
+
+#include "core/Tabelle.h"
+#include "model/ScrittoreFileColonne.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <limits>
+
+namespace {
+
+constexpr int64_t BloccoRecord = 16 * 1024;
+
+int64_t recordDi(const GruppoColonne &gruppo)
+{
+    int64_t record = 0;
+    for (const TrattoColonne &tratto : gruppo.tratti)
+        record += tratto.record;
+    return record;
+}
+
+int64_t singoleDi(const GruppoColonne &gruppo)
+{
+    int64_t singole = 0;
+    for (const TrattoColonne &tratto : gruppo.tratti)
+        singole += tratto.record * colonneSingoleDi(tratto.numeri);
+    return singole;
+}
+
+bool entraNellaCoda(int64_t singole)
+{
+    return singole <= std::numeric_limits<int32_t>::max();
+}
+
+// The temporary file read once, front to back, the records of each system in turn.
+class LettoreTemporaneo
+{
+public:
+    LettoreTemporaneo(const QString &percorso, int64_t recordAttesi) : m_file(percorso)
+    {
+        m_valido = m_file.open(QIODevice::ReadOnly) && recordAttesi >= 0 && m_file.size() == recordAttesi * 4;
+    }
+    bool valido() const { return m_valido; }
+
+    bool copia(const GruppoColonne &gruppo, ScrittoreFileColonne &scrittore)
+    {
+        for (int64_t resto = recordDi(gruppo); resto > 0;) {
+            const int64_t quanti = std::min(resto, BloccoRecord);
+            const QByteArray blocco = m_file.read(quanti * 4);
+            if (blocco.size() != quanti * 4)
+                return false;
+            for (int64_t i = 0; i < quanti; ++i)
+                scrittore.aggiungi(qFromLittleEndian<uint32_t>(blocco.constData() + i * 4));
+            resto -= quanti;
+        }
+        return true;
+    }
+
+private:
+    QFile m_file;
+    bool m_valido = false;
+};
+
+int64_t recordDelPiano(const PianoColonne &piano)
+{
+    int64_t record = 0;
+    for (const GruppoColonne &gruppo : piano.gruppi)
+        record += recordDi(gruppo);
+    return record;
+}
+
+bool chiudiFile(ScrittoreFileColonne &scrittore, const PianoColonne &piano, std::optional<Colonna> pronostico,
+                int64_t singole)
+{
+    CodaFileColonne coda;
+    coda.pronostico = pronostico.value_or(scrittore.unione());
+    coda.colonneSingole = int32_t(singole);
+    coda.vinciCon = piano.vinciCon;
+    coda.volte = piano.volte;
+    coda.flagAccorpamento = singole > scrittore.colonne() ? 1 : 0;
+    coda.numerone = piano.numerone;
+    return scrittore.chiudi(coda);
+}
+
+} // namespace
+
+int64_t colonneSingoleDi(int numeri)
+{
+    if (numeri <= 10)
+        return 1;
+    return numeri < int(gColonneIntegrali.size()) ? gColonneIntegrali[size_t(numeri)] : 0;
+}
+
+QString percorsoColonneSistema(const QString &percorso, int32_t k)
+{
+    const QString numero = QStringLiteral("_") + QString::number(k);
+    const qsizetype inizioNome = percorso.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype punto = percorso.lastIndexOf(QLatin1Char('.'));
+    if (punto <= inizioNome)
+        return percorso + numero;
+    return percorso.left(punto) + numero + percorso.mid(punto);
+}
+
+bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso)
+{
+    for (const GruppoColonne &gruppo : piano.gruppi)
+        if (!entraNellaCoda(singoleDi(gruppo)))
+            return false;
+    LettoreTemporaneo temporaneo(fileTemporaneo, recordDelPiano(piano));
+    if (!temporaneo.valido())
+        return false;
+    ScrittoreFileColonne scrittore;
+    int32_t k = 0;
+    for (const GruppoColonne &gruppo : piano.gruppi) {
+        if (!scrittore.apri(percorsoColonneSistema(percorso, ++k)) || !temporaneo.copia(gruppo, scrittore) ||
+            !chiudiFile(scrittore, piano, gruppo.pronostico, singoleDi(gruppo))) {
+            scrittore.scarta();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso)
+{
+    int64_t singole = 0;
+    for (const GruppoColonne &gruppo : piano.gruppi)
+        singole += singoleDi(gruppo);
+    if (!entraNellaCoda(singole))
+        return false;
+    LettoreTemporaneo temporaneo(fileTemporaneo, recordDelPiano(piano));
+    ScrittoreFileColonne scrittore(percorso);
+    if (!temporaneo.valido() || !scrittore.apri())
+        return false;
+    for (const GruppoColonne &gruppo : piano.gruppi) {
+        if (!temporaneo.copia(gruppo, scrittore)) {
+            scrittore.scarta();
+            return false;
+        }
+    }
+    return chiudiFile(scrittore, piano, piano.pronosticoUnico, singole);
+}

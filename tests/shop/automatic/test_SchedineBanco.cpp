@@ -1,0 +1,187 @@
+#include "ColonneProva.h"
+#include "core/Globali.h"
+#include "shop/automatic/SchedineBanco.h"
+#include "shop/automatic/clsBancoBase.h"
+#include "shop/automatic/clsBancoGenerati.h"
+#include "shop/automatic/clsBancoSistemi.h"
+#include "shop/automatic/clsBancoTipo1.h"
+#include "shop/matrices/EsportazioneColonne.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <set>
+
+namespace {
+
+using Tipo = PezzoSchedine::Tipo;
+
+// `quanti` numbers from `primo`, wrapping past 20.
+Colonna colonnaDa(int primo, int quanti)
+{
+    Colonna c = 0;
+    for (int i = 0; i < quanti; ++i)
+        c |= bitNumero((primo + i - 1) % 20 + 1);
+    return c;
+}
+
+std::function<bool(int32_t)> elenco(std::set<int32_t> sistemi)
+{
+    return [sistemi](int32_t k) { return sistemi.count(k) == 1; };
+}
+
+class SchedineBanco : public testing::Test
+{
+protected:
+    SchedineBanco()
+    {
+        gValutaDecimali = 2;
+        gCostoColonna = 0.5f;
+        gDatiPersonaliAbbreviati = QStringLiteral("Bianchi");
+        gCedolaEsposizione = 0;
+        tipo.Init(1);
+        EXPECT_TRUE(sistemi.Init(5));
+        for (int32_t r = 1; r <= 5; ++r) {
+            sistemi.setQuote(r, r == 3 ? 3 : 1);
+            sistemi.setCostoQuota(r, 2.5f);
+            sistemi.setCostoSistema(r, float(r) * 10);
+        }
+    }
+    ~SchedineBanco() override { gCedolaEsposizione = 1; }
+
+    // Systems of the rows given, system k's play the numbers from k; the plays written in order.
+    std::vector<Colonna> generati(std::initializer_list<int32_t> righe)
+    {
+        generazione.Init(int32_t(righe.size()));
+        std::vector<Colonna> giocate;
+        int32_t k = 0;
+        for (int32_t r : righe) {
+            generazione.setRigaSistema(++k, r);
+            giocate.push_back(colonnaDa(k, 9 + r));
+        }
+        scrivi(generazione.TempFile(), recordDi(giocate));
+        return giocate;
+    }
+
+    clsBancoBase banco;
+    clsBancoSistemi sistemi;
+    clsBancoTipo1 tipo;
+    clsBancoGenerati generazione;
+};
+
+} // namespace
+
+TEST_F(SchedineBanco, EverySystemGetsItsSlipAndSharedSystemsTheirShareSlips)
+{
+    const std::vector<Colonna> giocate = generati({1, 3});
+    banco.setGiocataImporto(2);
+    RichiestaSchedine richiesta;
+    richiesta.stileBanco = true;
+
+    const PianoSchedine piano = pianificaSchedineBanco(banco, sistemi, generazione, tipo, richiesta);
+    ASSERT_TRUE(piano.letto);
+    const std::vector<PezzoSchedine> attesi = {
+        // One share: the bank style asked for; 1 column at 0,50, doubled.
+        {Tipo::SchedinaBanco, {giocate[0]}, "Ombracolino-10,00-SIS1-Bianchi", 1.0, {}},
+        // Three shares: a plain slip, then the share slips and the display copy.
+        {Tipo::Schedina, {giocate[1]}, "Ombracolino-30,00-SIS2-Bianchi", 66.0, {}},
+        {Tipo::SchedinaBanco, {giocate[1]}, "Ombracolino-3 QUOTE-SIS.2-Bianchi", 2.5, {}},
+        {Tipo::SchedinaBanco, {giocate[1]}, "Ombracolino-3 QUOTE-SIS.2-Bianchi", 2.5, {}},
+        {Tipo::SchedinaBanco, {giocate[1]}, "Ombracolino-3 QUOTE-SIS.2-Bianchi", 2.5, {}},
+        {Tipo::SchedinaBanco, {giocate[1]}, "3 QUOTE-SIS.2-COPIA DA ESPORRE", 2.5, {}},
+    };
+    EXPECT_EQ(piano.pezzi, attesi);
+}
+
+TEST_F(SchedineBanco, AListPrintsTheListedSystemsWithTheirOwnPlays)
+{
+    const std::vector<Colonna> giocate = generati({2, 3, 1, 5});
+    RichiestaSchedine richiesta;
+    richiesta.operazione = -1;
+    richiesta.nellElenco = elenco({4});
+    PianoSchedine piano = pianificaSchedineBanco(banco, sistemi, generazione, tipo, richiesta);
+    ASSERT_EQ(piano.pezzi.size(), 1u);
+    EXPECT_EQ(piano.pezzi[0].colonne, std::vector<Colonna>{giocate[3]});
+
+    // Copies only: the listed systems' share slips, however many shares, and no slip.
+    gCedolaEsposizione = 1;
+    richiesta.operazione = 2;
+    richiesta.nellElenco = elenco({1, 4});
+    piano = pianificaSchedineBanco(banco, sistemi, generazione, tipo, richiesta);
+    ASSERT_EQ(piano.pezzi.size(), 4u);
+    for (const PezzoSchedine &p : piano.pezzi)
+        EXPECT_EQ(p.tipo, Tipo::SchedinaBanco);
+    EXPECT_EQ(piano.pezzi[0].descrizione, "Ombracolino-1 QUOTA-SIS.1-Bianchi");
+    EXPECT_EQ(piano.pezzi[3].colonne, std::vector<Colonna>{giocate[3]});
+}
+
+TEST_F(SchedineBanco, ATemporaryFileOfAnyOtherLengthPrintsNothing)
+{
+    generati({1, 3});
+    const QByteArray dati = contenuto(generazione.TempFile());
+    for (qsizetype lunghezza = 0; lunghezza <= dati.size() + 4; ++lunghezza) {
+        if (lunghezza == dati.size())
+            continue;
+        scrivi(generazione.TempFile(), (dati + record(7)).left(lunghezza));
+        const PianoSchedine piano = pianificaSchedineBanco(banco, sistemi, generazione, tipo, {});
+        EXPECT_FALSE(piano.letto) << lunghezza;
+        EXPECT_TRUE(piano.pezzi.empty()) << lunghezza;
+    }
+}
+
+TEST_F(SchedineBanco, AutomaticSystemsSplitIntoSlipsWithTheirRunningIndex)
+{
+    struct Caso
+    {
+        int32_t colonne, perSchedina;
+        std::vector<int> misure;
+    };
+    const Caso casi[] = {
+        {10, 3, {3, 3, 2, 2}}, {9, 3, {3, 3, 3}},    {7, 2, {2, 2, 2, 1}},
+        {7, 3, {3, 2, 2}},     {4, 1, {1, 1, 1, 1}},
+    };
+    for (const Caso &caso : casi) {
+        // Two systems of the same row; only the second is listed, so the first's columns are passed over.
+        generazione.Init(2);
+        generazione.setRigaSistema(1, 1);
+        generazione.setRigaSistema(2, 1);
+        std::vector<Colonna> colonne;
+        for (int i = 0; i < caso.colonne * 2; ++i)
+            colonne.push_back(colonnaDa(i + 1, 10));
+        scrivi(generazione.TempFile(), recordDi(colonne));
+        RichiestaSchedine richiesta;
+        richiesta.operazione = -1;
+        richiesta.nellElenco = elenco({2});
+        richiesta.colonnePerSchedina = caso.perSchedina;
+        const auto riga = [&caso](int32_t) { return TrattoColonne{caso.colonne, 10}; };
+
+        const PianoSchedine piano = pianificaSchedineRAuto(banco, generazione, riga, richiesta);
+        ASSERT_EQ(piano.pezzi.size(), caso.misure.size()) << caso.colonne << "/" << caso.perSchedina;
+        size_t prossima = size_t(caso.colonne);
+        for (size_t v = 0; v < piano.pezzi.size(); ++v) {
+            const PezzoSchedine &p = piano.pezzi[v];
+            ASSERT_EQ(p.colonne.size(), size_t(caso.misure[v]));
+            EXPECT_EQ(p.colonne.front(), colonne[prossima]);
+            prossima += p.colonne.size();
+            EXPECT_EQ(
+                p.descrizione,
+                QStringLiteral("Ombracolino-0,50-SIS2-%1di%2-Bianchi").arg(v + 1).arg(caso.misure.size()));
+        }
+    }
+}
+
+TEST_F(SchedineBanco, AutomaticSlipsArePricedByTheirFirstColumn)
+{
+    generazione.Init(1);
+    generazione.setRigaSistema(1, 1);
+    scrivi(generazione.TempFile(), recordDi({colonnaDa(1, 12)}));
+    banco.setGiocataImporto(2);
+    const PianoSchedine piano = pianificaSchedineRAuto(banco, generazione,
+                                                       [](int32_t) {
+                                                           return TrattoColonne{1, 12};
+                                                       },
+                                                       {});
+    ASSERT_EQ(piano.pezzi.size(), 1u);
+    EXPECT_DOUBLE_EQ(piano.pezzi[0].prezzo, 66.0);
+    EXPECT_EQ(piano.pezzi[0].descrizione, "Ombracolino-66,00-SIS1-1di1-Bianchi");
+}
