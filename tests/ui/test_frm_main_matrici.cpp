@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +72,19 @@ TEST_F(MainMatrici, RicevitoriaOpensTheReducedSystemsFromMenuRibbonRecentFilesAn
     EXPECT_EQ(contaAllApertura([&] { r.esegui("mnuFileRecent0"); }),
               "Ridotti immediati: 12 Numeri - 0 Fisse");
     EXPECT_TRUE(p.prompter.domande().isEmpty());
+}
+
+TEST_F(MainMatrici, TheReducedSystemsOfferTheArchiveAnalysisOfTheirForecast)
+{
+    bool analisiOfferta = false;
+    {
+        AzioneModale azione([&](QDialog &d) {
+            analisiOfferta = figlio<QPushButton>(d, "cmdFunzioni4")->isEnabled();
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        finestra.registro().esegui("mnuRicevotoriaRidottiImmediati");
+    }
+    EXPECT_TRUE(analisiOfferta);
 }
 
 TEST_F(MainMatrici, TheMatrixWindowsComeFromTheMatriciSubmenu)

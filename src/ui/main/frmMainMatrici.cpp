@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "archive/forms/frmArchivioAnalisi.h"
 #include "shop/matrices/forms/frmMatriciElimina.h"
 #include "shop/matrices/forms/frmMatriciInserimento.h"
 #include "shop/matrices/forms/frmMatriciSeleziona.h"
@@ -9,7 +10,13 @@
 void frmMain::collegaMatrici(Finestre &finestre)
 {
     auto &ricevitoria = finestre.ricevitoria;
-    ricevitoria.ridotti = [this](const QString &percorso) { frmRidotti(this).RunMe(percorso); };
+    ricevitoria.ridotti = [this](const QString &percorso) {
+        frmRidotti finestra(this);
+        finestra.setAnalisiArchivio([this](std::array<int16_t, 21> &stati, int16_t giocataMenoUno) {
+            frmArchivioAnalisi(this).RunMePronostico(stati, giocataMenoUno);
+        });
+        finestra.RunMe(percorso);
+    };
     ricevitoria.matriciVisualizza = [this] { frmMatriciSeleziona(this).RunMe(); };
     ricevitoria.matriciAggiungi = [this] { frmMatriciInserimento(this).RunMe(); };
     ricevitoria.matriciElimina = [this] { frmMatriciElimina(this).RunMe(); };
