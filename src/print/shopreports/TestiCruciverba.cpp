@@ -1,4 +1,5 @@
 #include "print/shopreports/TestiCruciverba.h"
+#include "print/shopreports/TestiNegozio.h"
 
 #include "core/Globali.h"
 #include "core/NomiNumeri.h"
@@ -45,14 +46,6 @@ int32_t entro(int32_t valore, int32_t massimo)
 QString ImportoCruciverba(double valore)
 {
     return QLocale().toString(valore, 'f', gValutaDecimali) + QLatin1Char(' ') + gValutaAbbreviata;
-}
-
-QString VinciteCruciverba(int32_t giocataImporto)
-{
-    if (giocataImporto == 2)
-        return QStringLiteral(
-            "Vinci con 10+, 10, 9+, 9, 8+, 7+, 8, 7 e anche con 0+, 0, 1+, 1, 2+, 3+, 2 e 3");
-    return QStringLiteral("Vinci con 10+, 10, 9+, 9, 8+, 7+, 8 e 7 punti");
 }
 
 QString AbbonamentoCruciverba(int32_t giocataVolte)
@@ -116,14 +109,14 @@ QString TitoloProspettoCruciverba(const VistaCruciverba &c)
 {
     return QStringLiteral("CRUCIVERBA ") + n(c.NumeriOrizzontale()) + QStringLiteral(" X ") +
            n(c.NumeriVerticale()) + QStringLiteral(" di ") + n(c.NumeriInFigura()) +
-           QStringLiteral(" NUMERI") + LF + VinciteCruciverba(c.GiocataImporto()) +
+           QStringLiteral(" NUMERI") + LF + LineaVincite(c.GiocataImporto()) +
            AbbonamentoCruciverba(c.GiocataVolte());
 }
 
 QString TitoloProspettoFigura(const VistaCruciverba &c)
 {
     return NomeFigura(c.Figura()) + QStringLiteral(" di ") + n(c.NumeriInFigura()) +
-           QStringLiteral(" NUMERI") + LF + VinciteCruciverba(c.GiocataImporto()) +
+           QStringLiteral(" NUMERI") + LF + LineaVincite(c.GiocataImporto()) +
            AbbonamentoCruciverba(c.GiocataVolte());
 }
 
@@ -155,14 +148,14 @@ QString TitoloCedolaCruciverba(const VistaCruciverba &c)
 {
     return QStringLiteral("CRUCIVERBA Corvalindo ") + n(c.NumeriOrizzontale()) + QStringLiteral(" X ") +
            n(c.NumeriVerticale()) + QStringLiteral(" di ") + n(c.NumeriInFigura()) +
-           QStringLiteral(" NUMERI") + LF + VinciteCruciverba(c.GiocataImporto()) +
+           QStringLiteral(" NUMERI") + LF + LineaVincite(c.GiocataImporto()) +
            AbbonamentoCruciverba(c.GiocataVolte());
 }
 
 QString TitoloCedolaFigura(const VistaCruciverba &c)
 {
     return NomeFigura(c.Figura()) + QStringLiteral(" Corvalindo di ") + n(c.NumeriInFigura()) +
-           QStringLiteral(" NUMERI") + LF + VinciteCruciverba(c.GiocataImporto()) +
+           QStringLiteral(" NUMERI") + LF + LineaVincite(c.GiocataImporto()) +
            AbbonamentoCruciverba(c.GiocataVolte());
 }
 

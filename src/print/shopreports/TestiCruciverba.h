@@ -13,8 +13,6 @@ class VistaCruciverba;
 
 // An amount with the currency's decimals and the locale's grouping, a blank and the symbol.
 QString ImportoCruciverba(double valore);
-// "Vinci con ..." for play type 1, the long form for play type 2.
-QString VinciteCruciverba(int32_t giocataImporto);
 // LF and "Abbonamento per le ..." when the subscription covers more than one draw, else nothing
 // (also for a choice outside 0..7).
 QString AbbonamentoCruciverba(int32_t giocataVolte);
