@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shop/matrices/PezzoSchedine.h"
+
+#include <cstdint>
+
+class Avanzamento;
+class LavoroSchedine;
+class UscitaSchedine;
+
+// The boxes every piece of one job marks besides its numbers.
+struct SegniSchedine
+{
+    int32_t tipoSchedina = 1;
+    int32_t volte = 0;    // subscription index
+    int32_t vinciCon = 1; // play type
+    int32_t numerone = 0;
+};
+
+// Draws the pieces in order, a page each, telling the progress after every one. False when the
+// user cancelled: the caller drops the job.
+bool disegnaPezziSchedine(LavoroSchedine &lavoro, const std::vector<PezzoSchedine> &pezzi,
+                          const SegniSchedine &segni, Avanzamento &avanzamento);
+
+// Prints a planned job with the working slip record on uscita. A plan whose temporary file
+// could not be read prints nothing and is told to the user, as a failed or declined output is;
+// a cancelled job prints nothing.
+void stampaPianoSchedine(UscitaSchedine &uscita, const PianoSchedine &piano, const SegniSchedine &segni,
+                         const QString &nomeLavoro, Avanzamento &avanzamento);
