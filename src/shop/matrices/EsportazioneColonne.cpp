@@ -62,14 +62,6 @@ private:
     bool m_valido = false;
 };
 
-int64_t recordDelPiano(const PianoColonne &piano)
-{
-    int64_t record = 0;
-    for (const GruppoColonne &gruppo : piano.gruppi)
-        record += recordDi(gruppo);
-    return record;
-}
-
 bool chiudiFile(ScrittoreFileColonne &scrittore, const PianoColonne &piano, std::optional<Colonna> pronostico,
                 int64_t singole)
 {
@@ -84,6 +76,14 @@ bool chiudiFile(ScrittoreFileColonne &scrittore, const PianoColonne &piano, std:
 }
 
 } // namespace
+
+int64_t recordPianoColonne(const PianoColonne &piano)
+{
+    int64_t record = 0;
+    for (const GruppoColonne &gruppo : piano.gruppi)
+        record += recordDi(gruppo);
+    return record;
+}
 
 int64_t colonneSingoleDi(int numeri)
 {
@@ -107,7 +107,7 @@ bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporane
     for (const GruppoColonne &gruppo : piano.gruppi)
         if (!entraNellaCoda(singoleDi(gruppo)))
             return false;
-    LettoreTemporaneo temporaneo(fileTemporaneo, recordDelPiano(piano));
+    LettoreTemporaneo temporaneo(fileTemporaneo, recordPianoColonne(piano));
     if (!temporaneo.valido())
         return false;
     ScrittoreFileColonne scrittore;
@@ -129,7 +129,7 @@ bool salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo,
         singole += singoleDi(gruppo);
     if (!entraNellaCoda(singole))
         return false;
-    LettoreTemporaneo temporaneo(fileTemporaneo, recordDelPiano(piano));
+    LettoreTemporaneo temporaneo(fileTemporaneo, recordPianoColonne(piano));
     ScrittoreFileColonne scrittore(percorso);
     if (!temporaneo.valido() || !scrittore.apri())
         return false;

@@ -36,6 +36,9 @@ struct PianoColonne
     uint8_t numerone = 0;
 };
 
+// The records the plan's temporary file holds, every system's after the other.
+int64_t recordPianoColonne(const PianoColonne &piano);
+
 // The single 10-number columns one column of that many numbers stands for (a column of 10 or
 // fewer counts as one).
 int64_t colonneSingoleDi(int numeri);

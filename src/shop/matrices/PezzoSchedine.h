@@ -18,6 +18,8 @@ struct PezzoSchedine
     QString descrizione; // a coupon's title
     double prezzo = 0;
     QString testo; // a coupon's lines, or the text printed
+    // Drawn that many times in a row: a copies answer may be large, the plan stays small.
+    int32_t copie = 1;
 
     bool operator==(const PezzoSchedine &) const = default;
 };

@@ -6,32 +6,43 @@
 #include "print/slips/LavoroSchedine.h"
 #include "print/slips/mkzFunzioniStampaSchedineCorvalindo.h"
 
+#include <algorithm>
+
+namespace {
+
+void disegnaPezzo(LavoroSchedine &lavoro, const PezzoSchedine &pezzo, const MatriceSchedina &matrice)
+{
+    switch (pezzo.tipo) {
+    case PezzoSchedine::Tipo::Schedina: lavoro.SKStampaSchedina(matrice, pezzo.descrizione); break;
+    case PezzoSchedine::Tipo::SchedinaBanco:
+        lavoro.SKStampaSchedinaBanco(matrice, pezzo.descrizione, pezzo.prezzo);
+        break;
+    case PezzoSchedine::Tipo::Cedola:
+        lavoro.SKStampaCedola(matrice, pezzo.descrizione, pezzo.prezzo, pezzo.testo);
+        break;
+    case PezzoSchedine::Tipo::Testo: lavoro.SKStampaTesto(pezzo.testo); break;
+    }
+}
+
+} // namespace
+
 bool disegnaPezziSchedine(LavoroSchedine &lavoro, const std::vector<PezzoSchedine> &pezzi,
                           const SegniSchedine &segni, Avanzamento &avanzamento)
 {
-    const auto totale = int64_t(pezzi.size());
+    int64_t totale = 0;
+    for (const PezzoSchedine &pezzo : pezzi)
+        totale += std::max(pezzo.copie, 0);
     int64_t fatto = 0;
     for (const PezzoSchedine &pezzo : pezzi) {
         const MatriceSchedina matrice = SKMatriceColonna(pezzo.colonne, 0, segni.tipoSchedina, segni.volte,
                                                          segni.vinciCon, segni.numerone);
-        switch (pezzo.tipo) {
-        case PezzoSchedine::Tipo::Schedina:
-            lavoro.SKStampaSchedina(matrice, pezzo.descrizione);
-            break;
-        case PezzoSchedine::Tipo::SchedinaBanco:
-            lavoro.SKStampaSchedinaBanco(matrice, pezzo.descrizione, pezzo.prezzo);
-            break;
-        case PezzoSchedine::Tipo::Cedola:
-            lavoro.SKStampaCedola(matrice, pezzo.descrizione, pezzo.prezzo, pezzo.testo);
-            break;
-        case PezzoSchedine::Tipo::Testo:
-            lavoro.SKStampaTesto(pezzo.testo);
-            break;
+        for (int32_t copia = 0; copia < pezzo.copie; ++copia) {
+            disegnaPezzo(lavoro, pezzo, matrice);
+            avanzamento.progresso(++fatto, totale);
+            avanzamento.pompa();
+            if (avanzamento.annullato())
+                return false;
         }
-        avanzamento.progresso(++fatto, totale);
-        avanzamento.pompa();
-        if (avanzamento.annullato())
-            return false;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "shop/crossword/GeometriaCruciverba.h"
 #include "shop/crossword/RegoleCruciverba.h"
 #include "shop/crossword/RiepilogoCruciverba.h"
+#include "shop/crossword/forms/frmCruciverbaStampa.h"
 #include "shop/matrices/QuoteRidotto.h"
 
 #include <QComboBox>
@@ -38,6 +39,7 @@ frmCruciverba::frmCruciverba(QWidget *parent)
     connect(cmdApri, &QPushButton::clicked, this, &frmCruciverba::Apri);
     connect(cmdCambia, &QPushButton::clicked, this, &frmCruciverba::CambiaNome);
     connect(cmdEsegui, &QPushButton::clicked, this, &frmCruciverba::Sviluppa);
+    m_menu = [this](clsCruciverba &cruciverba) { frmCruciverbaStampa(this).RunMe(cruciverba); };
 }
 
 void frmCruciverba::costruisciSistema()
@@ -294,6 +296,5 @@ void frmCruciverba::AggiornaRiepilogo()
         txtCostoQuota->setText(QuoteRidotto::numeroSemplice(m_doc.CostoQuota()));
         m_riempimento = true;
     }
-    // Until the print and save menu is given there is nothing to hand the development to.
-    cmdEsegui->setEnabled(bool(m_menu));
+    cmdEsegui->setEnabled(true);
 }

@@ -21,8 +21,8 @@ class frmCruciverba : public TelaioStrumento
 {
     Q_OBJECT
 public:
-    // What "Sviluppa" hands the developed document to while its temporary file exists; until it
-    // is given "Sviluppa" stays disabled.
+    // What "Sviluppa" hands the developed document to while its temporary file exists: the
+    // print and save menu, unless another is given.
     using MenuStampa = std::function<void(clsCruciverba &)>;
 
     explicit frmCruciverba(QWidget *parent = nullptr);

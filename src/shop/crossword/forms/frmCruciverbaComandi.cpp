@@ -5,6 +5,7 @@
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
+#include "core/forms/PuntatoreOccupato.h"
 #include "model/clsDati.h"
 #include "shop/automatic/RegoleBancoInput.h"
 #include "shop/crossword/CompletamentoCruciverba.h"
@@ -17,7 +18,6 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -25,15 +25,6 @@
 #include <QTimer>
 
 namespace {
-
-// The hourglass while a command works, whatever way it ends.
-struct Clessidra
-{
-    Clessidra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QGuiApplication::restoreOverrideCursor(); }
-    Clessidra(const Clessidra &) = delete;
-    Clessidra &operator=(const Clessidra &) = delete;
-};
 
 void errore(const QString &testo, const QString &titolo)
 {
@@ -241,7 +232,7 @@ void frmCruciverba::Completa()
     TabellaCelle celle = leggiCelle();
     CompletamentoCruciverba::Esito esito;
     {
-        Clessidra clessidra;
+        PuntatoreOccupato occupato;
         esito = completamento.Completa(forma, celle);
     }
     if (esito.completato)
@@ -296,7 +287,7 @@ void frmCruciverba::Sviluppa()
     }
     EsitoSviluppo esito;
     {
-        Clessidra clessidra;
+        PuntatoreOccupato occupato;
         esito = SviluppaCelle(m_doc, forma, celle, m_doc.TempFile());
     }
     if (!esito.riuscito) {
