@@ -1,11 +1,15 @@
 #include "AzioneModale.h"
 #include "LibreriaProva.h"
+#include "SchedineProva.h"
 
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
+#include "model/LettoreFileColonne.h"
 #include "model/clsDati.h"
+#include "print/document/VPStampanti.h"
 #include "shop/crossword/FileCruciverba.h"
 #include "shop/crossword/forms/frmCruciverba.h"
+#include "shop/crossword/forms/frmCruciverbaStampa.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -108,6 +112,18 @@ protected:
         tasti();
     }
 
+    // A new user's road to the print menu: a 10 by 10 grid with diagonals, every number in
+    // play, "Completa", then "Sviluppa"; the menu that opens is handed to nelMenu.
+    void sviluppaGriglia(QDialog &d, const std::function<void(QDialog &)> &nelMenu)
+    {
+        scegliTipo(d, 1);
+        clic(d, "cmdFunzioni2");
+        clic(d, "cmdRiempi");
+        AzioneModale azione(nelMenu, &d, "frmCruciverbaStampa");
+        ASSERT_TRUE(figlio<QPushButton>(d, "cmdEsegui")->isEnabled());
+        clic(d, "cmdEsegui");
+    }
+
     QTemporaryDir cartella;
     PrompterScriptatoInstallato p;
     frmCruciverba finestra;
@@ -127,6 +143,10 @@ TEST_F(Cruciverba, OpensEmptyOnTheSistemaPageAndFiguresShowTheirBoxes)
             figlio<QLabel>(d, "lblOr1")->text().startsWith(QStringLiteral("NESSUN CRUCIVERBA IMPOSTATO")));
         for (const char *pulsante : {"cmdModifica", "cmdRiempi", "cmdInserisciFissa", "cmdCancellaNumeri"})
             EXPECT_FALSE(figlio<QPushButton>(d, pulsante)->isEnabled()) << pulsante;
+        // "Sviluppa" is enabled all the same: with no type it does nothing.
+        EXPECT_TRUE(figlio<QPushButton>(d, "cmdEsegui")->isEnabled());
+        clic(d, "cmdEsegui");
+        EXPECT_TRUE(menu.isEmpty());
         EXPECT_FALSE(griglia(d)->isVisible());
         EXPECT_EQ(visibili(d), 0);
 
@@ -283,4 +303,95 @@ TEST_F(Cruciverba, CancelledTypeDialogSharesAndDocumentButtons)
         EXPECT_EQ(visibili(d), 92);
     });
     EXPECT_EQ(p.prompter.risposteRimaste(), 0);
+}
+
+namespace {
+
+void premi(QDialog &d, const char *pulsante)
+{
+    QTest::mouseClick(figlio<QPushButton>(d, pulsante), Qt::LeftButton);
+}
+
+// The numbers of the ten cells of a line from row 1, column 1 on.
+Colonna lineaDa(const clsCruciverba &c, int dr, int dc)
+{
+    Colonna u = 0;
+    for (int i = 0; i < 10; ++i)
+        u |= bitNumero(c.Numeri(1 + i * dr, 1 + i * dc));
+    return u;
+}
+
+} // namespace
+
+TEST_F(Cruciverba, SviluppaOpensTheMenuWhichSavesTheColumnsAndPrintsTheSlips)
+{
+    schedinaPrimoAvvio();
+    gImpostazioniSK[1].ColonnePerSchedina = 1;
+    gCedolaRiepilogativa = 0;
+    UscitaRegistrata uscita;
+    finestra.setMenuStampa([&](clsCruciverba &c) {
+        frmCruciverbaStampa stampa(&finestra);
+        stampa.impostaUscitaSchedine(&uscita);
+        stampa.RunMe(c);
+    });
+    const QString unico = cartella.filePath(QStringLiteral("Griglia"));
+    p.prompter.rispondiFile(unico);
+    esegui([&](QDialog &d) {
+        sviluppaGriglia(d, [&](QDialog &m) {
+            premi(m, "cmdSalvaColonne1");
+            AzioneModale stampa([](QDialog &s) { premi(s, "cmdStampa"); }, &m);
+            premi(m, "cmdSchedine");
+            QTest::keyClick(&m, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(QFile::exists(finestra.documento().TempFile())) << "gone once the menu closed";
+    });
+
+    // Rows, columns and the two diagonals, each one integral column of its ten numbers.
+    const FileColonneLetto f = leggiFileColonne(unico + ".Cvc");
+    ASSERT_TRUE(f.letto());
+    ASSERT_EQ(f.colonne.size(), 22u);
+    for (Colonna c : f.colonne)
+        EXPECT_EQ(quantiNumeri(c), 10);
+    EXPECT_EQ(f.colonne[0], lineaDa(finestra.documento(), 0, 1));
+    EXPECT_EQ(f.colonne[10], lineaDa(finestra.documento(), 1, 0));
+    EXPECT_EQ(f.colonne[20], lineaDa(finestra.documento(), 1, 1));
+    EXPECT_EQ(f.coda.colonneSingole, 22);
+    EXPECT_EQ(f.coda.flagAccorpamento, 0);
+
+    ASSERT_EQ(uscita.testi.size(), 23);
+    const QString sistema = finestra.documento().NomeSistema();
+    EXPECT_TRUE(uscita.testi[21].join(u'|').contains(QStringLiteral("-%1-22di22-").arg(sistema)))
+        << uscita.testi[21].join(u'|').toStdString();
+    EXPECT_TRUE(uscita.testi[22].join(u'\n').contains(QStringLiteral("Numero schedine: 22")));
+}
+
+// The program's own menu, with the slips on the slip type's printer (here the PDF one).
+TEST_F(Cruciverba, WithoutAnInjectedMenuSviluppaOpensThePrintAndSaveMenu)
+{
+    schedinaPrimoAvvio();
+    gImpostazioniSK[1].Device = VPStampantePdf();
+    frmCruciverba propria;
+    p.prompter.rispondiFile(cartella.filePath(QStringLiteral("Righe.Cvc")));
+    p.prompter.rispondiFile(cartella.filePath(QStringLiteral("Schedine.pdf")));
+    AzioneModale finestraAperta([&](QDialog &d) {
+        QApplication::setActiveWindow(&d);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        sviluppaGriglia(d, [&](QDialog &m) {
+            EXPECT_EQ(m.windowTitle(), "Menu Stampa");
+            premi(m, "cmdSalvaColonne0");
+            AzioneModale stampa([](QDialog &s) { premi(s, "cmdStampa"); }, &m);
+            premi(m, "cmdSchedine");
+            premi(m, "cmdEsci");
+        });
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    propria.RunMe({});
+    for (int k = 1; k <= 22; ++k)
+        EXPECT_EQ(leggiFileColonne(cartella.filePath(QStringLiteral("Righe_%1.Cvc").arg(k))).colonne.size(),
+                  1u)
+            << k;
+    QFile pdf(cartella.filePath(QStringLiteral("Schedine.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
 }
