@@ -153,9 +153,10 @@ TEST_F(SchedineBanco, AutomaticSystemsSplitIntoSlipsWithTheirRunningIndex)
         richiesta.operazione = -1;
         richiesta.nellElenco = elenco({2});
         richiesta.colonnePerSchedina = caso.perSchedina;
-        const auto riga = [&caso](int32_t) { return TrattoColonne{caso.colonne, 10}; };
+        const auto riga = [&caso](int32_t) { return RigaRAuto{caso.colonne, {}}; };
+        sistemi.setQuote(1, 0); // slips only
 
-        const PianoSchedine piano = pianificaSchedineRAuto(banco, generazione, riga, richiesta);
+        const PianoSchedine piano = pianificaSchedineRAuto(banco, sistemi, generazione, riga, richiesta);
         ASSERT_EQ(piano.pezzi.size(), caso.misure.size()) << caso.colonne << "/" << caso.perSchedina;
         size_t prossima = size_t(caso.colonne);
         for (size_t v = 0; v < piano.pezzi.size(); ++v) {
@@ -176,11 +177,9 @@ TEST_F(SchedineBanco, AutomaticSlipsArePricedByTheirFirstColumn)
     generazione.setRigaSistema(1, 1);
     scrivi(generazione.TempFile(), recordDi({colonnaDa(1, 12)}));
     banco.setGiocataImporto(2);
-    const PianoSchedine piano = pianificaSchedineRAuto(banco, generazione,
-                                                       [](int32_t) {
-                                                           return TrattoColonne{1, 12};
-                                                       },
-                                                       {});
+    sistemi.setQuote(1, 0);
+    const PianoSchedine piano = pianificaSchedineRAuto(
+        banco, sistemi, generazione, [](int32_t) { return RigaRAuto{1, {}}; }, {});
     ASSERT_EQ(piano.pezzi.size(), 1u);
     EXPECT_DOUBLE_EQ(piano.pezzi[0].prezzo, 66.0);
     EXPECT_EQ(piano.pezzi[0].descrizione, "Ombracolino-66,00-SIS1-1di1-Bianchi");
