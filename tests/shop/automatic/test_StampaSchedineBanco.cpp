@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -154,6 +155,35 @@ TEST_F(LavoroBanco, AutomaticJobPrintsEachSystemsSlipsThenItsCouponsAndKeepsTheD
                                "SISTEMA N. 2", "(numeri: 2 13)", "C O P I A  D A  E S P O R R E"})
         EXPECT_TRUE(pagineTutte.contains(QLatin1String(atteso))) << atteso << "\n"
                                                                  << pagineTutte.toStdString();
+}
+
+// The list typed in the dialog chooses the systems; copies print only their coupons.
+TEST_F(LavoroBanco, TheDialogsListChoosesTheSystemsAndCopiesPrintOnlyCoupons)
+{
+    gImpostazioniSK[1].ColonnePerSchedina = 4;
+    const struct
+    {
+        int32_t operazione;
+        const char *pagine;
+        QStringList attese;
+    } casi[] = {
+        {-1, "2", {"Ombracolino-1,00-SIS2-1di1-Bianchi", "2", "2"}},
+        {2, "1,3-9", {"1", "1", "1"}},
+        {-1, "", {}},
+    };
+    for (const auto &caso : casi) {
+        uscita = UscitaRegistrata();
+        dialogo.operazione = caso.operazione;
+        dialogo.pagine = QString::fromLatin1(caso.pagine);
+        stampaRAuto();
+        QStringList pezzi; // a slip's description, or the system of a coupon
+        for (const QStringList &t : uscita.testi) {
+            const qsizetype titolo = t.indexOf(QRegularExpression(QStringLiteral("^SISTEMA N\\. ")));
+            pezzi << (titolo >= 0 ? t[titolo].mid(11) : t.value(0));
+        }
+        EXPECT_EQ(pezzi, caso.attese) << caso.pagine;
+        EXPECT_EQ(uscita.aperture, caso.attese.isEmpty() ? 0 : 1) << "no blank sheet for a list of nothing";
+    }
 }
 
 // The slip table carries 1 to 5 columns a slip, whatever a stored record says.
