@@ -44,7 +44,6 @@ void BM_SalvaColonneSistemi(benchmark::State &state)
     if (!QFile::exists(percorsoColonneSistema(percorso, sistemi)))
         state.SkipWithError("the last system's file is missing");
     state.SetComplexityN(sistemi);
-    state.counters["sistemi_s"] = benchmark::Counter(double(sistemi), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SalvaColonneSistemi)
     ->Arg(1000)
