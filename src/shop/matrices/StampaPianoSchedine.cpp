@@ -54,6 +54,8 @@ void stampaPianoSchedine(UscitaSchedine &uscita, const PianoSchedine &piano, con
         segnalaErroreSchedine();
         return;
     }
+    if (piano.pezzi.empty())
+        return; // nothing chosen: no blank sheet
     eseguiLavoroSchedine(uscita, gImpostazioneSKAttiva, nomeLavoro, [&](LavoroSchedine &lavoro) {
         return disegnaPezziSchedine(lavoro, piano.pezzi, segni, avanzamento);
     });
