@@ -79,36 +79,62 @@ PianoSchedine pianificaSchedineBanco(const clsBancoBase &banco, const clsBancoSi
     return piano;
 }
 
-PianoSchedine pianificaSchedineRAuto(const clsBancoBase &banco, const clsBancoGenerati &generati,
-                                     const std::function<TrattoColonne(int32_t riga)> &colonneDellaRiga,
+PianoSchedine pianificaSchedineRAuto(const clsBancoBase &banco, const clsBancoSistemi &sistemi,
+                                     const clsBancoGenerati &generati, const RigheRAuto &righe,
                                      const RichiestaSchedine &richiesta)
 {
     PianoSchedine piano;
     int64_t record = 0;
     for (int32_t k = 1; k <= generati.MaxSistemi(); ++k)
-        record += std::max(colonneDellaRiga(generati.RigaSistema(k)).record, 0);
+        record += std::max(righe(generati.RigaSistema(k)).colonne, 0);
     std::vector<Colonna> colonne;
     if (richiesta.colonnePerSchedina < 1 || !leggiRecordTemporanei(generati.TempFile(), record, colonne))
         return piano;
     piano.letto = true;
     auto prossima = colonne.cbegin();
     for (int32_t k = 1; k <= generati.MaxSistemi(); ++k) {
-        const int32_t c = std::max(colonneDellaRiga(generati.RigaSistema(k)).record, 0);
+        const int32_t r = generati.RigaSistema(k);
+        const RigaRAuto riga = righe(r);
+        const int32_t c = std::max(riga.colonne, 0);
         const auto inizio = prossima;
         prossima += c;
-        if (!richiesta.scelto(k) || richiesta.operazione > 0)
+        if (!richiesta.scelto(k))
             continue;
-        const SuddivisioneSchedine suddivisione(c, richiesta.colonnePerSchedina);
-        for (int32_t v = 1; v <= suddivisione.schedine(); ++v) {
-            const auto [prima, ultima] = suddivisione.colonneSchedina(v);
-            std::vector<Colonna> schedina(inizio + (prima - 1), inizio + ultima);
-            const double prezzo = prezzoSchedine(schedina, banco.GiocataImporto());
-            const QString descrizione = TestiRidotto::descrizioneSchedina(
-                prezzo, QStringLiteral("SIS%1").arg(k), v, suddivisione.schedine());
-            piano.pezzi.push_back(pezzo(richiesta.stileBanco ? PezzoSchedine::Tipo::SchedinaBanco
-                                                             : PezzoSchedine::Tipo::Schedina,
-                                        std::move(schedina), descrizione, prezzo));
+        if (richiesta.operazione <= 0) {
+            const SuddivisioneSchedine suddivisione(c, richiesta.colonnePerSchedina);
+            for (int32_t v = 1; v <= suddivisione.schedine(); ++v) {
+                const auto [prima, ultima] = suddivisione.colonneSchedina(v);
+                std::vector<Colonna> schedina(inizio + (prima - 1), inizio + ultima);
+                const double prezzo = prezzoSchedine(schedina, banco.GiocataImporto());
+                const QString descrizione = TestiRidotto::descrizioneSchedina(
+                    prezzo, QStringLiteral("SIS%1").arg(k), v, suddivisione.schedine());
+                piano.pezzi.push_back(pezzo(richiesta.stileBanco ? PezzoSchedine::Tipo::SchedinaBanco
+                                                                 : PezzoSchedine::Tipo::Schedina,
+                                            std::move(schedina), descrizione, prezzo));
+            }
+        }
+        const int32_t copie = richiesta.operazione > 0 ? richiesta.operazione : sistemi.Quote(r);
+        if (copie <= 0)
+            continue;
+        PezzoSchedine cedola =
+            pezzo(PezzoSchedine::Tipo::Cedola,
+                  {colonnaDaParole(uint16_t(generati.Pronostico(k, 1)), uint16_t(generati.Pronostico(k, 2)))},
+                  titoloCedolaRAuto(k), sistemi.CostoQuota(r));
+        cedola.testo = testoCedola(
+            cedolaRAuto(riga, generati, k, banco.GiocataVolte(), sistemi.Quote(r), sistemi.CostoQuota(r)));
+        piano.pezzi.insert(piano.pezzi.end(), size_t(copie), cedola);
+        if (gCedolaEsposizione == 0) {
+            cedola.testo += QStringLiteral("\nC O P I A  D A  E S P O R R E");
+            piano.pezzi.push_back(std::move(cedola));
         }
     }
     return piano;
+}
+
+PianoSchedine pianificaSchedineRAuto(const clsBancoBase &banco, const clsBancoSistemi &sistemi,
+                                     const clsBancoGenerati &generati, const clsBancoTipo2 &tipo,
+                                     const RichiestaSchedine &richiesta)
+{
+    return pianificaSchedineRAuto(
+        banco, sistemi, generati, [&tipo](int32_t r) { return rigaRAuto(tipo, r); }, richiesta);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Globali.h"
 #include "core/mkzFunzioniGeneriche.h"
+#include "shop/matrices/TestoCedola.h"
 #include "shop/matrices/clsMatrici.h"
 #include "shop/matrices/clsSistemaRid.h"
 
@@ -20,14 +21,6 @@ QStringList numeriDove(Test test)
         if (test(n))
             numeri.append(QString::number(n));
     return numeri;
-}
-
-QString senzaBlanchiIniziali(const QString &testo)
-{
-    qsizetype i = 0;
-    while (i < testo.size() && testo[i] == u' ')
-        ++i;
-    return testo.mid(i);
 }
 
 } // namespace
@@ -133,39 +126,22 @@ QString titoloCedola(const QString &nomeSistema)
 QString testoCedola(const clsSistemaRid &s, const clsMatrici &m, int32_t volte)
 {
     const int32_t r = s.TempRiga();
-    QString testo = m.MatriciDescrizioneTipo(r) + QStringLiteral(" di %1 numeri in ").arg(m.MatriciNumeri()) +
-                    NomeSorte(m.MatriciTipoGiocata(r), true).toUpper();
-    if (m.MatriciFisse() > 0) {
-        testo += m.MatriciFisse() == 1 ? QStringLiteral(" con 1 FISSA (numero: ")
-                                       : QStringLiteral(" con %1 FISSE (numeri: ").arg(m.MatriciFisse());
-        for (const QString &n : numeriDove([&s](int n) { return s.Pronostico(n) == 2; }))
-            testo += n + QLatin1Char(' ');
-        testo.chop(1);
-        testo += QLatin1Char(')');
+    CedolaSistema c;
+    c.matrice = {m.MatriciDescrizioneTipo(r), m.MatriciNumeri(),
+                 m.MatriciTipoGiocata(r),     m.MatriciFisse(),
+                 m.MatriciGaranziaNumero(r),  m.MatriciGaranzia(r),
+                 m.MatriciEstratti(r),        m.MatriciNumeriCondizionati(r),
+                 m.MatriciCondizione(r)};
+    for (int n = 1; n <= 20; ++n) {
+        if (s.Pronostico(n) == 2)
+            c.fisse |= bitNumero(n);
+        if (s.Condizionati(n) != 0)
+            c.condizionati |= bitNumero(n);
     }
-    testo += QLatin1Char('\n');
-    if (volte > 0 && volte < int32_t(gAbbonamentoDescrizione.size()))
-        testo += gAbbonamentoDescrizione[std::size_t(volte)] + QLatin1Char('\n');
-    testo += QStringLiteral("GARANZIA %1 %2 con %3 numeri esatti\n")
-                 .arg(m.MatriciGaranziaNumero(r))
-                 .arg(NumeroInLettere(m.MatriciGaranzia(r)).toUpper())
-                 .arg(m.MatriciEstratti(r));
-    if (m.MatriciNumeriCondizionati(r) > 0) {
-        testo +=
-            QStringLiteral("CONDIZIONE: ") + m.MatriciCondizione(r) + QStringLiteral(" punti sui numeri:");
-        for (const QString &n : numeriDove([&s](int n) { return s.Condizionati(n) != 0; }))
-            testo += QLatin1Char(' ') + n;
-        testo += QLatin1Char('\n');
-    }
-    testo += QStringLiteral("%1 %2 da ")
-                 .arg(s.Quote())
-                 .arg(s.Quote() == 1 ? QStringLiteral("QUOTA") : QStringLiteral("QUOTE")) +
-             QLocale().toString(double(s.CostoQuota()), 'f', gValutaDecimali) + QLatin1Char(' ') + gValuta +
-             QLatin1Char('\n');
-    QStringList intestazione;
-    for (int i = 1; i <= 3; ++i)
-        intestazione.append(senzaBlanchiIniziali(gDatiPersonali[std::size_t(i)]));
-    return testo + intestazione.join(QLatin1Char('\n'));
+    c.volte = volte;
+    c.quote = s.Quote();
+    c.costoQuota = s.CostoQuota();
+    return ::testoCedola(c);
 }
 
 } // namespace TestiRidotto
