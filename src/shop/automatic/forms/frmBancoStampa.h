@@ -1,8 +1,7 @@
 #pragma once
 
-#include "shop/automatic/forms/MenuStampaBanco.h"
-
-class clsBancoTipo1;
+#include "shop/automatic/clsBancoTipo1.h"
+#include "shop/automatic/forms/MenuStampaBancoDi.h"
 
 // "Menu Stampa" of a generation of bank systems: each system owns one record per play of 10
 // or more numbers in the temporary file, and its own column file has the union of its plays
@@ -10,21 +9,9 @@ class clsBancoTipo1;
 //
 //     frmBancoStampa menu(owner);
 //     menu.RunMe(base, sistemi, generati, catalogo, griglia);
-class frmBancoStampa final : public MenuStampaBanco
+class frmBancoStampa final : public MenuStampaBancoDi<clsBancoTipo1>
 {
     Q_OBJECT
 public:
     explicit frmBancoStampa(QWidget *parent = nullptr);
-
-    void RunMe(clsBancoBase &cliBanco, clsBancoSistemi &cliSistemi, clsBancoGenerati &cliGenerati,
-               const clsBancoTipo1 &cliTipo, const QTableWidget &Griglia);
-
-protected:
-    void scriviSistema(const QString &percorso) override;
-    PianoColonne pianoColonne() const override;
-    void stampaSchedine(DialogoStampaSchedine &dialogo, UscitaSchedine &uscita, Avanzamento &avanzamento) override;
-    void apriCedole(frmAnteprima &anteprima) override;
-
-private:
-    const clsBancoTipo1 *m_tipo = nullptr;
 };
