@@ -10,12 +10,15 @@
 #include "print/preview/forms/frmAnteprima.h"
 #include "shop/automatic/FileBanco.h"
 #include "shop/automatic/clsBancoGenerati.h"
+#include "shop/automatic/forms/frmBanco.h"
 #include "shop/automatic/forms/frmBancoStampa.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLayout>
 #include <QTemporaryDir>
+
+#include <bit>
 
 namespace {
 
@@ -344,4 +347,76 @@ TEST_F(MenuBanco, ProspettoAndCedoleOpenTheirReportOnTheGeneration)
                                                                        << testi.join('|').toStdString();
     }
     EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
+}
+
+// As a new user: the bank window, two rows of systems, "Genera" pressed with the mouse, and the
+// menu on the generation: the columns in one file and the slips, one job of every system.
+TEST_F(FinestraBancoProva, GeneraHandsTheGenerationToTheMenuForColumnsAndSlips)
+{
+    schedinaPrimoAvvio();
+    gImpostazioniSK[1].Predefinito = true;
+    QTemporaryDir cartella;
+    const QString tutte = QDir(cartella.path()).filePath(QStringLiteral("Tutte.Cvc"));
+    UscitaRegistrata uscita;
+    frmBanco finestra;
+    finestra.setMenuStampa([&](clsBancoBase &base, clsBancoSistemi &sistemi, clsBancoGenerati &generati,
+                               const clsBancoTipo1 &catalogo, QTableWidget &griglia) {
+        frmBancoStampa menu(&finestra);
+        menu.impostaUscitaSchedine(&uscita);
+        menu.RunMe(base, sistemi, generati, catalogo, griglia);
+    });
+    AzioneModale modale([&](QDialog &d) {
+        impostaRiga(d, 2, "2");
+        impostaRiga(d, 4, "1");
+        AzioneModale menu(
+            [&](QDialog &m) {
+                p.prompter.rispondiFile(tutte);
+                clic(m, "cmdSalvaColonne1");
+                AzioneModale schedine([](QDialog &s) { clic(s, "cmdStampa"); }, &m, "frmStampaSchedine");
+                clic(m, "cmdSchedine");
+                QTest::keyClick(&m, Qt::Key_Escape);
+            },
+            &d, "frmBancoStampa");
+        QTest::mouseClick(pulsante(d, "cmdEsegui"), Qt::LeftButton);
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    finestra.RunMe(1, {});
+
+    const FileColonneLetto letto = leggiFileColonne(tutte);
+    ASSERT_TRUE(letto.letto());
+    ASSERT_EQ(letto.colonne.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(std::popcount(letto.colonne[i]), i < 2 ? 11 : 13) << i;
+    EXPECT_EQ(letto.coda.colonneSingole, 11 + 11 + 286);
+    EXPECT_EQ(uscita.aperture, 1);
+    EXPECT_TRUE(uscita.nomeLavoro.startsWith("Ban")) << uscita.nomeLavoro.toStdString();
+    const QString stampato = [&] {
+        QStringList righe;
+        for (const QStringList &pagina : uscita.testi)
+            righe += pagina;
+        return righe.join('|');
+    }();
+    for (const char *sistema : {"-SIS1-", "-SIS2-", "-SIS3-"})
+        EXPECT_TRUE(stampato.contains(QLatin1String(sistema))) << sistema << ": " << stampato.toStdString();
+    EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
+}
+
+// The bank window's own menu, with nothing lent to it.
+TEST_F(FinestraBancoProva, TheBankWindowOpensItsOwnPrintMenu)
+{
+    frmBanco finestra;
+    bool aperto = false;
+    AzioneModale modale([&](QDialog &d) {
+        impostaRiga(d, 1, "1");
+        AzioneModale menu(
+            [&](QDialog &m) {
+                aperto = m.windowTitle() == "Menu Stampa";
+                QTest::keyClick(&m, Qt::Key_Escape);
+            },
+            &d, "frmBancoStampa");
+        QTest::mouseClick(pulsante(d, "cmdEsegui"), Qt::LeftButton);
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    finestra.RunMe(1, {});
+    EXPECT_TRUE(aperto);
 }
