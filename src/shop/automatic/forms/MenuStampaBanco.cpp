@@ -19,7 +19,8 @@
 
 MenuStampaBanco::MenuStampaBanco(const QString &filtroSistema, const QString &estensioneSistema,
                                  QWidget *parent)
-    : QDialog(parent, flagsDialogo(true)), m_filtroSistema(filtroSistema), m_estensioneSistema(estensioneSistema)
+    : QDialog(parent, flagsDialogo(true)), m_filtroSistema(filtroSistema),
+      m_estensioneSistema(estensioneSistema)
 {
     setWindowTitle(QStringLiteral("Menu Stampa"));
     auto *comandi = new QVBoxLayout(this);
@@ -61,10 +62,14 @@ void MenuStampaBanco::StampaSchedine()
     stampaSchedine(dialogo, m_uscitaSchedine ? *m_uscitaSchedine : stampante, avanzamento);
 }
 
+QString MenuStampaBanco::scegliFile(const QString &filtro, const QString &estensione) const
+{
+    return scegliFileNegozio(m_banco->PercorsoSistema(), m_banco->NomeSistema(), filtro, estensione);
+}
+
 void MenuStampaBanco::SalvaSistema()
 {
-    const QString percorso =
-        scegliFileNegozio(m_banco->PercorsoSistema(), m_banco->NomeSistema(), m_filtroSistema, m_estensioneSistema);
+    const QString percorso = scegliFile(m_filtroSistema, m_estensioneSistema);
     if (percorso.isEmpty())
         return;
     m_banco->setPercorsoSistema(cartellaDaPercorso(percorso, m_banco->PercorsoSistema()));
@@ -74,8 +79,7 @@ void MenuStampaBanco::SalvaSistema()
 
 void MenuStampaBanco::SalvaColonne(int indice)
 {
-    const QString percorso = scegliFileNegozio(m_banco->PercorsoSistema(), m_banco->NomeSistema(), gFiltroColonne,
-                                               QStringLiteral(".Cvc"));
+    const QString percorso = scegliFile(gFiltroColonne, QStringLiteral(".Cvc"));
     if (percorso.isEmpty())
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -84,8 +88,8 @@ void MenuStampaBanco::SalvaColonne(int indice)
                                      : salvaColonneUnico(piano, m_generati->TempFile(), percorso);
     QGuiApplication::restoreOverrideCursor();
     if (!salvate)
-        Prompter::get().messaggio(QString::fromLatin1(testoErroreColonne), Prompter::SoloOk, Prompter::Critico,
-                                  QStringLiteral("ERRORE!"));
+        Prompter::get().messaggio(QString::fromLatin1(testoErroreColonne), Prompter::SoloOk,
+                                  Prompter::Critico, QStringLiteral("ERRORE!"));
 }
 
 void MenuStampaBanco::Prospetto()

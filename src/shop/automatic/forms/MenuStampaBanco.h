@@ -46,6 +46,8 @@ protected:
     virtual void apriCedole(frmAnteprima &anteprima) = 0;
 
 private:
+    // The save dialog on the system's folder and name.
+    QString scegliFile(const QString &filtro, const QString &estensione) const;
     void StampaSchedine();
     void SalvaSistema();
     // 0: one file per system, 1: one file for all.

@@ -19,8 +19,8 @@ public:
         const char *estensione;
         bool (*salva)(const QString &, bool, const clsBancoBase &, const clsBancoSistemi &, const Catalogo &);
         PianoColonne (*colonne)(const clsBancoBase &, const clsBancoGenerati &, const Catalogo &);
-        void (*schedine)(const clsBancoBase &, const clsBancoSistemi &, const clsBancoGenerati &, const Catalogo &,
-                         DialogoStampaSchedine &, UscitaSchedine &, Avanzamento &);
+        void (*schedine)(const clsBancoBase &, const clsBancoSistemi &, const clsBancoGenerati &,
+                         const Catalogo &, DialogoStampaSchedine &, UscitaSchedine &, Avanzamento &);
         void (frmAnteprima::*cedole)(clsBancoBase &, clsBancoSistemi &, clsBancoGenerati &, const Catalogo &);
     };
 
@@ -44,7 +44,8 @@ protected:
         m_strumento.salva(percorso, false, banco(), sistemi(), *m_tipo);
     }
     PianoColonne pianoColonne() const override { return m_strumento.colonne(banco(), generati(), *m_tipo); }
-    void stampaSchedine(DialogoStampaSchedine &dialogo, UscitaSchedine &uscita, Avanzamento &avanzamento) override
+    void stampaSchedine(DialogoStampaSchedine &dialogo, UscitaSchedine &uscita,
+                        Avanzamento &avanzamento) override
     {
         m_strumento.schedine(banco(), sistemi(), generati(), *m_tipo, dialogo, uscita, avanzamento);
     }

@@ -7,7 +7,7 @@
 
 frmBancoStampa::frmBancoStampa(QWidget *parent)
     : MenuStampaBancoDi({gFiltroBanco, ".Cvb", &SalvaSistemaBanco, &pianoColonneBanco, &StampaSchedineBanco,
-                         &frmAnteprima::RunMeProspettoBancoCedole<clsBancoBase, clsBancoSistemi, clsBancoGenerati,
-                                                                  const clsBancoTipo1>},
+                         &frmAnteprima::RunMeProspettoBancoCedole<clsBancoBase, clsBancoSistemi,
+                                                                  clsBancoGenerati, const clsBancoTipo1>},
                         parent)
 {}

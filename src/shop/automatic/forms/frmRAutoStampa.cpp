@@ -8,7 +8,7 @@
 frmRAutoStampa::frmRAutoStampa(QWidget *parent)
     : MenuStampaBancoDi({gFiltroRidottiAutomatici, ".Cva", &SalvaSistemaRAuto, &pianoColonneRAuto,
                          &StampaSchedineRAuto,
-                         &frmAnteprima::RunMeProspettoRAutoCedole<clsBancoBase, clsBancoSistemi, clsBancoGenerati,
-                                                                  const clsBancoTipo2>},
+                         &frmAnteprima::RunMeProspettoRAutoCedole<clsBancoBase, clsBancoSistemi,
+                                                                  clsBancoGenerati, const clsBancoTipo2>},
                         parent)
 {}

@@ -146,7 +146,8 @@ TEST_F(MenuBanco, ColumnsSaveOneFilePerSystemOrOneForAllAndReplaceWithoutAsking)
     for (const auto &domanda : p.prompter.domande()) {
         EXPECT_EQ(domanda.tipo, PrompterScriptato::Domanda::SalvaFile);
         EXPECT_EQ(domanda.testo, qui("Bar"));
-        EXPECT_TRUE(domanda.filtro.startsWith("File colonne Corvalindo (*.Cvc")) << domanda.filtro.toStdString();
+        EXPECT_TRUE(domanda.filtro.startsWith("File colonne Corvalindo (*.Cvc"))
+            << domanda.filtro.toStdString();
     }
     EXPECT_EQ(colonneScritte(), QStringList({"Bar_1.Cvc", "Bar_2.Cvc", "Bar_3.Cvc", "Tutti.Cvc"}));
 
@@ -191,7 +192,9 @@ TEST_F(MenuBanco, AColumnSaveThatCannotBeWrittenIsToldAndLeavesNoPartialFile)
         QStringList restano;
     } casi[] = {
         {"a missing folder", "cmdSalvaColonne1", qui("manca/Tutti.Cvc"), {}},
-        {"a folder in the way of the second system, the first kept", "cmdSalvaColonne0", qui("Bar.Cvc"),
+        {"a folder in the way of the second system, the first kept",
+         "cmdSalvaColonne0",
+         qui("Bar.Cvc"),
          {"Bar_1.Cvc"}},
         {"a read-only folder", "cmdSalvaColonne0", qui("solaLettura/Bar.Cvc"), {}},
     };
@@ -222,8 +225,8 @@ TEST_F(MenuBanco, AColumnSaveThatCannotBeWrittenIsToldAndLeavesNoPartialFile)
     });
     EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{"Impossibile salvare le colonne!"});
     EXPECT_TRUE(colonneScritte().isEmpty());
-    QFile::setPermissions(qui("solaLettura"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner);
+    QFile::setPermissions(qui("solaLettura"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // The system file takes the chosen name and folder, which the later dialogs propose; replacing
@@ -238,6 +241,7 @@ TEST_F(MenuBanco, SalvaSistemaTakesNameAndFolderAndAsksBeforeReplacing)
         clic(d, "cmdSalvaColonne1"); // cancelled too: the script has no answer left
         EXPECT_EQ(banco.NomeSistema(), "Bar");
         EXPECT_EQ(banco.PercorsoSistema(), cartella.path());
+        EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files).isEmpty());
 
         salva(d, "cmdSalvaSistema", qui("Altrove/Nuovo"));
         EXPECT_EQ(banco.NomeSistema(), "Nuovo");
@@ -251,7 +255,8 @@ TEST_F(MenuBanco, SalvaSistemaTakesNameAndFolderAndAsksBeforeReplacing)
     const auto &domande = p.prompter.domande();
     ASSERT_EQ(domande.size(), 5);
     EXPECT_EQ(domande[0].testo, qui("Bar"));
-    EXPECT_TRUE(domande[0].filtro.startsWith("File banco Corvalindo (*.Cvb")) << domande[0].filtro.toStdString();
+    EXPECT_TRUE(domande[0].filtro.startsWith("File banco Corvalindo (*.Cvb"))
+        << domande[0].filtro.toStdString();
     EXPECT_EQ(domande[3].testo, qui("Altrove/Nuovo")) << "the dialog proposes the new name and folder";
     EXPECT_EQ(domande[4].testo, "Sostituire il file <" + nuovo + "> ?");
     EXPECT_EQ(colonneScritte(), QStringList()) << "a cancelled save writes nothing";
@@ -343,8 +348,8 @@ TEST_F(MenuBanco, ProspettoAndCedoleOpenTheirReportOnTheGeneration)
         });
         anteprima.reset();
         EXPECT_TRUE(titolo.contains("Bar")) << c.pulsante << ": " << titolo.toStdString();
-        EXPECT_TRUE(testi.join('|').contains(QLatin1String(c.atteso))) << c.pulsante << ": "
-                                                                       << testi.join('|').toStdString();
+        EXPECT_TRUE(testi.join('|').contains(QLatin1String(c.atteso)))
+            << c.pulsante << ": " << testi.join('|').toStdString();
     }
     EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
 }

@@ -127,7 +127,9 @@ TEST_F(RAuto, GeneraOpensTheProgramsPrintMenuWhichSavesAndPrintsTheGeneration)
     gImpostazioniSK[1].Predefinito = true;
     gImpostazioniSK[1].Device = VPStampantePdf();
     QTemporaryDir sistemi;
-    const auto qui = [&](const char *nome) { return QDir(sistemi.path()).filePath(QString::fromLatin1(nome)); };
+    const auto qui = [&](const char *nome) {
+        return QDir(sistemi.path()).filePath(QString::fromLatin1(nome));
+    };
     frmRAuto finestra;
     esegui(finestra, [&](QDialog &d) {
         EXPECT_FALSE(pulsante(d, "cmdEsegui")->isEnabled());
@@ -162,7 +164,8 @@ TEST_F(RAuto, GeneraOpensTheProgramsPrintMenuWhichSavesAndPrintsTheGeneration)
     std::vector<Colonna> tutte;
     const std::size_t colonne[] = {4, 4, 3};
     for (int k = 1; k <= 3; ++k) {
-        const FileColonneLetto letto = leggiFileColonne(QDir(sistemi.path()).filePath(QStringLiteral("Auto_%1.Cvc").arg(k)));
+        const FileColonneLetto letto =
+            leggiFileColonne(QDir(sistemi.path()).filePath(QStringLiteral("Auto_%1.Cvc").arg(k)));
         ASSERT_TRUE(letto.letto()) << k;
         EXPECT_EQ(letto.colonne.size(), colonne[k - 1]) << k;
         EXPECT_EQ(letto.coda.colonneSingole, int32_t(colonne[k - 1])) << k;
