@@ -15,18 +15,14 @@ bool disegnaPezziSchedine(LavoroSchedine &lavoro, const std::vector<PezzoSchedin
         const MatriceSchedina matrice = SKMatriceColonna(pezzo.colonne, 0, segni.tipoSchedina, segni.volte,
                                                          segni.vinciCon, segni.numerone);
         switch (pezzo.tipo) {
-        case PezzoSchedine::Tipo::Schedina:
-            lavoro.SKStampaSchedina(matrice, pezzo.descrizione);
-            break;
+        case PezzoSchedine::Tipo::Schedina: lavoro.SKStampaSchedina(matrice, pezzo.descrizione); break;
         case PezzoSchedine::Tipo::SchedinaBanco:
             lavoro.SKStampaSchedinaBanco(matrice, pezzo.descrizione, pezzo.prezzo);
             break;
         case PezzoSchedine::Tipo::Cedola:
             lavoro.SKStampaCedola(matrice, pezzo.descrizione, pezzo.prezzo, pezzo.testo);
             break;
-        case PezzoSchedine::Tipo::Testo:
-            lavoro.SKStampaTesto(pezzo.testo);
-            break;
+        case PezzoSchedine::Tipo::Testo: lavoro.SKStampaTesto(pezzo.testo); break;
         }
         avanzamento.progresso(++fatto, totale);
         avanzamento.pompa();
@@ -43,6 +39,8 @@ void stampaPianoSchedine(UscitaSchedine &uscita, const PianoSchedine &piano, con
         segnalaErroreSchedine();
         return;
     }
+    if (piano.pezzi.empty())
+        return; // nothing chosen: no blank sheet
     eseguiLavoroSchedine(uscita, gImpostazioneSKAttiva, nomeLavoro, [&](LavoroSchedine &lavoro) {
         return disegnaPezziSchedine(lavoro, piano.pezzi, segni, avanzamento);
     });

@@ -132,6 +132,7 @@ public:
                int32_t TipoShow) override
     {
         ++chiamate;
+        stileRicevuto = StileBanco;
         numeroSchedina = NumeroSchedina;
         tipoShow = TipoShow;
         recordRicevuto = gImpostazioneSKAttiva;
@@ -152,6 +153,7 @@ public:
     std::function<void(ImpostazioniVPSK &)> modifica;
 
     int chiamate = 0;
+    int32_t stileRicevuto = -1;
     int32_t numeroSchedina = 0;
     int32_t tipoShow = -1;
     ImpostazioniVPSK recordRicevuto;

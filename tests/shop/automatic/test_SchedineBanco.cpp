@@ -178,9 +178,88 @@ TEST_F(SchedineBanco, AutomaticSlipsArePricedByTheirFirstColumn)
     scrivi(generazione.TempFile(), recordDi({colonnaDa(1, 12)}));
     banco.setGiocataImporto(2);
     sistemi.setQuote(1, 0);
-    const PianoSchedine piano = pianificaSchedineRAuto(
-        banco, sistemi, generazione, [](int32_t) { return RigaRAuto{1, {}}; }, {});
+    const PianoSchedine piano = pianificaSchedineRAuto(banco, sistemi, generazione,
+                                                       [](int32_t) {
+                                                           return RigaRAuto{1, {}};
+                                                       },
+                                                       {});
     ASSERT_EQ(piano.pezzi.size(), 1u);
     EXPECT_DOUBLE_EQ(piano.pezzi[0].prezzo, 66.0);
     EXPECT_EQ(piano.pezzi[0].descrizione, "Ombracolino-66,00-SIS1-1di1-Bianchi");
+}
+
+// Coupons follow each listed system's slips: one a share, or the copies asked for without any
+// slip, and the display copy when the shop displays one; all mark the system's own numbers.
+TEST_F(SchedineBanco, AutomaticCouponsFollowTheSharesOrTheCopiesAsked)
+{
+    struct Caso
+    {
+        const char *nome;
+        int32_t quote, operazione;
+        std::set<int32_t> elenco;
+        int32_t esposizione;
+        std::vector<Tipo> pezziDelSecondo; // what system 2 prints
+    };
+    const Caso casi[] = {
+        {"no share", 0, 0, {}, 0, {Tipo::Schedina, Tipo::Schedina}},
+        {"one share", 1, 0, {}, 0, {Tipo::Schedina, Tipo::Schedina, Tipo::Cedola, Tipo::Cedola}},
+        {"one share, no display", 1, 0, {}, 1, {Tipo::Schedina, Tipo::Schedina, Tipo::Cedola}},
+        {"three shares",
+         3,
+         -1,
+         {2},
+         1,
+         {Tipo::Schedina, Tipo::Schedina, Tipo::Cedola, Tipo::Cedola, Tipo::Cedola}},
+        {"copies only", 0, 2, {2}, 0, {Tipo::Cedola, Tipo::Cedola, Tipo::Cedola}},
+        {"not listed", 3, 2, {1}, 0, {}},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        generazione.Init(2);
+        generazione.setRigaSistema(1, 2);
+        generazione.setRigaSistema(2, 4);
+        const Colonna numeri = colonnaDa(5, 12);
+        generazione.setPronostico(2, 1, int16_t(primaParola(numeri)));
+        generazione.setPronostico(2, 2, int16_t(secondaParola(numeri)));
+        std::vector<Colonna> colonne;
+        for (int i = 0; i < 7; ++i)
+            colonne.push_back(colonnaDa(i + 1, 10));
+        scrivi(generazione.TempFile(), recordDi(colonne));
+        sistemi.setQuote(2, 0);
+        sistemi.setQuote(4, caso.quote);
+        gCedolaEsposizione = caso.esposizione;
+        RichiestaSchedine richiesta;
+        richiesta.operazione = caso.operazione;
+        richiesta.nellElenco = elenco(caso.elenco);
+        richiesta.colonnePerSchedina = 3;
+        MatriceCedola matrice;
+        matrice.tipo = QStringLiteral("Ridotto");
+        matrice.numeri = 12;
+        const auto righe = [&matrice](int32_t r) { return RigaRAuto{r == 2 ? 3 : 4, matrice}; };
+
+        const PianoSchedine piano = pianificaSchedineRAuto(banco, sistemi, generazione, righe, richiesta);
+        ASSERT_TRUE(piano.letto);
+        std::vector<Tipo> tipi;
+        for (const PezzoSchedine &p : piano.pezzi)
+            if (p.descrizione.contains(QLatin1String("SIS2")) || p.descrizione.endsWith(QLatin1String(" 2")))
+                tipi.push_back(p.tipo);
+        EXPECT_EQ(tipi, caso.pezziDelSecondo);
+        std::vector<PezzoSchedine> cedole;
+        for (const PezzoSchedine &p : piano.pezzi)
+            if (p.tipo == Tipo::Cedola && p.descrizione == QLatin1String("SISTEMA N. 2"))
+                cedole.push_back(p);
+        for (size_t i = 0; i < cedole.size(); ++i) {
+            EXPECT_EQ(cedole[i].colonne, std::vector<Colonna>{numeri});
+            EXPECT_DOUBLE_EQ(cedole[i].prezzo, 2.5);
+            const bool copiaEsposta = caso.esposizione == 0 && i + 1 == cedole.size();
+            EXPECT_EQ(cedole[i].testo.endsWith(QLatin1String("\nC O P I A  D A  E S P O R R E")),
+                      copiaEsposta);
+            EXPECT_TRUE(cedole[i].testo.startsWith(QLatin1String("Ridotto di 12 numeri in ")));
+        }
+        for (const PezzoSchedine &p : piano.pezzi) {
+            if (p.descrizione.contains(QLatin1String("SIS2-1di"))) { // system 1's records passed over
+                EXPECT_EQ(p.colonne.front(), colonne[3]);
+            }
+        }
+    }
 }
