@@ -22,15 +22,6 @@
 
 namespace {
 
-// `quanti` consecutive numbers from `primo`, wrapping past 20.
-Colonna colonnaDa(int primo, int quanti)
-{
-    Colonna c = 0;
-    for (int i = 0; i < quanti; ++i)
-        c |= bitNumero((primo + i - 1) % 20 + 1);
-    return c;
-}
-
 // Three bank systems of one play each, of catalogue rows 1, 5 and 3 (10, 14 and 12 numbers),
 // sold in 1, 3 and 1 shares, for a double play with a subscription and a Numerone.
 class MenuBanco : public FinestraBancoProva
@@ -68,7 +59,14 @@ protected:
     }
 
     static int32_t riga(int32_t k) { return k == 1 ? 1 : k == 2 ? 5 : 3; }
-    static Colonna gioco(int32_t k) { return colonnaDa(3 * k, 9 + riga(k)); }
+    // The play of system k: its row's count of consecutive numbers from 3k, wrapping past 20.
+    static Colonna gioco(int32_t k)
+    {
+        Colonna c = 0;
+        for (int i = 0; i < 9 + riga(k); ++i)
+            c |= bitNumero((3 * k + i - 1) % 20 + 1);
+        return c;
+    }
 
     // Opens the menu on the documents, slip jobs recorded, and acts on it.
     void apri(const std::function<void(QDialog &)> &azione)
