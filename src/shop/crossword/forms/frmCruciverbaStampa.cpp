@@ -19,7 +19,7 @@
 #include "shop/crossword/StampaSchedineCruciverba.h"
 #include "shop/crossword/clsCruciverba.h"
 #include "shop/matrices/EsportazioneColonne.h"
-#include "shop/matrices/PercorsoSalvataggio.h"
+#include "shop/matrices/FileNegozio.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -107,9 +107,8 @@ void frmCruciverbaStampa::RunMe(clsCruciverba &cruciverba)
 
 void frmCruciverbaStampa::SalvaSistema()
 {
-    const QString percorso =
-        chiediPercorsoSalvataggio(m_cruciverba->PercorsoSistema(), m_cruciverba->NomeSistema(),
-                                  gFiltroCruciverba, QStringLiteral(".Cvu"));
+    const QString percorso = scegliFileNegozio(m_cruciverba->PercorsoSistema(), m_cruciverba->NomeSistema(),
+                                               gFiltroCruciverba, QStringLiteral(".Cvu"));
     if (percorso.isEmpty())
         return;
     try {
@@ -123,8 +122,8 @@ void frmCruciverbaStampa::SalvaSistema()
 
 void frmCruciverbaStampa::SalvaColonne(bool unico)
 {
-    const QString percorso = chiediPercorsoSalvataggio(
-        m_cruciverba->PercorsoSistema(), m_cruciverba->NomeSistema(), gFiltroColonne, QStringLiteral(".Cvc"));
+    const QString percorso = scegliFileNegozio(m_cruciverba->PercorsoSistema(), m_cruciverba->NomeSistema(),
+                                               gFiltroColonne, QStringLiteral(".Cvc"));
     if (percorso.isEmpty())
         return;
     bool salvate = false;
