@@ -212,6 +212,104 @@ TEST(VPDocumento, RulesAboveARowAndAfterACellAreDrawnWhereAsked)
                            QStringLiteral("linea 3440,1740 -> 3440,2040 15 #000000")}));
 }
 
+// A table stands at the left margin unless it is indented or centred between the margins; its
+// cells, lines and fills move with it, and what follows starts at the left margin again.
+TEST(VPDocumento, ATableStandsAtTheLeftMarginIndentedOrCentred)
+{
+    struct Impostazione
+    {
+        int codice;
+        QVariant valore;
+    };
+    struct Caso
+    {
+        const char *nome;
+        std::vector<Impostazione> impostazioni;
+        double larghezzaColonna; // 0 = an equal share of the printable width
+        double sinistra;         // where the table's frame begins
+    };
+    // Paper 11900 twips wide, margins 1000 and 2000: 8900 twips between them.
+    const Caso casi[] = {
+        {"at the margin", {}, 1000, 1000},
+        {"indented", {{VP::RientroTabella, 600}}, 1000, 1600},
+        {"indented with a unit", {{VP::RientroTabella, QStringLiteral("1cm")}}, 1000, 1000 + 1440 / 2.54},
+        {"centred", {{VP::TabellaCentrata, true}}, 1000, 3950},
+        {"centred in place of the indent", {{VP::RientroTabella, 600}, {VP::TabellaCentrata, 1}}, 1000, 3950},
+        {"centred, then not", {{VP::TabellaCentrata, true}, {VP::TabellaCentrata, false}}, 1000, 1000},
+        {"centred but wider than the margins", {{VP::TabellaCentrata, true}}, 4000, 1000},
+        {"centred across the margins", {{VP::TabellaCentrata, true}}, 0, 1000},
+    };
+    for (const Caso &k : casi) {
+        VPDocumento d;
+        ASSERT_DOUBLE_EQ(d.PageWidth(), 11900);
+        d.setMarginLeft(1000);
+        d.setMarginRight(2000);
+        d.StartDoc();
+        d.setCurrentY(2000);
+        d.setCurrentX(5000);
+        d.StartTable();
+        d.setTableCell(VP::Colonne, 3);
+        d.setTableCell(VP::Righe, 1);
+        if (k.larghezzaColonna > 0)
+            d.setTableCell(VP::LarghezzaColonna, k.larghezzaColonna);
+        d.setTableCell(VP::AltezzaRiga, 300);
+        d.setTableCell(VP::Testo, VP::cella(1, 1), QStringLiteral("a"));
+        d.setTableCell(VP::ColoreSfondo, VP::cella(1, 3), 0x0000FF);
+        for (const Impostazione &i : k.impostazioni)
+            EXPECT_TRUE(d.setTableCell(i.codice, i.valore)) << k.nome;
+        EXPECT_NEAR(d.TableCell(VP::RientroTabella).toDouble(), k.sinistra - 1000, 0.01) << k.nome;
+        d.EndTable();
+        EXPECT_DOUBLE_EQ(d.CurrentX(), 1000) << k.nome;
+        d.Text(QStringLiteral("dopo"));
+        d.EndDoc();
+
+        const double colonna = k.larghezzaColonna > 0 ? k.larghezzaColonna : 8900.0 / 3;
+        const double destra = k.sinistra + 3 * colonna;
+        std::vector<double> verticali;
+        const VPElemento *testo = nullptr, *sfondo = nullptr, *dopo = nullptr;
+        for (const VPElemento &e : d.pagine()[0].elementi) {
+            if (e.tipo == VPElemento::Linea && e.w == 0)
+                verticali.push_back(e.x);
+            if (e.tipo == VPElemento::Linea && e.h == 0) {
+                EXPECT_NEAR(e.x, k.sinistra, 0.01) << k.nome;
+                EXPECT_NEAR(e.x + e.w, destra, 0.01) << k.nome;
+            }
+            if (e.tipo == VPElemento::Rettangolo)
+                sfondo = &e;
+            if (e.tipo == VPElemento::Testo)
+                (e.testo == u"a" ? testo : dopo) = &e;
+        }
+        ASSERT_EQ(verticali.size(), 4u) << k.nome;
+        for (size_t c = 0; c < 4; ++c)
+            EXPECT_NEAR(verticali[c], k.sinistra + double(c) * colonna, 0.01) << k.nome << " line " << c;
+        ASSERT_TRUE(testo && sfondo && dopo) << k.nome;
+        EXPECT_NEAR(testo->x, k.sinistra + VPTabella::MargineOrizzontale, 0.01) << k.nome;
+        EXPECT_NEAR(sfondo->x, k.sinistra + 2 * colonna, 0.01) << k.nome;
+        EXPECT_DOUBLE_EQ(dopo->x, 1000) << k.nome;
+    }
+}
+
+TEST(VPDocumento, ATableIndentThatIsNotAMeasureOrNegativeIsRefused)
+{
+    VPDocumento d;
+    d.StartDoc();
+    d.StartTable();
+    d.setTableCell(VP::Colonne, 1);
+    d.setTableCell(VP::Righe, 1);
+    EXPECT_TRUE(d.setTableCell(VP::RientroTabella, 300));
+    for (const QVariant &v :
+         {QVariant(-1), QVariant(QStringLiteral("-2cm")), QVariant(QStringLiteral("molto"))})
+        EXPECT_FALSE(d.setTableCell(VP::RientroTabella, v)) << v.toString().toStdString();
+    EXPECT_DOUBLE_EQ(d.TableCell(VP::RientroTabella).toDouble(), 300);
+    d.EndTable();
+    // The next table starts at the margin again.
+    d.StartTable();
+    EXPECT_DOUBLE_EQ(d.TableCell(VP::RientroTabella).toDouble(), 0);
+    EXPECT_FALSE(d.TableCell(VP::TabellaCentrata).toBool());
+    d.EndTable();
+    d.EndDoc();
+}
+
 TEST(VPDocumento, TablesBreakBetweenRowsAndKeepSpannedRowsTogether)
 {
     VPDocumento d;
@@ -350,6 +448,30 @@ TEST(VPDocumento, PagesAreDrawnOnAnImage)
     EXPECT_EQ(QColor(img.pixel(250, 250)), QColor(Qt::red));
     EXPECT_EQ(QColor(img.pixel(30, 30)), QColor(Qt::white));
     EXPECT_TRUE(disegno.immagine(2, 72).pixel(1, 1) == QColor(Qt::white).rgb()); // no such page: blank
+}
+
+// A centred table is drawn where it was recorded, as the printer and the PDF draw it.
+TEST(VPDocumento, ACentredTableIsDrawnWhereItWasRecorded)
+{
+    VPDocumento d;
+    d.setTableBorder(VP::BordoNessuno);
+    d.StartDoc();
+    d.setCurrentY(2000);
+    d.StartTable();
+    d.setTableCell(VP::Colonne, 1);
+    d.setTableCell(VP::Righe, 1);
+    d.setTableCell(VP::LarghezzaColonna, 1400);
+    d.setTableCell(VP::AltezzaRiga, 1400);
+    d.setTableCell(VP::ColoreSfondo, 0x0000FF);
+    d.setTableCell(VP::TabellaCentrata, true);
+    d.EndTable();
+    d.EndDoc();
+    const QImage img = VPDisegno(d).immagine(1, 72); // 20 twips a pixel
+    const int centro = int(d.PageWidth() / 40);
+    EXPECT_EQ(QColor(img.pixel(centro, 135)), QColor(Qt::red));
+    EXPECT_EQ(QColor(img.pixel(centro - 45, 135)), QColor(Qt::white));
+    EXPECT_EQ(QColor(img.pixel(centro + 45, 135)), QColor(Qt::white));
+    EXPECT_EQ(QColor(img.pixel(75, 135)), QColor(Qt::white)); // the left margin stays empty
 }
 
 TEST(VPDocumento, SlipPrintingTurnsTextAndMovesThePageOrigin)

@@ -28,6 +28,10 @@ enum Cella {
     Immagine = 29,             // a picture: a resource path or a QImage
     AllineamentoImmagine = 30, // alignment code of the picture in its cell
     SpanRighe = 41,            // the cell spans this many rows
+    RientroTabella = 50,       // whole table: its left edge this far right of the left margin, in
+                               // twips or a text with a unit; 0 = at the margin
+    TabellaCentrata = 51,      // whole table: 1 = centred between the margins, in place of the
+                               // indent; a table wider than them stays at the left margin
 };
 
 // The nine alignment codes, numbered row by row: horizontal = code % 3, vertical = code / 3.

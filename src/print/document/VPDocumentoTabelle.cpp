@@ -71,7 +71,7 @@ void VPDocumento::posaTabella(const VPTabella &t)
     if (righe == 0 || colonne == 0)
         return;
     pagina();
-    std::vector<double> xs(size_t(colonne) + 1, m_marginLeft);
+    std::vector<double> xs(size_t(colonne) + 1, m_marginLeft + t.rientro());
     for (int c = 0; c < colonne; ++c)
         xs[size_t(c) + 1] = xs[size_t(c)] + t.larghezzaColonna(c);
     std::vector<double> ys(static_cast<size_t>(righe));

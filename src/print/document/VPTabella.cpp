@@ -107,6 +107,15 @@ bool VPTabella::imposta(int impostazione, const VPCelle &celle, const QVariant &
     switch (impostazione) {
     case VP::Righe: ridimensiona(valore.toInt(), m_colonne); return true;
     case VP::Colonne: ridimensiona(m_righe, valore.toInt()); return true;
+    case VP::RientroTabella: {
+        bool ok = true;
+        const double rientro = twipsDaMisura(valore, &ok);
+        if (!ok || rientro < 0)
+            return false;
+        m_rientro = rientro;
+        return true;
+    }
+    case VP::TabellaCentrata: m_centrata = comeBooleano(valore); return true;
     default: break;
     }
     int r1, c1, r2, c2;
@@ -182,6 +191,8 @@ QVariant VPTabella::valore(int impostazione, int riga, int colonna) const
     switch (impostazione) {
     case VP::Righe: return m_righe;
     case VP::Colonne: return m_colonne;
+    case VP::RientroTabella: return rientro();
+    case VP::TabellaCentrata: return m_centrata;
     default: break;
     }
     const int r = std::clamp(riga > 0 ? riga - 1 : 0, 0, std::max(0, m_righe - 1));
@@ -216,6 +227,21 @@ double VPTabella::larghezzaColonna(int c) const
 {
     const double w = m_larghezze[size_t(c)];
     return w > 0 ? w : m_larghezzaStampabile / std::max(1, m_colonne);
+}
+
+double VPTabella::larghezza() const
+{
+    double w = 0;
+    for (int c = 0; c < m_colonne; ++c)
+        w += larghezzaColonna(c);
+    return w;
+}
+
+double VPTabella::rientro() const
+{
+    if (!m_centrata)
+        return m_rientro;
+    return std::max(0.0, (m_larghezzaStampabile - larghezza()) / 2);
 }
 
 double VPTabella::larghezzaCella(int r, int c) const

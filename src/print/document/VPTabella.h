@@ -77,6 +77,9 @@ public:
     int bordo() const { return m_bordo; }
     double larghezzaColonna(int c) const; // c from 0
     double altezzaRiga(int r) const;      // r from 0, automatic when not set
+    double larghezza() const;
+    // How far right of the left margin the table stands: the indent, or the centring.
+    double rientro() const;
     bool regolaSopra(int r) const { return m_regolaSopra[size_t(r)]; }
     const Cella &cella(int r, int c) const { return m_celle[indice(r, c)]; }
     // The cell whose span covers (r, c), itself when not covered.
@@ -109,6 +112,8 @@ private:
     std::vector<double> m_larghezze; // 0 = an equal share of the printable width
     std::vector<double> m_altezze;   // 0 = automatic
     std::vector<bool> m_regolaSopra;
+    double m_rientro = 0;
+    bool m_centrata = false;
 
     mutable bool m_calcolata = false;
     mutable std::vector<double> m_altezzeCalcolate;

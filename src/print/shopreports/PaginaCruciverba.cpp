@@ -92,6 +92,9 @@ void PaginaCruciverba::griglia(float lato, int dimensione, long sfondoDiagonali)
     const int32_t no = m_c.NumeriOrizzontale();
     const int32_t nv = m_c.NumeriVerticale();
     apriTabella(nv, no, lato);
+    // A grid narrower than the page stands where the text alignment puts it: centred in the
+    // report, at the left margin on the coupon.
+    m_vp.setTableCell(VP::TabellaCentrata, m_vp.TextAlign() % 3 == 1);
     m_vp.setTableCell(VP::AltezzaRiga, double(lato));
     m_vp.setTableCell(VP::Allineamento, VP::CentroBasso);
     m_vp.setTableCell(VP::Grassetto, false);

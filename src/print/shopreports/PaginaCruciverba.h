@@ -38,8 +38,8 @@ public:
     // for the rest of the run; size 1 when none fits. The document's font is left as found.
     int dimensioneNumeri(double spazio);
 
-    // The grid of numbers, square cells of that side, the diagonals marked with that fill; it
-    // gets no keep-whole check.
+    // The grid of numbers, square cells of that side, the diagonals marked with that fill,
+    // centred when the text alignment is; it gets no keep-whole check.
     void griglia(float lato, int dimensione, long sfondoDiagonali);
     // The figure's rows of boxes from y0 around the middle of the page, outlined in the text
     // colour and filled with that colour, the numbers in bold at the largest size that fits; a

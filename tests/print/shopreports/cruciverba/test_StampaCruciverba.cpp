@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +149,63 @@ TEST(StampaCruciverba, CouponsOnePerShare)
             EXPECT_TRUE(ultima.contains(QStringLiteral("Il gioco è vietato ai minori - ")))
                 << ultima.toStdString();
         }
+    }
+}
+
+// The report's grid stands centred between the margins, the coupon's at the left margin; every
+// other table, and the figure, keeps the width between the margins.
+TEST(StampaCruciverba, GridStandsCentredInTheReportAndAtTheMarginOnTheCoupon)
+{
+    auto griglia = [](int32_t colonne, int32_t righe, int32_t umore) {
+        CruciverbaProva c = CruciverbaProva::griglia(colonne, righe);
+        c.diagonali = 1;
+        c.umore = umore;
+        return c;
+    };
+    const struct
+    {
+        const char *nome;
+        Costruttore costruttore;
+        CruciverbaProva c;
+        double rientro;   // the grid's left edge from the left margin
+        double larghezza; // the grid's width; 0 = only narrower than the page
+    } casi[] = {
+        // 9020 twips between the margins; cells of (9020 - 800 or 2000) / the larger grid size.
+        {"10 x 10", StampaProspettoCruciverba, griglia(10, 10, 0), 400, 8220},
+        {"20 x 20 with a picture", StampaProspettoCruciverba, griglia(20, 20, 2), 1000, 7020},
+        {"20 columns, 10 rows", StampaProspettoCruciverba, griglia(20, 10, 0), 400, 8220},
+        {"10 columns, 20 rows", StampaProspettoCruciverba, griglia(10, 20, 0), 2455, 4110},
+        {"13 columns, 17 rows with a picture", StampaProspettoCruciverba, griglia(13, 17, 1), 1825.88,
+         13 * 7020.0 / 17},
+        {"coupon", StampaCedoleCruciverba, griglia(10, 10, 0), 0, 0},
+        {"coupon 20 columns, 10 rows", StampaCedoleCruciverba, griglia(20, 10, 0), 0, 0},
+        {"euro figure", StampaProspettoFigura, figuraCompleta(2), -1, 0},
+    };
+    for (const auto &k : casi) {
+        AnteprimaProva p;
+        VPDocumento &vp = p.a.vp;
+        k.costruttore(p.a, k.c);
+        vp.EndDoc();
+        const double sinistra = vp.MarginLeft(), w = vp.PageWidth() - sinistra - vp.MarginRight();
+        ASSERT_DOUBLE_EQ(w, 9020);
+        int lineeGriglia = 0;
+        for (const VPPagina &pagina : vp.pagine())
+            for (const VPElemento &e : pagina.elementi) {
+                if (e.tipo != VPElemento::Linea || e.h != 0)
+                    continue;
+                if (std::abs(e.x - sinistra) < 0.5 && std::abs(e.w - w) < 0.5)
+                    continue; // a table or rule across the page
+                ++lineeGriglia;
+                EXPECT_NEAR(e.x - sinistra, k.rientro, 0.5) << k.nome;
+                if (k.larghezza > 0)
+                    EXPECT_NEAR(e.w, k.larghezza, 0.5) << k.nome;
+                else
+                    EXPECT_LT(e.w, w - 1000) << k.nome;
+            }
+        if (k.rientro < 0)
+            EXPECT_EQ(lineeGriglia, 0) << k.nome;
+        else
+            EXPECT_GE(lineeGriglia, k.c.NumeriVerticale() + 1) << k.nome;
     }
 }
 
