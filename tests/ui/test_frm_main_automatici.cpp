@@ -12,8 +12,11 @@
 #include "ui/main/frmMain.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,13 +80,48 @@ TEST_F(MainAutomatici, RicevitoriaOpensBothToolsFromMenuRibbonRecentFilesAndComm
               "Ridotti Automatici: 20 Numeri analisi");
     EXPECT_EQ(allApertura([&] { r.esegui("mnuRicevotoriaBanco"); }),
               "Sistemi da banco: 20 Numeri analisi tipo 1");
-    // Until the print menu comes, "Genera" stays off even with systems to generate.
+    // A file with systems to generate opens with "Genera" on.
     EXPECT_EQ(allApertura([&] { finestra.RigaDiComando(banco); }),
-              "Sistemi da banco: 19 Numeri analisi tipo 1");
+              "Sistemi da banco: 19 Numeri Genera analisi tipo 1");
     EXPECT_EQ(allApertura([&] { finestra.RigaDiComando(QStringLiteral("XX6")); }),
               "Sistemi da banco: 20 Numeri analisi tipo 3");
     gRecenti[0] = banco;
     finestra.AggiornaMenuRecenti();
-    EXPECT_EQ(allApertura([&] { r.esegui("mnuFileRecent0"); }), "Sistemi da banco: 19 Numeri analisi tipo 1");
+    EXPECT_EQ(allApertura([&] { r.esegui("mnuFileRecent0"); }),
+              "Sistemi da banco: 19 Numeri Genera analisi tipo 1");
     EXPECT_TRUE(p.prompter.domande().isEmpty());
+}
+
+// Ricevitoria > "Sistemi da Banco", a row of systems, "Genera": the program's "Menu Stampa" opens on
+// the generation, and its columns can be saved.
+TEST_F(MainAutomatici, GeneraFromTheRicevitoriaMenuOpensMenuStampa)
+{
+    const QString colonne = cartella.filePath("Banco.Cvc");
+    AzioneModale azione([&](QDialog &d) {
+        auto *catalogo = figlio<QTableWidget>(d, "Matrici");
+        catalogo->setCurrentCell(1, 0);
+        catalogo->setFocus();
+        {
+            AzioneModale riga(
+                [](QDialog &r) {
+                    QTest::keyClicks(figlio<QLineEdit>(r, "txtQTA"), "2");
+                    QTest::mouseClick(figlio<QPushButton>(r, "cmdOK"), Qt::LeftButton);
+                },
+                &d);
+            QTest::keyClick(catalogo, Qt::Key_Return);
+        }
+        AzioneModale menu(
+            [&](QDialog &m) {
+                EXPECT_EQ(m.windowTitle(), "Menu Stampa");
+                p.prompter.rispondiFile(colonne);
+                QTest::mouseClick(figlio<QPushButton>(m, "cmdSalvaColonne1"), Qt::LeftButton);
+                QTest::keyClick(&m, Qt::Key_Escape);
+            },
+            &d, "frmBancoStampa");
+        QTest::mouseClick(figlio<QPushButton>(d, "cmdEsegui"), Qt::LeftButton);
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    finestra.registro().esegui("mnuRicevotoriaBanco");
+    EXPECT_EQ(QFileInfo(colonne).size(), (2 + 3) * 4);
+    EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
 }

@@ -95,8 +95,9 @@ struct DatiAnteprima
     clsBancoBase *Banco = nullptr;
     clsBancoSistemi *BancoSistemi = nullptr;
     clsBancoGenerati *BancoGenerati = nullptr;
-    clsBancoTipo1 *BancoTipo1 = nullptr;
-    clsBancoTipo2 *BancoTipo2 = nullptr;
+    // The catalogues only describe the rows: no report changes them.
+    const clsBancoTipo1 *BancoTipo1 = nullptr;
+    const clsBancoTipo2 *BancoTipo2 = nullptr;
     clsCruciverba *Cruciverba = nullptr;
     QString NomeFile;
 

@@ -2,6 +2,7 @@
 
 #include "core/ErroreNumerato.h"
 #include "core/FileRegolare.h"
+#include "core/FiltriDialogo.h"
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
 #include "core/SalvaFile.h"
@@ -9,9 +10,12 @@
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/FileSistema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 std::optional<QByteArray> leggiFileNegozio(const QString &percorso)
 {
@@ -89,4 +93,15 @@ QString cartellaDaPercorso(const QString &percorso, const QString &altrimenti)
     } catch (const ErroreNumerato &) {
         return altrimenti;
     }
+}
+
+QString scegliFileNegozio(const QString &cartella, const QString &nome, const QString &filtro,
+                          const QString &estensione)
+{
+    const QString percorso =
+        Prompter::get().salvaFile(QString(), QDir(cartella).filePath(nome), filtroQt(filtro));
+    const qsizetype barra = std::max(percorso.lastIndexOf(u'/'), percorso.lastIndexOf(u'\\'));
+    if (percorso.isEmpty() || percorso.lastIndexOf(u'.') > barra)
+        return percorso;
+    return percorso + estensione;
 }

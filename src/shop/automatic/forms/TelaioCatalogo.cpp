@@ -173,8 +173,7 @@ void TelaioCatalogo::MostraQuantita()
 
 void TelaioCatalogo::AbilitaGenera()
 {
-    cmdEsegui->setEnabled(m_sistemi.AlmenoUno() && haMenuStampa());
-    cmdEsegui->setToolTip(haMenuStampa() ? QString() : QStringLiteral("Menu Stampa non ancora disponibile"));
+    cmdEsegui->setEnabled(m_sistemi.AlmenoUno());
 }
 
 void TelaioCatalogo::AzzeraRiga()

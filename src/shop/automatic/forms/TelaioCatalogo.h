@@ -70,8 +70,7 @@ protected:
     virtual void apriFile(const QString &percorso) = 0;
     virtual QString filtro() const = 0;
     virtual QString nuovoNome() const = 0;
-    // The print and save menu of the generated systems; false while the program has none.
-    virtual bool haMenuStampa() const = 0;
+    // The print and save menu of the generated systems.
     virtual void apriMenuStampa(clsBancoGenerati &generati) = 0;
 
     void tipoGiocataCambiato() override;

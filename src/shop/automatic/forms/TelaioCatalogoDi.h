@@ -24,7 +24,7 @@ public:
         QString (*nuovoNome)();
     };
 
-    // The print and save menu that "Genera" opens; until it is given "Genera" stays disabled.
+    // The print and save menu that "Genera" opens; each tool sets its own at construction.
     void setMenuStampa(MenuStampa menu) { m_menu = std::move(menu); }
     const Catalogo &catalogo() const { return m_catalogo; }
 
@@ -45,7 +45,6 @@ protected:
     }
     QString filtro() const override { return m_strumento.filtro; }
     QString nuovoNome() const override { return m_strumento.nuovoNome(); }
-    bool haMenuStampa() const override { return bool(m_menu); }
     void apriMenuStampa(clsBancoGenerati &generati) override
     {
         m_menu(m_base, m_sistemi, generati, m_catalogo, *Matrici);

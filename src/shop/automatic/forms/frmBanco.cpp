@@ -4,12 +4,17 @@
 #include "core/Impostazioni.h"
 #include "shop/automatic/FileBanco.h"
 #include "shop/automatic/TestiBanco.h"
+#include "shop/automatic/forms/frmBancoStampa.h"
 #include "shop/matrices/TestiRidotto.h"
 
 frmBanco::frmBanco(QWidget *parent)
     : TelaioCatalogoDi(QStringLiteral("Sistemi da banco"),
                        {&GeneraBanco, &ApriSistemaBanco, gFiltroBanco, &NuovoNomeBanco}, parent)
 {
+    setMenuStampa([this](clsBancoBase &base, clsBancoSistemi &sistemi, clsBancoGenerati &generati,
+                         const clsBancoTipo1 &catalogo, QTableWidget &griglia) {
+        frmBancoStampa(this).RunMe(base, sistemi, generati, catalogo, griglia);
+    });
     const double w = LarghezzaMatrici;
     impostaColonne({{
         {"Descrizione", w * 3.5 / 8, Qt::AlignLeft | Qt::AlignVCenter},

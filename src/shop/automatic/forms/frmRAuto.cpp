@@ -4,6 +4,7 @@
 #include "core/Impostazioni.h"
 #include "shop/automatic/FileBanco.h"
 #include "shop/automatic/TestiBanco.h"
+#include "shop/automatic/forms/frmRAutoStampa.h"
 #include "shop/matrices/TestiRidotto.h"
 
 frmRAuto::frmRAuto(QWidget *parent)
@@ -11,6 +12,10 @@ frmRAuto::frmRAuto(QWidget *parent)
                        {&GeneraRAuto, &ApriSistemaRAuto, gFiltroRidottiAutomatici, &NuovoNomeRAuto}, parent)
 {
     m_sistemi.Init(m_catalogo.Righe());
+    setMenuStampa([this](clsBancoBase &base, clsBancoSistemi &sistemi, clsBancoGenerati &generati,
+                         const clsBancoTipo2 &catalogo, QTableWidget &griglia) {
+        frmRAutoStampa(this).RunMe(base, sistemi, generati, catalogo, griglia);
+    });
     const double w = LarghezzaMatrici;
     impostaColonne({{
         {"Descrizione", w / 11 * 6.7, Qt::AlignLeft | Qt::AlignVCenter},

@@ -1,6 +1,10 @@
 #include "FinestraBancoProva.h"
 #include "LibreriaProva.h"
+#include "SchedineProva.h"
 
+#include "model/LettoreFileColonne.h"
+#include "print/document/VPStampanti.h"
+#include "shop/automatic/FileBanco.h"
 #include "shop/automatic/clsBancoGenerati.h"
 #include "shop/automatic/forms/frmRAuto.h"
 
@@ -113,13 +117,76 @@ TEST_F(RAuto, GeneraDevelopsEverySystemOrStopsOnABadMatrixWithoutTheMenu)
     });
 }
 
-TEST_F(RAuto, WithoutAPrintMenuGeneraStaysDisabled)
+// The program's own print menu, as a new user meets it: "Genera" opens "Menu Stampa", which
+// saves the columns per system and in one file, saves the system file and prints the slips on
+// the slip type's printer, here the PDF one.
+TEST_F(RAuto, GeneraOpensTheProgramsPrintMenuWhichSavesAndPrintsTheGeneration)
 {
     scriviLibreria();
+    schedinaPrimoAvvio();
+    gImpostazioniSK[1].Predefinito = true;
+    gImpostazioniSK[1].Device = VPStampantePdf();
+    QTemporaryDir sistemi;
+    const auto qui = [&](const char *nome) {
+        return QDir(sistemi.path()).filePath(QString::fromLatin1(nome));
+    };
     frmRAuto finestra;
     esegui(finestra, [&](QDialog &d) {
-        impostaRiga(d, 1, "3");
         EXPECT_FALSE(pulsante(d, "cmdEsegui")->isEnabled());
-        EXPECT_EQ(pulsante(d, "cmdEsegui")->toolTip(), "Menu Stampa non ancora disponibile");
+        impostaRiga(d, 1, "2");
+        impostaRiga(d, 2, "1");
+        ASSERT_TRUE(pulsante(d, "cmdEsegui")->isEnabled());
+        EXPECT_TRUE(pulsante(d, "cmdEsegui")->toolTip().isEmpty());
+        AzioneModale menu(
+            [&](QDialog &m) {
+                EXPECT_EQ(m.windowTitle(), "Menu Stampa");
+                p.prompter.rispondiFile(qui("Auto"));
+                clic(m, "cmdSalvaColonne0");
+                p.prompter.rispondiFile(qui("Tutte.Cvc"));
+                clic(m, "cmdSalvaColonne1");
+                p.prompter.rispondiFile(qui("Auto"));
+                clic(m, "cmdSalvaSistema");
+                {
+                    AzioneModale schedine([](QDialog &s) { clic(s, "cmdStampa"); }, &m, "frmStampaSchedine");
+                    p.prompter.rispondiFile(qui("Schedine.pdf"));
+                    clic(m, "cmdSchedine");
+                }
+                QTest::keyClick(&m, Qt::Key_Escape);
+            },
+            &d, "frmRAutoStampa");
+        QTest::mouseClick(pulsante(d, "cmdEsegui"), Qt::LeftButton);
+        EXPECT_EQ(finestra.base().NomeSistema(), "Auto");
     });
+    EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
+
+    // Two systems of the 4-column row, one of the 3-column row, in catalogue order.
+    Colonna unione = 0;
+    std::vector<Colonna> tutte;
+    const std::size_t colonne[] = {4, 4, 3};
+    for (int k = 1; k <= 3; ++k) {
+        const FileColonneLetto letto =
+            leggiFileColonne(QDir(sistemi.path()).filePath(QStringLiteral("Auto_%1.Cvc").arg(k)));
+        ASSERT_TRUE(letto.letto()) << k;
+        EXPECT_EQ(letto.colonne.size(), colonne[k - 1]) << k;
+        EXPECT_EQ(letto.coda.colonneSingole, int32_t(colonne[k - 1])) << k;
+        EXPECT_EQ(letto.coda.flagAccorpamento, 0) << k;
+        for (Colonna c : letto.colonne) {
+            EXPECT_EQ(c & ~letto.coda.pronostico, 0u) << "a column outside its system's numbers";
+            unione |= c;
+            tutte.push_back(c);
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(qui("Auto_4.Cvc")));
+    const FileColonneLetto unico = leggiFileColonne(qui("Tutte.Cvc"));
+    EXPECT_EQ(unico.colonne, tutte);
+    EXPECT_EQ(unico.coda.pronostico, unione);
+    EXPECT_EQ(unico.coda.colonneSingole, 11);
+
+    clsBancoBase base;
+    clsBancoSistemi righe;
+    righe.Init(finestra.catalogo().Righe());
+    ASSERT_EQ(ApriSistemaRAuto(qui("Auto.Cva"), base, righe, finestra.catalogo()), EsitoFileNegozio::Letto);
+    EXPECT_EQ(righe.QTA(1), 2);
+    EXPECT_EQ(gRecenti[0], qui("Auto.Cva"));
+    EXPECT_TRUE(contenutoFile(qui("Schedine.pdf")).startsWith("%PDF-"));
 }
