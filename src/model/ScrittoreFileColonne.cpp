@@ -20,6 +20,8 @@ void aggiungiRecord(QByteArray &buffer, uint32_t valore)
 
 ScrittoreFileColonne::ScrittoreFileColonne(const QString &percorso) : m_percorso(percorso) {}
 
+ScrittoreFileColonne::ScrittoreFileColonne(LottoFileColonne &lotto) : m_lotto(&lotto) {}
+
 bool ScrittoreFileColonne::apri(const QString &percorso)
 {
     m_percorso = percorso;
@@ -36,13 +38,24 @@ bool ScrittoreFileColonne::apri()
     m_unione = 0;
     m_colonne = 0;
     m_colonneSingole = 0;
-    m_file = std::make_unique<QSaveFile>(m_percorso);
-    if (m_percorso.isEmpty() || !apriPerSalvare(*m_file)) {
+    m_file = nuovoFile();
+    if (!m_file) {
         segnaErrore(QFileDevice::OpenError);
-        m_file.reset();
         return false;
     }
     return true;
+}
+
+std::unique_ptr<QFileDevice> ScrittoreFileColonne::nuovoFile() const
+{
+    if (m_percorso.isEmpty())
+        return nullptr;
+    if (m_lotto)
+        return m_lotto->crea(m_percorso);
+    auto file = std::make_unique<QSaveFile>(m_percorso);
+    if (!apriPerSalvare(*file))
+        return nullptr;
+    return file;
 }
 
 void ScrittoreFileColonne::segnaErrore(QFileDevice::FileError errore)
@@ -87,7 +100,7 @@ bool ScrittoreFileColonne::conferma()
         scarta();
         return false;
     }
-    const bool riuscito = m_file->commit();
+    const bool riuscito = m_lotto ? m_lotto->accoda(*m_file) : fileSalvato().commit();
     if (!riuscito)
         segnaErrore(m_file->error());
     m_file.reset();
@@ -117,7 +130,11 @@ void ScrittoreFileColonne::scarta()
     m_buffer.clear();
     if (!m_file)
         return;
-    m_file->cancelWriting();
-    m_file->commit(); // after the cancel this only removes the half-written copy
+    if (m_lotto) {
+        m_lotto->scarta(*m_file);
+    } else {
+        fileSalvato().cancelWriting();
+        fileSalvato().commit(); // after the cancel this only removes the half-written copy
+    }
     m_file.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Colonna.h"
 #include "model/CodaFileColonne.h"
+#include "model/LottoFileColonne.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -15,11 +16,14 @@
 // the trailer. The old file at the path is replaced only when the whole new file has been
 // written and is confirmed; until then, and after any failure, it stays as it was. One writer
 // can write several files one after the other, or start its file again before confirming it.
+// Given a batch, it writes each file into it: confirmed files replace theirs when the batch is.
 class ScrittoreFileColonne
 {
 public:
     ScrittoreFileColonne() = default;
     explicit ScrittoreFileColonne(const QString &percorso);
+    // The batch must outlive the writer.
+    explicit ScrittoreFileColonne(LottoFileColonne &lotto);
 
     // Starts a new file at the path given here or to the constructor, dropping any file
     // not yet confirmed. False when it cannot be created.
@@ -29,8 +33,8 @@ public:
     // Writes the trailer as given (its count of column records aside) after the columns; the
     // old file stays until conferma. False when anything failed or no file was open.
     bool scriviCoda(const CodaFileColonne &coda);
-    // Replaces the old file with the one written. False when anything failed or no file was
-    // open; the old file is then kept.
+    // Replaces the old file with the one written (in a batch, hands it to the batch to do so).
+    // False when anything failed or no file was open; the old file is then kept.
     bool conferma();
     // scriviCoda, then conferma.
     bool chiudi(const CodaFileColonne &coda);
@@ -50,11 +54,15 @@ public:
     Colonna unione() const { return m_unione; }
 
 private:
+    std::unique_ptr<QFileDevice> nuovoFile() const;
+    // Without a batch every file is a save file.
+    QSaveFile &fileSalvato() { return static_cast<QSaveFile &>(*m_file); }
     void svuota();
     void segnaErrore(QFileDevice::FileError errore);
 
     QString m_percorso;
-    std::unique_ptr<QSaveFile> m_file;
+    LottoFileColonne *m_lotto = nullptr;
+    std::unique_ptr<QFileDevice> m_file;
     QByteArray m_buffer;
     Colonna m_unione = 0;
     int32_t m_colonne = 0;

@@ -1,6 +1,7 @@
 #include "shop/matrices/EsportazioneColonne.h"
 
 #include "core/Tabelle.h"
+#include "model/LottoFileColonne.h"
 #include "model/ScrittoreFileColonne.h"
 
 #include <QFile>
@@ -110,16 +111,19 @@ bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporane
     LettoreTemporaneo temporaneo(fileTemporaneo, recordPianoColonne(piano));
     if (!temporaneo.valido())
         return false;
-    ScrittoreFileColonne scrittore;
+    // Thousands of files: one sync to disk for them all instead of one each.
+    LottoFileColonne lotto;
+    ScrittoreFileColonne scrittore(lotto);
     int32_t k = 0;
     for (const GruppoColonne &gruppo : piano.gruppi) {
         if (!scrittore.apri(percorsoColonneSistema(percorso, ++k)) || !temporaneo.copia(gruppo, scrittore) ||
             !chiudiFile(scrittore, piano, gruppo.pronostico, singoleDi(gruppo))) {
             scrittore.scarta();
+            lotto.conferma(); // the systems before the failing one keep their files
             return false;
         }
     }
-    return true;
+    return lotto.conferma();
 }
 
 bool salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso)

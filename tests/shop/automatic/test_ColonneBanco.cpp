@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -149,6 +150,38 @@ TEST_F(ColonneBanco, BankFilesTakeOneRecordPerPlayAndTheUnionOfThePlays)
     ASSERT_TRUE(salvaColonneUnico(piano, generazione.TempFile(), percorso(QStringLiteral("Unico.Cvc"))));
     EXPECT_EQ(contenuto(percorso(QStringLiteral("Unico.Cvc"))),
               recordDi({quattordici, dieci, dodici}) + coda(quattordici | dieci | dodici, 1068, 2, 3, 1, 17));
+}
+
+// When one system's file cannot be written, the files of the systems before it are saved and
+// it and the later ones keep what they held; nothing half-written is left in the folder.
+TEST_F(ColonneBanco, AFileThatCannotBeWrittenKeepsTheEarlierSystemsFilesAndLeavesTheRest)
+{
+    generati({2, 1, 3});
+    scrivi(generazione.TempFile(), recordDi(colonneDi10(15, 1)));
+    const PianoColonne piano = pianoColonneRAuto(banco, generazione, colonneProva);
+    ASSERT_TRUE(salvaColonneSistemi(piano, generazione.TempFile(), percorso(QStringLiteral("Ok.Cvc"))));
+    ASSERT_TRUE(QDir().mkpath(percorso(QStringLiteral("Bar_2.Cvc"))));
+    scrivi(percorso(QStringLiteral("Bar_3.Cvc")), "vecchio");
+
+    EXPECT_FALSE(salvaColonneSistemi(piano, generazione.TempFile(), percorso(QStringLiteral("Bar.Cvc"))));
+    EXPECT_EQ(contenuto(percorso(QStringLiteral("Bar_1.Cvc"))),
+              contenuto(percorso(QStringLiteral("Ok_1.Cvc"))));
+    EXPECT_TRUE(QFileInfo(percorso(QStringLiteral("Bar_2.Cvc"))).isDir());
+    EXPECT_EQ(contenuto(percorso(QStringLiteral("Bar_3.Cvc"))), QByteArray("vecchio"));
+    const auto voci = [this] {
+        return QDir(cartella.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+            .join(u' ');
+    };
+    EXPECT_EQ(voci(), QStringLiteral("Bar_1.Cvc Bar_2.Cvc Bar_3.Cvc Ok_1.Cvc Ok_2.Cvc Ok_3.Cvc"));
+
+    ASSERT_TRUE(QDir(percorso(QStringLiteral("Bar_2.Cvc"))).removeRecursively());
+    ASSERT_TRUE(salvaColonneSistemi(piano, generazione.TempFile(), percorso(QStringLiteral("Bar.Cvc"))));
+    for (const char *k : {"_1.Cvc", "_2.Cvc", "_3.Cvc"})
+        EXPECT_EQ(contenuto(percorso(QStringLiteral("Bar") + QLatin1String(k))),
+                  contenuto(percorso(QStringLiteral("Ok") + QLatin1String(k))))
+            << k;
+    EXPECT_EQ(voci(), QStringLiteral("Bar_1.Cvc Bar_2.Cvc Bar_3.Cvc Ok_1.Cvc Ok_2.Cvc Ok_3.Cvc"));
 }
 
 TEST(PercorsoColonneSistema, PutsTheNumberBeforeTheExtensionOrAtTheEnd)

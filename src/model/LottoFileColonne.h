@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+// Many column files saved together, each as safely as on its own but with one sync to disk for
+// all of them: every file is written whole beside its target under a name of its own, and only
+// when the batch is confirmed are they all put on disk at once and then moved over their
+// targets. A target thus holds either its old content or the whole new one, and no target is
+// replaced before every new file is on disk. Nothing the batch wrote stays behind beside the
+// targets, whatever happens. Written through ScrittoreFileColonne in its batch form.
+class LottoFileColonne
+{
+public:
+    LottoFileColonne() = default;
+    LottoFileColonne(const LottoFileColonne &) = delete;
+    LottoFileColonne &operator=(const LottoFileColonne &) = delete;
+    // Removes the files not yet put in place: their targets keep their old content.
+    ~LottoFileColonne();
+
+    // The new file of percorso, open for writing, beside it; null when it cannot be made there
+    // (folder missing or unwritable, the target a folder or a read-only file).
+    std::unique_ptr<QFile> crea(const QString &percorso);
+    // Closes a file of crea written whole; conferma will put it in place. False when closing
+    // showed a failure: the file is then removed.
+    bool accoda(QFileDevice &file);
+    // Removes a file of crea that is not to replace its target.
+    void scarta(QFileDevice &file);
+    // Puts the files closed so far on disk, then each over its target in the order they were
+    // made, stopping at the first that cannot be moved (it and the later ones are removed).
+    // False when anything failed; a failed sync replaces nothing.
+    bool conferma();
+
+private:
+    struct Voce
+    {
+        QString temporaneo;
+        QString destinazione;
+        bool chiuso = false;
+        // No descriptor of its folder to sync at the end: the file goes to disk on closing.
+        bool daSincronizzare = true;
+    };
+
+    Voce *voce(const QString &temporaneo);
+    // By value: the name may be the very entry being removed.
+    void rimuovi(QString temporaneo);
+    bool sincronizzaCartelle();
+    void chiudiCartelle();
+    int descrittoreCartella(const QString &cartella);
+
+    std::vector<Voce> m_voci;
+    // One descriptor per folder of the batch, opened before its first file is written so that a
+    // write the disk failed in the background is reported by the sync.
+    std::map<QString, int> m_cartelle;
+    int m_progressivo = 0;
+};

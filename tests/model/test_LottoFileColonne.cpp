@@ -1,0 +1,307 @@
+#include "core/SegnaliProcesso.h"
+#include "model/LottoFileColonne.h"
+#include "model/ScrittoreFileColonne.h"
+#include "support/FileSystemRistretto.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// `quante` columns of `numeri` numbers (10 or 12), each different from its neighbours.
+std::vector<Colonna> colonneProva(int quante, int numeri, int primo)
+{
+    std::vector<Colonna> colonne;
+    for (int i = 0; i < quante; ++i) {
+        Colonna c = 0;
+        for (int k = 0; k < numeri; ++k)
+            c |= bitNumero((primo + i + k * 3) % 20 + 1);
+        colonne.push_back(c);
+    }
+    return colonne;
+}
+
+struct FileProva
+{
+    QString percorso;
+    std::vector<Colonna> colonne;
+};
+
+bool scriviFile(ScrittoreFileColonne &scrittore, const FileProva &file)
+{
+    if (!scrittore.apri(file.percorso))
+        return false;
+    for (Colonna c : file.colonne)
+        scrittore.aggiungi(c);
+    return scrittore.chiudi(2, 3, 17);
+}
+
+// What the single save writes for these columns.
+QByteArray comeFileSingolo(const QString &cartella, const std::vector<Colonna> &colonne)
+{
+    const QString p = QDir(cartella).filePath(QStringLiteral("Riferimento.Cvc"));
+    ScrittoreFileColonne singolo;
+    EXPECT_TRUE(scriviFile(singolo, FileProva{p, colonne}));
+    QFile f(p);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// As the per-system save does: a file that fails ends the batch, and those before it stay.
+bool salvaInLotto(const std::vector<FileProva> &file, const std::function<void()> &primaDellaConferma)
+{
+    LottoFileColonne lotto;
+    ScrittoreFileColonne scrittore(lotto);
+    for (const FileProva &f : file) {
+        if (!scriviFile(scrittore, f)) {
+            scrittore.scarta();
+            lotto.conferma();
+            return false;
+        }
+    }
+    if (primaDellaConferma)
+        primaDellaConferma();
+    return lotto.conferma();
+}
+
+QByteArray leggi(const QString &p)
+{
+    if (QFileInfo(p).isDir())
+        return "<cartella>";
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nessun file>");
+}
+
+void scrivi(const QString &p, const QByteArray &contenuto)
+{
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(contenuto), contenuto.size());
+}
+
+// Everything in the folder, hidden files included: a file the batch left behind shows here.
+QStringList voci(const QString &cartella)
+{
+    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                    QDir::Name);
+}
+
+constexpr QFileDevice::Permissions permessiPropri = QFileDevice::Permissions::fromInt(0x7077);
+
+} // namespace
+
+TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConferma)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::vector<Colonna> colonne;
+        std::optional<QByteArray> vecchio;
+        QFileDevice::Permissions permessi;
+        const char *collegatoA; // the target is a link to this file
+    };
+    const Caso casi[] = {
+        {"Vuoto.Cvc", {}, std::nullopt, {}, nullptr},
+        {"Dieci.Cvc", colonneProva(7, 10, 1), QByteArray(100000, 'x'),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup, nullptr},
+        {"Dodici.Cvc", colonneProva(5, 12, 3), QByteArray("vecchio"),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner, nullptr},
+        // More than one block of the writer.
+        {"Molte.Cvc", colonneProva(40000, 10, 2), std::nullopt, {}, nullptr},
+        {"Collegato.Cvc", colonneProva(3, 10, 9), QByteArray("vecchio reale"),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner, "Reale.Cvc"},
+    };
+    QTemporaryDir riferimento, cartella;
+    const auto in = [&](const char *nome) { return QDir(cartella.path()).filePath(QString::fromUtf8(nome)); };
+    for (const Caso &c : casi) {
+        if (!c.vecchio)
+            continue;
+        const QString vero = in(c.collegatoA ? c.collegatoA : c.nome);
+        scrivi(vero, *c.vecchio);
+        ASSERT_TRUE(QFile::setPermissions(vero, c.permessi));
+        if (c.collegatoA) {
+            ASSERT_TRUE(QFile::link(QString::fromUtf8(c.collegatoA), in(c.nome)));
+        }
+    }
+    const QStringList primaDelLotto = voci(cartella.path());
+
+    LottoFileColonne lotto;
+    ScrittoreFileColonne scrittore(lotto);
+    for (const Caso &c : casi)
+        ASSERT_TRUE(scriviFile(scrittore, FileProva{in(c.nome), c.colonne})) << c.nome;
+    for (const Caso &c : casi)
+        EXPECT_EQ(leggi(in(c.nome)), c.vecchio.value_or("<nessun file>")) << c.nome << ": replaced too soon";
+    EXPECT_EQ(voci(cartella.path()).size(), primaDelLotto.size() + qsizetype(std::size(casi)))
+        << "each new file waits beside its target";
+
+    ASSERT_TRUE(lotto.conferma());
+    for (const Caso &c : casi) {
+        EXPECT_EQ(leggi(in(c.nome)), comeFileSingolo(riferimento.path(), c.colonne)) << c.nome;
+        if (c.vecchio) {
+            EXPECT_EQ(QFileInfo(in(c.collegatoA ? c.collegatoA : c.nome)).permissions() & permessiPropri,
+                      c.permessi)
+                << c.nome;
+        }
+        if (c.collegatoA) {
+            EXPECT_TRUE(QFileInfo(in(c.nome)).isSymLink());
+            EXPECT_EQ(leggi(in(c.collegatoA)), leggi(in(c.nome)));
+        }
+    }
+    QStringList attese = {QStringLiteral("Collegato.Cvc"), QStringLiteral("Dieci.Cvc"),
+                          QStringLiteral("Dodici.Cvc"),    QStringLiteral("Molte.Cvc"),
+                          QStringLiteral("Reale.Cvc"),     QStringLiteral("Vuoto.Cvc")};
+    EXPECT_EQ(voci(cartella.path()), attese);
+}
+
+// Files 1 and 2 go to folder A, file 3 to folder B, file 4 to A again; file 3 cannot be written
+// in as many ways as a disk and a folder can refuse it.
+TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeErano)
+{
+    scrittureOltreIlLimiteFalliscono();
+    const auto scriviVecchio = [](const QString &tre) { scrivi(tre, "vecchio 3"); };
+    const auto cartellaAlPosto = [](const QString &tre) {
+        QFile::remove(tre);
+        ASSERT_TRUE(QDir().mkpath(tre));
+    };
+    struct Caso
+    {
+        const char *nome;
+        std::optional<Ristrettezza> ristrettezza;
+        qint64 byte;
+        std::function<void(const QString &tre)> prepara;
+        std::function<void(const QString &tre)> primaDellaConferma;
+        QByteArray tre;
+    };
+    const Caso casi[] = {
+        {"cartella mancante",
+         std::nullopt,
+         0,
+         [](const QString &tre) { ASSERT_TRUE(QDir(QFileInfo(tre).path()).removeRecursively()); },
+         {},
+         "<nessun file>"},
+        {"una cartella al posto del file", std::nullopt, 0, cartellaAlPosto, {}, "<cartella>"},
+        {"una cartella al posto del file prima della conferma", std::nullopt, 0, scriviVecchio,
+         cartellaAlPosto, "<cartella>"},
+        {"cartella di sola lettura", Ristrettezza::SolaLettura, 0, scriviVecchio, {}, "vecchio 3"},
+        {"disco pieno", Ristrettezza::DiscoPieno, 16 * 1024, scriviVecchio, {}, "vecchio 3"},
+        {"limite alla dimensione dei file",
+         Ristrettezza::LimiteDimensione,
+         32 * 1024,
+         scriviVecchio,
+         {},
+         "vecchio 3"},
+    };
+    for (const Caso &c : casi) {
+        QTemporaryDir radice;
+        const QString a = radice.filePath(QStringLiteral("A")), b = radice.filePath(QStringLiteral("B"));
+        ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
+        // File 3 is 80 KB, larger than the small disk and the size limit; the others take 100 bytes.
+        const std::vector<FileProva> file = {
+            {a + QStringLiteral("/Uno.Cvc"), colonneProva(3, 10, 1)},
+            {a + QStringLiteral("/Due.Cvc"), colonneProva(4, 12, 2)},
+            {b + QStringLiteral("/Tre.Cvc"), colonneProva(20000, 10, 3)},
+            {a + QStringLiteral("/Quattro.Cvc"), colonneProva(5, 10, 4)},
+        };
+        for (int i : {0, 1, 3})
+            scrivi(file[size_t(i)].percorso, "vecchio " + QByteArray::number(i + 1));
+        const QByteArray uno = comeFileSingolo(radice.path(), file[0].colonne);
+        const QByteArray due = comeFileSingolo(radice.path(), file[1].colonne);
+        QFile::remove(radice.filePath(QStringLiteral("Riferimento.Cvc")));
+
+        const auto prepara = [&] { c.prepara(file[2].percorso); };
+        const auto prova = [&] {
+            const std::function<void()> primaDellaConferma =
+                c.primaDellaConferma ? std::function<void()>([&] { c.primaDellaConferma(file[2].percorso); })
+                                     : std::function<void()>();
+            const bool salvato = salvaInLotto(file, primaDellaConferma);
+            QByteArray dati;
+            QDataStream flusso(&dati, QIODevice::WriteOnly);
+            flusso << salvato;
+            for (const FileProva &f : file)
+                flusso << leggi(f.percorso);
+            flusso << voci(a) << voci(b) << voci(radice.path());
+            return dati;
+        };
+        QByteArray dati;
+        if (c.ristrettezza) {
+            const EsitoFiglio esito = inFileSystemRistretto(b, *c.ristrettezza, c.byte, prepara, prova);
+            if (esito.stato == EsitoFiglio::NonPossibile) {
+                std::cout << c.nome << ": this machine gives a process no file system of its own\n";
+                continue;
+            }
+            ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.nome;
+            dati = esito.dati;
+        } else {
+            prepara();
+            dati = prova();
+        }
+        bool salvato = true;
+        QByteArray contenuti[4];
+        QStringList vociA, vociB, vociRadice;
+        QDataStream flusso(dati);
+        flusso >> salvato >> contenuti[0] >> contenuti[1] >> contenuti[2] >> contenuti[3] >> vociA >> vociB >>
+            vociRadice;
+        EXPECT_FALSE(salvato) << c.nome;
+        EXPECT_EQ(contenuti[0], uno) << c.nome;
+        EXPECT_EQ(contenuti[1], due) << c.nome;
+        EXPECT_EQ(contenuti[2], c.tre) << c.nome;
+        EXPECT_EQ(contenuti[3], QByteArray("vecchio 4")) << c.nome;
+        EXPECT_EQ(vociA, QStringList({QStringLiteral("Due.Cvc"), QStringLiteral("Quattro.Cvc"),
+                                      QStringLiteral("Uno.Cvc")}))
+            << c.nome;
+        EXPECT_EQ(vociB, c.tre == "<nessun file>" ? QStringList() : QStringList{QStringLiteral("Tre.Cvc")})
+            << c.nome;
+        EXPECT_EQ(vociRadice, c.tre == "<nessun file>"
+                                  ? QStringList{QStringLiteral("A")}
+                                  : QStringList({QStringLiteral("A"), QStringLiteral("B")}))
+            << c.nome;
+    }
+}
+
+// A batch cut short by an exception, a file dropped and a file started again: no target
+// changes but by a confirmed batch, and nothing is left beside them.
+TEST(LottoFileColonne, UnLottoInterrottoOScartatoNonSostituisceNullaENonLasciaFile)
+{
+    QTemporaryDir riferimento, cartella;
+    const QString vecchio = QDir(cartella.path()).filePath(QStringLiteral("Vecchio.Cvc"));
+    const QString nuovo = QDir(cartella.path()).filePath(QStringLiteral("Nuovo.Cvc"));
+    scrivi(vecchio, "vecchio");
+    EXPECT_THROW(
+        {
+            LottoFileColonne lotto;
+            ScrittoreFileColonne scrittore(lotto);
+            EXPECT_TRUE(scriviFile(scrittore, FileProva{vecchio, colonneProva(6, 10, 1)}));
+            EXPECT_TRUE(scrittore.apri(nuovo));
+            scrittore.aggiungi(colonneProva(1, 10, 2).front());
+            throw std::runtime_error("interrotto");
+        },
+        std::runtime_error);
+    EXPECT_EQ(leggi(vecchio), QByteArray("vecchio"));
+    EXPECT_EQ(voci(cartella.path()), QStringList{QStringLiteral("Vecchio.Cvc")});
+
+    const std::vector<Colonna> ultime = colonneProva(2, 12, 5);
+    LottoFileColonne lotto;
+    ScrittoreFileColonne scrittore(lotto);
+    ASSERT_TRUE(scrittore.apri(vecchio));
+    scrittore.aggiungi(colonneProva(1, 10, 7).front());
+    scrittore.scarta();
+    ASSERT_TRUE(scrittore.apri(nuovo));
+    scrittore.aggiungi(colonneProva(1, 10, 8).front());
+    ASSERT_TRUE(scriviFile(scrittore, FileProva{vecchio, ultime})); // starts again, dropping Nuovo
+    EXPECT_FALSE(scrittore.conferma()) << "nothing open any more";
+    ASSERT_TRUE(lotto.conferma());
+    EXPECT_EQ(leggi(vecchio), comeFileSingolo(riferimento.path(), ultime));
+    EXPECT_EQ(voci(cartella.path()), QStringList{QStringLiteral("Vecchio.Cvc")});
+}
