@@ -67,11 +67,12 @@ PianoSchedine pianificaSchedineBanco(const clsBancoBase &banco, const clsBancoSi
             continue;
         const QString etichetta = etichettaQuoteBanco(quote, k);
         const double costoQuota = sistemi.CostoQuota(r);
-        for (int32_t c = 0; c < copie; ++c)
-            piano.pezzi.push_back(pezzo(PezzoSchedine::Tipo::SchedinaBanco, giocate,
-                                        QStringLiteral("Ombracolino-") + etichetta + QLatin1Char('-') +
-                                            gDatiPersonaliAbbreviati,
-                                        costoQuota));
+        PezzoSchedine quota =
+            pezzo(PezzoSchedine::Tipo::SchedinaBanco, giocate,
+                  QStringLiteral("Ombracolino-") + etichetta + QLatin1Char('-') + gDatiPersonaliAbbreviati,
+                  costoQuota);
+        quota.copie = copie;
+        piano.pezzi.push_back(std::move(quota));
         if (gCedolaEsposizione == 0)
             piano.pezzi.push_back(pezzo(PezzoSchedine::Tipo::SchedinaBanco, giocate,
                                         etichetta + QStringLiteral("-COPIA DA ESPORRE"), costoQuota));
@@ -122,9 +123,11 @@ PianoSchedine pianificaSchedineRAuto(const clsBancoBase &banco, const clsBancoSi
                   titoloCedolaRAuto(k), sistemi.CostoQuota(r));
         cedola.testo = testoCedola(
             cedolaRAuto(riga, generati, k, banco.GiocataVolte(), sistemi.Quote(r), sistemi.CostoQuota(r)));
-        piano.pezzi.insert(piano.pezzi.end(), size_t(copie), cedola);
+        cedola.copie = copie;
+        piano.pezzi.push_back(cedola);
         if (gCedolaEsposizione == 0) {
             cedola.testo += QStringLiteral("\nC O P I A  D A  E S P O R R E");
+            cedola.copie = 1;
             piano.pezzi.push_back(std::move(cedola));
         }
     }

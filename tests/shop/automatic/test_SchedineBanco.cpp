@@ -25,6 +25,18 @@ Colonna colonnaDa(int primo, int quanti)
     return c;
 }
 
+// What the job draws: each piece as many times as its copies.
+std::vector<PezzoSchedine> espansi(const std::vector<PezzoSchedine> &pezzi)
+{
+    std::vector<PezzoSchedine> pagine;
+    for (PezzoSchedine p : pezzi) {
+        const int32_t copie = p.copie;
+        p.copie = 1;
+        pagine.insert(pagine.end(), std::size_t(copie), p);
+    }
+    return pagine;
+}
+
 std::function<bool(int32_t)> elenco(std::set<int32_t> sistemi)
 {
     return [sistemi](int32_t k) { return sistemi.count(k) == 1; };
@@ -90,7 +102,7 @@ TEST_F(SchedineBanco, EverySystemGetsItsSlipAndSharedSystemsTheirShareSlips)
         {Tipo::SchedinaBanco, {giocate[1]}, "Ombracolino-3 QUOTE-SIS.2-Bianchi", 2.5, {}},
         {Tipo::SchedinaBanco, {giocate[1]}, "3 QUOTE-SIS.2-COPIA DA ESPORRE", 2.5, {}},
     };
-    EXPECT_EQ(piano.pezzi, attesi);
+    EXPECT_EQ(espansi(piano.pezzi), attesi);
 }
 
 TEST_F(SchedineBanco, AListPrintsTheListedSystemsWithTheirOwnPlays)
@@ -108,11 +120,18 @@ TEST_F(SchedineBanco, AListPrintsTheListedSystemsWithTheirOwnPlays)
     richiesta.operazione = 2;
     richiesta.nellElenco = elenco({1, 4});
     piano = pianificaSchedineBanco(banco, sistemi, generazione, tipo, richiesta);
-    ASSERT_EQ(piano.pezzi.size(), 4u);
-    for (const PezzoSchedine &p : piano.pezzi)
+    const std::vector<PezzoSchedine> pagine = espansi(piano.pezzi);
+    ASSERT_EQ(pagine.size(), 4u);
+    for (const PezzoSchedine &p : pagine)
         EXPECT_EQ(p.tipo, Tipo::SchedinaBanco);
-    EXPECT_EQ(piano.pezzi[0].descrizione, "Ombracolino-1 QUOTA-SIS.1-Bianchi");
-    EXPECT_EQ(piano.pezzi[3].colonne, std::vector<Colonna>{giocate[3]});
+    EXPECT_EQ(pagine[0].descrizione, "Ombracolino-1 QUOTA-SIS.1-Bianchi");
+    EXPECT_EQ(pagine[3].colonne, std::vector<Colonna>{giocate[3]});
+
+    // Any copies answer keeps the plan to a piece a system.
+    richiesta.operazione = 2'000'000'000;
+    piano = pianificaSchedineBanco(banco, sistemi, generazione, tipo, richiesta);
+    ASSERT_EQ(piano.pezzi.size(), 2u);
+    EXPECT_EQ(piano.pezzi[1].copie, 2'000'000'000);
 }
 
 TEST_F(SchedineBanco, ATemporaryFileOfAnyOtherLengthPrintsNothing)
@@ -240,12 +259,12 @@ TEST_F(SchedineBanco, AutomaticCouponsFollowTheSharesOrTheCopiesAsked)
         const PianoSchedine piano = pianificaSchedineRAuto(banco, sistemi, generazione, righe, richiesta);
         ASSERT_TRUE(piano.letto);
         std::vector<Tipo> tipi;
-        for (const PezzoSchedine &p : piano.pezzi)
+        for (const PezzoSchedine &p : espansi(piano.pezzi))
             if (p.descrizione.contains(QLatin1String("SIS2")) || p.descrizione.endsWith(QLatin1String(" 2")))
                 tipi.push_back(p.tipo);
         EXPECT_EQ(tipi, caso.pezziDelSecondo);
         std::vector<PezzoSchedine> cedole;
-        for (const PezzoSchedine &p : piano.pezzi)
+        for (const PezzoSchedine &p : espansi(piano.pezzi))
             if (p.tipo == Tipo::Cedola && p.descrizione == QLatin1String("SISTEMA N. 2"))
                 cedole.push_back(p);
         for (size_t i = 0; i < cedole.size(); ++i) {
@@ -256,7 +275,7 @@ TEST_F(SchedineBanco, AutomaticCouponsFollowTheSharesOrTheCopiesAsked)
                       copiaEsposta);
             EXPECT_TRUE(cedole[i].testo.startsWith(QLatin1String("Ridotto di 12 numeri in ")));
         }
-        for (const PezzoSchedine &p : piano.pezzi) {
+        for (const PezzoSchedine &p : espansi(piano.pezzi)) {
             if (p.descrizione.contains(QLatin1String("SIS2-1di"))) { // system 1's records passed over
                 EXPECT_EQ(p.colonne.front(), colonne[3]);
             }
