@@ -2,20 +2,15 @@
 // time of a 1,000-slip job, and the memory a 20,000-slip job takes beyond a 1,000-slip one
 // (finished pages leave the document as they are printed).
 
+#include "AvvioSchedineBench.h"
 #include "core/Avanzamento.h"
 #include "core/Globali.h"
-#include "core/MemoriaProcesso.h"
 #include "core/PrompterScriptato.h"
-#include "core/VociImpostazioni.h"
-#include "core/mkzFunzioniRegistro.h"
 #include "model/ScrittoreFileColonne.h"
-#include "print/document/VPStampanti.h"
-#include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/DialogoStampaSchedine.h"
 #include "print/slips/StampaColonneSuSchedine.h"
 #include "print/slips/StampanteSchedine.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -32,24 +27,7 @@ QTemporaryDir &cartella()
 
 void prepara()
 {
-    static QApplication *app = [] {
-        impostaMemoriaProcesso(); // as the program does at start
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "bench_schedine";
-        static char *argv[] = {nome, nullptr};
-        auto *a = new QApplication(argc, argv);
-        VPLeggiImpostazioniPredefiniteSK(gImpostazioniSK[0]);
-        const ChiaveRegistro nessuna{QString()};
-        for (const VoceImpostazione &v : vociSchedina(1))
-            v.carica(nessuna);
-        gImpostazioniSK[1].Device = VPStampantePdf();
-        gCostoColonna = 1;
-        gValutaDecimali = 2;
-        gDatiPersonaliAbbreviati = QStringLiteral("Ricevitoria");
-        return a;
-    }();
-    (void)app;
+    avviaSchedinePdfBench();
 }
 
 // A file of n different 10-number columns.

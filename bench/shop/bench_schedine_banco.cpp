@@ -4,16 +4,12 @@
 // comparison. The peak memory is the process's: run each size on its own
 // (--benchmark_filter=BM_SchedineRAutoPdf/500, then /5000) to compare them.
 
+#include "AvvioSchedineBench.h"
 #include "ColonneSintetiche.h"
 #include "core/Avanzamento.h"
 #include "core/Globali.h"
-#include "core/MemoriaProcesso.h"
 #include "core/PrompterScriptato.h"
-#include "core/VociImpostazioni.h"
-#include "core/mkzFunzioniRegistro.h"
 #include "engine/riduzione/IndiceMatrici.h"
-#include "print/document/VPStampanti.h"
-#include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/DialogoStampaSchedine.h"
 #include "print/slips/StampanteSchedine.h"
 #include "shop/automatic/StampaSchedineBanco.h"
@@ -22,7 +18,6 @@
 #include "shop/automatic/clsBancoSistemi.h"
 #include "shop/automatic/clsBancoTipo2.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,27 +41,14 @@ QTemporaryDir &cartella()
 // one matrix of 12 numbers in five columns of 10.
 void prepara()
 {
-    static QApplication *app = [] {
-        impostaMemoriaProcesso(); // as the program does at start
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const bool pronto = [] {
         qputenv("CORVALINDO_HOME", cartella().path().toLocal8Bit());
-        static int argc = 1;
-        static char nome[] = "bench_schedine_banco";
-        static char *argv[] = {nome, nullptr};
-        auto *a = new QApplication(argc, argv);
-        VPLeggiImpostazioniPredefiniteSK(gImpostazioniSK[0]);
-        const ChiaveRegistro nessuna{QString()};
-        for (const VoceImpostazione &v : vociSchedina(1))
-            v.carica(nessuna);
-        gImpostazioniSK[1].Device = VPStampantePdf();
+        avviaSchedinePdfBench();
         gImpostazioniSK[1].ColonnePerSchedina = 1;
-        gCostoColonna = 1;
         gValuta = QStringLiteral("Euro");
-        gValutaDecimali = 2;
         gCedolaEsposizione = 1;
         gDatiPersonali = {QString(), QStringLiteral("Ricevitoria"), QStringLiteral("Via Roma 1"),
                           QStringLiteral("Tel. 0123")};
-        gDatiPersonaliAbbreviati = QStringLiteral("Ricevitoria");
         RecordMatrice r;
         r.id = 1;
         r.tipoGiocata = 10;
@@ -77,9 +59,9 @@ void prepara()
         r.colonne = colonneSistema;
         gMatriciPath = cartella().path() + QLatin1Char('/');
         scriviIndiceMatrici(QDir(cartella().path()).filePath(nomeIndiceMatriciDistribuite), {r});
-        return a;
+        return true;
     }();
-    (void)app;
+    (void)pronto;
 }
 
 // Generated systems of the catalogue's one row, one share each, and their columns.

@@ -106,6 +106,14 @@ public:
     }
 
     QString registrazione() const { return foglio + pagine.join(QString()); }
+    // The first line of each page printed: a slip's description, a coupon's title, a text's head.
+    QStringList primeRighe() const
+    {
+        QStringList righe;
+        for (const QStringList &t : testi)
+            righe << (t.isEmpty() ? QString() : t.first().section(u'\n', 0, 0));
+        return righe;
+    }
 
     int paginaGuasta = 0;
     bool rifiuta = false;

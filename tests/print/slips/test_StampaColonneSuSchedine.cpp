@@ -57,14 +57,6 @@ protected:
     {
         StampaColonneSuSchedine(file, nome, dialogo, uscita, avanzamento);
     }
-    // The captions of the slips printed, page by page (summary coupons give their first line).
-    QStringList didascalie() const
-    {
-        QStringList d;
-        for (const QStringList &t : uscita.testi)
-            d << (t.isEmpty() ? QString() : t.first().section(u'\n', 0, 0));
-        return d;
-    }
     QStringList messaggi() const { return m_prompter.prompter.testiMessaggi(); }
 
     QTemporaryDir m_cartella;
@@ -86,7 +78,7 @@ TEST_F(StampaFile, EverySlipOfAFileThenTheSummaryCoupon)
     for (int i = 1; i <= 7; ++i)
         attese << QStringLiteral("Ombracolino-1,00-Prova-%1di7-RicCentr").arg(i);
     attese << QStringLiteral("RIEPILOGO SISTEMA: Prova");
-    EXPECT_EQ(didascalie(), attese);
+    EXPECT_EQ(uscita.primeRighe(), attese);
     EXPECT_EQ(uscita.testi.last().first(),
               QStringLiteral("RIEPILOGO SISTEMA: Prova\n\nNumero schedine: 7\nCosto "
                              "sistema: 7,00\n\nRicevitoria\nVia Roma 1\n"));
@@ -123,7 +115,7 @@ TEST_F(StampaFile, TheChoiceDecidesTheSlipsAndTheSummaryCoupons)
         stampa(file);
         std::vector<int> schedine;
         int riepiloghi = 0;
-        for (const QString &d : didascalie()) {
+        for (const QString &d : uscita.primeRighe()) {
             if (d.startsWith(QStringLiteral("RIEPILOGO")))
                 ++riepiloghi;
             else if (!d.isEmpty())
@@ -137,7 +129,7 @@ TEST_F(StampaFile, TheChoiceDecidesTheSlipsAndTheSummaryCoupons)
 TEST_F(StampaFile, PricesFollowThePlayTypeAndTheSingleColumnsOfASlip)
 {
     stampa(sette(2));
-    EXPECT_TRUE(didascalie().first().startsWith(QStringLiteral("Ombracolino-2,00-")));
+    EXPECT_TRUE(uscita.primeRighe().first().startsWith(QStringLiteral("Ombracolino-2,00-")));
     EXPECT_TRUE(uscita.testi.last().first().contains(QStringLiteral("Costo sistema: 14,00")));
 
     uscita = UscitaRegistrata();
@@ -174,8 +166,9 @@ TEST_F(StampaFile, TheSlipsNameIsTheSystemsFirstTenCharactersOrTheFilesName)
     for (const auto &c : casi) {
         uscita = UscitaRegistrata();
         stampa(c.file, c.nome);
-        ASSERT_EQ(didascalie().size(), 8) << c.nome.toStdString();
-        EXPECT_EQ(didascalie().first(), QStringLiteral("Ombracolino-1,00-%1-1di7-RicCentr").arg(c.parte));
+        ASSERT_EQ(uscita.primeRighe().size(), 8) << c.nome.toStdString();
+        EXPECT_EQ(uscita.primeRighe().first(),
+                  QStringLiteral("Ombracolino-1,00-%1-1di7-RicCentr").arg(c.parte));
         // The summary's box breaks a long line; the words stay.
         EXPECT_TRUE(uscita.testi.last().first().simplified().startsWith(
             (QStringLiteral("RIEPILOGO SISTEMA: ") + c.riepilogo).simplified() + QStringLiteral(" Numero")))
@@ -193,9 +186,10 @@ TEST_F(StampaFile, SeveralColumnsPerSlipLetTheLastSlipTakeAColumnFromTheOneBefor
     gImpostazioniSK[1].ColonnePerSchedina = 5;
     stampa(file);
     ASSERT_EQ(uscita.elementi.size(), 4u);
-    EXPECT_EQ(didascalie().mid(0, 3), (QStringList{QStringLiteral("Ombracolino-1,00-Prova-1di3-RicCentr"),
-                                                   QStringLiteral("Ombracolino-1,00-Prova-2di3-RicCentr"),
-                                                   QStringLiteral("Ombracolino-1,00-Prova-3di3-RicCentr")}));
+    EXPECT_EQ(uscita.primeRighe().mid(0, 3),
+              (QStringList{QStringLiteral("Ombracolino-1,00-Prova-1di3-RicCentr"),
+                           QStringLiteral("Ombracolino-1,00-Prova-2di3-RicCentr"),
+                           QStringLiteral("Ombracolino-1,00-Prova-3di3-RicCentr")}));
     // A slip of this type shows the first column of its group: columns 1, 6 and 10.
     const int prime[] = {1, 6, 10};
     const ImpostazioniVPSK &r = gImpostazioniSK[1];

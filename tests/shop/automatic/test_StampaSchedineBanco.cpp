@@ -111,14 +111,6 @@ protected:
         AvanzamentoMuto muto;
         StampaSchedineBanco(banco, sistemi, bancari, tipoBanco, dialogo, uscita, muto);
     }
-    // The first line of each page printed.
-    QStringList pagine() const
-    {
-        QStringList righe;
-        for (const QStringList &t : uscita.testi)
-            righe << (t.isEmpty() ? QString() : t.first().section(u'\n', 0, 0));
-        return righe;
-    }
 
     QTemporaryDir matrici;
     PrompterScriptatoInstallato p;
@@ -247,7 +239,7 @@ TEST_F(LavoroBanco, BankJobRestoresTheFiguresChoiceAfterOkCancelAndFailure)
             EXPECT_TRUE(messaggi.first().startsWith(Errore)) << messaggi.first().toStdString();
         }
     }
-    EXPECT_EQ(pagine(), QStringList()) << "the failing printer printed nothing";
+    EXPECT_EQ(uscita.primeRighe(), QStringList()) << "the failing printer printed nothing";
 }
 
 // A temporary file of any other length than the documents say prints nothing and says so;

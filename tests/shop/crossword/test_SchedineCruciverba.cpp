@@ -259,14 +259,6 @@ protected:
         cruciverba.setNumerone(7);
     }
 
-    QStringList primeRighe() const
-    {
-        QStringList righe;
-        for (const QStringList &t : uscita.testi)
-            righe << (t.isEmpty() ? QString() : t.first().section(u'\n', 0, 0));
-        return righe;
-    }
-
     PrompterScriptatoInstallato p;
     DialogoScriptato dialogo;
     UscitaRegistrata uscita;

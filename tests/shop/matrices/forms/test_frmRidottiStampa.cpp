@@ -73,14 +73,6 @@ protected:
     {
         QTest::mouseClick(figlio<QPushButton>(d, pulsante), Qt::LeftButton);
     }
-    // The first line of each page printed.
-    QStringList pagine() const
-    {
-        QStringList righe;
-        for (const QStringList &t : uscita.testi)
-            righe << (t.isEmpty() ? QString() : t.first().section(u'\n', 0, 0));
-        return righe;
-    }
     QString nelSistema(const QString &nome) const { return QDir(sistemi.path()).filePath(nome); }
 
     QTemporaryDir matrici;
@@ -118,7 +110,7 @@ TEST_F(MenuStampa, EnterSavesColumnsAndSystemNextToEachOtherAndPrintsEverySlipAn
     EXPECT_EQ(uscita.chiusure, 1);
     EXPECT_EQ(uscita.nomeLavoro, "Ricevitoria12");
     ASSERT_EQ(uscita.testi.size(), 4);
-    EXPECT_EQ(pagine().mid(0, 3), (QStringList{slip(1), slip(2), slip(3)}));
+    EXPECT_EQ(uscita.primeRighe().mid(0, 3), (QStringList{slip(1), slip(2), slip(3)}));
     const QString cedola = uscita.testi[3].join(u' ').simplified();
     EXPECT_TRUE(cedola.contains("SISTEMA: Ricevitoria12")) << cedola.toStdString();
     EXPECT_TRUE(cedola.contains("Ridotto di 13 numeri in DECINE con 1 FISSA (numero: 15)"))
@@ -167,7 +159,7 @@ TEST_F(MenuStampa, SchedineFollowsTheChoiceOfTheSlipDialog)
             premi(d, "cmdEsci");
         });
         dialogo.reset();
-        const QStringList stampate = pagine();
+        const QStringList stampate = uscita.primeRighe();
         EXPECT_EQ(stampate.mid(0, c.pagine.size()), c.pagine) << c.nome;
         EXPECT_EQ(stampate.size(), c.pagine.size() + c.cedole) << c.nome;
         for (int k = int(c.pagine.size()); k < stampate.size(); ++k)
