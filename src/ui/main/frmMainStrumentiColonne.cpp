@@ -19,16 +19,9 @@
 #include "model/clsSistema.h"
 #include "ui/main/logica/ScegliFile.h"
 
-#include <QAction>
 #include <QFile>
 
 namespace {
-
-bool voceAbilitata(frmMain &finestra, const char *id)
-{
-    const QAction *voce = finestra.registro().azione(QLatin1String(id));
-    return voce && voce->isEnabled();
-}
 
 // The columns a slip of the default slip type holds.
 int32_t colonnePerSchedina()
@@ -40,8 +33,6 @@ int32_t colonnePerSchedina()
 // and the counts change with it; anything less leaves columns and counts as they were.
 void accorpamentoSistema(frmMain &finestra)
 {
-    if (!voceAbilitata(finestra, "mnuGestioneAccorpamento"))
-        return;
     clsSistema &sistema = finestra.sistema();
     const QString origine = sistema.NomeFileColonne();
     QString temporaneo;
@@ -122,7 +113,10 @@ void frmMain::collegaStrumentiColonne()
         frmVerificaVincite finestra(this);
         finestra.exec();
     });
-    m_registro.collega(QStringLiteral("mnuGestioneAccorpamento"), [this] { accorpamentoSistema(*this); });
+    m_registro.collega(QStringLiteral("mnuGestioneAccorpamento"), [this] {
+        if (abilitato(QStringLiteral("mnuGestioneAccorpamento")))
+            accorpamentoSistema(*this);
+    });
     m_registro.collega(QStringLiteral("mnuStrumentiGestioneAccorpamento"),
                        [this] { accorpamentoFile(this); });
     for (int t = 0; t < 2; ++t) {
