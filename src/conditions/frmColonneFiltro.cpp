@@ -93,8 +93,8 @@ void frmColonneFiltro::costruisciToolbar()
     azione("Inserisci", QStringLiteral("Inserisci"), ctrl(Qt::Key_I), &frmColonneFiltro::Inserisci);
     azione("Rimuovi", QStringLiteral("Rimuovi"), ctrl(Qt::Key_R), &frmColonneFiltro::Rimuovi);
     m_toolbar->addSeparator();
-    // The archive analysis of the column is not part of the program yet.
-    azione("Analisi", QStringLiteral("Analisi"), ctrl(Qt::Key_A), nullptr)->setEnabled(false);
+    azione("Analisi", QStringLiteral("Analisi"), ctrl(Qt::Key_A), &frmColonneFiltro::Analisi)
+        ->setEnabled(false);
     azione("Punteggi", QStringLiteral("Punteggi"), ctrl(Qt::Key_P), &frmColonneFiltro::Punteggi);
     m_toolbar->addSeparator();
     azione("Importa", QStringLiteral("Importa"), ctrl(Qt::Key_M), &frmColonneFiltro::Importa);
@@ -232,6 +232,24 @@ void frmColonneFiltro::Rimuovi()
 {
     m_quadro.rimuovi();
     MostraColonna();
+}
+
+void frmColonneFiltro::setAnalisiArchivio(AnalisiArchivio analisi)
+{
+    m_analisi = std::move(analisi);
+    m_azioni.value(QStringLiteral("Analisi"))->setEnabled(bool(m_analisi));
+}
+
+// The current column's numbers as the forecast, all of them in play.
+void frmColonneFiltro::Analisi()
+{
+    if (!m_analisi)
+        return;
+    const Colonna colonna = m_quadro.posizioneCorrente().colonna();
+    std::array<int16_t, 21> stati{};
+    for (int n = 1; n <= 20; ++n)
+        stati[std::size_t(n)] = contieneNumero(colonna, n) ? 1 : 0;
+    m_analisi(stati, int16_t(m_giocata - 1));
 }
 
 void frmColonneFiltro::Punteggi()

@@ -6,6 +6,10 @@
 #include <QDialog>
 #include <QHash>
 
+#include <array>
+#include <cstdint>
+#include <functional>
+
 class GrigliaPronostico;
 class MkzPunti;
 class QAction;
@@ -19,12 +23,18 @@ class clsSistema;
 // compacted, only on OK.
 //
 //     frmColonneFiltro finestra(owner);
+//     finestra.setAnalisiArchivio(...);   // optional: enables "Analisi"
 //     if (finestra.RunMe(sistema, 0)) refresh();
 class frmColonneFiltro : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmColonneFiltro(QWidget *parent = nullptr);
+
+    // Opens the archive analysis on a forecast (states 1..20) and a play size less one.
+    using AnalisiArchivio = std::function<void(const std::array<int16_t, 21> &stati, int16_t giocataMenoUno)>;
+    // The "Analisi" command stays disabled until it is given.
+    void setAnalisiArchivio(AnalisiArchivio analisi);
 
     // True when closed with OK, whether or not anything changed.
     bool RunMe(clsSistema &sistema, int quadro);
@@ -49,6 +59,7 @@ private:
     void Incolla();
     void Inserisci();
     void Rimuovi();
+    void Analisi();
     void Punteggi();
     void Importa();
     void Esporta();
@@ -59,6 +70,7 @@ private:
     int m_giocata = 10;
     int32_t m_giocataVolte = 0;
     int32_t m_giocataImporto = 0;
+    AnalisiArchivio m_analisi;
     QToolBar *m_toolbar = nullptr;
     QHash<QString, QAction *> m_azioni;
     QGroupBox *m_cornice;

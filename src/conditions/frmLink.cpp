@@ -98,7 +98,9 @@ void frmLink::mostraInserite()
 
 void frmLink::colonneFiltro()
 {
-    if (frmColonneFiltro(this).RunMe(*m_sistema, m_k))
+    frmColonneFiltro finestra(this);
+    finestra.setAnalisiArchivio(m_analisi);
+    if (finestra.RunMe(*m_sistema, m_k))
         mostraInserite();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conditions/frmColonneFiltro.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -11,6 +13,7 @@ class clsSistema;
 // the board. It has no OK: every keystroke in a bound box is stored at once.
 //
 //     frmLink finestra(owner);
+//     finestra.setAnalisiArchivio(...);   // optional: handed to its filter columns
 //     finestra.RunMe(sistema, k);   // then refresh, and offer the Crosslink
 class frmLink : public QDialog
 {
@@ -19,6 +22,7 @@ public:
     explicit frmLink(QWidget *parent = nullptr);
 
     void RunMe(clsSistema &sistema, int k);
+    void setAnalisiArchivio(frmColonneFiltro::AnalisiArchivio analisi) { m_analisi = std::move(analisi); }
 
 private:
     void mostraInserite();
@@ -28,6 +32,7 @@ private:
 
     clsSistema *m_sistema = nullptr;
     int m_k = 1;
+    frmColonneFiltro::AnalisiArchivio m_analisi;
     QLabel *m_inserite;
     QLineEdit *m_minimo;
     QLineEdit *m_massimo;

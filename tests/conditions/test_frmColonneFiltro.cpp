@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The board's keys are window shortcuts: they reach the window a user is working in.
@@ -290,4 +294,46 @@ TEST(frmColonneFiltro, EqualScoresDeleteAndClearColumn)
     EXPECT_EQ(s.CondLinkFiltroPunti(1, 1), 0);
     EXPECT_EQ(s.CondLinkFiltro(1, 2, 1), 1 << 3);
     EXPECT_EQ(s.CondLinkFiltroPunti(1, 2), 0);
+}
+
+// "Analisi" hands the current column's numbers, all in play, and the play size less one to the
+// archive analysis; a board given no analysis keeps the command disabled.
+TEST(frmColonneFiltro, AnalisiOpensTheArchiveAnalysisOnTheCurrentColumn)
+{
+    clsSistema s;
+    s.setGiocata(8);
+    s.setCondAndFiltro(2, 1, 0x5);
+    s.setCondAndFiltro(2, 2, 0x1);
+    {
+        bool abilitata = true;
+        AzioneModale azione([&](QDialog &d) {
+            abilitata = comando(d, "Analisi")->isEnabled();
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        frmColonneFiltro finestra;
+        finestra.RunMe(s, 0);
+        EXPECT_FALSE(abilitata);
+    }
+
+    std::vector<std::pair<std::array<int16_t, 21>, int16_t>> chiamate;
+    QString vista;
+    AzioneModale azione([&](QDialog &d) {
+        attiva(d);
+        EXPECT_TRUE(comando(d, "Analisi")->isEnabled());
+        comando(d, "Avanti")->trigger();
+        QTest::keyClick(griglia(d), Qt::Key_A, Qt::ControlModifier);
+        vista = didascalia(d);
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    frmColonneFiltro finestra;
+    finestra.setAnalisiArchivio([&](const std::array<int16_t, 21> &stati, int16_t giocataMenoUno) {
+        chiamate.emplace_back(stati, giocataMenoUno);
+    });
+    finestra.RunMe(s, 0);
+    std::array<int16_t, 21> attesi{};
+    attesi[1] = attesi[3] = attesi[11] = 1;
+    ASSERT_EQ(chiamate.size(), 1U);
+    EXPECT_EQ(chiamate[0].first, attesi);
+    EXPECT_EQ(chiamate[0].second, 7);
+    EXPECT_EQ(vista, QLatin1String("Colonna N. 2"));
 }

@@ -6,6 +6,7 @@
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -136,4 +137,51 @@ TEST(frmMainQuadri, TheAndBoardAndTheRecoverySettingsOpenFromTheirMenuItems)
         EXPECT_TRUE(f.registro().esegui(QLatin1String(id))) << id;
         EXPECT_FALSE(titolo.isEmpty()) << id;
     }
+}
+
+// The filter columns of the AND board and of a LINK board, opened from the main window, offer
+// the archive analysis of their column.
+TEST(frmMainQuadri, TheFilterColumnsOfBothBoardsOfferTheArchiveAnalysis)
+{
+    QTemporaryDir cartella;
+    gPathDefault = cartella.path() + '/';
+    PrompterScriptatoInstallato prompter;
+    frmMain f;
+    f.show();
+    for (int n = 1; n <= 12; ++n)
+        f.sistema().setPronostico(n, 1);
+    f.AggiornaStato();
+    const auto analisiOfferta = [](QDialog &d) {
+        const auto *analisi = d.findChild<QAction *>(QStringLiteral("Analisi"));
+        return analisi && analisi->isEnabled();
+    };
+
+    bool quadroAnd = false;
+    {
+        AzioneModale azione([&](QDialog &d) {
+            quadroAnd = analisiOfferta(d);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(f.registro().esegui(QStringLiteral("mnuProgettoAndFiltro")));
+    }
+    EXPECT_TRUE(quadroAnd);
+
+    bool quadroLink = false;
+    AzioneSuTitolo crosslink(QStringLiteral(" Crosslink"),
+                             [](QDialog &c) { QTest::keyClick(&c, Qt::Key_Escape); });
+    AzioneModale quadro([&](QDialog &link) {
+        attiva(link);
+        {
+            AzioneModale colonne(
+                [&](QDialog &c) {
+                    quadroLink = analisiOfferta(c);
+                    QTest::keyClick(&c, Qt::Key_Escape);
+                },
+                &link);
+            clic(link.findChild<QPushButton *>(QStringLiteral("cmdColonne")));
+        }
+        clic(link.findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    });
+    ASSERT_TRUE(f.registro().esegui(QStringLiteral("mnuProgettoLinkQuadro0")));
+    EXPECT_TRUE(quadroLink);
 }
