@@ -305,17 +305,7 @@ void frmCruciverba::Sviluppa()
     m_doc.setGiocataImporto(doppia() ? 2 : 1);
     m_doc.setGiocataVolte(cboAbbonamenti->currentIndex());
     m_doc.setNumerone(cboNumerone->currentIndex() > 0 ? cboNumerone->currentIndex() : numeroneRiserva);
-    if (forma.griglia()) {
-        for (int r = 1; r <= forma.verticale; ++r) {
-            for (int c = 1; c <= forma.orizzontale; ++c)
-                m_doc.setNumeri(r, c, celle[std::size_t(r)][std::size_t(c)]);
-        }
-    } else {
-        for (int k = 1; k <= forma.caselle(); ++k) {
-            const Cella cella = forma.cellaFigura(k);
-            m_doc.setNumeri(k, 1, celle[std::size_t(cella.riga)][std::size_t(cella.posizione)]);
-        }
-    }
+    registraCelle(m_doc, forma, celle);
     if (m_menu)
         m_menu(m_doc);
     QFile::remove(m_doc.TempFile());
