@@ -85,3 +85,18 @@ QString testoCella(int valore)
 {
     return valore > 0 ? QString::number(valore) : QString();
 }
+
+void registraCelle(clsCruciverba &cruciverba, const FormaCruciverba &forma, const TabellaCelle &celle)
+{
+    if (forma.griglia()) {
+        for (int r = 1; r <= forma.verticale; ++r) {
+            for (int c = 1; c <= forma.orizzontale; ++c)
+                cruciverba.setNumeri(r, c, celle[std::size_t(r)][std::size_t(c)]);
+        }
+        return;
+    }
+    for (int k = 1; k <= forma.caselle(); ++k) {
+        const Cella cella = forma.cellaFigura(k);
+        cruciverba.setNumeri(k, 1, celle[std::size_t(cella.riga)][std::size_t(cella.posizione)]);
+    }
+}

@@ -56,3 +56,6 @@ struct FormaCruciverba
 int valoreCella(const QString &testo);
 // A cell's text: the number in plain decimal, nothing for 0.
 QString testoCella(int valore);
+// Stores the cells in the document: a grid's by row and column, a figure's as its cells counted
+// row after row.
+void registraCelle(clsCruciverba &cruciverba, const FormaCruciverba &forma, const TabellaCelle &celle);

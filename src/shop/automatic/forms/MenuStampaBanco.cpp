@@ -2,6 +2,7 @@
 
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/forms/PuntatoreOccupato.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "print/preview/forms/frmAnteprima.h"
@@ -13,7 +14,6 @@
 #include "shop/matrices/EsportazioneColonne.h"
 #include "shop/matrices/FileNegozio.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -82,11 +82,13 @@ void MenuStampaBanco::SalvaColonne(int indice)
     const QString percorso = scegliFile(gFiltroColonne, QStringLiteral(".Cvc"));
     if (percorso.isEmpty())
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const PianoColonne piano = pianoColonne();
-    const bool salvate = indice == 0 ? salvaColonneSistemi(piano, m_generati->TempFile(), percorso)
-                                     : salvaColonneUnico(piano, m_generati->TempFile(), percorso);
-    QGuiApplication::restoreOverrideCursor();
+    bool salvate = false;
+    {
+        PuntatoreOccupato occupato;
+        const PianoColonne piano = pianoColonne();
+        salvate = indice == 0 ? salvaColonneSistemi(piano, m_generati->TempFile(), percorso)
+                              : salvaColonneUnico(piano, m_generati->TempFile(), percorso);
+    }
     if (!salvate)
         Prompter::get().messaggio(QString::fromLatin1(testoErroreColonne), Prompter::SoloOk,
                                   Prompter::Critico, QStringLiteral("ERRORE!"));

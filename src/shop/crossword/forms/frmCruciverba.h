@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+class CompletamentoCruciverba;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -61,6 +62,8 @@ private:
     QString testoCella(Cella cella) const;
     void scriviCella(Cella cella, const QString &testo);
     std::array<int16_t, 21> pronosticoFinestra() const;
+    // The completion of the window's forecast, weighed by its chosen ranking.
+    CompletamentoCruciverba completamento() const;
 
     clsCruciverba m_doc;
     MenuStampa m_menu;

@@ -83,6 +83,14 @@ std::array<int16_t, 21> frmCruciverba::pronosticoFinestra() const
     return pronostico;
 }
 
+CompletamentoCruciverba frmCruciverba::completamento() const
+{
+    std::array<int, 21> pesi{};
+    for (int n = 1; n <= 20; ++n)
+        pesi[std::size_t(n)] = gDati.PicchettoValore(picchetto(), n);
+    return CompletamentoCruciverba(pronosticoFinestra(), pesi, Casuale::globale());
+}
+
 bool frmCruciverba::eventFilter(QObject *oggetto, QEvent *evento)
 {
     if (oggetto == Matrici && evento->type() == QEvent::KeyPress) {
@@ -223,17 +231,13 @@ void frmCruciverba::Completa()
     const FormaCruciverba forma = FormaCruciverba::da(m_doc);
     if (forma.figura < 1)
         return;
-    std::array<int, 21> pesi{};
-    for (int n = 1; n <= 20; ++n)
-        pesi[std::size_t(n)] = gDati.PicchettoValore(picchetto(), n);
-    Casuale &casuale = Casuale::globale();
-    casuale.riavviaDaOrologio();
-    CompletamentoCruciverba completamento(pronosticoFinestra(), pesi, casuale);
+    Casuale::globale().riavviaDaOrologio();
+    CompletamentoCruciverba completa = completamento();
     TabellaCelle celle = leggiCelle();
     CompletamentoCruciverba::Esito esito;
     {
         PuntatoreOccupato occupato;
-        esito = completamento.Completa(forma, celle);
+        esito = completa.Completa(forma, celle);
     }
     if (esito.completato)
         scriviCelle(celle);
@@ -247,12 +251,8 @@ void frmCruciverba::InserisciFissa()
     if (forma.figura < 1)
         return;
     int fissa = valoreCella(testoCella({1, 1}));
-    if (fissa < 1) {
-        std::array<int, 21> pesi{};
-        for (int n = 1; n <= 20; ++n)
-            pesi[std::size_t(n)] = gDati.PicchettoValore(picchetto(), n);
-        fissa = CompletamentoCruciverba(pronosticoFinestra(), pesi, Casuale::globale()).EstraiNumeroPesato();
-    }
+    if (fissa < 1)
+        fissa = completamento().EstraiNumeroPesato();
     for (const Cella &cella : RegoleCruciverba::celleFissa(forma))
         scriviCella(cella, QString::number(fissa));
 }
@@ -298,23 +298,14 @@ void frmCruciverba::Sviluppa()
         m_doc.setNomeSistema(NuovoNomeCruciverba());
         m_doc.setPercorsoSistema(gPathDefault);
     }
+    const std::array<int16_t, 21> pronostico = pronosticoFinestra();
     for (int n = 1; n <= 20; ++n)
-        m_doc.setPronostico(n, pronosticoFinestra()[std::size_t(n)]);
+        m_doc.setPronostico(n, pronostico[std::size_t(n)]);
     m_doc.setPicchetto(picchetto());
     m_doc.setGiocataImporto(doppia() ? 2 : 1);
     m_doc.setGiocataVolte(cboAbbonamenti->currentIndex());
     m_doc.setNumerone(cboNumerone->currentIndex() > 0 ? cboNumerone->currentIndex() : numeroneRiserva);
-    if (forma.griglia()) {
-        for (int r = 1; r <= forma.verticale; ++r) {
-            for (int c = 1; c <= forma.orizzontale; ++c)
-                m_doc.setNumeri(r, c, celle[std::size_t(r)][std::size_t(c)]);
-        }
-    } else {
-        for (int k = 1; k <= forma.caselle(); ++k) {
-            const Cella cella = forma.cellaFigura(k);
-            m_doc.setNumeri(k, 1, celle[std::size_t(cella.riga)][std::size_t(cella.posizione)]);
-        }
-    }
+    registraCelle(m_doc, forma, celle);
     if (m_menu)
         m_menu(m_doc);
     QFile::remove(m_doc.TempFile());
