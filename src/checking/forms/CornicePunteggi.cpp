@@ -1,5 +1,7 @@
 #include "checking/forms/CornicePunteggi.h"
 
+#include "checking/SpoglioColonne.h"
+
 #include <QGridLayout>
 #include <QLabel>
 
@@ -24,8 +26,8 @@ CornicePunteggi::CornicePunteggi(const QString &titolo, const QString &nomeDescr
     m_griglia->setColumnStretch(1, 1);
     for (int p = 10; p >= 0; --p) {
         const auto i = std::size_t(p);
-        m_descrizioni[i] = nuova(nomeDescrizione + QString::number(p),
-                                 QString::number(p) + QStringLiteral(" : "), this, false);
+        m_descrizioni[i] =
+            nuova(nomeDescrizione + QString::number(p), didascaliaPuntiIniziale(p), this, false);
         m_valori[i] = nuova(nomeValore + QString::number(p), QStringLiteral("0"), this, true);
         m_griglia->addWidget(m_descrizioni[i], 10 - p, 0);
         m_griglia->addWidget(m_valori[i], 10 - p, 1);

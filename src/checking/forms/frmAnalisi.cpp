@@ -1,6 +1,7 @@
 #include "checking/forms/frmAnalisi.h"
 
 #include "core/Prompter.h"
+#include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -17,12 +18,6 @@
 #include <QValueAxis>
 
 namespace {
-
-// Twips of the window, at 15 twips a pixel.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
 
 QTreeWidget *elenco(const char *nome, const QStringList &intestazioni, QWidget *parent)
 {
@@ -100,7 +95,7 @@ frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     auto *numeri = new QWidget;
     lstDistribuzione = elenco(
         "lstDistribuzione", {QStringLiteral("N."), QStringLiteral("Presenze"), QStringLiteral("%")}, numeri);
-    lstDistribuzione->setFixedWidth(px(2385));
+    lstDistribuzione->setFixedWidth(pixelDaTwips(2385, this));
     MSChart1 = grafico("MSChart1", numeri);
     auto *orizzontale = new QHBoxLayout(numeri);
     orizzontale->addWidget(lstDistribuzione);
@@ -111,7 +106,7 @@ frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
                          const char *nomeGrafico, const QStringList &intestazioni, const QString &titolo) {
         auto *p = new QWidget;
         lista = elenco(nomeLista, intestazioni, p);
-        lista->setFixedHeight(px(1665));
+        lista->setFixedHeight(pixelDaTwips(1665, this));
         chart = grafico(nomeGrafico, p);
         auto *verticale = new QVBoxLayout(p);
         verticale->addWidget(lista);
@@ -129,9 +124,10 @@ frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     connect(SSTab1, &QTabWidget::currentChanged, this, &frmAnalisi::adattaColonne);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(px(60), px(60), px(60), px(60));
+    const int margine = pixelDaTwips(60, this);
+    layout->setContentsMargins(margine, margine, margine, margine);
     layout->addWidget(SSTab1);
-    setFixedSize(px(9510), px(6375));
+    setFixedSize(pixelDaTwips(9510, this), pixelDaTwips(6375, this));
 }
 
 void frmAnalisi::RunMe(const QString &NomeFile, const QString &NomeSistema,
@@ -182,7 +178,7 @@ void frmAnalisi::showEvent(QShowEvent *evento)
 void frmAnalisi::adattaColonne()
 {
     auto dividi = [](QTreeWidget *e, int parti, std::initializer_list<int> quote) {
-        const int unita = (e->width() - px(300)) / parti;
+        const int unita = (e->width() - pixelDaTwips(300, e)) / parti;
         int c = 0;
         for (int q : quote)
             e->setColumnWidth(c++, unita * q);

@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "print/document/VPFont.h"
@@ -16,11 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
 
 // The cards' left edges, in twips.
 constexpr std::array<int, SfogliaSchedine::Schede> sinistra = {90,   976,  1862, 2748, 3634,
@@ -47,7 +43,7 @@ frmColonneVideo::frmColonneVideo(QWidget *parent) : QDialog(parent, flagsDialogo
     connect(m_vai, &QAction::triggered, this, &frmColonneVideo::VaiASchedina);
 
     auto *carte = new QWidget(this);
-    carte->setFixedSize(px(9000), px(4725) + px(120));
+    carte->setFixedSize(pixelDaTwips(9000, this), pixelDaTwips(4725 + 120, this));
     QFont numero(famigliaInstallata(QStringLiteral("Arial")));
     numero.setPointSizeF(8.25);
     numero.setBold(true);
@@ -55,7 +51,8 @@ frmColonneVideo::frmColonneVideo(QWidget *parent) : QDialog(parent, flagsDialogo
         auto *fraSchedina = new QFrame(carte);
         fraSchedina->setObjectName(QStringLiteral("fraSchedina%1").arg(a));
         fraSchedina->setFrameShape(QFrame::Box);
-        fraSchedina->setGeometry(px(sinistra[size_t(a)]), px(60), px(825), px(4725));
+        fraSchedina->setGeometry(pixelDaTwips(sinistra[size_t(a)], this), pixelDaTwips(60, this),
+                                 pixelDaTwips(825, this), pixelDaTwips(4725, this));
         auto *colonna = new QVBoxLayout(fraSchedina);
         colonna->setContentsMargins(2, 2, 2, 2);
         colonna->setSpacing(2);
@@ -81,7 +78,7 @@ frmColonneVideo::frmColonneVideo(QWidget *parent) : QDialog(parent, flagsDialogo
     connect(cmdChiudi, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, px(90));
+    layout->setContentsMargins(0, 0, 0, pixelDaTwips(90, this));
     layout->setMenuBar(Toolbar1);
     layout->addWidget(carte);
     layout->addWidget(cmdChiudi, 0, Qt::AlignHCenter);

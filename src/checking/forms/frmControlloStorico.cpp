@@ -1,6 +1,7 @@
 #include "checking/forms/frmControlloStorico.h"
 
 #include "checking/ControlloStorico.h"
+#include "checking/SpoglioColonne.h"
 #include "checking/TestiSpoglio.h"
 #include "checking/forms/CornicePunteggi.h"
 #include "core/Prompter.h"
@@ -93,7 +94,7 @@ void frmControlloStorico::AzzeraRisultati()
 {
     for (int p = 0; p <= 10; ++p)
         for (CornicePunteggi *c : {m_punteggi, m_colonnari}) {
-            c->descrizione(p)->setText(QString::number(p) + QStringLiteral(" : "));
+            c->descrizione(p)->setText(didascaliaPuntiIniziale(p));
             c->valore(p)->setText(QStringLiteral("0"));
             if (c->valorePiu(p))
                 c->valorePiu(p)->setText(QStringLiteral("0"));

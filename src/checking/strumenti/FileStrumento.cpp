@@ -1,7 +1,5 @@
 #include "checking/strumenti/FileStrumento.h"
 
-#include "core/Arrotonda.h"
-
 #include <QFileInfo>
 
 #include <filesystem>
@@ -37,11 +35,6 @@ FileColonneLetto leggiOrigine(const QString &percorso, QString &errore, const Op
     FileColonneLetto letto = leggiFileColonne(percorso, opzioni);
     errore = letto.letto() ? QString() : descrizioneErrore(letto.errore) + QStringLiteral("\n") + percorso;
     return letto;
-}
-
-std::optional<int32_t> colonneSingoleCoda(double colonneSingole)
-{
-    return ArrotondaPariInt32(colonneSingole);
 }
 
 QString erroreColonneSingole()

@@ -5,9 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
-#include <optional>
-
 // What the column tools share about their files.
 
 // The text that refuses a destination which is, by canonical path, one of the sources; ""
@@ -23,7 +20,6 @@ bool sostituisciFile(const QString &nuovo, const QString &vecchio);
 FileColonneLetto leggiOrigine(const QString &percorso, QString &errore,
                               const OpzioniLetturaColonne &opzioni = {});
 
-// The single-column count as the trailer stores it; empty beyond 32 bits.
-std::optional<int32_t> colonneSingoleCoda(double colonneSingole);
+// Why a single-column count beyond what the trailer's 32 bits hold cannot be written.
 QString erroreColonneSingole();
 QString erroreScrittura(const QString &percorso);

@@ -1,6 +1,7 @@
 #include "checking/strumenti/UscitaStrumento.h"
 
 #include "checking/strumenti/FileStrumento.h"
+#include "core/Arrotonda.h"
 
 UscitaStrumento::UscitaStrumento(const QString &percorso) : m_percorso(percorso), m_scrittore(percorso) {}
 
@@ -14,7 +15,7 @@ bool UscitaStrumento::apri(QString &errore)
 
 EsitoStrumento UscitaStrumento::chiudi(CodaFileColonne coda, double colonneSingole)
 {
-    const std::optional<int32_t> singole = colonneSingoleCoda(colonneSingole);
+    const std::optional<int32_t> singole = ArrotondaPariInt32(colonneSingole);
     if (!singole)
         return fallisci(erroreColonneSingole());
     coda.colonneSingole = *singole;
