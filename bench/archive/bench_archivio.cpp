@@ -118,6 +118,17 @@ void BM_NumeriSpia(benchmark::State &stato)
 }
 BENCHMARK(BM_NumeriSpia)->Unit(benchmark::kMillisecond);
 
+void misuraAnalisi(benchmark::State &stato, const ParametriAnalisi &p)
+{
+    AvanzamentoMuto muto;
+    for (auto _ : stato) {
+        RisultatoAnalisi r;
+        if (AnalisiCombinazioni(p, muto, r) != EsitoAnalisi::Completata)
+            stato.SkipWithError("analysis failed");
+        benchmark::DoNotOptimize(r.frequenze);
+    }
+}
+
 // Each of the 184,756 combinations of ten of the twenty numbers, the best 1000 kept:
 // arguments Esatti and the ordering.
 void BM_AnalisiPerCombinazione(benchmark::State &stato)
@@ -129,13 +140,7 @@ void BM_AnalisiPerCombinazione(benchmark::State &stato)
     p.esatti = int(stato.range(0));
     p.ordinamento = int(stato.range(1));
     p.perCombinazione = true;
-    AvanzamentoMuto muto;
-    for (auto _ : stato) {
-        RisultatoAnalisi r;
-        if (AnalisiCombinazioni(p, muto, r) != EsitoAnalisi::Completata)
-            stato.SkipWithError("analysis failed");
-        benchmark::DoNotOptimize(r.frequenze);
-    }
+    misuraAnalisi(stato, p);
 }
 BENCHMARK(BM_AnalisiPerCombinazione)
     ->Args({10, 0})
@@ -152,13 +157,7 @@ void BM_AnalisiGiocata(benchmark::State &stato)
     p.pronostico = ventiNumeri();
     p.giocata = 10;
     p.esatti = 6;
-    AvanzamentoMuto muto;
-    for (auto _ : stato) {
-        RisultatoAnalisi r;
-        if (AnalisiCombinazioni(p, muto, r) != EsitoAnalisi::Completata)
-            stato.SkipWithError("analysis failed");
-        benchmark::DoNotOptimize(r.frequenze);
-    }
+    misuraAnalisi(stato, p);
 }
 BENCHMARK(BM_AnalisiGiocata)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "core/Avanzamento.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/RecordStorico.h"
 #include "core/SalvaFile.h"
 #include "core/StatisticheArchivio.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int lunghezzaStorico = 36;
 constexpr int passoAvanzamento = 100;
 
 QString percorso(const QString &nome)
@@ -68,7 +68,7 @@ bool CreaStatistiche(const FiltroStagioni &filtro, Avanzamento &avanzamento)
 
     CalcoloStatistiche calcolo;
     QByteArray storico, storicoN;
-    storico.reserve(qsizetype(n) * lunghezzaStorico);
+    storico.reserve(qsizetype(n) * RecordStorico::Lunghezza);
     storicoN.reserve(qsizetype(n));
     RecordEstrazione r;
     int64_t letti = 0;
@@ -79,7 +79,7 @@ bool CreaStatistiche(const FiltroStagioni &filtro, Avanzamento &avanzamento)
             continue;
         calcolo.aggiungi(r);
         const qsizetype fine = storico.size();
-        storico.resize(fine + lunghezzaStorico);
+        storico.resize(fine + RecordStorico::Lunghezza);
         recordStorico(r, storico.data() + fine);
         storicoN.append(char(r.Estratto(RecordEstrazione::Numerone)));
     }

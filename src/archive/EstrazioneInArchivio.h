@@ -20,3 +20,6 @@ struct EstrazioneInArchivio
     static std::optional<EstrazioneInArchivio> leggi(int32_t indice,
                                                      const QString &percorso = percorsoArchivioEstrazioni());
 };
+
+// The newest draw of the archive; nothing when it cannot be read or holds no draw.
+std::optional<RecordEstrazione> UltimaEstrazione(const QString &percorso = percorsoArchivioEstrazioni());

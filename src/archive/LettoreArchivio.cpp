@@ -80,18 +80,3 @@ std::optional<std::vector<RecordEstrazione>> LeggiEstrazioni(const QString &perc
         return std::nullopt;
     return estrazioni;
 }
-
-std::optional<RecordEstrazione> UltimaEstrazione(const QString &percorso)
-{
-    QFile file;
-    if (apriFileRegolare(file, percorso, EstrazioniMassimeArchivio * RecordEstrazione::Lunghezza) !=
-        EsitoFileRegolare::Aperto)
-        return std::nullopt;
-    const qint64 record = file.size() / RecordEstrazione::Lunghezza;
-    if (record == 0 || !file.seek((record - 1) * RecordEstrazione::Lunghezza))
-        return std::nullopt;
-    const QByteArray ultima = file.read(RecordEstrazione::Lunghezza);
-    if (ultima.size() != RecordEstrazione::Lunghezza)
-        return std::nullopt;
-    return RecordEstrazione::leggi(ultima.constData());
-}

@@ -43,6 +43,3 @@ private:
 // Every draw of the archive, oldest first; nullopt when the file cannot be opened or read.
 std::optional<std::vector<RecordEstrazione>>
 LeggiEstrazioni(const QString &percorso = percorsoArchivioEstrazioni());
-
-// The newest draw of the archive; nothing when it cannot be read or holds no draw.
-std::optional<RecordEstrazione> UltimaEstrazione(const QString &percorso = percorsoArchivioEstrazioni());

@@ -1,6 +1,6 @@
 #include "ArchivioProva.h"
 
-#include "archive/LettoreArchivio.h"
+#include "archive/EstrazioneInArchivio.h"
 #include "archive/ModelloGrafico.h"
 #include "archive/RegoleAnalisi.h"
 #include "archive/VisteArchivio.h"

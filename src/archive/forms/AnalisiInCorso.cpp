@@ -1,5 +1,6 @@
 #include "archive/forms/AnalisiInCorso.h"
 
+#include "archive/forms/BarraArchivio.h"
 #include "core/Prompter.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -9,17 +10,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <limits>
-
 AnalisiInCorso::AnalisiInCorso(QWidget *parent)
-    : QDialog(parent, flagsDialogo(false)), Status(new QProgressBar(this))
+    : QDialog(parent, flagsDialogo(false)), Status(creaBarraArchivio(this))
 {
     setWindowTitle(QStringLiteral("A T T E N D E R E !  Analisi in corso..."));
-    Status->setObjectName(QStringLiteral("Status"));
-    Status->setTextVisible(false);
-    Status->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: rgb(0, 192, 0); }"
-                                         "QProgressBar { color: white; }"));
     auto *annulla = pulsanteComando(this, QStringLiteral("cmdAnnulla"), QStringLiteral("Annulla"));
     // The busy pointer is the window's; the button keeps the arrow.
     annulla->setCursor(Qt::ArrowCursor);
@@ -64,9 +58,7 @@ void AnalisiInCorso::Lavora()
 
 void AnalisiInCorso::progresso(int64_t fatto, int64_t totale)
 {
-    constexpr int64_t massimo = std::numeric_limits<int>::max();
-    Status->setMaximum(int(std::clamp<int64_t>(totale, 1, massimo)));
-    Status->setValue(int(std::clamp<int64_t>(fatto, 0, massimo)));
+    mostraAvanzamentoArchivio(Status, fatto, totale);
 }
 
 void AnalisiInCorso::pompa()

@@ -1,6 +1,7 @@
 #include "archive/forms/frmArchivioCrea.h"
 
 #include "archive/CreaStatistiche.h"
+#include "archive/forms/BarraArchivio.h"
 #include "core/Globali.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -9,19 +10,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <limits>
-
 frmArchivioCrea::frmArchivioCrea(QWidget *parent)
-    : QDialog(parent, flagsDialogo(false)), Status(new QProgressBar(this))
+    : QDialog(parent, flagsDialogo(false)), Status(creaBarraArchivio(this))
 {
     setWindowTitle(QStringLiteral("A T T E N D E R E !  Allineamento archivi in corso..."));
-    Status->setObjectName(QStringLiteral("Status"));
     Status->setRange(0, 100);
     Status->setValue(0);
-    Status->setTextVisible(false);
-    Status->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: rgb(0, 192, 0); }"
-                                         "QProgressBar { color: white; }"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Status);
     setMinimumWidth(420);
@@ -57,8 +51,6 @@ void frmArchivioCrea::Allinea()
 
 void frmArchivioCrea::progresso(int64_t fatto, int64_t totale)
 {
-    constexpr int64_t massimo = std::numeric_limits<int>::max();
-    Status->setMaximum(int(std::clamp<int64_t>(totale, 1, massimo)));
-    Status->setValue(int(std::clamp<int64_t>(fatto, 0, massimo)));
+    mostraAvanzamentoArchivio(Status, fatto, totale);
     Status->repaint();
 }

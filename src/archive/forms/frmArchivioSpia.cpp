@@ -1,6 +1,6 @@
 #include "archive/forms/frmArchivioSpia.h"
 
-#include "archive/LettoreArchivio.h"
+#include "archive/EstrazioneInArchivio.h"
 #include "archive/RegoleAnalisi.h"
 #include "archive/forms/frmArchivioCreaSpia.h"
 #include "core/Prompter.h"
