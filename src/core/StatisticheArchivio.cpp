@@ -76,23 +76,6 @@ Classifica classifica(const QString &file, int righe, int colonna, bool decresce
     return *c;
 }
 
-// The draws that will be loaded and the draws in the file; nullopt when the file cannot be read.
-struct ConteggioStorico
-{
-    int32_t caricate;
-    qint64 totale;
-};
-
-std::optional<ConteggioStorico> contaStorico(QFile &f)
-{
-    if (apriFileRegolare(f, percorsoArchivio(QStringLiteral("Storico.dat")),
-                         EstrazioniMassimeArchivio * byteStorico) != EsitoFileRegolare::Aperto)
-        return std::nullopt;
-    // A record cut short at the end is no draw.
-    const qint64 totale = f.size() / byteStorico;
-    return ConteggioStorico{int32_t(std::min<qint64>(totale, EstrazioniStoricoFiltro)), totale};
-}
-
 } // namespace
 
 QStringList FileStatistiche()
@@ -210,6 +193,9 @@ int32_t CaricaStorico(std::vector<uint16_t> &primeParole, std::vector<uint16_t> 
 int32_t NumeroEstrazioniStorico()
 {
     QFile f;
-    const std::optional<ConteggioStorico> conta = contaStorico(f);
-    return conta ? conta->caricate : 0;
+    if (apriFileRegolare(f, percorsoArchivio(QStringLiteral("Storico.dat")),
+                         EstrazioniMassimeArchivio * byteStorico) != EsitoFileRegolare::Aperto)
+        return 0;
+    // A record cut short at the end is no draw.
+    return int32_t(std::min<qint64>(f.size() / byteStorico, EstrazioniStoricoFiltro));
 }

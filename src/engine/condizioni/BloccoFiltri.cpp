@@ -164,24 +164,30 @@ BloccoFiltri::Conteggi BloccoFiltri::perPunteggi(Colonna candidato) const
     return valutaSemplice(candidato, m_parole.data(), m_punti.data(), m_recuperi.data(), 0, n, {});
 }
 
+template <class F>
+void BloccoFiltri::perPunteggiNonAccettati(Colonna unione, int g, F f) const
+{
+    for (std::size_t i = 0; i < m_parole.size(); ++i) {
+        const Colonna dentro = m_parole[i] & unione;
+        const Colonna fuori = unione & ~m_parole[i];
+        for (int p = 0; p <= quantiNumeri(dentro) && p <= g; ++p)
+            if (bit(m_punti[i], uint32_t(p)) == 0)
+                f(dentro, p, fuori, bit(m_recuperi[i], uint32_t(p)) != 0);
+    }
+}
+
 int64_t BloccoFiltri::segniPrevisti(const Candidati &candidati, bool &respinte, bool &mancate) const
 {
-    const Colonna unione = candidati.unione & mascheraNumeri;
     const int g = candidati.giocata;
     int64_t segni = 0;
-    for (std::size_t i = 0; i < m_parole.size(); ++i) {
-        const int dentro = quantiNumeri(m_parole[i] & unione);
-        const int fuori = quantiNumeri(unione & ~m_parole[i]);
-        for (int p = 0; p <= dentro && p <= g; ++p) {
-            const uint32_t ok = bit(m_punti[i], uint32_t(p));
-            const uint32_t mancata = bit(m_recuperi[i], uint32_t(p)) & ~ok;
-            const int64_t quanti = binomiale(dentro, p) * binomiale(fuori, g - p);
-            if (ok != 0 || quanti == 0)
-                continue;
-            (mancata != 0 ? mancate : respinte) = true;
+    perPunteggiNonAccettati(
+        candidati.unione & mascheraNumeri, g, [&](Colonna dentro, int p, Colonna fuori, bool mancata) {
+            const int64_t quanti = binomiale(quantiNumeri(dentro), p) * binomiale(quantiNumeri(fuori), g - p);
+            if (quanti == 0)
+                return;
+            (mancata ? mancate : respinte) = true;
             segni += quanti;
-        }
-    }
+        });
     return segni;
 }
 
@@ -208,17 +214,10 @@ void BloccoFiltri::segna(const Candidati &candidati, Metodo metodo)
         m_mancate.assign(std::size_t(posti), 0);
     const Ranghi &r = ranghi();
     std::vector<Colonna> a, b;
-    for (std::size_t i = 0; i < m_parole.size(); ++i) {
-        const Colonna dentro = m_parole[i] & m_unione;
-        const Colonna fuori = m_unione & ~m_parole[i];
-        for (int p = 0; p <= quantiNumeri(dentro) && p <= g; ++p) {
-            const uint32_t ok = bit(m_punti[i], uint32_t(p));
-            if (ok != 0)
-                continue;
-            std::vector<uint16_t> &tabella = (bit(m_recuperi[i], uint32_t(p)) != 0) ? m_mancate : m_respinte;
-            perUnioni(dentro, p, fuori, g - p, a, b, [&](Colonna c) { ++tabella[r.di(c)]; });
-        }
-    }
+    perPunteggiNonAccettati(m_unione, g, [&](Colonna dentro, int p, Colonna fuori, bool mancata) {
+        std::vector<uint16_t> &tabella = mancata ? m_mancate : m_respinte;
+        perUnioni(dentro, p, fuori, g - p, a, b, [&](Colonna c) { ++tabella[r.di(c)]; });
+    });
 
     std::array<uint32_t, 20> perNumero{};
     for (uint32_t parole : m_parole)

@@ -42,6 +42,11 @@ public:
 
 private:
     Conteggi perPunteggi(Colonna candidato) const;
+    // Calls f(dentro, p, fuori, mancata) for each filter column and each score p it does not
+    // accept among candidates of g numbers of unione: dentro and fuori are the numbers of unione
+    // in and out of the filter column, mancata tells a score taken as a miss from a refused one.
+    template <class F>
+    void perPunteggiNonAccettati(Colonna unione, int g, F f) const;
     int64_t segniPrevisti(const Candidati &candidati, bool &respinte, bool &mancate) const;
 
     std::vector<uint32_t> m_parole;

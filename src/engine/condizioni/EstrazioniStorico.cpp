@@ -2,15 +2,19 @@
 
 #include "core/StatisticheArchivio.h"
 
-#include <algorithm>
-
 std::vector<Colonna> estrazioniStorico()
 {
-    std::vector<uint16_t> prime, seconde;
-    const int32_t n = CaricaStorico(prime, seconde);
+    return estrazioniStoricoPrimaDi(-1).value_or(std::vector<Colonna>{});
+}
+
+std::optional<std::vector<Colonna>> estrazioniStoricoPrimaDi(int32_t precedenti)
+{
+    const StoricoLetto letto = LeggiStorico(false, EstrazioniStoricoFiltro, precedenti);
+    if (!letto.letto())
+        return std::nullopt;
     std::vector<Colonna> estrazioni;
-    estrazioni.reserve(size_t(std::max(n, 0)));
-    for (int32_t k = 1; k <= n; ++k)
-        estrazioni.push_back(colonnaDaParole(prime[size_t(k)], seconde[size_t(k)]));
+    estrazioni.reserve(letto.estrazioni.size());
+    for (auto r = letto.estrazioni.rbegin(); r != letto.estrazioni.rend(); ++r)
+        estrazioni.push_back(r->numeri());
     return estrazioni;
 }

@@ -1,46 +1,7 @@
 #include "engine/condizioni/PreparaCondizioni.h"
 
+#include "engine/condizioni/TipiCondizioneAnd.h"
 #include "model/clsSistema.h"
-
-namespace {
-
-enum Tipo {
-    PariDispari = 1,
-    Meta = 2,
-    Consecutivita = 3,
-    Interruzioni = 4,
-    ParalleliSimmetrie = 5,
-    Resti = 6,
-    SommaNumeri = 7,
-    SommaPercentuali = 8,
-    Presenze = 9,
-    PosizioniPD = 10,
-    Sequele = 11,
-    Distanze = 12,
-    Baricentro = 13,
-    ColonneFiltro = 14,
-    Superlink = 15,
-    Vortice = 16,
-    SommaCifra = 17,
-    FiltroArchivio = 18,
-};
-
-Terna terna(int32_t punti, int32_t recuperi, int32_t livello)
-{
-    return {uint32_t(punti), uint32_t(recuperi), livello};
-}
-
-Intervallo intervallo(int32_t pMin, int32_t pMax, int32_t rMin, int32_t rMax, int32_t livello)
-{
-    return {pMin, pMax, rMin, rMax, livello};
-}
-
-Colonna parole(int prima, int seconda)
-{
-    return colonnaDaParole(uint16_t(prima), uint16_t(seconda));
-}
-
-} // namespace
 
 void PreparaCondizioni::prepara(const clsSistema &s, VerificaColonna &v)
 {

@@ -1,22 +1,10 @@
 #include "engine/diagnosi/DiagnosiSistema.h"
 
 #include "core/mkzFunzioniGeneriche.h"
+#include "engine/condizioni/TipiCondizioneAnd.h"
 #include "model/clsSistema.h"
 
 namespace {
-
-constexpr int ColonneFiltro = 14;
-constexpr int Superlink = 15;
-
-Colonna filtro(int prima, int seconda)
-{
-    return colonnaDaParole(uint16_t(prima), uint16_t(seconda));
-}
-
-Terna terna(int32_t punti, int32_t recuperi, int32_t livello)
-{
-    return {uint32_t(punti), uint32_t(recuperi), livello};
-}
 
 QString intervalloTesto(int32_t minimo, int32_t massimo)
 {
@@ -33,7 +21,7 @@ void DiagnosiSistema::colonneFiltro()
     m_r.iniziaBlocco();
     int64_t somma = 0;
     for (int j = 1, n = s.CondAndFiltroNumeroColonne(); j <= n; ++j) {
-        const Colonna f = filtro(s.CondAndFiltro(j, 1), s.CondAndFiltro(j, 2));
+        const Colonna f = parole(s.CondAndFiltro(j, 1), s.CondAndFiltro(j, 2));
         const int p = m_c.punti(f);
         somma += p;
         const QString colonna = QStringLiteral("- COLONNA FILTRO ") + dec(j);
@@ -108,7 +96,7 @@ bool DiagnosiSistema::quadroPassa(int k)
     m.perLivello.fill(0);
     int esatte = 0;
     for (int j = 1, n = s.CondLinkFiltroNumeroColonne(k); j <= n; ++j) {
-        const Colonna f = filtro(s.CondLinkFiltro(k, j, 1), s.CondLinkFiltro(k, j, 2));
+        const Colonna f = parole(s.CondLinkFiltro(k, j, 1), s.CondLinkFiltro(k, j, 2));
         const Terna punti =
             terna(s.CondLinkFiltroPunti(k, j), s.CondLinkFiltroRecuperi(k, j), s.CondLinkFiltroLivello(k, j));
         const Terna corsa = terna(s.CondLinkFiltroPuntiCons(k, j), s.CondLinkFiltroRecuperiCons(k, j),

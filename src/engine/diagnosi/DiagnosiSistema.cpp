@@ -1,12 +1,11 @@
 #include "engine/diagnosi/DiagnosiSistema.h"
 
+#include "engine/condizioni/TipiCondizioneAnd.h"
 #include "model/clsSistema.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int FiltroArchivio = 18;
 
 // Ten different numbers from 1 to 20, sorted.
 std::optional<std::array<uint8_t, 10>> ordinati(const std::array<int, 12> &estratti)
@@ -111,10 +110,10 @@ void DiagnosiSistema::filtroArchivio()
 {
     if (!m_sistema.CondizioniFlagVeroAND(FiltroArchivio))
         return;
-    const Terna terna{uint32_t(m_sistema.CondAndFiltroArchivioPunti()),
-                      uint32_t(m_sistema.CondAndFiltroArchivioRecuperi()),
-                      m_sistema.CondAndFiltroArchivioLivello()};
-    if (!terna.attiva())
+    const Terna maschere =
+        terna(m_sistema.CondAndFiltroArchivioPunti(), m_sistema.CondAndFiltroArchivioRecuperi(),
+              m_sistema.CondAndFiltroArchivioLivello());
+    if (!maschere.attiva())
         return;
     m_r.iniziaBlocco();
     if (!m_storico) {
@@ -122,7 +121,7 @@ void DiagnosiSistema::filtroArchivio()
         m_r.errore(QStringLiteral("- FILTRO ARCHIVIO non verificabile: archivio non leggibile"));
     } else {
         for (const Colonna estrazione : *m_storico) {
-            if (!ProvaValore(m_c.punti(estrazione), terna, m_r.mancate())) {
+            if (!ProvaValore(m_c.punti(estrazione), maschere, m_r.mancate())) {
                 m_r.errore(QStringLiteral("- FILTRO ARCHIVIO errato"));
                 break;
             }

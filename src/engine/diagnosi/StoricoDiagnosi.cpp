@@ -1,15 +1,8 @@
 #include "engine/diagnosi/StoricoDiagnosi.h"
 
-#include "core/StatisticheArchivio.h"
+#include "engine/condizioni/EstrazioniStorico.h"
 
 std::optional<std::vector<Colonna>> storicoDiagnosi(int32_t precedenti)
 {
-    const StoricoLetto letto = LeggiStorico(false, EstrazioniStoricoFiltro, precedenti);
-    if (!letto.letto())
-        return std::nullopt;
-    std::vector<Colonna> estrazioni;
-    estrazioni.reserve(letto.estrazioni.size());
-    for (auto r = letto.estrazioni.rbegin(); r != letto.estrazioni.rend(); ++r)
-        estrazioni.push_back(r->numeri());
-    return estrazioni;
+    return estrazioniStoricoPrimaDi(precedenti);
 }

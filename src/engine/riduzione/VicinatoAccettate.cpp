@@ -27,16 +27,11 @@ VicinatoAccettate::VicinatoAccettate(const std::vector<Colonna> &accettate, int6
             m_fuoriMisura.push_back(int32_t(i));
             continue;
         }
-        m_prossimo[i] = m_primo[indice(c)];
-        m_primo[indice(c)] = int32_t(i);
+        m_prossimo[i] = m_primo[indiceDenso(c)];
+        m_primo[indiceDenso(c)] = int32_t(i);
     }
     for (std::size_t i = 0; i < n; ++i)
         m_colonne.push_back(accettate[i] & mascheraNumeri);
-}
-
-uint32_t VicinatoAccettate::indice(Colonna c)
-{
-    return indiceDenso(c);
 }
 
 bool VicinatoAccettate::conviene(Colonna k) const

@@ -3,6 +3,7 @@
 #include "core/Colonna.h"
 #include "engine/riduzione/Combinazioni.h"
 #include "engine/riduzione/Garanzia.h"
+#include "engine/riduzione/PuntiInBlocco.h"
 
 #include <algorithm>
 
@@ -42,14 +43,13 @@ public:
                 f(int64_t(i), p);
         }
         perInsiemi(k, [&](Colonna insieme, int p) {
-            for (int32_t i = m_primo[indice(insieme)]; i >= 0; i = m_prossimo[std::size_t(i)])
+            for (int32_t i = m_primo[indiceDenso(insieme)]; i >= 0; i = m_prossimo[std::size_t(i)])
                 f(int64_t(i), p);
         });
     }
 
 private:
     bool conviene(Colonna k) const;
-    static uint32_t indice(Colonna c);
     void aggiungi(Colonna k, int segno);
     // Calls f(set, shared) for every set of giocata numbers among the accepted columns'
     // numbers sharing at least g with k.

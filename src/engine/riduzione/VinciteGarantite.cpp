@@ -1,6 +1,7 @@
 #include "engine/riduzione/VinciteGarantite.h"
 
 #include "core/Prompter.h"
+#include "engine/condizioni/ColonnaInEsame.h"
 #include "engine/riduzione/Combinazioni.h"
 #include "engine/riduzione/Garanzia.h"
 #include "engine/riduzione/PuntiInBlocco.h"
@@ -22,11 +23,6 @@ constexpr uint8_t primoSistemato = 16;
 // The scan makes two passes over the reduced columns where a reach costs one look-up; a look-up
 // costs about as much as this many comparisons.
 constexpr int64_t confrontiPerRicerca = 16;
-
-inline Colonna colonnaDaIndice(uint32_t indice)
-{
-    return (indice & 0x3FFu) | ((indice & 0xFFC00u) << 6);
-}
 
 // The distinct outcomes, each with how many times the integral columns give it.
 struct Uscite
@@ -82,7 +78,7 @@ bool raccogliUscite(const std::vector<Colonna> &integrali, int esatti, Uscite &u
         const bool diMisura = std::popcount(i) == esatti;
         u.stato[i] = diMisura ? daRaggiungere : daScansione;
         u.daRaggiungere += diMisura;
-        u.unione |= colonnaDaIndice(i);
+        u.unione |= colonnaDaSequenza(i);
     }
     return true;
 }
@@ -159,7 +155,7 @@ std::optional<TabellaVincite> CalcolaVinciteGarantite(const std::vector<Colonna>
             p = std::size_t(stato / primoSistemato - 1);
             w = std::size_t(stato % primoSistemato);
         } else {
-            const Colonna uscita = colonnaDaIndice(i);
+            const Colonna uscita = colonnaDaSequenza(i);
             const uint32_t migliore = puntiMassimi(uscita, colonne.data(), int(colonne.size()));
             if (migliore > 10)
                 return std::nullopt;
