@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QSaveFile>
 #include <QString>
 
@@ -14,3 +15,7 @@ bool apriPerSalvare(QSaveFile &file);
 // Replaces the file at percorso by contenuto as a whole: the old file survives any failure.
 // False when the file could not be written; errore (when given) then says why.
 bool salvaFileIntero(const QString &percorso, const QByteArray &contenuto, QString *errore = nullptr);
+
+// Puts what was written to the open file on disk, so that a file renamed over an older one after
+// it is never found empty after a power cut. False when the system reports a failure.
+bool scriviSuDisco(QFileDevice &file);

@@ -1,12 +1,12 @@
 #include "core/mkzFunzioniHTMLBrowser.h"
 
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -116,8 +116,8 @@ QUrl urlPerDesktop(const QUrl &url, const QString &cartella)
                            indirizzo +
                            QStringLiteral("\"><title>Manuale d'uso</title></head>\n<body><p><a href=\"") +
                            indirizzo + QStringLiteral("\">Manuale d'uso</a></p></body></html>\n");
-    QSaveFile ponte(QDir(cartella).filePath(QStringLiteral("Guida.html")));
-    if (!ponte.open(QIODevice::WriteOnly) || ponte.write(pagina.toUtf8()) < 0 || !ponte.commit())
+    const QString ponte = QDir(cartella).filePath(QStringLiteral("Guida.html"));
+    if (!salvaFileIntero(ponte, pagina.toUtf8()))
         return QUrl();
-    return QUrl::fromLocalFile(ponte.fileName());
+    return QUrl::fromLocalFile(ponte);
 }

@@ -1,5 +1,7 @@
 #include "model/LottoFileColonne.h"
 
+#include "core/SalvaFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,9 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#if defined(Q_OS_WIN)
-#include <io.h>
-#else
+#if !defined(Q_OS_WIN)
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -21,15 +21,6 @@ namespace {
 constexpr int MassimoCollegamenti = 40;
 // Names taken by files of an earlier run that ended badly are skipped, up to this many.
 constexpr int MassimoTentativi = 100;
-
-bool scriviSuDisco(QFileDevice &file)
-{
-#if defined(Q_OS_WIN)
-    return ::_commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
-}
 
 // Over an existing target the rename is atomic: a reader sees the old file or the new one.
 bool sposta(const QString &da, const QString &a)

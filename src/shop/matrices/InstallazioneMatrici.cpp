@@ -2,6 +2,7 @@
 
 #include "core/FileRegolare.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "engine/riduzione/IndiceMatrici.h"
 #include "shop/matrices/TimbroMatrici.h"
 
@@ -107,7 +108,8 @@ bool scriviTemporaneo(const QString &percorso, const QByteArray &dati)
     QFile file(temporaneo(percorso));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return false;
-    const bool scritto = file.write(dati) == dati.size();
+    // On disk before it is renamed over the installed file, which a power cut must not empty.
+    const bool scritto = file.write(dati) == dati.size() && scriviSuDisco(file);
     file.close();
     return scritto && file.error() == QFileDevice::NoError;
 }
