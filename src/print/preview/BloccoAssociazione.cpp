@@ -57,7 +57,18 @@ void tabellaAssociazione(VPDocumento &vp, bool tabelleIntere, const Associazione
     vp.setTableBorder(VP::BordoGriglia);
 }
 
+int32_t entro(int32_t valore, int32_t massimo)
+{
+    return valore >= 1 && valore <= massimo ? valore : 0;
+}
+
 } // namespace
+
+AssociazioneReport AssociazioneEntroGamme(const AssociazioneReport &a)
+{
+    return {entro(a.zodiaco, 12), a.zodiacoSinistra, a.zodiacoDestra, entro(a.umore, 9),
+            entro(a.mercante, 40)};
+}
 
 void StampaAssociazioni(VPDocumento &vp, bool tabelleIntere, const AssociazioneReport &a)
 {

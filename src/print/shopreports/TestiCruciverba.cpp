@@ -36,11 +36,6 @@ QString umore(int32_t umore)
     return QStringLiteral("Sistema UMORE: ") + mkzNomeUmore(umore).toUpper();
 }
 
-int32_t entro(int32_t valore, int32_t massimo)
-{
-    return valore >= 1 && valore <= massimo ? valore : 0;
-}
-
 } // namespace
 
 QString ImportoCruciverba(double valore)
@@ -64,8 +59,8 @@ QString ConcorsoCedola()
 
 AssociazioneReport AssociazioneCruciverba(const VistaCruciverba &c)
 {
-    return {entro(c.Zodiaco(), 12), c.ZodiacoImmagineLeft(), c.ZodiacoImmagineRight(), entro(c.Umore(), 9),
-            entro(c.Mercante(), 40)};
+    return AssociazioneEntroGamme(
+        {c.Zodiaco(), c.ZodiacoImmagineLeft(), c.ZodiacoImmagineRight(), c.Umore(), c.Mercante()});
 }
 
 QString NomeFigura(int32_t figura)
