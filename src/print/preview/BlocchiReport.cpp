@@ -20,8 +20,7 @@ void ApriReport(VPDocumento &vp, int32_t p)
         return;
     vp.setStilePagina(VP::PaginaConRighe);
     vp.setTableBorder(VP::BordoGriglia);
-    if (profiloValido(p))
-        StampaIntestazione(vp, gIntestazioneTesto[size_t(p)], gTabelleIntere[size_t(p)]);
+    StampaIntestazione(vp, gIntestazioneTesto[size_t(p)], gTabelleIntere[size_t(p)]);
     StampaDatiProspetto(vp, p);
 }
 
