@@ -34,7 +34,7 @@ void StampaDatiProspetto(VPDocumento &vp, int32_t profilo)
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 1);
     vp.setTableCell(VP::Righe, terza ? 3 : 2);
-    vp.setTableCell(VP::LarghezzaColonna, vp.PageWidth() - vp.MarginLeft() - vp.MarginRight());
+    vp.setTableCell(VP::LarghezzaColonna, vp.LarghezzaStampabile());
     vp.setTableCell(VP::Allineamento, VP::CentroBasso);
     vp.setTableCell(VP::Grassetto, VP::riga(1), true);
     vp.setTableCell(VP::DimensioneFont, VP::riga(1), vp.FontSize() + 2);

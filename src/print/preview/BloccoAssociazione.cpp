@@ -26,7 +26,7 @@ void immagine(VPDocumento &vp, int colonna, int allineamento, int32_t id)
 void tabellaAssociazione(VPDocumento &vp, bool tabelleIntere, const Associazione &a)
 {
     const float f = vp.FontSize();
-    const double larghezza = vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
+    const double larghezza = vp.LarghezzaStampabile();
     vp.setTableBorder(VP::BordoNessuno);
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 3);

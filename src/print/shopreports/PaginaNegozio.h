@@ -17,7 +17,7 @@ public:
 
     VPDocumento &vp() const { return m_vp; }
     // The printable width and the document's font size, read from the document at each use.
-    double larghezza() const { return m_vp.PageWidth() - m_vp.MarginLeft() - m_vp.MarginRight(); }
+    double larghezza() const { return m_vp.LarghezzaStampabile(); }
     float dimensione() const { return m_vp.FontSize(); }
     int32_t coloreA() const { return m_coloreA; }
     int32_t profilo() const { return m_profilo; }
