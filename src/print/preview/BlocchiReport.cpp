@@ -24,6 +24,16 @@ void ApriReport(VPDocumento &vp, int32_t p)
     StampaDatiProspetto(vp, p);
 }
 
+void ChiudiTabellaReport(VPDocumento &vp, bool tabelleIntere, bool controllaFinePagina, bool spazioDopo)
+{
+    if (controllaFinePagina)
+        VPControllaFinePagina(vp, tabelleIntere);
+    vp.EndTable();
+    vp.setTableBorder(VP::BordoGriglia);
+    if (spazioDopo)
+        vp.setCurrentY(vp.CurrentY() + 50);
+}
+
 void StampaDatiProspetto(VPDocumento &vp, int32_t profilo)
 {
     if (!profiloValido(profilo) || !gDatiProspetto[size_t(profilo)])

@@ -2,8 +2,8 @@
 
 #include "core/NomiNumeri.h"
 #include "core/mkzFunzioniGeneriche.h"
+#include "print/preview/BlocchiReport.h"
 #include "print/preview/ImmaginiReport.h"
-#include "print/preview/mkzFunzioniVP.h"
 
 namespace {
 
@@ -51,10 +51,7 @@ void tabellaAssociazione(VPDocumento &vp, bool tabelleIntere, const Associazione
     vp.setTableCell(VP::DimensioneFont, VP::cella(2, 2), f + 12);
     vp.setTableCell(VP::Testo, VP::cella(2, 2), a.seconda);
     vp.setTableCell(VP::Testo, VP::cella(3, 2), a.terza);
-    VPControllaFinePagina(vp, tabelleIntere);
-    vp.EndTable();
-    vp.setCurrentY(vp.CurrentY() + 50);
-    vp.setTableBorder(VP::BordoGriglia);
+    ChiudiTabellaReport(vp, tabelleIntere);
 }
 
 int32_t entro(int32_t valore, int32_t massimo)

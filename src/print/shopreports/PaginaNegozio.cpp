@@ -3,7 +3,6 @@
 #include "core/Globali.h"
 #include "print/preview/BlocchiReport.h"
 #include "print/preview/DatiAnteprima.h"
-#include "print/preview/mkzFunzioniVP.h"
 
 PaginaNegozio::PaginaNegozio(DatiAnteprima &a)
     : m_vp(a.vp), m_profilo(a.ProfiloStampa), m_coloreA(a.Impostazioni.udtColorA)
@@ -30,12 +29,7 @@ void PaginaNegozio::apriTabella(int righe, int colonne)
 
 void PaginaNegozio::chiudiTabella(bool controllaFinePagina, bool spazioDopo)
 {
-    if (controllaFinePagina)
-        VPControllaFinePagina(m_vp, tabelleIntere());
-    m_vp.EndTable();
-    m_vp.setTableBorder(VP::BordoGriglia);
-    if (spazioDopo)
-        m_vp.setCurrentY(m_vp.CurrentY() + 50);
+    ChiudiTabellaReport(m_vp, tabelleIntere(), controllaFinePagina, spazioDopo);
 }
 
 void PaginaNegozio::titolo(const QString &testo, bool controllaFinePagina)
