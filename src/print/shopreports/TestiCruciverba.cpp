@@ -3,7 +3,6 @@
 
 #include "core/Globali.h"
 #include "core/NomiNumeri.h"
-#include "core/Tabelle.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/clsDati.h"
 #include "print/preview/DataReport.h"
@@ -45,10 +44,7 @@ QString ImportoCruciverba(double valore)
 
 QString AbbonamentoCruciverba(int32_t giocataVolte)
 {
-    if (giocataVolte < 1 || giocataVolte > 7 || gAbbonamentoEstrazioni[size_t(giocataVolte)] <= 1)
-        return {};
-    return LF + QStringLiteral("Abbonamento per le ") +
-           gAbbonamentoDescrizione[size_t(giocataVolte)].toLower();
+    return RigaAbbonamento(Abbonamento(giocataVolte));
 }
 
 QString ConcorsoCedola()
