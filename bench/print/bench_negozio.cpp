@@ -3,28 +3,16 @@
 // both passes, with the heading pictures as the title.
 #include "../../tests/print/FileColonneProva.h"
 #include "../../tests/print/shopreports/NegozioProva.h"
+#include "AvvioQtBench.h"
 
 #include "print/preview/GeneraDocumento.h"
 #include "print/shopreports/StampaCedole.h"
 #include "print/shopreports/StampaProspettoRid.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void avviaQt()
-{
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "bench_negozio";
-        static char *argv[] = {nome, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 QTemporaryDir &cartella()
 {
@@ -56,7 +44,7 @@ QString fileIntegrale()
 
 void BM_ProspettoRidConColonne(benchmark::State &state)
 {
-    avviaQt();
+    avviaQtBench();
     RidProva rid;
     rid.tempFile = fileIntegrale();
     for (int n = 1; n <= 20; ++n)
@@ -110,7 +98,7 @@ struct Generazione
 
 void cedole(benchmark::State &state, int32_t tipoStampa)
 {
-    avviaQt();
+    avviaQtBench();
     Generazione g;
     registraCostruttoreReport(CostruttoreReport::CedoleBanco, [&](DatiAnteprima &a, bool) {
         StampaCedoleBanco(a, g.banco, g.sistemi, g.generati, g.tipo1);

@@ -198,7 +198,7 @@ void VPDocumento::intestazioni(VPPagina &p, int numero)
 {
     if (m_soloPaginazione)
         return;
-    const double larghezza = PageWidth() - m_marginLeft - m_marginRight;
+    const double larghezza = LarghezzaStampabile();
     const VPMisureFont &misure = m_metriche.misure(m_hdrFont);
     const int font = indiceFont(m_hdrFont);
     const QString numeroTesto = QString::number(numero);

@@ -54,6 +54,8 @@ public:
     bool setMarginBottom(double twips);
     double PageWidth() const;
     double PageHeight() const;
+    // The width between the left and right margins.
+    double LarghezzaStampabile() const { return PageWidth() - m_marginLeft - m_marginRight; }
 
     // Colours as 32-bit values with red in the low byte.
     long BrushColor() const { return m_brushColor; }

@@ -33,7 +33,7 @@ std::vector<Segmento> unisci(std::vector<Segmento> s)
 void VPDocumento::StartTable()
 {
     m_tabella = std::make_unique<VPTabella>(m_font, VP::coloreDaLong(m_textColor), m_tableBorder,
-                                            PageWidth() - m_marginLeft - m_marginRight, m_metriche);
+                                            LarghezzaStampabile(), m_metriche);
 }
 
 bool VPDocumento::setTableCell(int impostazione, const VPCelle &celle, const QVariant &valore)

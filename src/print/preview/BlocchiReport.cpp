@@ -20,9 +20,18 @@ void ApriReport(VPDocumento &vp, int32_t p)
         return;
     vp.setStilePagina(VP::PaginaConRighe);
     vp.setTableBorder(VP::BordoGriglia);
-    if (profiloValido(p))
-        StampaIntestazione(vp, gIntestazioneTesto[size_t(p)], gTabelleIntere[size_t(p)]);
+    StampaIntestazione(vp, gIntestazioneTesto[size_t(p)], gTabelleIntere[size_t(p)]);
     StampaDatiProspetto(vp, p);
+}
+
+void ChiudiTabellaReport(VPDocumento &vp, bool tabelleIntere, bool controllaFinePagina, bool spazioDopo)
+{
+    if (controllaFinePagina)
+        VPControllaFinePagina(vp, tabelleIntere);
+    vp.EndTable();
+    vp.setTableBorder(VP::BordoGriglia);
+    if (spazioDopo)
+        vp.setCurrentY(vp.CurrentY() + 50);
 }
 
 void StampaDatiProspetto(VPDocumento &vp, int32_t profilo)
@@ -35,7 +44,7 @@ void StampaDatiProspetto(VPDocumento &vp, int32_t profilo)
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 1);
     vp.setTableCell(VP::Righe, terza ? 3 : 2);
-    vp.setTableCell(VP::LarghezzaColonna, vp.PageWidth() - vp.MarginLeft() - vp.MarginRight());
+    vp.setTableCell(VP::LarghezzaColonna, vp.LarghezzaStampabile());
     vp.setTableCell(VP::Allineamento, VP::CentroBasso);
     vp.setTableCell(VP::Grassetto, VP::riga(1), true);
     vp.setTableCell(VP::DimensioneFont, VP::riga(1), vp.FontSize() + 2);

@@ -2,8 +2,8 @@
 
 #include "core/NomiNumeri.h"
 #include "core/mkzFunzioniGeneriche.h"
+#include "print/preview/BlocchiReport.h"
 #include "print/preview/ImmaginiReport.h"
-#include "print/preview/mkzFunzioniVP.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void immagine(VPDocumento &vp, int colonna, int allineamento, int32_t id)
 void tabellaAssociazione(VPDocumento &vp, bool tabelleIntere, const Associazione &a)
 {
     const float f = vp.FontSize();
-    const double larghezza = vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
+    const double larghezza = vp.LarghezzaStampabile();
     vp.setTableBorder(VP::BordoNessuno);
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 3);
@@ -51,13 +51,21 @@ void tabellaAssociazione(VPDocumento &vp, bool tabelleIntere, const Associazione
     vp.setTableCell(VP::DimensioneFont, VP::cella(2, 2), f + 12);
     vp.setTableCell(VP::Testo, VP::cella(2, 2), a.seconda);
     vp.setTableCell(VP::Testo, VP::cella(3, 2), a.terza);
-    VPControllaFinePagina(vp, tabelleIntere);
-    vp.EndTable();
-    vp.setCurrentY(vp.CurrentY() + 50);
-    vp.setTableBorder(VP::BordoGriglia);
+    ChiudiTabellaReport(vp, tabelleIntere);
+}
+
+int32_t entro(int32_t valore, int32_t massimo)
+{
+    return valore >= 1 && valore <= massimo ? valore : 0;
 }
 
 } // namespace
+
+AssociazioneReport AssociazioneEntroGamme(const AssociazioneReport &a)
+{
+    return {entro(a.zodiaco, 12), a.zodiacoSinistra, a.zodiacoDestra, entro(a.umore, 9),
+            entro(a.mercante, 40)};
+}
 
 void StampaAssociazioni(VPDocumento &vp, bool tabelleIntere, const AssociazioneReport &a)
 {

@@ -15,6 +15,10 @@ struct AssociazioneReport
     int32_t mercante = 0;
 };
 
+// The association with a sign, mood or image outside its range (1..12, 1..9, 1..40) read as none,
+// for values read from a file.
+AssociazioneReport AssociazioneEntroGamme(const AssociazioneReport &associazione);
+
 // The zodiac, mood and lucky-image tables, each only when its value is above 0 and in that
 // order: the pictures on both sides and three lines between them, across the printable width.
 // Each table ends with the keep-whole check when asked, 50 twips of space and complete lines.

@@ -15,7 +15,7 @@ void StampaIntestazione(VPDocumento &vp, bool testo, bool intere)
         vp.StartTable();
         vp.setTableCell(VP::Colonne, 1);
         vp.setTableCell(VP::Righe, 1);
-        vp.setTableCell(VP::LarghezzaColonna, vp.PageWidth() - vp.MarginLeft() - vp.MarginRight());
+        vp.setTableCell(VP::LarghezzaColonna, vp.LarghezzaStampabile());
         vp.setTableCell(VP::Allineamento, VP::CentroBasso);
         vp.setTableCell(VP::Grassetto, true);
         vp.setTableCell(VP::DimensioneFont, vp.FontSize() + 15);

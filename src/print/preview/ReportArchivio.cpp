@@ -70,11 +70,6 @@ QString ambo(int32_t k)
            QString::number(gAmboSecondo[std::size_t(k)]);
 }
 
-double larghezza(const VPDocumento &vp)
-{
-    return vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
-}
-
 // The report's opening and its name in a one-cell table.
 void titolo(DatiAnteprima &a, const QString &nome, int bordo, float dimensione, int bordoDopo)
 {
@@ -84,7 +79,7 @@ void titolo(DatiAnteprima &a, const QString &nome, int bordo, float dimensione, 
     vp.StartTable();
     vp.setTableCell(VP::Righe, 1);
     vp.setTableCell(VP::Colonne, 1);
-    vp.setTableCell(VP::LarghezzaColonna, larghezza(vp));
+    vp.setTableCell(VP::LarghezzaColonna, vp.LarghezzaStampabile());
     vp.setTableCell(VP::Grassetto, true);
     vp.setTableCell(VP::Allineamento, VP::CentroBasso);
     vp.setTableCell(VP::DimensioneFont, dimensione);
@@ -162,7 +157,7 @@ void StampaRitardatari(DatiAnteprima &a)
     const float f = vp.FontSize();
     titolo(a, QStringLiteral("I RITARDATARI"), VP::BordoGriglia, f + 10, VP::BordoCornice);
     const double altezza = (vp.PageHeight() - vp.CurrentY() - vp.MarginBottom() - 100) / 21;
-    tabella(vp, 21, 4, larghezza(vp) / 4);
+    tabella(vp, 21, 4, vp.LarghezzaStampabile() / 4);
     vp.setTableCell(VP::Allineamento, VP::SinistraBasso);
     vp.setTableCell(VP::AltezzaRiga, altezza);
     vp.setTableCell(VP::SpanColonne, VP::cella(1, 1), 2);
@@ -214,7 +209,7 @@ void StampaTabellone(DatiAnteprima &a)
         righe.last().numeri.append(numero(a.Tabella(r, colNumero)));
     }
     const int g = int(righe.size());
-    const double w = larghezza(vp);
+    const double w = vp.LarghezzaStampabile();
     tabella(vp, g + 1, 11, w / 12);
     vp.setTableCell(VP::LarghezzaColonna, VP::colonna(1), 2 * w / 12);
     vp.setTableCell(VP::Allineamento, VP::CentroBasso);
@@ -240,7 +235,7 @@ void StampaNumeriCaldi(DatiAnteprima &a)
     const float f = vp.FontSize();
     titolo(a, QStringLiteral("I NUMERI CALDI"), VP::BordoGriglia, f + 10, VP::BordoGriglia);
     const double altezza = (vp.PageHeight() - vp.CurrentY() - vp.MarginBottom()) / 12;
-    tabella(vp, 11, 3, larghezza(vp) / 3);
+    tabella(vp, 11, 3, vp.LarghezzaStampabile() / 3);
     vp.setTableCell(VP::Allineamento, VP::CentroBasso);
     vp.setTableCell(VP::AltezzaRiga, VP::righe(2, 11), altezza);
     vp.setTableCell(VP::DimensioneFont, VP::celle(2, 1, 11, 1), f + 14);
@@ -266,7 +261,7 @@ void StampaPrevisioni(DatiAnteprima &a)
     const float f = vp.FontSize();
     titolo(a, QStringLiteral("PREVISIONI"), VP::BordoCornice, f + 4, VP::BordoGriglia);
     const auto blocco = [&](const QString &intestazione, const std::function<QString(int)> &voce) {
-        tabella(vp, 3, 5, larghezza(vp) / 5);
+        tabella(vp, 3, 5, vp.LarghezzaStampabile() / 5);
         vp.setTableCell(VP::Allineamento, VP::CentroBasso);
         vp.setTableCell(VP::DimensioneFont, f + 6);
         vp.setTableCell(VP::Testo, VP::cella(1, 1), intestazione);
@@ -289,7 +284,7 @@ void StampaPicchetti(DatiAnteprima &a)
     const float f = vp.FontSize();
     titolo(a, QStringLiteral("PICCHETTO"), VP::BordoCornice, f + 4, VP::BordoCorniceRighe);
     const double altezza = (vp.PageHeight() - vp.CurrentY() - vp.MarginBottom() - 100) / 10;
-    tabella(vp, 10, 4, larghezza(vp) / 4);
+    tabella(vp, 10, 4, vp.LarghezzaStampabile() / 4);
     vp.setTableCell(VP::AltezzaRiga, altezza);
     vp.setTableCell(VP::DimensioneFont, f + 10);
     for (int c : {1, 3}) {

@@ -7,11 +7,6 @@
 
 namespace {
 
-double larghezzaUtile(const VPDocumento &vp)
-{
-    return vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
-}
-
 bool tabelleIntere(int32_t profilo)
 {
     return profilo >= 1 && profilo <= 5 && gTabelleIntere[std::size_t(profilo)];
@@ -28,7 +23,7 @@ void chiudiTabella(VPDocumento &vp, int32_t profilo)
 // label three fourteenths of the width.
 void tabellaEstrazione(VPDocumento &vp, const std::array<int, 12> &estratti, int32_t profilo)
 {
-    const double w = larghezzaUtile(vp);
+    const double w = vp.LarghezzaStampabile();
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 12);
     vp.setTableCell(VP::Righe, 1);
@@ -48,7 +43,7 @@ void tabellaTitolo(VPDocumento &vp, int32_t profilo)
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 1);
     vp.setTableCell(VP::Righe, 1);
-    vp.setTableCell(VP::LarghezzaColonna, VP::colonna(1), larghezzaUtile(vp));
+    vp.setTableCell(VP::LarghezzaColonna, VP::colonna(1), vp.LarghezzaStampabile());
     vp.setTableCell(VP::Allineamento, VP::CentroBasso);
     vp.setTableCell(VP::DimensioneFont, vp.FontSize());
     vp.setTableCell(VP::Grassetto, true);
@@ -61,7 +56,7 @@ void tabellaPronostico(VPDocumento &vp, const QString &testo, int32_t profilo)
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 1);
     vp.setTableCell(VP::Righe, 1);
-    vp.setTableCell(VP::LarghezzaColonna, larghezzaUtile(vp));
+    vp.setTableCell(VP::LarghezzaColonna, vp.LarghezzaStampabile());
     vp.setTableCell(VP::Allineamento, VP::SinistraBasso);
     vp.setTableCell(VP::DimensioneFont, VP::cella(1, 1), vp.FontSize() - 2);
     vp.setTableCell(VP::Grassetto, VP::colonna(1), false);

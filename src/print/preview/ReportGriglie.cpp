@@ -7,7 +7,7 @@ void StampaGriglia(DatiAnteprima &a)
     VPDocumento &vp = a.vp;
     const GrigliaStampa &g = a.Griglia;
     const float f = vp.FontSize();
-    const double w = vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
+    const double w = vp.LarghezzaStampabile();
     ApriReport(vp, a.ProfiloStampa);
 
     vp.setTableBorder(VP::BordoNessuno);
@@ -54,7 +54,7 @@ void StampaElencoMatrici(DatiAnteprima &a)
     VPDocumento &vp = a.vp;
     const GrigliaStampa &g = a.Griglia;
     const float f = vp.FontSize();
-    const double w = vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
+    const double w = vp.LarghezzaStampabile();
     ApriReport(vp, a.ProfiloStampa);
 
     vp.setTableBorder(VP::BordoGriglia);

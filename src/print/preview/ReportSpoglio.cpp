@@ -4,11 +4,6 @@
 
 namespace {
 
-double larghezzaUtile(const VPDocumento &vp)
-{
-    return vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
-}
-
 void avanza(VPDocumento &vp)
 {
     vp.setCurrentY(vp.CurrentY() + 50);
@@ -21,7 +16,7 @@ void StampaEstrazioni(DatiAnteprima &a)
     VPDocumento &vp = a.vp;
     const double f = vp.FontSize();
     ApriReport(vp, a.ProfiloStampa);
-    const double w = larghezzaUtile(vp);
+    const double w = vp.LarghezzaStampabile();
 
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 1);
@@ -74,7 +69,7 @@ void StampaSpoglio(DatiAnteprima &a)
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 6);
     vp.setTableCell(VP::Righe, int(lista.voci.size()) + 1);
-    vp.setTableCell(VP::LarghezzaColonna, larghezzaUtile(vp) / 6);
+    vp.setTableCell(VP::LarghezzaColonna, vp.LarghezzaStampabile() / 6);
     vp.setTableCell(VP::Allineamento, VP::CentroBasso);
     vp.setTableCell(VP::Grassetto, VP::riga(1), true);
     vp.setTableCell(VP::ColoreSfondo, VP::riga(1), qlonglong(a.Impostazioni.udtColorA));
@@ -94,7 +89,7 @@ void StampaSpoglioGlobale(DatiAnteprima &a)
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 1);
     vp.setTableCell(VP::Righe, int(a.DatiSpoglio.size()));
-    vp.setTableCell(VP::LarghezzaColonna, larghezzaUtile(vp));
+    vp.setTableCell(VP::LarghezzaColonna, vp.LarghezzaStampabile());
     vp.setTableCell(VP::Allineamento, VP::SinistraAlto);
     for (int b = 0; b < a.DatiSpoglio.size(); ++b)
         vp.setTableCell(VP::Testo, VP::cella(b + 1, 1), a.DatiSpoglio[b]);

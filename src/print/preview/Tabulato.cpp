@@ -60,7 +60,7 @@ void StampaTabelleColonne(VPDocumento &vp, qint64 N, const std::function<QString
     vp.setTableBorder(stile == 1                   ? VP::BordoCornice
                       : (stile == 2 || stile == 3) ? VP::BordoNessuno
                                                    : VP::BordoGriglia);
-    const double larghezza = (vp.PageWidth() - vp.MarginLeft() - vp.MarginRight()) / colonne;
+    const double larghezza = vp.LarghezzaStampabile() / colonne;
     qint64 i = 0, j = 0;
     for (qint64 e = 1; e <= T; ++e) {
         vp.StartTable();

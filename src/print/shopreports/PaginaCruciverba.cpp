@@ -2,8 +2,8 @@
 
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
+#include "print/preview/BlocchiReport.h"
 #include "print/preview/DatiAnteprima.h"
-#include "print/preview/mkzFunzioniVP.h"
 #include "print/shopreports/VistaCruciverba.h"
 
 namespace {
@@ -56,12 +56,7 @@ void PaginaCruciverba::apriTabella(int righe, int colonne, double larghezzaColon
 
 void PaginaCruciverba::chiudiTabella(bool controllaFinePagina, bool spazioDopo)
 {
-    if (controllaFinePagina)
-        VPControllaFinePagina(m_vp, tabelleIntere());
-    m_vp.EndTable();
-    m_vp.setTableBorder(VP::BordoGriglia);
-    if (spazioDopo)
-        m_vp.setCurrentY(m_vp.CurrentY() + 50);
+    ChiudiTabellaReport(m_vp, tabelleIntere(), controllaFinePagina, spazioDopo);
 }
 
 void PaginaCruciverba::apriCella(const QString &testo)

@@ -18,7 +18,7 @@ public:
 
     VPDocumento &vp() const { return m_vp; }
     const VistaCruciverba &cruciverba() const { return m_c; }
-    double larghezza() const { return m_vp.PageWidth() - m_vp.MarginLeft() - m_vp.MarginRight(); }
+    double larghezza() const { return m_vp.LarghezzaStampabile(); }
     bool tabelleIntere() const;
 
     // Throws the "Errore!" the preview shows when the document's layout cannot be drawn: a kind

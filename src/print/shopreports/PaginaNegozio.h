@@ -1,18 +1,12 @@
 #pragma once
 
 #include "print/document/VPDocumento.h"
+#include "print/preview/BloccoAssociazione.h"
 
 #include <QString>
 #include <cstdint>
 
 struct DatiAnteprima;
-
-// The association a shop document carries: sign and picture variants, mood, lucky image; 0 is
-// none.
-struct ValoriAssociazione
-{
-    int32_t zodiaco = 0, zodiacoSinistra = 0, zodiacoDestra = 0, umore = 0, mercante = 0;
-};
 
 // The blocks every shop report and coupon prints, written once on the preview's document for
 // its profile: report start, the table epilogue, and the tables that carry the shared texts.
@@ -23,7 +17,7 @@ public:
 
     VPDocumento &vp() const { return m_vp; }
     // The printable width and the document's font size, read from the document at each use.
-    double larghezza() const { return m_vp.PageWidth() - m_vp.MarginLeft() - m_vp.MarginRight(); }
+    double larghezza() const { return m_vp.LarghezzaStampabile(); }
     float dimensione() const { return m_vp.FontSize(); }
     int32_t coloreA() const { return m_coloreA; }
     int32_t profilo() const { return m_profilo; }
@@ -38,8 +32,8 @@ public:
     void chiudiTabella(bool controllaFinePagina = true, bool spazioDopo = true);
     // A one-cell table across the page, centred and bold.
     void titolo(const QString &testo, bool controllaFinePagina = true);
-    // Zodiac, mood and image tables, each only when its value is above 0.
-    void associazioni(const ValoriAssociazione &valori);
+    // Zodiac, mood and image tables, each only when its value is in its range.
+    void associazioni(const AssociazioneReport &valori);
     // The info cell on the left, the costs and the highlighted share cost on the right.
     void riepilogo(const QString &info, const QString &costi, const QString &quota);
     // "NUMERI IN GIOCO" over the numbers, centred; the heading bold when asked.
@@ -48,9 +42,6 @@ public:
     void condizione(const QString &testo);
 
 private:
-    void tabellaAssociazione(int32_t sinistra, int32_t destra, const QString &prima, const QString &seconda,
-                             const QString &terza);
-
     VPDocumento &m_vp;
     int32_t m_profilo;
     int32_t m_coloreA;

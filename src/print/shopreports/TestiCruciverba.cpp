@@ -3,7 +3,6 @@
 
 #include "core/Globali.h"
 #include "core/NomiNumeri.h"
-#include "core/Tabelle.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/clsDati.h"
 #include "print/preview/DataReport.h"
@@ -36,11 +35,6 @@ QString umore(int32_t umore)
     return QStringLiteral("Sistema UMORE: ") + mkzNomeUmore(umore).toUpper();
 }
 
-int32_t entro(int32_t valore, int32_t massimo)
-{
-    return valore >= 1 && valore <= massimo ? valore : 0;
-}
-
 } // namespace
 
 QString ImportoCruciverba(double valore)
@@ -50,10 +44,7 @@ QString ImportoCruciverba(double valore)
 
 QString AbbonamentoCruciverba(int32_t giocataVolte)
 {
-    if (giocataVolte < 1 || giocataVolte > 7 || gAbbonamentoEstrazioni[size_t(giocataVolte)] <= 1)
-        return {};
-    return LF + QStringLiteral("Abbonamento per le ") +
-           gAbbonamentoDescrizione[size_t(giocataVolte)].toLower();
+    return RigaAbbonamento(Abbonamento(giocataVolte));
 }
 
 QString ConcorsoCedola()
@@ -64,8 +55,8 @@ QString ConcorsoCedola()
 
 AssociazioneReport AssociazioneCruciverba(const VistaCruciverba &c)
 {
-    return {entro(c.Zodiaco(), 12), c.ZodiacoImmagineLeft(), c.ZodiacoImmagineRight(), entro(c.Umore(), 9),
-            entro(c.Mercante(), 40)};
+    return AssociazioneEntroGamme(
+        {c.Zodiaco(), c.ZodiacoImmagineLeft(), c.ZodiacoImmagineRight(), c.Umore(), c.Mercante()});
 }
 
 QString NomeFigura(int32_t figura)

@@ -1,8 +1,8 @@
 #include "print/sysreport/ContestoProspetto.h"
 
 #include "core/Globali.h"
+#include "print/preview/BlocchiReport.h"
 #include "print/preview/DatiAnteprima.h"
-#include "print/preview/mkzFunzioniVP.h"
 
 ContestoProspetto::ContestoProspetto(DatiAnteprima &a, bool conColonne)
     : m_sistema(*a.Sistema), m_vp(a.vp), m_profilo(a.ProfiloStampa), m_conColonne(conColonne),
@@ -65,10 +65,5 @@ void ContestoProspetto::formatoTabellaImpostazioni(int colonne, bool intestazion
 
 void ContestoProspetto::chiudiTabella(bool controllaFinePagina, bool spazioDopo)
 {
-    if (controllaFinePagina)
-        VPControllaFinePagina(m_vp, tabelleIntere());
-    m_vp.EndTable();
-    if (spazioDopo)
-        m_vp.setCurrentY(m_vp.CurrentY() + 50);
-    m_vp.setTableBorder(VP::BordoGriglia);
+    ChiudiTabellaReport(m_vp, tabelleIntere(), controllaFinePagina, spazioDopo);
 }

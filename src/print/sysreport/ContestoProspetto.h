@@ -25,7 +25,7 @@ public:
     bool tabelleIntere() const;
 
     // The printable width and the document's font size, read from the document at each use.
-    double larghezza() const { return m_vp.PageWidth() - m_vp.MarginLeft() - m_vp.MarginRight(); }
+    double larghezza() const { return m_vp.LarghezzaStampabile(); }
     float dimensione() const { return m_vp.FontSize(); }
 
     // "QUADRO CONDIZIONAMENTI AND", printed the first time an AND section asks in this pass.

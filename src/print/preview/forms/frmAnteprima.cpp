@@ -1,14 +1,14 @@
 #include "print/preview/forms/frmAnteprima.h"
 
-#include "engine/diagnosi/StoricoDiagnosi.h"
-
 #include "core/Arrotonda.h"
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/PuntatoreOccupato.h"
 #include "core/mkzFunzioniFile.h"
+#include "engine/diagnosi/StoricoDiagnosi.h"
 #include "model/clsSistema.h"
 #include "print/document/VPDisegno.h"
 #include "print/preview/GeneraDocumento.h"
@@ -18,7 +18,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -386,14 +385,12 @@ void frmAnteprima::esegui(int32_t profilo, int32_t tipo, const QString &titolo)
     bool preparato = true;
     try {
         if (tipo == 6 || tipo == 7) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            const PuntatoreOccupato occupato;
             preparato = PreparaDatiReport(m_dati);
-            QGuiApplication::restoreOverrideCursor();
         } else {
             preparato = PreparaDatiReport(m_dati);
         }
     } catch (const ErroreNumerato &e) {
-        QGuiApplication::restoreOverrideCursor();
         Prompter::get().messaggio(e.descrizione(), Prompter::SoloOk, Prompter::Critico,
                                   QStringLiteral("Errore!"));
     }
