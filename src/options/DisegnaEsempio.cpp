@@ -15,11 +15,6 @@ namespace {
 // The sample's columns listing, as long as a small system's.
 constexpr qint64 ColonneEsempio = 300;
 
-double larghezzaUtile(const VPDocumento &vp)
-{
-    return vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
-}
-
 QString numero(int n)
 {
     return QLocale().toString(n);
@@ -37,7 +32,7 @@ void tabellaUnica(VPDocumento &vp, const QString &testo)
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 1);
     vp.setTableCell(VP::Righe, 1);
-    vp.setTableCell(VP::LarghezzaColonna, larghezzaUtile(vp));
+    vp.setTableCell(VP::LarghezzaColonna, vp.LarghezzaStampabile());
     vp.setTableCell(VP::Allineamento, VP::CentroCentro);
     vp.setTableCell(VP::Testo, VP::cella(1, 1), testo);
 }
@@ -54,7 +49,7 @@ void datiPersonali(VPDocumento &vp, bool intere)
 
 void sistema(VPDocumento &vp, const ImpostazioniVP &record, bool intere)
 {
-    const double w = larghezzaUtile(vp);
+    const double w = vp.LarghezzaStampabile();
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 2);
     vp.setTableCell(VP::Righe, 2);
@@ -97,7 +92,7 @@ void condizione(VPDocumento &vp, bool intere)
         {"DISPARI", "123", "04", "A"},
         {"DISPARI CONSECUTIVI", "123", "04", "A"},
     };
-    const double w = larghezzaUtile(vp);
+    const double w = vp.LarghezzaStampabile();
     const float corpo = vp.FontSize();
     vp.setTableBorder(VP::BordoCorniceColonne);
     vp.StartTable();
