@@ -1,14 +1,8 @@
-#include "app/AmbienteProgramma.h"
-#include "app/reportnegozio/RegistraReportNegozio.h"
-#include "core/CartellaDati.h"
+#include "app/AvvioProgramma.h"
 #include "core/Localizzazione.h"
 #include "core/MemoriaProcesso.h"
 #include "core/SegnaliProcesso.h"
-#include "core/avvio/SequenzaAvvio.h"
-#include "core/avvio/mkzFunzioniApplicazione.h"
 #include "core/forms/PrompterQt.h"
-#include "core/forms/frmSplash.h"
-#include "model/clsDati.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -27,31 +21,17 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/corvalindo.svg")));
     impostaLocaleItaliano();
     scrittureOltreIlLimiteFalliscono();
-    assicuraCartellaDati();
 
     const bool chiudiDopoAvvio = !qEnvironmentVariableIsEmpty("CORVALINDO_CHIUDI_DOPO_AVVIO");
     PrompterQt prompter;
     if (!chiudiDopoAvvio)
         Prompter::set(&prompter);
 
-    auto *splash = new frmSplash;
-    splash->RunMe();
-    AmbienteProgramma ambiente(splash);
-    if (SequenzaAvvio(ambiente, cartellaDati()).esegui() == SequenzaAvvio::Termina)
+    const std::unique_ptr<frmMain> finestra = avviaProgramma(QCoreApplication::arguments());
+    if (!finestra)
         return 0;
-    splash->RunMeAuto();
-
-    const QString rigaDiComando = mkzRigaDiComando(QCoreApplication::arguments());
-    CaricaDatiSettimanali();
-    registraReportNegozio();
-    frmMain finestra;
-    finestra.show();
-    if (rigaDiComando.isEmpty())
-        finestra.AutoStart();
-    else
-        finestra.RigaDiComando(rigaDiComando);
     if (chiudiDopoAvvio)
-        QTimer::singleShot(1500, &finestra, &QWidget::close);
+        QTimer::singleShot(1500, finestra.get(), &QWidget::close);
 
     const int esito = QApplication::exec();
     Prompter::set(nullptr);

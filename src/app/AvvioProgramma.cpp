@@ -1,0 +1,34 @@
+#include "app/AvvioProgramma.h"
+
+#include "app/AmbienteProgramma.h"
+#include "app/reportnegozio/RegistraReportNegozio.h"
+#include "core/CartellaDati.h"
+#include "core/avvio/SequenzaAvvio.h"
+#include "core/avvio/mkzFunzioniApplicazione.h"
+#include "core/forms/frmSplash.h"
+#include "model/clsDati.h"
+#include "ui/main/frmMain.h"
+
+std::unique_ptr<frmMain> avviaProgramma(const QStringList &argomenti)
+{
+    assicuraCartellaDati();
+    auto *splash = new frmSplash;
+    splash->RunMe();
+    AmbienteProgramma ambiente(splash);
+    if (SequenzaAvvio(ambiente, cartellaDati()).esegui() == SequenzaAvvio::Termina) {
+        splash->close();
+        return nullptr;
+    }
+    splash->RunMeAuto();
+
+    const QString rigaDiComando = mkzRigaDiComando(argomenti);
+    CaricaDatiSettimanali();
+    registraReportNegozio();
+    auto finestra = std::make_unique<frmMain>();
+    finestra->show();
+    if (rigaDiComando.isEmpty())
+        finestra->AutoStart();
+    else
+        finestra->RigaDiComando(rigaDiComando);
+    return finestra;
+}

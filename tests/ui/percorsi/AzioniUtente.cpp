@@ -1,0 +1,117 @@
+#include "AzioniUtente.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString senzaAcceleratori(QString testo)
+{
+    testo.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    testo.remove(QLatin1Char('&'));
+    testo.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return testo;
+}
+
+QAction *voce(const QList<QAction *> &azioni, const QString &testo)
+{
+    for (QAction *a : azioni)
+        if (a->isVisible() && senzaAcceleratori(a->text()) == testo)
+            return a;
+    return nullptr;
+}
+
+// The menu that popped up last, once it is on the screen.
+QMenu *menuAperto()
+{
+    for (int prova = 0; prova < 100; ++prova) {
+        if (auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget()); m && m->isVisible())
+            return m;
+        QTest::qWait(5);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void clic(QWidget *controllo)
+{
+    ASSERT_NE(controllo, nullptr);
+    ASSERT_TRUE(controllo->isVisible()) << qPrintable(controllo->objectName());
+    ASSERT_TRUE(controllo->isEnabled()) << qPrintable(controllo->objectName());
+    QTest::mouseClick(controllo, Qt::LeftButton, {}, controllo->rect().center());
+}
+
+QAbstractButton *pulsante(QWidget &finestra, const QString &testo)
+{
+    const auto pulsanti = finestra.findChildren<QAbstractButton *>();
+    for (QAbstractButton *b : pulsanti)
+        if (b->isVisible() && senzaAcceleratori(b->text()) == testo)
+            return b;
+    ADD_FAILURE() << "no button \"" << qPrintable(testo) << "\" in " << finestra.metaObject()->className();
+    return nullptr;
+}
+
+void premi(QWidget &finestra, const QString &testo)
+{
+    clic(pulsante(finestra, testo));
+}
+
+void scrivi(QWidget *casella, const QString &testo)
+{
+    ASSERT_NE(casella, nullptr);
+    casella->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(casella, Qt::Key_Delete);
+    QTest::keyClicks(casella, testo);
+}
+
+void menu(QMainWindow &finestra, const QStringList &voci)
+{
+    ASSERT_FALSE(voci.isEmpty());
+    QMenuBar *barra = finestra.menuBar();
+    QAction *prima = voce(barra->actions(), voci.first());
+    ASSERT_NE(prima, nullptr) << qPrintable(voci.first());
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(prima).center());
+    for (qsizetype i = 1; i < voci.size(); ++i) {
+        QMenu *aperto = menuAperto();
+        ASSERT_NE(aperto, nullptr) << "menu not open before " << qPrintable(voci.at(i));
+        QAction *a = voce(aperto->actions(), voci.at(i));
+        ASSERT_NE(a, nullptr) << qPrintable(voci.at(i));
+        ASSERT_TRUE(a->isEnabled()) << qPrintable(voci.at(i)) << " is disabled";
+        const QPoint dove = aperto->actionGeometry(a).center();
+        QTest::mouseMove(aperto, dove);
+        // The last click runs the command; the windows it opens answer to the watchdog meanwhile.
+        QTest::mouseClick(aperto, Qt::LeftButton, {}, dove);
+    }
+}
+
+void scegliFile(QWidget &dialogo, const QString &percorso)
+{
+    auto *nome = dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nome, nullptr) << "not Qt's own file dialog";
+    scrivi(nome, percorso);
+    QTest::keyClick(nome, Qt::Key_Return);
+}
+
+void stampaSuPdf(QWidget &dialogo, const QString &percorso)
+{
+    auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
+    ASSERT_NE(stampanti, nullptr) << "not Qt's print dialog";
+    // The PDF output is the last entry, after the printers the system has.
+    stampanti->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(stampanti, Qt::Key_End);
+    scrivi(dialogo.findChild<QLineEdit *>(QStringLiteral("filename")), percorso);
+    auto *pulsanti = dialogo.findChild<QDialogButtonBox *>();
+    ASSERT_NE(pulsanti, nullptr);
+    clic(pulsanti->button(QDialogButtonBox::Ok));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QAbstractButton;
+class QMainWindow;
+class QWidget;
+
+// What a user's hands do on the real windows: every step sends real mouse and key events to a
+// visible, enabled control, and fails the test where the control is missing or disabled.
+
+// Clicks in the middle of a control.
+void clic(QWidget *controllo);
+// The visible button of a window with that caption, "&" marks ignored.
+QAbstractButton *pulsante(QWidget &finestra, const QString &testo);
+void premi(QWidget &finestra, const QString &testo);
+// Replaces the text of an edit box as typed: focus, select all, type.
+void scrivi(QWidget *casella, const QString &testo);
+// Opens the menu bar's menus one after another by their captions and clicks the last item.
+void menu(QMainWindow &finestra, const QStringList &voci);
+
+// Qt's own file dialog: types the path into the file name box and confirms with Enter.
+void scegliFile(QWidget &dialogo, const QString &percorso);
+// Qt's print dialog: picks the PDF output it offers, types the file's path and prints.
+void stampaSuPdf(QWidget &dialogo, const QString &percorso);

@@ -1,0 +1,64 @@
+#include "Percorso.h"
+
+#include "app/AvvioProgramma.h"
+#include "ui/main/frmMain.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTest>
+
+Percorso::Percorso() = default;
+Percorso::~Percorso() = default;
+
+QDir Percorso::dati() const
+{
+    return QDir(m_radice.filePath(QStringLiteral("dati")));
+}
+
+QDir Percorso::documenti() const
+{
+    return QDir(m_radice.filePath(QStringLiteral("documenti")));
+}
+
+void Percorso::SetUp()
+{
+    ASSERT_TRUE(m_radice.isValid());
+    ASSERT_TRUE(QDir(m_radice.path()).mkpath(QStringLiteral("documenti")));
+    qputenv("CORVALINDO_HOME", dati().path().toUtf8());
+    const QString impostazioni = m_radice.filePath(QStringLiteral("impostazioni"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioni);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni);
+    // A first start would look for updates on the web: the journeys stay off the network.
+    QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2"))
+        .setValue(QStringLiteral("UpdateFlag"), 0);
+    Prompter::set(&m_prompter);
+    // The empty archive of a first start is built in its rebuild window, which closes by itself.
+    guardiano.passante("frmArchivioCrea");
+    m_finestra = avviaProgramma({QCoreApplication::applicationFilePath()});
+    ASSERT_NE(m_finestra, nullptr) << "the start-up ended the program";
+    guardiano.attendi();
+}
+
+void Percorso::TearDown()
+{
+    guardiano.attendi();
+    m_finestra.reset();
+    Prompter::set(nullptr);
+}
+
+void Percorso::esci()
+{
+    menu(finestra(), {QStringLiteral("File"), QStringLiteral("Esci")});
+    guardiano.attendi();
+    // The splash closes by itself a second after the start.
+    auto aperte = [] {
+        QList<QWidget *> elenco = QApplication::topLevelWidgets();
+        elenco.removeIf([](const QWidget *w) { return !w->isVisible(); });
+        return elenco;
+    };
+    for (int prova = 0; prova < 200 && !aperte().isEmpty(); ++prova)
+        QTest::qWait(10);
+    const auto finestre = aperte();
+    for (QWidget *w : finestre)
+        EXPECT_FALSE(w->isVisible()) << "still open: " << qPrintable(descriviFinestra(*w));
+}

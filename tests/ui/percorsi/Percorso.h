@@ -1,0 +1,44 @@
+#pragma once
+
+#include "AzioniUtente.h"
+#include "Guardiano.h"
+
+#include "core/forms/PrompterQt.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class frmMain;
+
+// A journey through the program as a user makes it: an empty data folder and settings of its
+// own, the program started exactly as main() starts it, with its own Qt dialogs for every
+// question. Under the offscreen platform Qt's file dialogs are its own widgets, so file names are
+// typed into them like any other answer and no scripted prompter is needed.
+class Percorso : public testing::Test
+{
+protected:
+    Percorso();
+    ~Percorso() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    frmMain &finestra() { return *m_finestra; }
+    // The data folder and a folder of the user's own for the files a journey saves.
+    QDir dati() const;
+    QDir documenti() const;
+
+    // File > Esci, answering the program's questions as the journey armed them, and checks that
+    // no window of the program stayed open.
+    void esci();
+
+    Guardiano guardiano;
+
+private:
+    QTemporaryDir m_radice;
+    PrompterQt m_prompter;
+    std::unique_ptr<frmMain> m_finestra;
+};
