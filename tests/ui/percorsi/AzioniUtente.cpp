@@ -1,4 +1,7 @@
 #include "AzioniUtente.h"
+#include "Guardiano.h"
+
+#include "print/document/VPStampanti.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -114,4 +117,20 @@ void stampaSuPdf(QWidget &dialogo, const QString &percorso)
     auto *pulsanti = dialogo.findChild<QDialogButtonBox *>();
     ASSERT_NE(pulsanti, nullptr);
     clic(pulsanti->button(QDialogButtonBox::Ok));
+}
+
+void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percorso)
+{
+    QTest::qWait(800);
+    const QWidget *sopra = QApplication::activeModalWidget();
+    EXPECT_EQ(sopra, &dialogo) << "the slip dialog is covered by "
+                               << qPrintable(sopra ? descriviFinestra(*sopra) : QStringLiteral("nothing"));
+    auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("cboSKStampante"));
+    ASSERT_NE(stampanti, nullptr) << "not the slip print dialog";
+    // The PDF output is the last entry, after the printers the system has.
+    stampanti->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(stampanti, Qt::Key_End);
+    EXPECT_EQ(stampanti->currentText(), VPStampantePdf());
+    guardiano.atteso("QFileDialog", [percorso](QWidget &file) { scegliFile(file, percorso); });
+    premi(dialogo, QStringLiteral("Stampa"));
 }
