@@ -74,7 +74,10 @@ void scrivi(QWidget *casella, const QString &testo)
     ASSERT_NE(casella, nullptr);
     casella->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(casella, Qt::Key_Delete);
+    // Typing over the selection replaces it in one edit, as a box that corrects an emptied
+    // text at once (a share count back to 1) expects.
+    if (testo.isEmpty())
+        QTest::keyClick(casella, Qt::Key_Delete);
     QTest::keyClicks(casella, testo);
 }
 

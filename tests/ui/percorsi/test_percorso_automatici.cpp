@@ -1,0 +1,195 @@
+#include "Oracolo.h"
+#include "Percorso.h"
+
+#include "core/Colonna.h"
+#include "model/LettoreFileColonne.h"
+#include "support/TestoPdf.h"
+#include "ui/main/frmMain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+// A double click on the catalogue row whose description starts so, as the user reads it; the
+// row dialog that opens gets the systems and the shares typed in and "OK". mostrata is the row
+// as the catalogue then shows it.
+void impostaRiga(QWidget &strumento, Guardiano &guardiano, const QString &descrizione, const QString &sistemi,
+                 const QString &quote, QStringList &mostrata)
+{
+    auto *catalogo = strumento.findChild<QTableWidget *>(QStringLiteral("Matrici"));
+    ASSERT_NE(catalogo, nullptr);
+    QTableWidgetItem *riga = nullptr;
+    for (int r = 0; r < catalogo->rowCount() && !riga; ++r)
+        if (catalogo->item(r, 0) && catalogo->item(r, 0)->text().startsWith(descrizione))
+            riga = catalogo->item(r, 0);
+    ASSERT_NE(riga, nullptr) << "no catalogue row " << qPrintable(descrizione);
+    guardiano.atteso("frmBancoInput", [&](QWidget &dialogo) {
+        scrivi(dialogo.findChild<QLineEdit *>(QStringLiteral("txtQTA")), sistemi);
+        scrivi(dialogo.findChild<QLineEdit *>(QStringLiteral("txtQuote")), quote);
+        premi(dialogo, QStringLiteral("OK"));
+    });
+    catalogo->scrollToItem(riga);
+    // Qt's test double click has no first press of its own: the first click is sent apart.
+    const QPoint centro = catalogo->visualItemRect(riga).center();
+    QTest::mouseClick(catalogo->viewport(), Qt::LeftButton, {}, centro);
+    QTest::mouseDClick(catalogo->viewport(), Qt::LeftButton, {}, centro);
+    for (int c = 0; c < catalogo->columnCount(); ++c)
+        mostrata << catalogo->item(riga->row(), c)->text();
+}
+
+// "Stampa Prospetto": the report's preview, printed to a PDF file from its own toolbar and closed.
+void prospettoSuPdf(QWidget &menu, Guardiano &guardiano, const QString &pdf, QString &titolo)
+{
+    guardiano.atteso("frmAnteprima", [&](QWidget &anteprima) {
+        titolo = anteprima.windowTitle();
+        guardiano.atteso("QPrintDialog", [&](QWidget &stampa) { stampaSuPdf(stampa, pdf); });
+        premi(anteprima, QStringLiteral("Stampa"));
+        premi(anteprima, QStringLiteral("Chiudi"));
+    });
+    premi(menu, QStringLiteral("Stampa Prospetto"));
+}
+
+// The generation report on paper: its pages numbered "Pagina 1 di N" for its N pages, and the
+// catalogue row of the generated systems as the window showed it.
+void expectProspetto(const QString &pdf, const QStringList &riga)
+{
+    const int pagine = paginePdf(pdf);
+    EXPECT_GE(pagine, 1);
+    const QString testo = testoPdf(pdf);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Pagina 1 di %1").arg(pagine))) << qPrintable(testo);
+    QStringList parti;
+    for (const QString &cella : riga)
+        parti << QRegularExpression::escape(cella.trimmed());
+    EXPECT_TRUE(testo.contains(QRegularExpression(parti.join(QStringLiteral("\\s+"))))) << qPrintable(testo);
+}
+
+} // namespace
+
+// Ricevitoria > Ridotti Automatici: two systems of twelve numbers on the matrix of a nine with
+// ten, in two shares each; "Genera", then from "Menu Stampa" the slips and coupons to a PDF
+// file, the columns saved one file per system, and the generation's report.
+TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
+{
+    const QString schedine = documenti().filePath(QStringLiteral("Schedine automatici.pdf"));
+    const QString prospetto = documenti().filePath(QStringLiteral("Prospetto automatici.pdf"));
+    QString numeri, titoloMenu, titoloProspetto;
+    QStringList riga;
+    guardiano.passante("QProgressDialog");
+
+    guardiano.atteso("frmRAuto", [&](QWidget &strumento) {
+        numeri = strumento.findChild<QLabel *>(QStringLiteral("lblNumeri"))->text();
+        impostaRiga(strumento, guardiano, QStringLiteral("12 Numeri in Decine garanzia 1 Nove con 10 esatti Ridotto "),
+                    QStringLiteral("2"), QStringLiteral("2"), riga);
+        guardiano.atteso("frmRAutoStampa", [&](QWidget &menu) {
+            titoloMenu = menu.windowTitle();
+            guardiano.atteso("frmStampaSchedine",
+                             [&](QWidget &stampa) { schedineSuPdf(stampa, guardiano, schedine); });
+            premi(menu, QStringLiteral("Stampa Schedine"));
+            guardiano.atteso("QFileDialog", [&](QWidget &file) {
+                scegliFile(file, documenti().filePath(QStringLiteral("Automatico.Cvc")));
+            });
+            premi(menu, QStringLiteral("Salva Colonne"));
+            prospettoSuPdf(menu, guardiano, prospetto, titoloProspetto);
+            premi(menu, QStringLiteral("Esci"));
+        });
+        premi(strumento, QStringLiteral("Genera"));
+        premi(strumento, QStringLiteral("Esci"));
+    });
+    menu(finestra(), {QStringLiteral("Ricevitoria"), QStringLiteral("Ridotti Automatici")});
+    guardiano.attendi();
+
+    EXPECT_EQ(numeri, "20 Numeri");
+    EXPECT_EQ(titoloMenu, "Menu Stampa");
+
+    // Each system: twelve numbers of the forecast, developed on the matrix so that any ten of
+    // them drawn give a nine.
+    qsizetype colonne = 0;
+    for (int k = 1; k <= 2; ++k) {
+        const QString percorso = documenti().filePath(QStringLiteral("Automatico_%1.Cvc").arg(k));
+        const FileColonneLetto letto = leggiFileColonne(percorso);
+        ASSERT_TRUE(letto.letto()) << qPrintable(percorso);
+        EXPECT_EQ(quantiNumeri(letto.coda.pronostico), 12);
+        EXPECT_EQ(letto.coda.colonneSingole, int32_t(letto.colonne.size()));
+        const std::vector<uint32_t> scelte(letto.colonne.begin(), letto.colonne.end());
+        for (Colonna c : letto.colonne)
+            EXPECT_EQ(c & ~letto.coda.pronostico, 0u) << "a number outside system " << k;
+        for (uint32_t estratti : oracolo::sottoinsiemi(letto.coda.pronostico, 10, 12))
+            ASSERT_TRUE(oracolo::insiemeCoperto(estratti, scelte, 9, 1)) << "system " << k;
+        colonne += qsizetype(letto.colonne.size());
+    }
+    EXPECT_FALSE(documenti().exists(QStringLiteral("Automatico_3.Cvc")));
+
+    // A slip a column; a coupon for each of the two shares and the copy the shop displays.
+    EXPECT_EQ(paginePdf(schedine), colonne + 2 * (2 + 1));
+    const QString testoSchedine = testoPdf(schedine);
+    EXPECT_TRUE(testoSchedine.contains(QStringLiteral("SISTEMA N. 2")));
+    EXPECT_TRUE(testoSchedine.contains(QStringLiteral("2 QUOTE da")));
+
+    // The row and the report price a system at a unit a column, and a share at half of that.
+    const QString costo = QStringLiteral("%1,00 €").arg(colonne / 2);
+    const QString quota = QLocale().toString(double(colonne / 2) / 2, 'f', 2) + QStringLiteral(" €");
+    EXPECT_EQ(riga.mid(1), (QStringList{costo, "2", "2", quota}));
+    EXPECT_TRUE(titoloProspetto.startsWith(QStringLiteral("RAu1"))) << qPrintable(titoloProspetto);
+    expectProspetto(prospetto, riga);
+
+    esci();
+}
+
+// Ricevitoria > Sistemi da Banco: three systems of one twelve-number play, in three shares each;
+// "Genera", the slips and share slips to a PDF file, a column file per system, the report.
+TEST_F(Percorso, SistemiDaBancoFromACatalogueRowToSlipsColumnsAndReport)
+{
+    const QString schedine = documenti().filePath(QStringLiteral("Schedine banco.pdf"));
+    const QString prospetto = documenti().filePath(QStringLiteral("Prospetto banco.pdf"));
+    QString titoloProspetto;
+    QStringList riga;
+    guardiano.passante("QProgressDialog");
+
+    guardiano.atteso("frmBanco", [&](QWidget &strumento) {
+        impostaRiga(strumento, guardiano, QStringLiteral("Sistema TIPO : 12"), QStringLiteral("3"),
+                    QStringLiteral("3"), riga);
+        guardiano.atteso("frmBancoStampa", [&](QWidget &menu) {
+            guardiano.atteso("frmStampaSchedine",
+                             [&](QWidget &stampa) { schedineSuPdf(stampa, guardiano, schedine); });
+            premi(menu, QStringLiteral("Stampa Schedine"));
+            guardiano.atteso("QFileDialog", [&](QWidget &file) {
+                scegliFile(file, documenti().filePath(QStringLiteral("Banco.Cvc")));
+            });
+            premi(menu, QStringLiteral("Salva Colonne"));
+            prospettoSuPdf(menu, guardiano, prospetto, titoloProspetto);
+            premi(menu, QStringLiteral("Esci"));
+        });
+        premi(strumento, QStringLiteral("Genera"));
+        premi(strumento, QStringLiteral("Esci"));
+    });
+    menu(finestra(), {QStringLiteral("Ricevitoria"), QStringLiteral("Sistemi da Banco")});
+    guardiano.attendi();
+
+    // Each system is one play of twelve numbers, standing for 66 single columns.
+    for (int k = 1; k <= 3; ++k) {
+        const QString percorso = documenti().filePath(QStringLiteral("Banco_%1.Cvc").arg(k));
+        const FileColonneLetto letto = leggiFileColonne(percorso);
+        ASSERT_TRUE(letto.letto()) << qPrintable(percorso);
+        ASSERT_EQ(letto.colonne.size(), 1u) << k;
+        EXPECT_EQ(quantiNumeri(letto.colonne.front()), 12) << k;
+        EXPECT_EQ(letto.coda.pronostico, letto.colonne.front()) << k;
+        EXPECT_EQ(letto.coda.colonneSingole, 66) << k;
+        EXPECT_EQ(letto.coda.flagAccorpamento, 1) << k;
+    }
+    EXPECT_FALSE(documenti().exists(QStringLiteral("Banco_4.Cvc")));
+
+    // Per system: its slip, a share slip for each of the three shares and the displayed copy.
+    EXPECT_EQ(paginePdf(schedine), 3 * (1 + 3 + 1));
+    EXPECT_TRUE(testoPdf(schedine).contains(QStringLiteral("3 QUOTE-SIS.3")));
+
+    EXPECT_EQ(riga.mid(1), (QStringList{"66,00 €", "3", "3", "22,00 €"}));
+    EXPECT_TRUE(titoloProspetto.startsWith(QStringLiteral("Ban1"))) << qPrintable(titoloProspetto);
+    expectProspetto(prospetto, riga);
+
+    esci();
+}
