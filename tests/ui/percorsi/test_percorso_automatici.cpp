@@ -83,7 +83,8 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
 
     guardiano.atteso("frmRAuto", [&](QWidget &strumento) {
         numeri = strumento.findChild<QLabel *>(QStringLiteral("lblNumeri"))->text();
-        impostaRiga(strumento, guardiano, QStringLiteral("12 Numeri in Decine garanzia 1 Nove con 10 esatti Ridotto "),
+        impostaRiga(strumento, guardiano,
+                    QStringLiteral("12 Numeri in Decine garanzia 1 Nove con 10 esatti Ridotto "),
                     QStringLiteral("2"), QStringLiteral("2"), riga);
         guardiano.atteso("frmRAutoStampa", [&](QWidget &menu) {
             titoloMenu = menu.windowTitle();

@@ -38,7 +38,8 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
             lista->findItems(QStringLiteral("1 Nove con 10 Numeri"), Qt::MatchExactly);
         ASSERT_FALSE(righe.isEmpty()) << "the shipped library offers no nine with ten for 12 numbers";
         lista->scrollToItem(righe.first());
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(righe.first()).center());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          lista->visualItemRect(righe.first()).center());
         dettaglio = ridotti.findChild<QLabel *>(QStringLiteral("lblDettaglio"))->text();
 
         guardiano.atteso("frmRidottiStampa", [&](QWidget &menu) {
