@@ -20,6 +20,11 @@ QDir Percorso::documenti() const
     return QDir(m_radice.filePath(QStringLiteral("documenti")));
 }
 
+QStringList Percorso::temporanei() const
+{
+    return dati().entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
+}
+
 void Percorso::SetUp()
 {
     ASSERT_TRUE(m_radice.isValid());

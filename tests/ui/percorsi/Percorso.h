@@ -30,6 +30,8 @@ protected:
     // The data folder and a folder of the user's own for the files a journey saves.
     QDir dati() const;
     QDir documenti() const;
+    // The temporary files the program has in its data folder (those of the open system among them).
+    QStringList temporanei() const;
 
     // File > Esci, answering the program's questions as the journey armed them, and checks that
     // no window of the program stayed open.

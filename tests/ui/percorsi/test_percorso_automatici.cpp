@@ -101,8 +101,10 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
         premi(strumento, QStringLiteral("Genera"));
         premi(strumento, QStringLiteral("Esci"));
     });
+    const QStringList temporaneiPrima = temporanei();
     menu(finestra(), {QStringLiteral("Ricevitoria"), QStringLiteral("Ridotti Automatici")});
     guardiano.attendi();
+    EXPECT_EQ(temporanei(), temporaneiPrima) << "the tool left a temporary file behind";
 
     EXPECT_EQ(numeri, "20 Numeri");
     EXPECT_EQ(titoloMenu, "Menu Stampa");
@@ -168,8 +170,10 @@ TEST_F(Percorso, SistemiDaBancoFromACatalogueRowToSlipsColumnsAndReport)
         premi(strumento, QStringLiteral("Genera"));
         premi(strumento, QStringLiteral("Esci"));
     });
+    const QStringList temporaneiPrima = temporanei();
     menu(finestra(), {QStringLiteral("Ricevitoria"), QStringLiteral("Sistemi da Banco")});
     guardiano.attendi();
+    EXPECT_EQ(temporanei(), temporaneiPrima) << "the tool left a temporary file behind";
 
     // Each system is one play of twelve numbers, standing for 66 single columns.
     for (int k = 1; k <= 3; ++k) {

@@ -109,8 +109,10 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
         premi(strumento, QStringLiteral("Sviluppa"));
         premi(strumento, QStringLiteral("Esci"));
     });
+    const QStringList temporaneiPrima = temporanei();
     menu(finestra(), {QStringLiteral("Ricevitoria"), QStringLiteral("Cruciverba & Figure")});
     guardiano.attendi();
+    EXPECT_EQ(temporanei(), temporaneiPrima) << "the tool left a temporary file behind";
 
     EXPECT_EQ(sceltaTipo, "Selezione tipo CRUCIVERBA|10|10|INTEGRALI|INTEGRALI|INTEGRALI");
     EXPECT_EQ(sistemiOrizzontali, "10 Sistemi in ORIZZONTALE di 10 numeri.");
