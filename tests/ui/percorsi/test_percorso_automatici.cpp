@@ -1,5 +1,6 @@
 #include "Oracolo.h"
 #include "Percorso.h"
+#include "Schermo.h"
 
 #include "core/Colonna.h"
 #include "model/LettoreFileColonne.h"
@@ -15,11 +16,18 @@
 
 namespace {
 
+// What the catalogue shows: the row the user set, and whatever does not read whole in it.
+struct Catalogo
+{
+    QStringList riga;
+    QStringList tagliate;
+    bool intero = false;
+};
+
 // A double click on the catalogue row whose description starts so, as the user reads it; the
-// row dialog that opens gets the systems and the shares typed in and "OK". mostrata is the row
-// as the catalogue then shows it.
+// row dialog that opens gets the systems and the shares typed in and "OK".
 void impostaRiga(QWidget &strumento, Guardiano &guardiano, const QString &descrizione, const QString &sistemi,
-                 const QString &quote, QStringList &mostrata)
+                 const QString &quote, Catalogo &mostrato)
 {
     auto *catalogo = strumento.findChild<QTableWidget *>(QStringLiteral("Matrici"));
     ASSERT_NE(catalogo, nullptr);
@@ -39,7 +47,11 @@ void impostaRiga(QWidget &strumento, Guardiano &guardiano, const QString &descri
     QTest::mouseClick(catalogo->viewport(), Qt::LeftButton, {}, centro);
     QTest::mouseDClick(catalogo->viewport(), Qt::LeftButton, {}, centro);
     for (int c = 0; c < catalogo->columnCount(); ++c)
-        mostrata << catalogo->item(riga->row(), c)->text();
+        mostrato.riga << catalogo->item(riga->row(), c)->text();
+    // Row 0 holds the headings, which wrap into their double height by design.
+    for (int r = 1; r < catalogo->rowCount(); ++r)
+        mostrato.tagliate << celleTagliate(*catalogo, r);
+    mostrato.intero = senzaScorrimentoLaterale(*catalogo);
 }
 
 // "Stampa Prospetto": the report's preview, printed to a PDF file from its own toolbar and closed.
@@ -52,6 +64,16 @@ void prospettoSuPdf(QWidget &menu, Guardiano &guardiano, const QString &pdf, QSt
         premi(anteprima, QStringLiteral("Chiudi"));
     });
     premi(menu, QStringLiteral("Stampa Prospetto"));
+}
+
+// The catalogue row as set, and a catalogue that reads whole.
+void expectCatalogo(const Catalogo &catalogo, const QStringList &quantita)
+{
+    EXPECT_EQ(catalogo.riga.mid(1), quantita);
+    EXPECT_TRUE(catalogo.tagliate.isEmpty())
+        << catalogo.tagliate.size()
+        << " cells cut short in the catalogue: " << qPrintable(catalogo.tagliate.mid(0, 3).join(" | "));
+    EXPECT_TRUE(catalogo.intero) << "the catalogue scrolls sideways";
 }
 
 // The generation report on paper: its pages numbered "Pagina 1 di N" for its N pages, and the
@@ -78,14 +100,14 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
     const QString schedine = documenti().filePath(QStringLiteral("Schedine automatici.pdf"));
     const QString prospetto = documenti().filePath(QStringLiteral("Prospetto automatici.pdf"));
     QString numeri, titoloMenu, titoloProspetto;
-    QStringList riga;
+    Catalogo catalogo;
     guardiano.passante("QProgressDialog");
 
     guardiano.atteso("frmRAuto", [&](QWidget &strumento) {
         numeri = strumento.findChild<QLabel *>(QStringLiteral("lblNumeri"))->text();
         impostaRiga(strumento, guardiano,
                     QStringLiteral("12 Numeri in Decine garanzia 1 Nove con 10 esatti Ridotto "),
-                    QStringLiteral("2"), QStringLiteral("2"), riga);
+                    QStringLiteral("2"), QStringLiteral("2"), catalogo);
         guardiano.atteso("frmRAutoStampa", [&](QWidget &menu) {
             titoloMenu = menu.windowTitle();
             guardiano.atteso("frmStampaSchedine",
@@ -136,9 +158,9 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
     // The row and the report price a system at a unit a column, and a share at half of that.
     const QString costo = QStringLiteral("%1,00 €").arg(colonne / 2);
     const QString quota = QLocale().toString(double(colonne / 2) / 2, 'f', 2) + QStringLiteral(" €");
-    EXPECT_EQ(riga.mid(1), (QStringList{costo, "2", "2", quota}));
+    expectCatalogo(catalogo, (QStringList{costo, "2", "2", quota}));
     EXPECT_TRUE(titoloProspetto.startsWith(QStringLiteral("RAu1"))) << qPrintable(titoloProspetto);
-    expectProspetto(prospetto, riga);
+    expectProspetto(prospetto, catalogo.riga);
 
     esci();
 }
@@ -150,12 +172,12 @@ TEST_F(Percorso, SistemiDaBancoFromACatalogueRowToSlipsColumnsAndReport)
     const QString schedine = documenti().filePath(QStringLiteral("Schedine banco.pdf"));
     const QString prospetto = documenti().filePath(QStringLiteral("Prospetto banco.pdf"));
     QString titoloProspetto;
-    QStringList riga;
+    Catalogo catalogo;
     guardiano.passante("QProgressDialog");
 
     guardiano.atteso("frmBanco", [&](QWidget &strumento) {
         impostaRiga(strumento, guardiano, QStringLiteral("Sistema TIPO : 12"), QStringLiteral("3"),
-                    QStringLiteral("3"), riga);
+                    QStringLiteral("3"), catalogo);
         guardiano.atteso("frmBancoStampa", [&](QWidget &menu) {
             guardiano.atteso("frmStampaSchedine",
                              [&](QWidget &stampa) { schedineSuPdf(stampa, guardiano, schedine); });
@@ -192,9 +214,9 @@ TEST_F(Percorso, SistemiDaBancoFromACatalogueRowToSlipsColumnsAndReport)
     EXPECT_EQ(paginePdf(schedine), 3 * (1 + 3 + 1));
     EXPECT_TRUE(testoPdf(schedine).contains(QStringLiteral("3 QUOTE-SIS.3")));
 
-    EXPECT_EQ(riga.mid(1), (QStringList{"66,00 €", "3", "3", "22,00 €"}));
+    expectCatalogo(catalogo, (QStringList{"66,00 €", "3", "3", "22,00 €"}));
     EXPECT_TRUE(titoloProspetto.startsWith(QStringLiteral("Ban1"))) << qPrintable(titoloProspetto);
-    expectProspetto(prospetto, riga);
+    expectProspetto(prospetto, catalogo.riga);
 
     esci();
 }

@@ -1,4 +1,5 @@
 #include "Percorso.h"
+#include "Schermo.h"
 
 #include "core/Colonna.h"
 #include "model/LettoreFileColonne.h"
@@ -9,23 +10,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
 #include <vector>
 
 namespace {
-
-// Whether a cell's number reads whole on screen: the text fits the width that the table leaves
-// it, its grid line and the item's margins taken off, so that nothing is cut to an ellipsis.
-bool letturaIntera(const QTableWidget &griglia, const QTableWidgetItem &cella)
-{
-    const int margine = griglia.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &griglia) + 1;
-    const int linea = griglia.showGrid() ? 1 : 0;
-    const int spazio = griglia.visualItemRect(&cella).width() - linea - 2 * margine;
-    return QFontMetrics(cella.font().resolve(griglia.font())).horizontalAdvance(cella.text()) <= spazio;
-}
 
 // The grid's lines as the development takes them: rows, columns, then the main diagonal and the
 // other one from the bottom-left cell up, each the set of its ten numbers.

@@ -1,5 +1,6 @@
 #include "Oracolo.h"
 #include "Percorso.h"
+#include "Schermo.h"
 
 #include "core/Colonna.h"
 #include "engine/forms/GrigliaPronostico.h"
@@ -21,6 +22,8 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
     const QString pdf = documenti().filePath(QStringLiteral("Schedine ridotto.pdf"));
     const QString colonne = documenti().filePath(QStringLiteral("Ridotto.Cvc"));
     QString conteggi, dettaglio, titoloMenu, garanzia, schedine;
+    QStringList tagliate;
+    bool listaIntera = false;
     // The job's progress shows while the slips are printed.
     guardiano.passante("QProgressDialog");
 
@@ -41,6 +44,9 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                           lista->visualItemRect(righe.first()).center());
         dettaglio = ridotti.findChild<QLabel *>(QStringLiteral("lblDettaglio"))->text();
+        for (int r = 0; r < lista->rowCount(); ++r)
+            tagliate << celleTagliate(*lista, r);
+        listaIntera = senzaScorrimentoLaterale(*lista);
 
         guardiano.atteso("frmRidottiStampa", [&](QWidget &menu) {
             titoloMenu = menu.findChild<QGroupBox *>(QStringLiteral("fraRiepilogo"))->title();
@@ -65,6 +71,8 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
 
     EXPECT_EQ(conteggi, "12 Numeri - 0 Fisse");
     EXPECT_EQ(dettaglio, "RIDOTTO ASSOLUTO");
+    EXPECT_TRUE(tagliate.isEmpty()) << "cut short in the matrix list: " << qPrintable(tagliate.join(" | "));
+    EXPECT_TRUE(listaIntera) << "the matrix list scrolls sideways";
     EXPECT_EQ(titoloMenu, "Sistema: Rid1") << "the first reduced system of a new user";
     EXPECT_EQ(garanzia, "GARANZIA 1 Nove con 10 numeri esatti");
 

@@ -1,0 +1,27 @@
+#include "Schermo.h"
+
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+
+bool letturaIntera(const QTableWidget &tabella, const QTableWidgetItem &cella)
+{
+    const int margine = tabella.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tabella) + 1;
+    const int linea = tabella.showGrid() ? 1 : 0;
+    const int spazio = tabella.visualItemRect(&cella).width() - linea - 2 * margine;
+    return QFontMetrics(cella.font().resolve(tabella.font())).horizontalAdvance(cella.text()) <= spazio;
+}
+
+QStringList celleTagliate(const QTableWidget &tabella, int riga)
+{
+    QStringList tagliate;
+    for (int c = 0; c < tabella.columnCount(); ++c)
+        if (const QTableWidgetItem *cella = tabella.item(riga, c); cella && !letturaIntera(tabella, *cella))
+            tagliate << cella->text();
+    return tagliate;
+}
+
+bool senzaScorrimentoLaterale(const QAbstractScrollArea &lista)
+{
+    return lista.horizontalScrollBar()->maximum() == 0;
+}
