@@ -47,7 +47,7 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
     const QString schedine = documenti().filePath(QStringLiteral("Schedine cruciverba.pdf"));
     const QString prospetto = documenti().filePath(QStringLiteral("Prospetto cruciverba.pdf"));
     const QString colonne = documenti().filePath(QStringLiteral("Cruciverba.Cvc"));
-    QString sceltaTipo, sistemiOrizzontali, sistemiDiagonali, titoloProspetto;
+    QString sceltaTipo, sistemiOrizzontali, sistemiDiagonali, costo, titoloProspetto;
     std::vector<std::vector<int>> numeri(10, std::vector<int>(10, 0));
     QStringList tagliati;
     guardiano.passante("QProgressDialog");
@@ -66,6 +66,7 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
         QTest::keyClick(tipi, Qt::Key_C);
         sistemiOrizzontali = strumento.findChild<QLabel *>(QStringLiteral("lblOr1"))->text();
         sistemiDiagonali = strumento.findChild<QLabel *>(QStringLiteral("lblDi1"))->text();
+        costo = strumento.findChild<QLabel *>(QStringLiteral("lblCosto"))->text();
 
         premi(strumento, QStringLiteral("Completa"));
         auto *griglia = strumento.findChild<QTableWidget *>(QStringLiteral("Matrici"));
@@ -107,6 +108,7 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
     EXPECT_EQ(sceltaTipo, "Selezione tipo CRUCIVERBA|10|10|INTEGRALI|INTEGRALI|INTEGRALI");
     EXPECT_EQ(sistemiOrizzontali, "10 Sistemi in ORIZZONTALE di 10 numeri.");
     EXPECT_EQ(sistemiDiagonali, "2 Sistemi in DIAGONALE di 10 numeri.");
+    EXPECT_EQ(costo, "COSTO SISTEMA: 22,00 Euro") << "22 columns at a unit each";
     EXPECT_TRUE(tagliati.isEmpty()) << "cut short on screen: " << qPrintable(tagliati.join(QLatin1Char(' ')));
 
     // The completed grid: ten different numbers in every row, column and diagonal.

@@ -21,7 +21,7 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
 {
     const QString pdf = documenti().filePath(QStringLiteral("Schedine ridotto.pdf"));
     const QString colonne = documenti().filePath(QStringLiteral("Ridotto.Cvc"));
-    QString conteggi, dettaglio, titoloMenu, garanzia, schedine;
+    QString conteggi, dettaglio, titoloMenu, garanzia, schedine, costo;
     QStringList tagliate;
     bool listaIntera = false;
     // The job's progress shows while the slips are printed.
@@ -52,6 +52,7 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
             titoloMenu = menu.findChild<QGroupBox *>(QStringLiteral("fraRiepilogo"))->title();
             garanzia = menu.findChild<QLabel *>(QStringLiteral("lblGaranzia"))->text();
             schedine = menu.findChild<QLabel *>(QStringLiteral("lblSchedine"))->text();
+            costo = menu.findChild<QLabel *>(QStringLiteral("lblCosto"))->text();
 
             guardiano.atteso("frmStampaSchedine",
                              [&](QWidget &stampa) { schedineSuPdf(stampa, guardiano, pdf); });
@@ -93,6 +94,7 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
     for (uint32_t estratti : oracolo::sottoinsiemi(dodici, 10, 12))
         ASSERT_TRUE(oracolo::insiemeCoperto(estratti, scelte, 9, 1)) << "ten right without a nine";
     EXPECT_EQ(schedine, QStringLiteral("SCHEDINE: %1").arg(letto.colonne.size()));
+    EXPECT_EQ(costo, QStringLiteral("Costo sistema: %1,00 €").arg(letto.colonne.size())) << "a unit a column";
 
     // One page a slip, then the customer's coupon.
     EXPECT_EQ(paginePdf(pdf), int(letto.colonne.size()) + 1);
