@@ -137,3 +137,10 @@ void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percor
     guardiano.atteso("QFileDialog", [percorso](QWidget &file) { scegliFile(file, percorso); });
     premi(dialogo, QStringLiteral("Stampa"));
 }
+
+void anteprimaSuPdf(QWidget &anteprima, Guardiano &guardiano, const QString &percorso)
+{
+    guardiano.atteso("QPrintDialog", [percorso](QWidget &stampa) { stampaSuPdf(stampa, percorso); });
+    premi(anteprima, QStringLiteral("Stampa"));
+    premi(anteprima, QStringLiteral("Chiudi"));
+}

@@ -29,3 +29,6 @@ void stampaSuPdf(QWidget &dialogo, const QString &percorso);
 // meanwhile; then the PDF output among its printers, "Stampa", and the file's name typed into
 // the file dialog that the job opens.
 void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percorso);
+// The print preview: prints the report from its own toolbar to a PDF file through Qt's print
+// dialog, then closes the preview.
+void anteprimaSuPdf(QWidget &anteprima, Guardiano &guardiano, const QString &percorso);

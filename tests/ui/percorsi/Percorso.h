@@ -32,6 +32,9 @@ protected:
     QDir documenti() const;
     // The temporary files the program has in its data folder (those of the open system among them).
     QStringList temporanei() const;
+    // Opens a shop tool from the Ricevitoria menu and waits until its windows have closed, as the
+    // watchdog answers them; the tool must leave no temporary file behind.
+    void ricevitoria(const QString &strumento);
 
     // File > Esci, answering the program's questions as the journey armed them, and checks that
     // no window of the program stayed open.

@@ -54,16 +54,37 @@ void impostaRiga(QWidget &strumento, Guardiano &guardiano, const QString &descri
     mostrato.intero = senzaScorrimentoLaterale(*catalogo);
 }
 
-// "Stampa Prospetto": the report's preview, printed to a PDF file from its own toolbar and closed.
-void prospettoSuPdf(QWidget &menu, Guardiano &guardiano, const QString &pdf, QString &titolo)
+// What the user asks of "Menu Stampa" after "Genera", and what the windows showed.
+struct Generazione
 {
-    guardiano.atteso("frmAnteprima", [&](QWidget &anteprima) {
-        titolo = anteprima.windowTitle();
-        guardiano.atteso("QPrintDialog", [&](QWidget &stampa) { stampaSuPdf(stampa, pdf); });
-        premi(anteprima, QStringLiteral("Stampa"));
-        premi(anteprima, QStringLiteral("Chiudi"));
+    QString schedine;  // the PDF file of the slips
+    QString colonne;   // the column file's name, one file a system beside it
+    QString prospetto; // the PDF file of the report
+    QString titoloMenu = {};
+    QString titoloProspetto = {};
+};
+
+// "Genera" on the tool: in the print menu of that class, the slips to a PDF file, the columns one
+// file per system, the report's preview printed to a PDF file from its own toolbar; then "Esci"
+// from the menu and from the tool.
+void generaEStampa(QWidget &strumento, Guardiano &guardiano, const char *classeMenu, Generazione &g)
+{
+    guardiano.atteso(classeMenu, [&](QWidget &menu) {
+        g.titoloMenu = menu.windowTitle();
+        guardiano.atteso("frmStampaSchedine",
+                         [&](QWidget &stampa) { schedineSuPdf(stampa, guardiano, g.schedine); });
+        premi(menu, QStringLiteral("Stampa Schedine"));
+        guardiano.atteso("QFileDialog", [&](QWidget &file) { scegliFile(file, g.colonne); });
+        premi(menu, QStringLiteral("Salva Colonne"));
+        guardiano.atteso("frmAnteprima", [&](QWidget &anteprima) {
+            g.titoloProspetto = anteprima.windowTitle();
+            anteprimaSuPdf(anteprima, guardiano, g.prospetto);
+        });
+        premi(menu, QStringLiteral("Stampa Prospetto"));
+        premi(menu, QStringLiteral("Esci"));
     });
-    premi(menu, QStringLiteral("Stampa Prospetto"));
+    premi(strumento, QStringLiteral("Genera"));
+    premi(strumento, QStringLiteral("Esci"));
 }
 
 // The catalogue row as set, and a catalogue that reads whole.
@@ -97,9 +118,10 @@ void expectProspetto(const QString &pdf, const QStringList &riga)
 // file, the columns saved one file per system, and the generation's report.
 TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
 {
-    const QString schedine = documenti().filePath(QStringLiteral("Schedine automatici.pdf"));
-    const QString prospetto = documenti().filePath(QStringLiteral("Prospetto automatici.pdf"));
-    QString numeri, titoloMenu, titoloProspetto;
+    Generazione g{documenti().filePath(QStringLiteral("Schedine automatici.pdf")),
+                  documenti().filePath(QStringLiteral("Automatico.Cvc")),
+                  documenti().filePath(QStringLiteral("Prospetto automatici.pdf"))};
+    QString numeri;
     Catalogo catalogo;
     guardiano.passante("QProgressDialog");
 
@@ -108,28 +130,12 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
         impostaRiga(strumento, guardiano,
                     QStringLiteral("12 Numeri in Decine garanzia 1 Nove con 10 esatti Ridotto "),
                     QStringLiteral("2"), QStringLiteral("2"), catalogo);
-        guardiano.atteso("frmRAutoStampa", [&](QWidget &menu) {
-            titoloMenu = menu.windowTitle();
-            guardiano.atteso("frmStampaSchedine",
-                             [&](QWidget &stampa) { schedineSuPdf(stampa, guardiano, schedine); });
-            premi(menu, QStringLiteral("Stampa Schedine"));
-            guardiano.atteso("QFileDialog", [&](QWidget &file) {
-                scegliFile(file, documenti().filePath(QStringLiteral("Automatico.Cvc")));
-            });
-            premi(menu, QStringLiteral("Salva Colonne"));
-            prospettoSuPdf(menu, guardiano, prospetto, titoloProspetto);
-            premi(menu, QStringLiteral("Esci"));
-        });
-        premi(strumento, QStringLiteral("Genera"));
-        premi(strumento, QStringLiteral("Esci"));
+        generaEStampa(strumento, guardiano, "frmRAutoStampa", g);
     });
-    const QStringList temporaneiPrima = temporanei();
-    menu(finestra(), {QStringLiteral("Ricevitoria"), QStringLiteral("Ridotti Automatici")});
-    guardiano.attendi();
-    EXPECT_EQ(temporanei(), temporaneiPrima) << "the tool left a temporary file behind";
+    ricevitoria(QStringLiteral("Ridotti Automatici"));
 
     EXPECT_EQ(numeri, "20 Numeri");
-    EXPECT_EQ(titoloMenu, "Menu Stampa");
+    EXPECT_EQ(g.titoloMenu, "Menu Stampa");
 
     // Each system: twelve numbers of the forecast, developed on the matrix so that any ten of
     // them drawn give a nine.
@@ -150,8 +156,8 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
     EXPECT_FALSE(documenti().exists(QStringLiteral("Automatico_3.Cvc")));
 
     // A slip a column; a coupon for each of the two shares and the copy the shop displays.
-    EXPECT_EQ(paginePdf(schedine), colonne + 2 * (2 + 1));
-    const QString testoSchedine = testoPdf(schedine);
+    EXPECT_EQ(paginePdf(g.schedine), colonne + 2 * (2 + 1));
+    const QString testoSchedine = testoPdf(g.schedine);
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("SISTEMA N. 2")));
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("2 QUOTE da")));
 
@@ -159,8 +165,8 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
     const QString costo = QStringLiteral("%1,00 €").arg(colonne / 2);
     const QString quota = QLocale().toString(double(colonne / 2) / 2, 'f', 2) + QStringLiteral(" €");
     expectCatalogo(catalogo, (QStringList{costo, "2", "2", quota}));
-    EXPECT_TRUE(titoloProspetto.startsWith(QStringLiteral("RAu1"))) << qPrintable(titoloProspetto);
-    expectProspetto(prospetto, catalogo.riga);
+    EXPECT_TRUE(g.titoloProspetto.startsWith(QStringLiteral("RAu1"))) << qPrintable(g.titoloProspetto);
+    expectProspetto(g.prospetto, catalogo.riga);
 
     esci();
 }
@@ -169,33 +175,18 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
 // "Genera", the slips and share slips to a PDF file, a column file per system, the report.
 TEST_F(Percorso, SistemiDaBancoFromACatalogueRowToSlipsColumnsAndReport)
 {
-    const QString schedine = documenti().filePath(QStringLiteral("Schedine banco.pdf"));
-    const QString prospetto = documenti().filePath(QStringLiteral("Prospetto banco.pdf"));
-    QString titoloProspetto;
+    Generazione g{documenti().filePath(QStringLiteral("Schedine banco.pdf")),
+                  documenti().filePath(QStringLiteral("Banco.Cvc")),
+                  documenti().filePath(QStringLiteral("Prospetto banco.pdf"))};
     Catalogo catalogo;
     guardiano.passante("QProgressDialog");
 
     guardiano.atteso("frmBanco", [&](QWidget &strumento) {
         impostaRiga(strumento, guardiano, QStringLiteral("Sistema TIPO : 12"), QStringLiteral("3"),
                     QStringLiteral("3"), catalogo);
-        guardiano.atteso("frmBancoStampa", [&](QWidget &menu) {
-            guardiano.atteso("frmStampaSchedine",
-                             [&](QWidget &stampa) { schedineSuPdf(stampa, guardiano, schedine); });
-            premi(menu, QStringLiteral("Stampa Schedine"));
-            guardiano.atteso("QFileDialog", [&](QWidget &file) {
-                scegliFile(file, documenti().filePath(QStringLiteral("Banco.Cvc")));
-            });
-            premi(menu, QStringLiteral("Salva Colonne"));
-            prospettoSuPdf(menu, guardiano, prospetto, titoloProspetto);
-            premi(menu, QStringLiteral("Esci"));
-        });
-        premi(strumento, QStringLiteral("Genera"));
-        premi(strumento, QStringLiteral("Esci"));
+        generaEStampa(strumento, guardiano, "frmBancoStampa", g);
     });
-    const QStringList temporaneiPrima = temporanei();
-    menu(finestra(), {QStringLiteral("Ricevitoria"), QStringLiteral("Sistemi da Banco")});
-    guardiano.attendi();
-    EXPECT_EQ(temporanei(), temporaneiPrima) << "the tool left a temporary file behind";
+    ricevitoria(QStringLiteral("Sistemi da Banco"));
 
     // Each system is one play of twelve numbers, standing for 66 single columns.
     for (int k = 1; k <= 3; ++k) {
@@ -211,12 +202,12 @@ TEST_F(Percorso, SistemiDaBancoFromACatalogueRowToSlipsColumnsAndReport)
     EXPECT_FALSE(documenti().exists(QStringLiteral("Banco_4.Cvc")));
 
     // Per system: its slip, a share slip for each of the three shares and the displayed copy.
-    EXPECT_EQ(paginePdf(schedine), 3 * (1 + 3 + 1));
-    EXPECT_TRUE(testoPdf(schedine).contains(QStringLiteral("3 QUOTE-SIS.3")));
+    EXPECT_EQ(paginePdf(g.schedine), 3 * (1 + 3 + 1));
+    EXPECT_TRUE(testoPdf(g.schedine).contains(QStringLiteral("3 QUOTE-SIS.3")));
 
     expectCatalogo(catalogo, (QStringList{"66,00 €", "3", "3", "22,00 €"}));
-    EXPECT_TRUE(titoloProspetto.startsWith(QStringLiteral("Ban1"))) << qPrintable(titoloProspetto);
-    expectProspetto(prospetto, catalogo.riga);
+    EXPECT_TRUE(g.titoloProspetto.startsWith(QStringLiteral("Ban1"))) << qPrintable(g.titoloProspetto);
+    expectProspetto(g.prospetto, catalogo.riga);
 
     esci();
 }

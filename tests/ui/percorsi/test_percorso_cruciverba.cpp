@@ -90,9 +90,7 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
             premi(menu, QStringLiteral("Stampa Schedine"));
             guardiano.atteso("frmAnteprima", [&](QWidget &anteprima) {
                 titoloProspetto = anteprima.windowTitle();
-                guardiano.atteso("QPrintDialog", [&](QWidget &stampa) { stampaSuPdf(stampa, prospetto); });
-                premi(anteprima, QStringLiteral("Stampa"));
-                premi(anteprima, QStringLiteral("Chiudi"));
+                anteprimaSuPdf(anteprima, guardiano, prospetto);
             });
             premi(menu, QStringLiteral("Stampa Prospetto"));
             premi(menu, QStringLiteral("Esci"));
@@ -100,10 +98,7 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
         premi(strumento, QStringLiteral("Sviluppa"));
         premi(strumento, QStringLiteral("Esci"));
     });
-    const QStringList temporaneiPrima = temporanei();
-    menu(finestra(), {QStringLiteral("Ricevitoria"), QStringLiteral("Cruciverba & Figure")});
-    guardiano.attendi();
-    EXPECT_EQ(temporanei(), temporaneiPrima) << "the tool left a temporary file behind";
+    ricevitoria(QStringLiteral("Cruciverba & Figure"));
 
     EXPECT_EQ(sceltaTipo, "Selezione tipo CRUCIVERBA|10|10|INTEGRALI|INTEGRALI|INTEGRALI");
     EXPECT_EQ(sistemiOrizzontali, "10 Sistemi in ORIZZONTALE di 10 numeri.");

@@ -65,10 +65,7 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
         premi(ridotti, QStringLiteral("Esegui Ridotto"));
         premi(ridotti, QStringLiteral("Esci"));
     });
-    const QStringList temporaneiPrima = temporanei();
-    menu(finestra(), {QStringLiteral("Ricevitoria"), QStringLiteral("Ridotti Immediati")});
-    guardiano.attendi();
-    EXPECT_EQ(temporanei(), temporaneiPrima) << "the tool left a temporary file behind";
+    ricevitoria(QStringLiteral("Ridotti Immediati"));
 
     EXPECT_EQ(conteggi, "12 Numeri - 0 Fisse");
     EXPECT_EQ(dettaglio, "RIDOTTO ASSOLUTO");
