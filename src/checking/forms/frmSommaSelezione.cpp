@@ -39,7 +39,8 @@ frmSommaSelezione::frmSommaSelezione(QWidget *parent) : QDialog(parent, flagsDia
 void frmSommaSelezione::aggiungiFile()
 {
     const QStringList scelti =
-        Prompter::get().apriFileMultipli(QString(), gPathDefaultColonne, filtroQt(gFiltroColonne));
+        Prompter::get().apriFileMultipli(QStringLiteral("Aggiungi file"), gPathDefaultColonne,
+                                         filtroQt(gFiltroColonne));
     for (const QString &file : scelti) {
         Lista->addItem(file);
         ++m_aggiunti;

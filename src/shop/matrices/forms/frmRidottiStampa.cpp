@@ -206,7 +206,7 @@ void frmRidottiStampa::costoQuotaCambiato(const QString &testo)
 void frmRidottiStampa::SalvaSistema()
 {
     const QString percorso = Prompter::get().salvaFile(
-        QString(), QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()),
+        QStringLiteral("Salva sistema"), QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()),
         filtroQt(gFiltroRidotto));
     if (percorso.isEmpty())
         return;
@@ -222,7 +222,7 @@ void frmRidottiStampa::SalvaSistema()
 void frmRidottiStampa::SalvaColonne()
 {
     const QString percorso = Prompter::get().salvaFile(
-        QString(), QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()),
+        QStringLiteral("Salva colonne"), QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()),
         filtroQt(gFiltroColonne));
     if (!percorso.isEmpty())
         SalvaColonneRidotto(percorso, false);
