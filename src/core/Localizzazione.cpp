@@ -21,8 +21,9 @@ public:
             {QStringLiteral("Long side binding"), QStringLiteral("Rilegatura sul lato lungo")},
             {QStringLiteral("Short side binding"), QStringLiteral("Rilegatura sul lato corto")},
             {QStringLiteral("Pages"), QStringLiteral("Pagine")},
-            {QStringLiteral("Specify pages or ranges separated by commas. Ranges are specified by two numbers "
-                            "separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9."),
+            {QStringLiteral(
+                 "Specify pages or ranges separated by commas. Ranges are specified by two numbers "
+                 "separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9."),
              QStringLiteral("Indicare pagine o intervalli separati da virgole; un intervallo è dato da due "
                             "numeri separati da un trattino. Ad esempio 3,5-7,9 stampa le pagine 3, 5, 6, 7 "
                             "e 9.")},
@@ -32,7 +33,8 @@ public:
                             "other."),
              QStringLiteral("%1 non è scritto correttamente: separare pagine e intervalli con ',', indicare "
                             "gli intervalli con '-' e fare in modo che non si sovrappongano.")},
-            {QStringLiteral("Page Setup Conflicts"), QStringLiteral("Impostazioni della pagina in conflitto")},
+            {QStringLiteral("Page Setup Conflicts"),
+             QStringLiteral("Impostazioni della pagina in conflitto")},
             {QStringLiteral("There are conflicts in page setup options. Do you want to fix them?"),
              QStringLiteral("Alcune impostazioni della pagina sono in conflitto. Correggerle?")},
             {QStringLiteral("Advanced Option Conflicts"), QStringLiteral("Opzioni avanzate in conflitto")},
@@ -66,8 +68,8 @@ void impostaLocaleItaliano()
     // (a system that lacks it) they stay English and the program works on.
     static QTranslator catalogoQt;
     static TestiQtMancanti testiMancanti;
-    if (catalogoQt.isEmpty() && !catalogoQt.load(QStringLiteral("qtbase_it"),
-                                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (catalogoQt.isEmpty() &&
+        !catalogoQt.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return;
     // Installed once however often this runs; the last installed is asked first.
     QCoreApplication::removeTranslator(&catalogoQt);

@@ -119,8 +119,8 @@ TEST_F(ComandiAiutoTest, WhenNothingCanOpenThePageEachCommandSaysSo)
     const QString manuale = percorsoManuale(QCoreApplication::applicationDirPath());
     ASSERT_FALSE(manuale.isEmpty());
     const std::pair<void (*)(), QString> casi[] = {
-        {&ComandiAiuto::Manuale,
-         "Impossibile avviare il browser web per aprire il manuale d'uso:\n" + QDir::toNativeSeparators(manuale)},
+        {&ComandiAiuto::Manuale, "Impossibile avviare il browser web per aprire il manuale d'uso:\n" +
+                                     QDir::toNativeSeparators(manuale)},
         {&ComandiAiuto::Sito, "Impossibile avviare il browser web per aprire la pagina:\n" + gSitoWeb},
         {&ComandiAiuto::AggiornamentiManuali,
          "Impossibile avviare il browser web per aprire la pagina:\nhttps://" + gPaginaDownload},

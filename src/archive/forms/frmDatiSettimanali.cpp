@@ -219,7 +219,7 @@ void frmDatiSettimanali::Archivia()
     const QString proposto =
         QDir(cartellaDati()).filePath(NomeFileDatiSettimanali(m_copia.numero, m_copia.data));
     const QString percorso = Prompter::get().salvaFile(QStringLiteral("Archivia con nome..."), proposto,
-                                                        filtroQt(gFiltroDatiSettimanali));
+                                                       filtroQt(gFiltroDatiSettimanali));
     if (percorso.isEmpty())
         return;
     QString errore;

@@ -37,8 +37,8 @@ EsitoFileNegozio apriFileNegozio(const QString &percorso,
                                  const std::function<void()> &azzera);
 
 // The save dialog of a shop tool's print menu, titled after the command, proposing the document's
-// folder and name, with the file filter of the stored form "description|patterns|". A name typed without an extension
-// takes estensione (with its dot), so that the file is always named after what was typed. Empty
+// folder and name, with the file filter of the stored form "description|patterns|". A name typed without an
+// extension takes estensione (with its dot), so that the file is always named after what was typed. Empty
 // when the user cancels.
 QString scegliFileNegozio(const QString &titolo, const QString &cartella, const QString &nome,
                           const QString &filtro, const QString &estensione);

@@ -72,11 +72,11 @@ TEST_F(DialoghiQtItaliano, TheInputBoxAndTheStandardButtonsSpeakItalian)
     EXPECT_FALSE(inputBox.contains("Cancel")) << inputBox.join('|').toStdString();
 
     const std::pair<QDialogButtonBox::StandardButton, const char *> pulsanti[] = {
-        {QDialogButtonBox::Ok, "OK"},      {QDialogButtonBox::Cancel, "Annulla"},
-        {QDialogButtonBox::Yes, "&Sì"},    {QDialogButtonBox::No, "&No"},
-        {QDialogButtonBox::Close, "Chiudi"}, {QDialogButtonBox::Save, "Salva"},
-        {QDialogButtonBox::Open, "Apri"},  {QDialogButtonBox::Apply, "Applica"},
-        {QDialogButtonBox::Help, "Aiuto"}, {QDialogButtonBox::Abort, "Interrompi"},
+        {QDialogButtonBox::Ok, "OK"},         {QDialogButtonBox::Cancel, "Annulla"},
+        {QDialogButtonBox::Yes, "&Sì"},       {QDialogButtonBox::No, "&No"},
+        {QDialogButtonBox::Close, "Chiudi"},  {QDialogButtonBox::Save, "Salva"},
+        {QDialogButtonBox::Open, "Apri"},     {QDialogButtonBox::Apply, "Applica"},
+        {QDialogButtonBox::Help, "Aiuto"},    {QDialogButtonBox::Abort, "Interrompi"},
         {QDialogButtonBox::Retry, "Riprova"}, {QDialogButtonBox::Ignore, "Ignora"},
     };
     QDialogButtonBox scatola;
@@ -91,7 +91,8 @@ TEST_F(DialoghiQtItaliano, TheInputBoxAndTheStandardButtonsSpeakItalian)
 
 TEST_F(DialoghiQtItaliano, TheFileDialogsSpeakItalianUnderTheirOwnTitles)
 {
-    const QStringList apri = leggiDialogo([&] { prompter.apriFile("Filtro da disco", QDir::tempPath(), ""); });
+    const QStringList apri =
+        leggiDialogo([&] { prompter.apriFile("Filtro da disco", QDir::tempPath(), ""); });
     for (const char *testo : {"Cerca in:", "&Nome del file:", "File di tipo:", "&Apri", "Annulla"})
         EXPECT_TRUE(apri.contains(QString::fromUtf8(testo))) << testo << ": " << apri.join('|').toStdString();
     EXPECT_EQ(apri.last(), "Filtro da disco");
@@ -117,7 +118,8 @@ TEST_F(DialoghiQtItaliano, ThePrintDialogSpeaksItalian)
     const QStringList visti = leggiDialogo([&] { dialogo.exec(); });
     for (const char *testo : {"Stampante", "Stam&pa", "&Opzioni >>", "Annulla", "Stampa fronte/retro",
                               "Disattivata", "Rilegatura sul lato lungo", "Pagine"})
-        EXPECT_TRUE(visti.contains(QString::fromUtf8(testo))) << testo << ": " << visti.join('|').toStdString();
+        EXPECT_TRUE(visti.contains(QString::fromUtf8(testo)))
+            << testo << ": " << visti.join('|').toStdString();
     for (const char *inglese : {"Printer", "&Print", "&Options >>", "Cancel", "Double Sided Printing", "Off",
                                 "Long side binding", "Pages"})
         EXPECT_FALSE(visti.contains(inglese)) << inglese;

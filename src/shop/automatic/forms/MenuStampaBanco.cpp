@@ -70,7 +70,8 @@ QString MenuStampaBanco::scegliFile(const QString &titolo, const QString &filtro
 
 void MenuStampaBanco::SalvaSistema()
 {
-    const QString percorso = scegliFile(QStringLiteral("Salva Sistema"), m_filtroSistema, m_estensioneSistema);
+    const QString percorso =
+        scegliFile(QStringLiteral("Salva Sistema"), m_filtroSistema, m_estensioneSistema);
     if (percorso.isEmpty())
         return;
     m_banco->setPercorsoSistema(cartellaDaPercorso(percorso, m_banco->PercorsoSistema()));
@@ -80,7 +81,8 @@ void MenuStampaBanco::SalvaSistema()
 
 void MenuStampaBanco::SalvaColonne(int indice)
 {
-    const QString titolo = indice == 0 ? QStringLiteral("Salva Colonne") : QStringLiteral("Salva Colonne file UNICO");
+    const QString titolo =
+        indice == 0 ? QStringLiteral("Salva Colonne") : QStringLiteral("Salva Colonne file UNICO");
     const QString percorso = scegliFile(titolo, gFiltroColonne, QStringLiteral(".Cvc"));
     if (percorso.isEmpty())
         return;

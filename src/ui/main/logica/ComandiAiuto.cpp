@@ -15,9 +15,9 @@ namespace {
 void apriPagina(const QString &indirizzo)
 {
     if (!mkzApriDocumento(indirizzo))
-        Prompter::get().messaggio(QStringLiteral("Impossibile avviare il browser web per aprire la pagina:\n") +
-                                      indirizzo,
-                                  Prompter::SoloOk, Prompter::Critico, nomeProdotto());
+        Prompter::get().messaggio(
+            QStringLiteral("Impossibile avviare il browser web per aprire la pagina:\n") + indirizzo,
+            Prompter::SoloOk, Prompter::Critico, nomeProdotto());
 }
 
 } // namespace
@@ -28,7 +28,8 @@ void ComandiAiuto::collega(const RegistraComando &registra)
 {
     registra(QStringLiteral("mnuHelpManuale"), &ComandiAiuto::Manuale);
     registra(QStringLiteral("mnuHelpSito"), &ComandiAiuto::Sito);
-    if (m_finestra.servizioNonUtilizzabile && m_finestra.internetConnesso && m_finestra.controllaAggiornamenti)
+    if (m_finestra.servizioNonUtilizzabile && m_finestra.internetConnesso &&
+        m_finestra.controllaAggiornamenti)
         registra(QStringLiteral("mnuHelpUpdate"), [this] { Update(); });
     registra(QStringLiteral("mnuHelpAggiornamenti"), &ComandiAiuto::AggiornamentiManuali);
     registra(QStringLiteral("mnuHelpMail"), &ComandiAiuto::Mail);
