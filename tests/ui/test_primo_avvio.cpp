@@ -3,9 +3,9 @@
 #include "archive/forms/frmArchivioCrea.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
-#include "core/avvio/AmbienteAvvio.h"
 #include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/SequenzaAvvio.h"
+#include "support/AmbienteAvvioQuieto.h"
 #include "ui/main/frmMain.h"
 
 #include <QAction>
@@ -17,17 +17,10 @@
 
 namespace {
 
-// The start-up's world with the program's own statistics rebuild window; every other step of
-// the outside world (splash, update check, packages) stays quiet.
-class AmbienteNuovaInstallazione final : public AmbienteAvvio
+// A start-up whose statistics rebuild is the program's own window.
+class AmbienteNuovaInstallazione final : public AmbienteAvvioQuieto
 {
 public:
-    void operazione(const QString &) override {}
-    void primoPiano(bool) override {}
-    QSizeF schermoPixel() const override { return {1024, 768}; }
-    QDateTime adesso() const override { return QDateTime::currentDateTime(); }
-    QString leggiCartella(const QString &, const QString &predefinito) const override { return predefinito; }
-    void inizializzaGlobali() override {}
     void creaArchivio() override { frmArchivioCrea().RunMe(); }
 };
 
