@@ -8,8 +8,8 @@
 
 namespace {
 
-// Texts of Qt's print dialog that its Italian catalogue does not translate. Asked only after
-// the catalogue, so they fill its gaps and never override it.
+// Texts of Qt's print dialog and its printer properties that Qt's Italian catalogue does not
+// translate. Asked only after the catalogue, so they fill its gaps and never override it.
 class TestiQtMancanti final : public QTranslator
 {
 public:
