@@ -12,7 +12,7 @@ constexpr int AttesaPrimaDiMostrarsi = 500;
 
 FinestraAvanzamento::FinestraAvanzamento(QWidget *parent, const QString &testo, const QString &titolo,
                                          const QString &nome)
-    : m_parent(parent), m_testo(testo), m_titolo(titolo), m_nome(nome)
+    : m_genitore(parent), m_testo(testo), m_titolo(titolo), m_nome(nome)
 {
     m_ultimaPompa.start();
 }
@@ -23,7 +23,7 @@ QProgressDialog &FinestraAvanzamento::finestra()
         return *m_finestra;
     // The dialog's timer starts with it: made any earlier, it would show over the questions
     // the work asks before it starts, and take their clicks.
-    m_finestra = std::make_unique<QProgressDialog>(m_testo, QStringLiteral("Annulla"), 0, Scala, m_parent);
+    m_finestra = std::make_unique<QProgressDialog>(m_testo, QStringLiteral("Annulla"), 0, Scala, m_genitore);
     m_finestra->setObjectName(m_nome);
     m_finestra->setWindowTitle(m_titolo);
     m_finestra->setWindowModality(Qt::WindowModal);

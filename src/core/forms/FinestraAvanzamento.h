@@ -26,7 +26,7 @@ public:
 private:
     QProgressDialog &finestra();
 
-    QWidget *m_parent;
+    QWidget *m_genitore;
     QString m_testo;
     QString m_titolo;
     QString m_nome;
