@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -9,7 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,7 +51,11 @@ void clic(QWidget *controllo)
     ASSERT_NE(controllo, nullptr);
     ASSERT_TRUE(controllo->isVisible()) << qPrintable(controllo->objectName());
     ASSERT_TRUE(controllo->isEnabled()) << qPrintable(controllo->objectName());
-    QTest::mouseClick(controllo, Qt::LeftButton, {}, controllo->rect().center());
+    // A check box or a radio button answers on its box and caption, which may not reach the
+    // middle of a wide control: it is clicked on its box.
+    const bool aCasella = qobject_cast<QCheckBox *>(controllo) || qobject_cast<QRadioButton *>(controllo);
+    const QPoint dove = aCasella ? QPoint(6, controllo->height() / 2) : controllo->rect().center();
+    QTest::mouseClick(controllo, Qt::LeftButton, {}, dove);
 }
 
 QAbstractButton *pulsante(QWidget &finestra, const QString &testo)
@@ -64,6 +71,18 @@ QAbstractButton *pulsante(QWidget &finestra, const QString &testo)
 void premi(QWidget &finestra, const QString &testo)
 {
     clic(pulsante(finestra, testo));
+}
+
+void clicAzione(QWidget &finestra, QAction *azione)
+{
+    ASSERT_NE(azione, nullptr);
+    const auto barre = finestra.findChildren<QToolBar *>();
+    for (QToolBar *barra : barre)
+        if (QWidget *tasto = barra->widgetForAction(azione)) {
+            clic(tasto);
+            return;
+        }
+    ADD_FAILURE() << "no toolbar button for " << qPrintable(azione->text());
 }
 
 void scrivi(QWidget *casella, const QString &testo)

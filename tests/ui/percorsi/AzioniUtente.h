@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QAction;
 class QMainWindow;
 class QWidget;
 
@@ -15,6 +16,8 @@ void clic(QWidget *controllo);
 // The visible button of a window with that caption, "&" marks ignored.
 QAbstractButton *pulsante(QWidget &finestra, const QString &testo);
 void premi(QWidget &finestra, const QString &testo);
+// Clicks the toolbar button of a window's action.
+void clicAzione(QWidget &finestra, QAction *azione);
 // Replaces the text of an edit box as typed: focus, select all, type.
 void scrivi(QWidget *casella, const QString &testo);
 // Opens the menu bar's menus one after another by their captions and clicks the last item.

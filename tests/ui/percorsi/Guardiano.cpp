@@ -17,7 +17,11 @@ QString descriviFinestra(const QWidget &finestra)
 
 void chiudiAForza(QWidget &finestra)
 {
-    // done() ends the dialog's own event loop even where reject() is refused to the user.
+    // First as the user would, Esc: a window at work stops it. Then done(), which ends the
+    // dialog's own event loop even where Esc is refused to the user.
+    QTest::keyClick(&finestra, Qt::Key_Escape);
+    if (!finestra.isVisible())
+        return;
     if (auto *dialogo = qobject_cast<QDialog *>(&finestra))
         dialogo->done(QDialog::Rejected);
     if (finestra.isVisible())
