@@ -6,6 +6,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace {
+
+// How long a window nobody expected may stay up before it fails the journey, in ms.
+constexpr qint64 AttesaIgnota = 300;
+
+} // namespace
+
 QString descriviFinestra(const QWidget &finestra)
 {
     QString testo = QString::fromLatin1(finestra.metaObject()->className()) + QStringLiteral(" \"") +
@@ -112,6 +119,12 @@ void Guardiano::controlla()
         m_viste.append({finestra, da});
         return;
     }
+    if (m_ignota != finestra) {
+        m_ignota = finestra;
+        m_ignotaDa.start();
+    }
+    if (m_ignotaDa.elapsed() < AttesaIgnota)
+        return;
     fallisci(m_attese.isEmpty() ? QStringLiteral("unexpected window")
                                 : QStringLiteral("unexpected window while waiting for ") +
                                       m_attese.first().classe + m_attese.first().titolo,

@@ -54,6 +54,10 @@ private:
     QStringList m_passanti;
     QStringList m_errori;
     QTimer m_timer;
+    // A window nobody expected, and since when: it fails once it has stayed up a moment, so a
+    // window that opens the expected one over itself as it shows is let through.
+    QPointer<QWidget> m_ignota;
+    QElapsedTimer m_ignotaDa;
     // The windows met so far, each with the time since it came.
     QList<std::pair<QPointer<QWidget>, QElapsedTimer>> m_viste;
 };
