@@ -110,6 +110,16 @@ void Guardiano::controlla()
         // are watched while it waits for them.
         QPointer<QWidget> bersaglio(finestra);
         QTimer::singleShot(0, finestra, [bersaglio, azione = m_attese.takeFirst().azione] {
+            if (!bersaglio)
+                return;
+            // The user's keys go to the window they look at: where the platform left no window
+            // active (the splash closing takes the activation with it), it is made so, as a
+            // click on its title bar would.
+            if (QApplication::activeWindow() != bersaglio) {
+                bersaglio->activateWindow();
+                for (int prova = 0; prova < 100 && QApplication::activeWindow() != bersaglio; ++prova)
+                    QTest::qWait(5);
+            }
             if (bersaglio)
                 azione(*bersaglio);
         });

@@ -31,6 +31,13 @@ protected:
     QDir dati() const;
     QDir documenti() const;
 
+    // File > Nuovo, typing the system's name.
+    void nuovoSistema(const QString &nome);
+    // Progetto > Pronostico: the numbers 1 to quanti typed into the grid, two digits each.
+    void digitaPronostico(int quanti);
+    // Sviluppo > Sviluppo sistema.
+    void sviluppa();
+
     // File > Esci, answering the program's questions as the journey armed them, and checks that
     // no window of the program stayed open.
     void esci();
