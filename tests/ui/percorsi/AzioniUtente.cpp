@@ -1,6 +1,7 @@
 #include "AzioniUtente.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -83,6 +86,30 @@ void clicAzione(QWidget &finestra, QAction *azione)
             return;
         }
     ADD_FAILURE() << "no toolbar button for " << qPrintable(azione->text());
+}
+
+void scegliVoce(QAbstractItemView *vista, const QString &testo)
+{
+    ASSERT_NE(vista, nullptr);
+    const QModelIndexList trovati =
+        vista->model()->match(vista->model()->index(0, 0), Qt::DisplayRole, testo, 1, Qt::MatchExactly);
+    ASSERT_FALSE(trovati.isEmpty()) << "no item " << qPrintable(testo);
+    vista->scrollTo(trovati.first());
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(trovati.first()).center());
+    EXPECT_EQ(vista->currentIndex(), trovati.first()) << qPrintable(testo);
+}
+
+void scegliScheda(QTabWidget *schede, const QString &testo)
+{
+    ASSERT_NE(schede, nullptr);
+    QTabBar *linguette = schede->tabBar();
+    for (int i = 0; i < linguette->count(); ++i)
+        if (linguette->tabText(i) == testo) {
+            QTest::mouseClick(linguette, Qt::LeftButton, {}, linguette->tabRect(i).center());
+            EXPECT_EQ(schede->currentIndex(), i) << qPrintable(testo);
+            return;
+        }
+    ADD_FAILURE() << "no tab " << qPrintable(testo);
 }
 
 void scrivi(QWidget *casella, const QString &testo)
