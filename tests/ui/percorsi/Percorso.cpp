@@ -2,6 +2,7 @@
 
 #include "app/AvvioProgramma.h"
 #include "engine/forms/GrigliaPronostico.h"
+#include "model/LettoreFileColonne.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -96,4 +97,11 @@ void Percorso::esci()
     const auto finestre = aperte();
     for (QWidget *w : finestre)
         EXPECT_FALSE(w->isVisible()) << "still open: " << qPrintable(descriviFinestra(*w));
+}
+
+std::vector<Colonna> colonneDelFile(const QString &percorso)
+{
+    FileColonneLetto letto = leggiFileColonne(percorso);
+    EXPECT_TRUE(letto.letto()) << qPrintable(percorso) << ": " << qPrintable(descrizioneErrore(letto.errore));
+    return letto.colonne;
 }

@@ -3,6 +3,7 @@
 #include "AzioniUtente.h"
 #include "Guardiano.h"
 
+#include "core/Colonna.h"
 #include "core/forms/PrompterQt.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class frmMain;
 
@@ -49,3 +51,6 @@ private:
     PrompterQt m_prompter;
     std::unique_ptr<frmMain> m_finestra;
 };
+
+// The columns of a column file through the program's own reader; fails the test on an error.
+std::vector<Colonna> colonneDelFile(const QString &percorso);

@@ -1,6 +1,5 @@
 #include "PercorsoRidotto.h"
 
-#include "model/LettoreFileColonne.h"
 #include "ui/main/frmMain.h"
 
 #include <QCheckBox>
@@ -36,11 +35,4 @@ void PercorsoRidotto::salvaTutto()
 {
     menu(finestra(), {QStringLiteral("File"), QStringLiteral("Salva tutto")});
     guardiano.attendi();
-}
-
-std::vector<Colonna> colonneDelFile(const QString &percorso)
-{
-    FileColonneLetto letto = leggiFileColonne(percorso);
-    EXPECT_TRUE(letto.letto()) << qPrintable(percorso) << ": " << qPrintable(descrizioneErrore(letto.errore));
-    return letto.colonne;
 }

@@ -2,10 +2,6 @@
 
 #include "Percorso.h"
 
-#include "core/Colonna.h"
-
-#include <vector>
-
 // Journeys on a reduced system of sixteen numbers, guarantee 9 if 10, built by the steps a user
 // takes: File > Nuovo, Progetto > Pronostico, Sviluppo > Configura sviluppo, Sviluppo > Sviluppo
 // sistema.
@@ -23,6 +19,3 @@ protected:
     QString fileSistema() const { return dati().filePath(QStringLiteral("Sistemi/Ridotto16.Cvs")); }
     QString fileColonne() const { return dati().filePath(QStringLiteral("Sistemi/Ridotto16.Cvc")); }
 };
-
-// The columns of a column file through the program's own reader; fails the test on an error.
-std::vector<Colonna> colonneDelFile(const QString &percorso);

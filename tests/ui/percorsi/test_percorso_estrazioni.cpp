@@ -1,4 +1,5 @@
-#include "PercorsoRidotto.h"
+#include "FileProva.h"
+#include "Percorso.h"
 
 #include "archive/LettoreArchivio.h"
 #include "archive/forms/ImpostazioneAnalisi.h"
@@ -167,17 +168,10 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
     sviluppa();
 
     std::set<Colonna> attese;
-    for (uint32_t scelta = 0; scelta < (1u << 12); ++scelta) {
-        if (std::popcount(scelta) != 10)
-            continue;
-        Colonna c = 0;
-        for (int i = 0; i < 12; ++i)
-            if (scelta & (1u << i))
-                c |= bitNumero(i + 1);
+    for (Colonna c : FileProva::integrale(12))
         if (std::all_of(letto.cbegin(), letto.cend(),
                         [c](const RecordEstrazione &r) { return Punti(c, numeriDi(r)) < 9; }))
             attese.insert(c);
-    }
     const std::vector<Colonna> sviluppate = colonneDelFile(finestra().sistema().NomeFileColonne());
     EXPECT_EQ(std::set<Colonna>(sviluppate.begin(), sviluppate.end()), attese);
     EXPECT_EQ(sviluppate.size(), attese.size());

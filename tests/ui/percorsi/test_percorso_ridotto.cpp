@@ -1,3 +1,4 @@
+#include "FileProva.h"
 #include "Oracolo.h"
 #include "PercorsoRidotto.h"
 
@@ -16,22 +17,6 @@
 #include <QTest>
 
 namespace {
-
-// Every column of ten of the numbers in play: the integral the reduction stands for.
-std::vector<uint32_t> integrale(int numeri)
-{
-    std::vector<uint32_t> colonne;
-    for (uint32_t scelta = 0; scelta < (1u << numeri); ++scelta) {
-        if (std::popcount(scelta) != 10)
-            continue;
-        Colonna c = 0;
-        for (int i = 0; i < numeri; ++i)
-            if (scelta & (1u << i))
-                c |= bitNumero(i + 1);
-        colonne.push_back(c);
-    }
-    return colonne;
-}
 
 // The page count the preview's first page states in its header, "Pagina 1 di N".
 int pagineDichiarate(frmAnteprima &anteprima)
@@ -62,10 +47,8 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     ASSERT_FALSE(ridotte.empty());
     EXPECT_LT(ridotte.size(), 8008u);
     EXPECT_EQ(etichetta("lblRidotte"), QLocale().toString(qlonglong(ridotte.size())));
-    const std::vector<uint32_t> tutte = integrale(NumeriInGioco);
-    EXPECT_EQ(
-        oracolo::quanteCoperte(tutte, std::vector<uint32_t>(ridotte.begin(), ridotte.end()), 9, 10, 10, 1),
-        int64_t(tutte.size()));
+    const std::vector<Colonna> tutte = FileProva::integrale(NumeriInGioco);
+    EXPECT_EQ(oracolo::quanteCoperte(tutte, ridotte, 9, 10, 10, 1), int64_t(tutte.size()));
 
     // Stampa > Prospetto + Colonne: the preview states its page count, and the PDF the print
     // dialog writes has as many pages.
