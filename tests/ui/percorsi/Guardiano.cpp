@@ -83,7 +83,6 @@ void Guardiano::fallisci(const QString &motivo, QWidget *finestra)
     QString testo = motivo;
     if (finestra)
         testo += QStringLiteral(": ") + descriviFinestra(*finestra);
-    m_errori.append(testo);
     ADD_FAILURE() << qPrintable(testo);
     if (finestra)
         chiudiAForza(*finestra);

@@ -4,6 +4,7 @@
 #include "archive/LettoreArchivio.h"
 #include "archive/forms/ImpostazioneAnalisi.h"
 #include "core/StatisticheArchivio.h"
+#include "core/avvio/Versione.h"
 #include "model/clsSistema.h"
 #include "ui/main/frmMain.h"
 
@@ -177,6 +178,7 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
     EXPECT_EQ(sviluppate.size(), attese.size());
     EXPECT_LT(attese.size(), 66u);
 
-    guardiano.atteso("QMessageBox", [](QWidget &m) { premi(m, QStringLiteral("No")); });
+    // The program asks whether to save the system before it closes.
+    guardiano.attesoTitolo(nomeProdotto(), [](QWidget &m) { premi(m, QStringLiteral("No")); });
     esci();
 }

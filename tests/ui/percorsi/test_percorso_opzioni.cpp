@@ -1,5 +1,6 @@
 #include "Percorso.h"
 
+#include "core/avvio/Versione.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
@@ -85,7 +86,8 @@ TEST_F(Percorso, APrintProfilesFontInTheNextReport)
     guardiano.attendi();
     EXPECT_EQ(mostrato, serif);
 
-    guardiano.atteso("QMessageBox", [](QWidget &m) { premi(m, QStringLiteral("No")); });
+    // The program asks whether to save the system before it closes.
+    guardiano.attesoTitolo(nomeProdotto(), [](QWidget &m) { premi(m, QStringLiteral("No")); });
     esci();
     // The program keeps the profile's font in its settings.
     EXPECT_EQ(QSettings().value(QStringLiteral("VP.FontName1")).toString(), serif);
