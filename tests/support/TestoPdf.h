@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 // The text of a PDF file as pdftotext lays it out, pages ended by form feeds.
@@ -26,4 +27,21 @@ inline int paginePdf(const QString &percorso)
         QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
             .match(QString::fromUtf8(p.readAllStandardOutput()));
     return pagine.hasMatch() ? pagine.captured(1).toInt() : 0;
+}
+
+// The names of the fonts a PDF file uses, as pdffonts lists them (subset prefixes dropped).
+inline QStringList fontPdf(const QString &percorso)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {percorso});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    QStringList nomi;
+    const QStringList righe = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    // Two heading lines, then one font a line, its name first.
+    for (qsizetype i = 2; i < righe.size(); ++i) {
+        const QString nome = righe.at(i).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        if (!nome.isEmpty())
+            nomi.append(nome.section(QLatin1Char('+'), -1));
+    }
+    return nomi;
 }

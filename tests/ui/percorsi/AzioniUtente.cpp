@@ -2,9 +2,12 @@
 #include "Guardiano.h"
 
 #include "print/document/VPStampanti.h"
+#include "print/preview/forms/frmAnteprima.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -12,7 +15,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,7 +58,11 @@ void clic(QWidget *controllo)
     ASSERT_NE(controllo, nullptr);
     ASSERT_TRUE(controllo->isVisible()) << qPrintable(controllo->objectName());
     ASSERT_TRUE(controllo->isEnabled()) << qPrintable(controllo->objectName());
-    QTest::mouseClick(controllo, Qt::LeftButton, {}, controllo->rect().center());
+    // A check box or a radio button answers on its box and caption, which may not reach the
+    // middle of a wide control: it is clicked on its box.
+    const bool aCasella = qobject_cast<QCheckBox *>(controllo) || qobject_cast<QRadioButton *>(controllo);
+    const QPoint dove = aCasella ? QPoint(6, controllo->height() / 2) : controllo->rect().center();
+    QTest::mouseClick(controllo, Qt::LeftButton, {}, dove);
 }
 
 QAbstractButton *pulsante(QWidget &finestra, const QString &testo)
@@ -67,6 +78,42 @@ QAbstractButton *pulsante(QWidget &finestra, const QString &testo)
 void premi(QWidget &finestra, const QString &testo)
 {
     clic(pulsante(finestra, testo));
+}
+
+void clicAzione(QWidget &finestra, QAction *azione)
+{
+    ASSERT_NE(azione, nullptr);
+    const auto barre = finestra.findChildren<QToolBar *>();
+    for (QToolBar *barra : barre)
+        if (QWidget *tasto = barra->widgetForAction(azione)) {
+            clic(tasto);
+            return;
+        }
+    ADD_FAILURE() << "no toolbar button for " << qPrintable(azione->text());
+}
+
+void scegliVoce(QAbstractItemView *vista, const QString &testo)
+{
+    ASSERT_NE(vista, nullptr);
+    const QModelIndexList trovati =
+        vista->model()->match(vista->model()->index(0, 0), Qt::DisplayRole, testo, 1, Qt::MatchExactly);
+    ASSERT_FALSE(trovati.isEmpty()) << "no item " << qPrintable(testo);
+    vista->scrollTo(trovati.first());
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(trovati.first()).center());
+    EXPECT_EQ(vista->currentIndex(), trovati.first()) << qPrintable(testo);
+}
+
+void scegliScheda(QTabWidget *schede, const QString &testo)
+{
+    ASSERT_NE(schede, nullptr);
+    QTabBar *linguette = schede->tabBar();
+    for (int i = 0; i < linguette->count(); ++i)
+        if (linguette->tabText(i) == testo) {
+            QTest::mouseClick(linguette, Qt::LeftButton, {}, linguette->tabRect(i).center());
+            EXPECT_EQ(schede->currentIndex(), i) << qPrintable(testo);
+            return;
+        }
+    ADD_FAILURE() << "no tab " << qPrintable(testo);
 }
 
 void scrivi(QWidget *casella, const QString &testo)
@@ -140,7 +187,9 @@ void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percor
 
 void anteprimaSuPdf(QWidget &anteprima, Guardiano &guardiano, const QString &percorso)
 {
+    auto *vista = qobject_cast<frmAnteprima *>(&anteprima);
+    ASSERT_NE(vista, nullptr) << "not the print preview";
     guardiano.atteso("QPrintDialog", [percorso](QWidget &stampa) { stampaSuPdf(stampa, percorso); });
-    premi(anteprima, QStringLiteral("Stampa"));
-    premi(anteprima, QStringLiteral("Chiudi"));
+    clicAzione(*vista, vista->azione(QStringLiteral("Stampa")));
+    clicAzione(*vista, vista->azione(QStringLiteral("Chiudi")));
 }

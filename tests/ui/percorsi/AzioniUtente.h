@@ -5,6 +5,9 @@
 
 class Guardiano;
 class QAbstractButton;
+class QAbstractItemView;
+class QTabWidget;
+class QAction;
 class QMainWindow;
 class QWidget;
 
@@ -16,6 +19,12 @@ void clic(QWidget *controllo);
 // The visible button of a window with that caption, "&" marks ignored.
 QAbstractButton *pulsante(QWidget &finestra, const QString &testo);
 void premi(QWidget &finestra, const QString &testo);
+// Clicks the toolbar button of a window's action.
+void clicAzione(QWidget &finestra, QAction *azione);
+// Clicks the item of a list or table view that shows that text, brought into sight first.
+void scegliVoce(QAbstractItemView *vista, const QString &testo);
+// Clicks a tab of a tab widget by its caption.
+void scegliScheda(QTabWidget *schede, const QString &testo);
 // Replaces the text of an edit box as typed: focus, select all, type.
 void scrivi(QWidget *casella, const QString &testo);
 // Opens the menu bar's menus one after another by their captions and clicks the last item.

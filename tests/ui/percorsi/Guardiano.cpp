@@ -6,6 +6,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace {
+
+// How long a window nobody expected may stay up before it fails the journey, in ms.
+constexpr qint64 AttesaIgnota = 300;
+
+} // namespace
+
 QString descriviFinestra(const QWidget &finestra)
 {
     QString testo = QString::fromLatin1(finestra.metaObject()->className()) + QStringLiteral(" \"") +
@@ -17,7 +24,11 @@ QString descriviFinestra(const QWidget &finestra)
 
 void chiudiAForza(QWidget &finestra)
 {
-    // done() ends the dialog's own event loop even where reject() is refused to the user.
+    // First as the user would, Esc: a window at work stops it. Then done(), which ends the
+    // dialog's own event loop even where Esc is refused to the user.
+    QTest::keyClick(&finestra, Qt::Key_Escape);
+    if (!finestra.isVisible())
+        return;
     if (auto *dialogo = qobject_cast<QDialog *>(&finestra))
         dialogo->done(QDialog::Rejected);
     if (finestra.isVisible())
@@ -72,7 +83,6 @@ void Guardiano::fallisci(const QString &motivo, QWidget *finestra)
     QString testo = motivo;
     if (finestra)
         testo += QStringLiteral(": ") + descriviFinestra(*finestra);
-    m_errori.append(testo);
     ADD_FAILURE() << qPrintable(testo);
     if (finestra)
         chiudiAForza(*finestra);
@@ -99,6 +109,16 @@ void Guardiano::controlla()
         // are watched while it waits for them.
         QPointer<QWidget> bersaglio(finestra);
         QTimer::singleShot(0, finestra, [bersaglio, azione = m_attese.takeFirst().azione] {
+            if (!bersaglio)
+                return;
+            // The user's keys go to the window they look at: where the platform left no window
+            // active (the splash closing takes the activation with it), it is made so, as a
+            // click on its title bar would.
+            if (QApplication::activeWindow() != bersaglio) {
+                bersaglio->activateWindow();
+                for (int prova = 0; prova < 100 && QApplication::activeWindow() != bersaglio; ++prova)
+                    QTest::qWait(5);
+            }
             if (bersaglio)
                 azione(*bersaglio);
         });
@@ -108,6 +128,12 @@ void Guardiano::controlla()
         m_viste.append({finestra, da});
         return;
     }
+    if (m_ignota != finestra) {
+        m_ignota = finestra;
+        m_ignotaDa.start();
+    }
+    if (m_ignotaDa.elapsed() < AttesaIgnota)
+        return;
     fallisci(m_attese.isEmpty() ? QStringLiteral("unexpected window")
                                 : QStringLiteral("unexpected window while waiting for ") +
                                       m_attese.first().classe + m_attese.first().titolo,

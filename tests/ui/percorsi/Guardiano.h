@@ -33,8 +33,6 @@ public:
 
     // Waits until every expected window has come and gone, failing on the bound.
     void attendi();
-    // The failures seen so far; each also fails the running test.
-    const QStringList &errori() const { return m_errori; }
 
 private:
     struct Attesa
@@ -52,8 +50,11 @@ private:
     int m_limite;
     QList<Attesa> m_attese;
     QStringList m_passanti;
-    QStringList m_errori;
     QTimer m_timer;
+    // A window nobody expected, and since when: it fails once it has stayed up a moment, so a
+    // window that opens the expected one over itself as it shows is let through.
+    QPointer<QWidget> m_ignota;
+    QElapsedTimer m_ignotaDa;
     // The windows met so far, each with the time since it came.
     QList<std::pair<QPointer<QWidget>, QElapsedTimer>> m_viste;
 };

@@ -1,9 +1,12 @@
 #include "Percorso.h"
 
 #include "app/AvvioProgramma.h"
+#include "engine/forms/GrigliaPronostico.h"
+#include "model/LettoreFileColonne.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 
@@ -45,8 +48,11 @@ void Percorso::SetUp()
     QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2"))
         .setValue(QStringLiteral("UpdateFlag"), 0);
     Prompter::set(&m_prompter);
-    // The empty archive of a first start is built in its rebuild window, which closes by itself.
+    // The statistics of the archive are built in their rebuild window, and the engine's window
+    // counts the columns after each change and develops the system: both close by themselves
+    // (the engine's where nobody could press its "Chiudi").
     guardiano.passante("frmArchivioCrea");
+    guardiano.passante("frmElaborazione");
     m_finestra = avviaProgramma({QCoreApplication::applicationFilePath()});
     ASSERT_NE(m_finestra, nullptr) << "the start-up ended the program";
     guardiano.attendi();
@@ -57,6 +63,36 @@ void Percorso::TearDown()
     guardiano.attendi();
     m_finestra.reset();
     Prompter::set(nullptr);
+}
+
+void Percorso::nuovoSistema(const QString &nome)
+{
+    guardiano.atteso("QInputDialog", [nome](QWidget &d) {
+        scrivi(d.findChild<QLineEdit *>(), nome);
+        premi(d, QStringLiteral("OK"));
+    });
+    menu(finestra(), {QStringLiteral("File"), QStringLiteral("Nuovo...")});
+    guardiano.attendi();
+}
+
+void Percorso::digitaPronostico(int quanti)
+{
+    guardiano.atteso("frmPronostico", [quanti](QWidget &d) {
+        auto *griglia = d.findChild<GrigliaPronostico *>(QStringLiteral("Griglia"));
+        ASSERT_NE(griglia, nullptr);
+        griglia->setFocus(Qt::MouseFocusReason);
+        for (int n = 1; n <= quanti; ++n)
+            QTest::keyClicks(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        clic(d.findChild<QWidget *>(QStringLiteral("cmdOK")));
+    });
+    menu(finestra(), {QStringLiteral("Progetto"), QStringLiteral("Pronostico")});
+    guardiano.attendi();
+}
+
+void Percorso::sviluppa()
+{
+    menu(finestra(), {QStringLiteral("Sviluppo"), QStringLiteral("Sviluppo sistema")});
+    guardiano.attendi();
 }
 
 void Percorso::esci()
@@ -74,4 +110,11 @@ void Percorso::esci()
     const auto finestre = aperte();
     for (QWidget *w : finestre)
         EXPECT_FALSE(w->isVisible()) << "still open: " << qPrintable(descriviFinestra(*w));
+}
+
+std::vector<Colonna> colonneDelFile(const QString &percorso)
+{
+    FileColonneLetto letto = leggiFileColonne(percorso);
+    EXPECT_TRUE(letto.letto()) << qPrintable(percorso) << ": " << qPrintable(descrizioneErrore(letto.errore));
+    return letto.colonne;
 }

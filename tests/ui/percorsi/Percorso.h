@@ -3,6 +3,7 @@
 #include "AzioniUtente.h"
 #include "Guardiano.h"
 
+#include "core/Colonna.h"
 #include "core/forms/PrompterQt.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class frmMain;
 
@@ -36,6 +38,13 @@ protected:
     // watchdog answers them; the tool must leave no temporary file behind.
     void ricevitoria(const QString &strumento);
 
+    // File > Nuovo, typing the system's name.
+    void nuovoSistema(const QString &nome);
+    // Progetto > Pronostico: the numbers 1 to quanti typed into the grid, two digits each.
+    void digitaPronostico(int quanti);
+    // Sviluppo > Sviluppo sistema.
+    void sviluppa();
+
     // File > Esci, answering the program's questions as the journey armed them, and checks that
     // no window of the program stayed open.
     void esci();
@@ -47,3 +56,6 @@ private:
     PrompterQt m_prompter;
     std::unique_ptr<frmMain> m_finestra;
 };
+
+// The columns of a column file through the program's own reader; fails the test on an error.
+std::vector<Colonna> colonneDelFile(const QString &percorso);
