@@ -6,10 +6,11 @@
 
 bool letturaIntera(const QTableWidget &tabella, const QTableWidgetItem &cella)
 {
+    // The item's rectangle is the cell without its grid line; the text is laid out in fractions
+    // of a pixel, and a text a quarter of a pixel too wide is cut all the same.
     const int margine = tabella.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tabella) + 1;
-    const int linea = tabella.showGrid() ? 1 : 0;
-    const int spazio = tabella.visualItemRect(&cella).width() - linea - 2 * margine;
-    return QFontMetrics(cella.font().resolve(tabella.font())).horizontalAdvance(cella.text()) <= spazio;
+    const int spazio = tabella.visualItemRect(&cella).width() - 2 * margine;
+    return QFontMetricsF(cella.font().resolve(tabella.font())).horizontalAdvance(cella.text()) <= spazio;
 }
 
 QStringList celleTagliate(const QTableWidget &tabella, int riga)
