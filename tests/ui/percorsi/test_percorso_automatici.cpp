@@ -158,6 +158,7 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
     // A slip a column; a coupon for each of the two shares and the copy the shop displays.
     EXPECT_EQ(paginePdf(g.schedine), colonne + 2 * (2 + 1));
     const QString testoSchedine = testoPdf(g.schedine);
+    EXPECT_TRUE(testoSchedine.contains(QStringLiteral("Ombracolino-1,00-SIS2-%1di%1-").arg(colonne / 2)));
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("SISTEMA N. 2")));
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("2 QUOTE da")));
 
@@ -203,7 +204,9 @@ TEST_F(Percorso, SistemiDaBancoFromACatalogueRowToSlipsColumnsAndReport)
 
     // Per system: its slip, a share slip for each of the three shares and the displayed copy.
     EXPECT_EQ(paginePdf(g.schedine), 3 * (1 + 3 + 1));
-    EXPECT_TRUE(testoPdf(g.schedine).contains(QStringLiteral("3 QUOTE-SIS.3")));
+    const QString testoSchedine = testoPdf(g.schedine);
+    EXPECT_TRUE(testoSchedine.contains(QStringLiteral("Ombracolino-66,00-SIS3-")));
+    EXPECT_TRUE(testoSchedine.contains(QStringLiteral("3 QUOTE-SIS.3")));
 
     expectCatalogo(catalogo, (QStringList{"66,00 €", "3", "3", "22,00 €"}));
     EXPECT_TRUE(g.titoloProspetto.startsWith(QStringLiteral("Ban1"))) << qPrintable(g.titoloProspetto);

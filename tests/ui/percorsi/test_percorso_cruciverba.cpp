@@ -119,7 +119,9 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
 
     // A slip a line, then the summary coupon.
     EXPECT_EQ(paginePdf(schedine), 22 + 1);
-    EXPECT_TRUE(testoPdf(schedine).contains(QStringLiteral("Numero schedine: 22")));
+    const QString testoSchedine = testoPdf(schedine);
+    EXPECT_TRUE(testoSchedine.contains(QStringLiteral("Ombracolino-1,00-Cru1-22di22-")));
+    EXPECT_TRUE(testoSchedine.contains(QStringLiteral("Numero schedine: 22")));
 
     // The report: one page with the grid as the window showed it, row by row, and its systems.
     EXPECT_TRUE(titoloProspetto.startsWith(QStringLiteral("Cru1"))) << qPrintable(titoloProspetto);

@@ -95,7 +95,9 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
 
     // One page a slip, then the customer's coupon.
     EXPECT_EQ(paginePdf(pdf), int(letto.colonne.size()) + 1);
-    EXPECT_TRUE(testoPdf(pdf).contains(QStringLiteral("SISTEMA: Rid1")));
+    const QString testo = testoPdf(pdf);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Ombracolino-1,00-Rid1-%1di%1-").arg(letto.colonne.size())));
+    EXPECT_TRUE(testo.contains(QStringLiteral("SISTEMA: Rid1")));
 
     esci();
 }
