@@ -46,7 +46,7 @@ std::unique_ptr<QFile> LottoFileColonne::crea(const QString &percorso)
     QFileInfo destinazione(percorso);
     for (int salti = 0; salti < MassimoCollegamenti && destinazione.isSymLink(); ++salti)
         destinazione.setFile(destinazione.symLinkTarget());
-    if (destinazione.isSymLink() || destinazione.isDir() ||
+    if (destinazione.isSymLink() || nonFileRegolare(destinazione.filePath()) ||
         (destinazione.exists() && !destinazione.isWritable()))
         return nullptr;
     const QString cartella = destinazione.absolutePath();

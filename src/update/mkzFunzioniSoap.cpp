@@ -3,13 +3,13 @@
 #include "core/Arrotonda.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "update/ServizioDownload.h"
 #include "update/ServizioDownloadSoap.h"
 #include "update/clsListaFile.h"
 
 #include <QLocale>
 #include <QNetworkInformation>
-#include <QSaveFile>
 
 bool mkzInternetConnesso()
 {
@@ -145,14 +145,14 @@ bool mkzSoapScaricaFile(ServizioDownload &servizio, int32_t fileId, const QStrin
 {
     if (dimensione <= 0)
         return false;
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
+    FileSalvato file(percorso);
+    if (!file.open())
         return false;
     if (!servizio.GetFile(fileId, email, password, file, dimensione) || file.size() != dimensione) {
-        file.cancelWriting();
+        file.scarta();
         return false;
     }
-    return file.commit();
+    return file.conferma();
 }
 
 QString mkzTestoTestLogin(int32_t stato, int32_t lock)

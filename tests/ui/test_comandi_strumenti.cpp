@@ -195,9 +195,9 @@ TEST_F(ComandiStrumentiTest, ListingAndSlipsTakeTheSystemsColumnsOrAPickedFile)
 TEST_F(ComandiStrumentiTest, DeletionAsksWithTheFilesListedAndReportsThoseLeft)
 {
     EXPECT_EQ(ComandiStrumenti::domandaCancellazione({"/d/a.Cvs"}),
-              "Confermi la cancellazione del file?\n\n/d/a.Cvs");
+              "Confermi la cancellazione del file?\r\n\r\n/d/a.Cvs");
     EXPECT_EQ(ComandiStrumenti::domandaCancellazione({"/d/a.Cvs", "/d/b.Cvc", "/d/c.Cvr"}),
-              "Confermi la cancellazione dei file?\n\n/d/a.Cvs ; /d/b.Cvc ; /d/c.Cvr");
+              "Confermi la cancellazione dei file?\r\n\r\n/d/a.Cvs ; /d/b.Cvc ; /d/c.Cvr");
 
     const QStringList tre = {file("a.Cvs"), file("b.Cvc"), file("c.Cvr")};
     for (const QString &f : tre)
