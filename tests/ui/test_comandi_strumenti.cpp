@@ -151,7 +151,9 @@ TEST_F(ComandiStrumentiTest, ColumnsToDiskRefuseATargetThatCannotServeAndReportA
     p.prompter.azzera();
     p.prompter.rispondiMessaggio(Prompter::Si);
     comandi().CopiaColonneSuDisco(file("Vecchio.Cvc"));
-    EXPECT_EQ(messaggi().last(), "Impossibile copiare le colonne nel file <" + file("Vecchio.Cvc") + ">.");
+    EXPECT_EQ(messaggi().last(), "Impossibile copiare le colonne nel file <" + file("Vecchio.Cvc") +
+                                     ">.\r\n\r\nIl file <" + sistema.NomeFileColonne() +
+                                     "> non può essere letto.");
     EXPECT_EQ(p.prompter.domande().last().titolo, "Errore!");
     EXPECT_EQ(leggi(file("Vecchio.Cvc")), "vecchio");
 }

@@ -117,6 +117,8 @@ void StampanteSchedine::annulla()
 {
     if (m_stampante)
         m_stampante->abort();
+    // The PDF writer ends into the copy, which is then dropped.
+    m_stampa.reset();
     if (m_file)
         m_file->scarta();
     rilascia();
