@@ -108,7 +108,7 @@ bool ArchivioEstrazioni::ScriviArchivio()
         gArchivioPresente = true;
         return true;
     }
-    Prompter::get().messaggio(QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\n"
+    Prompter::get().messaggio(QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\r\n"
                                              "Le funzioni di statistica e controllo storico saranno "
                                              "disabilitate!"),
                               Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));

@@ -165,10 +165,10 @@ QString mkzTestoTestLogin(int32_t stato, int32_t lock)
     case 4: testo = QStringLiteral("Email e Password sono corretti."); break;
     default: testo = QStringLiteral("Errore nel test. Verificare la connessione ad Internet."); break;
     }
-    testo += QStringLiteral("\n\n");
+    testo += QStringLiteral("\r\n\r\n");
     switch (mkzStatoAbbonamento(stato, lock)) {
     case 1:
-        testo += QStringLiteral("L'utente non ha abbonamenti attivi.\n"
+        testo += QStringLiteral("L'utente non ha abbonamenti attivi.\r\n"
                                 "Sarà possibile scaricare soltanto gli aggiornamenti gratuiti.");
         break;
     case 2: testo += QStringLiteral("Sarà possibile scaricare tutti gli aggiornamenti."); break;
