@@ -39,7 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
@@ -237,15 +237,16 @@ const std::vector<Salvataggio> &salvataggi()
 
 enum class Guasto { LimiteDimensione, DiscoPieno, Pipe, Cartella };
 
-const char *nomeGuasto(Guasto g)
+// The name of a test case.
+std::string nomeGuasto(Guasto g)
 {
     switch (g) {
-    case Guasto::LimiteDimensione: return "limite alla dimensione dei file";
-    case Guasto::DiscoPieno: return "disco pieno";
-    case Guasto::Pipe: return "una pipe al posto del file";
-    case Guasto::Cartella: return "una cartella al posto del file";
+    case Guasto::LimiteDimensione: return "LimiteDimensione";
+    case Guasto::DiscoPieno: return "DiscoPieno";
+    case Guasto::Pipe: return "Pipe";
+    case Guasto::Cartella: return "Cartella";
     }
-    return "";
+    return {};
 }
 
 const QString DiscoPienoOLimite =
@@ -264,9 +265,8 @@ QByteArray stato(const QString &percorso)
         QFile f(percorso);
         return f.open(QIODevice::ReadOnly) ? "file: " + f.readAll() : QByteArray("illeggibile");
     }
-    struct stat s
-    {
-    };
+    using Stat = struct stat;
+    Stat s{};
     if (::lstat(QFile::encodeName(percorso).constData(), &s) == 0 && S_ISFIFO(s.st_mode))
         return "pipe";
     return "niente";
@@ -295,12 +295,19 @@ void svuota()
 
 } // namespace
 
-TEST(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
+class Salvataggi : public ::testing::TestWithParam<Guasto>
+{
+protected:
+    void TearDown() override { svuota(); }
+};
+
+TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
 {
     scrittureOltreIlLimiteFalliscono();
+    const Guasto guasto = GetParam();
     for (const Salvataggio &s : salvataggi()) {
-        // Saved where nothing stops it, the new file's size: a limit one byte short of it cuts the
-        // save's very last write.
+        // Saved where nothing stops it, the save works, and the new file's size is known: a limit
+        // one byte short of it cuts the save's very last write.
         svuota();
         s.prepara();
         const QString percorso = inCartella(s.file);
@@ -312,62 +319,62 @@ TEST(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
             dimensione = QFileInfo(percorso).size();
             ASSERT_GT(dimensione, 1) << s.nome;
         }
-        for (Guasto guasto : {Guasto::LimiteDimensione, Guasto::DiscoPieno, Guasto::Pipe, Guasto::Cartella}) {
-            const std::string caso = std::string(s.nome) + ", " + nomeGuasto(guasto);
-            svuota();
-            const auto prepara = [&] {
-                s.prepara();
-                switch (guasto) {
-                case Guasto::Pipe: ::mkfifo(QFile::encodeName(percorso).constData(), 0600); break;
-                case Guasto::Cartella:
-                    QDir().mkpath(percorso);
-                    scriviFile(QDir(percorso).filePath(QStringLiteral("dentro")), "dentro");
-                    break;
-                default: scriviFile(percorso, QByteArray(300, 'v'));
-                }
-                if (guasto == Guasto::DiscoPieno)
-                    riempi();
-            };
-            const auto prova = [&] {
-                const QByteArray prima = stato(percorso);
-                const QStringList elencoPrima = elenco();
-                PrompterScriptatoInstallato prompter;
-                const Esito esito = s.salva(percorso, prompter.prompter);
-                QByteArray dati;
-                QDataStream flusso(&dati, QIODevice::WriteOnly);
-                flusso << esito.salvato << esito.detto << prima << stato(percorso) << elencoPrima << elenco();
-                return dati;
-            };
-            QByteArray dati;
-            if (guasto == Guasto::LimiteDimensione || guasto == Guasto::DiscoPieno) {
-                const EsitoFiglio figlio = inFileSystemRistretto(
-                    cartella(),
-                    guasto == Guasto::DiscoPieno ? Ristrettezza::DiscoPieno : Ristrettezza::LimiteDimensione,
-                    guasto == Guasto::DiscoPieno ? 256 * 1024 : dimensione - 1, prepara, prova);
-                if (figlio.stato == EsitoFiglio::NonPossibile) {
-                    std::cout << caso << ": this machine gives a process no file system of its own\n";
-                    continue;
-                }
-                ASSERT_EQ(figlio.stato, EsitoFiglio::Riuscito) << caso;
-                dati = figlio.dati;
-            } else {
-                prepara();
-                dati = prova();
+
+        svuota();
+        const auto prepara = [&] {
+            s.prepara();
+            switch (guasto) {
+            case Guasto::Pipe: ::mkfifo(QFile::encodeName(percorso).constData(), 0600); break;
+            case Guasto::Cartella:
+                QDir().mkpath(percorso);
+                scriviFile(QDir(percorso).filePath(QStringLiteral("dentro")), "dentro");
+                break;
+            default: scriviFile(percorso, QByteArray(300, 'v'));
             }
-            bool salvato = true;
-            QString detto;
-            QByteArray prima, dopo;
-            QStringList elencoPrima, elencoDopo;
-            QDataStream flusso(dati);
-            flusso >> salvato >> detto >> prima >> dopo >> elencoPrima >> elencoDopo;
-            const QString motivo =
-                guasto == Guasto::Pipe || guasto == Guasto::Cartella ? NonUnFile : DiscoPienoOLimite;
-            EXPECT_FALSE(salvato) << caso;
-            EXPECT_EQ(detto, s.detto(percorso, motivo)) << caso;
-            EXPECT_NE(prima, "niente") << caso;
-            EXPECT_EQ(dopo, prima) << caso;
-            EXPECT_EQ(elencoDopo, elencoPrima) << caso;
+            if (guasto == Guasto::DiscoPieno)
+                riempi();
+        };
+        const auto prova = [&] {
+            const QByteArray prima = stato(percorso);
+            const QStringList elencoPrima = elenco();
+            PrompterScriptatoInstallato prompter;
+            const Esito esito = s.salva(percorso, prompter.prompter);
+            QByteArray dati;
+            QDataStream flusso(&dati, QIODevice::WriteOnly);
+            flusso << esito.salvato << esito.detto << prima << stato(percorso) << elencoPrima << elenco();
+            return dati;
+        };
+        QByteArray dati;
+        if (guasto == Guasto::LimiteDimensione || guasto == Guasto::DiscoPieno) {
+            const EsitoFiglio figlio = inFileSystemRistretto(
+                cartella(),
+                guasto == Guasto::DiscoPieno ? Ristrettezza::DiscoPieno : Ristrettezza::LimiteDimensione,
+                guasto == Guasto::DiscoPieno ? 256 * 1024 : dimensione - 1, prepara, prova);
+            if (figlio.stato == EsitoFiglio::NonPossibile)
+                GTEST_SKIP() << "this machine gives a process no file system of its own";
+            ASSERT_EQ(figlio.stato, EsitoFiglio::Riuscito) << s.nome;
+            dati = figlio.dati;
+        } else {
+            prepara();
+            dati = prova();
         }
+        bool salvato = true;
+        QString detto;
+        QByteArray prima, dopo;
+        QStringList elencoPrima, elencoDopo;
+        QDataStream flusso(dati);
+        flusso >> salvato >> detto >> prima >> dopo >> elencoPrima >> elencoDopo;
+        const QString motivo =
+            guasto == Guasto::Pipe || guasto == Guasto::Cartella ? NonUnFile : DiscoPienoOLimite;
+        EXPECT_FALSE(salvato) << s.nome;
+        EXPECT_EQ(detto, s.detto(percorso, motivo)) << s.nome;
+        EXPECT_NE(prima, "niente") << s.nome;
+        EXPECT_EQ(dopo, prima) << s.nome;
+        EXPECT_EQ(elencoDopo, elencoPrima) << s.nome;
     }
-    svuota();
 }
+
+INSTANTIATE_TEST_SUITE_P(Guasti, Salvataggi,
+                         ::testing::Values(Guasto::LimiteDimensione, Guasto::DiscoPieno, Guasto::Pipe,
+                                           Guasto::Cartella),
+                         [](const ::testing::TestParamInfo<Guasto> &caso) { return nomeGuasto(caso.param); });
