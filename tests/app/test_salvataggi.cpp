@@ -19,6 +19,7 @@
 #include "model/ScrittoreFileColonne.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
+#include "print/document/VPDisegno.h"
 #include "print/document/VPStampanti.h"
 #include "print/slips/EsecuzioneSchedine.h"
 #include "print/slips/LavoroSchedine.h"
@@ -204,6 +205,21 @@ const std::vector<Salvataggio> &salvataggi()
                         "Impossibile stampare le schedine!\r\n\r\nImpossibile scrivere il file <") +
                     p + QStringLiteral(">.\r\n\r\n") + motivo;
          }},
+        {"stampa in PDF dall'anteprima", QStringLiteral("Prospetto.pdf"), [] {},
+         [](const QString &p, PrompterScriptato &) {
+             VPDocumento vp;
+             vp.StartDoc();
+             for (int pagina = 1; pagina <= 3; ++pagina) {
+                 if (pagina > 1)
+                     vp.NewPage();
+                 vp.TextBox(QStringLiteral("Pagina di prova %1").arg(pagina), 1440, 1440, 6000, 600);
+             }
+             vp.EndDoc();
+             QString motivo;
+             const bool salvato = VPDisegno(vp).salvaPdf(p, 1, 0, &motivo);
+             return Esito{salvato, motivo};
+         },
+         soloMotivo},
         {"dati settimanali", QStringLiteral("Corvalindo.dat"), [] {},
          [](const QString &, PrompterScriptato &prompter) {
              SalvaDatiSettimanali();
