@@ -47,6 +47,9 @@ bool FileSalvato::conferma()
     }
     if (!flush())
         fallisci(motivoNonScritto());
+    // What took the target's place since the copy was made is no file to replace either.
+    if (nonFileRegolare(fileName()))
+        fallisci(motivoNonCreato(fileName()));
     if (commit())
         return true;
     if (m_motivo.isEmpty())

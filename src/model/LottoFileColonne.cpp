@@ -102,7 +102,8 @@ bool LottoFileColonne::conferma()
             aperti.push_back(v);
             continue;
         }
-        riuscito = riuscito && sposta(v.temporaneo, v.destinazione);
+        // What took the target's place since the file was made is no file to replace either.
+        riuscito = riuscito && !nonFileRegolare(v.destinazione) && sposta(v.temporaneo, v.destinazione);
         if (!riuscito)
             QFile::remove(v.temporaneo);
     }
