@@ -193,11 +193,13 @@ const std::vector<Salvataggio> &salvataggi()
              prompter.rispondiFile(p);
              prompter.rispondiMessaggio(Prompter::Si); // to replacing what is there
              StampanteSchedine stampante;
-             eseguiLavoroSchedine(stampante, record, QStringLiteral("Prova"), [](LavoroSchedine &lavoro) {
-                 for (int i = 0; i < 3; ++i)
-                     lavoro.SKStampaSchedina(SKMatriceTaratura(1), testoTaratura());
-                 return true;
-             });
+             AvanzamentoMuto avanzamento;
+             eseguiLavoroSchedine(stampante, record, QStringLiteral("Prova"), avanzamento,
+                                  [](LavoroSchedine &lavoro) {
+                                      for (int i = 0; i < 3; ++i)
+                                          lavoro.SKStampaSchedina(SKMatriceTaratura(1), testoTaratura());
+                                      return true;
+                                  });
              return dalMessaggio(prompter);
          },
          [](const QString &p, const QString &motivo) {
