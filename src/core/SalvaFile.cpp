@@ -26,16 +26,9 @@ qint64 FileSalvato::writeData(const char *dati, qint64 lunghezza)
     const qint64 scritti = QSaveFile::writeData(dati, lunghezza);
     if (scritti == lunghezza)
         return scritti;
-    fallisci(motivoNonScritto());
+    // error() keeps what the system said, if anything: a full disk or a size limit.
+    m_motivo = motivoNonScritto();
     return -1;
-}
-
-void FileSalvato::fallisci(const QString &motivo)
-{
-    if (m_motivo.isEmpty())
-        m_motivo = motivo;
-    // The copy is then removed by commit() (or on destruction) and never replaces the old file.
-    cancelWriting();
 }
 
 bool FileSalvato::conferma()
@@ -45,12 +38,16 @@ bool FileSalvato::conferma()
             m_motivo = motivoNonCreato(fileName());
         return false;
     }
-    if (!flush())
-        fallisci(motivoNonScritto());
+    if (m_motivo.isEmpty() && !flush())
+        m_motivo = motivoNonScritto();
     // What took the target's place since the copy was made is no file to replace either.
-    if (nonFileRegolare(fileName()))
-        fallisci(motivoNonCreato(fileName()));
-    if (commit())
+    if (m_motivo.isEmpty() && nonFileRegolare(fileName()))
+        m_motivo = motivoNonCreato(fileName());
+    if (!m_motivo.isEmpty()) {
+        scarta();
+        return false;
+    }
+    if (QSaveFile::commit())
         return true;
     if (m_motivo.isEmpty())
         m_motivo = error() == RenameError ? QStringLiteral("Il file precedente non può essere sostituito.")
@@ -63,7 +60,7 @@ void FileSalvato::scarta()
     if (!isOpen())
         return;
     cancelWriting();
-    commit(); // after the cancel this only removes the copy
+    QSaveFile::commit(); // after the cancel this only removes the copy
 }
 
 bool nonFileRegolare(const QString &percorso)

@@ -7,7 +7,7 @@
 
 // The one way the program writes a file in place of another: whole or not at all. The new
 // content goes to a copy beside the target, which replaces the old file only on conferma(), once
-// every byte of it is on disk; after any failure the old file stays as it was, nothing is left
+// every byte of it was written; after any failure the old file stays as it was, nothing is left
 // beside it, and motivo() says why in Italian. Beyond what QSaveFile does, it
 // - refuses a target that exists and is not a regular file (a folder, a device, a pipe): the
 //   rename would put an ordinary file where it was;
@@ -26,6 +26,8 @@ public:
     // Replaces the old file by what was written; false when any write failed or the old file
     // could not be replaced (it then stays).
     bool conferma();
+    // conferma() is the only way to replace the old file: it knows of the short writes.
+    bool commit() = delete;
     // Drops what was written: the old file stays.
     void scarta();
     // Why the file could not be saved, in Italian; empty while all goes well.
@@ -35,8 +37,6 @@ protected:
     qint64 writeData(const char *dati, qint64 lunghezza) override;
 
 private:
-    void fallisci(const QString &motivo);
-
     QString m_motivo;
 };
 
