@@ -40,6 +40,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -128,14 +130,29 @@ QString nulla(const QString &, const QString &)
     return {};
 }
 
+// Documents made before the disk is restricted: each takes a temporary file of its own.
+std::unique_ptr<clsSistema> &sistemaDaSalvare()
+{
+    static std::unique_ptr<clsSistema> sistema;
+    return sistema;
+}
+
+std::unique_ptr<clsSistemaRid> &ridottoDaSalvare()
+{
+    static std::unique_ptr<clsSistemaRid> ridotto;
+    return ridotto;
+}
+
 const std::vector<Salvataggio> &salvataggi()
 {
     static const std::vector<Salvataggio> tutti{
-        {"sistema", QStringLiteral("Sistema.Cvs"), [] {},
+        {"sistema", QStringLiteral("Sistema.Cvs"),
+         [] {
+             sistemaDaSalvare() = std::make_unique<clsSistema>();
+             sistemaDaSalvare()->setCommento(QStringLiteral("nuovo"));
+         },
          [](const QString &p, PrompterScriptato &prompter) {
-             clsSistema sistema;
-             sistema.setCommento(QStringLiteral("nuovo"));
-             salvaFileSistema(sistema, p, true);
+             salvaFileSistema(*sistemaDaSalvare(), p, true);
              return dalMessaggio(prompter);
          },
          [](const QString &p, const QString &motivo) { return Messaggio.arg(p) + motivo; }},
@@ -163,10 +180,11 @@ const std::vector<Salvataggio> &salvataggi()
              return dalMessaggio(prompter);
          },
          [](const QString &p, const QString &motivo) { return Messaggio.arg(p) + motivo; }},
-        {"ridotto", QStringLiteral("Ridotto.Cvr"), [] {},
+        {"ridotto", QStringLiteral("Ridotto.Cvr"),
+         [] { ridottoDaSalvare() = std::make_unique<clsSistemaRid>(); },
          [](const QString &p, PrompterScriptato &) {
              QString motivo;
-             const bool salvato = scriviFileRidotto(clsSistemaRid(), p, &motivo);
+             const bool salvato = scriviFileRidotto(*ridottoDaSalvare(), p, &motivo);
              return Esito{salvato, motivo};
          },
          soloMotivo},
@@ -253,7 +271,7 @@ const std::vector<Salvataggio> &salvataggi()
     return tutti;
 }
 
-enum class Guasto { LimiteDimensione, DiscoPieno, Pipe, Cartella };
+enum class Guasto { LimiteDimensione, DiscoPieno, SolaLettura, Pipe, Cartella };
 
 // The name of a test case.
 std::string nomeGuasto(Guasto g)
@@ -261,16 +279,35 @@ std::string nomeGuasto(Guasto g)
     switch (g) {
     case Guasto::LimiteDimensione: return "LimiteDimensione";
     case Guasto::DiscoPieno: return "DiscoPieno";
+    case Guasto::SolaLettura: return "SolaLettura";
     case Guasto::Pipe: return "Pipe";
     case Guasto::Cartella: return "Cartella";
     }
     return {};
 }
 
-const QString DiscoPienoOLimite =
-    QStringLiteral("Il disco è pieno o il file supera la dimensione massima consentita.");
-const QString NonUnFile =
-    QStringLiteral("La destinazione non è un file: è una cartella, una periferica o una pipe.");
+// The restriction of the child process a failure needs, if any.
+std::optional<Ristrettezza> ristrettezza(Guasto g)
+{
+    switch (g) {
+    case Guasto::LimiteDimensione: return Ristrettezza::LimiteDimensione;
+    case Guasto::DiscoPieno: return Ristrettezza::DiscoPieno;
+    case Guasto::SolaLettura: return Ristrettezza::SolaLettura;
+    default: return std::nullopt;
+    }
+}
+
+QString motivoAtteso(Guasto g)
+{
+    switch (g) {
+    case Guasto::LimiteDimensione:
+    case Guasto::DiscoPieno:
+        return QStringLiteral("Il disco è pieno o il file supera la dimensione massima consentita.");
+    case Guasto::SolaLettura: return QStringLiteral("Il file è di sola lettura.");
+    default:
+        return QStringLiteral("La destinazione non è un file: è una cartella, una periferica o una pipe.");
+    }
+}
 
 // What stands at the path, told without opening a pipe.
 QByteArray stato(const QString &percorso)
@@ -363,11 +400,9 @@ TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
             return dati;
         };
         QByteArray dati;
-        if (guasto == Guasto::LimiteDimensione || guasto == Guasto::DiscoPieno) {
-            const EsitoFiglio figlio = inFileSystemRistretto(
-                cartella(),
-                guasto == Guasto::DiscoPieno ? Ristrettezza::DiscoPieno : Ristrettezza::LimiteDimensione,
-                guasto == Guasto::DiscoPieno ? 256 * 1024 : dimensione - 1, prepara, prova);
+        if (const std::optional<Ristrettezza> tipo = ristrettezza(guasto)) {
+            const qint64 byte = guasto == Guasto::DiscoPieno ? 256 * 1024 : dimensione - 1;
+            const EsitoFiglio figlio = inFileSystemRistretto(cartella(), *tipo, byte, prepara, prova);
             if (figlio.stato == EsitoFiglio::NonPossibile)
                 GTEST_SKIP() << "this machine gives a process no file system of its own";
             ASSERT_EQ(figlio.stato, EsitoFiglio::Riuscito) << s.nome;
@@ -382,10 +417,8 @@ TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
         QStringList elencoPrima, elencoDopo;
         QDataStream flusso(dati);
         flusso >> salvato >> detto >> prima >> dopo >> elencoPrima >> elencoDopo;
-        const QString motivo =
-            guasto == Guasto::Pipe || guasto == Guasto::Cartella ? NonUnFile : DiscoPienoOLimite;
         EXPECT_FALSE(salvato) << s.nome;
-        EXPECT_EQ(detto, s.detto(percorso, motivo)) << s.nome;
+        EXPECT_EQ(detto, s.detto(percorso, motivoAtteso(guasto))) << s.nome;
         EXPECT_NE(prima, "niente") << s.nome;
         EXPECT_EQ(dopo, prima) << s.nome;
         EXPECT_EQ(elencoDopo, elencoPrima) << s.nome;
@@ -393,6 +426,6 @@ TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
 }
 
 INSTANTIATE_TEST_SUITE_P(Guasti, Salvataggi,
-                         ::testing::Values(Guasto::LimiteDimensione, Guasto::DiscoPieno, Guasto::Pipe,
-                                           Guasto::Cartella),
+                         ::testing::Values(Guasto::LimiteDimensione, Guasto::DiscoPieno, Guasto::SolaLettura,
+                                           Guasto::Pipe, Guasto::Cartella),
                          [](const ::testing::TestParamInfo<Guasto> &caso) { return nomeGuasto(caso.param); });
