@@ -1,7 +1,7 @@
 // Every save of the program, as the user or the program starts it, against the failures a disk
-// can give it: a file-size limit, a full disk, and a target that is no file (a pipe, a folder).
-// Each save fails, says so with its own message and reason, leaves what stood at its path byte
-// for byte, and leaves nothing of its own behind.
+// can give it: a file-size limit, a full disk, a read-only disk, and a target that is no file (a
+// pipe, a folder). Each save fails, says so with its own message and reason, leaves what stood
+// at its path byte for byte, and leaves nothing of its own behind.
 #include "../print/slips/SchedineProva.h"
 
 #include "archive/ArchivioEstrazioni.h"
@@ -113,7 +113,7 @@ struct Salvataggio
 {
     const char *nome;
     QString file;
-    // What the save reads, put in the folder beforehand.
+    // What the save needs, made before the disk is restricted.
     std::function<void()> prepara;
     std::function<Esito(const QString &percorso, PrompterScriptato &prompter)> salva;
     // What the save tells when it fails for motivo.
