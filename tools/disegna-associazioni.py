@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the association pictures of the reports and dialogs into resources/print/<id>.svg.
 
-Zodiac signs are 10000 + 100 x style + sign (styles 0 to 7 for signs 1 to 12, and style 8 for
-the numbers 10800 to 10810), moods 11001 to 11009 and lucky images 12001 to 12040. Every
+Zodiac signs are 10000 + 100 x style + sign (styles 0 to 8 for signs 1 to 12; style 8 also has
+the wheel, 10800), moods 11001 to 11009 and lucky images 12001 to 12040. Every
 picture is 96 x 96 units; texts use DejaVu Sans, which the set-up installs.
 
 Run from the repository's root: python3 tools/disegna-associazioni.py
@@ -225,11 +225,10 @@ def scrivi(numero, contenuto):
 
 def main():
     os.makedirs(CARTELLA, exist_ok=True)
-    for variante in range(8):
+    for variante in range(9):
         for segno in range(1, 13):
             scrivi(10000 + 100 * variante + segno, zodiaco(segno, variante))
-    for segno in range(0, 11):
-        scrivi(10800 + segno, zodiaco(segno, 8))
+    scrivi(10800, zodiaco(0, 8))
     for n in range(1, 10):
         scrivi(11000 + n, umore(n))
     for n in range(1, 41):

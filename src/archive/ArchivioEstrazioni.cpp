@@ -5,7 +5,6 @@
 #include "core/SalvaFile.h"
 
 #include <QDate>
-#include <QFile>
 
 #include <algorithm>
 #include <limits>
@@ -24,11 +23,7 @@ void erroreLettura()
 // only record, in place of whatever it held.
 bool scriviEstrazionePrimaria(const QString &percorso)
 {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
-    const QByteArray record = ArchivioEstrazioni::EstrazionePrimaria().codifica();
-    return f.write(record) == record.size() && f.flush();
+    return salvaFileIntero(percorso, ArchivioEstrazioni::EstrazionePrimaria().codifica());
 }
 
 bool precede(const RecordEstrazione &a, const RecordEstrazione &b)
@@ -113,7 +108,7 @@ bool ArchivioEstrazioni::ScriviArchivio()
         gArchivioPresente = true;
         return true;
     }
-    Prompter::get().messaggio(QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\n"
+    Prompter::get().messaggio(QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\r\n"
                                              "Le funzioni di statistica e controllo storico saranno "
                                              "disabilitate!"),
                               Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));

@@ -103,7 +103,7 @@ bool CreaStatistiche(const FiltroStagioni &filtro, Avanzamento &avanzamento)
 
 void AvvisoStatisticheNonCreate()
 {
-    Prompter::get().messaggio(QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\n"
+    Prompter::get().messaggio(QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\r\n"
                                              "Le funzioni di statistica e controllo storico saranno "
                                              "disabilitate!"),
                               Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));

@@ -8,7 +8,6 @@
 #include "core/avvio/Versione.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QThread>
 
 #include <algorithm>
@@ -109,22 +108,32 @@ QString mkzFormattaTempo(float secondi)
     return dueCifre(ore) + u':' + dueCifre(minuti) + u':' + dueCifre(sec) + u'.' + dueCifre(resto / 10);
 }
 
-int32_t mkzCopiaFile(const QString &origine, const QString &destinazione)
+int32_t mkzCopiaFile(const QString &origine, const QString &destinazione, QString *motivo)
 {
+    const auto fallita = [motivo](const QString &perche) {
+        if (motivo)
+            *motivo = perche;
+        return 1;
+    };
+    const QString illeggibile = QStringLiteral("Il file <%1> non può essere letto.").arg(origine);
     // Any regular file, copied as long as it was when opened: a pipe or a device would never end.
     QFile sorgente;
     if (apriFileRegolare(sorgente, origine, std::numeric_limits<qint64>::max()) != EsitoFileRegolare::Aperto)
-        return 1;
-    QSaveFile bersaglio(destinazione);
-    if (!apriPerSalvare(bersaglio))
-        return 1;
+        return fallita(illeggibile);
+    FileSalvato bersaglio(destinazione);
+    if (!bersaglio.open())
+        return fallita(bersaglio.motivo());
     for (qint64 resta = sorgente.size(); resta > 0;) {
         const QByteArray blocco = sorgente.read(std::min<qint64>(resta, 1 << 20));
-        if (blocco.isEmpty() || bersaglio.write(blocco) != blocco.size())
-            return 1;
+        if (blocco.isEmpty())
+            return fallita(illeggibile);
+        if (bersaglio.write(blocco) != blocco.size())
+            return fallita(bersaglio.motivo());
         resta -= blocco.size();
     }
-    return sorgente.error() == QFileDevice::NoError && bersaglio.commit() ? 0 : 1;
+    if (sorgente.error() != QFileDevice::NoError)
+        return fallita(illeggibile);
+    return bersaglio.conferma() ? 0 : fallita(bersaglio.motivo());
 }
 
 double mkzDivisioneEccesso(double a, double b)

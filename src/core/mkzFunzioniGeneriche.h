@@ -18,8 +18,9 @@ float mkzValoreDecimaleBis(const QString &testo);
 // Elapsed seconds as "hh:mm:ss.cc"; hundredths are cut, not rounded.
 QString mkzFormattaTempo(float secondi);
 
-// Copies origine over destinazione: 0 when done, 1 on failure (the old file is then kept).
-int32_t mkzCopiaFile(const QString &origine, const QString &destinazione);
+// Copies origine over destinazione: 0 when done, 1 on failure (the old file is then kept and
+// motivo, when given, says why).
+int32_t mkzCopiaFile(const QString &origine, const QString &destinazione, QString *motivo = nullptr);
 
 // a / b rounded up, the remainder taken on whole numbers; 0 when b rounds to 0.
 double mkzDivisioneEccesso(double a, double b);

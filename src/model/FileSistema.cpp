@@ -4,6 +4,7 @@
 #include "core/FileRegolare.h"
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/LettoreSistema.h"
@@ -79,9 +80,11 @@ bool salvaFileSistema(clsSistema &sistema, const QString &percorso, bool sovrasc
 {
     if (!sovrascrivi && mkzConfermaSovrascrittura(percorso) != 1)
         return false;
-    if (!ScrittoreSistema::salva(sistema, percorso)) {
-        Prompter::get().messaggio(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso),
-                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
+    QString motivo;
+    if (!ScrittoreSistema::salva(sistema, percorso, &motivo)) {
+        Prompter::get().messaggio(
+            conMotivo(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), motivo),
+            Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
         return false;
     }
     sistema.setSalvato(true);

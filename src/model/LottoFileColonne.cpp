@@ -46,7 +46,7 @@ std::unique_ptr<QFile> LottoFileColonne::crea(const QString &percorso)
     QFileInfo destinazione(percorso);
     for (int salti = 0; salti < MassimoCollegamenti && destinazione.isSymLink(); ++salti)
         destinazione.setFile(destinazione.symLinkTarget());
-    if (destinazione.isSymLink() || destinazione.isDir() ||
+    if (destinazione.isSymLink() || nonFileRegolare(destinazione.filePath()) ||
         (destinazione.exists() && !destinazione.isWritable()))
         return nullptr;
     const QString cartella = destinazione.absolutePath();
@@ -102,7 +102,8 @@ bool LottoFileColonne::conferma()
             aperti.push_back(v);
             continue;
         }
-        riuscito = riuscito && sposta(v.temporaneo, v.destinazione);
+        // What took the target's place since the file was made is no file to replace either.
+        riuscito = riuscito && !nonFileRegolare(v.destinazione) && sposta(v.temporaneo, v.destinazione);
         if (!riuscito)
             QFile::remove(v.temporaneo);
     }

@@ -23,7 +23,7 @@ public:
     ~LottoFileColonne();
 
     // The new file of percorso, open for writing, beside it; null when it cannot be made there
-    // (folder missing or unwritable, the target a folder or a read-only file).
+    // (folder missing or unwritable, the target a read-only file or no regular file).
     std::unique_ptr<QFile> crea(const QString &percorso);
     // Closes a file of crea written whole; conferma will put it in place. False when closing
     // showed a failure: the file is then removed.

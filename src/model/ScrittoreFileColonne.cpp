@@ -1,7 +1,6 @@
 #include "model/ScrittoreFileColonne.h"
 
 #include "core/Globali.h"
-#include "core/SalvaFile.h"
 
 #include <QtEndian>
 
@@ -32,6 +31,7 @@ bool ScrittoreFileColonne::apri()
 {
     scarta();
     m_errore = QFileDevice::NoError;
+    m_motivo.clear();
     // The block keeps its memory between flushes: records are appended by the million.
     m_buffer.truncate(0);
     m_buffer.reserve(Blocco + 16);
@@ -40,7 +40,8 @@ bool ScrittoreFileColonne::apri()
     m_colonneSingole = 0;
     m_file = nuovoFile();
     if (!m_file) {
-        segnaErrore(QFileDevice::OpenError);
+        m_errore = QFileDevice::OpenError;
+        m_motivo = motivoNonCreato(m_percorso);
         return false;
     }
     return true;
@@ -52,16 +53,18 @@ std::unique_ptr<QFileDevice> ScrittoreFileColonne::nuovoFile() const
         return nullptr;
     if (m_lotto)
         return m_lotto->crea(m_percorso);
-    auto file = std::make_unique<QSaveFile>(m_percorso);
-    if (!apriPerSalvare(*file))
+    auto file = std::make_unique<FileSalvato>(m_percorso);
+    if (!file->open())
         return nullptr;
     return file;
 }
 
 void ScrittoreFileColonne::segnaErrore(QFileDevice::FileError errore)
 {
-    if (m_errore == QFileDevice::NoError)
-        m_errore = errore == QFileDevice::NoError ? QFileDevice::WriteError : errore;
+    if (m_errore != QFileDevice::NoError)
+        return;
+    m_errore = errore == QFileDevice::NoError ? QFileDevice::WriteError : errore;
+    m_motivo = m_lotto || fileSalvato().motivo().isEmpty() ? motivoNonScritto() : fileSalvato().motivo();
 }
 
 void ScrittoreFileColonne::aggiungi(Colonna colonna)
@@ -100,7 +103,7 @@ bool ScrittoreFileColonne::conferma()
         scarta();
         return false;
     }
-    const bool riuscito = m_lotto ? m_lotto->accoda(*m_file) : fileSalvato().commit();
+    const bool riuscito = m_lotto ? m_lotto->accoda(*m_file) : fileSalvato().conferma();
     if (!riuscito)
         segnaErrore(m_file->error());
     m_file.reset();
@@ -133,8 +136,7 @@ void ScrittoreFileColonne::scarta()
     if (m_lotto) {
         m_lotto->scarta(*m_file);
     } else {
-        fileSalvato().cancelWriting();
-        fileSalvato().commit(); // after the cancel this only removes the half-written copy
+        fileSalvato().scarta();
     }
     m_file.reset();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/Colonna.h"
+#include "core/SalvaFile.h"
 #include "model/CodaFileColonne.h"
 #include "model/LottoFileColonne.h"
 
 #include <QByteArray>
 #include <QFileDevice>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdint>
@@ -48,6 +48,8 @@ public:
     // What made the file being written fail (OpenError when it could not be created,
     // ResourceError for a full disk); NoError while all goes well. apri clears it.
     QFileDevice::FileError errore() const { return m_errore; }
+    // Why the file could not be saved, in Italian; empty while all goes well.
+    QString motivo() const { return m_motivo; }
 
     int32_t colonne() const { return m_colonne; }
     int64_t colonneSingole() const { return m_colonneSingole; }
@@ -56,7 +58,7 @@ public:
 private:
     std::unique_ptr<QFileDevice> nuovoFile() const;
     // Without a batch every file is a save file.
-    QSaveFile &fileSalvato() { return static_cast<QSaveFile &>(*m_file); }
+    FileSalvato &fileSalvato() { return static_cast<FileSalvato &>(*m_file); }
     void svuota();
     void segnaErrore(QFileDevice::FileError errore);
 
@@ -68,4 +70,5 @@ private:
     int32_t m_colonne = 0;
     int64_t m_colonneSingole = 0;
     QFileDevice::FileError m_errore = QFileDevice::NoError;
+    QString m_motivo;
 };

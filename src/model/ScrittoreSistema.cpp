@@ -4,8 +4,6 @@
 #include "model/FormatoFileSistema.h"
 #include "model/ScrittoreRecord.h"
 
-#include <QSaveFile>
-
 namespace {
 
 using formato_sistema::S;
@@ -170,14 +168,7 @@ bool ScrittoreSistema::scrivi(const clsSistema &sistema, QIODevice &dispositivo)
     return dispositivo.write(dati) == dati.size();
 }
 
-bool ScrittoreSistema::salva(const clsSistema &sistema, const QString &percorso)
+bool ScrittoreSistema::salva(const clsSistema &sistema, const QString &percorso, QString *motivo)
 {
-    QSaveFile file(percorso);
-    if (!apriPerSalvare(file))
-        return false;
-    if (!scrivi(sistema, file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return salvaFileIntero(percorso, contenuto(sistema), motivo);
 }

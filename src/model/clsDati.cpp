@@ -171,10 +171,11 @@ void SalvaDatiSettimanali()
 {
     assicuraCartellaDati();
     const QString percorso = percorsoDatiSettimanali();
-    QString errore;
-    if (scriviDatiSettimanali(percorso, gDati, &errore))
+    QString motivo;
+    if (scriviDatiSettimanali(percorso, gDati, &motivo))
         return;
-    Prompter::get().messaggio(QStringLiteral("Impossibile salvare i dati settimanali nel file <") + percorso +
-                                  QStringLiteral(">.\r\n\r\n") + errore,
+    Prompter::get().messaggio(conMotivo(QStringLiteral("Impossibile salvare i dati settimanali nel file <") +
+                                            percorso + QStringLiteral(">."),
+                                        motivo),
                               Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
 }

@@ -74,7 +74,7 @@ void ConsegnaSetup::offri()
     // Whatever the user does next, an account the start-up check has just changed is kept.
     SalvaImpostazioni();
     if (!m_porte.apriCartella(setup.absolutePath())) {
-        Prompter::get().messaggio(QStringLiteral("Errore!\nImpossibile eseguire il file di aggiornamento."),
+        Prompter::get().messaggio(QStringLiteral("Errore!\r\nImpossibile eseguire il file di aggiornamento."),
                                   Prompter::SoloOk, Prompter::Critico, nomeProdotto());
         return;
     }

@@ -40,16 +40,16 @@ int scegliEScarica(ServizioDownload &servizio, clsListaFile &lista, PorteAggiorn
 QString testoLimiteGiornaliero()
 {
     return QStringLiteral(
-        "Impossibile effettuare gli aggiornamenti.\n\n"
-        "Si è raggiunto il limite massimo di download giornalieri.\n"
-        "Assicurarsi che il proprio account non sia utilizzato da altri utenti.\n"
+        "Impossibile effettuare gli aggiornamenti.\r\n\r\n"
+        "Si è raggiunto il limite massimo di download giornalieri.\r\n"
+        "Assicurarsi che il proprio account non sia utilizzato da altri utenti.\r\n"
         "IMPORTANTE! Dare il proprio account ad altri utenti NON E' CONSENTITO, per qualsiasi "
-        "informazione contattare il nostro supporto tecnico.\n");
+        "informazione contattare il nostro supporto tecnico.\r\n");
 }
 
 QString testoConfigurazione()
 {
-    return QStringLiteral("Impossibile effettuare gli aggiornamenti.\n\n"
+    return QStringLiteral("Impossibile effettuare gli aggiornamenti.\r\n\r\n"
                           "Configurare il servizio dal menù 'Strumenti > Configurazione'.");
 }
 

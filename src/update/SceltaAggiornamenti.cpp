@@ -83,9 +83,9 @@ void SceltaAggiornamenti::conferma()
 QString SceltaAggiornamenti::domandaPaginaDownload()
 {
     return QStringLiteral(
-               "E' disponibile l'aggiornamento per il programma.\n\n"
+               "E' disponibile l'aggiornamento per il programma.\r\n\r\n"
                "Poichè il download può richiedere molto tempo si consiglia di scaricare soltanto "
                "eventuali aggiornamenti di Dati e/o Archivi e di aggiornare il programma manualmente "
-               "dal nostro sito web.\n\nSI DESIDERA ACCEDERE ALLA PAGINA DI DOWNLOAD SUL SITO ") +
+               "dal nostro sito web.\r\n\r\nSI DESIDERA ACCEDERE ALLA PAGINA DI DOWNLOAD SUL SITO ") +
            gSitoWeb + QStringLiteral(" ?");
 }

@@ -3,13 +3,13 @@
 #include "core/Arrotonda.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "update/ServizioDownload.h"
 #include "update/ServizioDownloadSoap.h"
 #include "update/clsListaFile.h"
 
 #include <QLocale>
 #include <QNetworkInformation>
-#include <QSaveFile>
 
 bool mkzInternetConnesso()
 {
@@ -145,14 +145,14 @@ bool mkzSoapScaricaFile(ServizioDownload &servizio, int32_t fileId, const QStrin
 {
     if (dimensione <= 0)
         return false;
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
+    FileSalvato file(percorso);
+    if (!file.open())
         return false;
     if (!servizio.GetFile(fileId, email, password, file, dimensione) || file.size() != dimensione) {
-        file.cancelWriting();
+        file.scarta();
         return false;
     }
-    return file.commit();
+    return file.conferma();
 }
 
 QString mkzTestoTestLogin(int32_t stato, int32_t lock)
@@ -165,10 +165,10 @@ QString mkzTestoTestLogin(int32_t stato, int32_t lock)
     case 4: testo = QStringLiteral("Email e Password sono corretti."); break;
     default: testo = QStringLiteral("Errore nel test. Verificare la connessione ad Internet."); break;
     }
-    testo += QStringLiteral("\n\n");
+    testo += QStringLiteral("\r\n\r\n");
     switch (mkzStatoAbbonamento(stato, lock)) {
     case 1:
-        testo += QStringLiteral("L'utente non ha abbonamenti attivi.\n"
+        testo += QStringLiteral("L'utente non ha abbonamenti attivi.\r\n"
                                 "Sarà possibile scaricare soltanto gli aggiornamenti gratuiti.");
         break;
     case 2: testo += QStringLiteral("Sarà possibile scaricare tutti gli aggiornamenti."); break;

@@ -83,7 +83,7 @@ TEST_F(Gestione, AFailedRewriteKeepsTheOldFileAndDisablesTheArchive)
     EXPECT_FALSE(gArchivioCreato);
     EXPECT_EQ(
         prompter.testiMessaggi(),
-        QStringList{QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\nLe funzioni di "
+        QStringList{QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\r\nLe funzioni di "
                                    "statistica e controllo storico saranno disabilitate!")});
     EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")), estrazione(7, 1, 1, 2024, {1}).codifica());
 }

@@ -353,7 +353,7 @@ TEST_F(Finestre, TheRebuildWindowRunsToItsEndOrSaysWhy)
     EXPECT_FALSE(StatisticheComplete(gArchivioPath)) << "the old files are deleted first";
     EXPECT_EQ(
         prompter.testiMessaggi(),
-        QStringList{QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\nLe funzioni "
+        QStringList{QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\r\nLe funzioni "
                                    "di statistica e controllo storico saranno disabilitate!")});
 }
 

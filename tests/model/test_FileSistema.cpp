@@ -571,7 +571,8 @@ TEST_F(FileSistema, UnSalvataggioFallitoÈSegnalatoENonSegnaIlSistema)
     EXPECT_FALSE(salvaFileSistema(sistema, p, true));
     ASSERT_EQ(m_prompter.prompter.domande().size(), 1);
     const auto &d = m_prompter.prompter.domande().first();
-    EXPECT_EQ(d.testo, QStringLiteral("Impossibile salvare il file <%1>!").arg(p));
+    EXPECT_EQ(d.testo,
+              QStringLiteral("Impossibile salvare il file <%1>!\r\n\r\nLa cartella non esiste.").arg(p));
     EXPECT_EQ(d.titolo, QStringLiteral("Errore"));
     EXPECT_EQ(d.icona, int(Prompter::Critico));
     EXPECT_FALSE(sistema.Salvato());
@@ -629,7 +630,10 @@ TEST_F(FileSistema, UnSalvataggioTroncatoDalDiscoNonSostituisceIlVecchioFile)
     QDataStream flusso(esito.dati);
     flusso >> salvato >> messaggi >> intatto >> dimensione;
     EXPECT_FALSE(salvato);
-    EXPECT_EQ(messaggi, QStringList{QStringLiteral("Impossibile salvare il file <%1>!").arg(p)});
+    EXPECT_EQ(messaggi,
+              QStringList{QStringLiteral("Impossibile salvare il file <%1>!\r\n\r\nIl disco è pieno o "
+                                         "il file supera la dimensione massima consentita.")
+                              .arg(p)});
     EXPECT_TRUE(intatto);
     EXPECT_GT(dimensione, 4096) << "the old file must be larger than the limit for the test to tell";
 }

@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 // `quante` columns of `numeri` numbers (10 or 12), each different from its neighbours.
@@ -78,8 +80,11 @@ bool salvaInLotto(const std::vector<FileProva> &file, const std::function<void()
 
 QByteArray leggi(const QString &p)
 {
-    if (QFileInfo(p).isDir())
+    const QFileInfo info(p);
+    if (info.isDir())
         return "<cartella>";
+    if (info.exists() && !info.isFile())
+        return "<pipe>"; // not to be opened: that would wait for a writer
     QFile f(p);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nessun file>");
 }
@@ -175,6 +180,10 @@ TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeEr
         QFile::remove(tre);
         ASSERT_TRUE(QDir().mkpath(tre));
     };
+    const auto pipeAlPosto = [](const QString &tre) {
+        QFile::remove(tre);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(tre).constData(), 0600), 0);
+    };
     struct Caso
     {
         const char *nome;
@@ -194,6 +203,9 @@ TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeEr
         {"una cartella al posto del file", std::nullopt, 0, cartellaAlPosto, {}, "<cartella>"},
         {"una cartella al posto del file prima della conferma", std::nullopt, 0, scriviVecchio,
          cartellaAlPosto, "<cartella>"},
+        {"una pipe al posto del file", std::nullopt, 0, pipeAlPosto, {}, "<pipe>"},
+        {"una pipe al posto del file prima della conferma", std::nullopt, 0, scriviVecchio, pipeAlPosto,
+         "<pipe>"},
         {"cartella di sola lettura", Ristrettezza::SolaLettura, 0, scriviVecchio, {}, "vecchio 3"},
         {"disco pieno", Ristrettezza::DiscoPieno, 16 * 1024, scriviVecchio, {}, "vecchio 3"},
         {"limite alla dimensione dei file",

@@ -1,10 +1,17 @@
 #include "core/Globali.h"
+#include "core/NomiNumeri.h"
 #include "print/document/VPRegistrazione.h"
 #include "print/preview/BlocchiReport.h"
+#include "print/preview/ImmaginiReport.h"
 #include "print/preview/IntestazioneReport.h"
 #include "print/preview/mkzFunzioniVP.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -158,4 +165,31 @@ TEST(BlocchiReport, PageRecordsGoToTheDocumentAndBack)
     ImpostazioniVP copia;
     VPCopiaImpostazioni(r, copia);
     EXPECT_EQ(copia, r);
+}
+
+// Every sign has its picture in every style the association dialogs offer, and each is drawn:
+// a missing one leaves its cell of the association block empty.
+TEST(BlocchiReport, EverySignHasADrawnPictureOfItsOwnInEveryStyle)
+{
+    for (int32_t stile = 0; stile <= 8; ++stile) {
+        std::vector<QImage> disegni;
+        for (int32_t segno = 1; segno <= 12; ++segno) {
+            const int32_t id = IdImmagineZodiaco(segno, stile);
+            QSvgRenderer svg(ImmagineReport(id));
+            ASSERT_TRUE(svg.isValid()) << id;
+            QImage img(96, 96, QImage::Format_ARGB32);
+            img.fill(Qt::transparent);
+            QPainter p(&img);
+            svg.render(&p);
+            p.end();
+            int dipinti = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    dipinti += qAlpha(img.pixel(x, y)) > 0 ? 1 : 0;
+            EXPECT_GT(dipinti, img.width() * img.height() / 2) << id;
+            for (const QImage &altro : disegni)
+                EXPECT_NE(img, altro) << id << ": the same picture as another sign's";
+            disegni.push_back(img);
+        }
+    }
 }

@@ -48,8 +48,9 @@ bool montaTmpfs(const QByteArray &cartella, qint64 byte)
     return ::mount("tmpfs", cartella.constData(), "tmpfs", MS_NOSUID | MS_NODEV, opzioni.constData()) == 0;
 }
 
-[[noreturn]] void figlio(int uscita, const QString &cartella, Ristrettezza tipo, qint64 byte,
-                         const std::function<void()> &prepara, const std::function<QByteArray()> &prova)
+[[noreturn]] void restrizioneEProva(int uscita, const QString &cartella, Ristrettezza tipo, qint64 byte,
+                                    const std::function<void()> &prepara,
+                                    const std::function<QByteArray()> &prova)
 {
     const QByteArray nome = QFile::encodeName(cartella);
     if (tipo != Ristrettezza::LimiteDimensione &&
@@ -75,6 +76,17 @@ bool montaTmpfs(const QByteArray &cartella, qint64 byte)
         scritti += n;
     }
     ::_exit(0);
+}
+
+[[noreturn]] void figlio(int uscita, const QString &cartella, Ristrettezza tipo, qint64 byte,
+                         const std::function<void()> &prepara, const std::function<QByteArray()> &prova)
+{
+    // Whatever the test throws ends the child here: it must not run on as a copy of the tests.
+    try {
+        restrizioneEProva(uscita, cartella, tipo, byte, prepara, prova);
+    } catch (...) {
+    }
+    ::_exit(1);
 }
 
 } // namespace

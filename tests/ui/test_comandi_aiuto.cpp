@@ -97,7 +97,7 @@ TEST_F(ComandiAiutoTest, TheUpdateCheckNeedsTheServiceAndAConnectionAndTellsHowI
     connesso = true;
     comandi.Update();
     EXPECT_EQ(controlli, 1);
-    EXPECT_EQ(p.prompter.testiMessaggi().last(), "Nessun aggiornamento disponibile.\n\n");
+    EXPECT_EQ(p.prompter.testiMessaggi().last(), "Nessun aggiornamento disponibile.\r\n\r\n");
 
     // Without the service, or the About box, those items stay disabled; the others are always there.
     ComandiAiuto senzaServizio({.informazioni = {},

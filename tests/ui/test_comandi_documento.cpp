@@ -290,7 +290,9 @@ TEST_F(ComandiDocumentoTest, SaveAllStopsWhenTheSystemWasNotSavedAndReportsAFail
     comandi->Nuovo();
     QFile::remove(sistema->NomeFileColonne());
     comandi->SalvaTutto();
-    EXPECT_EQ(testi(), QStringList({"Impossibile salvare il file <" + file("Senza colonne.Cvc") + ">!"}));
+    EXPECT_EQ(testi(),
+              QStringList({"Impossibile salvare il file <" + file("Senza colonne.Cvc") +
+                           ">!\r\n\r\nIl file <" + sistema->NomeFileColonne() + "> non può essere letto."}));
     EXPECT_EQ(p.prompter.domande().last().titolo, "Errore");
     EXPECT_FALSE(QFile::exists(file("Senza colonne.Cvc")));
 }

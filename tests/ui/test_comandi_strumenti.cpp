@@ -151,7 +151,9 @@ TEST_F(ComandiStrumentiTest, ColumnsToDiskRefuseATargetThatCannotServeAndReportA
     p.prompter.azzera();
     p.prompter.rispondiMessaggio(Prompter::Si);
     comandi().CopiaColonneSuDisco(file("Vecchio.Cvc"));
-    EXPECT_EQ(messaggi().last(), "Impossibile copiare le colonne nel file <" + file("Vecchio.Cvc") + ">.");
+    EXPECT_EQ(messaggi().last(), "Impossibile copiare le colonne nel file <" + file("Vecchio.Cvc") +
+                                     ">.\r\n\r\nIl file <" + sistema.NomeFileColonne() +
+                                     "> non può essere letto.");
     EXPECT_EQ(p.prompter.domande().last().titolo, "Errore!");
     EXPECT_EQ(leggi(file("Vecchio.Cvc")), "vecchio");
 }
@@ -195,9 +197,9 @@ TEST_F(ComandiStrumentiTest, ListingAndSlipsTakeTheSystemsColumnsOrAPickedFile)
 TEST_F(ComandiStrumentiTest, DeletionAsksWithTheFilesListedAndReportsThoseLeft)
 {
     EXPECT_EQ(ComandiStrumenti::domandaCancellazione({"/d/a.Cvs"}),
-              "Confermi la cancellazione del file?\n\n/d/a.Cvs");
+              "Confermi la cancellazione del file?\r\n\r\n/d/a.Cvs");
     EXPECT_EQ(ComandiStrumenti::domandaCancellazione({"/d/a.Cvs", "/d/b.Cvc", "/d/c.Cvr"}),
-              "Confermi la cancellazione dei file?\n\n/d/a.Cvs ; /d/b.Cvc ; /d/c.Cvr");
+              "Confermi la cancellazione dei file?\r\n\r\n/d/a.Cvs ; /d/b.Cvc ; /d/c.Cvr");
 
     const QStringList tre = {file("a.Cvs"), file("b.Cvc"), file("c.Cvr")};
     for (const QString &f : tre)

@@ -128,7 +128,7 @@ TEST_F(ConsegnaTest, AFailingOpenerKeepsTheFileAndSaysSo)
     EXPECT_TRUE(QFile::exists(esecuzione));
     ASSERT_EQ(prompter.prompter.domande().size(), 1);
     EXPECT_EQ(prompter.prompter.domande().first().testo,
-              QStringLiteral("Errore!\nImpossibile eseguire il file di aggiornamento."));
+              QStringLiteral("Errore!\r\nImpossibile eseguire il file di aggiornamento."));
     EXPECT_EQ(prompter.prompter.domande().first().icona, Prompter::Critico);
 }
 

@@ -72,20 +72,20 @@ TEST(StatoAbbonamento, RightsByStatusAndLock)
 
 TEST(TestLogin, TheReportByStatusAndLock)
 {
-    const QString errore = QStringLiteral("Errore nel test. Verificare la connessione ad Internet.\n\n");
+    const QString errore = QStringLiteral("Errore nel test. Verificare la connessione ad Internet.\r\n\r\n");
     const QString tutti = QStringLiteral("Sarà possibile scaricare tutti gli aggiornamenti.");
     const QString nessuno = QStringLiteral("Non sarà possibile scaricare gli aggiornamenti.");
-    const QString gratuiti = QStringLiteral("L'utente non ha abbonamenti attivi.\n"
+    const QString gratuiti = QStringLiteral("L'utente non ha abbonamenti attivi.\r\n"
                                             "Sarà possibile scaricare soltanto gli aggiornamenti gratuiti.");
-    const QString corretti = QStringLiteral("Email e Password sono corretti.\n\n");
+    const QString corretti = QStringLiteral("Email e Password sono corretti.\r\n\r\n");
     const struct
     {
         int32_t stato, lock;
         QString testo;
     } casi[] = {
         {0, 0, errore + nessuno},
-        {1, 0, QStringLiteral("Email non valida.\n\n") + nessuno},
-        {2, 1, QStringLiteral("Password errata.\n\n") + nessuno},
+        {1, 0, QStringLiteral("Email non valida.\r\n\r\n") + nessuno},
+        {2, 1, QStringLiteral("Password errata.\r\n\r\n") + nessuno},
         {3, 0, corretti + tutti},
         {3, 1, corretti + gratuiti},
         {4, 1, corretti + tutti},

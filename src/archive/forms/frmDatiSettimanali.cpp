@@ -6,6 +6,7 @@
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/NavigazioneCaselle.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -222,11 +223,12 @@ void frmDatiSettimanali::Archivia()
                                                        filtroQt(gFiltroDatiSettimanali));
     if (percorso.isEmpty())
         return;
-    QString errore;
-    if (!ScriviFileDatiSettimanali(percorso, m_copia, &errore))
-        Prompter::get().messaggio(QStringLiteral("Impossibile salvare il file <") + percorso +
-                                      QStringLiteral(">.\n\n") + errore,
-                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    QString motivo;
+    if (!ScriviFileDatiSettimanali(percorso, m_copia, &motivo))
+        Prompter::get().messaggio(
+            conMotivo(QStringLiteral("Impossibile salvare il file <") + percorso + QStringLiteral(">."),
+                      motivo),
+            Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
 }
 
 void frmDatiSettimanali::ApriFile()

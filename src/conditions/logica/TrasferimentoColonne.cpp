@@ -4,6 +4,7 @@
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/LettoreFileColonne.h"
@@ -40,25 +41,31 @@ bool TrasferimentoColonne::esporta(const QuadroFiltro &quadro, int32_t vinciCon,
         Prompter::get().salvaFile(QStringLiteral("Esporta"), gPathDefaultColonne, filtroQt(gFiltroColonne));
     if (percorso.isEmpty() || mkzConfermaSovrascrittura(percorso) != 1)
         return false;
-    if (scriviColonne(quadro, percorso, vinciCon, volte))
+    QString motivo;
+    if (scriviColonne(quadro, percorso, vinciCon, volte, &motivo))
         return true;
-    Prompter::get().messaggio(QStringLiteral("Impossibile scrivere il file <") + percorso +
-                                  QStringLiteral(">."),
-                              Prompter::SoloOk, Prompter::Critico, nomeProdotto());
+    Prompter::get().messaggio(
+        conMotivo(QStringLiteral("Impossibile scrivere il file <") + percorso + QStringLiteral(">."), motivo),
+        Prompter::SoloOk, Prompter::Critico, nomeProdotto());
     return false;
 }
 
 bool TrasferimentoColonne::scriviColonne(const QuadroFiltro &quadro, const QString &percorso,
-                                         int32_t vinciCon, int32_t volte)
+                                         int32_t vinciCon, int32_t volte, QString *motivo)
 {
     ScrittoreFileColonne scrittore(percorso);
-    if (!scrittore.apri())
+    const auto fallita = [&] {
+        if (motivo)
+            *motivo = scrittore.motivo();
         return false;
+    };
+    if (!scrittore.apri())
+        return fallita();
     for (int32_t p = 1; p <= quadro.capacita(); ++p) {
         const Colonna colonna = quadro.posizione(p).colonna();
         const int numeri = quantiNumeri(colonna);
         if (numeri >= 10 && numeri <= 14)
             scrittore.aggiungi(colonna);
     }
-    return scrittore.chiudi(uint8_t(vinciCon), uint8_t(volte), 0);
+    return scrittore.chiudi(uint8_t(vinciCon), uint8_t(volte), 0) || fallita();
 }

@@ -19,7 +19,7 @@ public:
     // only by a complete new one. False when nothing was written.
     static bool esporta(const QuadroFiltro &quadro, int32_t vinciCon, int32_t volte);
     // The writing alone, for a path already confirmed; false when it failed (the old file
-    // then stays as it was).
+    // then stays as it was, and motivo, when given, says why).
     static bool scriviColonne(const QuadroFiltro &quadro, const QString &percorso, int32_t vinciCon,
-                              int32_t volte);
+                              int32_t volte, QString *motivo = nullptr);
 };

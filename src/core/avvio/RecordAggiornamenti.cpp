@@ -1,8 +1,8 @@
 #include "core/avvio/RecordAggiornamenti.h"
 
 #include "core/FileRegolare.h"
+#include "core/SalvaFile.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -52,12 +52,5 @@ bool RecordAggiornamenti::impostaData(int n, double data)
 
 bool RecordAggiornamenti::scrivi(const QString &percorso) const
 {
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(m_byte) != m_byte.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return salvaFileIntero(percorso, m_byte);
 }

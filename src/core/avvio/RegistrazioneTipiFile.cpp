@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 RegistrazioneTipiFile::RegistrazioneTipiFile(QString cartellaDatiUtente, QString percorsoProgramma,
@@ -36,8 +35,7 @@ bool RegistrazioneTipiFile::scriviSeDiverso(const QString &percorso, const QByte
         return false;
     if (!QDir().mkpath(QFileInfo(percorso).absolutePath()))
         return false;
-    QSaveFile file(percorso);
-    return apriPerSalvare(file) && file.write(contenuto) == contenuto.size() && file.commit();
+    return salvaFileIntero(percorso, contenuto);
 }
 
 bool RegistrazioneTipiFile::registra()

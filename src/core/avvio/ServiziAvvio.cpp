@@ -36,11 +36,11 @@ void AggiornaDaWeb(const std::function<EsitoAggiornamento()> &controlla)
         Prompter::get().messaggio(QStringLiteral("Nessun aggiornamento scaricato."), Prompter::SoloOk,
                                   Prompter::Informazione, titolo);
     } else if (esito.esito == 1) {
-        Prompter::get().messaggio(QStringLiteral("Nessun aggiornamento disponibile.\n\n"), Prompter::SoloOk,
-                                  Prompter::Informazione, titolo);
+        Prompter::get().messaggio(QStringLiteral("Nessun aggiornamento disponibile.\r\n\r\n"),
+                                  Prompter::SoloOk, Prompter::Informazione, titolo);
     } else {
         Prompter::get().messaggio(
-            QStringLiteral("Impossibile effettuare gli aggiornamenti.\n\nVerificare di essere "
+            QStringLiteral("Impossibile effettuare gli aggiornamenti.\r\n\r\nVerificare di essere "
                            "connessi ad Internet e configurare il servizio dal menù "
                            "'Strumenti > Configurazione'."),
             Prompter::SoloOk, Prompter::Critico, titolo);

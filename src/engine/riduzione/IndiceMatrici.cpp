@@ -5,7 +5,6 @@
 #include "core/SalvaFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 QString nomeFileMatrice(uint8_t origine, int32_t id)
@@ -52,12 +51,6 @@ namespace {
 constexpr qint64 massimoMatrici = 1'000'000;
 // The largest matrix over 20 positions has a row for each of the 184,756 sets of ten.
 constexpr qint64 massimoRigheMatrice = 184756;
-
-bool scriviFile(const QString &percorso, const QByteArray &dati)
-{
-    QSaveFile file(percorso);
-    return apriPerSalvare(file) && file.write(dati) == dati.size() && file.commit();
-}
 
 // The positions of one row, or nothing when one lies outside 1..numeri or repeats.
 std::optional<RigaMatrice> rigaDa(const uchar *byte, int posizioni, int numeri)
@@ -113,7 +106,7 @@ bool scriviIndiceMatrici(const QString &percorso, const std::vector<RecordMatric
     dati.reserve(qsizetype(record.size()) * RecordMatrice::lunghezza);
     for (const RecordMatrice &r : record)
         dati.append(r.inByte());
-    return scriviFile(percorso, dati);
+    return salvaFileIntero(percorso, dati);
 }
 
 std::optional<std::vector<RigaMatrice>> leggiRigheMatrice(const QString &percorso,
@@ -164,5 +157,5 @@ bool scriviRigheMatrice(const QString &percorso, const std::vector<RigaMatrice> 
         std::copy(riga.begin(), riga.end(), record.begin());
         dati.append(record);
     }
-    return scriviFile(percorso, dati);
+    return salvaFileIntero(percorso, dati);
 }

@@ -1,14 +1,21 @@
 #include "print/document/VPDisegno.h"
 
+#include "core/SalvaFile.h"
 #include "print/document/VPStampanti.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgRenderer>
+
+namespace {
+
+constexpr int PuntiPerPollicePdf = 1200;
+
+} // namespace
 
 VPDisegno::VPDisegno(const VPDocumento &documento) : m_documento(documento) {}
 
@@ -112,6 +119,13 @@ QImage VPDisegno::immagine(int pagina, double puntiPerPollice)
     return img;
 }
 
+void VPDisegno::preparaPdf(QPdfWriter &pdf, const VPDocumento &documento)
+{
+    pdf.setResolution(PuntiPerPollicePdf);
+    pdf.setCreator(QStringLiteral("Corvalindo"));
+    pdf.setPageLayout(layoutPagina(documento));
+}
+
 void VPDisegno::preparaStampante(QPrinter &stampante, const VPDocumento &documento)
 {
     if (documento.Device() == VPStampantePdf())
@@ -145,19 +159,24 @@ void VPDisegno::leggiStampante(const QPrinter &stampante, VPDocumento &documento
 
 bool VPDisegno::stampa(QPrinter &stampante, int da, int a)
 {
+    stampante.setFullPage(true);
+    return stampaPagine(stampante, da, a);
+}
+
+bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, int da, int a)
+{
     const int totale = int(m_documento.pagine().size());
     if (a <= 0 || a > totale)
         a = totale;
     da = std::max(1, da);
     if (da > a)
         return false;
-    stampante.setFullPage(true);
     QPainter p;
-    if (!p.begin(&stampante))
+    if (!p.begin(&dispositivo))
         return false;
-    const double scala = stampante.resolution() / VP::TwipsPerPollice;
+    const double scala = dispositivo.logicalDpiX() / VP::TwipsPerPollice;
     for (int n = da; n <= a; ++n) {
-        if (n > da && !stampante.newPage())
+        if (n > da && !dispositivo.newPage())
             return false;
         p.save();
         p.scale(scala, scala);
@@ -167,13 +186,22 @@ bool VPDisegno::stampa(QPrinter &stampante, int da, int a)
     return p.end();
 }
 
-bool VPDisegno::salvaPdf(const QString &percorso)
+bool VPDisegno::salvaPdf(const QString &percorso, int da, int a, QString *motivo)
 {
-    QPrinter stampante(QPrinter::HighResolution);
-    stampante.setOutputFormat(QPrinter::PdfFormat);
-    stampante.setOutputFileName(percorso);
-    preparaStampante(stampante, m_documento);
-    return stampa(stampante) && QFile::exists(percorso);
+    // The PDF writer does not look at what its writes return: the file tells a failed one.
+    FileSalvato file(percorso);
+    bool riuscito = file.open();
+    if (riuscito) {
+        QPdfWriter pdf(&file);
+        preparaPdf(pdf, m_documento);
+        riuscito = stampaPagine(pdf, da, a);
+    }
+    if (riuscito && file.conferma())
+        return true;
+    file.scarta();
+    if (motivo)
+        *motivo = file.motivo();
+    return false;
 }
 
 bool VPDisegno::stampaDiretta()

@@ -8,7 +8,9 @@
 #include <memory>
 
 class QPageLayout;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QSvgRenderer;
 
@@ -26,6 +28,8 @@ public:
     QImage immagine(int pagina, double puntiPerPollice);
     // The document's paper and orientation with no margins: pages are drawn on the whole sheet.
     static QPageLayout layoutPagina(const VPDocumento &documento);
+    // Gives a PDF writer the document's paper and orientation, and our resolution and name.
+    static void preparaPdf(QPdfWriter &pdf, const VPDocumento &documento);
     // Gives the printer the document's paper, bin and orientation, and its printer when one is
     // set (the PDF printer makes it write a PDF file).
     static void preparaStampante(QPrinter &stampante, const VPDocumento &documento);
@@ -34,12 +38,15 @@ public:
     static void leggiStampante(const QPrinter &stampante, VPDocumento &documento);
     // Prints pages da to a (0 = the last); false when the printer could not be started.
     bool stampa(QPrinter &stampante, int da = 1, int a = 0);
-    bool salvaPdf(const QString &percorso);
+    // Writes pages da to a (0 = the last) as a PDF file over percorso, whole or not at all: on
+    // failure the old file stays and motivo (when given) says why.
+    bool salvaPdf(const QString &percorso, int da = 1, int a = 0, QString *motivo = nullptr);
     // Prints every page on the document's printer at once, with no dialog; false when there is
     // no such printer or it fails.
     bool stampaDiretta();
 
 private:
+    bool stampaPagine(QPagedPaintDevice &dispositivo, int da, int a);
     void disegnaTesto(QPainter &painter, const VPElemento &e);
     void disegnaImmagine(QPainter &painter, const VPElemento &e);
     const QFont &font(int indice);

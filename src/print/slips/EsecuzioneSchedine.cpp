@@ -3,15 +3,14 @@
 #include "core/Avanzamento.h"
 #include "core/ErroreNumerato.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "print/document/VPDocumento.h"
 #include "print/slips/LavoroSchedine.h"
 
 void segnalaErroreSchedine(const QString &motivo)
 {
-    QString testo = QStringLiteral("Impossibile stampare le schedine!");
-    if (!motivo.isEmpty())
-        testo += QStringLiteral("\r\n\r\n") + motivo;
-    Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    Prompter::get().messaggio(conMotivo(QStringLiteral("Impossibile stampare le schedine!"), motivo),
+                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
 }
 
 void eseguiLavoroSchedine(UscitaSchedine &uscita, const ImpostazioniVPSK &record, const QString &nomeLavoro,

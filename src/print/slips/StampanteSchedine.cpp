@@ -3,6 +3,7 @@
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "print/document/VPDisegno.h"
 #include "print/document/VPStampaProgressiva.h"
@@ -12,11 +13,8 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
-
-constexpr int PuntiPerPollicePdf = 1200;
 
 [[noreturn]] void fallisci(const QString &descrizione)
 {
@@ -64,15 +62,14 @@ bool StampanteSchedine::apriPdf(VPDocumento &vp, const QString &nomeLavoro)
         percorso += QStringLiteral(".pdf");
     if (mkzConfermaSovrascrittura(percorso) != 1)
         return false;
-    m_file = std::make_unique<QSaveFile>(percorso);
-    if (!m_file->open(QIODevice::WriteOnly))
-        fallisci(QStringLiteral("Impossibile scrivere il file <%1>.").arg(percorso));
     m_filePdf = percorso;
+    // The PDF writer does not look at what its writes return: the file tells a failed one.
+    m_file = std::make_unique<FileSalvato>(percorso);
+    if (!m_file->open())
+        fallisci(erroreFile());
     m_pdf = std::make_unique<QPdfWriter>(m_file.get());
-    m_pdf->setResolution(PuntiPerPollicePdf);
-    m_pdf->setCreator(QStringLiteral("Corvalindo"));
+    VPDisegno::preparaPdf(*m_pdf, vp);
     m_pdf->setTitle(nome);
-    m_pdf->setPageLayout(VPDisegno::layoutPagina(vp));
     m_stampa = std::make_unique<VPStampaProgressiva>(vp, *m_pdf);
     return true;
 }
@@ -90,8 +87,15 @@ void StampanteSchedine::apriStampante(VPDocumento &vp)
     m_stampa = std::make_unique<VPStampaProgressiva>(vp, *m_stampante);
 }
 
+QString StampanteSchedine::erroreFile() const
+{
+    return conMotivo(QStringLiteral("Impossibile scrivere il file <%1>.").arg(m_filePdf), m_file->motivo());
+}
+
 QString StampanteSchedine::errore() const
 {
+    if (m_file && !m_file->motivo().isEmpty())
+        return erroreFile();
     return m_stampa ? m_stampa->errore() : m_errore;
 }
 
@@ -101,8 +105,8 @@ bool StampanteSchedine::chiudi()
         return m_errore.isEmpty();
     bool riuscito = m_stampa->fine();
     m_errore = m_stampa->errore();
-    if (riuscito && m_file && !m_file->commit()) {
-        m_errore = QStringLiteral("Impossibile scrivere il file <%1>.").arg(m_filePdf);
+    if (m_file && riuscito && !m_file->conferma()) {
+        m_errore = erroreFile();
         riuscito = false;
     }
     rilascia();
@@ -113,7 +117,9 @@ void StampanteSchedine::annulla()
 {
     if (m_stampante)
         m_stampante->abort();
+    // The PDF writer ends into the copy, which is then dropped.
+    m_stampa.reset();
     if (m_file)
-        m_file->cancelWriting();
+        m_file->scarta();
     rilascia();
 }

@@ -7,12 +7,13 @@
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
-class QSaveFile;
+class FileSalvato;
 class VPStampaProgressiva;
 
 // Sends a slip job to the document's printer as its pages are finished, with no dialog. The PDF
 // printer asks for the file's name (in the columns folder, named after the job) and writes it
-// only when the job ends well, so a failed or cancelled job leaves an older file as it was.
+// only when the job ends well and every byte of it reached the disk, so a failed or cancelled
+// job leaves an older file as it was.
 class StampanteSchedine final : public UscitaSchedine
 {
 public:
@@ -31,9 +32,10 @@ private:
     bool apriPdf(VPDocumento &vp, const QString &nomeLavoro);
     void apriStampante(VPDocumento &vp);
     void rilascia();
+    QString erroreFile() const;
 
     std::unique_ptr<QPrinter> m_stampante;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<FileSalvato> m_file;
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<VPStampaProgressiva> m_stampa;
     QString m_filePdf;

@@ -1,6 +1,7 @@
 #include "shop/crossword/SviluppoCruciverba.h"
 
 #include "core/Colonna.h"
+#include "core/SalvaFile.h"
 #include "shop/crossword/clsCruciverba.h"
 
 #include <QFile>
@@ -101,13 +102,6 @@ QByteArray recordColonna(Colonna colonna)
     return record;
 }
 
-EsitoSviluppo fallito(QFile &file, const QString &errore)
-{
-    file.close();
-    file.remove();
-    return {false, 0, errore};
-}
-
 } // namespace
 
 EsitoSviluppo SviluppaCelle(const clsCruciverba &cruciverba, const FormaCruciverba &forma,
@@ -130,16 +124,16 @@ EsitoSviluppo SviluppaCelle(const clsCruciverba &cruciverba, const FormaCruciver
         }
     }
 
-    QFile file(percorso);
-    file.remove();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fallito(file, QStringLiteral("Impossibile creare il file temporaneo <%1>!").arg(percorso));
+    // No columns of an earlier development may outlive a failed one.
+    QFile::remove(percorso);
+    FileSalvato file(percorso);
+    if (!file.open())
+        return {false, 0, QStringLiteral("Impossibile creare il file temporaneo <%1>!").arg(percorso)};
     QByteArray dati;
     dati.reserve(qsizetype(colonne.size()) * 4);
     for (const Colonna colonna : colonne)
         dati += recordColonna(colonna);
-    if (file.write(dati) != dati.size() || !file.flush())
-        return fallito(file, QStringLiteral("Impossibile scrivere il file temporaneo <%1>!").arg(percorso));
-    file.close();
+    if (file.write(dati) != dati.size() || !file.conferma())
+        return {false, 0, QStringLiteral("Impossibile scrivere il file temporaneo <%1>!").arg(percorso)};
     return {true, int(colonne.size()), {}};
 }

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -62,11 +61,12 @@ bool salvaFileNegozio(const QString &percorso, bool senzaConferma, const QByteAr
 {
     bool scritto = false;
     if (senzaConferma || mkzConfermaSovrascrittura(percorso) == 1) {
-        QSaveFile file(percorso);
-        scritto = apriPerSalvare(file) && file.write(dati) == dati.size() && file.commit();
+        QString motivo;
+        scritto = salvaFileIntero(percorso, dati, &motivo);
         if (!scritto)
-            Prompter::get().messaggio(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso),
-                                      Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
+            Prompter::get().messaggio(
+                conMotivo(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), motivo),
+                Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
     }
     if (QFileInfo(percorso).isFile())
         AggiungiFileRecente(percorso);

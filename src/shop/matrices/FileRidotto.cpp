@@ -8,7 +8,6 @@
 #include "shop/matrices/clsSistemaRid.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <array>
@@ -207,11 +206,9 @@ QByteArray byteFileRidotto(const clsSistemaRid &s)
     return dati;
 }
 
-bool scriviFileRidotto(const clsSistemaRid &sistema, const QString &percorso)
+bool scriviFileRidotto(const clsSistemaRid &sistema, const QString &percorso, QString *motivo)
 {
-    const QByteArray dati = byteFileRidotto(sistema);
-    QSaveFile file(percorso);
-    return apriPerSalvare(file) && file.write(dati) == dati.size() && file.commit();
+    return salvaFileIntero(percorso, byteFileRidotto(sistema), motivo);
 }
 
 EsitoFileRidotto leggiByteRidotto(clsSistemaRid &sistema, const QByteArray &dati)

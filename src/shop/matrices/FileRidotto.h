@@ -14,8 +14,9 @@ class clsSistemaRid;
 
 // The file's bytes for the document.
 QByteArray byteFileRidotto(const clsSistemaRid &sistema);
-// Writes the document to percorso; the old file survives a failure. False when it failed.
-bool scriviFileRidotto(const clsSistemaRid &sistema, const QString &percorso);
+// Writes the document to percorso; the old file survives a failure. False when it failed;
+// motivo (when given) then says why.
+bool scriviFileRidotto(const clsSistemaRid &sistema, const QString &percorso, QString *motivo = nullptr);
 
 enum class EsitoFileRidotto {
     Letto,

@@ -39,9 +39,9 @@ frmAggiornaProgramma::frmAggiornaProgramma(QWidget *parent)
 QString frmAggiornaProgramma::testoDomanda()
 {
     return QStringLiteral(
-        "Attenzione!\nE' stato rilevato un nuovo aggiornamento.\n\n"
-        "Si desidera aggiornare il programma ora ?\n\n"
-        "1) Scegliendo 'OK' verra chiuso il programma e lanciato il file di aggiornamento.\n\n"
+        "Attenzione!\r\nE' stato rilevato un nuovo aggiornamento.\r\n\r\n"
+        "Si desidera aggiornare il programma ora ?\r\n\r\n"
+        "1) Scegliendo 'OK' verra chiuso il programma e lanciato il file di aggiornamento.\r\n\r\n"
         "2) Scegliendo 'Annulla' sarà possibile effettuare l'aggiornamento al prossimo avvio "
         "del programma.");
 }

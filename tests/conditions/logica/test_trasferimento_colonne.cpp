@@ -114,8 +114,8 @@ TEST_F(Trasferimento, NoToTheOverwriteQuestionOrAFailedWriteKeepsTheOldFile)
     const QString senzaCartella = percorso("manca/Nuovo.Cvc");
     prompter.rispondiFile(senzaCartella);
     EXPECT_FALSE(TrasferimentoColonne::esporta(q, 1, 0));
-    EXPECT_EQ(prompter.testiMessaggi(),
-              QStringList({"Impossibile scrivere il file <" + senzaCartella + ">."}));
+    EXPECT_EQ(prompter.testiMessaggi(), QStringList({"Impossibile scrivere il file <" + senzaCartella +
+                                                     ">.\r\n\r\nLa cartella non esiste."}));
     EXPECT_FALSE(QFile::exists(senzaCartella));
 
     prompter.azzera();

@@ -50,9 +50,9 @@ TEST(AggiornaDaWeb, TellsHowTheCheckWent)
         {{2, 1}, "Riavviare il programma per applicare gli aggiornamenti scaricati.", Prompter::Informazione},
         {{3, 2}, "Riavviare il programma per applicare gli aggiornamenti scaricati.", Prompter::Informazione},
         {{2, 0}, "Nessun aggiornamento scaricato.", Prompter::Informazione},
-        {{1, 0}, "Nessun aggiornamento disponibile.\n\n", Prompter::Informazione},
+        {{1, 0}, "Nessun aggiornamento disponibile.\r\n\r\n", Prompter::Informazione},
         {{0, 0},
-         "Impossibile effettuare gli aggiornamenti.\n\nVerificare di essere connessi ad Internet e "
+         "Impossibile effettuare gli aggiornamenti.\r\n\r\nVerificare di essere connessi ad Internet e "
          "configurare "
          "il servizio dal menù 'Strumenti > Configurazione'.",
          Prompter::Critico},

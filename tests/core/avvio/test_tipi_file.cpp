@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -95,9 +96,10 @@ TEST(RegistrazioneTipiFile, WritesOnceAndRefreshesTheCachesOnlyOnChange)
     EXPECT_EQ(eseguiti, QStringList({"update-desktop-database"}));
 }
 
-TEST(RegistrazioneTipiFile, WhatStandsInPlaceOfAFileIsReplacedWithoutWaiting)
+// What stands in place of an entry is met without waiting: a pipe is no file and stays as it
+// was, while the other entries are written; a huge sparse file is a file and is replaced.
+TEST(RegistrazioneTipiFile, WhatStandsInPlaceOfAnEntryIsMetWithoutWaitingAndOnlyAFileIsReplaced)
 {
-    // Not a link to /dev/zero: the save would write through it and replace the device.
     for (FileOstile tipo : {FileOstile::Pipe, FileOstile::Sparso}) {
         QTemporaryDir base;
         const QString voce = base.filePath("applications/corvalindo.desktop");
@@ -106,8 +108,12 @@ TEST(RegistrazioneTipiFile, WhatStandsInPlaceOfAFileIsReplacedWithoutWaiting)
         RegistrazioneTipiFile r(base.path(), "/opt/Corvalindo/bin/Corvalindo", {}, {});
         r.setEsecutore([](const QString &, const QStringList &) {});
         EXPECT_TRUE(r.registra()) << nomeFileOstile(tipo);
-        EXPECT_TRUE(leggi(voce).contains("Exec=\"/opt/Corvalindo/bin/Corvalindo\" %f\n"))
-            << nomeFileOstile(tipo);
+        if (tipo == FileOstile::Pipe) {
+            const QFileInfo pipe(voce);
+            EXPECT_TRUE(pipe.exists() && !pipe.isFile());
+        } else {
+            EXPECT_TRUE(leggi(voce).contains("Exec=\"/opt/Corvalindo/bin/Corvalindo\" %f\n"));
+        }
     }
 }
 

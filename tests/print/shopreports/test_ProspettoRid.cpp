@@ -16,7 +16,7 @@ void ogniBlocco(RidProva &rid, MatriciProva &matrici)
 {
     rid.zodiaco = 12;
     rid.zodiacoSinistra = 1;
-    rid.zodiacoDestra = 8; // variant 8 has no picture for this sign: its cell stays empty
+    rid.zodiacoDestra = 8;
     rid.umore = 2;
     rid.mercante = 40;
     rid.giocataImporto = 2;

@@ -101,8 +101,9 @@ TEST_F(StampantePdf, ACancelledOrFailedJobLeavesTheOldFileAsItWas)
         lavoro.SKIniziaStampa(altro, record);
         ADD_FAILURE() << "an unwritable file was not reported";
     } catch (const ErroreNumerato &e) {
-        EXPECT_EQ(e.descrizione(), QStringLiteral("Impossibile scrivere il file <%1>.")
-                                       .arg(file(QStringLiteral("manca/dentro.pdf"))));
+        EXPECT_EQ(e.descrizione(),
+                  QStringLiteral("Impossibile scrivere il file <%1>.\r\n\r\nLa cartella non esiste.")
+                      .arg(file(QStringLiteral("manca/dentro.pdf"))));
     }
 }
 

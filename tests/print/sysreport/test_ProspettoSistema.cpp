@@ -178,14 +178,14 @@ TEST(ProspettoSistema, AssociationsPrintTheirTextsAndThePicturesTheProgramHas)
          },
          {" | Sistema ZODIACO", " | BILANCIA", " | 23 Settembre - 22 Ottobre"},
          {":/print/10503.svg", ":/print/10603.svg"}},
-        {"zodiac in a style with no picture for the sign: its cell stays empty",
+        {"zodiac in the last style, whose pictures end with the last sign's",
          [](clsSistema &s) {
              s.setZodiaco(12);
              s.setZodiacoImmagineLeft(8);
              s.setZodiacoImmagineRight(5);
          },
          {" | Sistema ZODIACO", " | VERGINE", " | 24 Agosto - 22 Settembre"},
-         {":/print/10512.svg"}},
+         {":/print/10812.svg", ":/print/10512.svg"}},
         {"mood",
          [](clsSistema &s) { s.setUmore(9); },
          {" | Sistema UMORE - Se ti senti...", " | INDIAVOLATO", " | ...questo è il tuo sistema."},

@@ -434,7 +434,8 @@ TEST_F(FileBanco, SavingAsksBeforeReplacingAndTheOldFileSurvivesAFailure)
     const QString altrove = cartella.filePath("manca/Bar.Cvb");
     EXPECT_FALSE(SalvaSistemaBanco(altrove, true, b, s, bancoTipo));
     ASSERT_EQ(p.prompter.domande().size(), 1);
-    EXPECT_EQ(p.prompter.domande()[0].testo, "Impossibile salvare il file <" + altrove + ">!");
+    EXPECT_EQ(p.prompter.domande()[0].testo,
+              "Impossibile salvare il file <" + altrove + ">!\r\n\r\nLa cartella non esiste.");
     EXPECT_EQ(p.prompter.domande()[0].titolo, "Errore");
     EXPECT_EQ(gRecenti[0], percorso);
 

@@ -5,6 +5,7 @@
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/mkzFunzioniFile.h"
@@ -455,11 +456,18 @@ void frmAnteprima::StampaDocumento()
     if (dialogo.exec() != QDialog::Accepted)
         return;
     const bool intervallo = stampante.printRange() == QPrinter::PageRange;
+    const int da = intervallo ? stampante.fromPage() : 1;
+    const int a = intervallo ? stampante.toPage() : 0;
     VPDisegno disegno(m_dati.vp);
-    if (!disegno.stampa(stampante, intervallo ? stampante.fromPage() : 1,
-                        intervallo ? stampante.toPage() : 0))
-        Prompter::get().messaggio(QStringLiteral("Impossibile stampare il documento sulla stampante scelta."),
-                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    QString motivo;
+    // A PDF file is written by us, whole or not at all, not by the printer's own file output.
+    const bool stampato = stampante.outputFormat() == QPrinter::PdfFormat
+                              ? disegno.salvaPdf(stampante.outputFileName(), da, a, &motivo)
+                              : disegno.stampa(stampante, da, a);
+    if (!stampato)
+        Prompter::get().messaggio(
+            conMotivo(QStringLiteral("Impossibile stampare il documento sulla stampante scelta."), motivo),
+            Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
 }
 
 void frmAnteprima::Chiudi()

@@ -6,6 +6,7 @@
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/avvio/ServiziAvvio.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
@@ -38,10 +39,11 @@
 
 namespace {
 
-void nonSalvato(const QString &percorso)
+void nonSalvato(const QString &percorso, const QString &motivo)
 {
-    Prompter::get().messaggio(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso),
-                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
+    Prompter::get().messaggio(
+        conMotivo(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), motivo),
+        Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
 }
 
 int32_t colonnePerSchedina()
@@ -232,12 +234,13 @@ void frmRidottiStampa::SalvaSistemaRidotto(const QString &percorso, bool senzaCo
 {
     if (senzaConferma || mkzConfermaSovrascrittura(percorso) == 1) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool scritto = scriviFileRidotto(*m_sistema, percorso);
+        QString motivo;
+        const bool scritto = scriviFileRidotto(*m_sistema, percorso, &motivo);
         QGuiApplication::restoreOverrideCursor();
         if (!scritto)
-            nonSalvato(percorso);
+            nonSalvato(percorso, motivo);
     }
-    if (QFileInfo::exists(percorso))
+    if (QFileInfo(percorso).isFile())
         AggiungiFileRecente(percorso);
 }
 
@@ -245,8 +248,9 @@ void frmRidottiStampa::SalvaColonneRidotto(const QString &percorso, bool senzaCo
 {
     if (!senzaConferma && mkzConfermaSovrascrittura(percorso) != 1)
         return;
-    if (mkzCopiaFile(m_sistema->TempFile(), percorso) != 0)
-        nonSalvato(percorso);
+    QString motivo;
+    if (mkzCopiaFile(m_sistema->TempFile(), percorso, &motivo) != 0)
+        nonSalvato(percorso, motivo);
 }
 
 void frmRidottiStampa::SalvaEStampa()

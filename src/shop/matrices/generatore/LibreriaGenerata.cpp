@@ -4,7 +4,6 @@
 #include "shop/matrices/TimbroMatrici.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -85,9 +84,7 @@ QString scriviIndiceGenerato(const QString &cartella, const std::vector<VoceMatr
     }
     if (!scriviIndiceMatrici(QDir(cartella).filePath(nomeIndiceMatriciDistribuite), indice))
         return QStringLiteral("Impossibile scrivere %1.").arg(nomeIndiceMatriciDistribuite);
-    QSaveFile timbro(QDir(cartella).filePath(nomeTimbroMatrici));
-    const QByteArray testo = timbroMatrici(edizione);
-    if (!apriPerSalvare(timbro) || timbro.write(testo) != testo.size() || !timbro.commit())
+    if (!salvaFileIntero(QDir(cartella).filePath(nomeTimbroMatrici), timbroMatrici(edizione)))
         return QStringLiteral("Impossibile scrivere %1.").arg(nomeTimbroMatrici);
     return {};
 }

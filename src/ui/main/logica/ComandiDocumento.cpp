@@ -3,6 +3,7 @@
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/clsSistema.h"
@@ -14,11 +15,11 @@ namespace {
 
 const QString kEstensioneSistema = QStringLiteral(".Cvs");
 
-void erroreSalvataggio(const QString &percorso)
+void erroreSalvataggio(const QString &percorso, const QString &motivo)
 {
-    Prompter::get().messaggio(QStringLiteral("Impossibile salvare il file <") + percorso +
-                                  QStringLiteral(">!"),
-                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
+    Prompter::get().messaggio(
+        conMotivo(QStringLiteral("Impossibile salvare il file <") + percorso + QStringLiteral(">!"), motivo),
+        Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
 }
 
 } // namespace
@@ -186,8 +187,10 @@ void ComandiDocumento::SalvaTutto()
     if (!salvaSenzaControllo())
         return;
     const QString colonne = percorsoFileColonne(percorsoFileSistema());
-    if (mkzConfermaSovrascrittura(colonne) == 1 && mkzCopiaFile(m_sistema.NomeFileColonne(), colonne) != 0)
-        erroreSalvataggio(colonne);
+    QString motivo;
+    if (mkzConfermaSovrascrittura(colonne) == 1 &&
+        mkzCopiaFile(m_sistema.NomeFileColonne(), colonne, &motivo) != 0)
+        erroreSalvataggio(colonne, motivo);
     m_finestra.AggiornaStato();
 }
 

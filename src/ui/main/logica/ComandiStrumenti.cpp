@@ -3,6 +3,7 @@
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
 #include "model/clsSistema.h"
@@ -87,9 +88,11 @@ void ComandiStrumenti::CopiaColonneSuDisco(const QString &destinazione)
     if (!percorsoUtilizzabile(motivoNonScrivibile(destinazione)) ||
         mkzConfermaSovrascrittura(destinazione) != 1)
         return;
-    if (mkzCopiaFile(origine, destinazione) != 0) {
-        Prompter::get().messaggio(QStringLiteral("Impossibile copiare le colonne nel file <") + destinazione +
-                                      QStringLiteral(">."),
+    QString motivo;
+    if (mkzCopiaFile(origine, destinazione, &motivo) != 0) {
+        Prompter::get().messaggio(conMotivo(QStringLiteral("Impossibile copiare le colonne nel file <") +
+                                                destinazione + QStringLiteral(">."),
+                                            motivo),
                                   Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
     }
 }
@@ -111,8 +114,8 @@ void ComandiStrumenti::TabulatoDiUnFile()
 QString ComandiStrumenti::domandaCancellazione(const QStringList &file)
 {
     if (file.size() == 1)
-        return QStringLiteral("Confermi la cancellazione del file?\n\n") + file.first();
-    return QStringLiteral("Confermi la cancellazione dei file?\n\n") + file.join(QStringLiteral(" ; "));
+        return QStringLiteral("Confermi la cancellazione del file?\r\n\r\n") + file.first();
+    return QStringLiteral("Confermi la cancellazione dei file?\r\n\r\n") + file.join(QStringLiteral(" ; "));
 }
 
 void ComandiStrumenti::CancellazioneFile()

@@ -173,8 +173,8 @@ TEST(SelezioneAssociazione, AStoredValueWithoutAnEntryIsKeptAndShowsNoPicture)
     sistema.setZodiacoImmagineLeft(8);
     EXPECT_TRUE(esegui<frmSelezioneZodiaco>(sistema, [&](QDialog &d) {
         EXPECT_EQ(figlio<QSpinBox>(d, "UpDownL")->value(), 7);
-        EXPECT_EQ(sorgente(d, "imgLeft"), QString()) << "style 8 has no picture of sign 11";
-        EXPECT_FALSE(figlio<ImmagineAssociazione>(d, "imgLeft")->caricata());
+        EXPECT_EQ(sorgente(d, "imgLeft"), QStringLiteral(":/print/10811.svg"));
+        EXPECT_TRUE(figlio<ImmagineAssociazione>(d, "imgLeft")->caricata());
         clic(d, "cmdOK");
     }));
     EXPECT_EQ(sistema.ZodiacoImmagineLeft(), 8) << "kept unless the user changes it";

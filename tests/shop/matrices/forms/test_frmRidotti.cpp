@@ -223,8 +223,9 @@ TEST_F(Ridotti, EseguiRidottoPicksTheConditionedNumbersDevelopsPricesSavesAndReo
                      "Ridotto di 12 numeri  con 1 FISSA", "CONDIZIONE: 1 punti sui numeri 3 5",
                      "GARANZIA 1 Nove con 10 numeri esatti", "SVILUPPO in Decine", "SCHEDINE: 3",
                      "Costo sistema: 3,00 €", "1 3", "2 1.5", "Mio (Anteprima)  - " + nomeProdotto()}));
-    EXPECT_EQ(p.prompter.testiMessaggi(), (QStringList{"Sostituire il file <" + fileSistema + "> ?",
-                                                       "Impossibile salvare il file <" + fuori + ">!"}));
+    EXPECT_EQ(p.prompter.testiMessaggi(),
+              (QStringList{"Sostituire il file <" + fileSistema + "> ?",
+                           "Impossibile salvare il file <" + fuori + ">!\r\n\r\nLa cartella non esiste."}));
     EXPECT_EQ(p.prompter.domande().last().titolo, "Errore");
     EXPECT_EQ(p.prompter.risposteRimaste(), 0);
     QStringList titoliSalvataggi;

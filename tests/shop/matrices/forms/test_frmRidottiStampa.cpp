@@ -212,10 +212,11 @@ TEST_F(MenuStampa, AnUnreadableColumnFileOrAFailingPrinterIsToldAndNothingIsPrin
         premi(d, "cmdEsci");
     });
     EXPECT_EQ(uscita.aperture, 0);
-    EXPECT_EQ(
-        p.prompter.testiMessaggi(),
-        (QStringList{Errore + "\r\n\r\nCarta inceppata.",
-                     "Impossibile salvare il file <" + nelSistema("Ricevitoria12.CVC") + ">!", Errore}));
+    EXPECT_EQ(p.prompter.testiMessaggi(),
+              (QStringList{Errore + "\r\n\r\nCarta inceppata.",
+                           "Impossibile salvare il file <" + nelSistema("Ricevitoria12.CVC") +
+                               ">!\r\n\r\nIl file <" + sistema.TempFile() + "> non può essere letto.",
+                           Errore}));
     EXPECT_EQ(p.prompter.domande().last().titolo, "Errore!");
     EXPECT_EQ(p.prompter.domande().last().icona, int(Prompter::Critico));
 }

@@ -1,0 +1,431 @@
+// Every save of the program, as the user or the program starts it, against the failures a disk
+// can give it: a file-size limit, a full disk, a read-only disk, and a target that is no file (a
+// pipe, a folder). Each save fails, says so with its own message and reason, leaves what stood
+// at its path byte for byte, and leaves nothing of its own behind.
+#include "../print/slips/SchedineProva.h"
+
+#include "archive/ArchivioEstrazioni.h"
+#include "archive/CopiaDatiSettimanali.h"
+#include "archive/CreaStatistiche.h"
+#include "archive/FileDatiSettimanali.h"
+#include "archive/FiltroStagioni.h"
+#include "core/Avanzamento.h"
+#include "core/CartellaDati.h"
+#include "core/PrompterScriptato.h"
+#include "core/SegnaliProcesso.h"
+#include "core/avvio/RecordAggiornamenti.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "model/FileSistema.h"
+#include "model/ScrittoreFileColonne.h"
+#include "model/clsDati.h"
+#include "model/clsSistema.h"
+#include "print/document/VPDisegno.h"
+#include "print/document/VPStampanti.h"
+#include "print/slips/EsecuzioneSchedine.h"
+#include "print/slips/LavoroSchedine.h"
+#include "print/slips/StampanteSchedine.h"
+#include "print/slips/TestiSchedine.h"
+#include "print/slips/mkzFunzioniStampaSchedineCorvalindo.h"
+#include "shop/matrices/FileNegozio.h"
+#include "shop/matrices/FileRidotto.h"
+#include "shop/matrices/clsSistemaRid.h"
+#include "support/FileSystemRistretto.h"
+#include "update/ServizioDownload.h"
+#include "update/mkzFunzioniSoap.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+// What a save did: whether it says it saved, and what it told (its message, or the reason it
+// hands its caller; nothing for the saves that tell nobody).
+struct Esito
+{
+    bool salvato = false;
+    QString detto;
+};
+
+// The last critical message shown: a save that shows one did not save.
+Esito dalMessaggio(const PrompterScriptato &prompter)
+{
+    for (auto d = prompter.domande().rbegin(); d != prompter.domande().rend(); ++d) {
+        if (d->icona == Prompter::Critico)
+            return {false, d->testo};
+    }
+    return {true, {}};
+}
+
+// A service that hands over a file of 5,000 bytes, written as it arrives.
+class ServizioUnFile final : public ServizioDownload
+{
+public:
+    bool configurato() const override { return true; }
+    bool prepara() override { return true; }
+    std::optional<QString> TestConnessione() override { return {}; }
+    std::optional<int32_t> GetStatus(const QString &, const QString &) override { return {}; }
+    std::optional<QString> GetFileVersion(int32_t) override { return {}; }
+    std::optional<QDateTime> GetFileDate(int32_t) override { return {}; }
+    std::optional<int64_t> GetFileSize(int32_t) override { return Dimensione; }
+    std::optional<QString> GetFileDescription(int32_t) override { return {}; }
+    std::optional<QString> GetFileLock(int32_t) override { return {}; }
+    bool GetFile(int32_t, const QString &, const QString &, QIODevice &destinazione, int64_t) override
+    {
+        const QByteArray parte(Dimensione / 5, 'n');
+        for (int i = 0; i < 5; ++i) {
+            if (destinazione.write(parte) != parte.size())
+                return false;
+        }
+        return true;
+    }
+    static constexpr int64_t Dimensione = 5000;
+};
+
+QString cartella()
+{
+    return cartellaDati();
+}
+
+QString inCartella(const QString &nome)
+{
+    return QDir(cartella()).filePath(nome);
+}
+
+void scriviFile(const QString &percorso, const QByteArray &contenuto)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(contenuto), contenuto.size());
+}
+
+const QString Messaggio = QStringLiteral("Impossibile salvare il file <%1>!\r\n\r\n");
+
+struct Salvataggio
+{
+    const char *nome;
+    QString file;
+    // What the save needs, made before the disk is restricted.
+    std::function<void()> prepara;
+    std::function<Esito(const QString &percorso, PrompterScriptato &prompter)> salva;
+    // What the save tells when it fails for motivo.
+    std::function<QString(const QString &percorso, const QString &motivo)> detto;
+};
+
+QString soloMotivo(const QString &, const QString &motivo)
+{
+    return motivo;
+}
+
+QString nulla(const QString &, const QString &)
+{
+    return {};
+}
+
+// Documents made before the disk is restricted: each takes a temporary file of its own.
+std::unique_ptr<clsSistema> &sistemaDaSalvare()
+{
+    static std::unique_ptr<clsSistema> sistema;
+    return sistema;
+}
+
+std::unique_ptr<clsSistemaRid> &ridottoDaSalvare()
+{
+    static std::unique_ptr<clsSistemaRid> ridotto;
+    return ridotto;
+}
+
+const std::vector<Salvataggio> &salvataggi()
+{
+    static const std::vector<Salvataggio> tutti{
+        {"sistema", QStringLiteral("Sistema.Cvs"),
+         [] {
+             sistemaDaSalvare() = std::make_unique<clsSistema>();
+             sistemaDaSalvare()->setCommento(QStringLiteral("nuovo"));
+         },
+         [](const QString &p, PrompterScriptato &prompter) {
+             salvaFileSistema(*sistemaDaSalvare(), p, true);
+             return dalMessaggio(prompter);
+         },
+         [](const QString &p, const QString &motivo) { return Messaggio.arg(p) + motivo; }},
+        {"colonne", QStringLiteral("Colonne.Cvc"), [] {},
+         [](const QString &p, PrompterScriptato &) {
+             ScrittoreFileColonne scrittore(p);
+             bool salvato = scrittore.apri();
+             for (int i = 0; salvato && i < 1000; ++i)
+                 scrittore.aggiungi(colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+             salvato = salvato && scrittore.chiudi(1, 0, 0);
+             return Esito{salvato, scrittore.motivo()};
+         },
+         soloMotivo},
+        {"colonne su disco", QStringLiteral("Copia.Cvc"),
+         [] { scriviFile(inCartella(QStringLiteral("Sistema.tmp")), QByteArray(4000, 'c')); },
+         [](const QString &p, PrompterScriptato &) {
+             QString motivo;
+             const bool salvato = mkzCopiaFile(inCartella(QStringLiteral("Sistema.tmp")), p, &motivo) == 0;
+             return Esito{salvato, motivo};
+         },
+         soloMotivo},
+        {"file del negozio", QStringLiteral("Banco.Cvb"), [] {},
+         [](const QString &p, PrompterScriptato &prompter) {
+             salvaFileNegozio(p, true, QByteArray(2000, 'b'));
+             return dalMessaggio(prompter);
+         },
+         [](const QString &p, const QString &motivo) { return Messaggio.arg(p) + motivo; }},
+        {"ridotto", QStringLiteral("Ridotto.Cvr"),
+         [] { ridottoDaSalvare() = std::make_unique<clsSistemaRid>(); },
+         [](const QString &p, PrompterScriptato &) {
+             QString motivo;
+             const bool salvato = scriviFileRidotto(*ridottoDaSalvare(), p, &motivo);
+             return Esito{salvato, motivo};
+         },
+         soloMotivo},
+        {"registro degli aggiornamenti", QStringLiteral("Update.dat"), [] {},
+         [](const QString &p, PrompterScriptato &) {
+             RecordAggiornamenti registro;
+             registro.impostaData(552, 46000.5);
+             return Esito{registro.scrivi(p), {}};
+         },
+         nulla},
+        {"scaricamento", QStringLiteral("CVCDati.zip"), [] {},
+         [](const QString &p, PrompterScriptato &) {
+             ServizioUnFile servizio;
+             return Esito{mkzSoapScaricaFile(servizio, 551, p, QStringLiteral("a@b.it"), QStringLiteral("pw"),
+                                             ServizioUnFile::Dimensione),
+                          {}};
+         },
+         nulla},
+        {"schedine in PDF", QStringLiteral("Schedine.pdf"), [] {},
+         [](const QString &p, PrompterScriptato &prompter) {
+             schedinaPrimoAvvio();
+             ImpostazioniVPSK record = gImpostazioniSK[1];
+             record.Device = VPStampantePdf();
+             prompter.rispondiFile(p);
+             prompter.rispondiMessaggio(Prompter::Si); // to replacing what is there
+             StampanteSchedine stampante;
+             AvanzamentoMuto avanzamento;
+             eseguiLavoroSchedine(stampante, record, QStringLiteral("Prova"), avanzamento,
+                                  [](LavoroSchedine &lavoro) {
+                                      for (int i = 0; i < 3; ++i)
+                                          lavoro.SKStampaSchedina(SKMatriceTaratura(1), testoTaratura());
+                                      return true;
+                                  });
+             return dalMessaggio(prompter);
+         },
+         [](const QString &p, const QString &motivo) {
+             return QStringLiteral(
+                        "Impossibile stampare le schedine!\r\n\r\nImpossibile scrivere il file <") +
+                    p + QStringLiteral(">.\r\n\r\n") + motivo;
+         }},
+        {"stampa in PDF dall'anteprima", QStringLiteral("Prospetto.pdf"), [] {},
+         [](const QString &p, PrompterScriptato &) {
+             VPDocumento vp;
+             vp.StartDoc();
+             for (int pagina = 1; pagina <= 3; ++pagina) {
+                 if (pagina > 1)
+                     vp.NewPage();
+                 vp.TextBox(QStringLiteral("Pagina di prova %1").arg(pagina), 1440, 1440, 6000, 600);
+             }
+             vp.EndDoc();
+             QString motivo;
+             const bool salvato = VPDisegno(vp).salvaPdf(p, 1, 0, &motivo);
+             return Esito{salvato, motivo};
+         },
+         soloMotivo},
+        {"dati settimanali", QStringLiteral("Corvalindo.dat"), [] {},
+         [](const QString &, PrompterScriptato &prompter) {
+             SalvaDatiSettimanali();
+             return dalMessaggio(prompter);
+         },
+         [](const QString &p, const QString &motivo) {
+             return QStringLiteral("Impossibile salvare i dati settimanali nel file <") + p +
+                    QStringLiteral(">.\r\n\r\n") + motivo;
+         }},
+        {"esportazione dei dati settimanali", QStringLiteral("C0001.Cvd"), [] {},
+         [](const QString &p, PrompterScriptato &) {
+             QString motivo;
+             const bool salvato = ScriviFileDatiSettimanali(p, CopiaDatiSettimanali::da(gDati), &motivo);
+             return Esito{salvato, motivo};
+         },
+         soloMotivo},
+        {"statistiche", QStringLiteral("Ambate.dat"),
+         [] {
+             scriviFile(inCartella(QStringLiteral("Estrazioni.dat")),
+                        ArchivioEstrazioni::EstrazionePrimaria().codifica().repeated(3));
+         },
+         [](const QString &, PrompterScriptato &) {
+             gArchivioPath = cartella() + QLatin1Char('/');
+             AvanzamentoMuto muto;
+             return Esito{CreaStatistiche(FiltroStagioni(0, 0), muto), {}};
+         },
+         nulla},
+    };
+    return tutti;
+}
+
+enum class Guasto { LimiteDimensione, DiscoPieno, SolaLettura, Pipe, Cartella };
+
+// The name of a test case.
+std::string nomeGuasto(Guasto g)
+{
+    switch (g) {
+    case Guasto::LimiteDimensione: return "LimiteDimensione";
+    case Guasto::DiscoPieno: return "DiscoPieno";
+    case Guasto::SolaLettura: return "SolaLettura";
+    case Guasto::Pipe: return "Pipe";
+    case Guasto::Cartella: return "Cartella";
+    }
+    return {};
+}
+
+// The restriction of the child process a failure needs, if any.
+std::optional<Ristrettezza> ristrettezza(Guasto g)
+{
+    switch (g) {
+    case Guasto::LimiteDimensione: return Ristrettezza::LimiteDimensione;
+    case Guasto::DiscoPieno: return Ristrettezza::DiscoPieno;
+    case Guasto::SolaLettura: return Ristrettezza::SolaLettura;
+    default: return std::nullopt;
+    }
+}
+
+QString motivoAtteso(Guasto g)
+{
+    switch (g) {
+    case Guasto::LimiteDimensione:
+    case Guasto::DiscoPieno:
+        return QStringLiteral("Il disco è pieno o il file supera la dimensione massima consentita.");
+    case Guasto::SolaLettura: return QStringLiteral("Il file è di sola lettura.");
+    default:
+        return QStringLiteral("La destinazione non è un file: è una cartella, una periferica o una pipe.");
+    }
+}
+
+// What stands at the path, told without opening a pipe.
+QByteArray stato(const QString &percorso)
+{
+    const QFileInfo info(percorso);
+    if (info.isDir())
+        return "cartella: " +
+               QDir(percorso).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toUtf8();
+    if (info.isFile()) {
+        QFile f(percorso);
+        return f.open(QIODevice::ReadOnly) ? "file: " + f.readAll() : QByteArray("illeggibile");
+    }
+    using Stat = struct stat;
+    Stat s{};
+    if (::lstat(QFile::encodeName(percorso).constData(), &s) == 0 && S_ISFIFO(s.st_mode))
+        return "pipe";
+    return "niente";
+}
+
+QStringList elenco()
+{
+    return QDir(cartella()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Fills what is left of the folder's file system.
+void riempi()
+{
+    QFile f(inCartella(QStringLiteral("riempitivo")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray blocco(4096, 'r');
+    while (f.write(blocco) > 0) {
+    }
+}
+
+void svuota()
+{
+    QDir(cartella()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(cartella()));
+}
+
+} // namespace
+
+class Salvataggi : public ::testing::TestWithParam<Guasto>
+{
+protected:
+    void TearDown() override { svuota(); }
+};
+
+TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
+{
+    scrittureOltreIlLimiteFalliscono();
+    const Guasto guasto = GetParam();
+    for (const Salvataggio &s : salvataggi()) {
+        // Saved where nothing stops it, the save works, and the new file's size is known: a limit
+        // one byte short of it cuts the save's very last write.
+        svuota();
+        s.prepara();
+        const QString percorso = inCartella(s.file);
+        scriviFile(percorso, QByteArray(300, 'v'));
+        qint64 dimensione = 0;
+        {
+            PrompterScriptatoInstallato prompter;
+            ASSERT_TRUE(s.salva(percorso, prompter.prompter).salvato) << s.nome;
+            dimensione = QFileInfo(percorso).size();
+            ASSERT_GT(dimensione, 1) << s.nome;
+        }
+
+        svuota();
+        const auto prepara = [&] {
+            s.prepara();
+            switch (guasto) {
+            case Guasto::Pipe: ::mkfifo(QFile::encodeName(percorso).constData(), 0600); break;
+            case Guasto::Cartella:
+                QDir().mkpath(percorso);
+                scriviFile(QDir(percorso).filePath(QStringLiteral("dentro")), "dentro");
+                break;
+            default: scriviFile(percorso, QByteArray(300, 'v'));
+            }
+            if (guasto == Guasto::DiscoPieno)
+                riempi();
+        };
+        const auto prova = [&] {
+            const QByteArray prima = stato(percorso);
+            const QStringList elencoPrima = elenco();
+            PrompterScriptatoInstallato prompter;
+            const Esito esito = s.salva(percorso, prompter.prompter);
+            QByteArray dati;
+            QDataStream flusso(&dati, QIODevice::WriteOnly);
+            flusso << esito.salvato << esito.detto << prima << stato(percorso) << elencoPrima << elenco();
+            return dati;
+        };
+        QByteArray dati;
+        if (const std::optional<Ristrettezza> tipo = ristrettezza(guasto)) {
+            const qint64 byte = guasto == Guasto::DiscoPieno ? 256 * 1024 : dimensione - 1;
+            const EsitoFiglio figlio = inFileSystemRistretto(cartella(), *tipo, byte, prepara, prova);
+            if (figlio.stato == EsitoFiglio::NonPossibile)
+                GTEST_SKIP() << "this machine gives a process no file system of its own";
+            ASSERT_EQ(figlio.stato, EsitoFiglio::Riuscito) << s.nome;
+            dati = figlio.dati;
+        } else {
+            prepara();
+            dati = prova();
+        }
+        bool salvato = true;
+        QString detto;
+        QByteArray prima, dopo;
+        QStringList elencoPrima, elencoDopo;
+        QDataStream flusso(dati);
+        flusso >> salvato >> detto >> prima >> dopo >> elencoPrima >> elencoDopo;
+        EXPECT_FALSE(salvato) << s.nome;
+        EXPECT_EQ(detto, s.detto(percorso, motivoAtteso(guasto))) << s.nome;
+        EXPECT_NE(prima, "niente") << s.nome;
+        EXPECT_EQ(dopo, prima) << s.nome;
+        EXPECT_EQ(elencoDopo, elencoPrima) << s.nome;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guasti, Salvataggi,
+                         ::testing::Values(Guasto::LimiteDimensione, Guasto::DiscoPieno, Guasto::SolaLettura,
+                                           Guasto::Pipe, Guasto::Cartella),
+                         [](const ::testing::TestParamInfo<Guasto> &caso) { return nomeGuasto(caso.param); });
