@@ -1,14 +1,13 @@
 #include "app/AmbienteProgramma.h"
 
 #include "archive/forms/frmArchivioCrea.h"
-#include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/RegistrazioneTipiFile.h"
+#include "core/forms/ApritoreDesktop.h"
 #include "core/forms/frmSplash.h"
 #include "core/mkzFunzioniGeneriche.h"
-#include "core/mkzFunzioniHTMLBrowser.h"
 #include "core/mkzFunzioniRegistro.h"
 #include "core/portachiavi/PortachiaviQtKeychain.h"
 #include "print/preview/mkzFunzioniVP.h"
@@ -18,7 +17,6 @@
 #include "update/mkzFunzioniSoap.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPrinterInfo>
@@ -72,8 +70,7 @@ void AmbienteProgramma::inizializzaGlobali()
 {
     static PortachiaviQtKeychain portachiavi;
     Portachiavi::set(&portachiavi);
-    impostaApritoreUrl(
-        [](const QUrl &url) { return QDesktopServices::openUrl(urlPerDesktop(url, cartellaDati())); });
+    installaApritoreDesktop();
     impostaElencoStampanti(&QPrinterInfo::availablePrinterNames);
     VPLeggiImpostazioniPredefinite(gImpostazioniVP[0]);
     VPLeggiImpostazioniPredefiniteSK(gImpostazioniSK[0]);

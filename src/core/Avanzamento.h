@@ -13,6 +13,8 @@ public:
     // Lets pending events through; the window decides how often it really pumps.
     virtual void pompa() {}
     virtual bool annullato() const = 0;
+    // The work has ended, however: its window goes before the outcome is told to the user.
+    virtual void fine() {}
 };
 
 // For work that nobody watches.

@@ -58,9 +58,9 @@ QUrl urlDaAprire(const QString &destinazione)
     return QUrl();
 }
 
-void mkzApriDocumento(const QString &destinazione)
+bool mkzApriDocumento(const QString &destinazione)
 {
-    apri(urlDaAprire(destinazione));
+    return apri(urlDaAprire(destinazione));
 }
 
 bool mkzApriBrowser(const QString &indirizzo)
@@ -103,7 +103,11 @@ void mkzApriGuida(int argomento)
                                   Prompter::SoloOk, Prompter::Critico, nomeProdotto());
         return;
     }
-    apri(urlManuale(manuale, argomento));
+    if (!apri(urlManuale(manuale, argomento)))
+        Prompter::get().messaggio(QStringLiteral("Impossibile avviare il browser web per aprire il manuale "
+                                                 "d'uso:\n") +
+                                      QDir::toNativeSeparators(manuale),
+                                  Prompter::SoloOk, Prompter::Critico, nomeProdotto());
 }
 
 QUrl urlPerDesktop(const QUrl &url, const QString &cartella)

@@ -5,7 +5,8 @@
 
 // Opening web pages, mail links and documents with the desktop's own programs. Only a
 // checked URL ever leaves the program (http, https, mailto, or an existing local file);
-// nothing is run through a command line. Failures are silent: the result says it.
+// nothing is run through a command line. Failures are silent, the manual's apart: the result
+// says it, and the commands that open pages tell the user.
 
 // How the platform opens a URL. The program installs the desktop's (QDesktopServices::openUrl);
 // with none installed nothing opens.
@@ -16,8 +17,8 @@ void impostaApritoreUrl(ApritoreUrl apritore);
 // a mail link, or an existing file; invalid when it is none of these.
 QUrl urlDaAprire(const QString &destinazione);
 
-// Opens a file, a web address or a mail link; failures are ignored.
-void mkzApriDocumento(const QString &destinazione);
+// Opens a file, a web address or a mail link; true when it was handed over.
+bool mkzApriDocumento(const QString &destinazione);
 // Opens a web address in the default browser; true when it was handed over.
 bool mkzApriBrowser(const QString &indirizzo);
 // Shows an existing folder in the desktop's file manager; true when it was handed over.
@@ -30,7 +31,7 @@ QString percorsoManuale(const QString &cartellaProgramma);
 // The manual's address at a topic: each topic is an anchor "t" + its number; topic 0 is the
 // manual's start.
 QUrl urlManuale(const QString &percorso, int argomento);
-// Opens the manual at a topic; a missing manual is reported.
+// Opens the manual at a topic; a missing manual, or no browser to show it, is reported.
 void mkzApriGuida(int argomento);
 
 // What the desktop is handed for a URL: the URL itself, except a local page with an anchor.

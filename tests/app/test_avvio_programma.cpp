@@ -37,7 +37,8 @@ void avviaEChiudi(const QTemporaryDir &radice)
 
 // The whole program, started offscreen on an empty data folder with its own settings and desktop
 // folders, closes by itself after the start-up and leaves its folders, its settings and its
-// file-type registration behind, and the matrices it ships installed.
+// file-type registration behind, the matrices it ships installed, and an empty draw archive with
+// its statistics.
 TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
 {
     QTemporaryDir radice;
@@ -58,7 +59,13 @@ TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
         EXPECT_EQ(installato.readAll(), distribuito.readAll()) << file;
     }
 
+    const QFileInfo archivio(home + "/Archivio/Estrazioni.dat");
+    EXPECT_TRUE(archivio.isFile());
+    EXPECT_EQ(archivio.size(), 0);
+    EXPECT_TRUE(QFileInfo::exists(home + "/Archivio/Storico.dat"));
+
     QSettings impostazioni(config + "/Ombracolino/Corvalindo2.conf", QSettings::IniFormat);
+    EXPECT_NE(impostazioni.value("ArchivioCreato").toInt(), 0);
     EXPECT_EQ(impostazioni.value("StatusForm").toInt(), 2);
     EXPECT_EQ(QDir::cleanPath(impostazioni.value("PathDefault").toString()),
               QDir::cleanPath(home + "/Sistemi"));
@@ -71,7 +78,8 @@ TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
     EXPECT_TRUE(QFile::exists(desktop + "/applications/corvalindo.desktop"));
 }
 
-// A draw archive without its statistics: the start-up builds them in its rebuild window.
+// A draw archive without its statistics: the start-up builds them in its rebuild window, and
+// leaves the archive as it found it.
 TEST(AvvioProgramma, AnArchiveWithoutStatisticsIsBuiltAtStart)
 {
     QTemporaryDir radice;
@@ -79,12 +87,16 @@ TEST(AvvioProgramma, AnArchiveWithoutStatisticsIsBuiltAtStart)
     ASSERT_TRUE(QDir().mkpath(archivio));
     QFile estrazioni(archivio + "/Estrazioni.dat");
     ASSERT_TRUE(estrazioni.open(QIODevice::WriteOnly));
-    estrazioni.write(
+    const QByteArray registrata =
         QByteArray::fromHex("010000001501dd070c03040508090d0f1011140a00000000003d8a014314ae5741000000406666"
-                            "6666169cd640000000000000000048e1254285eb8141"));
+                            "6666169cd640000000000000000048e1254285eb8141");
+    estrazioni.write(registrata);
     estrazioni.close();
 
     avviaEChiudi(radice);
+
+    ASSERT_TRUE(estrazioni.open(QIODevice::ReadOnly));
+    EXPECT_EQ(estrazioni.readAll(), registrata);
 
     for (const char *file :
          {"Ambate.dat", "Ambi.dat", "Somma.dat", "Storico.dat", "StoricoN.dat", "Numerone.dat"})

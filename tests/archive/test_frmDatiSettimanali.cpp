@@ -160,6 +160,7 @@ TEST_F(DatiSettimanali, ExportProposesItsNameAndImportFillsTheWindow)
     ASSERT_TRUE(finestra.RunMe());
     ASSERT_EQ(prompter.domande().size(), 2);
     EXPECT_EQ(prompter.domande()[0].tipo, PrompterScriptato::Domanda::SalvaFile);
+    EXPECT_EQ(prompter.domande()[0].titolo, QStringLiteral("Archivia con nome..."));
     EXPECT_EQ(prompter.domande()[0].testo, QDir(cartellaDati()).filePath(QStringLiteral("C0123_2024_03_05")));
     EXPECT_EQ(prompter.domande()[1].titolo, QStringLiteral("Selezionare il file dati..."));
     EXPECT_EQ(gDati.ColonnaVincente(3), 7);

@@ -288,4 +288,5 @@ TEST_F(FinestreSpoglio, ChosenFilesAreCheckedAndTheirReportsPrint)
     });
     finestra.RunMe(1);
     EXPECT_EQ(titoli, (QStringList{"Spoglio", "Spoglio"}));
+    EXPECT_EQ(p.prompter.domande().first().titolo, QStringLiteral("Files selezionati"));
 }

@@ -6,6 +6,7 @@
 #include "ui/main/logica/TastiBarra.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -57,21 +58,37 @@ TEST_F(ComandiAiutoTest, TheSiteAndTheDownloadPageOpenInTheBrowser)
     EXPECT_EQ(aperti, QList<QUrl>({QUrl(gSitoWeb), QUrl("https://" + gPaginaDownload)}));
 }
 
-TEST_F(ComandiAiutoTest, TheUpdateCheckNeedsAConnectionAndTheServiceAndTellsHowItWent)
+TEST_F(ComandiAiutoTest, TheUpdateCheckNeedsTheServiceAndAConnectionAndTellsHowItWent)
 {
+    QString nonUtilizzabile = "Il servizio di aggiornamento non è configurato.";
     bool connesso = false;
+    int domandeConnessione = 0;
     int controlli = 0;
     ComandiAiuto comandi({.informazioni = {},
-                          .internetConnesso = [&] { return connesso; },
+                          .servizioNonUtilizzabile = [&] { return nonUtilizzabile; },
+                          .internetConnesso =
+                              [&] {
+                                  ++domandeConnessione;
+                                  return connesso;
+                              },
                           .controllaAggiornamenti =
                               [&] {
                                   ++controlli;
                                   return EsitoAggiornamento{1, 0};
                               }});
+    // Without a service the connection is not what the user is sent to check.
     comandi.Update();
+    EXPECT_EQ(domandeConnessione, 0);
     EXPECT_EQ(controlli, 0);
     ASSERT_EQ(p.prompter.domande().size(), 1);
-    const auto &d = p.prompter.domande().first();
+    EXPECT_EQ(p.prompter.domande().last().testo, nonUtilizzabile);
+    EXPECT_EQ(p.prompter.domande().last().titolo, "Ombracolino Update");
+
+    nonUtilizzabile.clear();
+    comandi.Update();
+    EXPECT_EQ(controlli, 0);
+    ASSERT_EQ(p.prompter.domande().size(), 2);
+    const auto &d = p.prompter.domande().last();
     EXPECT_EQ(d.testo, "ATTENZIONE! Il computer non è attualmente connesso ad internet.\n"
                        "Effettuare la connessione e poi eseguire nuovamente Ombracolino Update.");
     EXPECT_EQ(d.titolo, "Ombracolino Update");
@@ -83,11 +100,43 @@ TEST_F(ComandiAiutoTest, TheUpdateCheckNeedsAConnectionAndTheServiceAndTellsHowI
     EXPECT_EQ(p.prompter.testiMessaggi().last(), "Nessun aggiornamento disponibile.\n\n");
 
     // Without the service, or the About box, those items stay disabled; the others are always there.
-    ComandiAiuto senzaServizio(
-        {.informazioni = {}, .internetConnesso = [] { return true; }, .controllaAggiornamenti = {}});
+    ComandiAiuto senzaServizio({.informazioni = {},
+                                .servizioNonUtilizzabile = [] { return QString(); },
+                                .internetConnesso = [] { return true; },
+                                .controllaAggiornamenti = {}});
     QStringList ids;
     senzaServizio.collega([&ids](const QString &id, std::function<void()>) { ids << id; });
     EXPECT_EQ(ids, QStringList({"mnuHelpManuale", "mnuHelpSito", "mnuHelpAggiornamenti", "mnuHelpMail"}));
+}
+
+// A desktop with no browser or mail program: each command says what it could not open.
+TEST_F(ComandiAiutoTest, WhenNothingCanOpenThePageEachCommandSaysSo)
+{
+    impostaApritoreUrl([](const QUrl &url) {
+        aperti << url;
+        return false;
+    });
+    const QString manuale = percorsoManuale(QCoreApplication::applicationDirPath());
+    ASSERT_FALSE(manuale.isEmpty());
+    const std::pair<void (*)(), QString> casi[] = {
+        {&ComandiAiuto::Manuale, "Impossibile avviare il browser web per aprire il manuale d'uso:\n" +
+                                     QDir::toNativeSeparators(manuale)},
+        {&ComandiAiuto::Sito, "Impossibile avviare il browser web per aprire la pagina:\n" + gSitoWeb},
+        {&ComandiAiuto::AggiornamentiManuali,
+         "Impossibile avviare il browser web per aprire la pagina:\nhttps://" + gPaginaDownload},
+        {&ComandiAiuto::Mail, "Impossibile avviare il programma di posta elettronica.\n\n"
+                              "L'indirizzo a cui scrivere è " +
+                                  gMailContatti + "."},
+    };
+    for (const auto &[comando, testo] : casi) {
+        p.prompter.azzera();
+        comando();
+        ASSERT_EQ(p.prompter.domande().size(), 1) << testo.toStdString();
+        EXPECT_EQ(p.prompter.domande().first().testo, testo);
+        EXPECT_EQ(p.prompter.domande().first().titolo, nomeProdotto());
+        EXPECT_EQ(p.prompter.domande().first().icona, Prompter::Critico);
+    }
+    EXPECT_EQ(aperti.size(), 4) << "each was handed to the desktop first";
 }
 
 TEST_F(ComandiAiutoTest, TheManualOpensAtItsStart)

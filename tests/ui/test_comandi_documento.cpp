@@ -166,6 +166,7 @@ TEST_F(ComandiDocumentoTest, SaveAsTakesNameAndFolderFromThePathAndAsksBeforeRep
     EXPECT_EQ(QDir::cleanPath(sistema->PercorsoSistema()), file("altrove"));
     EXPECT_TRUE(QFile::exists(file("altrove/Copia.Cvs")));
     EXPECT_EQ(p.prompter.domande()[0].tipo, PrompterScriptato::Domanda::SalvaFile);
+    EXPECT_EQ(p.prompter.domande()[0].titolo, "Salva con nome");
 
     scrivi(file("Esistente.cvs"), "vecchio");
     p.prompter.azzera();

@@ -201,6 +201,6 @@ TEST_F(ComandiProgettoTest, TheDiskFilterIsTheChosenFileAndACancelRemovesIt)
     const auto &d = p.prompter.domande();
     ASSERT_EQ(d.size(), 2) << "no message: the file was taken";
     EXPECT_EQ(d[0].testo, gPathDefault);
-    EXPECT_EQ(d[0].titolo, "");
+    EXPECT_EQ(d[0].titolo, "Filtro da disco");
     EXPECT_EQ(d[0].filtro, filtroQt(gFiltroColonne));
 }

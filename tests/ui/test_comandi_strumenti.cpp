@@ -91,7 +91,7 @@ TEST_F(ComandiStrumentiTest, ColumnsToDiskCopyTheSystemsColumnsAfterTheReplaceQu
     const auto &dialogo = p.prompter.domande().first();
     EXPECT_EQ(dialogo.tipo, PrompterScriptato::Domanda::SalvaFile);
     EXPECT_EQ(dialogo.testo, gPathDefaultColonne + "Mio sistema") << "the system's name is the preset name";
-    EXPECT_EQ(dialogo.titolo, "");
+    EXPECT_EQ(dialogo.titolo, "Colonne su Disco");
     EXPECT_EQ(dialogo.filtro, filtroQt(gFiltroColonne));
 
     // Onto an existing file: No copies nothing and still refreshes; Yes replaces it.
@@ -213,6 +213,7 @@ TEST_F(ComandiStrumentiTest, DeletionAsksWithTheFilesListedAndReportsThoseLeft)
     EXPECT_EQ(domanda.icona, Prompter::Domanda);
     const auto &dialogo = p.prompter.domande().first();
     EXPECT_EQ(dialogo.tipo, PrompterScriptato::Domanda::ApriFileMultipli);
+    EXPECT_EQ(dialogo.titolo, "Cancellazione File");
     EXPECT_EQ(dialogo.testo, gPathDefault);
     EXPECT_EQ(dialogo.filtro, filtroQt(gFiltroTutti + gFiltroColonne + gFiltroSistema + gFiltroRidotto +
                                        gFiltroBanco + gFiltroRidottiAutomatici + gFiltroCruciverba));

@@ -1,6 +1,7 @@
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/ApritoreDesktop.h"
 #include "core/mkzFunzioniHTMLBrowser.h"
 #include "core/mkzFunzioniRegistro.h"
 #include "model/ScrittoreFileColonne.h"
@@ -12,6 +13,7 @@
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/logica/CalcoloStato.h"
+#include "update/mkzFunzioniSoap.h"
 
 #include <QAction>
 #include <QApplication>
@@ -500,4 +502,30 @@ TEST_F(frmMainTest, TheCounterResetFromTheMenuOffersItsHelpTopic)
     mkzRegistroLeggiNumero(gChiaveRegistro, "NumeroBanco", banco, -1);
     EXPECT_EQ(banco, 0);
     EXPECT_EQ(p.prompter.domande().first().argomentoGuida, 4500);
+}
+
+// The program's own wiring on a desktop that opens nothing (the offscreen platform has no browser
+// or mail program) and with no download-service address: every "?" command tells the user what
+// stands in the way instead of doing nothing.
+TEST_F(frmMainTest, TheHelpCommandsSayWhatStandsInTheirWay)
+{
+    installaApritoreDesktop();
+    gUpdateServizio.clear();
+    const std::pair<const char *, const char *> comandi[] = {
+        {"mnuHelpManuale", "Impossibile avviare il browser web per aprire il manuale d'uso:"},
+        {"mnuHelpSito", "Impossibile avviare il browser web per aprire la pagina:"},
+        {"mnuHelpAggiornamenti", "Impossibile avviare il browser web per aprire la pagina:"},
+        {"mnuHelpMail", "Impossibile avviare il programma di posta elettronica."},
+        {"mnuHelpUpdate", "Il servizio di aggiornamento non è configurato."},
+    };
+    for (const auto &[id, inizio] : comandi) {
+        p.prompter.azzera();
+        ASSERT_TRUE(finestra().registro().esegui(id)) << id;
+        ASSERT_EQ(p.prompter.testiMessaggi().size(), 1) << id;
+        EXPECT_TRUE(p.prompter.testiMessaggi().first().startsWith(QString::fromUtf8(inizio)))
+            << id << ": " << p.prompter.testiMessaggi().first().toStdString();
+    }
+    EXPECT_EQ(p.prompter.testiMessaggi().first(), mkzTestoServizioNonConfigurato());
+    EXPECT_EQ(p.prompter.domande().first().titolo, "Ombracolino Update");
+    impostaApritoreUrl(nullptr);
 }

@@ -218,7 +218,8 @@ void frmDatiSettimanali::Archivia()
 {
     const QString proposto =
         QDir(cartellaDati()).filePath(NomeFileDatiSettimanali(m_copia.numero, m_copia.data));
-    const QString percorso = Prompter::get().salvaFile(QString(), proposto, filtroQt(gFiltroDatiSettimanali));
+    const QString percorso = Prompter::get().salvaFile(QStringLiteral("Archivia con nome..."), proposto,
+                                                       filtroQt(gFiltroDatiSettimanali));
     if (percorso.isEmpty())
         return;
     QString errore;

@@ -134,12 +134,14 @@ bool FinestraStrumento::destinazioneAccettata()
     return mkzConfermaSovrascrittura(m_destinazione) == 1;
 }
 
+void FinestraStrumento::apri()
+{
+    if (destinazioneAccettata())
+        exec();
+}
+
 void FinestraStrumento::esegui()
 {
-    if (!destinazioneAccettata()) {
-        done(Rejected);
-        return;
-    }
     m_inCorso = true;
     m_ultimaPompa.start();
     const EsitoStrumento esito = lavora();

@@ -52,6 +52,10 @@ protected:
     // one that is a source is refused, and an existing one is replaced only if the user agrees;
     // otherwise the tool reads and writes nothing.
     void impostaFile(const QString &destinazione, const QStringList &origini, bool conDomanda = true);
+    // Shows the window modally, where the tool runs. The destination is protected first, so the
+    // user answers its question with no progress window on the screen; a refused destination
+    // never shows the window.
+    void apri();
     const QString &destinazione() const { return m_destinazione; }
     const QStringList &origini() const { return m_origini; }
     // Runs the tool; called once, when the window is first shown.

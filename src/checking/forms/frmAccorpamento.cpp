@@ -23,7 +23,7 @@ double frmAccorpamento::RunMe(const QString &origine, const QString &destinazion
     m_massimo = massimo;
     setWindowTitle(QStringLiteral("Accorpamento colonne (Livello %1)").arg(livello));
     mostraStato(QStringLiteral("Accorpamento colonne in corso..."));
-    exec();
+    apri();
     if (!concluso() || m_risultato.record == 0)
         return 0;
     colonneSingole = double(m_risultato.colonneSingole);

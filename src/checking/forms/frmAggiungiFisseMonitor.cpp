@@ -23,7 +23,7 @@ void frmAggiungiFisseMonitor::RunMe(const QString &origine, const QString &desti
     setWindowTitle(QStringLiteral("Aggiunta fisse in corso..."));
     mostraValore(AggiuntaFisse::FisseDaAggiungere, quantiNumeri(m_fisse));
     impostaFile(destinazione, {origine});
-    exec();
+    apri();
 }
 
 EsitoStrumento frmAggiungiFisseMonitor::lavora()

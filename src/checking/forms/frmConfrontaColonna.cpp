@@ -16,7 +16,7 @@ void frmConfrontaColonna::RunMe(const QString &memoria, const QString &disco, co
     m_garanzia = garanzia;
     setWindowTitle(QStringLiteral("Confronto colonne a garanzia %1 in corso...").arg(garanzia));
     impostaFile(destinazione, {memoria, disco});
-    exec();
+    apri();
 }
 
 EsitoStrumento frmConfrontaColonna::lavora()

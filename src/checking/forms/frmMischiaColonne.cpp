@@ -14,7 +14,7 @@ void frmMischiaColonne::RunMe(const QString &origine, const QString &destinazion
 {
     setWindowTitle(QStringLiteral("Swap colonne in corso..."));
     impostaFile(destinazione, {origine});
-    exec();
+    apri();
 }
 
 EsitoStrumento frmMischiaColonne::lavora()

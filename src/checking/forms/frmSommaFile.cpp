@@ -16,7 +16,7 @@ void frmSommaFile::RunMe(const QString &destinazione, const QStringList &origini
     m_senzaUguali = senzaUguali == 1;
     setWindowTitle(QStringLiteral("Somma file in corso..."));
     impostaFile(destinazione, origini);
-    exec();
+    apri();
 }
 
 EsitoStrumento frmSommaFile::lavora()

@@ -38,8 +38,8 @@ frmSommaSelezione::frmSommaSelezione(QWidget *parent) : QDialog(parent, flagsDia
 
 void frmSommaSelezione::aggiungiFile()
 {
-    const QStringList scelti =
-        Prompter::get().apriFileMultipli(QString(), gPathDefaultColonne, filtroQt(gFiltroColonne));
+    const QStringList scelti = Prompter::get().apriFileMultipli(
+        QStringLiteral("Aggiungi file"), gPathDefaultColonne, filtroQt(gFiltroColonne));
     for (const QString &file : scelti) {
         Lista->addItem(file);
         ++m_aggiunti;

@@ -100,7 +100,8 @@ void frmSpoglioGlobale::costruisciElenco()
     if (m_tipo == 0)
         m_elenco = ElencoFileColonne(gPathDefaultColonne);
     else
-        m_elenco = Prompter::get().apriFileMultipli(QString(), gPathDefaultColonne, filtroQt(gFiltroColonne));
+        m_elenco = Prompter::get().apriFileMultipli(QStringLiteral("Files selezionati"), gPathDefaultColonne,
+                                                    filtroQt(gFiltroColonne));
     if (!m_elenco.isEmpty())
         return;
     Prompter::get().messaggio(QStringLiteral("Nessun file disponibile!"), Prompter::SoloOk, Prompter::Critico,

@@ -37,7 +37,7 @@ bool TrasferimentoColonne::esporta(const QuadroFiltro &quadro, int32_t vinciCon,
         return false;
     }
     const QString percorso =
-        Prompter::get().salvaFile(QString(), gPathDefaultColonne, filtroQt(gFiltroColonne));
+        Prompter::get().salvaFile(QStringLiteral("Esporta"), gPathDefaultColonne, filtroQt(gFiltroColonne));
     if (percorso.isEmpty() || mkzConfermaSovrascrittura(percorso) != 1)
         return false;
     if (scriviColonne(quadro, percorso, vinciCon, volte))

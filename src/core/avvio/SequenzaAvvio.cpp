@@ -8,6 +8,7 @@
 #include "core/avvio/Versione.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -49,6 +50,7 @@ SequenzaAvvio::Esito SequenzaAvvio::esegui()
     m_ambiente.primoPiano(false);
     m_ambiente.installaMatrici(gMatriciPath);
     ScompattaPacchetti();
+    InstallaArchivio();
     PreparaArchivio();
 
     m_ambiente.primoPiano(true);
@@ -130,6 +132,17 @@ void SequenzaAvvio::ScompattaPacchetti()
         m_ambiente.scriviArchivioCreato(false);
     }
     m_ambiente.scompatta(archivio, gArchivioPath);
+}
+
+// No draw archive ships with the program. Like the matrix library, an empty one is installed
+// when the archive folder has none, so that the archive manager opens on it (seeding its first
+// draw) and the user types the draws in. Whatever already bears the name, an archive of the
+// user's or one a package brought, is never touched: the file is only ever created new.
+void SequenzaAvvio::InstallaArchivio()
+{
+    QFile archivio(gArchivioPath + QStringLiteral("Estrazioni.dat"));
+    if (archivio.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        archivio.close();
 }
 
 void SequenzaAvvio::ControllaArchivio()

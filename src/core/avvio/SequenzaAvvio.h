@@ -5,8 +5,8 @@
 class AmbienteAvvio;
 
 // The start-up from the screen check to the moment the main window may open: constants,
-// folders, settings, update check, downloaded setup, the shipped matrices, data packages and
-// the draw archive.
+// folders, settings, update check, downloaded setup, the shipped matrices, data packages, the
+// empty draw archive of a first start and the draw archive's statistics.
 class SequenzaAvvio
 {
 public:
@@ -24,6 +24,7 @@ public:
     void ControllaAggiornamenti();
     bool OffriSetup();
     void ScompattaPacchetti();
+    void InstallaArchivio();
     void ControllaArchivio();
     void PreparaArchivio();
 

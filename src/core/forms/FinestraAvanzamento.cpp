@@ -12,22 +12,33 @@ constexpr int AttesaPrimaDiMostrarsi = 500;
 
 FinestraAvanzamento::FinestraAvanzamento(QWidget *parent, const QString &testo, const QString &titolo,
                                          const QString &nome)
-    : m_finestra(testo, QStringLiteral("Annulla"), 0, Scala, parent)
+    : m_genitore(parent), m_testo(testo), m_titolo(titolo), m_nome(nome)
 {
-    m_finestra.setObjectName(nome);
-    m_finestra.setWindowTitle(titolo);
-    m_finestra.setWindowModality(Qt::WindowModal);
-    m_finestra.setMinimumDuration(AttesaPrimaDiMostrarsi);
-    m_finestra.setAutoClose(false);
-    m_finestra.setAutoReset(false);
-    m_finestra.setValue(0);
     m_ultimaPompa.start();
+}
+
+QProgressDialog &FinestraAvanzamento::finestra()
+{
+    if (m_finestra)
+        return *m_finestra;
+    // The dialog's timer starts with it: made any earlier, it would show over the questions
+    // the work asks before it starts, and take their clicks.
+    m_finestra = std::make_unique<QProgressDialog>(m_testo, QStringLiteral("Annulla"), 0, Scala, m_genitore);
+    m_finestra->setObjectName(m_nome);
+    m_finestra->setWindowTitle(m_titolo);
+    m_finestra->setWindowModality(Qt::WindowModal);
+    m_finestra->setMinimumDuration(AttesaPrimaDiMostrarsi);
+    m_finestra->setAutoClose(false);
+    m_finestra->setAutoReset(false);
+    m_finestra->setValue(0);
+    return *m_finestra;
 }
 
 void FinestraAvanzamento::progresso(int64_t fatto, int64_t totale)
 {
+    QProgressDialog &f = finestra();
     if (totale > 0)
-        m_finestra.setValue(int(fatto * Scala / totale));
+        f.setValue(int(fatto * Scala / totale));
 }
 
 void FinestraAvanzamento::pompa()

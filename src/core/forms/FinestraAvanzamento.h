@@ -4,10 +4,15 @@
 
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QString>
 
-// The program's progress window for long work, with its "Annulla" button (Esc too). It shows
-// itself only when the work lasts, and lets the user's events through no more often than
-// every 30 ms.
+#include <memory>
+
+// The program's progress window for long work, with its "Annulla" button (Esc too). It exists
+// only while the work runs: the work's first progress makes it and fine() takes it away, so the
+// questions the work asks before it starts (a dialog, a file name) are answered with no progress
+// window on the screen. Once made, it shows itself only when the work lasts. The user's events
+// get through no more often than every 30 ms.
 class FinestraAvanzamento : public Avanzamento
 {
 public:
@@ -15,11 +20,16 @@ public:
 
     void progresso(int64_t fatto, int64_t totale) override;
     void pompa() override;
-    bool annullato() const override { return m_finestra.wasCanceled(); }
-
-    QProgressDialog &finestra() { return m_finestra; }
+    bool annullato() const override { return m_finestra && m_finestra->wasCanceled(); }
+    void fine() override { m_finestra.reset(); }
 
 private:
-    QProgressDialog m_finestra;
+    QProgressDialog &finestra();
+
+    QWidget *m_genitore;
+    QString m_testo;
+    QString m_titolo;
+    QString m_nome;
+    std::unique_ptr<QProgressDialog> m_finestra;
     QElapsedTimer m_ultimaPompa;
 };

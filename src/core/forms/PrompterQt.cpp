@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QList>
 #include <QMessageBox>
@@ -47,6 +48,28 @@ QMessageBox::Icon iconaQt(Prompter::Icona i)
     return QMessageBox::NoIcon;
 }
 
+// Work under the busy pointer that stops to ask something gets its answer with the arrow: the
+// busy pointer is the whole program's, and would sit over the question too.
+class PuntatoreDomanda
+{
+public:
+    PuntatoreDomanda() : m_sospeso(QGuiApplication::overrideCursor() != nullptr)
+    {
+        if (m_sospeso)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~PuntatoreDomanda()
+    {
+        if (m_sospeso)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    PuntatoreDomanda(const PuntatoreDomanda &) = delete;
+    PuntatoreDomanda &operator=(const PuntatoreDomanda &) = delete;
+
+private:
+    bool m_sospeso;
+};
+
 } // namespace
 
 Prompter::Risposta PrompterQt::messaggio(const QString &testo, Pulsanti pulsanti, Icona icona,
@@ -64,6 +87,7 @@ Prompter::Risposta PrompterQt::messaggioConGuida(const QString &testo, Pulsanti 
 Prompter::Risposta PrompterQt::mostra(const QString &testo, Pulsanti pulsanti, Icona icona,
                                       const QString &titolo, int predefinito, int argomento)
 {
+    const PuntatoreDomanda puntatore;
     QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::NoButton, QApplication::activeWindow());
     const auto elenco = pulsantiDi(pulsanti);
     QList<QPushButton *> creati;
@@ -92,6 +116,7 @@ Prompter::Risposta PrompterQt::mostra(const QString &testo, Pulsanti pulsanti, I
 
 QString PrompterQt::inputBox(const QString &domanda, const QString &titolo, const QString &predefinito)
 {
+    const PuntatoreDomanda puntatore;
     bool ok = false;
     const QString testo = QInputDialog::getText(QApplication::activeWindow(), titolo, domanda,
                                                 QLineEdit::Normal, predefinito, &ok);
@@ -100,11 +125,13 @@ QString PrompterQt::inputBox(const QString &domanda, const QString &titolo, cons
 
 QString PrompterQt::apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro)
 {
+    const PuntatoreDomanda puntatore;
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), titolo, percorsoIniziale, filtro);
 }
 
 QString PrompterQt::salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro)
 {
+    const PuntatoreDomanda puntatore;
     // The flows ask their own overwrite question ("Sostituire il file <...> ?").
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), titolo, percorsoIniziale, filtro,
                                         nullptr, QFileDialog::DontConfirmOverwrite);
@@ -113,5 +140,6 @@ QString PrompterQt::salvaFile(const QString &titolo, const QString &percorsoIniz
 QStringList PrompterQt::apriFileMultipli(const QString &titolo, const QString &percorsoIniziale,
                                          const QString &filtro)
 {
+    const PuntatoreDomanda puntatore;
     return QFileDialog::getOpenFileNames(QApplication::activeWindow(), titolo, percorsoIniziale, filtro);
 }

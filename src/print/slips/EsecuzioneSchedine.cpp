@@ -1,5 +1,6 @@
 #include "print/slips/EsecuzioneSchedine.h"
 
+#include "core/Avanzamento.h"
 #include "core/ErroreNumerato.h"
 #include "core/Prompter.h"
 #include "print/document/VPDocumento.h"
@@ -14,7 +15,7 @@ void segnalaErroreSchedine(const QString &motivo)
 }
 
 void eseguiLavoroSchedine(UscitaSchedine &uscita, const ImpostazioniVPSK &record, const QString &nomeLavoro,
-                          const std::function<bool(LavoroSchedine &)> &disegna)
+                          Avanzamento &avanzamento, const std::function<bool(LavoroSchedine &)> &disegna)
 {
     VPDocumento vp;
     LavoroSchedine lavoro(uscita);
@@ -27,6 +28,7 @@ void eseguiLavoroSchedine(UscitaSchedine &uscita, const ImpostazioniVPSK &record
         }
         lavoro.SKFineStampa();
     } catch (const ErroreNumerato &e) {
+        avanzamento.fine();
         lavoro.annulla();
         segnalaErroreSchedine(e.descrizione());
     }

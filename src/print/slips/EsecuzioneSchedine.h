@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class Avanzamento;
 class LavoroSchedine;
 class UscitaSchedine;
 struct ImpostazioniVPSK;
@@ -13,7 +14,8 @@ struct ImpostazioniVPSK;
 void segnalaErroreSchedine(const QString &motivo = QString());
 
 // Runs one slip job on a new document: begins it with the record, lets disegna draw its pages
-// and ends it, which prints it. disegna returning false (the user cancelled) drops the job; a
-// failure drops it and is told to the user; a job the user declined draws nothing.
+// (telling avanzamento how far it got) and ends it, which prints it. disegna returning false
+// (the user cancelled) drops the job; a failure drops it and is told to the user once the
+// job's progress window has gone; a job the user declined draws nothing.
 void eseguiLavoroSchedine(UscitaSchedine &uscita, const ImpostazioniVPSK &record, const QString &nomeLavoro,
-                          const std::function<bool(LavoroSchedine &)> &disegna);
+                          Avanzamento &avanzamento, const std::function<bool(LavoroSchedine &)> &disegna);

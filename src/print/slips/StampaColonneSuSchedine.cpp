@@ -118,6 +118,6 @@ void StampaColonneSuSchedine(const QString &NomeFile, const QString &nomeSistema
         return;
     }
     const Lavoro l{file, letto.colonne, scelta, t};
-    eseguiLavoroSchedine(uscita, gImpostazioneSKAttiva, file.NomeSistema(),
+    eseguiLavoroSchedine(uscita, gImpostazioneSKAttiva, file.NomeSistema(), avanzamento,
                          [&](LavoroSchedine &lavoro) { return stampa(lavoro, l, avanzamento); });
 }

@@ -1,5 +1,6 @@
 #include "print/slips/StampaTaratura.h"
 
+#include "core/Avanzamento.h"
 #include "print/slips/EsecuzioneSchedine.h"
 #include "print/slips/LavoroSchedine.h"
 #include "print/slips/TestiSchedine.h"
@@ -8,7 +9,9 @@
 void StampaTaratura(const ImpostazioniVPSK &record, int32_t tipoSchedina, TipoTaratura tipo,
                     UscitaSchedine &uscita)
 {
-    eseguiLavoroSchedine(uscita, record, QStringLiteral("Taratura"), [&](LavoroSchedine &lavoro) {
+    // One page, sent at once: nothing to watch.
+    AvanzamentoMuto nessuno;
+    eseguiLavoroSchedine(uscita, record, QStringLiteral("Taratura"), nessuno, [&](LavoroSchedine &lavoro) {
         const MatriceSchedina matrice = SKMatriceTaratura(tipoSchedina);
         switch (tipo) {
         case TipoTaratura::Schedina: lavoro.SKStampaSchedina(matrice, testoTaratura()); break;

@@ -95,11 +95,11 @@ QString cartellaDaPercorso(const QString &percorso, const QString &altrimenti)
     }
 }
 
-QString scegliFileNegozio(const QString &cartella, const QString &nome, const QString &filtro,
-                          const QString &estensione)
+QString scegliFileNegozio(const QString &titolo, const QString &cartella, const QString &nome,
+                          const QString &filtro, const QString &estensione)
 {
     const QString percorso =
-        Prompter::get().salvaFile(QString(), QDir(cartella).filePath(nome), filtroQt(filtro));
+        Prompter::get().salvaFile(titolo, QDir(cartella).filePath(nome), filtroQt(filtro));
     const qsizetype barra = std::max(percorso.lastIndexOf(u'/'), percorso.lastIndexOf(u'\\'));
     if (percorso.isEmpty() || percorso.lastIndexOf(u'.') > barra)
         return percorso;

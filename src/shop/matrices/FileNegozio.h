@@ -36,12 +36,12 @@ EsitoFileNegozio apriFileNegozio(const QString &percorso,
                                  const std::function<EsitoFileNegozio(const QByteArray &)> &leggi,
                                  const std::function<void()> &azzera);
 
-// The save dialog of a shop tool's print menu, proposing the document's folder and name, with
-// the file filter of the stored form "description|patterns|". A name typed without an extension
-// takes estensione (with its dot), so that the file is always named after what was typed. Empty
+// The save dialog of a shop tool's print menu, titled after the command, proposing the document's
+// folder and name, with the file filter of the stored form "description|patterns|". A name typed without an
+// extension takes estensione (with its dot), so that the file is always named after what was typed. Empty
 // when the user cancels.
-QString scegliFileNegozio(const QString &cartella, const QString &nome, const QString &filtro,
-                          const QString &estensione);
+QString scegliFileNegozio(const QString &titolo, const QString &cartella, const QString &nome,
+                          const QString &filtro, const QString &estensione);
 
 // The folder of a path without its last separator; a bare file name gives altrimenti.
 QString cartellaDaPercorso(const QString &percorso, const QString &altrimenti);

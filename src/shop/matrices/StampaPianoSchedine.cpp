@@ -56,7 +56,7 @@ void stampaPianoSchedine(UscitaSchedine &uscita, const PianoSchedine &piano, con
     }
     if (piano.pezzi.empty())
         return; // nothing chosen: no blank sheet
-    eseguiLavoroSchedine(uscita, gImpostazioneSKAttiva, nomeLavoro, [&](LavoroSchedine &lavoro) {
+    eseguiLavoroSchedine(uscita, gImpostazioneSKAttiva, nomeLavoro, avanzamento, [&](LavoroSchedine &lavoro) {
         return disegnaPezziSchedine(lavoro, piano.pezzi, segni, avanzamento);
     });
 }

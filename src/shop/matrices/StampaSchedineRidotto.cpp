@@ -71,7 +71,7 @@ void StampaSchedineRidotto(const clsSistemaRid &sistema, const clsMatrici &matri
         segnalaErroreSchedine();
         return;
     }
-    eseguiLavoroSchedine(uscita, gImpostazioneSKAttiva, sistema.NomeSistema(), [&](LavoroSchedine &lavoro) {
-        return stampa(lavoro, piano, t, stileBanco != 0, avanzamento);
-    });
+    eseguiLavoroSchedine(
+        uscita, gImpostazioneSKAttiva, sistema.NomeSistema(), avanzamento,
+        [&](LavoroSchedine &lavoro) { return stampa(lavoro, piano, t, stileBanco != 0, avanzamento); });
 }

@@ -6,6 +6,9 @@
 // ? > "Ombracolino Update", with the ribbon button and the toolbar button that mirror it.
 void frmMain::collegaAggiornamento(Finestre &finestre)
 {
+    finestre.aiuto.servizioNonUtilizzabile = [] {
+        return mkzServizioConfigurato() ? QString() : mkzTestoServizioNonConfigurato();
+    };
     finestre.aiuto.internetConnesso = &mkzInternetConnesso;
     finestre.aiuto.controllaAggiornamenti = [this] { return ControllaAggiornamentiProgramma(this); };
 }

@@ -125,6 +125,7 @@ frmMain::Finestre frmMain::finestre()
         .aiuto =
             {
                 .informazioni = [this] { frmAbout(this).RunMe(); },
+                .servizioNonUtilizzabile = {},
                 .internetConnesso = {},
                 .controllaAggiornamenti = {},
             },

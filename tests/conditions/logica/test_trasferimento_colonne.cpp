@@ -102,6 +102,7 @@ TEST_F(Trasferimento, NoToTheOverwriteQuestionOrAFailedWriteKeepsTheOldFile)
     prompter.rispondiMessaggio(Prompter::No);
     EXPECT_FALSE(TrasferimentoColonne::esporta(q, 1, 0));
     EXPECT_EQ(prompter.testiMessaggi(), QStringList({"Sostituire il file <" + p + "> ?"}));
+    EXPECT_EQ(prompter.domande()[0].titolo, "Esporta");
     EXPECT_EQ(leggi(p), "vecchio");
 
     // A cancelled save dialog asks nothing more.

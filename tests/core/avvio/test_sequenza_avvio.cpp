@@ -128,7 +128,7 @@ protected:
 
 } // namespace
 
-TEST_F(SequenzaAvvioTest, FirstStartOnAnEmptyFolderCreatesTheFoldersAndReportsTheMissingArchive)
+TEST_F(SequenzaAvvioTest, FirstStartOnAnEmptyFolderCreatesTheFoldersAndAnEmptyArchiveToBuildOn)
 {
     amb.connesso = false;
     EXPECT_EQ(avvia(), SequenzaAvvio::Prosegui);
@@ -143,13 +143,12 @@ TEST_F(SequenzaAvvioTest, FirstStartOnAnEmptyFolderCreatesTheFoldersAndReportsTh
     EXPECT_TRUE(gAvvisoPiePagina.startsWith("( 18 + ) Il gioco è vietato"));
     EXPECT_TRUE(gAvvisoPiePagina.endsWith(QStringLiteral("\r\nOmbracolino Corvalindo 2.0.2")));
 
-    EXPECT_FALSE(gArchivioPresente);
-    EXPECT_FALSE(gArchivioCreato);
-    ASSERT_EQ(amb.risposte.domande().size(), 1);
-    EXPECT_EQ(amb.risposte.domande()[0].testo,
-              "Attenzione! Archivio estrazioni non presente.\nLe funzioni di "
-              "statistica e controllo storico saranno disabilitate!");
-    EXPECT_EQ(amb.risposte.domande()[0].titolo, "Errore!");
+    // The archive is there, empty, and its statistics are built from it at once.
+    const QFileInfo archivio(programma + "Archivio/Estrazioni.dat");
+    EXPECT_TRUE(archivio.isFile());
+    EXPECT_EQ(archivio.size(), 0);
+    EXPECT_TRUE(gArchivioPresente);
+    EXPECT_TRUE(amb.risposte.domande().isEmpty());
 
     const QStringList atteso = {"sotto",
                                 "sopra",
@@ -164,10 +163,47 @@ TEST_F(SequenzaAvvioTest, FirstStartOnAnEmptyFolderCreatesTheFoldersAndReportsTh
                                 "scompatta MatriciN.zip in " + programma + "MatriciN/",
                                 "scompatta CVCDati.zip in " + programma,
                                 "scompatta CVCArch.zip in " + programma + "Archivio/",
-                                "domanda",
+                                "crea archivio",
                                 "sopra",
                                 "stato Avvio in corso..."};
     EXPECT_EQ(amb.log, atteso);
+}
+
+// What already bears the archive's name is never replaced; when the archive cannot be opened
+// after all, the start says so once and goes on without it.
+TEST_F(SequenzaAvvioTest, TheArchiveInPlaceIsKeptAndOneThatCannotBeOpenedIsReported)
+{
+    const QString archivio = programma + "Archivio/Estrazioni.dat";
+    const QByteArray estrazioni = QByteArray(61, '\x07') + QByteArray(61, '\x09');
+    tocca(archivio);
+    {
+        QFile f(archivio);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(estrazioni);
+    }
+    avvia();
+    EXPECT_TRUE(gArchivioPresente);
+    EXPECT_TRUE(amb.risposte.domande().isEmpty());
+    QFile f(archivio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), estrazioni);
+    f.close();
+
+    const QString nonPresente = "Attenzione! Archivio estrazioni non presente.\nLe funzioni di "
+                                "statistica e controllo storico saranno disabilitate!";
+    QFile::remove(archivio);
+    QDir().mkpath(archivio);
+    avvia();
+    EXPECT_FALSE(gArchivioPresente);
+    EXPECT_EQ(amb.risposte.testiMessaggi(), QStringList({nonPresente}));
+    EXPECT_TRUE(QFileInfo(archivio).isDir()) << "a folder in its place stays a folder";
+
+    amb.risposte.azzera();
+    tocca(programma + "unfile");
+    amb.cartelle = {{"ArchivioPath", programma + "unfile/Archivio/"}};
+    avvia();
+    EXPECT_FALSE(gArchivioPresente);
+    EXPECT_EQ(amb.risposte.testiMessaggi(), QStringList({nonPresente})) << "no archive folder can be made";
 }
 
 TEST_F(SequenzaAvvioTest, ASmallScreenAsksWithTheSplashBelowAndNoEndsTheStart)

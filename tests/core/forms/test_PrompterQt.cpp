@@ -71,3 +71,29 @@ TEST(PrompterQt, TheGuidaButtonOpensTheManualAtItsTopicAndLeavesTheQuestionOpen)
     EXPECT_TRUE(senzaGuida);
     impostaApritoreUrl(nullptr);
 }
+
+// Work under the busy pointer that stops to ask shows the arrow over its question, and gets its
+// busy pointer back once answered.
+TEST(PrompterQt, AQuestionAskedUnderTheBusyPointerShowsTheArrow)
+{
+    PrompterQt prompter;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QList<Qt::CursorShape> sopraLaDomanda;
+    QTimer giro;
+    QObject::connect(&giro, &QTimer::timeout, [&] {
+        auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialogo || !dialogo->isVisible())
+            return;
+        sopraLaDomanda << QGuiApplication::overrideCursor()->shape();
+        QTest::keyClick(dialogo, Qt::Key_Escape);
+    });
+    giro.start(20);
+    prompter.messaggio("Sostituire il file <a.Cvc> ?", Prompter::SiNo, Prompter::Domanda, "ATTENZIONE!");
+    prompter.inputBox("Inserire il numero copie:", "Stampa Cedole", "1");
+    giro.stop();
+    EXPECT_EQ(sopraLaDomanda, (QList<Qt::CursorShape>{Qt::ArrowCursor, Qt::ArrowCursor}));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}

@@ -27,7 +27,11 @@ public:
         totale = t;
     }
     bool annullato() const override { return fatto >= annullaDopo; }
+    void fine() override { messaggiAllaFine = int(prompter->testiMessaggi().size()); }
     int64_t fatto = 0, totale = 0, annullaDopo = 1 << 30;
+    const PrompterScriptato *prompter = nullptr;
+    // The messages told when the job said its progress was over; -1 while it has not.
+    int messaggiAllaFine = -1;
 };
 
 class StampaFile : public ::testing::Test
@@ -41,6 +45,7 @@ protected:
         gCedolaRiepilogativa = 0;
         gDatiPersonali = {QString(), QStringLiteral(" Ricevitoria"), QStringLiteral("Via Roma 1"), QString()};
         gDatiPersonaliAbbreviati = QStringLiteral("RicCentr");
+        avanzamento.prompter = &m_prompter.prompter;
     }
 
     QString percorso(const QString &nome) const { return QDir(m_cartella.path()).filePath(nome); }
@@ -227,6 +232,7 @@ TEST_F(StampaFile, TheSlipTypeKeepsWhatTheDialogConfirmedOnly)
     stampa(file);
     EXPECT_EQ(gImpostazioniSK[1].MargineAlto, 1234) << "kept although the print failed";
     EXPECT_EQ(messaggi(), QStringList{Errore + QStringLiteral("\r\n\r\nCarta inceppata.")});
+    EXPECT_EQ(avanzamento.messaggiAllaFine, 0) << "the progress window goes before the failure is told";
     EXPECT_EQ(m_prompter.prompter.domande().last().titolo, QStringLiteral("Errore!"));
     EXPECT_EQ(m_prompter.prompter.domande().last().icona, int(Prompter::Critico));
     EXPECT_TRUE(uscita.annullata);

@@ -20,11 +20,12 @@ TEST(SceltaFileNegozio, ANameTypedWithoutExtensionGetsTheToolsOwn)
     PrompterScriptatoInstallato p;
     for (const Caso &caso : casi) {
         p.prompter.rispondiFile(QString::fromUtf8(caso.digitato));
-        EXPECT_EQ(scegliFileNegozio(QStringLiteral("/sistemi/"), QStringLiteral("Cru5"),
-                                    QStringLiteral("File cruciverba Corvalindo (*.Cvu)|*.Cvu|"),
-                                    QStringLiteral(".Cvu")),
+        EXPECT_EQ(scegliFileNegozio(
+                      QStringLiteral("Salva Sistema"), QStringLiteral("/sistemi/"), QStringLiteral("Cru5"),
+                      QStringLiteral("File cruciverba Corvalindo (*.Cvu)|*.Cvu|"), QStringLiteral(".Cvu")),
                   QString::fromUtf8(caso.atteso))
             << caso.digitato;
+        EXPECT_EQ(p.prompter.domande().last().titolo, QStringLiteral("Salva Sistema"));
         EXPECT_EQ(p.prompter.domande().last().testo, QStringLiteral("/sistemi/Cru5"));
         EXPECT_TRUE(p.prompter.domande().last().filtro.contains(QStringLiteral("*.Cvu")));
     }

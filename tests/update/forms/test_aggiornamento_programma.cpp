@@ -4,12 +4,12 @@
 #include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
-#include "core/avvio/AmbienteAvvio.h"
 #include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/RecordAggiornamenti.h"
 #include "core/avvio/SequenzaAvvio.h"
 #include "servizio/CertificatoProva.h"
 #include "servizio/ServizioFinto.h"
+#include "support/AmbienteAvvioQuieto.h"
 #include "ui/main/frmMain.h"
 #include "update/clsListaFile.h"
 #include "update/forms/ControlloAggiornamentiProgramma.h"
@@ -22,15 +22,10 @@
 namespace {
 
 // A start-up whose update step is the program's own.
-class AmbienteAggiornamento final : public AmbienteAvvio
+class AmbienteAggiornamento final : public AmbienteAvvioQuieto
 {
 public:
     void operazione(const QString &testo) override { operazioni.append(testo); }
-    void primoPiano(bool) override {}
-    QSizeF schermoPixel() const override { return {1024, 768}; }
-    QDateTime adesso() const override { return QDateTime::currentDateTime(); }
-    QString leggiCartella(const QString &, const QString &predefinito) const override { return predefinito; }
-    void inizializzaGlobali() override {}
     bool internetConnesso() override { return true; }
     void controllaAggiornamenti() override { ControllaAggiornamentiAvvio(); }
 

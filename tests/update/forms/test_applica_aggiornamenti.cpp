@@ -5,12 +5,12 @@
 #include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
-#include "core/avvio/AmbienteAvvio.h"
 #include "core/avvio/RecordAggiornamenti.h"
 #include "core/avvio/SequenzaAvvio.h"
 #include "core/avvio/Versione.h"
 #include "core/mkzFunzioniHTMLBrowser.h"
 #include "core/mkzFunzioniRegistro.h"
+#include "support/AmbienteAvvioQuieto.h"
 #include "update/ConsegnaSetup.h"
 #include "update/clsListaFile.h"
 #include "update/forms/AvvioAggiornamenti.h"
@@ -32,15 +32,9 @@ bool apri(const QUrl &url)
 }
 
 // A start-up whose unpacking is the program's own.
-class AmbienteScompatta final : public AmbienteAvvio
+class AmbienteScompatta final : public AmbienteAvvioQuieto
 {
 public:
-    void operazione(const QString &) override {}
-    void primoPiano(bool) override {}
-    QSizeF schermoPixel() const override { return {1024, 768}; }
-    QDateTime adesso() const override { return QDateTime::currentDateTime(); }
-    QString leggiCartella(const QString &, const QString &p) const override { return p; }
-    void inizializzaGlobali() override {}
     void scompatta(const QString &zip, const QString &cartella) override
     {
         ScompattaPacchetto(zip, cartella);

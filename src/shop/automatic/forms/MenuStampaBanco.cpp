@@ -62,14 +62,16 @@ void MenuStampaBanco::StampaSchedine()
     stampaSchedine(dialogo, m_uscitaSchedine ? *m_uscitaSchedine : stampante, avanzamento);
 }
 
-QString MenuStampaBanco::scegliFile(const QString &filtro, const QString &estensione) const
+QString MenuStampaBanco::scegliFile(const QString &titolo, const QString &filtro,
+                                    const QString &estensione) const
 {
-    return scegliFileNegozio(m_banco->PercorsoSistema(), m_banco->NomeSistema(), filtro, estensione);
+    return scegliFileNegozio(titolo, m_banco->PercorsoSistema(), m_banco->NomeSistema(), filtro, estensione);
 }
 
 void MenuStampaBanco::SalvaSistema()
 {
-    const QString percorso = scegliFile(m_filtroSistema, m_estensioneSistema);
+    const QString percorso =
+        scegliFile(QStringLiteral("Salva Sistema"), m_filtroSistema, m_estensioneSistema);
     if (percorso.isEmpty())
         return;
     m_banco->setPercorsoSistema(cartellaDaPercorso(percorso, m_banco->PercorsoSistema()));
@@ -79,7 +81,9 @@ void MenuStampaBanco::SalvaSistema()
 
 void MenuStampaBanco::SalvaColonne(int indice)
 {
-    const QString percorso = scegliFile(gFiltroColonne, QStringLiteral(".Cvc"));
+    const QString titolo =
+        indice == 0 ? QStringLiteral("Salva Colonne") : QStringLiteral("Salva Colonne file UNICO");
+    const QString percorso = scegliFile(titolo, gFiltroColonne, QStringLiteral(".Cvc"));
     if (percorso.isEmpty())
         return;
     bool salvate = false;

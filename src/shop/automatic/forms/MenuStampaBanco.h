@@ -47,7 +47,7 @@ protected:
 
 private:
     // The save dialog on the system's folder and name.
-    QString scegliFile(const QString &filtro, const QString &estensione) const;
+    QString scegliFile(const QString &titolo, const QString &filtro, const QString &estensione) const;
     void StampaSchedine();
     void SalvaSistema();
     // 0: one file per system, 1: one file for all.

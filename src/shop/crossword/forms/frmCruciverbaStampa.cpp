@@ -107,8 +107,9 @@ void frmCruciverbaStampa::RunMe(clsCruciverba &cruciverba)
 
 void frmCruciverbaStampa::SalvaSistema()
 {
-    const QString percorso = scegliFileNegozio(m_cruciverba->PercorsoSistema(), m_cruciverba->NomeSistema(),
-                                               gFiltroCruciverba, QStringLiteral(".Cvu"));
+    const QString percorso =
+        scegliFileNegozio(QStringLiteral("Salva Sistema"), m_cruciverba->PercorsoSistema(),
+                          m_cruciverba->NomeSistema(), gFiltroCruciverba, QStringLiteral(".Cvu"));
     if (percorso.isEmpty())
         return;
     try {
@@ -122,8 +123,11 @@ void frmCruciverbaStampa::SalvaSistema()
 
 void frmCruciverbaStampa::SalvaColonne(bool unico)
 {
-    const QString percorso = scegliFileNegozio(m_cruciverba->PercorsoSistema(), m_cruciverba->NomeSistema(),
-                                               gFiltroColonne, QStringLiteral(".Cvc"));
+    const QString titolo =
+        unico ? QStringLiteral("Salva Colonne file UNICO") : QStringLiteral("Salva Colonne");
+    const QString percorso =
+        scegliFileNegozio(titolo, m_cruciverba->PercorsoSistema(), m_cruciverba->NomeSistema(),
+                          gFiltroColonne, QStringLiteral(".Cvc"));
     if (percorso.isEmpty())
         return;
     bool salvate = false;

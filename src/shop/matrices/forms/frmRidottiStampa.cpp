@@ -206,8 +206,8 @@ void frmRidottiStampa::costoQuotaCambiato(const QString &testo)
 void frmRidottiStampa::SalvaSistema()
 {
     const QString percorso = Prompter::get().salvaFile(
-        QString(), QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()),
-        filtroQt(gFiltroRidotto));
+        QStringLiteral("Salva sistema"),
+        QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()), filtroQt(gFiltroRidotto));
     if (percorso.isEmpty())
         return;
     try {
@@ -222,8 +222,8 @@ void frmRidottiStampa::SalvaSistema()
 void frmRidottiStampa::SalvaColonne()
 {
     const QString percorso = Prompter::get().salvaFile(
-        QString(), QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()),
-        filtroQt(gFiltroColonne));
+        QStringLiteral("Salva colonne"),
+        QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()), filtroQt(gFiltroColonne));
     if (!percorso.isEmpty())
         SalvaColonneRidotto(percorso, false);
 }

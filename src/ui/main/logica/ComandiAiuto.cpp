@@ -10,13 +10,26 @@
 
 #include <utility>
 
+namespace {
+
+void apriPagina(const QString &indirizzo)
+{
+    if (!mkzApriDocumento(indirizzo))
+        Prompter::get().messaggio(
+            QStringLiteral("Impossibile avviare il browser web per aprire la pagina:\n") + indirizzo,
+            Prompter::SoloOk, Prompter::Critico, nomeProdotto());
+}
+
+} // namespace
+
 ComandiAiuto::ComandiAiuto(Finestra finestra) : m_finestra(std::move(finestra)) {}
 
 void ComandiAiuto::collega(const RegistraComando &registra)
 {
     registra(QStringLiteral("mnuHelpManuale"), &ComandiAiuto::Manuale);
     registra(QStringLiteral("mnuHelpSito"), &ComandiAiuto::Sito);
-    if (m_finestra.internetConnesso && m_finestra.controllaAggiornamenti)
+    if (m_finestra.servizioNonUtilizzabile && m_finestra.internetConnesso &&
+        m_finestra.controllaAggiornamenti)
         registra(QStringLiteral("mnuHelpUpdate"), [this] { Update(); });
     registra(QStringLiteral("mnuHelpAggiornamenti"), &ComandiAiuto::AggiornamentiManuali);
     registra(QStringLiteral("mnuHelpMail"), &ComandiAiuto::Mail);
@@ -31,12 +44,12 @@ void ComandiAiuto::Manuale()
 
 void ComandiAiuto::Sito()
 {
-    mkzApriDocumento(gSitoWeb);
+    apriPagina(gSitoWeb);
 }
 
 void ComandiAiuto::AggiornamentiManuali()
 {
-    mkzApriDocumento(QStringLiteral("https://") + gPaginaDownload);
+    apriPagina(QStringLiteral("https://") + gPaginaDownload);
 }
 
 QUrl ComandiAiuto::urlMail()
@@ -54,11 +67,21 @@ QUrl ComandiAiuto::urlMail()
 
 void ComandiAiuto::Mail()
 {
-    mkzApriDocumento(urlMail().toString(QUrl::FullyEncoded));
+    if (!mkzApriDocumento(urlMail().toString(QUrl::FullyEncoded)))
+        Prompter::get().messaggio(QStringLiteral("Impossibile avviare il programma di posta elettronica.\n\n"
+                                                 "L'indirizzo a cui scrivere è ") +
+                                      gMailContatti + QLatin1Char('.'),
+                                  Prompter::SoloOk, Prompter::Critico, nomeProdotto());
 }
 
 void ComandiAiuto::Update()
 {
+    const QString titolo = QStringLiteral("Ombracolino Update");
+    // Without an address there is nothing to connect to: the connection is not the fault.
+    if (const QString motivo = m_finestra.servizioNonUtilizzabile(); !motivo.isEmpty()) {
+        Prompter::get().messaggio(motivo, Prompter::SoloOk, Prompter::Informazione, titolo);
+        return;
+    }
     if (m_finestra.internetConnesso()) {
         AggiornaDaWeb(m_finestra.controllaAggiornamenti);
         return;
@@ -66,5 +89,5 @@ void ComandiAiuto::Update()
     Prompter::get().messaggio(
         QStringLiteral("ATTENZIONE! Il computer non è attualmente connesso ad internet.\n"
                        "Effettuare la connessione e poi eseguire nuovamente Ombracolino Update."),
-        Prompter::SoloOk, Prompter::Informazione, QStringLiteral("Ombracolino Update"));
+        Prompter::SoloOk, Prompter::Informazione, titolo);
 }

@@ -16,7 +16,9 @@ public:
     struct Finestra
     {
         std::function<void()> informazioni;
-        // The download service: whether the machine is online, and the on-demand check.
+        // The download service: what keeps it from being asked at all (empty when nothing
+        // does), whether the machine is online, and the on-demand check.
+        std::function<QString()> servizioNonUtilizzabile;
         std::function<bool()> internetConnesso;
         std::function<EsitoAggiornamento()> controllaAggiornamenti;
     };
@@ -25,6 +27,7 @@ public:
 
     void collega(const RegistraComando &registra);
 
+    // Each tells the user when the desktop has no program to open the page or the mail in.
     // Also the F1 key of the main window.
     static void Manuale();
     static void Sito();

@@ -165,7 +165,8 @@ bool ComandiDocumento::salvaSenzaControllo()
 bool ComandiDocumento::SalvaConNome()
 {
     const QString iniziale = QDir(m_sistema.PercorsoSistema()).filePath(m_sistema.NomeSistema());
-    QString percorso = Prompter::get().salvaFile(QString(), iniziale, filtroQt(gFiltroSistema));
+    QString percorso =
+        Prompter::get().salvaFile(QStringLiteral("Salva con nome"), iniziale, filtroQt(gFiltroSistema));
     if (percorso.isEmpty())
         return false;
     if (QFileInfo(percorso).suffix().compare(QLatin1String("cvs"), Qt::CaseInsensitive) != 0)

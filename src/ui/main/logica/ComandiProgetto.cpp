@@ -97,7 +97,8 @@ void ComandiProgetto::Pronostico()
 void ComandiProgetto::FiltroDaDisco()
 {
     // A cancelled dialog removes the disk filter.
-    m_sistema.setFiltroDaDisco(Prompter::get().apriFile(QString(), gPathDefault, filtroQt(gFiltroColonne)));
+    m_sistema.setFiltroDaDisco(
+        Prompter::get().apriFile(QStringLiteral("Filtro da disco"), gPathDefault, filtroQt(gFiltroColonne)));
     m_finestra.aggiornaStato();
 }
 

@@ -67,8 +67,9 @@ void ComandiStrumenti::ColonneSuDisco()
 {
     if (!m_finestra.abilitato(QStringLiteral("mnuStampaDisco")))
         return;
-    const QString destinazione = Prompter::get().salvaFile(
-        QString(), gPathDefaultColonne + m_sistema.NomeSistema(), filtroQt(gFiltroColonne));
+    const QString destinazione =
+        Prompter::get().salvaFile(QStringLiteral("Colonne su Disco"),
+                                  gPathDefaultColonne + m_sistema.NomeSistema(), filtroQt(gFiltroColonne));
     if (destinazione.isEmpty())
         return;
     CopiaColonneSuDisco(conEstensioneColonne(destinazione));
@@ -118,7 +119,8 @@ void ComandiStrumenti::CancellazioneFile()
 {
     const QString filtro = gFiltroTutti + gFiltroColonne + gFiltroSistema + gFiltroRidotto + gFiltroBanco +
                            gFiltroRidottiAutomatici + gFiltroCruciverba;
-    const QStringList file = Prompter::get().apriFileMultipli(QString(), gPathDefault, filtroQt(filtro));
+    const QStringList file = Prompter::get().apriFileMultipli(QStringLiteral("Cancellazione File"),
+                                                              gPathDefault, filtroQt(filtro));
     if (!file.isEmpty() &&
         Prompter::get().messaggio(domandaCancellazione(file), Prompter::OkAnnulla, Prompter::Domanda,
                                   kTitoloCancellazione) == Prompter::Ok) {

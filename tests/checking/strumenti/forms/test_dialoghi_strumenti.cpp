@@ -99,6 +99,7 @@ TEST_F(DialoghiStrumenti, JoiningNeedsTwoFilesAddedAndKeepsTheirOrder)
     EXPECT_TRUE(frmSommaSelezione().RunMe(file));
     EXPECT_EQ(abilitato, (std::vector<bool>{false, false, false, true}));
     EXPECT_EQ(file, QStringList({percorso("a.Cvc"), percorso("a.Cvc"), percorso("b.Cvc")}));
+    EXPECT_EQ(m_prompter.prompter.domande().first().titolo, QStringLiteral("Aggiungi file"));
 
     m_prompter.prompter.rispondiFileMultipli({percorso("a.Cvc"), percorso("a.Cvc")});
     AzioneModale annulla([](QDialog &d) {

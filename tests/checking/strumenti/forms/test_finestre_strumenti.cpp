@@ -1,4 +1,5 @@
 #include "AlTermine.h"
+#include "AzioneModale.h"
 
 #include "../CartellaProva.h"
 #include "../FileProva.h"
@@ -10,8 +11,10 @@
 #include "checking/forms/frmSommaFile.h"
 #include "core/PrompterScriptato.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/PrompterQt.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTest>
 
@@ -144,6 +147,35 @@ TEST_F(FinestreStrumenti, TheComparisonAsksBeforeReplacingAndShowsItsRows)
     EXPECT_EQ(righe, QStringList({"1", "1.201", "1.200", "1.200"}));
     EXPECT_EQ(barra, 100);
     EXPECT_EQ(FileProva::leggi(destinazione).size(), (1200 + 3) * 4);
+}
+
+// The overwrite question comes alone, before the tool's window: No leaves no window behind and
+// the file as it was.
+TEST_F(FinestreStrumenti, TheOverwriteQuestionComesBeforeTheWindow)
+{
+    const QString origine =
+        file("origine.Cvc", {colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}, FileProva::codaProva(0x3FF, 1));
+    const QString destinazione = percorso("mischiato.Cvc");
+    FileProva::scrivi(destinazione, "vecchio");
+    PrompterQt reale;
+    Prompter::set(&reale);
+    frmMischiaColonne finestra;
+    bool finestraSotto = true;
+    {
+        AzioneModale domanda(
+            [&](QDialog &box) {
+                finestraSotto = finestra.isVisible();
+                for (QAbstractButton *b : static_cast<QMessageBox &>(box).buttons())
+                    if (b->text() == QStringLiteral("&No"))
+                        QTest::mouseClick(b, Qt::LeftButton);
+            },
+            nullptr, "QMessageBox");
+        finestra.RunMe(origine, destinazione);
+    }
+    Prompter::set(&m_prompter.prompter);
+    EXPECT_FALSE(finestraSotto) << "the progress window was up under the question";
+    EXPECT_FALSE(finestra.isVisible());
+    EXPECT_EQ(FileProva::leggi(destinazione), "vecchio");
 }
 
 TEST_F(FinestreStrumenti, AToolRefusesADestinationThatIsItsSourceWithoutAsking)

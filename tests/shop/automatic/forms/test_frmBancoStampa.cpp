@@ -141,6 +141,8 @@ TEST_F(MenuBanco, ColumnsSaveOneFilePerSystemOrOneForAllAndReplaceWithoutAsking)
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     ASSERT_EQ(p.prompter.domande().size(), 2) << p.prompter.testiMessaggi().join('|').toStdString();
+    EXPECT_EQ(p.prompter.domande()[0].titolo, "Salva Colonne");
+    EXPECT_EQ(p.prompter.domande()[1].titolo, "Salva Colonne file UNICO");
     for (const auto &domanda : p.prompter.domande()) {
         EXPECT_EQ(domanda.tipo, PrompterScriptato::Domanda::SalvaFile);
         EXPECT_EQ(domanda.testo, qui("Bar"));
@@ -252,6 +254,7 @@ TEST_F(MenuBanco, SalvaSistemaTakesNameAndFolderAndAsksBeforeReplacing)
     });
     const auto &domande = p.prompter.domande();
     ASSERT_EQ(domande.size(), 5);
+    EXPECT_EQ(domande[0].titolo, "Salva Sistema");
     EXPECT_EQ(domande[0].testo, qui("Bar"));
     EXPECT_TRUE(domande[0].filtro.startsWith("File banco Corvalindo (*.Cvb"))
         << domande[0].filtro.toStdString();

@@ -136,6 +136,8 @@ TEST_F(MenuCruciverba, ColumnSavesWriteASubSystemPerFileOrOneFileAndReplaceWitho
         premi(d, "cmdSalvaColonne1");
     });
     ASSERT_EQ(p.prompter.domande().size(), 2) << "nothing asked but the two paths";
+    EXPECT_EQ(p.prompter.domande()[0].titolo, "Salva Colonne");
+    EXPECT_EQ(p.prompter.domande()[1].titolo, "Salva Colonne file UNICO");
     for (const auto &domanda : p.prompter.domande()) {
         EXPECT_EQ(domanda.testo, qui("Cru5"));
         EXPECT_TRUE(domanda.filtro.contains("*.Cvc")) << domanda.filtro.toStdString();
@@ -168,6 +170,7 @@ TEST_F(MenuCruciverba, SalvaSistemaTakesNameAndFolderFromThePathAndAsksBeforeRep
     const QString nuovo = QDir(altrove.path()).filePath("Nuovo");
     p.prompter.rispondiFile(nuovo);
     apri([&](QDialog &d) { premi(d, "cmdSalvaSistema"); });
+    EXPECT_EQ(p.prompter.domande().first().titolo, "Salva Sistema");
     EXPECT_EQ(p.prompter.domande().first().testo, qui("Cru5"));
     EXPECT_TRUE(p.prompter.domande().first().filtro.contains("*.Cvu"));
     EXPECT_EQ(cruciverba.NomeSistema(), "Nuovo");

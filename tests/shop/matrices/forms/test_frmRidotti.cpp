@@ -227,6 +227,12 @@ TEST_F(Ridotti, EseguiRidottoPicksTheConditionedNumbersDevelopsPricesSavesAndReo
                                                        "Impossibile salvare il file <" + fuori + ">!"}));
     EXPECT_EQ(p.prompter.domande().last().titolo, "Errore");
     EXPECT_EQ(p.prompter.risposteRimaste(), 0);
+    QStringList titoliSalvataggi;
+    for (const auto &domanda : p.prompter.domande())
+        if (domanda.tipo == PrompterScriptato::Domanda::SalvaFile)
+            titoliSalvataggi << domanda.titolo;
+    EXPECT_EQ(titoliSalvataggi,
+              QStringList({"Salva sistema", "Salva sistema", "Salva colonne", "Salva colonne"}));
 
     // The columns: positions 1 and 2 are the conditioned 3 and 5, 13 joins every column.
     const FileColonneLetto colonne = leggiFileColonne(fileColonne);
