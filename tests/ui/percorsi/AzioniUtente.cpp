@@ -1,4 +1,8 @@
 #include "AzioniUtente.h"
+#include "Guardiano.h"
+
+#include "print/document/VPStampanti.h"
+#include "print/preview/forms/frmAnteprima.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -117,7 +121,10 @@ void scrivi(QWidget *casella, const QString &testo)
     ASSERT_NE(casella, nullptr);
     casella->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(casella, Qt::Key_Delete);
+    // Typing over the selection replaces it in one edit, as a box that corrects an emptied
+    // text at once (a share count back to 1) expects.
+    if (testo.isEmpty())
+        QTest::keyClick(casella, Qt::Key_Delete);
     QTest::keyClicks(casella, testo);
 }
 
@@ -160,4 +167,29 @@ void stampaSuPdf(QWidget &dialogo, const QString &percorso)
     auto *pulsanti = dialogo.findChild<QDialogButtonBox *>();
     ASSERT_NE(pulsanti, nullptr);
     clic(pulsanti->button(QDialogButtonBox::Ok));
+}
+
+void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percorso)
+{
+    QTest::qWait(800);
+    const QWidget *sopra = QApplication::activeModalWidget();
+    EXPECT_EQ(sopra, &dialogo) << "the slip dialog is covered by "
+                               << qPrintable(sopra ? descriviFinestra(*sopra) : QStringLiteral("nothing"));
+    auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("cboSKStampante"));
+    ASSERT_NE(stampanti, nullptr) << "not the slip print dialog";
+    // The PDF output is the last entry, after the printers the system has.
+    stampanti->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(stampanti, Qt::Key_End);
+    EXPECT_EQ(stampanti->currentText(), VPStampantePdf());
+    guardiano.atteso("QFileDialog", [percorso](QWidget &file) { scegliFile(file, percorso); });
+    premi(dialogo, QStringLiteral("Stampa"));
+}
+
+void anteprimaSuPdf(QWidget &anteprima, Guardiano &guardiano, const QString &percorso)
+{
+    auto *vista = qobject_cast<frmAnteprima *>(&anteprima);
+    ASSERT_NE(vista, nullptr) << "not the print preview";
+    guardiano.atteso("QPrintDialog", [percorso](QWidget &stampa) { stampaSuPdf(stampa, percorso); });
+    clicAzione(*vista, vista->azione(QStringLiteral("Stampa")));
+    clicAzione(*vista, vista->azione(QStringLiteral("Chiudi")));
 }

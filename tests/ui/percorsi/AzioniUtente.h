@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class Guardiano;
 class QAbstractButton;
 class QAbstractItemView;
 class QTabWidget;
@@ -33,3 +34,10 @@ void menu(QMainWindow &finestra, const QStringList &voci);
 void scegliFile(QWidget &dialogo, const QString &percorso);
 // Qt's print dialog: picks the PDF output it offers, types the file's path and prints.
 void stampaSuPdf(QWidget &dialogo, const QString &percorso);
+// The slip print dialog, as a user who takes a moment over it: it must stay the window on top
+// meanwhile; then the PDF output among its printers, "Stampa", and the file's name typed into
+// the file dialog that the job opens.
+void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percorso);
+// The print preview: prints the report from its own toolbar to a PDF file through Qt's print
+// dialog, then closes the preview.
+void anteprimaSuPdf(QWidget &anteprima, Guardiano &guardiano, const QString &percorso);

@@ -23,6 +23,19 @@ QDir Percorso::documenti() const
     return QDir(m_radice.filePath(QStringLiteral("documenti")));
 }
 
+QStringList Percorso::temporanei() const
+{
+    return dati().entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
+}
+
+void Percorso::ricevitoria(const QString &strumento)
+{
+    const QStringList prima = temporanei();
+    menu(finestra(), {QStringLiteral("Ricevitoria"), strumento});
+    guardiano.attendi();
+    EXPECT_EQ(temporanei(), prima) << qPrintable(strumento) << " left a temporary file behind";
+}
+
 void Percorso::SetUp()
 {
     ASSERT_TRUE(m_radice.isValid());

@@ -32,6 +32,11 @@ protected:
     // The data folder and a folder of the user's own for the files a journey saves.
     QDir dati() const;
     QDir documenti() const;
+    // The temporary files the program has in its data folder (those of the open system among them).
+    QStringList temporanei() const;
+    // Opens a shop tool from the Ricevitoria menu and waits until its windows have closed, as the
+    // watchdog answers them; the tool must leave no temporary file behind.
+    void ricevitoria(const QString &strumento);
 
     // File > Nuovo, typing the system's name.
     void nuovoSistema(const QString &nome);

@@ -1,0 +1,101 @@
+#include "Oracolo.h"
+#include "Percorso.h"
+#include "Schermo.h"
+
+#include "core/Colonna.h"
+#include "engine/forms/GrigliaPronostico.h"
+#include "model/LettoreFileColonne.h"
+#include "support/TestoPdf.h"
+#include "ui/main/frmMain.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+// Ricevitoria > Ridotti Immediati: twelve numbers typed on the grid, the shipped matrix that
+// guarantees a nine with ten right, "Esegui Ridotto", its slips and coupon printed to a PDF file
+// and its columns saved, all from the windows the program opens.
+TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
+{
+    const QString pdf = documenti().filePath(QStringLiteral("Schedine ridotto.pdf"));
+    const QString colonne = documenti().filePath(QStringLiteral("Ridotto.Cvc"));
+    QString conteggi, dettaglio, titoloMenu, garanzia, schedine, costo;
+    QStringList tagliate;
+    bool listaIntera = false;
+    // The job's progress shows while the slips are printed.
+    guardiano.passante("QProgressDialog");
+
+    guardiano.atteso("frmRidotti", [&](QWidget &ridotti) {
+        auto *griglia = ridotti.findChild<GrigliaPronostico *>(QStringLiteral("Griglia"));
+        ASSERT_NE(griglia, nullptr);
+        for (int n = 1; n <= 12; ++n)
+            QTest::keyClicks(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        conteggi = ridotti.findChild<QLabel *>(QStringLiteral("lblConteggi"))->text();
+
+        // The matrix is chosen by a click on its row, as it reads in the list.
+        auto *lista = ridotti.findChild<QTableWidget *>(QStringLiteral("grdMatrici"));
+        ASSERT_NE(lista, nullptr);
+        const QList<QTableWidgetItem *> righe =
+            lista->findItems(QStringLiteral("1 Nove con 10 Numeri"), Qt::MatchExactly);
+        ASSERT_FALSE(righe.isEmpty()) << "the shipped library offers no nine with ten for 12 numbers";
+        lista->scrollToItem(righe.first());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          lista->visualItemRect(righe.first()).center());
+        dettaglio = ridotti.findChild<QLabel *>(QStringLiteral("lblDettaglio"))->text();
+        for (int r = 0; r < lista->rowCount(); ++r)
+            tagliate << celleTagliate(*lista, r);
+        listaIntera = senzaScorrimentoLaterale(*lista);
+
+        guardiano.atteso("frmRidottiStampa", [&](QWidget &menu) {
+            titoloMenu = menu.findChild<QGroupBox *>(QStringLiteral("fraRiepilogo"))->title();
+            garanzia = menu.findChild<QLabel *>(QStringLiteral("lblGaranzia"))->text();
+            schedine = menu.findChild<QLabel *>(QStringLiteral("lblSchedine"))->text();
+            costo = menu.findChild<QLabel *>(QStringLiteral("lblCosto"))->text();
+
+            guardiano.atteso("frmStampaSchedine",
+                             [&](QWidget &stampa) { schedineSuPdf(stampa, guardiano, pdf); });
+            premi(menu, QStringLiteral("Schedine"));
+
+            guardiano.atteso("QFileDialog", [&](QWidget &file) { scegliFile(file, colonne); });
+            premi(menu, QStringLiteral("Salva colonne"));
+            premi(menu, QStringLiteral("Esci"));
+        });
+        premi(ridotti, QStringLiteral("Esegui Ridotto"));
+        premi(ridotti, QStringLiteral("Esci"));
+    });
+    ricevitoria(QStringLiteral("Ridotti Immediati"));
+
+    EXPECT_EQ(conteggi, "12 Numeri - 0 Fisse");
+    EXPECT_EQ(dettaglio, "RIDOTTO ASSOLUTO");
+    EXPECT_TRUE(tagliate.isEmpty()) << "cut short in the matrix list: " << qPrintable(tagliate.join(" | "));
+    EXPECT_TRUE(listaIntera) << "the matrix list scrolls sideways";
+    EXPECT_EQ(titoloMenu, "Sistema: Rid1") << "the first reduced system of a new user";
+    EXPECT_EQ(garanzia, "GARANZIA 1 Nove con 10 numeri esatti");
+
+    // The columns kept: ten of the twelve numbers each, one slip each, and together they give a
+    // nine whatever ten of the twelve are drawn.
+    const FileColonneLetto letto = leggiFileColonne(colonne);
+    ASSERT_TRUE(letto.letto()) << qPrintable(colonne);
+    Colonna dodici = 0;
+    for (int n = 1; n <= 12; ++n)
+        dodici |= bitNumero(n);
+    for (Colonna c : letto.colonne) {
+        EXPECT_EQ(quantiNumeri(c), 10);
+        EXPECT_EQ(c & ~dodici, 0u) << "a number outside the forecast";
+    }
+    EXPECT_EQ(letto.coda.pronostico, dodici);
+    EXPECT_EQ(letto.coda.colonneSingole, int32_t(letto.colonne.size()));
+    const std::vector<uint32_t> scelte(letto.colonne.begin(), letto.colonne.end());
+    for (uint32_t estratti : oracolo::sottoinsiemi(dodici, 10, 12))
+        ASSERT_TRUE(oracolo::insiemeCoperto(estratti, scelte, 9, 1)) << "ten right without a nine";
+    EXPECT_EQ(schedine, QStringLiteral("SCHEDINE: %1").arg(letto.colonne.size()));
+    EXPECT_EQ(costo, QStringLiteral("Costo sistema: %1,00 €").arg(letto.colonne.size())) << "a unit a column";
+
+    // One page a slip, then the customer's coupon.
+    EXPECT_EQ(paginePdf(pdf), int(letto.colonne.size()) + 1);
+    EXPECT_TRUE(testoPdf(pdf).contains(QStringLiteral("SISTEMA: Rid1")));
+
+    esci();
+}
