@@ -1,7 +1,6 @@
 #include "Percorso.h"
 
 #include "core/avvio/Versione.h"
-#include "print/preview/forms/frmAnteprima.h"
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
@@ -44,12 +43,8 @@ TEST_F(Percorso, APrintProfilesFontInTheNextReport)
     int stampe = 0;
     auto fontDelProspetto = [&] {
         const QString pdf = documenti().filePath(QStringLiteral("prospetto%1.pdf").arg(++stampe));
-        guardiano.atteso("frmAnteprima", [](QWidget &w) {
-            auto &anteprima = static_cast<frmAnteprima &>(w);
-            clicAzione(anteprima, anteprima.azione(QStringLiteral("Stampa")));
-            clicAzione(anteprima, anteprima.azione(QStringLiteral("Chiudi")));
-        });
-        guardiano.atteso("QPrintDialog", [pdf](QWidget &d) { stampaSuPdf(d, pdf); });
+        guardiano.atteso("frmAnteprima",
+                         [&](QWidget &anteprima) { anteprimaSuPdf(anteprima, guardiano, pdf); });
         menu(finestra(), {QStringLiteral("Stampa"), QStringLiteral("Prospetto sistema")});
         guardiano.attendi();
         EXPECT_GT(paginePdf(pdf), 0);

@@ -4,12 +4,10 @@
 
 #include "model/clsSistema.h"
 #include "print/document/VPRegistrazione.h"
-#include "print/document/VPStampanti.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,13 +52,10 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     // dialog writes has as many pages.
     const QString prospetto = documenti().filePath(QStringLiteral("prospetto.pdf"));
     int pagine = 0;
-    guardiano.atteso("frmAnteprima", [&pagine](QWidget &w) {
-        auto &anteprima = static_cast<frmAnteprima &>(w);
-        pagine = pagineDichiarate(anteprima);
-        clicAzione(anteprima, anteprima.azione(QStringLiteral("Stampa")));
-        clicAzione(anteprima, anteprima.azione(QStringLiteral("Chiudi")));
+    guardiano.atteso("frmAnteprima", [&](QWidget &anteprima) {
+        pagine = pagineDichiarate(static_cast<frmAnteprima &>(anteprima));
+        anteprimaSuPdf(anteprima, guardiano, prospetto);
     });
-    guardiano.atteso("QPrintDialog", [&prospetto](QWidget &d) { stampaSuPdf(d, prospetto); });
     menu(finestra(), {QStringLiteral("Stampa"), QStringLiteral("Prospetto + Colonne")});
     guardiano.attendi();
     EXPECT_GT(pagine, 1);
@@ -71,16 +66,10 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     const QString schedine = documenti().filePath(QStringLiteral("schedine.pdf"));
     int colonnePerSchedina = 0;
     guardiano.passante("QProgressDialog");
-    guardiano.atteso("frmStampaSchedine", [&colonnePerSchedina](QWidget &d) {
-        auto *stampante = d.findChild<QComboBox *>(QStringLiteral("cboSKStampante"));
-        ASSERT_NE(stampante, nullptr);
-        stampante->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(stampante, Qt::Key_End);
-        EXPECT_EQ(stampante->currentText(), VPStampantePdf());
+    guardiano.atteso("frmStampaSchedine", [&](QWidget &d) {
         colonnePerSchedina = d.findChild<QLineEdit *>(QStringLiteral("txtSKCol"))->text().toInt();
-        premi(d, QStringLiteral("Stampa"));
+        schedineSuPdf(d, guardiano, schedine);
     });
-    guardiano.atteso("QFileDialog", [&schedine](QWidget &d) { scegliFile(d, schedine); });
     menu(finestra(), {QStringLiteral("Stampa"), QStringLiteral("Colonne su Schedine")});
     guardiano.attendi();
     // One page a slip, then the system's summary.

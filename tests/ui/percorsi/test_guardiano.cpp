@@ -1,0 +1,83 @@
+#include "Guardiano.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window at work that refuses Esc and the close box, as the statistics rebuild does.
+class FinestraOstinata : public QDialog
+{
+public:
+    void reject() override {}
+};
+
+} // namespace
+
+// A window nobody expected fails the journey and is closed, so the modal loop that showed it ends.
+TEST(Guardiano, AnUnexpectedWindowFailsAndIsClosed)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Guardiano guardiano(2000);
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Errore!"), QStringLiteral("Inatteso"));
+            box.exec();
+        },
+        "unexpected window: QMessageBox \"Errore!\": Inatteso");
+}
+
+// An expected window that its action leaves open, and one that refuses Esc, end at the bound.
+TEST(Guardiano, AWindowLeftOpenFailsAtTheBoundAndEndsByForce)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Guardiano guardiano(300);
+            guardiano.atteso("QDialog", [](QWidget &) {});
+            FinestraOstinata finestra;
+            finestra.exec();
+        },
+        "window not closed within 300 ms");
+}
+
+// Waiting for a window that never comes fails instead of waiting for ever.
+TEST(Guardiano, AWindowThatNeverComesFailsTheWait)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Guardiano guardiano(200);
+            guardiano.atteso("frmPronostico", [](QWidget &) {});
+            guardiano.attendi();
+        },
+        "expected window never came: frmPronostico");
+}
+
+// A passing window is let through and the expected windows are answered in order: nothing fails.
+TEST(Guardiano, ExpectedWindowsAreAnsweredInOrder)
+{
+    Guardiano guardiano(2000);
+    QStringList visti;
+    guardiano.passante("QProgressDialog");
+    guardiano.atteso("QMessageBox", [&visti](QWidget &w) {
+        visti << w.windowTitle();
+        static_cast<QDialog &>(w).accept();
+    });
+    guardiano.attesoTitolo(QStringLiteral("Seconda"), [&visti](QWidget &w) {
+        visti << w.windowTitle();
+        static_cast<QDialog &>(w).accept();
+    });
+    QProgressDialog lavoro;
+    QTimer::singleShot(400, &lavoro, &QDialog::accept);
+    lavoro.exec();
+    QMessageBox prima(QMessageBox::Question, QStringLiteral("Prima"), QStringLiteral("?"));
+    prima.exec();
+    QDialog seconda;
+    seconda.setWindowTitle(QStringLiteral("Seconda"));
+    seconda.exec();
+    guardiano.attendi();
+    EXPECT_EQ(visti, (QStringList{QStringLiteral("Prima"), QStringLiteral("Seconda")}));
+}
