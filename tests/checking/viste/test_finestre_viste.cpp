@@ -16,6 +16,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +110,52 @@ TEST_F(FinestreViste, TheAnalysisShowsThreeTabsWithListsAndCharts)
     EXPECT_EQ(serie2, QStringList({"Pari", "Par. Cons.", "Dispari", "Dis. Cons."}));
     EXPECT_EQ(categorie1.size(), 11);
     EXPECT_EQ(categorie1.last(), QStringLiteral(" 11"));
+}
+
+// The texts a chart draws, as its scene holds them once the chart is on screen.
+QStringList testiDisegnati(QChartView *v)
+{
+    QStringList testi;
+    const auto voci = v->scene()->items();
+    for (QGraphicsItem *voce : voci) {
+        if (auto *testo = dynamic_cast<QGraphicsTextItem *>(voce); testo && testo->isVisible())
+            testi << testo->toPlainText().trimmed();
+    }
+    return testi;
+}
+
+// Every number under the bars reads whole, 10 to 20 included, on each of the three charts.
+TEST_F(FinestreViste, TheChartsShowEveryCategoryWhole)
+{
+    std::vector<Colonna> colonne{colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+                                 colonna({11, 12, 13, 14, 15, 16, 17, 18, 19, 20}),
+                                 colonna({1, 3, 5, 7, 9, 11, 13, 15, 17, 19}) | bitNumero(20) | bitNumero(2) |
+                                     bitNumero(4) | bitNumero(6)};
+    const QString sorgente = file("venti.Cvc", colonne, FileProva::codaProva(0xFFFFF, 3));
+    std::vector<QStringList> attese, disegnate;
+    AzioneModale leggi([&](QDialog &d) {
+        auto *tab = figlio<QTabWidget>(d, "SSTab1");
+        for (const char *nome : {"MSChart1", "MSChart2", "MSChart3"}) {
+            auto *grafico = figlio<QChartView>(d, nome);
+            tab->setCurrentWidget(grafico->parentWidget());
+            QApplication::processEvents();
+            QStringList numeri;
+            for (const QString &c : categorie(grafico))
+                numeri << c.trimmed();
+            attese.push_back(numeri);
+            disegnate.push_back(testiDisegnati(grafico));
+        }
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    frmAnalisi().RunMe(sorgente, QString());
+    ASSERT_EQ(attese.size(), 3u);
+    EXPECT_EQ(attese[0].size(), 20);
+    for (std::size_t g = 0; g < attese.size(); ++g) {
+        for (const QString &numero : attese[g])
+            EXPECT_TRUE(disegnate[g].contains(numero))
+                << "chart " << g + 1 << ": " << numero.toStdString() << " in "
+                << disegnate[g].join(u'|').toStdString();
+    }
 }
 
 TEST_F(FinestreViste, AFileThatCannotBeAnalysedGivesTheMessageAndNoWindow)

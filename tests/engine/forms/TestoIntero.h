@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
+
+// How much of a text a control shows, measured as the control's style lays the text out: the
+// room the style leaves for it and the font the control paints it with. Only the font metrics
+// and the style's own rectangles and margins are used, never the code under test.
+struct TestoMisurato
+{
+    QString testo;
+    QFont font;
+    QRect spazio; // where the text is drawn
+
+    double larghezza() const { return QFontMetricsF(font).horizontalAdvance(testo); }
+    int altezza() const { return QFontMetrics(font).height(); }
+    // What a view that elides shows of the text in its room.
+    QString mostrato(Qt::TextElideMode modo = Qt::ElideRight) const
+    {
+        return QFontMetrics(font).elidedText(testo, modo, spazio.width());
+    }
+    // The text fits on one line, whole in width and in height.
+    bool intero() const
+    {
+        return larghezza() <= spazio.width() && altezza() <= spazio.height() && mostrato() == testo;
+    }
+    std::string descrizione() const
+    {
+        return QStringLiteral("\"%1\" %2x%3 in %4x%5 shown as \"%6\" (%7)")
+            .arg(testo)
+            .arg(larghezza())
+            .arg(altezza())
+            .arg(spazio.width())
+            .arg(spazio.height())
+            .arg(mostrato())
+            .arg(font.toString())
+            .toStdString();
+    }
+};
+
+// The text of a cell of an item view (table or tree) as the view's default delegate paints it:
+// the width of the style's item text rectangle less the style's text margin on either side, the
+// height of the cell.
+inline TestoMisurato testoCella(const QAbstractItemView &vista, const QModelIndex &indice)
+{
+    QStyleOptionViewItem opzione;
+    opzione.initFrom(&vista);
+    opzione.font = vista.font();
+    const QVariant font = indice.data(Qt::FontRole);
+    if (font.isValid())
+        opzione.font = qvariant_cast<QFont>(font).resolve(opzione.font);
+    opzione.fontMetrics = QFontMetrics(opzione.font);
+    opzione.text = indice.data(Qt::DisplayRole).toString();
+    opzione.features |= QStyleOptionViewItem::HasDisplay;
+    const QVariant allineamento = indice.data(Qt::TextAlignmentRole);
+    if (allineamento.isValid())
+        opzione.displayAlignment = Qt::Alignment(allineamento.toInt());
+    opzione.rect = vista.visualRect(indice);
+    QStyle *stile = vista.style();
+    const QRect testo = stile->subElementRect(QStyle::SE_ItemViewItemText, &opzione, &vista);
+    const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vista) + 1;
+    return {opzione.text, opzione.font,
+            QRect(testo.x() + margine, opzione.rect.y(), testo.width() - 2 * margine, opzione.rect.height())};
+}
+
+// A heading of a header view, with the style's header margin on either side.
+inline TestoMisurato testoIntestazione(const QHeaderView &testata, int sezione)
+{
+    const QString testo = testata.model()->headerData(sezione, testata.orientation()).toString();
+    const int margine = testata.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &testata);
+    QRect spazio(0, 0, testata.sectionSize(sezione), testata.height());
+    spazio.adjust(margine, 0, -margine, 0);
+    return {testo, testata.font(), spazio};
+}
+
+// The text of a line edit: the style's contents rectangle less the text margins and the two
+// pixels a line edit keeps free on either side of its text.
+inline TestoMisurato testoCasella(const QLineEdit &casella)
+{
+    QStyleOptionFrame opzione;
+    opzione.initFrom(&casella);
+    opzione.rect = casella.rect();
+    opzione.lineWidth =
+        casella.hasFrame() ? casella.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzione, &casella) : 0;
+    QRect spazio = casella.style()->subElementRect(QStyle::SE_LineEditContents, &opzione, &casella);
+    spazio = spazio.marginsRemoved(casella.textMargins());
+    constexpr int margineInterno = 2;
+    spazio.adjust(margineInterno, 0, -margineInterno, 0);
+    return {casella.text(), casella.font(), spazio};
+}
