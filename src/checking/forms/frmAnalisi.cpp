@@ -3,6 +3,7 @@
 #include "core/Prompter.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
+#include "engine/forms/CategorieIntere.h"
 #include "engine/forms/FinestraDialogo.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ void riempiGrafico(QChartView *vista, const AnalisiColonne::Grafico &dati)
     categorie->append(dati.categorie);
     chart->addAxis(categorie, Qt::AlignBottom);
     serie->attachAxis(categorie);
+    mostraCategorieIntere(chart, categorie);
     auto *valori = new QValueAxis;
     valori->setRange(0, massimo);
     valori->setLabelFormat(QStringLiteral("%d"));

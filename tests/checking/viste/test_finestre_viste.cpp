@@ -16,6 +16,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,8 +119,12 @@ QStringList testiDisegnati(QChartView *v)
     QStringList testi;
     const auto voci = v->scene()->items();
     for (QGraphicsItem *voce : voci) {
-        if (auto *testo = dynamic_cast<QGraphicsTextItem *>(voce); testo && testo->isVisible())
+        if (!voce->isVisible())
+            continue;
+        if (auto *testo = dynamic_cast<QGraphicsTextItem *>(voce))
             testi << testo->toPlainText().trimmed();
+        else if (auto *semplice = dynamic_cast<QGraphicsSimpleTextItem *>(voce))
+            testi << semplice->text().trimmed();
     }
     return testi;
 }
