@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
+#include <QTableView>
 
 // How much of a text a control shows, measured as the control's style lays the text out: the
 // room the style leaves for it and the font the control paints it with. Only the font metrics
@@ -15,7 +16,8 @@ struct TestoMisurato
 {
     QString testo;
     QFont font;
-    QRect spazio; // where the text is drawn
+    QRect spazio;        // where the text is drawn
+    bool aCapo = false;  // the control wraps the text at word boundaries
 
     double larghezza() const { return QFontMetricsF(font).horizontalAdvance(testo); }
     int altezza() const { return QFontMetrics(font).height(); }
@@ -24,10 +26,20 @@ struct TestoMisurato
     {
         return QFontMetrics(font).elidedText(testo, modo, spazio.width());
     }
-    // The text fits on one line, whole in width and in height.
+    // The text fits whole in width and in height: on one line, or on the lines a wrapping
+    // control breaks it into, each word whole.
     bool intero() const
     {
-        return larghezza() <= spazio.width() && altezza() <= spazio.height() && mostrato() == testo;
+        if (larghezza() <= spazio.width() && altezza() <= spazio.height() && mostrato() == testo)
+            return true;
+        if (!aCapo)
+            return false;
+        const QFontMetricsF metriche(font);
+        for (const QString &parola : testo.split(u' ', Qt::SkipEmptyParts))
+            if (metriche.horizontalAdvance(parola) > spazio.width())
+                return false;
+        const QRectF righe = metriche.boundingRect(QRectF(0, 0, spazio.width(), 1e6), Qt::TextWordWrap, testo);
+        return righe.height() <= spazio.height();
     }
     std::string descrizione() const
     {
@@ -64,8 +76,10 @@ inline TestoMisurato testoCella(const QAbstractItemView &vista, const QModelInde
     QStyle *stile = vista.style();
     const QRect testo = stile->subElementRect(QStyle::SE_ItemViewItemText, &opzione, &vista);
     const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vista) + 1;
+    const auto *tabella = qobject_cast<const QTableView *>(&vista);
     return {opzione.text, opzione.font,
-            QRect(testo.x() + margine, opzione.rect.y(), testo.width() - 2 * margine, opzione.rect.height())};
+            QRect(testo.x() + margine, opzione.rect.y(), testo.width() - 2 * margine, opzione.rect.height()),
+            tabella && tabella->wordWrap()};
 }
 
 // A heading of a header view, with the style's header margin on either side.
@@ -92,4 +106,27 @@ inline TestoMisurato testoCasella(const QLineEdit &casella)
     constexpr int margineInterno = 2;
     spazio.adjust(margineInterno, 0, -margineInterno, 0);
     return {casella.text(), casella.font(), spazio};
+}
+
+// The cells and headings of a view that do not read whole, each as "row,column: what it shows";
+// empty when every text shows whole.
+inline QStringList celleTagliate(const QAbstractItemView &vista)
+{
+    QStringList tagliate;
+    const QAbstractItemModel *modello = vista.model();
+    for (int r = 0; r < modello->rowCount(); ++r)
+        for (int c = 0; c < modello->columnCount(); ++c) {
+            const TestoMisurato t = testoCella(vista, modello->index(r, c));
+            if (!t.testo.isEmpty() && !t.intero())
+                tagliate << QStringLiteral("%1,%2: ").arg(r).arg(c) + QString::fromStdString(t.descrizione());
+        }
+    if (const auto *tabella = qobject_cast<const QTableView *>(&vista);
+        tabella && tabella->horizontalHeader()->isVisible()) {
+        for (int c = 0; c < modello->columnCount(); ++c) {
+            const TestoMisurato t = testoIntestazione(*tabella->horizontalHeader(), c);
+            if (!t.intero())
+                tagliate << QStringLiteral("heading %1: ").arg(c) + QString::fromStdString(t.descrizione());
+        }
+    }
+    return tagliate;
 }

@@ -10,6 +10,7 @@
 #include "shop/matrices/TestiRidotto.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -17,10 +18,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,8 +71,34 @@ void TelaioCatalogo::impostaColonne(const std::array<Colonna, 5> &colonne)
     }
     Matrici->setRowHeight(0, 2 * Matrici->verticalHeader()->defaultSectionSize());
     m_allineamenti = {};
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < 5; ++c) {
         m_allineamenti[std::size_t(c)] = colonne[std::size_t(c)].allineamento;
+        m_larghezze[std::size_t(c)] = Matrici->columnWidth(c);
+    }
+}
+
+void TelaioCatalogo::adattaColonne()
+{
+    int totale = 0;
+    for (int c = 0; c < 5; ++c) {
+        int larghezza = m_larghezze[std::size_t(c)];
+        for (int r = 1; r < Matrici->rowCount(); ++r) {
+            if (Matrici->item(r, c))
+                larghezza = std::max(larghezza, Matrici->sizeHintForIndex(Matrici->model()->index(r, c)).width());
+        }
+        // The heading wraps on its two lines: its longest word is what must fit.
+        const QModelIndex testata = Matrici->model()->index(0, c);
+        const QString testo = testata.data().toString();
+        const QFontMetrics metriche(Matrici->item(0, c)->font());
+        const int margini = Matrici->sizeHintForIndex(testata).width() - metriche.horizontalAdvance(testo);
+        for (const QString &parola : testo.split(u' ', Qt::SkipEmptyParts))
+            larghezza = std::max(larghezza, metriche.horizontalAdvance(parola) + margini);
+        larghezza += Matrici->showGrid() ? 1 : 0;
+        Matrici->setColumnWidth(c, larghezza);
+        totale += larghezza;
+    }
+    const int bordi = 2 * Matrici->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Matrici);
+    Matrici->setFixedWidth(std::max(pixelDaTwips(LarghezzaMatrici, this), totale + bordi));
 }
 
 bool TelaioCatalogo::avvia(const QString &NomeFile)
@@ -169,6 +198,7 @@ void TelaioCatalogo::MostraQuantita()
         scriviCella(r, 3, vuota ? QString() : QString::number(m_sistemi.Quote(r)));
         scriviCella(r, 4, vuota ? QString() : TestiRidotto::testoPrezzo(double(m_sistemi.CostoQuota(r))));
     }
+    adattaColonne();
 }
 
 void TelaioCatalogo::AbilitaGenera()

@@ -1,4 +1,5 @@
 #include "FinestraBancoProva.h"
+#include "TestoIntero.h"
 
 #include "shop/automatic/FileBanco.h"
 #include "shop/automatic/TestiBanco.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -307,4 +309,21 @@ TEST_F(Banco, GeneraNamesTheSystemOnceHandsTheSystemsToTheMenuAndDropsTheTempora
                   "Numeri in pronostico insufficienti oppure\npicchetto con troppi valori a '0'");
         EXPECT_EQ(finestra.base().Pronostico(20), 1);
     });
+}
+
+// Every bank type's catalogue reads whole at the window's own size, headings included, with no
+// sideways scrolling.
+TEST_F(Banco, EveryCatalogueShowsEveryColumnWhole)
+{
+    for (int32_t tipo : {1, 2, 3, 4}) {
+        esegui(tipo, {}, [&](QDialog &d) {
+            QApplication::setActiveWindow(&d);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTableWidget *t = matrici(d);
+            impostaRiga(d, 1, "12345");
+            const QStringList tagliate = celleTagliate(*t);
+            EXPECT_TRUE(tagliate.isEmpty()) << tipo << '\n' << tagliate.join(u'\n').toStdString();
+            EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << tipo;
+        });
+    }
 }
