@@ -39,10 +39,14 @@ QFont carattereAdattato(const QFont &base, const QStringList &testi, const QSize
     return font;
 }
 
+int marginiTestoCella(const QAbstractItemView &vista)
+{
+    return 2 * (vista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vista) + 1);
+}
+
 QSizeF spazioTestoCella(const QAbstractItemView &vista, const QSize &cella)
 {
-    const int margine = vista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vista) + 1;
-    return QSizeF(cella.width() - 2 * margine, cella.height());
+    return QSizeF(cella.width() - marginiTestoCella(vista), cella.height());
 }
 
 QSizeF spazioTestoCasella(const QLineEdit &casella)

@@ -15,6 +15,8 @@ class QLineEdit;
 // smaller pixel size at which each does; 1 pixel when none does.
 QFont carattereAdattato(const QFont &base, const QStringList &testi, const QSizeF &spazio);
 
+// The pixels the view's default item painting keeps free beside a cell's text, both sides.
+int marginiTestoCella(const QAbstractItemView &vista);
 // The room the view's default item painting leaves for the text of a cell painted that size.
 QSizeF spazioTestoCella(const QAbstractItemView &vista, const QSize &cella);
 // The room a line edit leaves for its text at its present size.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -130,3 +131,22 @@ inline QStringList celleTagliate(const QAbstractItemView &vista)
     }
     return tagliate;
 }
+
+// The application's font at that size for the life of the object, as a desktop with larger type
+// gives it; the windows made meanwhile take it.
+class CarattereApplicazione
+{
+public:
+    explicit CarattereApplicazione(double punti) : m_prima(QApplication::font())
+    {
+        QFont f = m_prima;
+        f.setPointSizeF(punti);
+        QApplication::setFont(f);
+    }
+    ~CarattereApplicazione() { QApplication::setFont(m_prima); }
+    CarattereApplicazione(const CarattereApplicazione &) = delete;
+    CarattereApplicazione &operator=(const CarattereApplicazione &) = delete;
+
+private:
+    QFont m_prima;
+};

@@ -2,6 +2,8 @@
 
 #include "core/FiltriDialogo.h"
 #include "core/Prompter.h"
+#include "core/forms/CarattereAdattato.h"
+#include "core/forms/ColonneAdattate.h"
 #include "core/forms/FinestraAvanzamento.h"
 #include "core/forms/Twips.h"
 #include "model/clsDati.h"
@@ -18,13 +20,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -79,26 +80,18 @@ void TelaioCatalogo::impostaColonne(const std::array<Colonna, 5> &colonne)
 
 void TelaioCatalogo::adattaColonne()
 {
-    int totale = 0;
+    std::vector<int> minime;
     for (int c = 0; c < 5; ++c) {
         int larghezza = m_larghezze[std::size_t(c)];
-        for (int r = 1; r < Matrici->rowCount(); ++r) {
-            if (Matrici->item(r, c))
-                larghezza = std::max(larghezza, Matrici->sizeHintForIndex(Matrici->model()->index(r, c)).width());
-        }
         // The heading wraps on its two lines: its longest word is what must fit.
-        const QModelIndex testata = Matrici->model()->index(0, c);
-        const QString testo = testata.data().toString();
-        const QFontMetrics metriche(Matrici->item(0, c)->font());
-        const int margini = Matrici->sizeHintForIndex(testata).width() - metriche.horizontalAdvance(testo);
-        for (const QString &parola : testo.split(u' ', Qt::SkipEmptyParts))
+        const QTableWidgetItem *testata = Matrici->item(0, c);
+        const QFontMetrics metriche(testata->font());
+        const int margini = marginiTestoCella(*Matrici) + (Matrici->showGrid() ? 1 : 0);
+        for (const QString &parola : testata->text().split(u' ', Qt::SkipEmptyParts))
             larghezza = std::max(larghezza, metriche.horizontalAdvance(parola) + margini);
-        larghezza += Matrici->showGrid() ? 1 : 0;
-        Matrici->setColumnWidth(c, larghezza);
-        totale += larghezza;
+        minime.push_back(larghezza);
     }
-    const int bordi = 2 * Matrici->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Matrici);
-    Matrici->setFixedWidth(std::max(pixelDaTwips(LarghezzaMatrici, this), totale + bordi));
+    ::adattaColonne(*Matrici, minime, 1, pixelDaTwips(LarghezzaMatrici, this));
 }
 
 bool TelaioCatalogo::avvia(const QString &NomeFile)

@@ -195,23 +195,28 @@ TEST_F(RAuto, GeneraOpensTheProgramsPrintMenuWhichSavesAndPrintsTheGeneration)
 }
 
 // The catalogue of the shipped library reads whole at the window's own size: every description,
-// cost and count in one line of its column, and no sideways scrolling.
+// cost and count in one line of its column, and no sideways scrolling; also with the larger type
+// of a desktop.
 TEST_F(RAuto, TheShippedCatalogueShowsEveryColumnWhole)
 {
     QTemporaryDir installate;
     ASSERT_EQ(InstallaMatriciDistribuite(QStringLiteral(CV_MATRICI_DATA), installate.path()).esito,
               EsitoInstallazioneMatrici::Installate);
     gMatriciPath = installate.path() + QLatin1Char('/');
-    frmRAuto finestra;
-    esegui(finestra, [&](QDialog &d) {
-        QApplication::setActiveWindow(&d);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-        QTableWidget *t = matrici(d);
-        ASSERT_GT(t->rowCount(), 10);
-        impostaRiga(d, 1, "12345");
-        EXPECT_EQ(riga(t, 1).at(2), QStringLiteral("12345"));
-        const QStringList tagliate = celleTagliate(*t);
-        EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(u'\n').toStdString();
-        EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0);
-    });
+    for (const double punti : {QApplication::font().pointSizeF(), 12.0}) {
+        SCOPED_TRACE(punti);
+        const CarattereApplicazione carattere(punti);
+        frmRAuto finestra;
+        esegui(finestra, [&](QDialog &d) {
+            QApplication::setActiveWindow(&d);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTableWidget *t = matrici(d);
+            ASSERT_GT(t->rowCount(), 10);
+            impostaRiga(d, 1, "12345");
+            EXPECT_EQ(riga(t, 1).at(2), QStringLiteral("12345"));
+            const QStringList tagliate = celleTagliate(*t);
+            EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(u'\n').toStdString();
+            EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0);
+        });
+    }
 }

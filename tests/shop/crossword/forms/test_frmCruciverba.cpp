@@ -398,7 +398,7 @@ TEST_F(Cruciverba, WithoutAnInjectedMenuSviluppaOpensThePrintAndSaveMenu)
 }
 
 // Every number of a filled grid or figure reads whole in its cell, in the cell's own font,
-// whatever the grid's size: the diagonals' bold numbers too.
+// whatever the grid's size and the desktop's type: the diagonals' bold numbers too.
 TEST_F(Cruciverba, EveryNumberShowsWholeInItsCell)
 {
     struct Caso
@@ -407,8 +407,13 @@ TEST_F(Cruciverba, EveryNumberShowsWholeInItsCell)
         int righe;
         int colonne;
     };
-    for (const Caso caso : {Caso{1, 10, 10}, Caso{1, 20, 20}, Caso{1, 12, 18}, Caso{2, 0, 0}}) {
-        SCOPED_TRACE(testing::Message() << caso.figura << ' ' << caso.righe << 'x' << caso.colonne);
+    const double normale = QApplication::font().pointSizeF();
+    for (const auto &[caso, punti] :
+         {std::pair{Caso{1, 10, 10}, normale}, std::pair{Caso{1, 20, 20}, normale},
+          std::pair{Caso{1, 12, 18}, normale}, std::pair{Caso{2, 0, 0}, normale}, std::pair{Caso{1, 10, 10}, 12.0},
+          std::pair{Caso{3, 0, 0}, 12.0}}) {
+        SCOPED_TRACE(testing::Message() << caso.figura << ' ' << caso.righe << 'x' << caso.colonne << ' ' << punti);
+        const CarattereApplicazione carattere(punti);
         const QString file = cartella.filePath(QStringLiteral("Pieno.Cvu"));
         clsCruciverba c;
         c.setFigura(caso.figura);
@@ -428,6 +433,7 @@ TEST_F(Cruciverba, EveryNumberShowsWholeInItsCell)
                 c.setNumeri(i, 1, i % 11 + 10);
         }
         ASSERT_TRUE(SalvaSistemaCruciverba(file, true, c));
+        const int caselle = caso.figura == 2 ? 124 : 120;
         frmCruciverba finestraPiena;
         AzioneModale modale([&](QDialog &d) {
             QApplication::setActiveWindow(&d);
@@ -444,14 +450,14 @@ TEST_F(Cruciverba, EveryNumberShowsWholeInItsCell)
                     }
                 EXPECT_EQ(g->item(0, 0)->font().bold(), caso.righe == caso.colonne);
             } else {
-                for (int i = 1; i <= 124; ++i) {
+                for (int i = 1; i <= caselle; ++i) {
                     const TestoMisurato t = testoCasella(*casella(d, i));
                     EXPECT_EQ(t.testo, QString::number(i % 11 + 10));
                     EXPECT_TRUE(t.intero()) << i << ' ' << t.descrizione();
                     ++misurate;
                 }
             }
-            EXPECT_EQ(misurate, caso.figura == 1 ? caso.righe * caso.colonne : 124);
+            EXPECT_EQ(misurate, caso.figura == 1 ? caso.righe * caso.colonne : caselle);
             QTest::keyClick(&d, Qt::Key_Escape);
         });
         finestraPiena.RunMe(file);
