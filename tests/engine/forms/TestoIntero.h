@@ -110,14 +110,17 @@ inline TestoMisurato testoCasella(const QLineEdit &casella)
 }
 
 // The cells and headings of a view that do not read whole, each as "row,column: what it shows";
-// empty when every text shows whole.
+// empty when every text shows whole. Rows the view has not laid out are not measured.
 inline QStringList celleTagliate(const QAbstractItemView &vista)
 {
     QStringList tagliate;
     const QAbstractItemModel *modello = vista.model();
     for (int r = 0; r < modello->rowCount(); ++r)
         for (int c = 0; c < modello->columnCount(); ++c) {
-            const TestoMisurato t = testoCella(vista, modello->index(r, c));
+            const QModelIndex indice = modello->index(r, c);
+            if (!vista.visualRect(indice).isValid())
+                continue; // a row the view has not laid out
+            const TestoMisurato t = testoCella(vista, indice);
             if (!t.testo.isEmpty() && !t.intero())
                 tagliate << QStringLiteral("%1,%2: ").arg(r).arg(c) + QString::fromStdString(t.descrizione());
         }

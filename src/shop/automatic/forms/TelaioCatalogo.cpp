@@ -12,7 +12,7 @@
 #include "shop/matrices/TestiRidotto.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -85,10 +85,10 @@ void TelaioCatalogo::adattaColonne()
         int larghezza = m_larghezze[std::size_t(c)];
         // The heading wraps on its two lines: its longest word is what must fit.
         const QTableWidgetItem *testata = Matrici->item(0, c);
-        const QFontMetrics metriche(testata->font());
+        const QFontMetricsF metriche(testata->font());
         const int margini = marginiTestoCella(*Matrici) + (Matrici->showGrid() ? 1 : 0);
         for (const QString &parola : testata->text().split(u' ', Qt::SkipEmptyParts))
-            larghezza = std::max(larghezza, metriche.horizontalAdvance(parola) + margini);
+            larghezza = std::max(larghezza, int(std::ceil(metriche.horizontalAdvance(parola))) + margini);
         minime.push_back(larghezza);
     }
     ::adattaColonne(*Matrici, minime, 1, pixelDaTwips(LarghezzaMatrici, this));
