@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 
 ColonneProporzionali::ColonneProporzionali(QTreeWidget *lista, double parti, std::initializer_list<double> quote,
                                            double margineTwips)
@@ -20,14 +21,20 @@ ColonneProporzionali::ColonneProporzionali(QTreeWidget *lista, double parti, std
 
 void ColonneProporzionali::applica()
 {
-    const double unita = (m_lista->width() - pixelDaTwips(m_margine, m_lista)) / m_parti;
+    const int margine = pixelDaTwips(m_margine, m_lista);
+    const double unita = (m_lista->width() - margine) / m_parti;
     const QAbstractItemView &vista = *m_lista;
+    double serve = 0; // the width at which every share holds its column's contents
     for (std::size_t c = 0; c < m_quote.size(); ++c) {
         const int colonna = int(c);
         const int contenuto =
             std::max(vista.sizeHintForColumn(colonna), m_lista->header()->sectionSizeHint(colonna));
         m_lista->setColumnWidth(colonna, std::max(int(unita * m_quote[c]), contenuto));
+        serve = std::max(serve, contenuto * m_parti / m_quote[c]);
     }
+    const int larghezza = int(std::ceil(serve)) + margine;
+    if (m_lista->minimumWidth() == m_lista->maximumWidth() && larghezza > m_lista->width())
+        m_lista->setFixedWidth(larghezza);
 }
 
 bool ColonneProporzionali::eventFilter(QObject *oggetto, QEvent *evento)

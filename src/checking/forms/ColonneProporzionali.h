@@ -10,7 +10,8 @@ class QTreeWidget;
 // Keeps the columns of a list at shares of its width less a margin for its border and scroll
 // bar, each column at least as wide as its heading and its rows need. The shares follow the
 // list's size, so a list laid out on a tab not yet shown gets them once it shows; a slip number
-// of three digits widens its column rather than showing "1…".
+// of three digits widens its column rather than showing "1…". A list of fixed width grows to
+// show the widened columns without sideways scrolling.
 class ColonneProporzionali : public QObject
 {
 public:

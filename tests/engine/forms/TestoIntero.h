@@ -9,6 +9,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTreeView>
 
 // How much of a text a control shows, measured as the control's style lays the text out: the
 // room the style leaves for it and the font the control paints it with. Only the font metrics
@@ -124,10 +125,14 @@ inline QStringList celleTagliate(const QAbstractItemView &vista)
             if (!t.testo.isEmpty() && !t.intero())
                 tagliate << QStringLiteral("%1,%2: ").arg(r).arg(c) + QString::fromStdString(t.descrizione());
         }
-    if (const auto *tabella = qobject_cast<const QTableView *>(&vista);
-        tabella && tabella->horizontalHeader()->isVisible()) {
+    const QHeaderView *testata = nullptr;
+    if (const auto *tabella = qobject_cast<const QTableView *>(&vista))
+        testata = tabella->horizontalHeader();
+    else if (const auto *albero = qobject_cast<const QTreeView *>(&vista))
+        testata = albero->header();
+    if (testata && testata->isVisible()) {
         for (int c = 0; c < modello->columnCount(); ++c) {
-            const TestoMisurato t = testoIntestazione(*tabella->horizontalHeader(), c);
+            const TestoMisurato t = testoIntestazione(*testata, c);
             if (!t.intero())
                 tagliate << QStringLiteral("heading %1: ").arg(c) + QString::fromStdString(t.descrizione());
         }
