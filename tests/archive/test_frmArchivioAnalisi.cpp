@@ -1,5 +1,6 @@
 #include "ArchivioProva.h"
 #include "AzioneModale.h"
+#include "TestoIntero.h"
 
 #include "archive/CreaStatistiche.h"
 #include "archive/forms/Grafico3D.h"
@@ -280,4 +281,44 @@ TEST_F(Impostazioni, TheViewersChartShowsTenRowsAtATimeInEveryStyle)
     });
     frmArchivioVideo video;
     video.RunMe(1);
+}
+
+// The chart's labels under the categories read whole in every flat style, also with the larger
+// type of a desktop: pairs such as "16-17" included.
+TEST_F(Impostazioni, TheViewersChartShowsItsLabelsWhole)
+{
+    std::vector<RecordEstrazione> v;
+    for (int k = 1; k <= 30; ++k)
+        v.push_back(estrazione(k, 1, 1, 2020, {k % 20 + 1, (k + 5) % 20 + 1}));
+    scriviArchivio(v);
+    AvanzamentoMuto muto;
+    ASSERT_TRUE(CreaStatistiche(FiltroStagioni(0, 0), muto));
+    const CarattereApplicazione carattere(12);
+    int provati = 0;
+    AzioneModale vista([&](QDialog &d) {
+        AzioneModale grafico(
+            [&](QDialog &g) {
+                auto &finestra = static_cast<frmArchivioGrafico &>(g);
+                auto *stile = figlio<QComboBox>(g, "cboStile");
+                figlio<QScrollBar>(g, "HScroll1")->setValue(180);
+                for (int s = 0; s < stile->count(); ++s) {
+                    stile->setCurrentIndex(s);
+                    if (g.findChild<QStackedWidget *>()->currentWidget() != finestra.vista2D())
+                        continue;
+                    QApplication::processEvents();
+                    const QStringList disegnati = testiDisegnati(*finestra.vista2D());
+                    for (const QString &etichetta : finestra.modello().etichette.mid(180, 10))
+                        EXPECT_TRUE(disegnati.contains(etichetta.trimmed()))
+                            << s << ' ' << etichetta.toStdString() << " in " << disegnati.join(u'|').toStdString();
+                    ++provati;
+                }
+                g.reject();
+            },
+            &d, "frmArchivioGrafico");
+        clic(d, "cmdGrafico");
+        d.accept();
+    });
+    frmArchivioVideo video;
+    video.RunMe(1);
+    EXPECT_EQ(provati, 4);
 }

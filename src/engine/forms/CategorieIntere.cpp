@@ -21,8 +21,13 @@ constexpr int stacco = 2;
 
 void mostraCategorieIntere(QChart *grafico, QBarCategoryAxis *asse)
 {
+    mostraCategorieIntere(grafico, asse, asse->categories());
+}
+
+void mostraCategorieIntere(QChart *grafico, QAbstractAxis *asse, const QStringList &categorie)
+{
     QStringList testi;
-    for (const QString &categoria : asse->categories())
+    for (const QString &categoria : categorie)
         testi << categoria.trimmed();
     if (testi.isEmpty())
         return;

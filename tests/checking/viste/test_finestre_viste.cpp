@@ -17,8 +17,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,22 +114,6 @@ TEST_F(FinestreViste, TheAnalysisShowsThreeTabsWithListsAndCharts)
     EXPECT_EQ(categorie1.last(), QStringLiteral(" 11"));
 }
 
-// The texts a chart draws, as its scene holds them once the chart is on screen.
-QStringList testiDisegnati(QChartView *v)
-{
-    QStringList testi;
-    const auto voci = v->scene()->items();
-    for (QGraphicsItem *voce : voci) {
-        if (!voce->isVisible())
-            continue;
-        if (auto *testo = dynamic_cast<QGraphicsTextItem *>(voce))
-            testi << testo->toPlainText().trimmed();
-        else if (auto *semplice = dynamic_cast<QGraphicsSimpleTextItem *>(voce))
-            testi << semplice->text().trimmed();
-    }
-    return testi;
-}
-
 // Every number reads whole on each of the three tabs, also with the larger type of a desktop:
 // in the lists, with no sideways scrolling, and under the bars of the charts, 10 to 20 included.
 TEST_F(FinestreViste, TheListsAndChartsShowEveryNumberWhole)
@@ -163,7 +145,7 @@ TEST_F(FinestreViste, TheListsAndChartsShowEveryNumberWhole)
                 for (const QString &c : categorie(grafico))
                     numeri << c.trimmed();
                 attese.push_back(numeri);
-                disegnate.push_back(testiDisegnati(grafico));
+                disegnate.push_back(testiDisegnati(*grafico));
             }
             QTest::keyClick(&d, Qt::Key_Escape);
         });

@@ -3,6 +3,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
@@ -138,6 +141,23 @@ inline QStringList celleTagliate(const QAbstractItemView &vista)
         }
     }
     return tagliate;
+}
+
+// The texts a chart or other graphics view draws, trimmed, as its scene holds them once it is
+// on screen; Qt Charts writes a label it cut short with "...".
+inline QStringList testiDisegnati(const QGraphicsView &vista)
+{
+    QStringList testi;
+    const auto voci = vista.scene()->items();
+    for (QGraphicsItem *voce : voci) {
+        if (!voce->isVisible())
+            continue;
+        if (auto *testo = dynamic_cast<QGraphicsTextItem *>(voce))
+            testi << testo->toPlainText().trimmed();
+        else if (auto *semplice = dynamic_cast<QGraphicsSimpleTextItem *>(voce))
+            testi << semplice->text().trimmed();
+    }
+    return testi;
 }
 
 // The application's font at that size for the life of the object, as a desktop with larger type
