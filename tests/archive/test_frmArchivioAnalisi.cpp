@@ -309,7 +309,8 @@ TEST_F(Impostazioni, TheViewersChartShowsItsLabelsWhole)
                     const QStringList disegnati = testiDisegnati(*finestra.vista2D());
                     for (const QString &etichetta : finestra.modello().etichette.mid(180, 10))
                         EXPECT_TRUE(disegnati.contains(etichetta.trimmed()))
-                            << s << ' ' << etichetta.toStdString() << " in " << disegnati.join(u'|').toStdString();
+                            << s << ' ' << etichetta.toStdString() << " in "
+                            << disegnati.join(u'|').toStdString();
                     ++provati;
                 }
                 g.reject();

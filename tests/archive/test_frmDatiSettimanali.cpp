@@ -144,8 +144,8 @@ TEST_F(DatiSettimanali, AnnullaAsksAndTheCloseBoxLeavesWithoutSaving)
 TEST_F(DatiSettimanali, EscFromAnyFieldClosesWithoutSaving)
 {
     const clsDati prima = gDati;
-    for (const char *campo : {"txtEstrazione0", "txtNumeroConcorso", "calConcorso", "cboOra", "txtPicchettoDesc",
-                              "UpDownPicchetti", "txtPicchetto19", "cmdSalva"}) {
+    for (const char *campo : {"txtEstrazione0", "txtNumeroConcorso", "calConcorso", "cboOra",
+                              "txtPicchettoDesc", "UpDownPicchetti", "txtPicchetto19", "cmdSalva"}) {
         AzioneModale azione([campo](QDialog &d) {
             QApplication::setActiveWindow(&d);
             EXPECT_TRUE(QTest::qWaitForWindowActive(&d));

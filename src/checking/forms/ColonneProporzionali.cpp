@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-ColonneProporzionali::ColonneProporzionali(QTreeWidget *lista, double parti, std::initializer_list<double> quote,
-                                           double margineTwips)
+ColonneProporzionali::ColonneProporzionali(QTreeWidget *lista, double parti,
+                                           std::initializer_list<double> quote, double margineTwips)
     : QObject(lista), m_lista(lista), m_parti(parti), m_quote(quote), m_margine(margineTwips)
 {
     lista->installEventFilter(this);

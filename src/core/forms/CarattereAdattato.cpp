@@ -54,8 +54,9 @@ QSizeF spazioTestoCasella(const QLineEdit &casella)
     QStyleOptionFrame opzione;
     opzione.initFrom(&casella);
     opzione.rect = casella.rect();
-    opzione.lineWidth =
-        casella.hasFrame() ? casella.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzione, &casella) : 0;
+    opzione.lineWidth = casella.hasFrame()
+                            ? casella.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzione, &casella)
+                            : 0;
     const QRect contenuto = casella.style()
                                 ->subElementRect(QStyle::SE_LineEditContents, &opzione, &casella)
                                 .marginsRemoved(casella.textMargins());

@@ -24,8 +24,8 @@ void adattaColonne(QTableView &tabella, const std::vector<int> &minime, int prim
         tabella.setColumnWidth(c, larghezza);
         totale += larghezza;
     }
-    const int bordi =
-        2 * tabella.frameWidth() + tabella.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &tabella);
+    const int bordi = 2 * tabella.frameWidth() +
+                      tabella.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &tabella);
     const int verticale = tabella.verticalHeader()->isHidden() ? 0 : tabella.verticalHeader()->width();
     tabella.setFixedWidth(std::max(larghezzaMinima, totale + bordi + verticale));
 }

@@ -21,8 +21,8 @@ struct TestoMisurato
 {
     QString testo;
     QFont font;
-    QRect spazio;        // where the text is drawn
-    bool aCapo = false;  // the control wraps the text at word boundaries
+    QRect spazio;       // where the text is drawn
+    bool aCapo = false; // the control wraps the text at word boundaries
 
     double larghezza() const { return QFontMetricsF(font).horizontalAdvance(testo); }
     int altezza() const { return QFontMetrics(font).height(); }
@@ -43,7 +43,8 @@ struct TestoMisurato
         for (const QString &parola : testo.split(u' ', Qt::SkipEmptyParts))
             if (metriche.horizontalAdvance(parola) > spazio.width())
                 return false;
-        const QRectF righe = metriche.boundingRect(QRectF(0, 0, spazio.width(), 1e6), Qt::TextWordWrap, testo);
+        const QRectF righe =
+            metriche.boundingRect(QRectF(0, 0, spazio.width(), 1e6), Qt::TextWordWrap, testo);
         return righe.height() <= spazio.height();
     }
     std::string descrizione() const
@@ -104,8 +105,9 @@ inline TestoMisurato testoCasella(const QLineEdit &casella)
     QStyleOptionFrame opzione;
     opzione.initFrom(&casella);
     opzione.rect = casella.rect();
-    opzione.lineWidth =
-        casella.hasFrame() ? casella.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzione, &casella) : 0;
+    opzione.lineWidth = casella.hasFrame()
+                            ? casella.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzione, &casella)
+                            : 0;
     QRect spazio = casella.style()->subElementRect(QStyle::SE_LineEditContents, &opzione, &casella);
     spazio = spazio.marginsRemoved(casella.textMargins());
     constexpr int margineInterno = 2;

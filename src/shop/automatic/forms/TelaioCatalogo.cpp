@@ -12,9 +12,9 @@
 #include "shop/matrices/TestiRidotto.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>

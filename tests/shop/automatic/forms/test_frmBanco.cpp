@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -325,8 +325,8 @@ TEST_F(Banco, EveryCatalogueShowsEveryColumnWhole)
                 QTableWidget *t = matrici(d);
                 impostaRiga(d, 1, "12345");
                 const QStringList tagliate = celleTagliate(*t);
-                EXPECT_TRUE(tagliate.isEmpty())
-                    << punti << ' ' << tipo << '\n' << tagliate.join(u'\n').toStdString();
+                EXPECT_TRUE(tagliate.isEmpty()) << punti << ' ' << tipo << '\n'
+                                                << tagliate.join(u'\n').toStdString();
                 EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << punti << ' ' << tipo;
                 QTest::keyClick(&d, Qt::Key_Escape);
             });

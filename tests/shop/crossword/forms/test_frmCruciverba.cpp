@@ -410,9 +410,10 @@ TEST_F(Cruciverba, EveryNumberShowsWholeInItsCell)
     const double normale = QApplication::font().pointSizeF();
     for (const auto &[caso, punti] :
          {std::pair{Caso{1, 10, 10}, normale}, std::pair{Caso{1, 20, 20}, normale},
-          std::pair{Caso{1, 12, 18}, normale}, std::pair{Caso{2, 0, 0}, normale}, std::pair{Caso{1, 10, 10}, 12.0},
-          std::pair{Caso{3, 0, 0}, 12.0}}) {
-        SCOPED_TRACE(testing::Message() << caso.figura << ' ' << caso.righe << 'x' << caso.colonne << ' ' << punti);
+          std::pair{Caso{1, 12, 18}, normale}, std::pair{Caso{2, 0, 0}, normale},
+          std::pair{Caso{1, 10, 10}, 12.0}, std::pair{Caso{3, 0, 0}, 12.0}}) {
+        SCOPED_TRACE(testing::Message()
+                     << caso.figura << ' ' << caso.righe << 'x' << caso.colonne << ' ' << punti);
         const CarattereApplicazione carattere(punti);
         const QString file = cartella.filePath(QStringLiteral("Pieno.Cvu"));
         clsCruciverba c;

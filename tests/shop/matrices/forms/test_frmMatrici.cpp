@@ -2,7 +2,6 @@
 #include "LibreriaProva.h"
 #include "TestoIntero.h"
 
-
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "core/avvio/Versione.h"
