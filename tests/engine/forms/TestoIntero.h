@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/forms/CarattereAdattato.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
@@ -9,14 +11,14 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTreeView>
 
 // How much of a text a control shows, measured as the control's style lays the text out: the
-// room the style leaves for it and the font the control paints it with. Only the font metrics
-// and the style's own rectangles and margins are used, never the code under test.
+// room the style leaves for it and the font the control paints it with. A view's cell is
+// measured with the style's own rectangles and margins alone; a line edit's room is the one the
+// windows fit their fonts to (the style's contents rectangle less the line edit's inner margins).
 struct TestoMisurato
 {
     QString testo;
@@ -98,21 +100,11 @@ inline TestoMisurato testoIntestazione(const QHeaderView &testata, int sezione)
     return {testo, testata.font(), spazio};
 }
 
-// The text of a line edit: the style's contents rectangle less the text margins and the two
-// pixels a line edit keeps free on either side of its text.
+// The text of a line edit in the room its style leaves inside the frame and the margins.
 inline TestoMisurato testoCasella(const QLineEdit &casella)
 {
-    QStyleOptionFrame opzione;
-    opzione.initFrom(&casella);
-    opzione.rect = casella.rect();
-    opzione.lineWidth = casella.hasFrame()
-                            ? casella.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzione, &casella)
-                            : 0;
-    QRect spazio = casella.style()->subElementRect(QStyle::SE_LineEditContents, &opzione, &casella);
-    spazio = spazio.marginsRemoved(casella.textMargins());
-    constexpr int margineInterno = 2;
-    spazio.adjust(margineInterno, 0, -margineInterno, 0);
-    return {casella.text(), casella.font(), spazio};
+    const QSizeF spazio = spazioTestoCasella(casella);
+    return {casella.text(), casella.font(), QRect(0, 0, int(spazio.width()), int(spazio.height()))};
 }
 
 // The cells and headings of a view that do not read whole, each as "row,column: what it shows";
