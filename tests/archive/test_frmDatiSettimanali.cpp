@@ -123,7 +123,7 @@ TEST_F(DatiSettimanali, AnnullaAsksAndTheCloseBoxLeavesWithoutSaving)
         clic(d, "cmdAnnulla");
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(casella(d, "txtNumeroConcorso")->text(), QStringLiteral("999"));
-        QTest::keyClick(&d, Qt::Key_Escape);
+        clic(d, "cmdAnnulla");
     });
     frmDatiSettimanali finestra;
     EXPECT_FALSE(finestra.RunMe());
@@ -136,6 +136,31 @@ TEST_F(DatiSettimanali, AnnullaAsksAndTheCloseBoxLeavesWithoutSaving)
     frmDatiSettimanali altra;
     EXPECT_FALSE(altra.RunMe());
     EXPECT_EQ(prompter.testiMessaggi().size(), 2);
+    EXPECT_FALSE(QFile::exists(percorsoDatiSettimanali()));
+}
+
+// Esc closes the window as it closes every other dialog, from whatever field has the focus: like
+// the close box, without the question and without saving.
+TEST_F(DatiSettimanali, EscFromAnyFieldClosesWithoutSaving)
+{
+    const clsDati prima = gDati;
+    for (const char *campo : {"txtEstrazione0", "txtNumeroConcorso", "calConcorso", "cboOra",
+                              "txtPicchettoDesc", "UpDownPicchetti", "txtPicchetto19", "cmdSalva"}) {
+        AzioneModale azione([campo](QDialog &d) {
+            QApplication::setActiveWindow(&d);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            casella(d, "txtNumeroConcorso")->setText(QStringLiteral("999"));
+            figlio<QWidget>(d, campo)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible()) << campo;
+            if (d.isVisible())
+                d.reject();
+        });
+        frmDatiSettimanali finestra;
+        EXPECT_FALSE(finestra.RunMe()) << campo;
+    }
+    EXPECT_TRUE(prompter.testiMessaggi().isEmpty());
+    EXPECT_EQ(gDati, prima);
     EXPECT_FALSE(QFile::exists(percorsoDatiSettimanali()));
 }
 

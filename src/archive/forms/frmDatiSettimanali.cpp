@@ -187,15 +187,6 @@ void frmDatiSettimanali::CancellaPicchetto()
     txtPicchetto[0]->setFocus();
 }
 
-void frmDatiSettimanali::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Escape) {
-        Annulla();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
 bool frmDatiSettimanali::eventFilter(QObject *oggetto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {

@@ -15,7 +15,8 @@ class NavigazioneCaselle;
 
 // "Dati settimanali": the next draw, the last draw and the 20 picchetti of the program's
 // weekly data, edited on a working copy. "Salva e chiudi" stores the copy and rewrites the
-// weekly-data file; the copy can also be exported to and imported from a .Cvd file.
+// weekly-data file; the copy can also be exported to and imported from a .Cvd file. "Annulla"
+// asks before leaving the edits; Esc and the close box leave them at once, as in every dialog.
 class frmDatiSettimanali : public QDialog
 {
     Q_OBJECT
@@ -28,7 +29,6 @@ public:
     const CopiaDatiSettimanali &copia() const { return m_copia; }
 
 protected:
-    void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
