@@ -139,9 +139,10 @@ TEST_F(DatiSettimanali, AnnullaAsksAndTheCloseBoxLeavesWithoutSaving)
     EXPECT_FALSE(QFile::exists(percorsoDatiSettimanali()));
 }
 
-// Esc closes the window as it closes every other dialog, from whatever field has the focus: like
-// the close box, without the question and without saving.
-TEST_F(DatiSettimanali, EscFromAnyFieldClosesWithoutSaving)
+// Esc closes an untouched window as it closes every other dialog, from whatever field has the
+// focus; once something was typed it asks the same question as "Annulla", so no edit is lost to
+// a stray key.
+TEST_F(DatiSettimanali, EscClosesAnUntouchedWindowAndAsksBeforeLeavingEdits)
 {
     const clsDati prima = gDati;
     for (const char *campo : {"txtEstrazione0", "txtNumeroConcorso", "calConcorso", "cboOra",
@@ -149,7 +150,6 @@ TEST_F(DatiSettimanali, EscFromAnyFieldClosesWithoutSaving)
         AzioneModale azione([campo](QDialog &d) {
             QApplication::setActiveWindow(&d);
             EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            casella(d, "txtNumeroConcorso")->setText(QStringLiteral("999"));
             figlio<QWidget>(d, campo)->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             EXPECT_FALSE(d.isVisible()) << campo;
@@ -160,6 +160,28 @@ TEST_F(DatiSettimanali, EscFromAnyFieldClosesWithoutSaving)
         EXPECT_FALSE(finestra.RunMe()) << campo;
     }
     EXPECT_TRUE(prompter.testiMessaggi().isEmpty());
+
+    prompter.rispondiMessaggio(Prompter::No);
+    prompter.rispondiMessaggio(Prompter::Si);
+    AzioneModale modificata([](QDialog &d) {
+        QApplication::setActiveWindow(&d);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        QLineEdit *numero = casella(d, "txtNumeroConcorso");
+        numero->setFocus();
+        numero->selectAll();
+        QTest::keyClicks(numero, QStringLiteral("999"));
+        QTest::keyClick(numero, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible()) << "answered No";
+        QTest::keyClick(numero, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible()) << "answered Yes";
+        if (d.isVisible())
+            d.reject();
+    });
+    frmDatiSettimanali finestra;
+    EXPECT_FALSE(finestra.RunMe());
+    EXPECT_EQ(prompter.testiMessaggi(),
+              (QStringList{QStringLiteral("Confermi l'uscita senza salvare i dati?"),
+                           QStringLiteral("Confermi l'uscita senza salvare i dati?")}));
     EXPECT_EQ(gDati, prima);
     EXPECT_FALSE(QFile::exists(percorsoDatiSettimanali()));
 }

@@ -138,6 +138,7 @@ bool frmDatiSettimanali::RunMe()
     m_copia = CopiaDatiSettimanali::da(gDati);
     m_picchetto = 1;
     MostraTutto();
+    m_aperta = m_copia;
     txtEstrazione[0]->setFocus();
     if (exec() != QDialog::Accepted)
         return false;
@@ -185,6 +186,15 @@ void frmDatiSettimanali::CancellaPicchetto()
     for (QLineEdit *c : txtPicchetto)
         c->clear();
     txtPicchetto[0]->setFocus();
+}
+
+void frmDatiSettimanali::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Escape && m_copia != m_aperta) {
+        Annulla();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 bool frmDatiSettimanali::eventFilter(QObject *oggetto, QEvent *evento)

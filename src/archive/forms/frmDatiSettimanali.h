@@ -16,7 +16,8 @@ class NavigazioneCaselle;
 // "Dati settimanali": the next draw, the last draw and the 20 picchetti of the program's
 // weekly data, edited on a working copy. "Salva e chiudi" stores the copy and rewrites the
 // weekly-data file; the copy can also be exported to and imported from a .Cvd file. "Annulla"
-// asks before leaving the edits; Esc and the close box leave them at once, as in every dialog.
+// asks before leaving the edits, and so does Esc once something was changed: an untouched window
+// closes on Esc at once, as every dialog does; the close box always leaves without the question.
 class frmDatiSettimanali : public QDialog
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
     const CopiaDatiSettimanali &copia() const { return m_copia; }
 
 protected:
+    void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
@@ -40,6 +42,7 @@ private:
     void ApriFile();
 
     CopiaDatiSettimanali m_copia;
+    CopiaDatiSettimanali m_aperta; // the copy as the window showed it at opening
     int m_picchetto = 1;
 
     QLineEdit *txtNumeroConcorso;
