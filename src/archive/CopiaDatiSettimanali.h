@@ -30,6 +30,8 @@ struct CopiaDatiSettimanali
 
     // A picchetto's weights as its boxes show them: a weight outside 1..999 becomes 0.
     void normalizzaPicchetto(int picchetto);
+
+    bool operator==(const CopiaDatiSettimanali &) const = default;
 };
 
 // The hour list holds 08:00 to 20:00. The item of a stored hour, read as a number, or none.

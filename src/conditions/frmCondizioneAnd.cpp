@@ -22,14 +22,13 @@ frmCondizioneAnd::frmCondizioneAnd(const QString &titolo, QWidget *parent, QWidg
     m_cancella->setAutoDefault(false);
     connect(m_cancella, &QPushButton::clicked, this, [this] { Cancella(); });
 
-    m_rigaPulsanti = pulsantiOkAnnulla(this, QStringLiteral("OK"), false);
-    m_ok = findChild<QPushButton *>(QStringLiteral("cmdOK"));
-    m_rigaPulsanti->insertWidget(0, m_cancella);
+    QHBoxLayout *pulsanti = pulsantiOkAnnulla(this, QStringLiteral("OK"), false);
+    pulsanti->insertWidget(0, m_cancella);
 
     auto *griglia = new QGridLayout(this);
     griglia->addWidget(sinistra, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     griglia->addWidget(m_pannelli, 0, 1);
-    griglia->addLayout(m_rigaPulsanti, 1, 1);
+    griglia->addLayout(pulsanti, 1, 1);
     griglia->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class QGridLayout;
-class QHBoxLayout;
 class QPushButton;
 class StrisciaPronostico;
 class clsSistema;
@@ -24,8 +23,6 @@ protected:
     // The column the panels go in, right of the strip.
     QWidget *areaPannelli() const { return m_pannelli; }
     QPushButton *pulsanteCancella() const { return m_cancella; }
-    QPushButton *pulsanteOk() const { return m_ok; }
-    QHBoxLayout *rigaPulsanti() const { return m_rigaPulsanti; }
     // Shows the window modally: true when OK closed it.
     bool esegui();
 
@@ -36,6 +33,4 @@ private:
     StrisciaPronostico *m_striscia = nullptr;
     QWidget *m_pannelli;
     QPushButton *m_cancella;
-    QPushButton *m_ok = nullptr;
-    QHBoxLayout *m_rigaPulsanti;
 };

@@ -29,9 +29,6 @@ frmSequele::frmSequele(QWidget *parent)
     auto *layout = new QVBoxLayout(areaPannelli());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_schede);
-    // OK stands right of Annulla in this window.
-    rigaPulsanti()->removeWidget(pulsanteOk());
-    rigaPulsanti()->addWidget(pulsanteOk());
 }
 
 bool frmSequele::RunMe(clsSistema &sistema)

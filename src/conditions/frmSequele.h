@@ -11,7 +11,7 @@ class clsSistema;
 
 // "Sequele/Gruppi condizionati": for each run length 1 to Giocata, on its own tab, how many
 // runs of exactly that many consecutive numbers a column holds. Lengths past Giocata are
-// neither shown nor changed. OK is the rightmost button here.
+// neither shown nor changed.
 class frmSequele : public frmCondizioneAnd
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "ArchivioProva.h"
 #include "AzioneModale.h"
+#include "TestoIntero.h"
 
 #include "archive/CreaStatistiche.h"
 #include "archive/forms/Grafico3D.h"
@@ -52,6 +53,30 @@ protected:
         CartellaArchivio::SetUp();
         gArchivioFiltroDa = 0;
         gArchivioFiltroA = 0;
+    }
+
+    // Thirty draws and their statistics, the viewer of the pairs, and its chart, where azione
+    // acts before the chart is closed.
+    void suGraficoAmbi(const std::function<void(frmArchivioGrafico &)> &azione)
+    {
+        std::vector<RecordEstrazione> v;
+        for (int k = 1; k <= 30; ++k)
+            v.push_back(estrazione(k, 1, 1, 2020, {k % 20 + 1, (k + 5) % 20 + 1}));
+        scriviArchivio(v);
+        AvanzamentoMuto muto;
+        ASSERT_TRUE(CreaStatistiche(FiltroStagioni(0, 0), muto));
+        AzioneModale vista([&](QDialog &d) {
+            AzioneModale grafico(
+                [&](QDialog &g) {
+                    azione(static_cast<frmArchivioGrafico &>(g));
+                    g.reject();
+                },
+                &d, "frmArchivioGrafico");
+            clic(d, "cmdGrafico");
+            d.accept();
+        });
+        frmArchivioVideo video;
+        video.RunMe(1);
     }
 };
 
@@ -237,47 +262,54 @@ TEST_F(Impostazioni, AnnullaStopsALongAnalysisAndNothingIsShown)
 
 TEST_F(Impostazioni, TheViewersChartShowsTenRowsAtATimeInEveryStyle)
 {
-    std::vector<RecordEstrazione> v;
-    for (int k = 1; k <= 30; ++k)
-        v.push_back(estrazione(k, 1, 1, 2020, {k % 20 + 1, (k + 5) % 20 + 1}));
-    scriviArchivio(v);
-    AvanzamentoMuto muto;
-    ASSERT_TRUE(CreaStatistiche(FiltroStagioni(0, 0), muto));
-    AzioneModale vista([&](QDialog &d) {
-        AzioneModale grafico(
-            [&](QDialog &g) {
-                auto &finestra = static_cast<frmArchivioGrafico &>(g);
-                EXPECT_EQ(finestra.modello().titolo, QStringLiteral("Ambi "));
-                auto *scorri = figlio<QScrollBar>(g, "HScroll1");
-                EXPECT_EQ(scorri->maximum(), 180);
-                EXPECT_EQ(scorri->pageStep(), 18);
-                EXPECT_TRUE(scorri->isVisible());
-                QChart *c = finestra.vista2D()->chart();
-                EXPECT_EQ(c->title(), QStringLiteral("Ambi "));
-                auto *assi = qobject_cast<QBarCategoryAxis *>(c->axes(Qt::Horizontal).value(0));
-                ASSERT_NE(assi, nullptr);
-                EXPECT_EQ(assi->categories().first(), QStringLiteral("1-2"));
-                scorri->setValue(180);
-                assi = qobject_cast<QBarCategoryAxis *>(
-                    finestra.vista2D()->chart()->axes(Qt::Horizontal).value(0));
-                EXPECT_EQ(assi->categories().size(), 10);
-                EXPECT_EQ(assi->categories().first(), QStringLiteral("16-17"));
-                EXPECT_EQ(assi->categories().last(), QStringLiteral("19-20"));
-                auto *stile = figlio<QComboBox>(g, "cboStile");
-                EXPECT_EQ(stile->count(), 8);
-                stile->setCurrentIndex(4);
-                EXPECT_EQ(g.findChild<QStackedWidget *>()->currentWidget()->objectName(),
-                          QStringLiteral("Grafico3D"));
-                for (int s = 0; s < 8; ++s) {
-                    stile->setCurrentIndex(s);
-                    g.grab();
-                }
-                g.reject();
-            },
-            &d, "frmArchivioGrafico");
-        clic(d, "cmdGrafico");
-        d.accept();
+    suGraficoAmbi([](frmArchivioGrafico &g) {
+        EXPECT_EQ(g.modello().titolo, QStringLiteral("Ambi "));
+        auto *scorri = figlio<QScrollBar>(g, "HScroll1");
+        EXPECT_EQ(scorri->maximum(), 180);
+        EXPECT_EQ(scorri->pageStep(), 18);
+        EXPECT_TRUE(scorri->isVisible());
+        QChart *c = g.vista2D()->chart();
+        EXPECT_EQ(c->title(), QStringLiteral("Ambi "));
+        auto *assi = qobject_cast<QBarCategoryAxis *>(c->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(assi, nullptr);
+        EXPECT_EQ(assi->categories().first(), QStringLiteral("1-2"));
+        scorri->setValue(180);
+        assi = qobject_cast<QBarCategoryAxis *>(g.vista2D()->chart()->axes(Qt::Horizontal).value(0));
+        EXPECT_EQ(assi->categories().size(), 10);
+        EXPECT_EQ(assi->categories().first(), QStringLiteral("16-17"));
+        EXPECT_EQ(assi->categories().last(), QStringLiteral("19-20"));
+        auto *stile = figlio<QComboBox>(g, "cboStile");
+        EXPECT_EQ(stile->count(), 8);
+        stile->setCurrentIndex(4);
+        EXPECT_EQ(g.findChild<QStackedWidget *>()->currentWidget()->objectName(),
+                  QStringLiteral("Grafico3D"));
+        for (int s = 0; s < 8; ++s) {
+            stile->setCurrentIndex(s);
+            g.grab();
+        }
     });
-    frmArchivioVideo video;
-    video.RunMe(1);
+}
+
+// The chart's labels under the categories read whole in every flat style, also with the larger
+// type of a desktop: pairs such as "16-17" included.
+TEST_F(Impostazioni, TheViewersChartShowsItsLabelsWhole)
+{
+    const CarattereApplicazione carattere(12);
+    int provati = 0;
+    suGraficoAmbi([&](frmArchivioGrafico &g) {
+        auto *stile = figlio<QComboBox>(g, "cboStile");
+        figlio<QScrollBar>(g, "HScroll1")->setValue(180);
+        for (int s = 0; s < stile->count(); ++s) {
+            stile->setCurrentIndex(s);
+            if (g.findChild<QStackedWidget *>()->currentWidget() != g.vista2D())
+                continue;
+            QApplication::processEvents();
+            const QStringList disegnati = testiDisegnati(*g.vista2D());
+            for (const QString &etichetta : g.modello().etichette.mid(180, 10))
+                EXPECT_TRUE(disegnati.contains(etichetta.trimmed()))
+                    << s << ' ' << etichetta.toStdString() << " in " << disegnati.join(u'|').toStdString();
+            ++provati;
+        }
+    });
+    EXPECT_EQ(provati, 4);
 }

@@ -123,7 +123,7 @@ TEST_F(DatiSettimanali, AnnullaAsksAndTheCloseBoxLeavesWithoutSaving)
         clic(d, "cmdAnnulla");
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(casella(d, "txtNumeroConcorso")->text(), QStringLiteral("999"));
-        QTest::keyClick(&d, Qt::Key_Escape);
+        clic(d, "cmdAnnulla");
     });
     frmDatiSettimanali finestra;
     EXPECT_FALSE(finestra.RunMe());
@@ -136,6 +136,53 @@ TEST_F(DatiSettimanali, AnnullaAsksAndTheCloseBoxLeavesWithoutSaving)
     frmDatiSettimanali altra;
     EXPECT_FALSE(altra.RunMe());
     EXPECT_EQ(prompter.testiMessaggi().size(), 2);
+    EXPECT_FALSE(QFile::exists(percorsoDatiSettimanali()));
+}
+
+// Esc closes an untouched window as it closes every other dialog, from whatever field has the
+// focus; once something was typed it asks the same question as "Annulla", so no edit is lost to
+// a stray key.
+TEST_F(DatiSettimanali, EscClosesAnUntouchedWindowAndAsksBeforeLeavingEdits)
+{
+    const clsDati prima = gDati;
+    for (const char *campo : {"txtEstrazione0", "txtNumeroConcorso", "calConcorso", "cboOra",
+                              "txtPicchettoDesc", "UpDownPicchetti", "txtPicchetto19", "cmdSalva"}) {
+        AzioneModale azione([campo](QDialog &d) {
+            QApplication::setActiveWindow(&d);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            figlio<QWidget>(d, campo)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible()) << campo;
+            if (d.isVisible())
+                d.reject();
+        });
+        frmDatiSettimanali finestra;
+        EXPECT_FALSE(finestra.RunMe()) << campo;
+    }
+    EXPECT_TRUE(prompter.testiMessaggi().isEmpty());
+
+    prompter.rispondiMessaggio(Prompter::No);
+    prompter.rispondiMessaggio(Prompter::Si);
+    AzioneModale modificata([](QDialog &d) {
+        QApplication::setActiveWindow(&d);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        QLineEdit *numero = casella(d, "txtNumeroConcorso");
+        numero->setFocus();
+        numero->selectAll();
+        QTest::keyClicks(numero, QStringLiteral("999"));
+        QTest::keyClick(numero, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible()) << "answered No";
+        QTest::keyClick(numero, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible()) << "answered Yes";
+        if (d.isVisible())
+            d.reject();
+    });
+    frmDatiSettimanali finestra;
+    EXPECT_FALSE(finestra.RunMe());
+    EXPECT_EQ(prompter.testiMessaggi(),
+              (QStringList{QStringLiteral("Confermi l'uscita senza salvare i dati?"),
+                           QStringLiteral("Confermi l'uscita senza salvare i dati?")}));
+    EXPECT_EQ(gDati, prima);
     EXPECT_FALSE(QFile::exists(percorsoDatiSettimanali()));
 }
 

@@ -92,8 +92,11 @@ TEST_F(FinestraDebug, TypedDrawsRunOneAfterAnotherAndInvalidOnesAreRefused)
         EXPECT_EQ(p.prompter.domande()[0].titolo, QStringLiteral("Errore!"));
         EXPECT_EQ(p.prompter.domande()[0].icona, int(Prompter::Critico));
 
+        // Enter on the button runs it, as it does in the check window.
         digita(d, {"20", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1.4"});
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget(), figlio<QPushButton>(d, "cmdEsegui"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(richieste.size(), 1u);
         // The window stays open for another draw; a repeated number is refused.
         digita(d, {"20", "20"});
         QTest::mouseClick(figlio<QPushButton>(d, "cmdEsegui"), Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "AzioneModale.h"
 #include "ProvaSpoglio.h"
+#include "TestoIntero.h"
 
 #include "archive/RecordEstrazione.h"
 #include "checking/forms/PannelloEstrazione.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -159,6 +162,40 @@ TEST_F(FinestreSpoglio, TypedDrawIsCheckedWithTheKeyboardAndKeptOnClose)
     clsDati salvati;
     EXPECT_TRUE(leggiDatiSettimanali(percorsoDatiSettimanali(), salvati));
     EXPECT_EQ(salvati.ColonnaVincente(11), 5);
+}
+
+// The winning list shows every slip number and count whole at the window's own size, three
+// digits and more included, with no sideways scrolling, also with the larger type of a desktop.
+TEST_F(FinestreSpoglio, TheWinningListShowsEveryNumberWhole)
+{
+    // 122 losing columns, then one of 14 numbers holding the whole draw: slip 123 wins hundreds.
+    std::vector<Colonna> file(122, conPunti(0));
+    file.push_back(conPunti(10, 14));
+    const QString percorso = colonne(QStringLiteral("Lunga.Cvc"), file, {1, 0, 5});
+    for (const double punti : {QApplication::font().pointSizeF(), 12.0}) {
+        SCOPED_TRACE(punti);
+        const CarattereApplicazione carattere(punti);
+        frmSpoglio finestra;
+        AzioneModale azione([&](QDialog &d) {
+            digita(d, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "5"});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            auto *schede = figlio<QTabWidget>(d, "SSTabRisultati");
+            schede->tabBar()->setFocus();
+            QTest::keyClick(schede->tabBar(), Qt::Key_Right);
+            ASSERT_EQ(schede->tabText(schede->currentIndex()), QStringLiteral("Dettaglio vincite"));
+            auto *lista = figlio<QTreeWidget>(d, "lstResoconto");
+            ASSERT_EQ(testiLista(lista), QStringList{"123|1|1|40|270|480"});
+            for (int c = 0; c < lista->columnCount(); ++c) {
+                const TestoMisurato t = testoCella(*lista, lista->model()->index(0, c));
+                EXPECT_TRUE(t.intero()) << c << ' ' << t.descrizione();
+                const TestoMisurato h = testoIntestazione(*lista->header(), c);
+                EXPECT_TRUE(h.intero()) << c << ' ' << h.descrizione();
+            }
+            EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        finestra.RunMe(percorso, pronosticoDi(12), QString());
+    }
 }
 
 TEST_F(FinestreSpoglio, ArchiveDrawsAreBrowsedAndPayTheirPrizes)

@@ -10,9 +10,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
+#include <map>
 #include <random>
 
 namespace {
@@ -238,6 +240,38 @@ TEST_F(EditoriAndTest, RangesRowsAndTabsFollowGiocata)
             });
             EXPECT_EQ(misurato, c.attesi[g]) << c.editore << " " << c.cosa << " at " << giocata;
         }
+    }
+}
+
+// The buttons stand in one order in every editor, Sequele included: Cancella, OK, then Annulla
+// at the window's right edge, where a user's hand finds OK whatever the editor.
+TEST_F(EditoriAndTest, OkStandsInTheSamePlaceInEveryEditor)
+{
+    struct Posti
+    {
+        int cancella = 0, ok = 0, annulla = 0; // left edges
+        int okDaDestra = 0;                    // from the window's right edge to OK's right edge
+    };
+    std::map<QString, Posti> posti;
+    for (const EditoreAnd &editore : editoriAnd()) {
+        clsSistema s;
+        s.setGiocata(10);
+        esegui(editore, s, [&](QDialog &d) {
+            const auto sinistra = [&d](const char *nome) {
+                QWidget *w = figlio<QPushButton>(d, nome);
+                return w->mapTo(&d, QPoint(0, 0)).x();
+            };
+            QWidget *ok = figlio<QPushButton>(d, "cmdOK");
+            posti[editore.nome] = {sinistra("cmdCancella"), sinistra("cmdOK"), sinistra("cmdAnnulla"),
+                                   d.width() - (ok->mapTo(&d, QPoint(0, 0)).x() + ok->width())};
+            premiAnnulla(d);
+        });
+    }
+    const Posti &riferimento = posti.at(QStringLiteral("PariDispari"));
+    for (const auto &[nome, posto] : posti) {
+        EXPECT_LT(posto.cancella, posto.ok) << nome.toStdString();
+        EXPECT_LT(posto.ok, posto.annulla) << nome.toStdString();
+        EXPECT_EQ(posto.okDaDestra, riferimento.okDaDestra) << nome.toStdString();
     }
 }
 

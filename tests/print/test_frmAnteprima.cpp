@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -280,12 +281,14 @@ TEST(frmAnteprima, AFailingReportShowsAnErrorAndStillKeepsThePageSetUp)
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         f.dati().vp.setMarginTop(2000);
         VPLeggiImpostazioni(f.dati().vp, f.dati().Impostazioni);
-        // Esc does not close the preview.
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&f, &esc);
-        EXPECT_TRUE(f.isVisible());
         // Printing an empty document does nothing.
         f.azione(QStringLiteral("Stampa"))->trigger();
+        EXPECT_TRUE(f.isVisible());
+        // Esc closes the preview as it closes every dialog, keeping the page set-up as Esci does.
+        QApplication::setActiveWindow(&f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
     });
     std::array<int, 12> estratti{};
     f.RunMeProspettoDebug(sistema, estratti, 1);

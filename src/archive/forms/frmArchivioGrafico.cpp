@@ -3,6 +3,7 @@
 #include "archive/forms/Grafico3D.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/forms/Twips.h"
+#include "engine/forms/CategorieIntere.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -162,6 +163,7 @@ void frmArchivioGrafico::disegna2D(const StileGrafico &stile, int valore)
         grafico->addAxis(asseX, Qt::AlignBottom);
         barre->attachAxis(asseX);
         barre->attachAxis(asseY);
+        mostraCategorieIntere(grafico, asseX);
     } else {
         auto *asseX = new QCategoryAxis;
         asseX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
@@ -170,6 +172,7 @@ void frmArchivioGrafico::disegna2D(const StileGrafico &stile, int valore)
             asseX->append(m_modello.etichette[prima + i], i + 1);
         asseX->setRange(0, std::max(quante, 1));
         grafico->addAxis(asseX, Qt::AlignBottom);
+        mostraCategorieIntere(grafico, asseX, m_modello.etichette.mid(prima, quante));
         for (std::size_t s = 0; s < m_modello.serie.size(); ++s) {
             auto *linea = new QLineSeries;
             linea->setName(m_modello.nomiSerie.value(int(s)));

@@ -138,6 +138,7 @@ bool frmDatiSettimanali::RunMe()
     m_copia = CopiaDatiSettimanali::da(gDati);
     m_picchetto = 1;
     MostraTutto();
+    m_aperta = m_copia;
     txtEstrazione[0]->setFocus();
     if (exec() != QDialog::Accepted)
         return false;
@@ -189,7 +190,7 @@ void frmDatiSettimanali::CancellaPicchetto()
 
 void frmDatiSettimanali::keyPressEvent(QKeyEvent *evento)
 {
-    if (evento->key() == Qt::Key_Escape) {
+    if (evento->key() == Qt::Key_Escape && m_copia != m_aperta) {
         Annulla();
         return;
     }

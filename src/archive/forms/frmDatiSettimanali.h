@@ -15,7 +15,9 @@ class NavigazioneCaselle;
 
 // "Dati settimanali": the next draw, the last draw and the 20 picchetti of the program's
 // weekly data, edited on a working copy. "Salva e chiudi" stores the copy and rewrites the
-// weekly-data file; the copy can also be exported to and imported from a .Cvd file.
+// weekly-data file; the copy can also be exported to and imported from a .Cvd file. "Annulla"
+// asks before leaving the edits, and so does Esc once something was changed: an untouched window
+// closes on Esc at once, as every dialog does; the close box always leaves without the question.
 class frmDatiSettimanali : public QDialog
 {
     Q_OBJECT
@@ -40,6 +42,7 @@ private:
     void ApriFile();
 
     CopiaDatiSettimanali m_copia;
+    CopiaDatiSettimanali m_aperta; // the copy as the window showed it at opening
     int m_picchetto = 1;
 
     QLineEdit *txtNumeroConcorso;

@@ -1,6 +1,7 @@
 #include "checking/forms/FinestraSpoglio.h"
 
 #include "checking/forms/BarraSpoglio.h"
+#include "checking/forms/ColonneProporzionali.h"
 #include "checking/forms/CornicePunteggi.h"
 #include "checking/forms/PannelloEstrazione.h"
 #include "core/forms/Twips.h"
@@ -73,13 +74,14 @@ std::pair<CornicePunteggi *, CornicePunteggi *> FinestraSpoglio::aggiungiPuntegg
     return {punteggi, colonnari};
 }
 
-QTreeWidget *FinestraSpoglio::creaLista(QWidget *scheda, int colonne)
+QTreeWidget *FinestraSpoglio::creaLista(QWidget *scheda, double parti, std::initializer_list<double> quote)
 {
     auto *lista = new QTreeWidget(scheda);
     lista->setObjectName(QStringLiteral("lstResoconto"));
     lista->setRootIsDecorated(false);
-    lista->setColumnCount(colonne);
+    lista->setColumnCount(int(quote.size()));
     lista->header()->setStretchLastSection(false);
+    new ColonneProporzionali(lista, parti, quote, marginiLista);
     return lista;
 }
 
@@ -93,14 +95,6 @@ QPushButton *FinestraSpoglio::creaPulsanteStampa(QWidget *scheda, const QString 
     p->setToolTip(suggerimento);
     p->setAutoDefault(false);
     return p;
-}
-
-void FinestraSpoglio::larghezzeColonne(QTreeWidget *lista, double parti, std::initializer_list<double> quote)
-{
-    const double unita = (lista->width() - pixelDaTwips(marginiLista, this)) / parti;
-    int c = 0;
-    for (const double quota : quote)
-        lista->setColumnWidth(c++, int(unita * quota));
 }
 
 void FinestraSpoglio::keyPressEvent(QKeyEvent *evento)

@@ -38,13 +38,12 @@ protected:
     QProgressBar *barra() const { return m_barra; }
     // The frames "Punteggi totali:" and "Punteggi colonnari:", added to the layout.
     std::pair<CornicePunteggi *, CornicePunteggi *> aggiungiPunteggi(QWidget *scheda, QBoxLayout *layout);
-    // The list of the winnings' tab ("lstResoconto").
-    QTreeWidget *creaLista(QWidget *scheda, int colonne);
+    // The list of the winnings' tab ("lstResoconto"), its columns at quote[c] / parti of its
+    // width less 350 twips, or as wide as they need.
+    QTreeWidget *creaLista(QWidget *scheda, double parti, std::initializer_list<double> quote);
     // A print button without caption.
     QPushButton *creaPulsanteStampa(QWidget *scheda, const QString &nome, const QString &icona,
                                     const QString &suggerimento);
-    // The list's columns as shares of its width less 350 twips divided in parti.
-    void larghezzeColonne(QTreeWidget *lista, double parti, std::initializer_list<double> quote);
 
     void keyPressEvent(QKeyEvent *evento) override;
 

@@ -1,8 +1,10 @@
 #include "checking/forms/frmAnalisi.h"
 
+#include "checking/forms/ColonneProporzionali.h"
 #include "core/Prompter.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
+#include "engine/forms/CategorieIntere.h"
 #include "engine/forms/FinestraDialogo.h"
 
 #include <QApplication>
@@ -35,6 +37,8 @@ QChartView *grafico(const char *nome, QWidget *parent)
     auto *g = new QChartView(parent);
     g->setObjectName(QLatin1String(nome));
     g->setRenderHint(QPainter::Antialiasing);
+    // The chart takes the room its list leaves; it never widens the window.
+    g->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     return g;
 }
 
@@ -72,6 +76,7 @@ void riempiGrafico(QChartView *vista, const AnalisiColonne::Grafico &dati)
     categorie->append(dati.categorie);
     chart->addAxis(categorie, Qt::AlignBottom);
     serie->attachAxis(categorie);
+    mostraCategorieIntere(chart, categorie);
     auto *valori = new QValueAxis;
     valori->setRange(0, massimo);
     valori->setLabelFormat(QStringLiteral("%d"));
@@ -106,7 +111,7 @@ frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
                          const char *nomeGrafico, const QStringList &intestazioni, const QString &titolo) {
         auto *p = new QWidget;
         lista = elenco(nomeLista, intestazioni, p);
-        lista->setFixedHeight(pixelDaTwips(1665, this));
+        lista->setFixedSize(pixelDaTwips(9045, this), pixelDaTwips(1665, this));
         chart = grafico(nomeGrafico, p);
         auto *verticale = new QVBoxLayout(p);
         verticale->addWidget(lista);
@@ -121,13 +126,19 @@ frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
            {QStringLiteral("N."), QStringLiteral("I Metà"), QStringLiteral("II Metà")},
            QStringLiteral("I && II Metà"));
     SSTab1->setCurrentIndex(0);
-    connect(SSTab1, &QTabWidget::currentChanged, this, &frmAnalisi::adattaColonne);
+    // The columns share the list's width as the window always shared it, less room for the
+    // scroll bar, each as wide as its numbers need.
+    new ColonneProporzionali(lstDistribuzione, 6, {1, 3, 2}, 300);
+    new ColonneProporzionali(lstPD, 21, {1, 5, 5, 5, 5}, 300);
+    new ColonneProporzionali(lstMeta, 11, {1, 5, 5}, 300);
 
     auto *layout = new QVBoxLayout(this);
     const int margine = pixelDaTwips(60, this);
     layout->setContentsMargins(margine, margine, margine, margine);
     layout->addWidget(SSTab1);
-    setFixedSize(pixelDaTwips(9510, this), pixelDaTwips(6375, this));
+    // The window keeps its size unless larger type widens a list: then it grows with it.
+    SSTab1->setMinimumSize(pixelDaTwips(9510 - 2 * 60, this), pixelDaTwips(6375 - 2 * 60, this));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmAnalisi::RunMe(const QString &NomeFile, const QString &NomeSistema,
@@ -166,24 +177,4 @@ bool frmAnalisi::AnalizzaColonne()
                                   QStringLiteral("Errore"));
     }
     return analisi.has_value();
-}
-
-void frmAnalisi::showEvent(QShowEvent *evento)
-{
-    QDialog::showEvent(evento);
-    adattaColonne();
-}
-
-// The columns share the list's width as the window always shared it, less room for the scroll bar.
-void frmAnalisi::adattaColonne()
-{
-    auto dividi = [](QTreeWidget *e, int parti, std::initializer_list<int> quote) {
-        const int unita = (e->width() - pixelDaTwips(300, e)) / parti;
-        int c = 0;
-        for (int q : quote)
-            e->setColumnWidth(c++, unita * q);
-    };
-    dividi(lstDistribuzione, 6, {1, 3, 2});
-    dividi(lstPD, 21, {1, 5, 5, 5, 5});
-    dividi(lstMeta, 11, {1, 5, 5});
 }

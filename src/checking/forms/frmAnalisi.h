@@ -28,12 +28,8 @@ public:
     void RunMe(const QString &NomeFile, const QString &NomeSistema,
                const std::optional<std::array<int16_t, 21>> &Pronostico = std::nullopt);
 
-protected:
-    void showEvent(QShowEvent *evento) override;
-
 private:
     bool AnalizzaColonne();
-    void adattaColonne();
 
     QString m_percorso;
     QString m_nomeAnalisi;

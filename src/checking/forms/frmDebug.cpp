@@ -34,7 +34,6 @@ frmDebug::frmDebug(QWidget *parent, ApriDiagnosi apriDiagnosi)
     QFont grassetto = m_esegui->font();
     grassetto.setBold(true);
     m_esegui->setFont(grassetto);
-    m_esegui->setAutoDefault(false);
     m_chiudi->setObjectName(QStringLiteral("cmdChiudi"));
     m_chiudi->setAutoDefault(false);
     connect(m_esegui, &QPushButton::clicked, this, &frmDebug::Esegui);

@@ -76,7 +76,7 @@ QWidget *frmSpoglio::creaDettaglio()
 {
     auto *scheda = new QWidget(risultati());
     auto *layout = new QHBoxLayout(scheda);
-    m_resoconto = creaLista(scheda, 6);
+    m_resoconto = creaLista(scheda, 6, {1.5, 0.5, 1, 1, 1, 1});
     m_stampa = creaPulsanteStampa(scheda, QStringLiteral("cmdStampa"),
                                   QStringLiteral(":/checking/stampa.svg"), QStringLiteral("Stampa"));
     m_stampa->setEnabled(false);
@@ -136,7 +136,6 @@ void frmSpoglio::AzzeraRisultati()
     m_resoconto->clear();
     m_resoconto->setHeaderLabels({QStringLiteral("Schedina"), QStringLiteral("C"), QStringLiteral("10+/0+"),
                                   QStringLiteral("9+/1+"), QStringLiteral("8+/2+"), QStringLiteral("7+/3+")});
-    larghezzeLista();
     for (int p = 0; p <= 10; ++p) {
         m_punti[std::size_t(p)]->setText(QStringLiteral("0"));
         m_puntiC[std::size_t(p)]->setText(QStringLiteral("0"));
@@ -145,17 +144,6 @@ void frmSpoglio::AzzeraRisultati()
     for (int r = 1; r < RigheMigliori; ++r)
         for (int c = 0; c < ColonneMigliori; ++c)
             m_migliori->item(r, c)->setText(QString());
-}
-
-void frmSpoglio::larghezzeLista()
-{
-    larghezzeColonne(m_resoconto, 6, {1.5, 0.5, 1, 1, 1, 1});
-}
-
-void frmSpoglio::showEvent(QShowEvent *evento)
-{
-    FinestraSpoglio::showEvent(evento);
-    larghezzeLista();
 }
 
 void frmSpoglio::spoglia()

@@ -23,7 +23,6 @@ public:
 
 protected:
     void spoglia() override;
-    void showEvent(QShowEvent *evento) override;
 
 private:
     QWidget *creaRisultati();
@@ -32,7 +31,6 @@ private:
     void AzzeraRisultati();
     void mostra(const RisultatoSpoglio &r);
     void mostraMigliori(const RisultatoSpoglio &r);
-    void larghezzeLista();
     void stampa();
 
     QString m_nomeFile;

@@ -57,7 +57,7 @@ QWidget *frmSpoglioGlobale::creaDettaglio()
 {
     auto *scheda = new QWidget(risultati());
     auto *layout = new QHBoxLayout(scheda);
-    m_resoconto = creaLista(scheda, 5);
+    m_resoconto = creaLista(scheda, 10, {3, 1, 1, 1, 1});
     auto *pulsanti = new QVBoxLayout;
     m_stampa[0] =
         creaPulsanteStampa(scheda, QStringLiteral("cmdStampa0"), QStringLiteral(":/checking/stampa.svg"),
@@ -90,7 +90,6 @@ void frmSpoglioGlobale::showEvent(QShowEvent *evento)
     if (m_avviato)
         return;
     m_avviato = true;
-    larghezzeColonne(m_resoconto, 10, {3, 1, 1, 1, 1});
     // Once the window is on the screen, as its first activation.
     QTimer::singleShot(0, this, &frmSpoglioGlobale::costruisciElenco);
 }

@@ -1,6 +1,7 @@
 #include "AzioneModale.h"
 
 #include "../strumenti/CartellaProva.h"
+#include "TestoIntero.h"
 
 #include "checking/forms/frmAnalisi.h"
 #include "checking/forms/frmColonneVideo.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -109,6 +112,53 @@ TEST_F(FinestreViste, TheAnalysisShowsThreeTabsWithListsAndCharts)
     EXPECT_EQ(serie2, QStringList({"Pari", "Par. Cons.", "Dispari", "Dis. Cons."}));
     EXPECT_EQ(categorie1.size(), 11);
     EXPECT_EQ(categorie1.last(), QStringLiteral(" 11"));
+}
+
+// Every number reads whole on each of the three tabs, also with the larger type of a desktop:
+// in the lists, with no sideways scrolling, and under the bars of the charts, 10 to 20 included.
+TEST_F(FinestreViste, TheListsAndChartsShowEveryNumberWhole)
+{
+    std::vector<Colonna> colonne{colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+                                 colonna({11, 12, 13, 14, 15, 16, 17, 18, 19, 20}),
+                                 colonna({1, 3, 5, 7, 9, 11, 13, 15, 17, 19}) | bitNumero(20) | bitNumero(2) |
+                                     bitNumero(4) | bitNumero(6)};
+    const QString sorgente = file("venti.Cvc", colonne, FileProva::codaProva(0xFFFFF, 3));
+    for (const double punti : {QApplication::font().pointSizeF(), 12.0}) {
+        SCOPED_TRACE(punti);
+        const CarattereApplicazione carattere(punti);
+        std::vector<QStringList> attese, disegnate;
+        AzioneModale leggi([&](QDialog &d) {
+            auto *tab = figlio<QTabWidget>(d, "SSTab1");
+            const std::pair<const char *, const char *> pagine[] = {
+                {"lstDistribuzione", "MSChart1"}, {"lstPD", "MSChart2"}, {"lstMeta", "MSChart3"}};
+            for (const auto &[nomeLista, nomeGrafico] : pagine) {
+                auto *grafico = figlio<QChartView>(d, nomeGrafico);
+                if (tab->currentWidget() != grafico->parentWidget())
+                    QTest::keyClick(tab->tabBar(), Qt::Key_Right);
+                EXPECT_EQ(tab->currentWidget(), grafico->parentWidget());
+                QApplication::processEvents();
+                auto *lista = figlio<QTreeWidget>(d, nomeLista);
+                const QStringList tagliate = celleTagliate(*lista);
+                EXPECT_TRUE(tagliate.isEmpty()) << nomeLista << '\n' << tagliate.join(u'\n').toStdString();
+                EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0) << nomeLista;
+                QStringList numeri;
+                for (const QString &c : categorie(grafico))
+                    numeri << c.trimmed();
+                attese.push_back(numeri);
+                disegnate.push_back(testiDisegnati(*grafico));
+            }
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        frmAnalisi().RunMe(sorgente, QString());
+        ASSERT_EQ(attese.size(), 3u);
+        EXPECT_EQ(attese[0].size(), 20);
+        for (std::size_t g = 0; g < attese.size(); ++g) {
+            for (const QString &numero : attese[g])
+                EXPECT_TRUE(disegnate[g].contains(numero))
+                    << "chart " << g + 1 << ": " << numero.toStdString() << " in "
+                    << disegnate[g].join(u'|').toStdString();
+        }
+    }
 }
 
 TEST_F(FinestreViste, AFileThatCannotBeAnalysedGivesTheMessageAndNoWindow)

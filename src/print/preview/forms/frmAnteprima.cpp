@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -435,13 +434,6 @@ void frmAnteprima::rilascia()
     m_dati.BancoTipo1 = nullptr;
     m_dati.BancoTipo2 = nullptr;
     m_dati.Cruciverba = nullptr;
-}
-
-void frmAnteprima::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        return; // the preview closes only by its commands or its title bar
-    QDialog::keyPressEvent(event);
 }
 
 void frmAnteprima::StampaDocumento()

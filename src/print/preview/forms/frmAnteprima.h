@@ -130,9 +130,6 @@ public:
     // The picture the "Zoom" button shows: 12 + the item of the current percent.
     int immagineZoom() const { return m_immagineZoom; }
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     static QString didascalia(const QString &nome);
     static GrigliaStampa grigliaDa(const QTableWidget &griglia);

@@ -2,6 +2,8 @@
 
 #include "core/FiltriDialogo.h"
 #include "core/Prompter.h"
+#include "core/forms/CarattereAdattato.h"
+#include "core/forms/ColonneAdattate.h"
 #include "core/forms/FinestraAvanzamento.h"
 #include "core/forms/Twips.h"
 #include "model/clsDati.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -68,8 +72,26 @@ void TelaioCatalogo::impostaColonne(const std::array<Colonna, 5> &colonne)
     }
     Matrici->setRowHeight(0, 2 * Matrici->verticalHeader()->defaultSectionSize());
     m_allineamenti = {};
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < 5; ++c) {
         m_allineamenti[std::size_t(c)] = colonne[std::size_t(c)].allineamento;
+        m_larghezze[std::size_t(c)] = Matrici->columnWidth(c);
+    }
+}
+
+void TelaioCatalogo::adattaColonne()
+{
+    std::vector<int> minime;
+    for (int c = 0; c < 5; ++c) {
+        int larghezza = m_larghezze[std::size_t(c)];
+        // The heading wraps on its two lines: its longest word is what must fit.
+        const QTableWidgetItem *testata = Matrici->item(0, c);
+        const QFontMetricsF metriche(testata->font());
+        const int margini = marginiTestoCella(*Matrici) + (Matrici->showGrid() ? 1 : 0);
+        for (const QString &parola : testata->text().split(u' ', Qt::SkipEmptyParts))
+            larghezza = std::max(larghezza, int(std::ceil(metriche.horizontalAdvance(parola))) + margini);
+        minime.push_back(larghezza);
+    }
+    ::adattaColonne(*Matrici, minime, 1, pixelDaTwips(LarghezzaMatrici, this));
 }
 
 bool TelaioCatalogo::avvia(const QString &NomeFile)
@@ -169,6 +191,7 @@ void TelaioCatalogo::MostraQuantita()
         scriviCella(r, 3, vuota ? QString() : QString::number(m_sistemi.Quote(r)));
         scriviCella(r, 4, vuota ? QString() : TestiRidotto::testoPrezzo(double(m_sistemi.CostoQuota(r))));
     }
+    adattaColonne();
 }
 
 void TelaioCatalogo::AbilitaGenera()

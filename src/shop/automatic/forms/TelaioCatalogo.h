@@ -51,6 +51,9 @@ protected:
     // The documents into the controls, then the grid and the catalogue.
     void MostraTutto();
     void MostraSistema();
+    // The quantities of every row; then every column as wide as its rows on one line and the
+    // longest word of its heading need, never narrower than laid out, and the grid wide enough to
+    // show them all without sideways scrolling.
     void MostraQuantita();
     void AbilitaGenera();
     void AzzeraRiga();
@@ -86,5 +89,8 @@ private:
     void Genera();
     GiocataFinestra giocataFinestra() const;
 
+    void adattaColonne();
+
     std::array<Qt::Alignment, 5> m_allineamenti{};
+    std::array<int, 5> m_larghezze{};
 };

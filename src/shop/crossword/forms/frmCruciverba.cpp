@@ -1,6 +1,7 @@
 #include "shop/crossword/forms/frmCruciverba.h"
 
 #include "core/Globali.h"
+#include "core/forms/CarattereAdattato.h"
 #include "engine/forms/GrigliaPronostico.h"
 #include "shop/crossword/FileCruciverba.h"
 #include "shop/crossword/GeometriaCruciverba.h"
@@ -26,6 +27,15 @@ namespace {
 constexpr double AreaX = 4300;
 constexpr double AreaLarghezza = 9435 - AreaX;
 constexpr double AreaAltezza = 5565;
+
+// Every number a cell or box can hold; the font of the cells is the largest that shows each whole.
+QStringList numeriCelle()
+{
+    QStringList numeri;
+    for (int n = 1; n <= 20; ++n)
+        numeri << QString::number(n);
+    return numeri;
+}
 
 } // namespace
 
@@ -119,6 +129,7 @@ void frmCruciverba::costruisciSistema()
     Matrici->setSelectionMode(QAbstractItemView::SingleSelection);
     Matrici->installEventFilter(this);
     Matrici->hide();
+    const QStringList numeri = numeriCelle();
     for (std::size_t i = 1; i < txtNum.size(); ++i) {
         auto *casella = new QLineEdit(m_area);
         casella->setObjectName(QStringLiteral("txtNum%1").arg(i));
@@ -127,6 +138,7 @@ void frmCruciverba::costruisciSistema()
         casella->setFixedSize(GeometriaCruciverba::pixel(GeometriaCruciverba::LatoCasella, dpi),
                               GeometriaCruciverba::pixel(GeometriaCruciverba::LatoCasella, dpi));
         casella->setTextMargins(0, 0, 0, 0);
+        casella->setFont(carattereAdattato(casella->font(), numeri, spazioTestoCasella(*casella)));
         casella->hide();
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textChanged, casella, [casella](const QString &testo) {
@@ -205,6 +217,12 @@ void frmCruciverba::DisponiCaselle()
         const int barra = g.barre ? Matrici->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
         Matrici->setGeometry(px(g.area.x - AreaX), px(g.area.y), px(g.area.larghezza) + cornice + barra,
                              px(g.area.altezza) + cornice + barra);
+        // Sized on the bold numbers of the marked cells, the widest.
+        QFont numeri = Matrici->font();
+        numeri.setBold(true);
+        const int tratto = Matrici->showGrid() ? 1 : 0;
+        numeri = carattereAdattato(numeri, numeriCelle(),
+                                   spazioTestoCella(*Matrici, QSize(lato - tratto, lato - tratto)));
         const bool diagonali = forma.quadrata() && m_doc.Diagonali() != 0;
         const bool fissa = forma.quadrata() && !diagonali && m_doc.Fissa() != 0;
         for (int r = 0; r < forma.verticale; ++r) {
@@ -215,7 +233,7 @@ void frmCruciverba::DisponiCaselle()
                 const bool secondaria = r == forma.orizzontale - 1 - c;
                 const bool verde = diagonali && (principale || secondaria);
                 cella->setBackground(verde ? QColor(0xC0, 0xFF, 0xC0) : QColor(Qt::white));
-                QFont font = Matrici->font();
+                QFont font = numeri;
                 font.setBold(verde || (fissa && principale));
                 cella->setFont(font);
                 Matrici->setItem(r, c, cella);

@@ -2,6 +2,7 @@
 
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/forms/ColonneAdattate.h"
 #include "core/forms/Twips.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "shop/matrices/forms/frmMatriciAllinea.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -106,6 +109,10 @@ bool frmMatriciElimina::CaricaElencoMatrici()
             m_griglia->setItem(r, c, cella);
         }
     }
+    std::vector<int> larghezze;
+    for (const ColonnaElenco &colonna : Colonne)
+        larghezze.push_back(pixelDaTwips(colonna.twips, this));
+    adattaColonne(*m_griglia, larghezze, 0, m_griglia->minimumWidth());
     if (m_griglia->rowCount() > 0)
         m_griglia->setCurrentCell(0, 1);
     return true;

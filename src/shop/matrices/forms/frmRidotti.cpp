@@ -7,6 +7,7 @@
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/ColonneAdattate.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -75,7 +76,8 @@ frmRidotti::frmRidotti(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     for (int c = 0; c < int(std::size(ColonneLista)); ++c) {
         m_lista->setHorizontalHeaderItem(
             c, new QTableWidgetItem(QString::fromLatin1(ColonneLista[c].intestazione)));
-        m_lista->setColumnWidth(c, int(larghezza * ColonneLista[c].ventesimi / 20));
+        m_larghezzeLista.push_back(int(larghezza * ColonneLista[c].ventesimi / 20));
+        m_lista->setColumnWidth(c, m_larghezzeLista.back());
     }
     m_lista->horizontalHeader()->setStretchLastSection(true);
     connect(m_lista, &QTableWidget::currentCellChanged, this, &frmRidotti::mostraDettaglio);
@@ -309,6 +311,7 @@ void frmRidotti::AggiornaMatrici()
             m_lista->setItem(i - 1, c, cella);
         }
     }
+    adattaColonne(*m_lista, m_larghezzeLista, 0, pixelDaTwips(7200, this) + 4);
     // The detail and "Esegui Ridotto" always speak of a row of the list: the first one.
     if (m_matrici.MatriciCount() > 0)
         m_lista->setCurrentCell(0, 0);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class clsSistemaRid;
 class GrigliaPronostico;
@@ -72,6 +73,8 @@ private:
     std::array<QPushButton *, 5> m_funzioni{};
     QLabel *m_conteggi = nullptr;
     QTableWidget *m_lista = nullptr;
+    // The list's columns as laid out; they widen to what they show, never narrow below these.
+    std::vector<int> m_larghezzeLista;
     QLabel *m_dettaglio = nullptr;
     std::array<QRadioButton *, 2> m_tipoGiocata{};
     QComboBox *m_abbonamenti = nullptr;

@@ -1,4 +1,5 @@
 #include "FinestraBancoProva.h"
+#include "TestoIntero.h"
 
 #include "shop/automatic/FileBanco.h"
 #include "shop/automatic/TestiBanco.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -307,4 +309,28 @@ TEST_F(Banco, GeneraNamesTheSystemOnceHandsTheSystemsToTheMenuAndDropsTheTempora
                   "Numeri in pronostico insufficienti oppure\npicchetto con troppi valori a '0'");
         EXPECT_EQ(finestra.base().Pronostico(20), 1);
     });
+}
+
+// Every bank type's catalogue reads whole at the window's own size, headings included, with no
+// sideways scrolling; also with the larger type of a desktop.
+TEST_F(Banco, EveryCatalogueShowsEveryColumnWhole)
+{
+    for (const double punti : {QApplication::font().pointSizeF(), 12.0}) {
+        const CarattereApplicazione carattere(punti);
+        for (int32_t tipo : {1, 2, 3, 4}) {
+            frmBanco propria;
+            AzioneModale modale([&](QDialog &d) {
+                QApplication::setActiveWindow(&d);
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+                QTableWidget *t = matrici(d);
+                impostaRiga(d, 1, "12345");
+                const QStringList tagliate = celleTagliate(*t);
+                EXPECT_TRUE(tagliate.isEmpty()) << punti << ' ' << tipo << '\n'
+                                                << tagliate.join(u'\n').toStdString();
+                EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << punti << ' ' << tipo;
+                QTest::keyClick(&d, Qt::Key_Escape);
+            });
+            propria.RunMe(tipo, {});
+        }
+    }
 }

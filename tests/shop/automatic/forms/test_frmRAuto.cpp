@@ -1,14 +1,17 @@
 #include "FinestraBancoProva.h"
 #include "LibreriaProva.h"
 #include "SchedineProva.h"
+#include "TestoIntero.h"
 
 #include "model/LettoreFileColonne.h"
 #include "print/document/VPStampanti.h"
 #include "shop/automatic/FileBanco.h"
 #include "shop/automatic/clsBancoGenerati.h"
 #include "shop/automatic/forms/frmRAuto.h"
+#include "shop/matrices/InstallazioneMatrici.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -189,4 +192,31 @@ TEST_F(RAuto, GeneraOpensTheProgramsPrintMenuWhichSavesAndPrintsTheGeneration)
     EXPECT_EQ(righe.QTA(1), 2);
     EXPECT_EQ(gRecenti[0], qui("Auto.Cva"));
     EXPECT_TRUE(contenutoFile(qui("Schedine.pdf")).startsWith("%PDF-"));
+}
+
+// The catalogue of the shipped library reads whole at the window's own size: every description,
+// cost and count in one line of its column, and no sideways scrolling; also with the larger type
+// of a desktop.
+TEST_F(RAuto, TheShippedCatalogueShowsEveryColumnWhole)
+{
+    QTemporaryDir installate;
+    ASSERT_EQ(InstallaMatriciDistribuite(QStringLiteral(CV_MATRICI_DATA), installate.path()).esito,
+              EsitoInstallazioneMatrici::Installate);
+    gMatriciPath = installate.path() + QLatin1Char('/');
+    for (const double punti : {QApplication::font().pointSizeF(), 12.0}) {
+        SCOPED_TRACE(punti);
+        const CarattereApplicazione carattere(punti);
+        frmRAuto finestra;
+        esegui(finestra, [&](QDialog &d) {
+            QApplication::setActiveWindow(&d);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTableWidget *t = matrici(d);
+            ASSERT_GT(t->rowCount(), 10);
+            impostaRiga(d, 1, "12345");
+            EXPECT_EQ(riga(t, 1).at(2), QStringLiteral("12345"));
+            const QStringList tagliate = celleTagliate(*t);
+            EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(u'\n').toStdString();
+            EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0);
+        });
+    }
 }

@@ -1,6 +1,7 @@
 #include "AzioneModale.h"
 #include "LibreriaProva.h"
 #include "SchedineProva.h"
+#include "TestoIntero.h"
 
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
@@ -394,4 +395,72 @@ TEST_F(Cruciverba, WithoutAnInjectedMenuSviluppaOpensThePrintAndSaveMenu)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
     EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
+}
+
+// Every number of a filled grid or figure reads whole in its cell, in the cell's own font,
+// whatever the grid's size and the desktop's type: the diagonals' bold numbers too.
+TEST_F(Cruciverba, EveryNumberShowsWholeInItsCell)
+{
+    struct Caso
+    {
+        int figura;
+        int righe;
+        int colonne;
+    };
+    const double normale = QApplication::font().pointSizeF();
+    for (const auto &[caso, punti] :
+         {std::pair{Caso{1, 10, 10}, normale}, std::pair{Caso{1, 20, 20}, normale},
+          std::pair{Caso{1, 12, 18}, normale}, std::pair{Caso{2, 0, 0}, normale},
+          std::pair{Caso{1, 10, 10}, 12.0}, std::pair{Caso{3, 0, 0}, 12.0}}) {
+        SCOPED_TRACE(testing::Message()
+                     << caso.figura << ' ' << caso.righe << 'x' << caso.colonne << ' ' << punti);
+        const CarattereApplicazione carattere(punti);
+        const QString file = cartella.filePath(QStringLiteral("Pieno.Cvu"));
+        clsCruciverba c;
+        c.setFigura(caso.figura);
+        if (caso.figura == 1) {
+            c.setNumeriVerticale(caso.righe);
+            c.setNumeriOrizzontale(caso.colonne);
+            c.setDiagonali(caso.righe == caso.colonne ? 1 : 0);
+            for (int k = 1; k <= 3; ++k) {
+                c.setMatriceTipoGiocata(k, 10);
+                c.setMatriceColonne(k, 1);
+            }
+            for (int r = 1; r <= caso.righe; ++r)
+                for (int k = 1; k <= caso.colonne; ++k)
+                    c.setNumeri(r, k, (r + k) % 20 + 1);
+        } else {
+            for (int i = 1; i <= 124; ++i)
+                c.setNumeri(i, 1, i % 11 + 10);
+        }
+        ASSERT_TRUE(SalvaSistemaCruciverba(file, true, c));
+        const int caselle = caso.figura == 2 ? 124 : 120;
+        frmCruciverba finestraPiena;
+        AzioneModale modale([&](QDialog &d) {
+            QApplication::setActiveWindow(&d);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            int misurate = 0;
+            if (caso.figura == 1) {
+                QTableWidget *g = griglia(d);
+                for (int r = 0; r < g->rowCount(); ++r)
+                    for (int k = 0; k < g->columnCount(); ++k) {
+                        const TestoMisurato t = testoCella(*g, g->model()->index(r, k));
+                        EXPECT_EQ(t.testo, QString::number((r + k + 2) % 20 + 1));
+                        EXPECT_TRUE(t.intero()) << r << ',' << k << ' ' << t.descrizione();
+                        ++misurate;
+                    }
+                EXPECT_EQ(g->item(0, 0)->font().bold(), caso.righe == caso.colonne);
+            } else {
+                for (int i = 1; i <= caselle; ++i) {
+                    const TestoMisurato t = testoCasella(*casella(d, i));
+                    EXPECT_EQ(t.testo, QString::number(i % 11 + 10));
+                    EXPECT_TRUE(t.intero()) << i << ' ' << t.descrizione();
+                    ++misurate;
+                }
+            }
+            EXPECT_EQ(misurate, caso.figura == 1 ? caso.righe * caso.colonne : caselle);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        finestraPiena.RunMe(file);
+    }
 }

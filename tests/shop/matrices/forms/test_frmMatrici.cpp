@@ -1,5 +1,6 @@
 #include "AzioneModale.h"
 #include "LibreriaProva.h"
+#include "TestoIntero.h"
 
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -235,6 +237,25 @@ TEST_F(FinestreMatrici, DeletingAsksThenCompactsAndTheFilterNarrowsTheList)
     EXPECT_EQ(indice[0].id, 4);
     EXPECT_TRUE(QFileInfo::exists(QDir(cartella.path()).filePath("NUT4.MAT")));
     EXPECT_FALSE(QFileInfo::exists(QDir(cartella.path()).filePath("NUT9.MAT")));
+}
+
+// The deletion list reads whole at its own size, also with the larger type of a desktop.
+TEST_F(FinestreMatrici, TheDeletionListShowsEveryColumnWhole)
+{
+    scriviIndiceProva(cartella.path(), MatriceUtente,
+                      {recordProva(7, 10, 10, 9, 1, 16), recordProva(4, 10, 10, 9, 1, 12, 2, "2"),
+                       recordProva(9, 8, 8, 7, 1, 14)});
+    const CarattereApplicazione carattere(12);
+    AzioneModale azione([&](QDialog &d) {
+        auto *griglia = figlio<QTableWidget>(d, "Griglia");
+        ASSERT_EQ(griglia->rowCount(), 3);
+        const QStringList tagliate = celleTagliate(*griglia);
+        EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(u'\n').toStdString();
+        EXPECT_EQ(griglia->horizontalScrollBar()->maximum(), 0);
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    frmMatriciElimina finestra;
+    finestra.RunMe();
 }
 
 TEST_F(FinestreMatrici, TheListWindowPreviewsWhatItFindsAndStaysOpen)

@@ -1,5 +1,6 @@
 #include "AzioneModale.h"
 #include "LibreriaProva.h"
+#include "TestoIntero.h"
 
 #include "core/CartellaDati.h"
 #include "core/Globali.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -341,4 +343,43 @@ TEST_F(Ridotti, TheShippedLibraryIsListed)
                                        "1 Nove con 10 Numeri||Undicine", "1 Otto con 10 Numeri||Undicine",
                                        "1 Nove con 9 Numeri||Undicine", "1 Otto con 9 Numeri||Undicine"}));
     EXPECT_TRUE(p.prompter.domande().isEmpty());
+}
+
+// The shipped library's matrices read whole in the list at the window's own size, for small and
+// large forecasts with and without fixed numbers, headings included, with no sideways scrolling,
+// also with the larger type of a desktop.
+TEST_F(Ridotti, TheMatrixListShowsEveryColumnWhole)
+{
+    QTemporaryDir installate;
+    ASSERT_EQ(InstallaMatriciDistribuite(QStringLiteral(CV_MATRICI_DATA), installate.path()).esito,
+              EsitoInstallazioneMatrici::Installate);
+    gMatriciPath = installate.path() + '/';
+    for (const double punti : {QApplication::font().pointSizeF(), 12.0}) {
+        SCOPED_TRACE(punti);
+        const CarattereApplicazione carattere(punti);
+        AzioneModale azione([&](QDialog &d) {
+            QApplication::setActiveWindow(&d);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            auto *griglia = figlio<GrigliaPronostico>(d, "Griglia");
+            auto *lista = figlio<QTableWidget>(d, "grdMatrici");
+            int righe = 0;
+            digita(griglia, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+            for (int n = 13; n <= 20; ++n) {
+                digita(griglia, {n});
+                righe += lista->rowCount();
+                const QStringList tagliate = celleTagliate(*lista);
+                EXPECT_TRUE(tagliate.isEmpty()) << n << '\n' << tagliate.join(u'\n').toStdString();
+                EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0) << n;
+            }
+            digita(griglia, {1, 1, 2, 2});
+            EXPECT_GT(lista->rowCount(), 0);
+            const QStringList tagliate = celleTagliate(*lista);
+            EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(u'\n').toStdString();
+            EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+            EXPECT_GT(righe, 20);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        frmRidotti finestra;
+        finestra.RunMe({});
+    }
 }
