@@ -1,6 +1,6 @@
 #include "Oracolo.h"
 #include "Percorso.h"
-#include "Schermo.h"
+#include "TestoIntero.h"
 
 #include "core/Colonna.h"
 #include "model/LettoreFileColonne.h"
@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -48,10 +49,8 @@ void impostaRiga(QWidget &strumento, Guardiano &guardiano, const QString &descri
     QTest::mouseDClick(catalogo->viewport(), Qt::LeftButton, {}, centro);
     for (int c = 0; c < catalogo->columnCount(); ++c)
         mostrato.riga << catalogo->item(riga->row(), c)->text();
-    // Row 0 holds the headings, which wrap into their double height by design.
-    for (int r = 1; r < catalogo->rowCount(); ++r)
-        mostrato.tagliate << celleTagliate(*catalogo, r);
-    mostrato.intero = senzaScorrimentoLaterale(*catalogo);
+    mostrato.tagliate = celleTagliate(*catalogo);
+    mostrato.intero = catalogo->horizontalScrollBar()->maximum() == 0;
 }
 
 // What the user asks of "Menu Stampa" after "Genera", and what the windows showed.

@@ -1,5 +1,5 @@
 #include "Percorso.h"
-#include "Schermo.h"
+#include "TestoIntero.h"
 
 #include "core/Colonna.h"
 #include "model/LettoreFileColonne.h"
@@ -78,8 +78,8 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
                 const QTableWidgetItem *cella = griglia->item(r, c);
                 ASSERT_NE(cella, nullptr);
                 numeri[std::size_t(r)][std::size_t(c)] = cella->text().toInt();
-                if (!letturaIntera(*griglia, *cella))
-                    tagliati << cella->text();
+                if (const TestoMisurato t = testoCella(*griglia, griglia->indexFromItem(cella)); !t.intero())
+                    tagliati << QString::fromStdString(t.descrizione());
             }
 
         guardiano.atteso("frmCruciverbaStampa", [&](QWidget &menu) {
@@ -104,7 +104,8 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
     EXPECT_EQ(sistemiOrizzontali, "10 Sistemi in ORIZZONTALE di 10 numeri.");
     EXPECT_EQ(sistemiDiagonali, "2 Sistemi in DIAGONALE di 10 numeri.");
     EXPECT_EQ(costo, "COSTO SISTEMA: 22,00 Euro") << "22 columns at a unit each";
-    EXPECT_TRUE(tagliati.isEmpty()) << "cut short on screen: " << qPrintable(tagliati.join(QLatin1Char(' ')));
+    EXPECT_TRUE(tagliati.isEmpty()) << tagliati.size() << " numbers cut short on screen: "
+                                    << qPrintable(tagliati.mid(0, 3).join(QStringLiteral(" | ")));
 
     // The completed grid: ten different numbers in every row, column and diagonal.
     const std::vector<Colonna> attese = linee(numeri);

@@ -1,6 +1,6 @@
 #include "Oracolo.h"
 #include "Percorso.h"
-#include "Schermo.h"
+#include "TestoIntero.h"
 
 #include "core/Colonna.h"
 #include "engine/forms/GrigliaPronostico.h"
@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -44,9 +45,8 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                           lista->visualItemRect(righe.first()).center());
         dettaglio = ridotti.findChild<QLabel *>(QStringLiteral("lblDettaglio"))->text();
-        for (int r = 0; r < lista->rowCount(); ++r)
-            tagliate << celleTagliate(*lista, r);
-        listaIntera = senzaScorrimentoLaterale(*lista);
+        tagliate = celleTagliate(*lista);
+        listaIntera = lista->horizontalScrollBar()->maximum() == 0;
 
         guardiano.atteso("frmRidottiStampa", [&](QWidget &menu) {
             titoloMenu = menu.findChild<QGroupBox *>(QStringLiteral("fraRiepilogo"))->title();
