@@ -8,7 +8,7 @@ packages=(
   libquazip1-qt6-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core poppler-utils clang-format xvfb xauth locales
-  openssl libssl3
+  openssl libssl3 libssl-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,18 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <openssl/crypto.h>
+
 namespace {
+
+// QNetworkAccessManager's destructor waits for its network thread's event loop to end, not for
+// the thread itself: OpenSSL's per-thread destructor still frees that thread's TLS state
+// afterwards. OpenSSL's own clean-up at exit frees the state of every thread, so a process
+// ending right after a manager went away could free it twice. The process hands that memory
+// back as it ends, so OpenSSL is told to leave it alone. Only OpenSSL's first initialisation
+// decides this, so it is made as the program loads, before anything else uses TLS.
+[[maybe_unused]] const bool tlsSenzaPuliziaAllUscita =
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
 
 // Bytes the network layer holds before the answer's reader takes them.
 constexpr qint64 bufferLettura = 256 * 1024;
