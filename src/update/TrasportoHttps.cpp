@@ -96,6 +96,8 @@ bool TrasportoHttps::esegui(const QUrl &url, const QString *azione, const QByteA
     QEventLoop attesa;
     QTimer silenzio;
     silenzio.setSingleShot(true);
+    // A coarse timer may fire up to 5% early: a peer is never called silent before its time.
+    silenzio.setTimerType(Qt::PreciseTimer);
     silenzio.setInterval(m_tempoMassimo);
     bool scaduto = false;
     bool rifiutato = false;
