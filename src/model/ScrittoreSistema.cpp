@@ -162,12 +162,6 @@ QByteArray ScrittoreSistema::contenuto(const clsSistema &sistema)
     return scrittura.dati();
 }
 
-bool ScrittoreSistema::scrivi(const clsSistema &sistema, QIODevice &dispositivo)
-{
-    const QByteArray dati = contenuto(sistema);
-    return dispositivo.write(dati) == dati.size();
-}
-
 bool ScrittoreSistema::salva(const clsSistema &sistema, const QString &percorso, QString *motivo)
 {
     return salvaFileIntero(percorso, contenuto(sistema), motivo);

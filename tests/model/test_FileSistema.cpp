@@ -13,7 +13,6 @@
 #include "support/FileOstili.h"
 #include "support/FileSystemRistretto.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -578,29 +577,6 @@ TEST_F(FileSistema, UnSalvataggioFallitoÈSegnalatoENonSegnaIlSistema)
     EXPECT_FALSE(sistema.Salvato());
 }
 
-namespace {
-
-// A device that takes only its first byte allowance.
-class DispositivoPieno : public QBuffer
-{
-public:
-    explicit DispositivoPieno(qint64 limite) : m_limite(limite) {}
-
-protected:
-    qint64 writeData(const char *data, qint64 len) override
-    {
-        const qint64 spazio = m_limite - size();
-        if (spazio <= 0)
-            return -1;
-        return QBuffer::writeData(data, std::min(len, spazio));
-    }
-
-private:
-    qint64 m_limite;
-};
-
-} // namespace
-
 // A disk that takes only part of the file: the save fails, says so, and the old file stays whole
 // instead of a truncated one taking its place.
 TEST_F(FileSistema, UnSalvataggioTroncatoDalDiscoNonSostituisceIlVecchioFile)
@@ -636,18 +612,6 @@ TEST_F(FileSistema, UnSalvataggioTroncatoDalDiscoNonSostituisceIlVecchioFile)
                               .arg(p)});
     EXPECT_TRUE(intatto);
     EXPECT_GT(dimensione, 4096) << "the old file must be larger than the limit for the test to tell";
-}
-
-TEST_F(FileSistema, UnDispositivoCheSiRiempieFaFallireLaScrittura)
-{
-    for (qint64 limite : {0, 4, 5000, 9307}) {
-        DispositivoPieno d(limite);
-        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
-        EXPECT_FALSE(ScrittoreSistema::scrivi(sistema, d)) << limite;
-    }
-    DispositivoPieno abbastanza(9308);
-    ASSERT_TRUE(abbastanza.open(QIODevice::WriteOnly));
-    EXPECT_TRUE(ScrittoreSistema::scrivi(sistema, abbastanza));
 }
 
 TEST_F(FileSistema, IlFiltroDaDiscoLettoDopoIlPronosticoLoSostituisce)
