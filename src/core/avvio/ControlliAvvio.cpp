@@ -83,10 +83,15 @@ bool StatisticheComplete(const QString &archivioPath)
                        [&](const QString &nome) { return QFileInfo::exists(archivioPath + nome); });
 }
 
+QString fileArchivio(const QString &archivioPath)
+{
+    return archivioPath + QStringLiteral("Estrazioni.dat");
+}
+
 bool archivioLeggibile(const QString &archivioPath)
 {
     // Records of 61 bytes, one a draw.
     QFile file;
-    return apriFileRegolare(file, archivioPath + QStringLiteral("Estrazioni.dat"),
-                            EstrazioniMassimeArchivio * 61) == EsitoFileRegolare::Aperto;
+    return apriFileRegolare(file, fileArchivio(archivioPath), EstrazioniMassimeArchivio * 61) ==
+           EsitoFileRegolare::Aperto;
 }

@@ -29,5 +29,7 @@ double dataDaMomento(const QDateTime &momento);
 
 // The nine statistics files exist in the archive folder, checked in their order.
 bool StatisticheComplete(const QString &archivioPath);
+// The draw archive's file in the archive folder.
+QString fileArchivio(const QString &archivioPath);
 // The draw archive of the archive folder can be opened for reading.
 bool archivioLeggibile(const QString &archivioPath);

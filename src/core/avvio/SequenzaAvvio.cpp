@@ -140,7 +140,7 @@ void SequenzaAvvio::ScompattaPacchetti()
 // user's or one a package brought, is never touched: the file is only ever created new.
 void SequenzaAvvio::InstallaArchivio()
 {
-    QFile archivio(gArchivioPath + QStringLiteral("Estrazioni.dat"));
+    QFile archivio(fileArchivio(gArchivioPath));
     if (archivio.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         archivio.close();
 }
