@@ -90,14 +90,9 @@ public:
     static constexpr int64_t Dimensione = 5000;
 };
 
-QString cartella()
-{
-    return cartellaDati();
-}
-
 QString inCartella(const QString &nome)
 {
-    return QDir(cartella()).filePath(nome);
+    return QDir(cartellaDati()).filePath(nome);
 }
 
 void scriviFile(const QString &percorso, const QByteArray &contenuto)
@@ -262,7 +257,7 @@ const std::vector<Salvataggio> &salvataggi()
                         ArchivioEstrazioni::EstrazionePrimaria().codifica().repeated(3));
          },
          [](const QString &, PrompterScriptato &) {
-             gArchivioPath = cartella() + QLatin1Char('/');
+             gArchivioPath = cartellaDati() + QLatin1Char('/');
              AvanzamentoMuto muto;
              return Esito{CreaStatistiche(FiltroStagioni(0, 0), muto), {}};
          },
@@ -329,7 +324,8 @@ QByteArray stato(const QString &percorso)
 
 QStringList elenco()
 {
-    return QDir(cartella()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(cartellaDati())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // Fills what is left of the folder's file system.
@@ -344,8 +340,8 @@ void riempi()
 
 void svuota()
 {
-    QDir(cartella()).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(cartella()));
+    QDir(cartellaDati()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(cartellaDati()));
 }
 
 } // namespace
@@ -402,7 +398,7 @@ TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
         QByteArray dati;
         if (const std::optional<Ristrettezza> tipo = ristrettezza(guasto)) {
             const qint64 byte = guasto == Guasto::DiscoPieno ? 256 * 1024 : dimensione - 1;
-            const EsitoFiglio figlio = inFileSystemRistretto(cartella(), *tipo, byte, prepara, prova);
+            const EsitoFiglio figlio = inFileSystemRistretto(cartellaDati(), *tipo, byte, prepara, prova);
             if (figlio.stato == EsitoFiglio::NonPossibile)
                 GTEST_SKIP() << "this machine gives a process no file system of its own";
             ASSERT_EQ(figlio.stato, EsitoFiglio::Riuscito) << s.nome;
