@@ -31,14 +31,15 @@ bool adatta(const RecordMatrice &r, int variabili, const Obiettivi &o)
 }
 
 // The fitting records with fewer rows than the best so far, fewest rows first, index order
-// among equals.
+// among equals; a matrix replaced by a better one for the same request is not tried.
 std::vector<RecordMatrice> matriciAdatte(const std::vector<RecordMatrice> &indice, int variabili,
                                          const Obiettivi &o, int64_t migliore)
 {
+    const std::vector<bool> superate = matriciSuperate(indice);
     std::vector<RecordMatrice> adatte;
-    for (const RecordMatrice &r : indice)
-        if (adatta(r, variabili, o) && r.colonne < migliore)
-            adatte.push_back(r);
+    for (std::size_t i = 0; i < indice.size(); ++i)
+        if (!superate[i] && adatta(indice[i], variabili, o) && indice[i].colonne < migliore)
+            adatte.push_back(indice[i]);
     std::stable_sort(adatte.begin(), adatte.end(),
                      [](const RecordMatrice &a, const RecordMatrice &b) { return a.colonne < b.colonne; });
     return adatte;

@@ -253,7 +253,9 @@ std::vector<Insieme> RicercaLocale::migliora(std::size_t obiettivo, int64_t pass
     if (trovata)
         migliori = m_righe;
     obiettivo = std::max<std::size_t>(obiettivo, 1);
-    while ((!trovata || migliori.size() > obiettivo) && (passiMassimi <= 0 || m_passo < passiMassimi)) {
+    // The covering the last step reaches still counts, so that a run limited to the step a
+    // longer one logged its best at ends with that best.
+    while (!trovata || migliori.size() > obiettivo) {
         if (m_scoperti.empty()) {
             togliRidondanti();
             if (!trovata || m_righe.size() < migliori.size()) {
@@ -265,7 +267,7 @@ std::vector<Insieme> RicercaLocale::migliora(std::size_t obiettivo, int64_t pass
             }
             togliPosto(piuDebole());
         }
-        if (m_righe.empty())
+        if (m_righe.empty() || (passiMassimi > 0 && m_passo >= passiMassimi))
             break;
         passo();
         if ((m_passo & 255) == 0 && fermare && fermare())
