@@ -92,11 +92,12 @@ int ComandoGenera(const QString &piano, const QString &cartella, int32_t id, con
         return 1;
     UniversoCopertura universo = universoDi(*voce);
     uscita << descrizione(*voce)
-           << QStringLiteral("; obiettivo %1, limite inferiore %2, seme %3, passi casuali %4 %")
+           << QStringLiteral("; obiettivo %1, limite inferiore %2, seme %3, passi casuali %4 %, tabù %5")
                   .arg(voce->obiettivo)
                   .arg(universo.limiteInferiore())
                   .arg(opzioni.seme)
                   .arg(opzioni.rumore)
+                  .arg(opzioni.tabu)
            << Qt::endl;
 
     ParametriGenerazione parametri;
@@ -106,6 +107,7 @@ int ComandoGenera(const QString &piano, const QString &cartella, int32_t id, con
     parametri.passiMassimi = opzioni.passi;
     parametri.secondiMassimi = opzioni.secondi;
     parametri.rumore = uint64_t(opzioni.rumore) * 10000;
+    parametri.tabu = uint64_t(opzioni.tabu);
     if (opzioni.continua) {
         if (auto esistente = leggiMatriceGenerata(cartella, *voce);
             esistente && insiemiScoperti(universo, *esistente) == 0)

@@ -22,6 +22,10 @@ struct NomiOpzioni
     QCommandLineOption rumore{QStringLiteral("rumore"),
                               QStringLiteral("Percentuale di passi casuali della ricerca locale."),
                               QStringLiteral("p"), QStringLiteral("0")};
+    QCommandLineOption tabu{
+        QStringLiteral("tabu"),
+        QStringLiteral("Passi per cui una posizione lasciata non rientra nella riga (oltre 1)."),
+        QStringLiteral("n"), QStringLiteral("8")};
 };
 
 const NomiOpzioni &nomi()
@@ -35,7 +39,7 @@ const NomiOpzioni &nomi()
 void aggiungiOpzioniGenera(QCommandLineParser &parser)
 {
     const NomiOpzioni &n = nomi();
-    parser.addOptions({n.seme, n.secondi, n.passi, n.riavvii, n.obiettivo, n.continua, n.rumore});
+    parser.addOptions({n.seme, n.secondi, n.passi, n.riavvii, n.obiettivo, n.continua, n.rumore, n.tabu});
 }
 
 std::optional<OpzioniGenera> opzioniGeneraLette(const QCommandLineParser &parser)
@@ -56,6 +60,7 @@ std::optional<OpzioniGenera> opzioniGeneraLette(const QCommandLineParser &parser
     o.obiettivo = valore(n.obiettivo);
     o.continua = parser.isSet(n.continua);
     o.rumore = int(std::min<qlonglong>(valore(n.rumore), 100));
+    o.tabu = int(std::clamp<qlonglong>(valore(n.tabu), 1, 1000));
     if (!ok)
         return std::nullopt;
     return o;

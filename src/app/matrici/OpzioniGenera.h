@@ -16,6 +16,7 @@ struct OpzioniGenera
     int64_t obiettivo = 0; // rows to stop at; 0: the plan's target
     bool continua = false;
     int rumore = 0; // percent of random steps
+    int tabu = 8;   // the longest a position given up stays out, less one step
 };
 
 // Adds the search's options to a parser.
