@@ -1,12 +1,16 @@
 #include "app/matrici/ComandiMatrici.h"
 #include "app/matrici/RicetteMatrici.h"
 #include "shop/matrices/generatore/LibreriaGenerata.h"
+#include "shop/matrices/generatore/PianoMatrici.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 TEST(RicetteMatrici, EveryKindOfRecipeIsRead)
 {
@@ -145,4 +149,78 @@ TEST_F(Ricostruzione, WithoutARecipeNothingIsWritten)
     EXPECT_TRUE(testo.contains("Ricette delle matrici, riga 1: una ricetta conta i passi"))
         << testo.toStdString();
     EXPECT_EQ(QDir(cartella.path()).entryList({"*.MAT"}), QStringList());
+}
+
+namespace {
+
+const QString cartellaLibreria = QStringLiteral(CV_MATRICI_DATA);
+
+std::vector<RicettaMatrice> ricetteDellaLibreria()
+{
+    const RicetteLette lette = leggiRicetteDelPiano(QDir(cartellaLibreria).filePath("piano.txt"));
+    EXPECT_TRUE(lette.errore.isEmpty()) << lette.errore.toStdString();
+    return lette.ricette;
+}
+
+} // namespace
+
+// Every planned matrix has its recipe; one whose rows no recipe gives back is replaced by a
+// later planned matrix making the same request with no more rows, so that it is never offered.
+TEST(RicetteLibreria, EveryShippedMatrixHasItsRecipeOrIsReplaced)
+{
+    const PianoLetto piano = leggiFilePianoMatrici(QDir(cartellaLibreria).filePath("piano.txt"));
+    ASSERT_TRUE(piano.errore.isEmpty());
+    const std::vector<RicettaMatrice> ricette = ricetteDellaLibreria();
+    std::set<int32_t> pianificate, conRicetta;
+    for (const VoceMatrice &v : piano.voci)
+        pianificate.insert(v.id);
+    for (const RicettaMatrice &r : ricette) {
+        conRicetta.insert(r.id);
+        EXPECT_TRUE(pianificate.count(r.id)) << "a recipe for a matrix the plan lacks: " << r.id;
+        for (const EsecuzioneRicetta &e : r.esecuzioni)
+            EXPECT_TRUE(e.complementoDi == 0 || pianificate.count(e.complementoDi)) << r.id;
+    }
+    EXPECT_EQ(conRicetta, pianificate);
+
+    const auto righe = [](const VoceMatrice &v) {
+        const auto lette = leggiMatriceGenerata(cartellaLibreria, v);
+        return lette ? lette->size() : std::size_t(0);
+    };
+    for (const RicettaMatrice &r : ricette) {
+        if (r.durata != DurataRicetta::Storica)
+            continue;
+        const auto storica = std::find_if(piano.voci.begin(), piano.voci.end(),
+                                          [&](const VoceMatrice &v) { return v.id == r.id; });
+        ASSERT_NE(storica, piano.voci.end());
+        const bool sostituita = std::any_of(storica + 1, piano.voci.end(), [&](const VoceMatrice &v) {
+            return v.numeri == storica->numeri && v.perRiga == storica->perRiga &&
+                   v.estratti == storica->estratti && v.punti == storica->punti &&
+                   v.vincite == storica->vincite && v.fisse == storica->fisse && righe(v) > 0 &&
+                   righe(v) <= righe(*storica);
+        });
+        EXPECT_TRUE(sostituita) << "matrix " << r.id << " has no recipe and nothing replaces it";
+    }
+}
+
+// The recipes that run in seconds give back their matrices byte for byte; the long ones are
+// rebuilt by hand with the same command.
+TEST(RicetteLibreria, TheShortRecipesRebuildTheirMatricesByteForByte)
+{
+    // A copy of the library, so that a matrix missing there is not written into the sources.
+    QTemporaryDir copia;
+    for (const QString &nome : QDir(cartellaLibreria).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(cartellaLibreria).filePath(nome), copia.filePath(nome)));
+    int rifatte = 0;
+    for (const RicettaMatrice &r : ricetteDellaLibreria()) {
+        if (r.durata != DurataRicetta::Breve)
+            continue;
+        QString testo;
+        QTextStream uscita(&testo);
+        EXPECT_EQ(ComandoRicostruisci(copia.filePath("piano.txt"), copia.path(), r.id, uscita), 0)
+            << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("ID %1: ricostruita identica.").arg(r.id)))
+            << testo.toStdString();
+        ++rifatte;
+    }
+    EXPECT_GT(rifatte, 100);
 }
