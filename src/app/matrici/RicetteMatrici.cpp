@@ -1,17 +1,15 @@
 #include "app/matrici/RicetteMatrici.h"
 
+#include "shop/matrices/generatore/PianoMatrici.h"
+
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 
 #include <set>
 
 namespace {
-
-// The recipes are a few hundred short lines; anything far larger is not.
-constexpr qint64 lunghezzaMassimaRicette = 1 << 20;
 
 // One run, or why it is no run.
 QString esecuzioneLetta(const QByteArray &testo, EsecuzioneRicetta &esecuzione)
@@ -47,16 +45,14 @@ RicetteLette leggiRicette(const QByteArray &testo)
 {
     RicetteLette lette;
     std::set<int32_t> usati;
-    const QList<QByteArray> righe = testo.split('\n');
-    for (qsizetype i = 0; i < righe.size(); ++i) {
-        const QByteArray riga = righe[i].simplified();
-        if (riga.isEmpty() || riga.startsWith('#'))
-            continue;
+    for (const RigaPiano &detta : righeDelPiano(testo)) {
         const auto sbaglia = [&](const QString &perche) {
             lette.ricette.clear();
-            lette.errore = QStringLiteral("Ricette delle matrici, riga %1: %2.").arg(i + 1).arg(perche);
+            lette.errore =
+                QStringLiteral("Ricette delle matrici, riga %1: %2.").arg(detta.numero).arg(perche);
             return lette;
         };
+        const QByteArray &riga = detta.testo;
         const QList<QByteArray> campi = riga.split(' ');
         RicettaMatrice ricetta;
         bool ok = false;
@@ -91,12 +87,11 @@ RicetteLette leggiRicette(const QByteArray &testo)
 RicetteLette leggiRicetteDelPiano(const QString &percorsoPiano)
 {
     const QString percorso = QFileInfo(percorsoPiano).dir().filePath(QStringLiteral("ricette.txt"));
-    QFile file(percorso);
-    if (!QFileInfo(percorso).isFile() || QFileInfo(percorso).size() > lunghezzaMassimaRicette ||
-        !file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> testo = testoDelPiano(percorso);
+    if (!testo) {
         RicetteLette lette;
         lette.errore = QStringLiteral("Impossibile leggere le ricette delle matrici %1.").arg(percorso);
         return lette;
     }
-    return leggiRicette(file.readAll());
+    return leggiRicette(*testo);
 }
