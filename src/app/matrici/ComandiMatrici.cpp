@@ -1,12 +1,17 @@
 #include "app/matrici/ComandiMatrici.h"
 
+#include "app/matrici/RicetteMatrici.h"
+
 #include "shop/matrices/generatore/GeneratoreMatrice.h"
 #include "shop/matrices/generatore/LibreriaGenerata.h"
 #include "shop/matrices/generatore/PianoMatrici.h"
 #include "shop/matrices/generatore/RiduzioneMotore.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -87,11 +92,12 @@ int ComandoGenera(const QString &piano, const QString &cartella, int32_t id, con
         return 1;
     UniversoCopertura universo = universoDi(*voce);
     uscita << descrizione(*voce)
-           << QStringLiteral("; obiettivo %1, limite inferiore %2, seme %3, passi casuali %4 %")
+           << QStringLiteral("; obiettivo %1, limite inferiore %2, seme %3, passi casuali %4 %, tabù %5")
                   .arg(voce->obiettivo)
                   .arg(universo.limiteInferiore())
                   .arg(opzioni.seme)
                   .arg(opzioni.rumore)
+                  .arg(opzioni.tabu)
            << Qt::endl;
 
     ParametriGenerazione parametri;
@@ -101,6 +107,7 @@ int ComandoGenera(const QString &piano, const QString &cartella, int32_t id, con
     parametri.passiMassimi = opzioni.passi;
     parametri.secondiMassimi = opzioni.secondi;
     parametri.rumore = uint64_t(opzioni.rumore) * 10000;
+    parametri.tabu = uint64_t(opzioni.tabu);
     if (opzioni.continua) {
         if (auto esistente = leggiMatriceGenerata(cartella, *voce);
             esistente && insiemiScoperti(universo, *esistente) == 0)
@@ -216,6 +223,72 @@ int ComandoStato(const QString &piano, const QString &cartella, QTextStream &usc
         << QStringLiteral("%1 matrici su %2 mancano o superano l'obiettivo.").arg(mancanti).arg(voci->size())
         << Qt::endl;
     return mancanti == 0 ? 0 : 2;
+}
+
+int ComandoRicostruisci(const QString &piano, const QString &cartella, int32_t id, QTextStream &uscita)
+{
+    const auto voci = pianoLetto(piano, uscita);
+    const auto voce = voceDi(voci, id, uscita);
+    if (!voce)
+        return 1;
+    const RicetteLette lette = leggiRicetteDelPiano(piano);
+    if (!lette.errore.isEmpty()) {
+        uscita << lette.errore << Qt::endl;
+        return 1;
+    }
+    const auto ricetta = std::find_if(lette.ricette.begin(), lette.ricette.end(),
+                                      [id](const RicettaMatrice &r) { return r.id == id; });
+    if (ricetta == lette.ricette.end() || ricetta->durata == DurataRicetta::Storica) {
+        uscita << QStringLiteral("La matrice %1 non ha ricetta.").arg(id) << Qt::endl;
+        return 1;
+    }
+    // Every run works in a folder of its own, so that a search continues only from what the
+    // recipe's earlier runs made.
+    QTemporaryDir lavoro;
+    if (!lavoro.isValid()) {
+        uscita << QStringLiteral("Impossibile creare una cartella di lavoro.") << Qt::endl;
+        return 1;
+    }
+    for (const EsecuzioneRicetta &e : ricetta->esecuzioni) {
+        if (e.complementoDi == 0) {
+            if (const int esito = ComandoGenera(piano, lavoro.path(), id, e.opzioni, uscita); esito != 0)
+                return esito;
+            continue;
+        }
+        const auto origine = voceDi(voci, e.complementoDi, uscita);
+        const auto righe = origine ? leggiMatriceGenerata(cartella, *origine) : std::nullopt;
+        if (!righe || !scriviMatriceGenerata(lavoro.path(), origine->id, *righe)) {
+            uscita << QStringLiteral("La matrice %1 manca o è danneggiata.").arg(e.complementoDi) << Qt::endl;
+            return 1;
+        }
+        if (const int esito = ComandoComplemento(piano, lavoro.path(), id, e.complementoDi, uscita);
+            esito != 0)
+            return esito;
+    }
+    const auto rifatte = leggiMatriceGenerata(lavoro.path(), *voce);
+    if (!rifatte)
+        return 1;
+    QFile nuova(percorsoMatriceGenerata(lavoro.path(), id)), esistente(percorsoMatriceGenerata(cartella, id));
+    if (!esistente.exists()) {
+        if (!scriviMatriceGenerata(cartella, id, *rifatte)) {
+            uscita << QStringLiteral("Impossibile scrivere %1.").arg(esistente.fileName()) << Qt::endl;
+            return 1;
+        }
+        uscita << QStringLiteral("Scritta %1 (%2 righe).").arg(esistente.fileName()).arg(rifatte->size())
+               << Qt::endl;
+        return 0;
+    }
+    if (nuova.open(QIODevice::ReadOnly) && esistente.open(QIODevice::ReadOnly) &&
+        nuova.readAll() == esistente.readAll()) {
+        uscita << QStringLiteral("ID %1: ricostruita identica.").arg(id) << Qt::endl;
+        return 0;
+    }
+    uscita << QStringLiteral("ID %1: la ricostruzione (%2 righe) è DIVERSA da %3.")
+                  .arg(id)
+                  .arg(rifatte->size())
+                  .arg(esistente.fileName())
+           << Qt::endl;
+    return 2;
 }
 
 int ComandoMotore(const QString &piano, int32_t id, QTextStream &uscita)

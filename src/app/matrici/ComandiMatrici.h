@@ -1,20 +1,12 @@
 #pragma once
 
+#include "app/matrici/OpzioniGenera.h"
+
 #include <QStringList>
 #include <QTextStream>
 
 // The commands of corvalindo-matrici, each given its arguments after the command's name and
 // writing what it does to `uscita`; each returns the program's exit code.
-struct OpzioniGenera
-{
-    uint64_t seme = 1;
-    double secondi = 0;
-    int64_t passi = 0;
-    int riavvii = 3;
-    int64_t obiettivo = 0; // rows to stop at; 0: the plan's target
-    bool continua = false;
-    int rumore = 0; // percent of random steps
-};
 
 int ComandoGenera(const QString &piano, const QString &cartella, int32_t id, const OpzioniGenera &opzioni,
                   QTextStream &uscita);
@@ -22,4 +14,8 @@ int ComandoComplemento(const QString &piano, const QString &cartella, int32_t id
                        QTextStream &uscita);
 int ComandoIndice(const QString &piano, const QString &cartella, int32_t edizione, QTextStream &uscita);
 int ComandoStato(const QString &piano, const QString &cartella, QTextStream &uscita);
+// Rebuilds matrix `id` from its recipe in a folder of its own: writes it into `cartella` when
+// missing there, else says whether the rows there are the same byte for byte (exit code 2 when
+// not).
+int ComandoRicostruisci(const QString &piano, const QString &cartella, int32_t id, QTextStream &uscita);
 int ComandoMotore(const QString &piano, int32_t id, QTextStream &uscita);

@@ -159,3 +159,19 @@ bool scriviRigheMatrice(const QString &percorso, const std::vector<RigaMatrice> 
     }
     return salvaFileIntero(percorso, dati);
 }
+
+std::vector<bool> matriciSuperate(const std::vector<RecordMatrice> &indice)
+{
+    const auto stessaRichiesta = [](const RecordMatrice &a, const RecordMatrice &b) {
+        return a.tipoGiocata == b.tipoGiocata && a.estratti == b.estratti && a.garanzia == b.garanzia &&
+               a.garanziaNumero == b.garanziaNumero && a.numeri == b.numeri &&
+               a.numeriCondizionati == b.numeriCondizionati && a.condizione == b.condizione;
+    };
+    std::vector<bool> superate(indice.size(), false);
+    for (std::size_t i = 0; i < indice.size(); ++i)
+        for (std::size_t j = 0; j < indice.size() && !superate[i]; ++j)
+            superate[i] =
+                j != i && stessaRichiesta(indice[i], indice[j]) &&
+                (indice[j].colonne < indice[i].colonne || (indice[j].colonne == indice[i].colonne && j > i));
+    return superate;
+}

@@ -40,6 +40,12 @@ struct RecordMatrice
     QByteArray inByte() const;
 };
 
+// For each record of the shipped index, whether a better one makes the same request: the same
+// positions, row length, guarantee, wins and condition. Of those the one with the fewest rows is
+// offered, the later in the index among equals (an improved matrix takes a new ID and follows
+// the one it replaces, which stays only so that the systems saved with its ID develop as before).
+std::vector<bool> matriciSuperate(const std::vector<RecordMatrice> &indice);
+
 // How an index whose length is not a whole number of records is counted.
 enum class ConteggioIndice {
     // Trailing bytes short of a record are not a record.

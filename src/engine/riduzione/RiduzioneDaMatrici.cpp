@@ -31,17 +31,23 @@ bool adatta(const RecordMatrice &r, int variabili, const Obiettivi &o)
 }
 
 // The fitting records with fewer rows than the best so far, fewest rows first, index order
-// among equals.
+// among equals; a matrix replaced by a better one for the same request is tried only after
+// every other, when the files of those before it are damaged.
 std::vector<RecordMatrice> matriciAdatte(const std::vector<RecordMatrice> &indice, int variabili,
                                          const Obiettivi &o, int64_t migliore)
 {
-    std::vector<RecordMatrice> adatte;
-    for (const RecordMatrice &r : indice)
-        if (adatta(r, variabili, o) && r.colonne < migliore)
-            adatte.push_back(r);
-    std::stable_sort(adatte.begin(), adatte.end(),
-                     [](const RecordMatrice &a, const RecordMatrice &b) { return a.colonne < b.colonne; });
-    return adatte;
+    const std::vector<bool> superate = matriciSuperate(indice);
+    std::vector<std::pair<bool, RecordMatrice>> adatte;
+    for (std::size_t i = 0; i < indice.size(); ++i)
+        if (adatta(indice[i], variabili, o) && indice[i].colonne < migliore)
+            adatte.emplace_back(superate[i], indice[i]);
+    std::stable_sort(adatte.begin(), adatte.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? b.first : a.second.colonne < b.second.colonne;
+    });
+    std::vector<RecordMatrice> ordinate;
+    for (const auto &a : adatte)
+        ordinate.push_back(a.second);
+    return ordinate;
 }
 
 bool copreTutte(const std::vector<Colonna> &righe, const std::vector<Colonna> &condizionate, int64_t quante,

@@ -62,10 +62,20 @@ void clsMatrici::CaricaMatrici()
             m_caricate.clear();
             return;
         }
-        for (const RecordMatrice &r : *record)
-            if (passaCaricamento(r))
-                m_caricate.push_back({r, origine});
+        // Only our own library replaces a matrix by a better one: the user's are all offered.
+        const std::vector<bool> superate = origine == MatriceDistribuita
+                                               ? matriciSuperate(*record)
+                                               : std::vector<bool>(record->size(), false);
+        for (std::size_t i = 0; i < record->size(); ++i)
+            if (passaCaricamento((*record)[i]))
+                m_caricate.push_back({(*record)[i], origine, superate[i]});
     }
+}
+
+void clsMatrici::TieniMatrice(int32_t id, uint8_t origine)
+{
+    m_tieniID = id;
+    m_tieniOrigine = origine;
 }
 
 void clsMatrici::SettaNumeri(uint8_t Numeri, uint8_t Fisse)
@@ -83,6 +93,8 @@ void clsMatrici::FiltraMatrici()
     const int f = m_fisse;
     for (const Matrice &m : m_caricate) {
         const RecordMatrice &r = m.record;
+        if (m.superata && !(r.id == m_tieniID && m.origine == m_tieniOrigine))
+            continue;
         if (r.numeri + f != m_numeri || r.estratti + f > m_estrattiMax ||
             r.tipoGiocata + f < m_tipoGiocataMin || r.tipoGiocata + f < m_estrattiMax ||
             r.tipoGiocata + f > m_tipoGiocataMax)

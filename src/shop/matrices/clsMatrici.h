@@ -32,8 +32,11 @@ public:
     // exact count, and the option of the fewest non-fixed numbers per column.
     bool InitProgramma();
 
-    // Selects the loaded matrices that develop Numeri numbers of which Fisse are fixed.
+    // Selects the loaded matrices that develop Numeri numbers of which Fisse are fixed. A shipped
+    // matrix replaced by a better one for the same request is left out, unless it is the one
+    // TieniMatrice names: the matrix of a saved system, which must develop as it did.
     void SettaNumeri(uint8_t Numeri, uint8_t Fisse);
+    void TieniMatrice(int32_t id, uint8_t origine);
 
     int32_t MatriciCount() const { return int32_t(m_selezione.size()); }
     int32_t MatriciID(int32_t Index) const;
@@ -71,6 +74,7 @@ private:
     {
         RecordMatrice record;
         uint8_t origine = MatriceUtente;
+        bool superata = false;
     };
 
     void CaricaMatrici();
@@ -84,5 +88,7 @@ private:
     std::vector<Matrice> m_caricate;
     uint8_t m_numeri = 0;
     uint8_t m_fisse = 0;
+    int32_t m_tieniID = 0;
+    uint8_t m_tieniOrigine = 0;
     std::vector<Matrice> m_selezione;
 };

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QByteArray contenuto(const QString &percorso)
@@ -164,4 +166,37 @@ TEST(IndiceMatrici, DamagedMatrixFilesAreRefusedWhole)
         EXPECT_EQ(lette.errore, ErroreRigheMatrice::Danneggiato) << c.nome;
         EXPECT_TRUE(lette.righe.empty()) << c.nome;
     }
+}
+
+// Of the records making the same request only the one with the fewest rows, the later among
+// equals, is offered; a record differing in any field of the request stands alone.
+TEST(IndiceMatrici, AMatrixIsReplacedByALaterOneOfNoMoreRowsForTheSameRequest)
+{
+    const auto conRighe = [](int32_t id, int32_t colonne) {
+        RecordMatrice r = record(id);
+        r.colonne = colonne;
+        return r;
+    };
+    const auto diverso = [&](int32_t id, const std::function<void(RecordMatrice &)> &cambia) {
+        RecordMatrice r = conRighe(id, 1);
+        cambia(r);
+        return r;
+    };
+    const std::vector<RecordMatrice> indice = {
+        conRighe(1, 50), // replaced by 2, then by 4
+        conRighe(2, 40),
+        conRighe(3, 30), // replaced by 4, of as many rows and later
+        conRighe(4, 30),
+        conRighe(5, 35), // later, but larger than 4: replaced
+        diverso(6, [](RecordMatrice &r) { r.tipoGiocata = 10; }),
+        diverso(7, [](RecordMatrice &r) { r.estratti = 9; }),
+        diverso(8, [](RecordMatrice &r) { r.garanzia = 7; }),
+        diverso(9, [](RecordMatrice &r) { r.garanziaNumero = 1; }),
+        diverso(10, [](RecordMatrice &r) { r.numeri = 13; }),
+        diverso(11, [](RecordMatrice &r) { r.numeriCondizionati = 5; }),
+        diverso(12, [](RecordMatrice &r) { r.condizione = "DA 1 A 3"; }),
+    };
+    EXPECT_EQ(matriciSuperate(indice), (std::vector<bool>{true, true, true, false, true, false, false, false,
+                                                          false, false, false, false}));
+    EXPECT_TRUE(matriciSuperate({}).empty());
 }

@@ -61,11 +61,12 @@ TEST(RiduzioneDaMatrici, LeFisseSiAggiungonoELePosizioniPrendonoIVariabili)
         RiduzioneDaMatrici(accettate, int64_t(accettate.size()), richiesta(cartella.path(), 495)).empty());
 }
 
-TEST(RiduzioneDaMatrici, LaPiuPiccolaTraQuelleAdatteLaPrimaAParita)
+TEST(RiduzioneDaMatrici, LaPiuPiccolaTraQuelleAdatteLUltimaAParita)
 {
     // Eleven columns of 1..11 share no number all: eleven variable numbers. One row covers
-    // them all at 9 on 10. Index: a record of another guarantee, two fitting one-row matrices,
-    // a fitting larger one, one with more than 30,000 rows.
+    // them all at 9 on 10. Index: a record of another guarantee, a fitting larger one, two
+    // fitting one-row matrices (the later replaces the earlier, as an improved matrix under a
+    // new ID replaces the one it follows), one with more than 30,000 rows.
     QTemporaryDir cartella;
     scriviIndice(cartella.path(), {{1, 10, 10, 8, 1, 11, 0, 1},
                                    {2, 10, 10, 9, 1, 11, 0, 11},
@@ -77,7 +78,11 @@ TEST(RiduzioneDaMatrici, LaPiuPiccolaTraQuelleAdatteLaPrimaAParita)
     scriviMatrice(cartella.path(), 4, {{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
     const std::vector<Colonna> accettate = dati::integrale(dati::daUnoA(11), 10);
     const std::vector<Colonna> r = RiduzioneDaMatrici(accettate, 11, richiesta(cartella.path(), 5));
-    EXPECT_EQ(r, (std::vector<Colonna>{dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}));
+    EXPECT_EQ(r, (std::vector<Colonna>{dati::colonna({2, 3, 4, 5, 6, 7, 8, 9, 10, 11})}));
+    // The one it replaced is tried only when its follower's file is damaged.
+    QFile::remove(QDir(cartella.path()).filePath("NQP4.MAT"));
+    EXPECT_EQ(RiduzioneDaMatrici(accettate, 11, richiesta(cartella.path(), 5)),
+              (std::vector<Colonna>{dati::colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}));
 }
 
 TEST(RiduzioneDaMatrici, PiuDiTrentamilaRigheNonAdattanoMai)

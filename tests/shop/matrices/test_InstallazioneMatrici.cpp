@@ -1,8 +1,10 @@
 #include "LibreriaProva.h"
 
+#include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "shop/matrices/InstallazioneMatrici.h"
 #include "shop/matrices/TimbroMatrici.h"
+#include "shop/matrices/clsMatrici.h"
 
 #include <QDir>
 #include <QMap>
@@ -80,8 +82,8 @@ TEST_F(Installazione, TheShippedLibraryFillsAnEmptyFolderOnceAsItIs)
     const InstallazioneMatrici prima = InstallaMatriciDistribuite(distribuita, cartella.path());
     EXPECT_EQ(prima.esito, EsitoInstallazioneMatrici::Installate) << prima.messaggio.toStdString();
     Istantanea attesa = istantanea(distribuita);
-    attesa.remove("piano.txt");
-    attesa.remove("README.md");
+    for (const char *nonInstallato : {"piano.txt", "ricette.txt", "README.md"})
+        attesa.remove(nonInstallato);
     EXPECT_GT(attesa.size(), 100);
     EXPECT_EQ(istantanea(cartella.path()), attesa);
 
@@ -126,6 +128,60 @@ TEST_F(Installazione, AnOlderOrMissingEditionIsReplacedAndTheUserMatricesStay)
         }
         EXPECT_EQ(istantanea(dest.path()), attesa) << c.caso;
     }
+}
+
+// A folder holding the first edition of our library (every ID below 1000: an improved matrix
+// takes the ID it replaces plus 1000) and the user's own matrices: the second edition comes in
+// whole and the user's matrices stay. A replaced matrix keeps its file, byte for byte, for the
+// systems saved with its ID, and is offered only to them.
+TEST_F(Installazione, TheSecondEditionComesIntoAFolderOfTheFirst)
+{
+    const QString distribuita = QStringLiteral(CV_MATRICI_DATA);
+    const auto indice = leggiIndiceMatrici(QDir(distribuita).filePath(nomeIndiceMatriciDistribuite));
+    ASSERT_TRUE(indice);
+    std::vector<RecordMatrice> primaEdizione;
+    Istantanea prima = cartellaUsata();
+    prima.remove("NQP9.MAT");
+    for (const RecordMatrice &r : *indice) {
+        if (r.id >= 1000)
+            continue;
+        primaEdizione.push_back(r);
+        const QString nome = nomeFileMatrice(MatriceDistribuita, r.id);
+        prima.insert(nome, contenutoFile(QDir(distribuita).filePath(nome)));
+    }
+    ASSERT_LT(primaEdizione.size(), indice->size());
+    QTemporaryDir scritto;
+    scriviIndiceProva(scritto.path(), MatriceDistribuita, primaEdizione);
+    prima["QPNumeri.DSC"] = contenutoFile(percorsoIndice(scritto.path(), MatriceDistribuita));
+    scriviTutti(cartella.path(), prima);
+
+    EXPECT_EQ(InstallaMatriciDistribuite(distribuita, cartella.path()).esito,
+              EsitoInstallazioneMatrici::Installate);
+    Istantanea attesa = istantanea(distribuita);
+    for (const char *nonInstallato : {"piano.txt", "ricette.txt", "README.md"})
+        attesa.remove(nonInstallato);
+    for (const char *utente : {"UTNumeri.DSC", "NUT1.MAT"})
+        attesa.insert(utente, prima[utente]);
+    EXPECT_EQ(istantanea(cartella.path()), attesa);
+    EXPECT_EQ(attesa["NQP7.MAT"], prima["NQP7.MAT"]);
+    EXPECT_EQ(attesa["QPNumeri.ver"], "2\n");
+
+    // 9 con 10 on 17 numbers: the smaller matrix of the second edition is offered in place of
+    // the first one, which a system saved with it still finds.
+    gMatriciMinimoNonFissi = 3;
+    clsMatrici matrici;
+    ASSERT_TRUE(matrici.Init(cartella.path(), 10, 14, 20, 10, 3, 3));
+    const auto offerta = [&](int32_t id) {
+        matrici.SettaNumeri(17, 0);
+        for (int32_t i = 1; i <= matrici.MatriciCount(); ++i)
+            if (matrici.MatriciID(i) == id && matrici.MatriciTipo(i) == MatriceDistribuita)
+                return matrici.MatriciColonne(i);
+        return 0;
+    };
+    EXPECT_LT(offerta(1007), 572);
+    EXPECT_EQ(offerta(7), 0);
+    matrici.TieniMatrice(7, MatriceDistribuita);
+    EXPECT_EQ(offerta(7), 572);
 }
 
 // The index cannot be put in place: the matrices already copied beside theirs are removed,

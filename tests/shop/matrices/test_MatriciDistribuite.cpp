@@ -25,17 +25,21 @@ public:
 } // namespace
 
 // The engine's own first attempt at 9 on 10 over all 20 numbers is larger than our shipped
-// matrix: the optimisation that follows it takes the matrix, laid onto the numbers 1..20.
+// matrix: the optimisation that follows it takes the matrix, laid onto the numbers 1..20 (the
+// second edition's, not the first one it replaced).
 TEST(MatriciDistribuite, TheDevelopmentAt9On10Over20NumbersTakesTheShippedMatrix)
 {
     PrompterScriptatoInstallato prompter;
     gMatriciPath = QStringLiteral(CV_MATRICI_DATA "/");
     const auto indice = leggiIndiceMatrici(gMatriciPath + nomeIndiceMatriciDistribuite);
     ASSERT_TRUE(indice);
-    const auto record = std::find_if(indice->begin(), indice->end(), [](const RecordMatrice &r) {
-        return r.numeri == 20 && r.tipoGiocata == 10 && r.estratti == 10 && r.garanzia == 9;
+    const std::vector<bool> superate = matriciSuperate(*indice);
+    const auto record = std::find_if(indice->begin(), indice->end(), [&](const RecordMatrice &r) {
+        return r.numeri == 20 && r.tipoGiocata == 10 && r.estratti == 10 && r.garanzia == 9 &&
+               !superate[std::size_t(&r - indice->data())];
     });
     ASSERT_NE(record, indice->end());
+    EXPECT_GE(record->id, 1000);
     const auto righe =
         leggiRigheMatrice(gMatriciPath + nomeFileMatrice(MatriceDistribuita, record->id), *record);
     ASSERT_TRUE(righe);

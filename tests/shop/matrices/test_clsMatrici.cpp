@@ -146,6 +146,38 @@ TEST_F(LibreriaMatrici, TheOptionOfNonFixedNumbersBoundsTheStoredColumnSize)
     EXPECT_EQ(m.MatriciCount(), 1);
 }
 
+// A shipped matrix followed by a better one for the same request is offered no more, but for
+// the saved system that names it; the user's own matrices are all offered.
+TEST(clsMatrici, AShippedMatrixReplacedByABetterOneIsOfferedOnlyToTheSystemThatNamesIt)
+{
+    QTemporaryDir cartella;
+    gMatriciMinimoNonFissi = 3;
+    scriviIndiceProva(
+        cartella.path(), MatriceUtente,
+        {recordProva(1, 10, 10, 9, 1, 17, 0, {}, 600), recordProva(2, 10, 10, 9, 1, 17, 0, {}, 600)});
+    scriviIndiceProva(cartella.path(), MatriceDistribuita,
+                      {recordProva(7, 10, 10, 9, 1, 17, 0, {}, 572),
+                       recordProva(30, 10, 10, 7, 1, 17, 0, {}, 9),
+                       recordProva(1007, 10, 10, 9, 1, 17, 0, {}, 559)});
+    const auto offerte = [](const clsMatrici &m) {
+        std::vector<std::pair<int32_t, int>> righe;
+        for (int32_t i = 1; i <= m.MatriciCount(); ++i)
+            righe.emplace_back(m.MatriciID(i), m.MatriciTipo(i));
+        return righe;
+    };
+    using Offerte = std::vector<std::pair<int32_t, int>>;
+    clsMatrici m;
+    ASSERT_TRUE(m.Init(cartella.path(), 10, 14, 20, 10, 3, 3));
+    m.SettaNumeri(17, 0);
+    EXPECT_EQ(offerte(m), (Offerte{{1, 1}, {2, 1}, {30, 2}, {1007, 2}}));
+    m.TieniMatrice(7, MatriceDistribuita);
+    m.SettaNumeri(17, 0);
+    EXPECT_EQ(offerte(m), (Offerte{{1, 1}, {2, 1}, {7, 2}, {30, 2}, {1007, 2}}));
+    m.TieniMatrice(7, MatriceUtente);
+    m.SettaNumeri(17, 0);
+    EXPECT_EQ(offerte(m), (Offerte{{1, 1}, {2, 1}, {30, 2}, {1007, 2}})) << "the user's 7 is another matrix";
+}
+
 TEST(clsMatrici, NoIndexAnUnreadableIndexOrNothingThatPassesLoadsNothing)
 {
     QTemporaryDir cartella;

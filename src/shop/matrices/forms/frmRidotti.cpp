@@ -265,6 +265,8 @@ void frmRidotti::ApriSistemaRidotto(const QString &percorso)
     if (esito != EsitoFileRidotto::Letto)
         Prompter::get().messaggio(messaggioFileRidotto(esito, percorso), Prompter::SoloOk, Prompter::Critico,
                                   titoloFileRidotto(esito));
+    // A system saved with a matrix since replaced by a better one still offers its own.
+    m_matrici.TieniMatrice(m_sistema->ID(), m_sistema->Tipo());
     MostraSistema();
     ColoraGriglia();
     AggiornaMatrici();

@@ -46,7 +46,7 @@ EsitoGenerazione GeneraMatrice(UniversoCopertura &universo, const ParametriGener
     if (esito.righe.empty() || esito.righe.size() <= obiettivo || fermare())
         return esito;
 
-    RicercaLocale ricerca(universo, caso, parametri.rumore);
+    RicercaLocale ricerca(universo, caso, parametri.rumore, parametri.tabu);
     ricerca.parti(esito.righe);
     esito.righe =
         ricerca.migliora(obiettivo, parametri.passiMassimi, fermare, [&](std::size_t righe, int64_t passo) {

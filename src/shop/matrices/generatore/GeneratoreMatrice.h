@@ -14,6 +14,7 @@ struct ParametriGenerazione
     int64_t passiMassimi = 0;    // steps of the local search; 0: no limit
     double secondiMassimi = 0;   // time of the whole search; 0: no limit
     uint64_t rumore = 0;         // millionths of the local search's steps taken at random
+    uint64_t tabu = 8;           // a position a row gave up stays out for 2 to 1 + tabu steps
     std::vector<Insieme> inizio; // a covering to start from instead of the greedy runs' best
 };
 

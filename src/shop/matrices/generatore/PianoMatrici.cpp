@@ -1,14 +1,14 @@
 #include "shop/matrices/generatore/PianoMatrici.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "core/FileRegolare.h"
+
 #include <QList>
 
 #include <set>
 
 namespace {
 
-// A plan is a few hundred short lines; anything far larger is not a plan.
+// A plan is a few hundred short lines, and so are its recipes; anything far larger is neither.
 constexpr qint64 lunghezzaMassimaPiano = 1 << 20;
 
 QString difetto(const VoceMatrice &v)
@@ -40,22 +40,35 @@ QString difetto(const VoceMatrice &v)
 
 } // namespace
 
+std::vector<RigaPiano> righeDelPiano(const QByteArray &testo)
+{
+    std::vector<RigaPiano> dette;
+    const QList<QByteArray> righe = testo.split('\n');
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        QByteArray riga = righe[i].simplified();
+        if (!riga.isEmpty() && !riga.startsWith('#'))
+            dette.push_back({int(i + 1), std::move(riga)});
+    }
+    return dette;
+}
+
+std::optional<QByteArray> testoDelPiano(const QString &percorso)
+{
+    return leggiFileRegolare(percorso, lunghezzaMassimaPiano);
+}
+
 PianoLetto leggiPianoMatrici(const QByteArray &testo)
 {
     PianoLetto piano;
     std::set<int32_t> usati;
-    const QList<QByteArray> righe = testo.split('\n');
-    for (qsizetype i = 0; i < righe.size(); ++i) {
-        const QByteArray riga = righe[i].simplified();
-        if (riga.isEmpty() || riga.startsWith('#'))
-            continue;
+    for (const RigaPiano &riga : righeDelPiano(testo)) {
         const auto sbaglia = [&](const QString &perche) {
             piano.voci.clear();
-            piano.rigaErrata = int(i + 1);
-            piano.errore = QStringLiteral("Piano delle matrici, riga %1: %2.").arg(i + 1).arg(perche);
+            piano.rigaErrata = riga.numero;
+            piano.errore = QStringLiteral("Piano delle matrici, riga %1: %2.").arg(riga.numero).arg(perche);
             return piano;
         };
-        const QList<QByteArray> campi = riga.split(' ');
+        const QList<QByteArray> campi = riga.testo.split(' ');
         if (campi.size() != 8)
             return sbaglia(QStringLiteral("servono 8 numeri (ID, posizioni, per riga, esatti, punti, "
                                           "vincite, fisse, obiettivo)"));
@@ -81,12 +94,11 @@ PianoLetto leggiPianoMatrici(const QByteArray &testo)
 
 PianoLetto leggiFilePianoMatrici(const QString &percorso)
 {
-    QFile file(percorso);
-    if (!QFileInfo(percorso).isFile() || QFileInfo(percorso).size() > lunghezzaMassimaPiano ||
-        !file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> testo = testoDelPiano(percorso);
+    if (!testo) {
         PianoLetto piano;
         piano.errore = QStringLiteral("Impossibile leggere il piano delle matrici %1.").arg(percorso);
         return piano;
     }
-    return leggiPianoMatrici(file.readAll());
+    return leggiPianoMatrici(*testo);
 }

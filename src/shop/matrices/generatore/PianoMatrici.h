@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One matrix of our library as planned: its permanent identifier, the covering it must be
@@ -35,3 +36,15 @@ struct PianoLetto
 PianoLetto leggiPianoMatrici(const QByteArray &testo);
 // The same from a file; a missing or unreadable file is reported as such.
 PianoLetto leggiFilePianoMatrici(const QString &percorso);
+
+// A line of the plan, or of the recipes beside it, that says something: simplified, with its
+// 1-based number. Blank lines and lines starting with '#' say nothing.
+struct RigaPiano
+{
+    int numero = 0;
+    QByteArray testo;
+};
+std::vector<RigaPiano> righeDelPiano(const QByteArray &testo);
+// The plan, or the recipes beside it, read whole; nothing when the file is missing, unreadable
+// or far too large to be one.
+std::optional<QByteArray> testoDelPiano(const QString &percorso);

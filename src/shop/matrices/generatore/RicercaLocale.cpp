@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-RicercaLocale::RicercaLocale(UniversoCopertura &universo, CasualeRicerca &caso, uint64_t rumore)
-    : m_u(universo), m_caso(caso), m_rumore(rumore), m_posto(universo.maschere(), -1),
-      m_conta(universo.maschere()), m_xor(universo.maschere()), m_postoScoperto(universo.maschere(), -1)
+RicercaLocale::RicercaLocale(UniversoCopertura &universo, CasualeRicerca &caso, uint64_t rumore,
+                             uint64_t tabu)
+    : m_u(universo), m_caso(caso), m_rumore(rumore), m_tabu(std::max<uint64_t>(tabu, 1)),
+      m_posto(universo.maschere(), -1), m_conta(universo.maschere()), m_xor(universo.maschere()),
+      m_postoScoperto(universo.maschere(), -1)
 {}
 
 void RicercaLocale::parti(const std::vector<Insieme> &righe)
@@ -219,7 +221,7 @@ void RicercaLocale::applica(const Mossa &mossa)
     collega(mossa.posto, nuova);
     const std::size_t base = std::size_t(mossa.posto) * std::size_t(m_u.numeri());
     for (Insieme a = mossa.via; a != 0; a &= a - 1)
-        m_vietato[base + std::size_t(std::countr_zero(a))] = m_passo + 2 + int64_t(m_caso.sotto(8));
+        m_vietato[base + std::size_t(std::countr_zero(a))] = m_passo + 2 + int64_t(m_caso.sotto(m_tabu));
 }
 
 void RicercaLocale::passo()
@@ -253,7 +255,9 @@ std::vector<Insieme> RicercaLocale::migliora(std::size_t obiettivo, int64_t pass
     if (trovata)
         migliori = m_righe;
     obiettivo = std::max<std::size_t>(obiettivo, 1);
-    while ((!trovata || migliori.size() > obiettivo) && (passiMassimi <= 0 || m_passo < passiMassimi)) {
+    // The covering the last step reaches still counts, so that a run limited to the step a
+    // longer one logged its best at ends with that best.
+    while (!trovata || migliori.size() > obiettivo) {
         if (m_scoperti.empty()) {
             togliRidondanti();
             if (!trovata || m_righe.size() < migliori.size()) {
@@ -265,7 +269,7 @@ std::vector<Insieme> RicercaLocale::migliora(std::size_t obiettivo, int64_t pass
             }
             togliPosto(piuDebole());
         }
-        if (m_righe.empty())
+        if (m_righe.empty() || (passiMassimi > 0 && m_passo >= passiMassimi))
             break;
         passo();
         if ((m_passo & 255) == 0 && fermare && fermare())

@@ -17,7 +17,8 @@
 class RicercaLocale
 {
 public:
-    RicercaLocale(UniversoCopertura &universo, CasualeRicerca &caso, uint64_t rumore = 0);
+    // A position given up stays out for 2 to 1 + `tabu` steps, at random.
+    RicercaLocale(UniversoCopertura &universo, CasualeRicerca &caso, uint64_t rumore = 0, uint64_t tabu = 8);
 
     // Starts from rows that cover every set.
     void parti(const std::vector<Insieme> &righe);
@@ -54,7 +55,8 @@ private:
 
     UniversoCopertura &m_u;
     CasualeRicerca &m_caso;
-    uint64_t m_rumore;              // millionths of the steps that move at random
+    uint64_t m_rumore; // millionths of the steps that move at random
+    uint64_t m_tabu;
     std::vector<Insieme> m_righe;   // by place
     std::vector<int32_t> m_unici;   // by place: sets only that row covers
     std::vector<int64_t> m_vietato; // by place and position: step until which it may not enter

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
+
 namespace {
 
 // A library with one plain matrix for 12 numbers and, for 12 numbers of which one fixed, a
@@ -304,9 +306,54 @@ TEST_F(Ridotti, ARefusedFileLeavesAnEmptySystemAndAFailedDevelopmentOpensNoMenu)
     EXPECT_EQ(p.prompter.domande()[1].titolo, "ERRORE!");
 }
 
+// A matrix replaced by a later one for the same request leaves the list, but a system saved
+// with it opens with that matrix chosen, so that it develops the same columns as before.
+TEST_F(Ridotti, ASystemSavedWithAReplacedMatrixOpensWithIt)
+{
+    scriviIndiceProva(matrici.path(), MatriceDistribuita,
+                      {recordProva(1, 10, 10, 9, 1, 12, 0, {}, 4), recordProva(3, 9, 9, 8, 1, 11, 0, {}, 2),
+                       recordProva(4, 10, 10, 9, 1, 12, 0, {}, 4)});
+    scriviMatriceProva(matrici.path(), MatriceDistribuita, 4,
+                       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                        {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                        {1, 2, 3, 4, 5, 6, 9, 10, 11, 12},
+                        {1, 2, 3, 4, 7, 8, 9, 10, 11, 12}});
+    clsSistemaRid salvato;
+    for (int n = 1; n <= 12; ++n)
+        salvato.setPronostico(n, 1);
+    salvato.SettaID(1, MatriceDistribuita);
+    const QString file = QDir(sistemi.path()).filePath("Vecchio.Cvr");
+    ASSERT_TRUE(scriviFileRidotto(salvato, file));
+
+    const auto elenco = [](QDialog &d) {
+        auto *lista = figlio<QTableWidget>(d, "grdMatrici");
+        const QStringList visto{QString::number(lista->rowCount()), QString::number(lista->currentRow())};
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return visto;
+    };
+    QStringList nuovo, vecchio;
+    {
+        AzioneModale azione([&](QDialog &d) {
+            digita(figlio<GrigliaPronostico>(d, "Griglia"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+            nuovo = elenco(d);
+        });
+        frmRidotti finestra;
+        finestra.RunMe({});
+    }
+    {
+        AzioneModale azione([&](QDialog &d) { vecchio = elenco(d); });
+        frmRidotti finestra;
+        finestra.RunMe(file);
+    }
+    EXPECT_EQ(nuovo, (QStringList{"1", "0"})) << "only matrix 4";
+    EXPECT_EQ(vecchio, (QStringList{"2", "0"})) << "matrices 1 and 4, the saved 1 chosen";
+    EXPECT_TRUE(p.prompter.domande().isEmpty());
+}
+
 // The library the program ships, installed as at start-up, offers its matrices: for all 20
 // numbers the three of 10-number rows; for 19 numbers of which one fixed, those over 18
-// positions: three of 9-number rows, then five of 10-number rows for 9 or 8 exact.
+// positions: three of 9-number rows, then five of 10-number rows for 9 or 8 exact. A matrix the
+// second edition replaced is not offered, so each request is listed once, in index order.
 TEST_F(Ridotti, TheShippedLibraryIsListed)
 {
     QTemporaryDir installate;
@@ -315,10 +362,12 @@ TEST_F(Ridotti, TheShippedLibraryIsListed)
     gMatriciPath = installate.path() + '/';
     const auto indice = leggiIndiceMatrici(percorsoIndice(installate.path(), MatriceDistribuita));
     ASSERT_TRUE(indice);
-    QStringList costiAttesi;
-    for (const RecordMatrice &r : *indice)
-        if (r.numeri == 20)
-            costiAttesi << QLocale().toString(double(r.colonne), 'f', 2) + QStringLiteral(" €");
+    const std::vector<bool> superate = matriciSuperate(*indice);
+    std::map<int, QString> costiAttesi; // by guarantee
+    for (std::size_t i = 0; i < indice->size(); ++i)
+        if ((*indice)[i].numeri == 20 && !superate[i])
+            costiAttesi[(*indice)[i].garanzia] =
+                QLocale().toString(double((*indice)[i].colonne), 'f', 2) + QStringLiteral(" €");
 
     QStringList venti, diciannove;
     AzioneModale azione([&](QDialog &d) {
@@ -334,14 +383,16 @@ TEST_F(Ridotti, TheShippedLibraryIsListed)
     });
     frmRidotti finestra;
     finestra.RunMe({});
-    ASSERT_EQ(costiAttesi.size(), 3);
-    EXPECT_EQ(venti, (QStringList{"1 Nove con 10 Numeri||Decine|" + costiAttesi[0],
-                                  "1 Otto con 10 Numeri||Decine|" + costiAttesi[1],
-                                  "1 Sette con 10 Numeri||Decine|" + costiAttesi[2]}));
-    EXPECT_EQ(diciannove, (QStringList{"1 Nove con 10 Numeri||Decine", "1 Otto con 10 Numeri||Decine",
-                                       "1 Sette con 10 Numeri||Decine", "1 Dieci con 10 Numeri||Undicine",
-                                       "1 Nove con 10 Numeri||Undicine", "1 Otto con 10 Numeri||Undicine",
-                                       "1 Nove con 9 Numeri||Undicine", "1 Otto con 9 Numeri||Undicine"}));
+    ASSERT_EQ(costiAttesi.size(), 3u);
+    venti.sort();
+    EXPECT_EQ(venti, (QStringList{"1 Nove con 10 Numeri||Decine|" + costiAttesi[9],
+                                  "1 Otto con 10 Numeri||Decine|" + costiAttesi[8],
+                                  "1 Sette con 10 Numeri||Decine|" + costiAttesi[7]}));
+    diciannove.sort();
+    EXPECT_EQ(diciannove, (QStringList{"1 Dieci con 10 Numeri||Undicine", "1 Nove con 10 Numeri||Decine",
+                                       "1 Nove con 10 Numeri||Undicine", "1 Nove con 9 Numeri||Undicine",
+                                       "1 Otto con 10 Numeri||Decine", "1 Otto con 10 Numeri||Undicine",
+                                       "1 Otto con 9 Numeri||Undicine", "1 Sette con 10 Numeri||Decine"}));
     EXPECT_TRUE(p.prompter.domande().isEmpty());
 }
 

@@ -100,6 +100,13 @@ TEST(GeneratoreMatrice, TheSameSeedAndStepsGiveTheSameRows)
     EXPECT_EQ(a.righe, b.righe);
     EXPECT_EQ(a.passoMigliore, b.passoMigliore);
     EXPECT_NE(genera(v, 43, 3000).righe, a.righe);
+
+    // A recipe stops at the step a longer run logged its best at, and ends with that best.
+    const EsitoGenerazione lunga = genera({1, 15, 10, 10, 9, 1, 0, 1}, 42, 3000);
+    ASSERT_GT(lunga.passoMigliore, 0);
+    const EsitoGenerazione ricetta = genera({1, 15, 10, 10, 9, 1, 0, 1}, 42, lunga.passoMigliore);
+    EXPECT_EQ(ricetta.passi, lunga.passoMigliore);
+    EXPECT_EQ(ricetta.righe, lunga.righe);
 }
 
 // Each greedy run alone covers every set, and a stop asked for in the middle gives nothing
