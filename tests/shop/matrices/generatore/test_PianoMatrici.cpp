@@ -94,3 +94,22 @@ TEST(PianoMatrici, TruncationsAndChangesOfTheShippedPlanReadWholeOrNameALine)
         prova(b);
     }
 }
+
+// A saved automatic system loads its rows by position in the catalogue, which follows the plan:
+// a matrix that replaces another must stand right after it, or the rows of every saved system
+// would shift onto other matrices.
+TEST(PianoMatrici, EveryShippedReplacementStandsRightAfterTheMatrixItReplaces)
+{
+    const PianoLetto piano =
+        leggiFilePianoMatrici(QDir(QStringLiteral(CV_MATRICI_DATA)).filePath("piano.txt"));
+    ASSERT_TRUE(piano.errore.isEmpty()) << piano.errore.toStdString();
+    int sostituzioni = 0;
+    for (std::size_t i = 0; i < piano.voci.size(); ++i) {
+        if (piano.voci[i].id < 1000)
+            continue;
+        ++sostituzioni;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(piano.voci[i - 1].id, piano.voci[i].id - 1000) << piano.voci[i].id;
+    }
+    EXPECT_GT(sostituzioni, 0);
+}
