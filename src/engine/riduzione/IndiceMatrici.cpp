@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <map>
+#include <tuple>
+
 QString nomeFileMatrice(uint8_t origine, int32_t id)
 {
     return (origine == MatriceUtente ? QStringLiteral("NUT") : QStringLiteral("NQP")) + QString::number(id) +
@@ -162,16 +165,21 @@ bool scriviRigheMatrice(const QString &percorso, const std::vector<RigaMatrice> 
 
 std::vector<bool> matriciSuperate(const std::vector<RecordMatrice> &indice)
 {
-    const auto stessaRichiesta = [](const RecordMatrice &a, const RecordMatrice &b) {
-        return a.tipoGiocata == b.tipoGiocata && a.estratti == b.estratti && a.garanzia == b.garanzia &&
-               a.garanziaNumero == b.garanziaNumero && a.numeri == b.numeri &&
-               a.numeriCondizionati == b.numeriCondizionati && a.condizione == b.condizione;
-    };
-    std::vector<bool> superate(indice.size(), false);
-    for (std::size_t i = 0; i < indice.size(); ++i)
-        for (std::size_t j = 0; j < indice.size() && !superate[i]; ++j)
-            superate[i] =
-                j != i && stessaRichiesta(indice[i], indice[j]) &&
-                (indice[j].colonne < indice[i].colonne || (indice[j].colonne == indice[i].colonne && j > i));
+    // Every record of a request but its best one is replaced: one pass finds each request's best,
+    // so an index of any size costs no more than sorting it.
+    using Richiesta = std::tuple<uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, QByteArray>;
+    std::map<Richiesta, std::size_t> migliore;
+    for (std::size_t i = 0; i < indice.size(); ++i) {
+        const RecordMatrice &r = indice[i];
+        const auto [posto, nuova] =
+            migliore.try_emplace(Richiesta(r.tipoGiocata, r.estratti, r.garanzia, r.garanziaNumero, r.numeri,
+                                           r.numeriCondizionati, r.condizione),
+                                 i);
+        if (!nuova && r.colonne <= indice[posto->second].colonne)
+            posto->second = i;
+    }
+    std::vector<bool> superate(indice.size(), true);
+    for (const auto &voce : migliore)
+        superate[voce.second] = false;
     return superate;
 }
