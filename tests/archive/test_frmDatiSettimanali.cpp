@@ -18,6 +18,8 @@
 
 namespace {
 
+const QString domandaUscita = QStringLiteral("Confermi l'uscita senza salvare i dati?");
+
 QLineEdit *casella(QDialog &d, const QString &nome)
 {
     return figlio<QLineEdit>(d, nome.toLatin1().constData());
@@ -127,9 +129,7 @@ TEST_F(DatiSettimanali, AnnullaAsksAndTheCloseBoxLeavesWithoutSaving)
     });
     frmDatiSettimanali finestra;
     EXPECT_FALSE(finestra.RunMe());
-    EXPECT_EQ(prompter.testiMessaggi(),
-              (QStringList{QStringLiteral("Confermi l'uscita senza salvare i dati?"),
-                           QStringLiteral("Confermi l'uscita senza salvare i dati?")}));
+    EXPECT_EQ(prompter.testiMessaggi(), QStringList(2, domandaUscita));
     EXPECT_EQ(gDati, prima);
 
     AzioneModale chiudi([](QDialog &d) { d.close(); });
@@ -179,9 +179,7 @@ TEST_F(DatiSettimanali, EscClosesAnUntouchedWindowAndAsksBeforeLeavingEdits)
     });
     frmDatiSettimanali finestra;
     EXPECT_FALSE(finestra.RunMe());
-    EXPECT_EQ(prompter.testiMessaggi(),
-              (QStringList{QStringLiteral("Confermi l'uscita senza salvare i dati?"),
-                           QStringLiteral("Confermi l'uscita senza salvare i dati?")}));
+    EXPECT_EQ(prompter.testiMessaggi(), QStringList(2, domandaUscita));
     EXPECT_EQ(gDati, prima);
     EXPECT_FALSE(QFile::exists(percorsoDatiSettimanali()));
 }
