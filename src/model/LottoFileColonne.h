@@ -22,8 +22,8 @@ public:
     // Removes the files not yet put in place: their targets keep their old content.
     ~LottoFileColonne();
 
-    // The new file of percorso, open for writing, beside it; null when it cannot be made there
-    // (folder missing or unwritable, the target a read-only file or no regular file).
+    // The new file of percorso, open for writing, beside it under a short name of its own; null
+    // when no save can go to percorso (motivoNonCreato says why) or the file cannot be made there.
     std::unique_ptr<QFile> crea(const QString &percorso);
     // Closes a file of crea written whole; conferma will put it in place. False when closing
     // showed a failure: the file is then removed.

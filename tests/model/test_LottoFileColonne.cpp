@@ -117,6 +117,8 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
         QFileDevice::Permissions permessi;
         const char *collegatoA; // the target is a link to this file
     };
+    // A name as long as the disk takes: the file waiting beside it has a short name of its own.
+    const std::string lungo = std::string(251, 'l') + ".Cvc";
     const Caso casi[] = {
         {"Vuoto.Cvc", {}, std::nullopt, {}, nullptr},
         {"Dieci.Cvc", colonneProva(7, 10, 1), QByteArray(100000, 'x'),
@@ -127,6 +129,8 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
         {"Molte.Cvc", colonneProva(40000, 10, 2), std::nullopt, {}, nullptr},
         {"Collegato.Cvc", colonneProva(3, 10, 9), QByteArray("vecchio reale"),
          QFileDevice::ReadOwner | QFileDevice::WriteOwner, "Reale.Cvc"},
+        {lungo.c_str(), colonneProva(4, 10, 5), QByteArray("vecchio lungo"),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner, nullptr},
     };
     QTemporaryDir riferimento, cartella;
     const auto in = [&](const char *nome) { return QDir(cartella.path()).filePath(QString::fromUtf8(nome)); };
@@ -166,7 +170,8 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
     }
     QStringList attese = {QStringLiteral("Collegato.Cvc"), QStringLiteral("Dieci.Cvc"),
                           QStringLiteral("Dodici.Cvc"),    QStringLiteral("Molte.Cvc"),
-                          QStringLiteral("Reale.Cvc"),     QStringLiteral("Vuoto.Cvc")};
+                          QStringLiteral("Reale.Cvc"),     QStringLiteral("Vuoto.Cvc"),
+                          QString::fromStdString(lungo)};
     EXPECT_EQ(voci(cartella.path()), attese);
 }
 
