@@ -57,8 +57,10 @@ void LottoFileColonne::scarta(QFileDevice &file)
 
 bool LottoFileColonne::conferma()
 {
+    m_motivo.clear();
     const bool daSpostare = std::any_of(m_voci.begin(), m_voci.end(), [](const Voce &v) { return v.chiuso; });
-    bool riuscito = !daSpostare || sincronizzaCartelle();
+    if (daSpostare && !sincronizzaCartelle())
+        m_motivo = motivoNonScritto();
     std::vector<Voce> aperti;
     for (const Voce &v : m_voci) {
         if (!v.chiuso) {
@@ -66,15 +68,17 @@ bool LottoFileColonne::conferma()
             continue;
         }
         // What took the target's place since the file was made is no file to replace either.
-        riuscito =
-            riuscito && !nonFileRegolare(v.destinazione) && sostituisciConCopia(v.temporaneo, v.destinazione);
-        if (!riuscito)
+        if (m_motivo.isEmpty() && nonFileRegolare(v.destinazione))
+            m_motivo = motivoNonCreato(v.destinazione);
+        else if (m_motivo.isEmpty() && !sostituisciConCopia(v.temporaneo, v.destinazione))
+            m_motivo = QStringLiteral("Il file precedente non può essere sostituito.");
+        if (!m_motivo.isEmpty())
             QFile::remove(v.temporaneo);
     }
     m_voci = std::move(aperti);
     if (m_voci.empty())
         chiudiCartelle();
-    return riuscito;
+    return m_motivo.isEmpty();
 }
 
 LottoFileColonne::Voce *LottoFileColonne::voce(const QString &temporaneo)

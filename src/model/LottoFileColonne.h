@@ -34,6 +34,8 @@ public:
     // made, stopping at the first that cannot be moved (it and the later ones are removed).
     // False when anything failed; a failed sync replaces nothing.
     bool conferma();
+    // Why the last conferma failed, in Italian; empty when it did not.
+    QString motivo() const { return m_motivo; }
 
 private:
     struct Voce
@@ -56,5 +58,5 @@ private:
     // One descriptor per folder of the batch, opened before its first file is written so that a
     // write the disk failed in the background is reported by the sync.
     std::map<QString, int> m_cartelle;
-    int m_progressivo = 0;
+    QString m_motivo;
 };
