@@ -1,4 +1,5 @@
 #include "core/SalvaFile.h"
+#include "support/CartellaSalvataggi.h"
 #include "support/FileSystemRistretto.h"
 
 #include <QDataStream>
@@ -26,22 +27,6 @@ QByteArray leggi(const QString &percorso)
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nessun file>");
 }
-
-void scrivi(const QString &percorso, const QByteArray &contenuto)
-{
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(contenuto), contenuto.size());
-}
-
-QStringList voci(const QString &cartella)
-{
-    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                    QDir::Name);
-}
-
-// The owner's, the group's and the others' permissions, as the system keeps them.
-constexpr QFileDevice::Permissions permessiPropri = QFileDevice::Permissions::fromInt(0x7077);
 
 QFileDevice::Permissions permessiNuovoFile()
 {
@@ -88,13 +73,13 @@ TEST(FileSalvato, TheNewFileTakesTheOldOnesPlaceAndPermissionsAndALinkStays)
         };
         const QString vero = in(c.collegatoA ? c.collegatoA : c.nome);
         if (c.vecchio) {
-            scrivi(vero, "vecchio");
+            scriviFileSalvataggio(vero, "vecchio");
             ASSERT_TRUE(QFile::setPermissions(vero, *c.vecchio));
         }
         if (c.collegatoA) {
             ASSERT_TRUE(QFile::link(QString::fromUtf8(c.collegatoA), in(c.nome)));
         }
-        const QStringList prima = voci(cartella.path());
+        const QStringList prima = vociCartella(cartella.path());
 
         QString motivo;
         ASSERT_TRUE(salvaFileIntero(in(c.nome), "nuovo", &motivo)) << c.nome << ": " << motivo.toStdString();
@@ -105,7 +90,7 @@ TEST(FileSalvato, TheNewFileTakesTheOldOnesPlaceAndPermissionsAndALinkStays)
         QStringList attese = prima;
         if (!c.vecchio)
             attese << QString::fromUtf8(c.nome);
-        EXPECT_EQ(voci(cartella.path()), attese) << c.nome;
+        EXPECT_EQ(vociCartella(cartella.path()), attese) << c.nome;
     }
 }
 
@@ -117,7 +102,7 @@ TEST(FileSalvato, ACopyThatCannotBeRemovedIsNamedInTheReason)
     const QString percorso = QDir(cartella.path()).filePath(QStringLiteral("Sistema.Cvs"));
     std::unique_ptr<FileSalvato> file;
     const auto prepara = [&] {
-        scrivi(percorso, "vecchio");
+        scriviFileSalvataggio(percorso, "vecchio");
         file = std::make_unique<FileSalvato>(percorso);
         ASSERT_TRUE(file->open());
         ASSERT_EQ(file->write("nuovo"), 5);
@@ -125,7 +110,7 @@ TEST(FileSalvato, ACopyThatCannotBeRemovedIsNamedInTheReason)
     const auto prova = [&] {
         QByteArray dati;
         QDataStream flusso(&dati, QIODevice::WriteOnly);
-        flusso << file->conferma() << file->motivo() << leggi(percorso) << voci(cartella.path());
+        flusso << file->conferma() << file->motivo() << leggi(percorso) << vociCartella(cartella.path());
         return dati;
     };
     const EsitoFiglio figlio =
