@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -103,8 +104,9 @@ void FileSalvato::rimuoviCopia()
 
 bool apriCopiaAccanto(QFile &copia, const QString &bersaglio)
 {
-    // Unique within the run; the process number keeps two programs saving in one folder apart.
-    static quint64 progressivo = 0;
+    // Unique within the run, whatever thread saves; the process number keeps two programs saving
+    // in one folder apart.
+    static std::atomic<quint64> progressivo{0};
     const QFileInfo vecchio(bersaglio);
     const bool esiste = vecchio.exists();
     const QString prefisso = vecchio.path() + QStringLiteral("/.~") +
