@@ -329,6 +329,37 @@ TEST_F(frmMainTest, TheEstimateRunsOnceAndADevelopmentLeavesItsColumnsAndHistory
     EXPECT_TRUE(f.findChild<EtichettaLink *>("lblSalva")->isVisible());
 }
 
+// The assistant tells of a trial run only right after it: a development, and the developed system
+// saved and opened again, say what happened last.
+TEST_F(frmMainTest, TheAssistantTellsOfATrialRunOnlyRightAfterIt)
+{
+    frmMain &f = finestra();
+    f.show();
+    p.prompter.rispondiTesto("Prova e sviluppo");
+    QTest::mouseClick(figlio<QToolButton>("tbNuovo"), Qt::LeftButton);
+    rendiSviluppabile();
+    auto stato = [this] { return figlio<QLabel>("lblStato")->text(); };
+    const QString prova = "Elaborazione in prova completata, le colonne non vengono conservate in memoria.";
+
+    QTest::mouseClick(figlio<QToolButton>("tbCalcola"), Qt::LeftButton);
+    EXPECT_EQ(stato(), prova);
+    QTest::mouseClick(figlio<QToolButton>("tbSviluppa"), Qt::LeftButton);
+    EXPECT_EQ(stato(), "Sistema regolarmente sviluppato, le colonne sono in memoria.");
+    QTest::mouseClick(figlio<QToolButton>("tbSalva"), Qt::LeftButton);
+    const QString file = cartella.filePath("Prova e sviluppo.Cvs");
+    ASSERT_TRUE(QFile::exists(file));
+
+    p.prompter.rispondiFile(file);
+    QTest::mouseClick(figlio<QToolButton>("tbApri"), Qt::LeftButton);
+    ASSERT_TRUE(f.sistema().Salvato());
+    EXPECT_EQ(stato(), "Sistema impostato in modo errato, nessuna colonna passa le condizioni impostate.")
+        << "an opened system keeps no columns in memory";
+
+    QTest::mouseClick(figlio<QToolButton>("tbCalcola"), Qt::LeftButton);
+    EXPECT_EQ(stato(), prova);
+    EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
+}
+
 TEST(RegistroAzioni, ACommandWithoutHandlerStaysDisabledAndAClickNeverFlipsACheckMark)
 {
     RegistroAzioni registro;
