@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -358,6 +360,37 @@ TEST_F(frmMainTest, TheAssistantTellsOfATrialRunOnlyRightAfterIt)
     QTest::mouseClick(figlio<QToolButton>("tbCalcola"), Qt::LeftButton);
     EXPECT_EQ(stato(), prova);
     EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
+}
+
+// At the smallest screen the program asks for, the "Sistema" pane scrolls its condition buttons
+// up and down only: each caption reads whole across the bar.
+TEST_F(frmMainTest, AtEightHundredBySixHundredTheSistemaPaneScrollsOnlyUpAndDown)
+{
+    gStatusForm = 0;
+    frmMain &f = finestra();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.resize(800, 600);
+    QTest::qWait(50);
+    ASSERT_EQ(figlio<BarraCollegamenti>("barLeft")->gruppoAperto(), "SISTEMA");
+    auto *pannello = figlio<QWidget>("panelCond");
+    auto *area = qobject_cast<QScrollArea *>(pannello->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    const auto pulsanti = pannello->findChildren<PulsanteRibbon *>();
+    auto leggibile = [&] {
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+            << "travel " << area->horizontalScrollBar()->maximum();
+        EXPECT_LE(pannello->width(), area->viewport()->width());
+        for (auto *pulsante : pulsanti)
+            EXPECT_LE(pulsante->sizeHint().width(), pulsante->width()) << pulsante->text().toStdString();
+    };
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible()) << "21 buttons do not fit in 600 pixels";
+    leggibile();
+    // Every condition set: the captions turn bold and still read whole.
+    for (auto *pulsante : pulsanti)
+        pulsante->StatoPulsante(true, true);
+    QTest::qWait(50);
+    leggibile();
 }
 
 TEST(RegistroAzioni, ACommandWithoutHandlerStaysDisabledAndAClickNeverFlipsACheckMark)
