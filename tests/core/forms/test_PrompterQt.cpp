@@ -1,12 +1,22 @@
+#include "core/CartellaDati.h"
+#include "core/PrompterScriptato.h"
+#include "core/forms/ApritoreDesktop.h"
 #include "core/forms/PrompterQt.h"
 #include "core/mkzFunzioniHTMLBrowser.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -54,10 +64,12 @@ TEST(PrompterQt, TheGuidaButtonOpensTheManualAtItsTopicAndLeavesTheQuestionOpen)
     giro.stop();
     EXPECT_EQ(risposta, Prompter::No);
     EXPECT_EQ(visti.size(), 2) << "the question came back after the manual";
+    // The desktop's openers drop anchors: the topic is reached through a page that moves on to it.
     ASSERT_EQ(aperti.size(), 1);
-    EXPECT_TRUE(aperti.first().isLocalFile());
-    EXPECT_TRUE(aperti.first().toLocalFile().endsWith("/Corvalindo.html"));
-    EXPECT_EQ(aperti.first().fragment(), "t4500");
+    EXPECT_EQ(aperti.first(), QUrl::fromLocalFile(paginaPonte(cartellaDati())));
+    QFile ponte(aperti.first().toLocalFile());
+    ASSERT_TRUE(ponte.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(ponte.readAll()).contains("/Corvalindo.html#t4500\""));
 
     // A plain message has no Guida button.
     bool senzaGuida = false;
@@ -70,6 +82,60 @@ TEST(PrompterQt, TheGuidaButtonOpensTheManualAtItsTopicAndLeavesTheQuestionOpen)
     EXPECT_EQ(prompter.messaggio("Testo", Prompter::SiNo, Prompter::Domanda, "Titolo"), Prompter::No);
     EXPECT_TRUE(senzaGuida);
     impostaApritoreUrl(nullptr);
+}
+
+// The program's own opener on a desktop with no browser (the test platform opens nothing): the
+// failure names the page the desktop was handed, the one written into the data folder, and the
+// question comes back.
+TEST(PrompterQt, TheGuidaButtonsFailureNamesThePageItTriedToOpen)
+{
+    installaApritoreDesktop();
+    PrompterQt prompter;
+    Prompter::set(&prompter);
+    QStringList visti;
+    QTimer giro;
+    QObject::connect(&giro, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        visti << box->text();
+        QPushButton *premuto = visti.size() == 1 ? pulsante(box, "&Guida") : pulsante(box, "OK");
+        if (!premuto)
+            premuto = pulsante(box, "&No");
+        // Pressed once this timer is done: a timer does not fire again in the box Guida opens.
+        QTimer::singleShot(0, premuto, [premuto] { QTest::mouseClick(premuto, Qt::LeftButton); });
+    });
+    giro.start(20);
+    prompter.messaggioConGuida("Confermi l'azzeramento dei contatori ? ", Prompter::SiNo,
+                               Prompter::Informazione, "ATTENZIONE!", 4500);
+    giro.stop();
+    Prompter::set(nullptr);
+    impostaApritoreUrl(nullptr);
+    ASSERT_EQ(visti.size(), 3) << visti.join('|').toStdString();
+    EXPECT_EQ(visti[1], "Impossibile avviare il browser web per aprire il manuale d'uso:\n" +
+                            QDir::toNativeSeparators(paginaPonte(cartellaDati())));
+    EXPECT_TRUE(QFile::exists(paginaPonte(cartellaDati())));
+    EXPECT_EQ(visti[2], visti[0]);
+}
+
+// Where the bridge page cannot be written nothing is handed over, and the user is told which file
+// could not be written.
+TEST(PrompterQt, ABridgePageThatCannotBeWrittenIsReported)
+{
+    aperti.clear();
+    impostaApritoreUrl(&registra);
+    const QString ponte = paginaPonte(cartellaDati());
+    QFile::remove(ponte);
+    ASSERT_TRUE(QDir().mkpath(ponte)) << "a folder stands where the page goes";
+    PrompterScriptatoInstallato p;
+    mkzApriGuida(4500);
+    QDir(ponte).removeRecursively();
+    impostaApritoreUrl(nullptr);
+    EXPECT_TRUE(aperti.isEmpty());
+    ASSERT_EQ(p.prompter.testiMessaggi().size(), 1);
+    EXPECT_TRUE(p.prompter.testiMessaggi().first().startsWith(
+        "Impossibile scrivere il file <" + QDir::toNativeSeparators(ponte) + "> che apre il manuale d'uso."))
+        << p.prompter.testiMessaggi().first().toStdString();
 }
 
 // Work under the busy pointer that stops to ask shows the arrow over its question, and gets its
