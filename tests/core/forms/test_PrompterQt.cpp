@@ -35,6 +35,29 @@ QPushButton *pulsante(QMessageBox *box, const QString &testo)
     return nullptr;
 }
 
+// Asks the counter reset's question, whose Guida button opens the manual at its topic, and presses
+// on each box that shows the next of pulsanti: the texts of the boxes shown, and the answer.
+std::pair<QStringList, Prompter::Risposta> chiediConGuida(PrompterQt &prompter, QStringList pulsanti)
+{
+    QStringList visti;
+    QTimer giro;
+    QObject::connect(&giro, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || pulsanti.isEmpty())
+            return;
+        visti << box->text();
+        QPushButton *premuto = pulsante(box, pulsanti.takeFirst());
+        ASSERT_NE(premuto, nullptr) << box->text().toStdString();
+        // Pressed once this timer is done: a timer does not fire in a box opened from its own timeout.
+        QTimer::singleShot(0, premuto, [premuto] { QTest::mouseClick(premuto, Qt::LeftButton); });
+    });
+    giro.start(20);
+    const auto risposta =
+        prompter.messaggioConGuida("Confermi l'azzeramento dei contatori ? ", Prompter::SiNo,
+                                   Prompter::Informazione, "ATTENZIONE!", 4500);
+    return {visti, risposta};
+}
+
 } // namespace
 
 TEST(PrompterQt, TheGuidaButtonOpensTheManualAtItsTopicAndLeavesTheQuestionOpen)
@@ -42,26 +65,7 @@ TEST(PrompterQt, TheGuidaButtonOpensTheManualAtItsTopicAndLeavesTheQuestionOpen)
     aperti.clear();
     impostaApritoreUrl(&registra);
     PrompterQt prompter;
-    QStringList visti;
-    int passo = 0;
-    QTimer giro;
-    QObject::connect(&giro, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        visti << box->text();
-        if (passo++ == 0) {
-            ASSERT_NE(pulsante(box, "&Guida"), nullptr);
-            QTest::mouseClick(pulsante(box, "&Guida"), Qt::LeftButton);
-        } else {
-            QTest::mouseClick(pulsante(box, "&No"), Qt::LeftButton);
-        }
-    });
-    giro.start(20);
-    const auto risposta =
-        prompter.messaggioConGuida("Confermi l'azzeramento dei contatori ? ", Prompter::SiNo,
-                                   Prompter::Informazione, "ATTENZIONE!", 4500);
-    giro.stop();
+    const auto [visti, risposta] = chiediConGuida(prompter, {"&Guida", "&No"});
     EXPECT_EQ(risposta, Prompter::No);
     EXPECT_EQ(visti.size(), 2) << "the question came back after the manual";
     // The desktop's openers drop anchors: the topic is reached through a page that moves on to it.
@@ -92,23 +96,7 @@ TEST(PrompterQt, TheGuidaButtonsFailureNamesThePageItTriedToOpen)
     installaApritoreDesktop();
     PrompterQt prompter;
     Prompter::set(&prompter);
-    QStringList visti;
-    QTimer giro;
-    QObject::connect(&giro, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        visti << box->text();
-        QPushButton *premuto = visti.size() == 1 ? pulsante(box, "&Guida") : pulsante(box, "OK");
-        if (!premuto)
-            premuto = pulsante(box, "&No");
-        // Pressed once this timer is done: a timer does not fire again in the box Guida opens.
-        QTimer::singleShot(0, premuto, [premuto] { QTest::mouseClick(premuto, Qt::LeftButton); });
-    });
-    giro.start(20);
-    prompter.messaggioConGuida("Confermi l'azzeramento dei contatori ? ", Prompter::SiNo,
-                               Prompter::Informazione, "ATTENZIONE!", 4500);
-    giro.stop();
+    const QStringList visti = chiediConGuida(prompter, {"&Guida", "OK", "&No"}).first;
     Prompter::set(nullptr);
     impostaApritoreUrl(nullptr);
     ASSERT_EQ(visti.size(), 3) << visti.join('|').toStdString();
