@@ -56,6 +56,7 @@ void Percorso::SetUp()
     m_finestra = avviaProgramma({QCoreApplication::applicationFilePath()});
     ASSERT_NE(m_finestra, nullptr) << "the start-up ended the program";
     guardiano.attendi();
+    attendiSplash();
 }
 
 void Percorso::TearDown()
@@ -68,6 +69,7 @@ void Percorso::TearDown()
 void Percorso::nuovoSistema(const QString &nome)
 {
     guardiano.atteso("QInputDialog", [nome](QWidget &d) {
+        expectTestiQt(d, {QStringLiteral("OK"), QStringLiteral("Annulla")});
         scrivi(d.findChild<QLineEdit *>(), nome);
         premi(d, QStringLiteral("OK"));
     });
@@ -80,9 +82,8 @@ void Percorso::digitaPronostico(int quanti)
     guardiano.atteso("frmPronostico", [quanti](QWidget &d) {
         auto *griglia = d.findChild<GrigliaPronostico *>(QStringLiteral("Griglia"));
         ASSERT_NE(griglia, nullptr);
-        griglia->setFocus(Qt::MouseFocusReason);
         for (int n = 1; n <= quanti; ++n)
-            QTest::keyClicks(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+            digita(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
         clic(d.findChild<QWidget *>(QStringLiteral("cmdOK")));
     });
     menu(finestra(), {QStringLiteral("Progetto"), QStringLiteral("Pronostico")});
@@ -95,11 +96,21 @@ void Percorso::sviluppa()
     guardiano.attendi();
 }
 
+void attendiSplash()
+{
+    const auto splash = [] {
+        const auto finestre = QApplication::topLevelWidgets();
+        return std::any_of(finestre.cbegin(), finestre.cend(), [](const QWidget *w) {
+            return w->isVisible() && w->windowType() == Qt::SplashScreen;
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&splash] { return !splash(); }, 5000)) << "the splash never closed";
+}
+
 void Percorso::esci()
 {
     menu(finestra(), {QStringLiteral("File"), QStringLiteral("Esci")});
     guardiano.attendi();
-    // The splash closes by itself a second after the start.
     auto aperte = [] {
         QList<QWidget *> elenco = QApplication::topLevelWidgets();
         elenco.removeIf([](const QWidget *w) { return !w->isVisible(); });

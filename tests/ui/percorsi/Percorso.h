@@ -57,5 +57,9 @@ private:
     std::unique_ptr<frmMain> m_finestra;
 };
 
+// The splash closes by itself a second after the start, over the main window until then: a user
+// waits for it before the first command.
+void attendiSplash();
+
 // The columns of a column file through the program's own reader; fails the test on an error.
 std::vector<Colonna> colonneDelFile(const QString &percorso);

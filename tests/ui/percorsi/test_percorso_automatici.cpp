@@ -42,11 +42,7 @@ void impostaRiga(QWidget &strumento, Guardiano &guardiano, const QString &descri
         scrivi(dialogo.findChild<QLineEdit *>(QStringLiteral("txtQuote")), quote);
         premi(dialogo, QStringLiteral("OK"));
     });
-    catalogo->scrollToItem(riga);
-    // Qt's test double click has no first press of its own: the first click is sent apart.
-    const QPoint centro = catalogo->visualItemRect(riga).center();
-    QTest::mouseClick(catalogo->viewport(), Qt::LeftButton, {}, centro);
-    QTest::mouseDClick(catalogo->viewport(), Qt::LeftButton, {}, centro);
+    doppioClicVoce(catalogo, catalogo->indexFromItem(riga));
     for (int c = 0; c < catalogo->columnCount(); ++c)
         mostrato.riga << catalogo->item(riga->row(), c)->text();
     mostrato.tagliate = celleTagliate(*catalogo);

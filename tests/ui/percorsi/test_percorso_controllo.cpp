@@ -27,9 +27,7 @@ void digitaEstrazione(QWidget &finestra)
     // With an archive the panel opens on its draws: the user turns to the typed draw first.
     auto *schede = finestra.findChild<QTabWidget *>(QStringLiteral("SSTabEstrazioni"));
     ASSERT_NE(schede, nullptr);
-    QTabBar *linguette = schede->tabBar();
-    QTest::mouseClick(linguette, Qt::LeftButton, {}, linguette->tabRect(0).center());
-    ASSERT_EQ(schede->tabText(schede->currentIndex()), QStringLiteral("Digita i numeri"));
+    scegliScheda(schede, QStringLiteral("Digita i numeri"));
     clic(finestra.findChild<QLineEdit *>(QStringLiteral("txtEstrazione0")));
     QStringList numeri;
     for (int numero : Estratti)
@@ -38,9 +36,8 @@ void digitaEstrazione(QWidget &finestra)
     for (const QString &numero : std::as_const(numeri)) {
         // The box selects its old text once it has the focus.
         QApplication::processEvents();
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        QTest::keyClicks(QApplication::focusWidget(), numero);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        digitaNelFuoco(numero);
+        tastoNelFuoco(Qt::Key_Return);
     }
     for (int i = 0; i < numeri.size(); ++i)
         EXPECT_EQ(finestra.findChild<QLineEdit *>(QStringLiteral("txtEstrazione%1").arg(i))->text(),

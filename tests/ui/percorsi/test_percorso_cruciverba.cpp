@@ -62,8 +62,7 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
         });
         auto *tipi = strumento.findChild<QComboBox *>(QStringLiteral("cboTipo"));
         ASSERT_NE(tipi, nullptr);
-        tipi->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(tipi, Qt::Key_C);
+        tasto(tipi, Qt::Key_C);
         sistemiOrizzontali = strumento.findChild<QLabel *>(QStringLiteral("lblOr1"))->text();
         sistemiDiagonali = strumento.findChild<QLabel *>(QStringLiteral("lblDi1"))->text();
         costo = strumento.findChild<QLabel *>(QStringLiteral("lblCosto"))->text();

@@ -37,7 +37,7 @@ void digitaEstrazione(QWidget &editor, const std::array<int, 11> &numeri)
         clic(casella);
         // Entering the box selects its text, so that typing replaces it.
         QApplication::processEvents();
-        QTest::keyClicks(casella, QString::number(numeri[i]));
+        digita(casella, QString::number(numeri[i]));
         EXPECT_EQ(casella->text(), QString::number(numeri[i]));
     }
 }
@@ -124,7 +124,7 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
         ASSERT_GE(griglia->rowCount(), 1);
         for (int c = 0; c < griglia->columnCount(); ++c)
             risultato.append(griglia->item(0, c) ? griglia->item(0, c)->text().trimmed() : QString());
-        QTest::keyClick(&v, Qt::Key_Escape);
+        tasto(&v, Qt::Key_Escape);
     });
     menu(finestra(), {QStringLiteral("Archivi"), QStringLiteral("Analisi")});
     guardiano.attendi();
@@ -158,7 +158,7 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
         for (int punti = 0; punti <= 8; ++punti) {
             auto *casella = d.findChild<QWidget *>(QStringLiteral("cmdPre_%1").arg(punti));
             ASSERT_NE(casella, nullptr) << punti;
-            QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(3, 3));
+            clicIn(casella, QPoint(3, 3));
         }
         premi(d, QStringLiteral("OK"));
     });

@@ -32,7 +32,7 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
         auto *griglia = ridotti.findChild<GrigliaPronostico *>(QStringLiteral("Griglia"));
         ASSERT_NE(griglia, nullptr);
         for (int n = 1; n <= 12; ++n)
-            QTest::keyClicks(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+            digita(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
         conteggi = ridotti.findChild<QLabel *>(QStringLiteral("lblConteggi"))->text();
 
         // The matrix is chosen by a click on its row, as it reads in the list.
@@ -41,9 +41,7 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
         const QList<QTableWidgetItem *> righe =
             lista->findItems(QStringLiteral("1 Nove con 10 Numeri"), Qt::MatchExactly);
         ASSERT_FALSE(righe.isEmpty()) << "the shipped library offers no nine with ten for 12 numbers";
-        lista->scrollToItem(righe.first());
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                          lista->visualItemRect(righe.first()).center());
+        scegliIndice(lista, lista->indexFromItem(righe.first()));
         dettaglio = ridotti.findChild<QLabel *>(QStringLiteral("lblDettaglio"))->text();
         tagliate = celleTagliate(*lista);
         listaIntera = lista->horizontalScrollBar()->maximum() == 0;
