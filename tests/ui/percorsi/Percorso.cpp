@@ -1,6 +1,8 @@
 #include "Percorso.h"
 
 #include "app/AvvioProgramma.h"
+#include "core/Globali.h"
+#include "core/avvio/ServiziAvvio.h"
 #include "engine/forms/GrigliaPronostico.h"
 #include "model/LettoreFileColonne.h"
 #include "ui/main/frmMain.h"
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
+
+#include "support/SchedinaPdf.h"
 
 Percorso::Percorso() = default;
 Percorso::~Percorso() = default;
@@ -121,6 +125,13 @@ void Percorso::esci()
     const auto finestre = aperte();
     for (QWidget *w : finestre)
         EXPECT_FALSE(w->isVisible()) << "still open: " << qPrintable(descriviFinestra(*w));
+}
+
+void expectMarcheSchedina(const QString &pdf, int pagina, Colonna colonna, const CodaFileColonne &coda)
+{
+    const ImpostazioniVPSK &record = gImpostazioniSK[std::size_t(SchedinaPredefinita())];
+    EXPECT_EQ(caselleMarcatePdf(pdf, pagina, record), caselleGiocata(colonna, coda.numerone, coda.vinciCon, coda.volte))
+        << "the marks of page " << pagina << " of " << qPrintable(pdf);
 }
 
 std::vector<Colonna> colonneDelFile(const QString &percorso)

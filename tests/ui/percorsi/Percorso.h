@@ -4,6 +4,7 @@
 #include "Guardiano.h"
 
 #include "core/Colonna.h"
+#include "model/CodaFileColonne.h"
 #include "core/forms/PrompterQt.h"
 
 #include <QDir>
@@ -60,6 +61,10 @@ private:
 // The splash closes by itself a second after the start, over the main window until then: a user
 // waits for it before the first command.
 void attendiSplash();
+
+// A page of a slips PDF marks the boxes of the form that its play puts them in, drawn with the
+// slip record the program printed with.
+void expectMarcheSchedina(const QString &pdf, int pagina, Colonna colonna, const CodaFileColonne &coda);
 
 // The columns of a column file through the program's own reader; fails the test on an error.
 std::vector<Colonna> colonneDelFile(const QString &percorso);

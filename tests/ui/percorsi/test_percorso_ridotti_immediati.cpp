@@ -96,6 +96,8 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
     const QString testo = testoPdf(pdf);
     EXPECT_TRUE(testo.contains(QStringLiteral("Ombracolino-1,00-Rid1-%1di%1-").arg(letto.colonne.size())));
     EXPECT_TRUE(testo.contains(QStringLiteral("SISTEMA: Rid1")));
+    expectMarcheSchedina(pdf, 1, letto.colonne.front(), letto.coda);
+    expectMarcheSchedina(pdf, int(letto.colonne.size()), letto.colonne.back(), letto.coda);
 
     esci();
 }
