@@ -12,9 +12,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 class frmMain;
+
+// The journeys' failures show texts as the windows show them.
+inline void PrintTo(const QString &testo, std::ostream *os)
+{
+    *os << '"' << testo.toStdString() << '"';
+}
 
 // A journey through the program as a user makes it: an empty data folder and settings of its
 // own, the program started exactly as main() starts it, with its own Qt dialogs for every
