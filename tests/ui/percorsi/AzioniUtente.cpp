@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,6 +280,64 @@ void scegliFile(QWidget &dialogo, const QString &percorso)
     auto *nome = dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     scrivi(nome, percorso);
     tasto(nome, Qt::Key_Return);
+}
+
+namespace {
+
+// The row of a file dialog's list of files that shows the name, once the list has it.
+QModelIndex voceElencata(QAbstractItemView &elenco, const QString &nome)
+{
+    QModelIndex trovata;
+    // A name the list never shows is failed by the caller, with what it shows.
+    [[maybe_unused]] const bool elencata = QTest::qWaitFor(
+        [&] {
+            const QModelIndex cartella = elenco.rootIndex();
+            for (int r = 0; r < elenco.model()->rowCount(cartella) && !trovata.isValid(); ++r)
+                if (const QModelIndex i = elenco.model()->index(r, 0, cartella); i.data().toString() == nome)
+                    trovata = i;
+            return trovata.isValid();
+        },
+        5000);
+    return trovata;
+}
+
+QStringList vociElencate(QAbstractItemView &elenco)
+{
+    QStringList voci;
+    const QModelIndex cartella = elenco.rootIndex();
+    for (int r = 0; r < elenco.model()->rowCount(cartella); ++r)
+        voci << elenco.model()->index(r, 0, cartella).data().toString();
+    return voci;
+}
+
+} // namespace
+
+void scegliFileElencato(QWidget &dialogo, const QString &cartella, const QString &nome)
+{
+    auto *file = qobject_cast<QFileDialog *>(&dialogo);
+    ASSERT_NE(file, nullptr) << "not Qt's own file dialog";
+    expectTestiQt(dialogo, {QStringLiteral("Nome del file:"), QStringLiteral("Apri"), QStringLiteral("Annulla")});
+    auto *casella = dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (QDir(file->directory()) != QDir(cartella)) {
+        scrivi(casella, cartella);
+        tasto(casella, Qt::Key_Return);
+    }
+    // The list of files shows as a list or as a table of details, as the user last had it.
+    QAbstractItemView *elenco = nullptr;
+    for (const char *vista : {"listView", "treeView"})
+        if (auto *v = dialogo.findChild<QAbstractItemView *>(QLatin1String(vista)); v && v->isVisible())
+            elenco = v;
+    ASSERT_NE(elenco, nullptr);
+    const QModelIndex voce = voceElencata(*elenco, nome);
+    if (!voce.isValid()) {
+        ADD_FAILURE() << qPrintable(descriviFinestra(dialogo)) << " does not list " << qPrintable(nome) << " in "
+                      << qPrintable(file->directory().path())
+                      << "; it lists: " << qPrintable(vociElencate(*elenco).join(QStringLiteral(", ")));
+        premi(dialogo, QStringLiteral("Annulla"));
+        return;
+    }
+    scegliIndice(elenco, voce);
+    premi(dialogo, QStringLiteral("Apri"));
 }
 
 void stampaSuPdf(QWidget &dialogo, const QString &percorso)

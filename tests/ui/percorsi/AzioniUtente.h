@@ -55,6 +55,10 @@ void expectTestiQt(QWidget &dialogo, const QStringList &testi);
 
 // Qt's own file dialog, in Italian: types the path into the file name box and confirms with Enter.
 void scegliFile(QWidget &dialogo, const QString &percorso);
+// Qt's own file dialog, in Italian: goes to the folder as a user does (its path typed into the
+// file name box), waits until its list of files shows that name, and opens it from the list;
+// fails, and cancels the dialog, when the list never shows it.
+void scegliFileElencato(QWidget &dialogo, const QString &cartella, const QString &nome);
 // Qt's print dialog, in Italian: picks the PDF output it offers, types the file's path and prints.
 void stampaSuPdf(QWidget &dialogo, const QString &percorso);
 // The slip print dialog, with no window over it for as long as it is open; the PDF output among
