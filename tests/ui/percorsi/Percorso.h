@@ -2,9 +2,8 @@
 
 #include "AzioniUtente.h"
 #include "Guardiano.h"
+#include "PassiPercorso.h"
 
-#include "core/Colonna.h"
-#include "model/CodaFileColonne.h"
 #include "core/forms/PrompterQt.h"
 
 #include <QDir>
@@ -12,16 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-#include <vector>
 
 class frmMain;
-
-// The journeys' failures show texts as the windows show them.
-inline void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
 
 // A journey through the program as a user makes it: an empty data folder and settings of its
 // own, the program started exactly as main() starts it, with its own Qt dialogs for every
@@ -64,14 +55,3 @@ private:
     PrompterQt m_prompter;
     std::unique_ptr<frmMain> m_finestra;
 };
-
-// The splash closes by itself a second after the start, over the main window until then: a user
-// waits for it before the first command.
-void attendiSplash();
-
-// A page of a slips PDF marks the boxes of the form that its play puts them in, drawn with the
-// slip record the program printed with.
-void expectMarcheSchedina(const QString &pdf, int pagina, Colonna colonna, const CodaFileColonne &coda);
-
-// The columns of a column file through the program's own reader; fails the test on an error.
-std::vector<Colonna> colonneDelFile(const QString &percorso);
