@@ -31,11 +31,11 @@ QSizeF estensioneMarca(int forma, int dimensione)
     default: break;
     }
     static constexpr std::array<std::array<int, 7>, 6> punti = {{{7, 8, 9, 10, 11, 12, 13},
-                                                                  {10, 14, 18, 22, 26, 30, 36},
-                                                                  {12, 16, 20, 24, 26, 28, 30},
-                                                                  {7, 8, 9, 10, 11, 12, 13},
-                                                                  {7, 8, 10, 12, 14, 16, 18},
-                                                                  {8, 10, 12, 14, 16, 18, 20}}};
+                                                                 {10, 14, 18, 22, 26, 30, 36},
+                                                                 {12, 16, 20, 24, 26, 28, 30},
+                                                                 {7, 8, 9, 10, 11, 12, 13},
+                                                                 {7, 8, 10, 12, 14, 16, 18},
+                                                                 {8, 10, 12, 14, 16, 18, 20}}};
     const double lato = 20.0 * punti.at(std::size_t(forma - 4)).at(std::size_t(dimensione));
     return {lato, lato};
 }
@@ -65,9 +65,9 @@ QImage paginaDisegnata(const QString &pdf, int pagina)
     const QString base = cartella.filePath(QStringLiteral("pagina"));
     QProcess p;
     p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(PuntiPerPollice), QStringLiteral("-f"), QString::number(pagina),
-             QStringLiteral("-l"), QString::number(pagina), QStringLiteral("-singlefile"), QStringLiteral("-png"),
-             pdf, base});
+            {QStringLiteral("-r"), QString::number(PuntiPerPollice), QStringLiteral("-f"),
+             QString::number(pagina), QStringLiteral("-l"), QString::number(pagina),
+             QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, base});
     EXPECT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     QImage immagine(base + QStringLiteral(".png"));

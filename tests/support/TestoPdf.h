@@ -53,8 +53,9 @@ inline double altezzaParolaPdf(const QString &percorso, const QString &parola)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), percorso, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));
-    const QRegularExpression riquadro(QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">") +
-                                      QRegularExpression::escape(parola) + QStringLiteral("</word>"));
+    const QRegularExpression riquadro(
+        QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">") +
+        QRegularExpression::escape(parola) + QStringLiteral("</word>"));
     const auto trovata = riquadro.match(QString::fromUtf8(p.readAllStandardOutput()));
     return trovata.hasMatch() ? trovata.captured(2).toDouble() - trovata.captured(1).toDouble() : 0;
 }

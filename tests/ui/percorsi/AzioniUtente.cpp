@@ -68,8 +68,8 @@ bool passo(const char *azione, QWidget *controllo, QPoint dove)
     const QString motivo = ostacolo(*controllo, dove);
     if (motivo.isEmpty())
         return true;
-    ADD_FAILURE() << azione << " on " << qPrintable(nome) << ", which the user cannot reach: "
-                  << qPrintable(motivo);
+    ADD_FAILURE() << azione << " on " << qPrintable(nome)
+                  << ", which the user cannot reach: " << qPrintable(motivo);
     return false;
 }
 
@@ -316,7 +316,8 @@ void scegliFileElencato(QWidget &dialogo, const QString &cartella, const QString
 {
     auto *file = qobject_cast<QFileDialog *>(&dialogo);
     ASSERT_NE(file, nullptr) << "not Qt's own file dialog";
-    expectTestiQt(dialogo, {QStringLiteral("Nome del file:"), QStringLiteral("Apri"), QStringLiteral("Annulla")});
+    expectTestiQt(dialogo,
+                  {QStringLiteral("Nome del file:"), QStringLiteral("Apri"), QStringLiteral("Annulla")});
     auto *casella = dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     if (QDir(file->directory()) != QDir(cartella)) {
         scrivi(casella, cartella);
@@ -330,8 +331,8 @@ void scegliFileElencato(QWidget &dialogo, const QString &cartella, const QString
     ASSERT_NE(elenco, nullptr);
     const QModelIndex voce = voceElencata(*elenco, nome);
     if (!voce.isValid()) {
-        ADD_FAILURE() << qPrintable(descriviFinestra(dialogo)) << " does not list " << qPrintable(nome) << " in "
-                      << qPrintable(file->directory().path())
+        ADD_FAILURE() << qPrintable(descriviFinestra(dialogo)) << " does not list " << qPrintable(nome)
+                      << " in " << qPrintable(file->directory().path())
                       << "; it lists: " << qPrintable(vociElencate(*elenco).join(QStringLiteral(", ")));
         premi(dialogo, QStringLiteral("Annulla"));
         return;
@@ -386,7 +387,8 @@ void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percor
     const auto progressi = QApplication::allWidgets();
     for (QWidget *w : progressi)
         if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->isWindow() && !p->isVisible())
-            ADD_FAILURE() << "a progress window waits to show over the slip dialog: " << qPrintable(descriviFinestra(*p));
+            ADD_FAILURE() << "a progress window waits to show over the slip dialog: "
+                          << qPrintable(descriviFinestra(*p));
     auto veglia = std::make_shared<VegliaSopra>(dialogo);
     auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("cboSKStampante"));
     ASSERT_NE(stampanti, nullptr) << "not the slip print dialog";

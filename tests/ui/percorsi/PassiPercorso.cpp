@@ -74,7 +74,8 @@ void esci(QMainWindow &finestra, Guardiano &guardiano)
 void expectMarcheSchedina(const QString &pdf, int pagina, Colonna colonna, const CodaFileColonne &coda)
 {
     const ImpostazioniVPSK &record = gImpostazioniSK[std::size_t(SchedinaPredefinita())];
-    EXPECT_EQ(caselleMarcatePdf(pdf, pagina, record), caselleGiocata(colonna, coda.numerone, coda.vinciCon, coda.volte))
+    EXPECT_EQ(caselleMarcatePdf(pdf, pagina, record),
+              caselleGiocata(colonna, coda.numerone, coda.vinciCon, coda.volte))
         << "the marks of page " << pagina << " of " << qPrintable(pdf);
 }
 

@@ -76,7 +76,8 @@ CartelleUtente::CartelleUtente()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioni);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni);
     // A first start would look for updates on the web: the journeys stay off the network.
-    QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2")).setValue(QStringLiteral("UpdateFlag"), 0);
+    QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2"))
+        .setValue(QStringLiteral("UpdateFlag"), 0);
 }
 
 bool programmaConPercorso(const PassiProgramma &passi)

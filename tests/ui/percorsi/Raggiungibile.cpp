@@ -36,7 +36,8 @@ QRect parteInVista(const QWidget &w)
 {
     const QWidget *finestra = w.window();
     QRect vista(w.mapTo(finestra, QPoint(0, 0)), w.size());
-    for (const QWidget *p = w.isWindow() ? nullptr : w.parentWidget(); p && p != finestra; p = p->parentWidget())
+    for (const QWidget *p = w.isWindow() ? nullptr : w.parentWidget(); p && p != finestra;
+         p = p->parentWidget())
         vista &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size());
     return vista & finestra->rect();
 }
@@ -46,7 +47,8 @@ QRect parteInVista(const QWidget &w)
 bool completamentoDi(const QWidget &controllo, const QWidget *popup)
 {
     const auto *casella = qobject_cast<const QLineEdit *>(&controllo);
-    return casella && casella->completer() && static_cast<const QWidget *>(casella->completer()->popup()) == popup;
+    return casella && casella->completer() &&
+           static_cast<const QWidget *>(casella->completer()->popup()) == popup;
 }
 
 QString coperta(const QWidget &controllo, const QWidget &finestra, QPoint globale)
@@ -59,7 +61,8 @@ QString coperta(const QWidget &controllo, const QWidget &finestra, QPoint global
         return QStringLiteral("covered by ") + descriviFinestra(*modale);
     const auto finestre = QApplication::topLevelWidgets();
     for (const QWidget *altra : finestre)
-        if (altra != &finestra && altra->isVisible() && altra->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+        if (altra != &finestra && altra->isVisible() &&
+            altra->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
             altra->frameGeometry().contains(globale))
             return QStringLiteral("covered by ") + descriviFinestra(*altra);
     return {};

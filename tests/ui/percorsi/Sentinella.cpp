@@ -57,9 +57,10 @@ void Sentinella::veglia(std::chrono::milliseconds limite)
     }
     // The window thread may be the one that is stuck: nothing of it is touched, and the process
     // ends at once, without the destructors it could be blocking.
-    std::fprintf(stderr,
-                 "Failure: the journey is stuck past its bound of %lld ms\n  last step: %s\n  window in front: %s\n",
-                 static_cast<long long>(limite.count()), passo.c_str(), finestra.c_str());
+    std::fprintf(
+        stderr,
+        "Failure: the journey is stuck past its bound of %lld ms\n  last step: %s\n  window in front: %s\n",
+        static_cast<long long>(limite.count()), passo.c_str(), finestra.c_str());
     std::fflush(stderr);
     std::fflush(stdout);
     std::_Exit(EXIT_FAILURE);

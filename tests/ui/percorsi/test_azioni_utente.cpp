@@ -86,7 +86,8 @@ TEST(AzioniUtente, OnlyAControlInSightAndInFrontCanBeReached)
         f.mostra();
         const QString motivo = ostacolo(*f.casella, f.casella->rect().center());
         if (*caso.ostacolo)
-            EXPECT_TRUE(motivo.contains(QLatin1String(caso.ostacolo))) << caso.nome << ": " << qPrintable(motivo);
+            EXPECT_TRUE(motivo.contains(QLatin1String(caso.ostacolo)))
+                << caso.nome << ": " << qPrintable(motivo);
         else
             EXPECT_EQ(motivo, QString()) << caso.nome;
     }

@@ -98,7 +98,8 @@ TEST(GuardianoDeathTest, AJourneyStuckWithoutEventsEndsAtItsBoundSayingWhere)
             finestra.setWindowTitle(QStringLiteral("Bloccata"));
             auto *ok = new QPushButton(QStringLiteral("OK"), &finestra);
             ok->setObjectName(QStringLiteral("cmdOK"));
-            QObject::connect(ok, &QPushButton::clicked, [] { std::this_thread::sleep_for(std::chrono::minutes(1)); });
+            QObject::connect(ok, &QPushButton::clicked,
+                             [] { std::this_thread::sleep_for(std::chrono::minutes(1)); });
             guardiano.atteso("QDialog", [](QWidget &d) { premi(d, QStringLiteral("OK")); });
             finestra.exec();
         },

@@ -12,13 +12,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QGraphicsTextItem>
-#include <QValueAxis>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 
 #include <array>
 #include <set>
@@ -83,7 +83,8 @@ QList<EtichettaAsse> etichetteAsseValori(QChartView &vista)
         if (!numero || dove.right() > area.left() + 1 || dove.center().y() < area.top() - dove.height() ||
             dove.center().y() > area.bottom() + dove.height())
             continue;
-        etichette.append({testo->toPlainText(), grafico->mapToValue(QPointF(area.left(), dove.center().y())).y()});
+        etichette.append(
+            {testo->toPlainText(), grafico->mapToValue(QPointF(area.left(), dove.center().y())).y()});
     }
     std::sort(etichette.begin(), etichette.end(),
               [](const EtichettaAsse &a, const EtichettaAsse &b) { return a.valore < b.valore; });
@@ -101,8 +102,8 @@ void expectAsseIntero(const QList<EtichettaAsse> &etichette, double portata)
         bool intero = false;
         const int valore = e.testo.toInt(&intero);
         EXPECT_TRUE(intero) << qPrintable(e.testo);
-        EXPECT_NEAR(e.valore, valore, 0.02 * portata) << "the label " << qPrintable(e.testo) << " stands at "
-                                                       << e.valore;
+        EXPECT_NEAR(e.valore, valore, 0.02 * portata)
+            << "the label " << qPrintable(e.testo) << " stands at " << e.valore;
     }
     for (qsizetype i = 1; i < etichette.size(); ++i)
         EXPECT_NE(etichette[i].testo, etichette[i - 1].testo) << qPrintable(testi.join(QStringLiteral(", ")));
@@ -193,7 +194,8 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
         premi(v, QStringLiteral("Grafico"));
         tasto(&v, Qt::Key_Escape);
     });
-    menu(finestra(), {QStringLiteral("Archivi"), QStringLiteral("Ritardi e Frequenze"), QStringLiteral("Numeri")});
+    menu(finestra(),
+         {QStringLiteral("Archivi"), QStringLiteral("Ritardi e Frequenze"), QStringLiteral("Numeri")});
     guardiano.attendi();
     expectAsseIntero(etichette, portata);
 

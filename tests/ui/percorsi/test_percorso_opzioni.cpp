@@ -13,8 +13,8 @@ namespace {
 
 // The body font of the first print profile ("Prospetto") as the font dialog shows it, then one
 // picked from its own lists of families and sizes; the options closed with okOAnnulla.
-Guardiano::Azione carattereProspetto(const QString &famiglia, int punti, int &puntiPrima, Guardiano &guardiano,
-                                     const QString &okOAnnulla)
+Guardiano::Azione carattereProspetto(const QString &famiglia, int punti, int &puntiPrima,
+                                     Guardiano &guardiano, const QString &okOAnnulla)
 {
     return [=, &puntiPrima, &guardiano](QWidget &d) {
         guardiano.atteso("frmCarattere", [famiglia, punti, &puntiPrima](QWidget &f) {
@@ -61,7 +61,8 @@ TEST_F(Percorso, APrintProfilesFontInTheNextReport)
         menu(finestra(), {QStringLiteral("Stampa"), QStringLiteral("Prospetto sistema")});
         guardiano.attendi();
         EXPECT_GT(paginePdf(pdf), 0);
-        return Carta{fontPdf(pdf).join(QLatin1Char(' ')), altezzaParolaPdf(pdf, QStringLiteral("Pronostico:"))};
+        return Carta{fontPdf(pdf).join(QLatin1Char(' ')),
+                     altezzaParolaPdf(pdf, QStringLiteral("Pronostico:"))};
     };
     const QString serif = QStringLiteral("DejaVu Serif");
     constexpr int grande = 16;
@@ -69,7 +70,8 @@ TEST_F(Percorso, APrintProfilesFontInTheNextReport)
     ASSERT_FALSE(prima.font.contains(QStringLiteral("DejaVuSerif")));
 
     int puntiPrima = 0;
-    guardiano.atteso("frmOptions", carattereProspetto(serif, grande, puntiPrima, guardiano, QStringLiteral("OK")));
+    guardiano.atteso("frmOptions",
+                     carattereProspetto(serif, grande, puntiPrima, guardiano, QStringLiteral("OK")));
     menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
     guardiano.attendi();
     const Carta scelta = prospetto();
@@ -78,8 +80,8 @@ TEST_F(Percorso, APrintProfilesFontInTheNextReport)
     ASSERT_GT(puntiPrima, 0);
     ASSERT_GT(prima.altezza, 0);
     EXPECT_NEAR(scelta.altezza / prima.altezza, double(grande) / puntiPrima, 0.1 * grande / puntiPrima)
-        << "words " << prima.altezza << " pt high at " << puntiPrima << " points, " << scelta.altezza << " pt at "
-        << grande;
+        << "words " << prima.altezza << " pt high at " << puntiPrima << " points, " << scelta.altezza
+        << " pt at " << grande;
 
     // Another font and size, then Annulla: the report keeps the font chosen before, and so does
     // the profile when the options open again.

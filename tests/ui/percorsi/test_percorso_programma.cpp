@@ -107,9 +107,10 @@ TEST(PercorsoProgramma, ASaveOntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile)
                 });
                 menu(finestra, {QStringLiteral("File"), QStringLiteral("Salva con nome...")});
                 guardiano.attendi();
-                EXPECT_EQ(messaggio, QStringLiteral("Errore|Impossibile salvare il file <%1>!\r\n\r\nIl file è di sola "
-                                                    "lettura.")
-                                         .arg(vecchio));
+                EXPECT_EQ(messaggio,
+                          QStringLiteral("Errore|Impossibile salvare il file <%1>!\r\n\r\nIl file è di sola "
+                                         "lettura.")
+                              .arg(vecchio));
                 // Still unsaved: leaving asks to save it.
                 guardiano.attesoTitolo(nomeProdotto(), [](QWidget &m) { premi(m, QStringLiteral("No")); });
                 esci(finestra, guardiano);
