@@ -15,9 +15,10 @@
 class frmMain;
 
 // A journey through the program as a user makes it: an empty data folder and settings of its
-// own, the program started exactly as main() starts it, with its own Qt dialogs for every
-// question. Under the offscreen platform Qt's file dialogs are its own widgets, so file names are
-// typed into them like any other answer and no scripted prompter is needed.
+// own, the program started by the start-up routine that main() runs (the journeys of
+// ProgrammaInFiglio.h run main() itself), with its own Qt dialogs for every question. Under the offscreen
+// platform Qt's file dialogs are its own widgets, so file names are typed into them like any other answer and
+// no scripted prompter is needed.
 class Percorso : public testing::Test
 {
 protected:
@@ -37,15 +38,10 @@ protected:
     // watchdog answers them; the tool must leave no temporary file behind.
     void ricevitoria(const QString &strumento);
 
-    // File > Nuovo, typing the system's name.
+    // The steps of PassiPercorso.h on this journey's main window.
     void nuovoSistema(const QString &nome);
-    // Progetto > Pronostico: the numbers 1 to quanti typed into the grid, two digits each.
     void digitaPronostico(int quanti);
-    // Sviluppo > Sviluppo sistema.
     void sviluppa();
-
-    // File > Esci, answering the program's questions as the journey armed them, and checks that
-    // no window of the program stayed open.
     void esci();
 
     Guardiano guardiano;
