@@ -16,9 +16,9 @@ class frmMain;
 
 // A journey through the program as a user makes it: an empty data folder and settings of its
 // own, the program started by the start-up routine that main() runs (the journeys of
-// ProgrammaInFiglio.h run main() itself), with its own Qt dialogs for every question. Under the offscreen
-// platform Qt's file dialogs are its own widgets, so file names are typed into them like any other answer and
-// no scripted prompter is needed.
+// ProgrammaInFiglio.h run main() itself), with its own Qt dialogs for every question. Under the
+// offscreen platform Qt's file dialogs are its own widgets, so file names are typed into them
+// like any other answer and no scripted prompter is needed.
 class Percorso : public testing::Test
 {
 protected:
