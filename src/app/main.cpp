@@ -1,39 +1,6 @@
-#include "app/AvvioProgramma.h"
-#include "core/Localizzazione.h"
-#include "core/MemoriaProcesso.h"
-#include "core/SegnaliProcesso.h"
-#include "core/forms/PrompterQt.h"
-#include "ui/main/frmMain.h"
+#include "app/Programma.h"
 
-#include <QApplication>
-#include <QTimer>
-
-// With CORVALINDO_CHIUDI_DOPO_AVVIO set, the program runs its whole start-up, opens the main
-// window and closes it again by itself, answering every question with its safe default
-// (cancel, no): the unattended smoke start of the real executable.
 int main(int argc, char *argv[])
 {
-    impostaMemoriaProcesso();
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Ombracolino"));
-    QApplication::setApplicationName(QStringLiteral("Corvalindo2"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Corvalindo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/corvalindo.svg")));
-    impostaLocaleItaliano();
-    scrittureOltreIlLimiteFalliscono();
-
-    const bool chiudiDopoAvvio = !qEnvironmentVariableIsEmpty("CORVALINDO_CHIUDI_DOPO_AVVIO");
-    PrompterQt prompter;
-    if (!chiudiDopoAvvio)
-        Prompter::set(&prompter);
-
-    const std::unique_ptr<frmMain> finestra = avviaProgramma(QCoreApplication::arguments());
-    if (!finestra)
-        return 0;
-    if (chiudiDopoAvvio)
-        QTimer::singleShot(1500, finestra.get(), &QWidget::close);
-
-    const int esito = QApplication::exec();
-    Prompter::set(nullptr);
-    return esito;
+    return programma(argc, argv);
 }

@@ -29,6 +29,17 @@ void salva(ChiaveRegistro &chiave, const VociImpostazioni &voci)
         v.salva(chiave);
 }
 
+// A slip printer kept from an earlier run: the program's PDF output is on every machine, so it
+// stays; another printer must still be installed, or the slips go to the default printer, and to
+// the PDF output where there is none.
+QString stampanteSchedineValida(const QString &stampante)
+{
+    if (stampante == stampantePdf())
+        return stampante;
+    const QString &predefinita = gImpostazioniSK[0].Device;
+    return mkzStampanteValida(stampante, predefinita.isEmpty() ? stampantePdf() : predefinita);
+}
+
 QString nuovoNome(const QString &valore, const QString &prefisso)
 {
     int32_t n = 0;
@@ -57,7 +68,7 @@ void CaricaImpostazioni()
         p.Device = mkzStampanteValida(p.Device, gImpostazioniVP[0].Device);
     }
     carica(chiave, vociSchedina(1));
-    gImpostazioniSK[1].Device = mkzStampanteValida(gImpostazioniSK[1].Device, gImpostazioniSK[0].Device);
+    gImpostazioniSK[1].Device = stampanteSchedineValida(gImpostazioniSK[1].Device);
 }
 
 void SalvaImpostazioni()

@@ -8,7 +8,9 @@
 // Loads every setting but the folders and the counters. Print record 0 and slip record 0
 // must already hold the printer's defaults: many defaults are taken from them. Missing or
 // damaged values take their defaults; a printer that is no longer installed becomes the
-// default printer. The account password comes from the keyring when one answers.
+// default printer. The slip printer may also be the program's PDF output, which is the slips'
+// default on a machine with no printer. The account password comes from the keyring when one
+// answers.
 void CaricaImpostazioni();
 // Saves every setting, the folders included. The password goes only to the keyring; with
 // none it is not kept.

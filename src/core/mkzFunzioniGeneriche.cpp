@@ -221,6 +221,11 @@ QString mkzStampanteValida(const QString &stampante, const QString &predefinita)
     return elencoStampanti().contains(stampante, Qt::CaseSensitive) ? stampante : predefinita;
 }
 
+QString stampantePdf()
+{
+    return QStringLiteral("Stampa su file PDF");
+}
+
 QString mkzPathConBarra(const QString &percorso)
 {
     if (percorso.endsWith(u'\\') || percorso.endsWith(u'/'))

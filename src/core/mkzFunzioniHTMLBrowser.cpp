@@ -1,5 +1,6 @@
 #include "core/mkzFunzioniHTMLBrowser.h"
 
+#include "core/CartellaDati.h"
 #include "core/Prompter.h"
 #include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
@@ -103,14 +104,30 @@ void mkzApriGuida(int argomento)
                                   Prompter::SoloOk, Prompter::Critico, nomeProdotto());
         return;
     }
-    if (!apri(urlManuale(manuale, argomento)))
+    QString motivo;
+    const QUrl pagina = urlPerDesktop(urlManuale(manuale, argomento), cartellaDati(), &motivo);
+    if (!pagina.isValid()) {
+        Prompter::get().messaggio(
+            conMotivo(QStringLiteral("Impossibile scrivere il file <%1> che apre il manuale d'uso.")
+                          .arg(QDir::toNativeSeparators(paginaPonte(cartellaDati()))),
+                      motivo),
+            Prompter::SoloOk, Prompter::Critico, nomeProdotto());
+        return;
+    }
+    // The page named is the one handed over: the bridge page, for a topic.
+    if (!apri(pagina))
         Prompter::get().messaggio(QStringLiteral("Impossibile avviare il browser web per aprire il manuale "
                                                  "d'uso:\n") +
-                                      QDir::toNativeSeparators(manuale),
+                                      QDir::toNativeSeparators(pagina.toLocalFile()),
                                   Prompter::SoloOk, Prompter::Critico, nomeProdotto());
 }
 
-QUrl urlPerDesktop(const QUrl &url, const QString &cartella)
+QString paginaPonte(const QString &cartella)
+{
+    return QDir(cartella).filePath(QStringLiteral("Guida.html"));
+}
+
+QUrl urlPerDesktop(const QUrl &url, const QString &cartella, QString *motivo)
 {
     if (!url.isLocalFile() || !url.hasFragment())
         return url;
@@ -120,8 +137,8 @@ QUrl urlPerDesktop(const QUrl &url, const QString &cartella)
                            indirizzo +
                            QStringLiteral("\"><title>Manuale d'uso</title></head>\n<body><p><a href=\"") +
                            indirizzo + QStringLiteral("\">Manuale d'uso</a></p></body></html>\n");
-    const QString ponte = QDir(cartella).filePath(QStringLiteral("Guida.html"));
-    if (!salvaFileIntero(ponte, pagina.toUtf8()))
+    const QString ponte = paginaPonte(cartella);
+    if (!salvaFileIntero(ponte, pagina.toUtf8(), motivo))
         return QUrl();
     return QUrl::fromLocalFile(ponte);
 }

@@ -31,11 +31,14 @@ QString percorsoManuale(const QString &cartellaProgramma);
 // The manual's address at a topic: each topic is an anchor "t" + its number; topic 0 is the
 // manual's start.
 QUrl urlManuale(const QString &percorso, int argomento);
-// Opens the manual at a topic; a missing manual, or no browser to show it, is reported.
+// Opens the manual at a topic, through a bridge page in the data folder (urlPerDesktop); a
+// missing manual, a bridge page that cannot be written, or no browser to show the page handed
+// over, is reported, naming that page.
 void mkzApriGuida(int argomento);
 
 // What the desktop is handed for a URL: the URL itself, except a local page with an anchor.
 // The desktop's file openers drop anchors, so that page is reached through a small page written
-// into cartella that moves the browser on to the anchor; its URL is returned (an invalid one
-// when it cannot be written).
-QUrl urlPerDesktop(const QUrl &url, const QString &cartella);
+// into cartella (paginaPonte) that moves the browser on to the anchor; its URL is returned (an
+// invalid one when it cannot be written, with the reason in motivo when given).
+QUrl urlPerDesktop(const QUrl &url, const QString &cartella, QString *motivo = nullptr);
+QString paginaPonte(const QString &cartella);

@@ -1,8 +1,10 @@
 #include "ArchivioProva.h"
+#include "AsseMostrato.h"
 #include "AzioneModale.h"
 #include "TestoIntero.h"
 
 #include "archive/CreaStatistiche.h"
+#include "archive/VisteArchivio.h"
 #include "archive/forms/Grafico3D.h"
 #include "archive/forms/frmArchivioAnalisi.h"
 #include "archive/forms/frmArchivioGrafico.h"
@@ -77,6 +79,34 @@ protected:
         });
         frmArchivioVideo video;
         video.RunMe(1);
+    }
+
+    // n draws, one a day: 1 to 9 on even days, 11 to 19 on odd ones, 20 in every draw and 10 in
+    // none, so that the numbers' first ten rows chart counts up to n.
+    void statisticheDi(int n)
+    {
+        std::vector<RecordEstrazione> v;
+        for (int k = 1; k <= n; ++k) {
+            const QDate giorno = QDate(2000, 1, 1).addDays(k);
+            const int primo = k % 2 == 0 ? 1 : 11;
+            v.push_back(estrazione(k, giorno.day(), giorno.month(), giorno.year(),
+                                   {primo, primo + 1, primo + 2, primo + 3, primo + 4, primo + 5, primo + 6,
+                                    primo + 7, primo + 8, 20}));
+        }
+        scriviArchivio(v);
+        AvanzamentoMuto muto;
+        ASSERT_TRUE(CreaStatistiche(FiltroStagioni(0, 0), muto));
+    }
+
+    // The largest value of the rows the chart shows.
+    static int64_t massimoMostrato(const frmArchivioGrafico &g)
+    {
+        const auto [prima, quante] = g.modello().finestra(0);
+        int64_t massimo = 0;
+        for (const auto &s : g.modello().serie)
+            for (int i = prima; i < prima + quante; ++i)
+                massimo = std::max(massimo, s[std::size_t(i)]);
+        return massimo;
     }
 };
 
@@ -312,4 +342,37 @@ TEST_F(Impostazioni, TheViewersChartShowsItsLabelsWhole)
         }
     });
     EXPECT_EQ(provati, 4);
+}
+
+// The value axis of the chart, opened as the user opens it: Archivi > Ritardi e Frequenze > Numeri,
+// then "Grafico".
+TEST_F(Impostazioni, CountsTickOnWholeNumbersInEveryFlatStyleAtSmallAndLargeCounts)
+{
+    for (const int estrazioni : {4, 1500}) {
+        SCOPED_TRACE(estrazioni);
+        statisticheDi(estrazioni);
+        int provati = 0;
+        AzioneModale vista([&](QDialog &d) {
+            AzioneModale grafico(
+                [&](QDialog &finestra) {
+                    auto &g = static_cast<frmArchivioGrafico &>(finestra);
+                    EXPECT_EQ(massimoMostrato(g), estrazioni);
+                    auto *stile = figlio<QComboBox>(g, "cboStile");
+                    auto *pila = g.findChild<QStackedWidget *>();
+                    for (; pila->currentWidget() == g.vista2D(); QTest::keyClick(stile, Qt::Key_Down)) {
+                        QApplication::processEvents();
+                        EXPECT_EQ(difettoAsseIntero(*g.vista2D(), double(estrazioni)), "")
+                            << stile->currentText().toStdString();
+                        ++provati;
+                    }
+                    g.reject();
+                },
+                &d, "frmArchivioGrafico");
+            QTest::mouseClick(figlio<QPushButton>(d, "cmdGrafico"), Qt::LeftButton);
+            d.accept();
+        });
+        frmArchivioVideo video;
+        video.RunMe(VisteArchivio::Numeri);
+        EXPECT_EQ(provati, 4);
+    }
 }

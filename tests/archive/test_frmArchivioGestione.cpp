@@ -1,5 +1,7 @@
 #include "ArchivioProva.h"
 #include "AzioneModale.h"
+#include "CaselleMostrate.h"
+#include "TestoIntero.h"
 
 #include "archive/CreaStatistiche.h"
 #include "archive/forms/frmArchivioCrea.h"
@@ -46,6 +48,16 @@ QStringList numeriMostrati(QDialog &d)
     for (int c = 0; c < 11; ++c)
         v << g->item(1, c)->text();
     return v;
+}
+
+// Enter after the Numerone led to OK; Enter again presses it.
+void confermaConInvio(QDialog &e)
+{
+    auto *ok = figlio<QPushButton>(e, "cmdOK");
+    EXPECT_EQ(e.focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Return);
+    if (e.isVisible())
+        e.reject();
 }
 
 class Finestre : public CartellaArchivio
@@ -168,6 +180,54 @@ TEST_F(Finestre, EnterMovesThroughTheDrawAndTheNumeroneLeadsToOk)
         attesi << QStringLiteral("txtEstrazione%1").arg(i);
     attesi << "cmdOK";
     EXPECT_EQ(fuochi, attesi);
+}
+
+// The number boxes read whole and take what is typed, at the platform's font and at the larger
+// type of a desktop.
+TEST_F(Finestre, TheDrawEditorShowsEveryBoxWholeAndStoresWhatIsTyped)
+{
+    const QStringList memorizzati{"11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "18"};
+    QStringList modificati = memorizzati;
+    modificati[2] = QStringLiteral("3");
+    const QStringList digitati{"20", "19", "8", "17", "16", "15", "14", "13", "12", "10", "20"};
+    for (const double punti : {QApplication::font().pointSizeF(), 12.0}) {
+        SCOPED_TRACE(punti);
+        const CarattereApplicazione carattere(punti);
+        scriviArchivio({estrazione(40, 5, 3, 2024, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 18)});
+        QStringList dopoModifica, dopoAggiunta;
+        AzioneModale gestione([&](QDialog &d) {
+            QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("40"));
+            {
+                AzioneModale modifica(
+                    [&](QDialog &e) {
+                        controllaCaselle(e, memorizzati);
+                        digitaEstrazione(e, modificati);
+                        controllaCaselle(e, modificati);
+                        confermaConInvio(e);
+                    },
+                    &d);
+                clic(d, "cmdModifica");
+            }
+            dopoModifica = numeriMostrati(d);
+            {
+                AzioneModale aggiungi(
+                    [&](QDialog &e) {
+                        controllaCaselle(e, QStringList(11, QString()));
+                        digitaEstrazione(e, digitati);
+                        controllaCaselle(e, digitati);
+                        confermaConInvio(e);
+                    },
+                    &d);
+                clic(d, "cmdAggiungi");
+            }
+            dopoAggiunta = numeriMostrati(d);
+            clic(d, "cmdAnnulla");
+        });
+        frmArchivioGestione finestra;
+        finestra.RunMe(sistema);
+        EXPECT_EQ(dopoModifica, modificati);
+        EXPECT_EQ(dopoAggiunta, digitati);
+    }
 }
 
 TEST_F(Finestre, TheManagerOpensOnTheFirstDrawOfAnEmptyArchive)

@@ -1,4 +1,6 @@
 #include "AzioneModale.h"
+#include "CaselleMostrate.h"
+#include "TestoIntero.h"
 
 #include "archive/FileDatiSettimanali.h"
 #include "archive/forms/frmDatiSettimanali.h"
@@ -238,4 +240,29 @@ TEST_F(DatiSettimanali, ABadFileSaysWhyAndKeepsWhatItRead)
     ASSERT_EQ(messaggi.size(), 2);
     EXPECT_TRUE(messaggi[0].contains(QStringLiteral("incompleto")));
     EXPECT_TRUE(messaggi[1].startsWith(QStringLiteral("Impossibile salvare il file <")));
+}
+
+// The draw's boxes read whole and take what is typed, at the platform's font and at the larger type
+// of a desktop.
+TEST_F(DatiSettimanali, TheDrawBoxesShowWholeAndStoreWhatIsTyped)
+{
+    const QStringList memorizzati{"11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "18"};
+    const QStringList digitati{"20", "19", "8", "17", "16", "15", "14", "13", "12", "10", "20"};
+    for (const double punti : {QApplication::font().pointSizeF(), 12.0}) {
+        SCOPED_TRACE(punti);
+        const CarattereApplicazione carattere(punti);
+        for (int i = 1; i <= 11; ++i)
+            gDati.setColonnaVincente(i, memorizzati[i - 1].toInt());
+        AzioneModale azione([&](QDialog &d) {
+            controllaCaselle(d, memorizzati);
+            digitaEstrazione(d, digitati);
+            controllaCaselle(d, digitati);
+            EXPECT_EQ(d.focusWidget(), casella(d, "txtPicchettoDesc"));
+            clic(d, "cmdSalva");
+        });
+        frmDatiSettimanali finestra;
+        ASSERT_TRUE(finestra.RunMe());
+        for (int i = 1; i <= 11; ++i)
+            EXPECT_EQ(gDati.ColonnaVincente(i), digitati[i - 1].toInt()) << i;
+    }
 }

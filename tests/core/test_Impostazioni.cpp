@@ -13,6 +13,11 @@
 
 #include <map>
 
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
 
 // The store behind a key of the program, as the tests' own settings folder holds it.
@@ -242,6 +247,45 @@ TEST_F(Impostazioni, MissingPrintersFallBackToTheDefaultPrinter)
     impostaElencoStampanti(nullptr);
     CaricaImpostazioni();
     EXPECT_EQ(gImpostazioniVP[5].Device, QStringLiteral("Laser Ufficio"));
+}
+
+// The program's PDF output is a slip printer on every machine: a choice of it survives the save
+// at exit and the load of the next start, whatever printers there are, and a machine with no
+// printer sends its slips there. A printer that is gone still gives way to the default one.
+TEST_F(Impostazioni, ThePdfOutputIsASlipPrinterOnEveryMachine)
+{
+    const QString pdf = QStringLiteral("Stampa su file PDF");
+    ASSERT_EQ(stampantePdf(), pdf);
+    const QString nessunaScelta;
+    const struct
+    {
+        const char *caso;
+        ElencoStampanti installate;
+        QString predefinita; // the system's default printer, as a new document reports it
+        QString scelta;      // saved at the exit before; empty: a first start
+        QString attesa;
+    } casi[] = {
+        {"PDF chosen, printers installed", &stampantiInstallate, "Etichette", pdf, pdf},
+        {"PDF chosen, printers not listed", nullptr, "Etichette", pdf, pdf},
+        {"PDF chosen, no printer", [] { return QStringList(); }, "", pdf, pdf},
+        {"first start, no printer", [] { return QStringList(); }, "", nessunaScelta, pdf},
+        {"first start, printers installed", &stampantiInstallate, "Etichette", nessunaScelta, "Etichette"},
+        {"printer gone, no printer left", [] { return QStringList(); }, "", "Laser Ufficio", pdf},
+        {"printer gone, a default printer", &stampantiInstallate, "Etichette", "Stampante Sparita",
+         "Etichette"},
+    };
+    for (const auto &c : casi) {
+        archivio("Corvalindo2").clear();
+        impostaElencoStampanti(c.installate);
+        gImpostazioniSK[0].Device = c.predefinita;
+        if (!c.scelta.isEmpty()) {
+            gImpostazioniSK[1].Device = c.scelta;
+            SalvaImpostazioni();
+        }
+        gImpostazioniSK[1] = ImpostazioniVPSK();
+        CaricaImpostazioni();
+        EXPECT_EQ(gImpostazioniSK[1].Device, c.attesa) << c.caso;
+    }
 }
 
 TEST_F(Impostazioni, DamagedValuesTakeTheirDefaults)

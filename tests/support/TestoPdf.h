@@ -45,3 +45,17 @@ inline QStringList fontPdf(const QString &percorso)
     }
     return nomi;
 }
+
+// The height, in points, of the first word of a PDF file that reads so, as pdftotext -bbox boxes
+// it from its font's size; 0 when no word reads so.
+inline double altezzaParolaPdf(const QString &percorso, const QString &parola)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), percorso, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    const QRegularExpression riquadro(
+        QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">") +
+        QRegularExpression::escape(parola) + QStringLiteral("</word>"));
+    const auto trovata = riquadro.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return trovata.hasMatch() ? trovata.captured(2).toDouble() - trovata.captured(1).toDouble() : 0;
+}

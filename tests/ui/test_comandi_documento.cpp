@@ -36,6 +36,7 @@ public:
         return salvaFileSistema(s, p, sovrascrivi);
     }
     bool leggiSistema(clsSistema &s, const QString &p) override { return apriFileSistema(s, p, gDati); }
+    void sistemaSostituito() override {}
 };
 
 class ComandiDocumentoTest : public testing::Test

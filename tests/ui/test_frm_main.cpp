@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -327,6 +329,68 @@ TEST_F(frmMainTest, TheEstimateRunsOnceAndADevelopmentLeavesItsColumnsAndHistory
     EXPECT_TRUE(figlio<QToolButton>("tbSalvaTutto")->isEnabled());
     EXPECT_TRUE(f.sistema().Cronologia().startsWith("SenzaNome: 1 colonne - "));
     EXPECT_TRUE(f.findChild<EtichettaLink *>("lblSalva")->isVisible());
+}
+
+// The assistant tells of a trial run only right after it: a development, and the developed system
+// saved and opened again, say what happened last.
+TEST_F(frmMainTest, TheAssistantTellsOfATrialRunOnlyRightAfterIt)
+{
+    frmMain &f = finestra();
+    f.show();
+    p.prompter.rispondiTesto("Prova e sviluppo");
+    QTest::mouseClick(figlio<QToolButton>("tbNuovo"), Qt::LeftButton);
+    rendiSviluppabile();
+    auto stato = [this] { return figlio<QLabel>("lblStato")->text(); };
+    const QString prova = "Elaborazione in prova completata, le colonne non vengono conservate in memoria.";
+
+    QTest::mouseClick(figlio<QToolButton>("tbCalcola"), Qt::LeftButton);
+    EXPECT_EQ(stato(), prova);
+    QTest::mouseClick(figlio<QToolButton>("tbSviluppa"), Qt::LeftButton);
+    EXPECT_EQ(stato(), "Sistema regolarmente sviluppato, le colonne sono in memoria.");
+    QTest::mouseClick(figlio<QToolButton>("tbSalva"), Qt::LeftButton);
+    const QString file = cartella.filePath("Prova e sviluppo.Cvs");
+    ASSERT_TRUE(QFile::exists(file));
+
+    p.prompter.rispondiFile(file);
+    QTest::mouseClick(figlio<QToolButton>("tbApri"), Qt::LeftButton);
+    ASSERT_TRUE(f.sistema().Salvato());
+    EXPECT_EQ(stato(), "Sistema impostato in modo errato, nessuna colonna passa le condizioni impostate.")
+        << "an opened system keeps no columns in memory";
+
+    QTest::mouseClick(figlio<QToolButton>("tbCalcola"), Qt::LeftButton);
+    EXPECT_EQ(stato(), prova);
+    EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
+}
+
+// At the smallest screen the program asks for, the "Sistema" pane scrolls its condition buttons
+// up and down only: each caption reads whole across the bar.
+TEST_F(frmMainTest, AtEightHundredBySixHundredTheSistemaPaneScrollsOnlyUpAndDown)
+{
+    gStatusForm = 0;
+    frmMain &f = finestra();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.resize(800, 600);
+    QTest::qWait(50);
+    ASSERT_EQ(figlio<BarraCollegamenti>("barLeft")->gruppoAperto(), "SISTEMA");
+    auto *pannello = figlio<QWidget>("panelCond");
+    auto *area = qobject_cast<QScrollArea *>(pannello->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    const auto pulsanti = pannello->findChildren<PulsanteRibbon *>();
+    auto leggibile = [&] {
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+            << "travel " << area->horizontalScrollBar()->maximum();
+        EXPECT_LE(pannello->width(), area->viewport()->width());
+        for (auto *pulsante : pulsanti)
+            EXPECT_LE(pulsante->sizeHint().width(), pulsante->width()) << pulsante->text().toStdString();
+    };
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible()) << "21 buttons do not fit in 600 pixels";
+    leggibile();
+    // Every condition set: the captions turn bold and still read whole.
+    for (auto *pulsante : pulsanti)
+        pulsante->StatoPulsante(true, true);
+    QTest::qWait(50);
+    leggibile();
 }
 
 TEST(RegistroAzioni, ACommandWithoutHandlerStaysDisabledAndAClickNeverFlipsACheckMark)

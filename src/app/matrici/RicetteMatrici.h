@@ -17,7 +17,7 @@
 //     1119  breve   complemento 1009
 //     7     storica
 //
-// A "breve" recipe runs in seconds and the tests rebuild it; a "lunga" one is rebuilt by hand. A
+// A "breve" recipe runs in under 20 s and the tests rebuild it; a "lunga" one is rebuilt by hand. A
 // "storica" matrix has no recipe: its rows come from searches nobody recorded and it is kept,
 // never changed, only so that the systems saved with its ID develop the same columns.
 enum class DurataRicetta { Breve, Lunga, Storica };

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,17 +41,21 @@ QHBoxLayout *rigaConcorso(QWidget *parent, QLineEdit *numero, const QString &tes
     return riga;
 }
 
-QLabel *bandaEstrazione(QWidget *parent, std::array<QLineEdit *, 11> &caselle,
+QFrame *bandaEstrazione(QWidget *parent, std::array<QLineEdit *, 11> &caselle,
                         const QString &didascaliaNumerone)
 {
-    auto *banda = new QLabel(parent);
+    // A frame, not a label: a label sizes itself by its own text and would squeeze the boxes
+    // its layout holds down to nothing.
+    auto *banda = new QFrame(parent);
     banda->setObjectName(QStringLiteral("lblRuota0"));
     banda->setAutoFillBackground(true);
-    banda->setStyleSheet(QStringLiteral("background-color: rgb(0, 192, 0); color: white;"));
+    QPalette colori = banda->palette();
+    colori.setColor(QPalette::Window, QColor(0, 192, 0));
+    colori.setColor(QPalette::WindowText, Qt::white);
+    banda->setPalette(colori);
     auto *griglia = new QGridLayout(banda);
     for (std::size_t i = 0; i < caselle.size(); ++i) {
         caselle[i] = casellaCentrata(banda, QStringLiteral("txtEstrazione%1").arg(i), 2);
-        caselle[i]->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
         griglia->addWidget(caselle[i], 1, int(i) + (i == 10 ? 1 : 0));
     }
     griglia->setColumnMinimumWidth(10, 12);

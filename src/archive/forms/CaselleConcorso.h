@@ -7,7 +7,7 @@
 class QComboBox;
 class QDateEdit;
 class QHBoxLayout;
-class QLabel;
+class QFrame;
 class QLineEdit;
 class QWidget;
 
@@ -22,5 +22,5 @@ QHBoxLayout *rigaConcorso(QWidget *parent, QLineEdit *numero, const QString &tes
                           const QString &testoOra, QComboBox *ora);
 // The green band "lblRuota0" holding the ten number boxes "txtEstrazione0".."9" and, a little
 // apart under its caption, the Numerone's box "txtEstrazione10".
-QLabel *bandaEstrazione(QWidget *parent, std::array<QLineEdit *, 11> &caselle,
+QFrame *bandaEstrazione(QWidget *parent, std::array<QLineEdit *, 11> &caselle,
                         const QString &didascaliaNumerone);

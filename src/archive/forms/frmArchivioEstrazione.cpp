@@ -13,10 +13,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -62,7 +62,7 @@ frmArchivioEstrazione::frmArchivioEstrazione(QWidget *parent)
     cboOra->setObjectName(QStringLiteral("cboOra"));
     QHBoxLayout *testa = rigaConcorso(this, txtNumeroConcorso, QStringLiteral("Data:"), calConcorso,
                                       QStringLiteral("Ora:"), cboOra);
-    QLabel *lblRuota = bandaEstrazione(this, txtEstrazione, QStringLiteral("Numerone"));
+    QFrame *lblRuota = bandaEstrazione(this, txtEstrazione, QStringLiteral("Numerone"));
 
     auto *soldi = new QGroupBox(QStringLiteral("Vincite e Montepremi:"), this);
     auto *moduloSoldi = new QFormLayout(soldi);
@@ -93,7 +93,10 @@ frmArchivioEstrazione::frmArchivioEstrazione(QWidget *parent)
         m_navigazione->selezionaEntrando(c);
         campi.append(c);
     }
-    m_navigazione->catena(campi, findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    // Enter leads from the Numerone to OK, and Enter there confirms the draw typed.
+    auto *cmdOK = findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    cmdOK->setAutoDefault(true);
+    m_navigazione->catena(campi, cmdOK);
     setTabOrder(txtNumeroConcorso, calConcorso);
     setTabOrder(calConcorso, cboOra);
     setTabOrder(cboOra, txtEstrazione[0]);

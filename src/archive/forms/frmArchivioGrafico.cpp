@@ -3,6 +3,7 @@
 #include "archive/forms/Grafico3D.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/forms/Twips.h"
+#include "engine/forms/AsseIntero.h"
 #include "engine/forms/CategorieIntere.h"
 
 #include <QAreaSeries>
@@ -138,13 +139,11 @@ void frmArchivioGrafico::disegna2D(const StileGrafico &stile, int valore)
     grafico->setPlotAreaBackgroundBrush(QColor(200, 200, 200));
     grafico->setPlotAreaBackgroundVisible(true);
     const auto [prima, quante] = m_modello.finestra(valore);
-    int64_t massimo = 1;
+    int64_t massimo = 0;
     for (const auto &s : m_modello.serie)
         for (int i = 0; i < quante; ++i)
             massimo = std::max(massimo, s[std::size_t(prima + i)]);
     auto *asseY = new QValueAxis;
-    asseY->setRange(0, double(massimo) * 1.1);
-    asseY->setLabelFormat(QStringLiteral("%d"));
     grafico->addAxis(asseY, Qt::AlignLeft);
 
     if (stile.forma == StileGrafico::Barre) {
@@ -198,6 +197,8 @@ void frmArchivioGrafico::disegna2D(const StileGrafico &stile, int valore)
             serie->attachAxis(asseY);
         }
     }
+    // A tenth more than the largest value leaves room for the values written over the points.
+    impostaAsseIntero(grafico, asseY, double(massimo) * 1.1);
     QChart *vecchio = m_vista2D->chart();
     m_vista2D->setChart(grafico);
     delete vecchio;

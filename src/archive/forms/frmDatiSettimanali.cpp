@@ -43,7 +43,7 @@ frmDatiSettimanali::frmDatiSettimanali(QWidget *parent)
 
     QHBoxLayout *concorso = rigaConcorso(this, txtNumeroConcorso, QStringLiteral("del"), calConcorso,
                                          QStringLiteral("ore"), cboOra);
-    QLabel *banda = bandaEstrazione(this, txtEstrazione, QStringLiteral("numerone"));
+    QFrame *banda = bandaEstrazione(this, txtEstrazione, QStringLiteral("numerone"));
     for (std::size_t i = 0; i < txtEstrazione.size(); ++i)
         connect(txtEstrazione[i], &QLineEdit::textChanged, this,
                 [this, i](const QString &t) { m_copia.estrazione[i] = t; });

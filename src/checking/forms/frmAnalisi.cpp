@@ -4,6 +4,7 @@
 #include "core/Prompter.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
+#include "engine/forms/AsseIntero.h"
 #include "engine/forms/CategorieIntere.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -78,11 +79,9 @@ void riempiGrafico(QChartView *vista, const AnalisiColonne::Grafico &dati)
     serie->attachAxis(categorie);
     mostraCategorieIntere(chart, categorie);
     auto *valori = new QValueAxis;
-    valori->setRange(0, massimo);
-    valori->setLabelFormat(QStringLiteral("%d"));
-    valori->applyNiceNumbers();
     chart->addAxis(valori, Qt::AlignLeft);
     serie->attachAxis(valori);
+    impostaAsseIntero(chart, valori, massimo);
     chart->legend()->setVisible(dati.serie.size() > 1);
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(2, 2, 2, 2));

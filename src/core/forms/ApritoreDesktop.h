@@ -1,7 +1,6 @@
 #pragma once
 
 // Makes the desktop's own programs (browser, mail program, document viewer) the way the
-// program opens pages, mail links and the manual. A local page with an anchor goes through a
-// bridge page in the data folder (urlPerDesktop). When the desktop has no program for a URL the
+// program opens pages, mail links and the manual. When the desktop has no program for a URL the
 // opener says so, and the commands that use it tell the user.
 void installaApritoreDesktop();

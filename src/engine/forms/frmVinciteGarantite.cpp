@@ -1,5 +1,6 @@
 #include "engine/forms/frmVinciteGarantite.h"
 
+#include "engine/forms/AsseIntero.h"
 #include "engine/forms/FinestraDialogo.h"
 
 #include <QBarCategoryAxis>
@@ -107,10 +108,9 @@ void frmVinciteGarantite::riempiGrafico(const RiepilogoVinciteGarantite &riepilo
         grafico->addAxis(assePunti, Qt::AlignBottom);
         serie->attachAxis(assePunti);
         auto *assePercentuale = new QValueAxis();
-        assePercentuale->setRange(0, massimo);
-        assePercentuale->setLabelFormat(QStringLiteral("%.0f"));
         grafico->addAxis(assePercentuale, Qt::AlignLeft);
         serie->attachAxis(assePercentuale);
+        impostaAsseIntero(grafico, assePercentuale, massimo);
     }
     QChart *vecchio = m_grafico->chart();
     m_grafico->setChart(grafico);

@@ -128,7 +128,7 @@ QWidget *SchedaGenerale::costruisciDati()
 QWidget *SchedaGenerale::costruisciPercorsi()
 {
     auto *percorsi = cornice("fraPercorsi", QStringLiteral("Percorsi:"), this);
-    auto *layout = new QVBoxLayout(percorsi);
+    auto *layout = new QFormLayout(percorsi);
     const std::tuple<const char *, const char *, bool> voci[] = {
         {"mkzPathDefault", "Percorso sistemi:", true}, {"mkzPathDefaultColonne", "Percorso colonne:", true},
         {"mkzConsole", "Percorso comune:", false},     {"mkzArchivi", "Percorso archivi:", true},
@@ -136,12 +136,12 @@ QWidget *SchedaGenerale::costruisciPercorsi()
     };
     for (size_t k = 0; k < m_percorsi.size(); ++k) {
         const auto &[nome, didascalia, separatore] = voci[k];
-        m_percorsi[k] = new SelettoreCartella(QString::fromUtf8(didascalia), separatore, percorsi);
+        m_percorsi[k] = new SelettoreCartella(separatore, percorsi);
         m_percorsi[k]->setObjectName(QLatin1String(nome));
         QString &valore = m_modello.percorsi[k];
         connect(m_percorsi[k], &SelettoreCartella::percorsoCambiato, this,
                 [&valore](const QString &p) { valore = p; });
-        layout->addWidget(m_percorsi[k]);
+        layout->addRow(QString::fromUtf8(didascalia), m_percorsi[k]);
     }
     return percorsi;
 }

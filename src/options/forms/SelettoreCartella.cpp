@@ -3,24 +3,22 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-SelettoreCartella::SelettoreCartella(const QString &didascalia, bool separatoreFinale, QWidget *parent)
+SelettoreCartella::SelettoreCartella(bool separatoreFinale, QWidget *parent)
     : QWidget(parent), m_separatoreFinale(separatoreFinale)
 {
-    auto *etichetta = new QLabel(didascalia, this);
     m_testo = new QLineEdit(this);
     m_testo->setObjectName(QStringLiteral("percorso"));
-    etichetta->setBuddy(m_testo);
+    // The caption's focus goes to the path.
+    setFocusProxy(m_testo);
     auto *pulsante = new QPushButton(QStringLiteral("..."), this);
     pulsante->setObjectName(QStringLiteral("sfoglia"));
     pulsante->setAutoDefault(false);
     pulsante->setToolTip(QStringLiteral("Scegli la cartella"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(etichetta);
     layout->addWidget(m_testo, 1);
     layout->addWidget(pulsante);
     connect(m_testo, &QLineEdit::textEdited, this, &SelettoreCartella::percorsoCambiato);

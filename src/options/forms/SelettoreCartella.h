@@ -4,14 +4,14 @@
 
 class QLineEdit;
 
-// A folder field: its caption, the path as text (typed paths are kept as typed) and a button
-// that browses for a folder.
+// A folder field: the path as text (typed paths are kept as typed) and a button that browses for
+// a folder. Its caption is its form's, so that the fields of a form stand in one column.
 class SelettoreCartella : public QWidget
 {
     Q_OBJECT
 public:
     // separatoreFinale: a folder chosen by browsing gets a separator at its end.
-    SelettoreCartella(const QString &didascalia, bool separatoreFinale, QWidget *parent = nullptr);
+    explicit SelettoreCartella(bool separatoreFinale, QWidget *parent = nullptr);
 
     QString percorso() const;
     void setPercorso(const QString &percorso);

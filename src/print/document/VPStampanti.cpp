@@ -1,5 +1,7 @@
 #include "print/document/VPStampanti.h"
 
+#include "core/mkzFunzioniGeneriche.h"
+
 #include <QPrinterInfo>
 
 #include <array>
@@ -37,7 +39,7 @@ QStringList VPStampantiInstallate()
 
 QString VPStampantePdf()
 {
-    return QStringLiteral("Stampa su file PDF");
+    return stampantePdf();
 }
 
 QStringList VPStampantiConPdf()

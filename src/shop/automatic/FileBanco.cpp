@@ -17,7 +17,7 @@ Catalogo catalogoRAuto(const clsBancoSistemi &sistemi, const clsBancoTipo2 &tipo
     Catalogo c;
     c.righe = sistemi.MaxSistemi();
     for (int32_t r = 1; r <= tipo2.Righe(); ++r)
-        c.matrici.emplace_back(tipo2.ID(r), tipo2.Tipo(r));
+        c.matrici.push_back({tipo2.ID(r), tipo2.Tipo(r), tipo2.Sostituite(r)});
     return c;
 }
 

@@ -13,7 +13,8 @@ class clsBancoTipo2;
 // The system files of the automatic (.Cva) and bank (.Cvb) tools: what the user prepared, the
 // settings of clsBancoBase and the rows of clsBancoSistemi. Name and folder come from the path.
 // An automatic file carries each row's matrix as the catalogue had it when saved; a bank file
-// its bank type.
+// its bank type. A row naming a shipped matrix that the library has since replaced by the row's
+// matrix loads onto the row, and saves with its matrix of now.
 
 // The files' bytes for the documents.
 QByteArray byteFileRAuto(const clsBancoBase &base, const clsBancoSistemi &sistemi,

@@ -2,8 +2,11 @@
 
 #include "shop/matrices/CampiFileNegozio.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -34,9 +37,16 @@ struct Catalogo
     bool banco = false;
     int32_t tipoBanco = 0;
     int32_t righe = 0;
-    // The matrix of each catalogue row (automatic tool): a row of the file naming another
-    // matrix than 0/0 or its catalogue row's does not belong to this catalogue.
-    std::vector<std::pair<int32_t, uint8_t>> matrici;
+    // The matrix of each catalogue row (automatic tool).
+    struct Matrice
+    {
+        int32_t ID = 0;
+        uint8_t Tipo = 0;
+        // Matrices of the same index that this one replaced: a file saved while one of them
+        // stood on the row belongs to the row all the same.
+        std::vector<int32_t> sostituite;
+    };
+    std::vector<Matrice> matrici;
 };
 
 struct Immagine : IntestazioneNegozio
@@ -52,11 +62,20 @@ struct Immagine : IntestazioneNegozio
     std::array<int32_t, 3> chiusura{};
 };
 
-inline bool matriceDellaRiga(const Catalogo &c, std::size_t r, const RigaFile &riga)
+// The matrix that row r of a file loads onto: the file's own in a bank file or when it names
+// none (0/0); the catalogue row's when the file names it or one it replaced. Nothing when the
+// row names another matrix: the file was saved for another catalogue.
+inline std::optional<std::pair<int32_t, uint8_t>> matriceDellaRiga(const Catalogo &c, std::size_t r,
+                                                                   const RigaFile &riga)
 {
     if (c.banco || (riga.ID == 0 && riga.Tipo == 0))
-        return true;
-    return r < c.matrici.size() && c.matrici[r] == std::make_pair(riga.ID, riga.Tipo);
+        return std::pair(riga.ID, riga.Tipo);
+    if (r >= c.matrici.size() || riga.Tipo != c.matrici[r].Tipo)
+        return std::nullopt;
+    const Catalogo::Matrice &m = c.matrici[r];
+    if (riga.ID != m.ID && std::ranges::find(m.sostituite, riga.ID) == m.sostituite.end())
+        return std::nullopt;
+    return std::pair(m.ID, m.Tipo);
 }
 
 // F is Immagine for reading and const Immagine for writing.
@@ -87,8 +106,12 @@ void percorri(V &v, F &f, const Catalogo &catalogo)
         auto &riga = f.righe[r];
         v.lungo(riga.ID);
         v.byte(riga.Tipo);
-        if (!v.richiede(v.finito() || matriceDellaRiga(catalogo, r, riga), E::SistemaIncompatibile))
+        const auto matrice = matriceDellaRiga(catalogo, r, riga);
+        if (!v.richiede(v.finito() || matrice, E::SistemaIncompatibile))
             return;
+        if constexpr (!std::is_const_v<F>)
+            if (matrice)
+                std::tie(riga.ID, riga.Tipo) = *matrice;
         v.lungo(riga.QTA, 0, QuantitaMassimaNegozio);
         v.singolo(riga.CostoSistema);
         v.singolo(riga.CostoQuota);

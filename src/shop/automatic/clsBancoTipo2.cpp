@@ -44,7 +44,7 @@ void clsBancoTipo2::costruisci()
                                    matrici.MatriciTipoGiocata(i), matrici.MatriciEstratti(i),
                                    matrici.MatriciGaranzia(i), matrici.MatriciGaranziaNumero(i), n,
                                    matrici.MatriciNumeriCondizionati(i), f, matrici.MatriciColonne(i),
-                                   matrici.MatriciCondizione(i)});
+                                   matrici.MatriciCondizione(i), matrici.MatriciSostituite(i)});
         }
     if (Righe() == 0)
         Prompter::get().messaggio(QStringLiteral("Impossibile caricare le matrici"), Prompter::SoloOk,

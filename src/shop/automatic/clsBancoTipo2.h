@@ -22,6 +22,9 @@ public:
     int32_t ID(int32_t r) const { return riga(r).id; }
     // The index the matrix came from: 1 the user's, 2 the shipped one.
     uint8_t Tipo(int32_t r) const { return riga(r).tipo; }
+    // The shipped matrices the row's matrix replaced, which stood on the row in earlier
+    // editions of the library.
+    const std::vector<int32_t> &Sostituite(int32_t r) const { return riga(r).sostituite; }
     uint8_t TipoGiocata(int32_t r) const { return riga(r).tipoGiocata; }
     uint8_t Estratti(int32_t r) const { return riga(r).estratti; }
     uint8_t Garanzia(int32_t r) const { return riga(r).garanzia; }
@@ -62,6 +65,7 @@ private:
         uint8_t fisse = 0;
         int32_t colonne = 0;
         QString condizione;
+        std::vector<int32_t> sostituite;
     };
 
     void costruisci();

@@ -8,12 +8,20 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
 uint8_t comeByte(int32_t valore)
 {
     return uint8_t(std::clamp<int32_t>(valore, 0, 255));
+}
+
+bool stessaRichiesta(const RecordMatrice &a, const RecordMatrice &b)
+{
+    return a.tipoGiocata == b.tipoGiocata && a.estratti == b.estratti && a.garanzia == b.garanzia &&
+           a.garanziaNumero == b.garanziaNumero && a.numeri == b.numeri &&
+           a.numeriCondizionati == b.numeriCondizionati && a.condizione == b.condizione;
 }
 
 } // namespace
@@ -66,9 +74,28 @@ void clsMatrici::CaricaMatrici()
         const std::vector<bool> superate = origine == MatriceDistribuita
                                                ? matriciSuperate(*record)
                                                : std::vector<bool>(record->size(), false);
+        const std::size_t prima = m_caricate.size();
         for (std::size_t i = 0; i < record->size(); ++i)
             if (passaCaricamento((*record)[i]))
-                m_caricate.push_back({(*record)[i], origine, superate[i]});
+                m_caricate.push_back({(*record)[i], origine, superate[i], {}});
+        if (origine == MatriceDistribuita)
+            AssegnaSostituite(prima);
+    }
+}
+
+void clsMatrici::AssegnaSostituite(std::size_t primaDistribuita)
+{
+    // A request has one offered matrix, so each replaced one belongs to exactly one. A replaced
+    // matrix passes the load filter with its replacement, as the filter reads only the request.
+    const auto distribuite = std::span(m_caricate).subspan(primaDistribuita);
+    for (const Matrice &vecchia : distribuite) {
+        if (!vecchia.superata || vecchia.record.id <= 0)
+            continue;
+        const auto nuova = std::ranges::find_if(distribuite, [&](const Matrice &m) {
+            return !m.superata && stessaRichiesta(m.record, vecchia.record);
+        });
+        if (nuova != distribuite.end())
+            nuova->sostituite.push_back(vecchia.record.id);
     }
 }
 
@@ -157,6 +184,11 @@ QString clsMatrici::MatriciCondizione(int32_t Index) const
 uint8_t clsMatrici::MatriciGaranziaNumero(int32_t Index) const
 {
     return riga(Index).record.garanziaNumero;
+}
+
+const std::vector<int32_t> &clsMatrici::MatriciSostituite(int32_t Index) const
+{
+    return riga(Index).sostituite;
 }
 
 QString clsMatrici::MatriciDescrizione1(int32_t Index) const

@@ -48,6 +48,9 @@ public:
     uint8_t MatriciNumeriCondizionati(int32_t Index) const;
     QString MatriciCondizione(int32_t Index) const;
     uint8_t MatriciGaranziaNumero(int32_t Index) const;
+    // The shipped matrices that selected matrix Index replaced: those of its request that the
+    // library no longer offers. A system saved with one of them stands on Index now.
+    const std::vector<int32_t> &MatriciSostituite(int32_t Index) const;
     uint8_t MatriciNumeri() const { return m_numeri; }
     uint8_t MatriciFisse() const { return m_fisse; }
     // "15 Numeri in DECINE"
@@ -75,9 +78,11 @@ private:
         RecordMatrice record;
         uint8_t origine = MatriceUtente;
         bool superata = false;
+        std::vector<int32_t> sostituite;
     };
 
     void CaricaMatrici();
+    void AssegnaSostituite(std::size_t primaDistribuita);
     bool passaCaricamento(const RecordMatrice &r) const;
     void FiltraMatrici();
     const Matrice &riga(int32_t Index) const;

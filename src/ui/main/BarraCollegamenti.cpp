@@ -1,5 +1,11 @@
 #include "ui/main/BarraCollegamenti.h"
 
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
 BarraCollegamenti::BarraCollegamenti(const QString &nome, QWidget *parent) : QToolBox(parent)
 {
     setObjectName(nome);
@@ -11,6 +17,11 @@ void BarraCollegamenti::aggiungiGruppo(const QString &chiave, const QString &tes
     pannello->setProperty("chiaveGruppo", chiave);
     pannello->setProperty("nomeGruppo", nome);
     addItem(pannello, testo);
+    if (QScrollArea *area = areaDi(pannello))
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A caption that turns bold asks for more room: the bar follows.
+    pannello->installEventFilter(this);
+    adattaLarghezza();
 }
 
 void BarraCollegamenti::apriGruppo(const QString &chiave)
@@ -24,4 +35,41 @@ void BarraCollegamenti::apriGruppo(const QString &chiave)
 QString BarraCollegamenti::gruppoAperto() const
 {
     return currentWidget() ? currentWidget()->property("chiaveGruppo").toString() : QString();
+}
+
+void BarraCollegamenti::setLarghezzaMinima(int pixel)
+{
+    m_larghezzaMinima = pixel;
+    adattaLarghezza();
+}
+
+bool BarraCollegamenti::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::LayoutRequest)
+        adattaLarghezza();
+    return QToolBox::eventFilter(oggetto, evento);
+}
+
+QScrollArea *BarraCollegamenti::areaDi(QWidget *pannello)
+{
+    // The tool box shows each group in a scroll area of its own, whose viewport holds the group.
+    QWidget *vista = pannello->parentWidget();
+    return vista ? qobject_cast<QScrollArea *>(vista->parentWidget()) : nullptr;
+}
+
+void BarraCollegamenti::adattaLarghezza()
+{
+    const QMargins margini = contentsMargins();
+    int larghezza = m_larghezzaMinima;
+    for (int i = 0; i < count(); ++i) {
+        QWidget *pannello = widget(i);
+        const QScrollArea *area = areaDi(pannello);
+        if (!area)
+            continue;
+        larghezza = std::max(larghezza, pannello->minimumSizeHint().width() +
+                                            area->verticalScrollBar()->sizeHint().width() +
+                                            2 * area->frameWidth() + margini.left() + margini.right());
+    }
+    if (larghezza != minimumWidth())
+        setMinimumWidth(larghezza);
 }

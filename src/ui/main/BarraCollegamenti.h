@@ -2,8 +2,11 @@
 
 #include <QToolBox>
 
+class QScrollArea;
+
 // A shortcut bar: groups stacked under their headers, one open at a time. Each group has a
-// key (its object name), a caption and a lower-case name.
+// key (its object name), a caption and a lower-case name. A group taller than the bar scrolls up
+// and down only: the bar widens to its widest group, its vertical scroll bar included.
 class BarraCollegamenti : public QToolBox
 {
     Q_OBJECT
@@ -13,4 +16,16 @@ public:
     void aggiungiGruppo(const QString &chiave, const QString &testo, const QString &nome, QWidget *pannello);
     void apriGruppo(const QString &chiave);
     QString gruppoAperto() const;
+
+    // The narrowest the bar may be, whatever its groups hold.
+    void setLarghezzaMinima(int pixel);
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
+    static QScrollArea *areaDi(QWidget *pannello);
+    void adattaLarghezza();
+
+    int m_larghezzaMinima = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/forms/Twips.h"
 #include "engine/forms/frmElaborazione.h"
 #include "engine/setup/ComandiSviluppo.h"
+#include "engine/setup/EsitoElaborazione.h"
 #include "model/FileSistema.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
@@ -101,10 +102,10 @@ void frmMain::AggiornaDati()
 
 void frmMain::AggiornaStato()
 {
-    StatoFinestra stato = calcolaStato(ingressiDa(*m_sistema));
+    StatoFinestra stato = calcolaStato(ingressiDa(*m_sistema, m_dopoProva));
     if (stato.stimaNecessaria) {
         AvviaElaborazione(0);
-        stato = calcolaStato(ingressiDa(*m_sistema), stato.codiceStato);
+        stato = calcolaStato(ingressiDa(*m_sistema, m_dopoProva), stato.codiceStato);
     }
     m_registro.applica(stato);
     applicaEtichette(stato);
@@ -136,6 +137,16 @@ void frmMain::AvviaElaborazione(int modo)
 {
     frmElaborazione motore(this);
     motore.Elabora(modo, *m_sistema);
+    // A development replaces the trial's results, unless it fails and puts them back.
+    if (modo == 1)
+        m_dopoProva = true;
+    else if (modo == 2)
+        m_dopoProva = m_dopoProva && esitoElaborazione(*m_sistema) == EsitoElaborazione::ProvaCompletata;
+}
+
+void frmMain::sistemaSostituito()
+{
+    m_dopoProva = false;
 }
 
 void frmMain::AggiornaMenuRecenti()

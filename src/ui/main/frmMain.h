@@ -65,6 +65,7 @@ private:
     bool abilitato(const QString &idComando) const override;
     bool scriviSistema(clsSistema &sistema, const QString &percorso, bool sovrascrivi) override;
     bool leggiSistema(clsSistema &sistema, const QString &percorso) override;
+    void sistemaSostituito() override;
 
     void costruisciBarraStrumenti();
     void costruisciPannelli();
@@ -132,4 +133,6 @@ private:
     QSvgWidget *m_sfondo = nullptr;
     QWidget *m_centro = nullptr;
     bool m_chiusa = false;
+    // The assistant tells of a finished trial run only right after one.
+    bool m_dopoProva = false;
 };

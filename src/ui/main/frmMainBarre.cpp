@@ -199,7 +199,7 @@ void frmMain::costruisciPannelli()
         dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
         dock->setTitleBarWidget(new QWidget(dock));
         dock->setWidget(barra);
-        barra->setMinimumWidth(pixelDaTwips(2900, this));
+        barra->setLarghezzaMinima(pixelDaTwips(2900, this));
         addDockWidget(area, dock);
     }
 }

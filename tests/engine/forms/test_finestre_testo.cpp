@@ -1,3 +1,4 @@
+#include "AsseMostrato.h"
 #include "AzioneModale.h"
 
 #include "engine/forms/frmCommento.h"
@@ -52,6 +53,28 @@ TEST(frmVinciteGarantite, ListsDescendingChartsAscendingAndClosesWithEscape)
     EXPECT_TRUE(grassetto);
     EXPECT_EQ(etichette, QStringList({"Zero", "Nove", "Dieci"}));
     EXPECT_EQ(valori, QList<qreal>({85.25, 12.5, 2.25}));
+}
+
+// The chart's axis of percentages ticks on whole numbers whether the largest share is small or
+// nearly all of the outcomes.
+TEST(frmVinciteGarantite, ThePercentagesTickOnWholeNumbers)
+{
+    const struct
+    {
+        int punti, vincite;
+        float percentuale;
+    } casi[] = {{10, 1, 2.25f}, {9, 2, 1.5f}, {0, 3, 97.75f}};
+    for (const auto &c : casi) {
+        TabellaVinciteGarantite t{};
+        t[std::size_t(c.punti)][std::size_t(c.vincite)] = c.percentuale;
+        AzioneModale azione([&](QDialog &d) {
+            QApplication::processEvents();
+            EXPECT_EQ(difettoAsseIntero(*figlio<QChartView>(d, "MSChart1"), double(c.percentuale)), "");
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        frmVinciteGarantite finestra;
+        finestra.RunMe(t, 7);
+    }
 }
 
 TEST(frmVinciteGarantite, TableOfZerosShowsEmptyListAndChart)

@@ -10,6 +10,7 @@
 #include <QColorDialog>
 #include <QDoubleSpinBox>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QToolButton>
@@ -81,6 +82,28 @@ TEST_F(Configurazione, OpensOnGeneraleWithTheTabsInOrderAndEnterDoesNotPressOk)
     });
     EXPECT_EQ(esito, QDialog::Rejected);
     EXPECT_EQ(gCostoColonna, 1.0F);
+}
+
+// The five folders of the Generale tab stand in one column under their captions, each with its
+// browse button at the same right edge.
+TEST_F(Configurazione, TheFivePathBoxesStartAtOneLeftEdge)
+{
+    apri([](frmOptions &d) {
+        auto *percorsi = figlio<QGroupBox>(d, "fraPercorsi");
+        ASSERT_TRUE(percorsi->isVisible());
+        QList<int> sinistre, destre;
+        for (const char *nome :
+             {"mkzPathDefault", "mkzPathDefaultColonne", "mkzConsole", "mkzArchivi", "mkzMatrici"}) {
+            auto *casella = percorsi->findChild<QWidget *>(QLatin1String(nome))->findChild<QLineEdit *>();
+            ASSERT_NE(casella, nullptr) << nome;
+            EXPECT_TRUE(casella->isVisible()) << nome;
+            sinistre << casella->mapTo(percorsi, QPoint(0, 0)).x();
+            destre << casella->mapTo(percorsi, QPoint(casella->width(), 0)).x();
+        }
+        EXPECT_EQ(sinistre, QList<int>(5, sinistre.first()));
+        EXPECT_EQ(destre, QList<int>(5, destre.first()));
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
 }
 
 TEST_F(Configurazione, TypingUpdatesBothPriceCaptionsAtOnce)

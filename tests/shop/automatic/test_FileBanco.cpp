@@ -450,3 +450,84 @@ TEST_F(FileBanco, SavingAsksBeforeReplacingAndTheOldFileSurvivesAFailure)
     ASSERT_EQ(figlio.stato, EsitoFiglio::Riuscito);
     EXPECT_EQ(figlio.dati, QByteArray("fallito:") + daRecord({20, 2}));
 }
+
+// The library's second edition replaced shipped matrices by smaller ones making the same request,
+// each standing right after the one it replaces, so every catalogue row keeps its place. A file
+// saved with the first edition names the replaced matrix on those rows: it loads onto the matrix
+// standing there now and saves with it. A row naming any other matrix, a replaced one included,
+// is still another catalogue's.
+TEST_F(FileBanco, AFileOfTheReplacedMatricesLoadsOntoTheirReplacementsAndSavesWithThem)
+{
+    const auto pianoDistribuito = [&](bool secondaEdizione) {
+        std::vector<RecordMatrice> indice = {recordProva(12, 10, 10, 10, 1, 10, 0, {}, 1),
+                                             recordProva(472, 10, 8, 8, 1, 12, 0, {}, 20),
+                                             recordProva(7, 10, 10, 9, 1, 13, 0, {}, 30)};
+        if (secondaEdizione) {
+            indice.insert(indice.begin() + 2, recordProva(1472, 10, 8, 8, 1, 12, 0, {}, 18));
+            indice.push_back(recordProva(1007, 10, 10, 9, 1, 13, 0, {}, 25));
+        }
+        scriviIndiceProva(libreria.path(), MatriceDistribuita, indice);
+        return std::make_unique<clsBancoTipo2>();
+    };
+    // Rows: 12; the user's 5 and 472 on 12 numbers; 7 on 13; 472 with one fixed number and with two.
+    const std::unique_ptr<clsBancoTipo2> prima = pianoDistribuito(false);
+    ASSERT_EQ(prima->Righe(), 6);
+    clsBancoBase b;
+    clsBancoSistemi s;
+    ASSERT_TRUE(s.Init(6));
+    for (int32_t r = 1; r <= 6; ++r) {
+        s.setQTA(r, 10 * r);
+        s.setQuote(r, r);
+        s.setCostoSistema(r, 1.25f * float(r));
+        s.setCostoQuota(r, 0.5f * float(r));
+    }
+    const QByteArray vecchio = byteFileRAuto(b, s, *prima);
+
+    const std::unique_ptr<clsBancoTipo2> dopo = pianoDistribuito(true);
+    ASSERT_EQ(dopo->Righe(), 6);
+    const std::vector<std::pair<int32_t, uint8_t>> matrici = {{12, 2},   {5, 1},    {1472, 2},
+                                                              {1007, 2}, {1472, 2}, {1472, 2}};
+    for (int32_t r = 1; r <= 6; ++r)
+        ASSERT_EQ(std::make_pair(dopo->ID(r), dopo->Tipo(r)), matrici[std::size_t(r - 1)]) << r;
+    const QString percorso = cartella.filePath("Prima.Cva");
+    scrivi(percorso, vecchio);
+    clsBancoBase letta;
+    clsBancoSistemi righe;
+    ASSERT_TRUE(righe.Init(6));
+    ASSERT_EQ(ApriSistemaRAuto(percorso, letta, righe, *dopo), EsitoFileNegozio::Letto);
+    EXPECT_TRUE(p.prompter.domande().isEmpty());
+    for (int32_t r = 1; r <= 6; ++r) {
+        EXPECT_EQ(std::make_pair(righe.ID(r), righe.Tipo(r)), matrici[std::size_t(r - 1)]) << r;
+        EXPECT_EQ(righe.QTA(r), 10 * r);
+        EXPECT_EQ(righe.Quote(r), r);
+        EXPECT_EQ(bit(righe.CostoSistema(r)), bit(1.25f * float(r)));
+        EXPECT_EQ(bit(righe.CostoQuota(r)), bit(0.5f * float(r)));
+    }
+    EXPECT_EQ(byteFileRAuto(letta, righe, *dopo), byteFileRAuto(b, s, *dopo));
+
+    struct Caso
+    {
+        const char *nome;
+        int32_t riga, id, tipo;
+    };
+    const Caso casi[] = {
+        {"a matrix replaced by another row's", 3, 7, 2},
+        {"a replaced matrix on a row it never stood on", 1, 472, 2},
+        {"the replaced number in the user's index", 3, 472, 1},
+        {"a matrix the library does not hold", 3, 2472, 2},
+    };
+    for (const Caso &c : casi) {
+        QByteArray dati = vecchio;
+        const qsizetype record = 28 + 6 * (c.riga - 1);
+        qToLittleEndian(c.id, dati.data() + 4 * record);
+        qToLittleEndian(c.tipo, dati.data() + 4 * (record + 1));
+        scrivi(percorso, dati);
+        p.prompter.azzera();
+        EXPECT_EQ(ApriSistemaRAuto(percorso, letta, righe, *dopo), EsitoFileNegozio::SistemaIncompatibile)
+            << c.nome;
+        EXPECT_EQ(p.prompter.testiMessaggi(),
+                  QStringList{"Sistema incompatibile!\r\nImpossibile aprire il file <" + percorso + ">!"})
+            << c.nome;
+        EXPECT_EQ(righe.QTA(3), 0) << c.nome;
+    }
+}

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -130,6 +131,41 @@ std::optional<std::vector<Pianificata>> leggiPiano(const QString &percorso, QStr
     return piano;
 }
 
+// The automatic catalogue lists the matrices in the installed index's order, and a saved
+// automatic system names its rows by position: the index must follow the plan line by line.
+// Records the plan lacks, and planned matrices the index lacks, are faults of their own; the
+// order is that of the rest.
+void verificaOrdine(const QByteArray &indice, const std::vector<Pianificata> &piano, QStringList &errori)
+{
+    std::set<long long> pianificati;
+    for (const Pianificata &v : piano)
+        pianificati.insert(v.id);
+    std::vector<std::pair<long long, qsizetype>> presenti; // ID, record number from 1
+    std::set<long long> nellIndice;
+    for (qsizetype o = 0; o < indice.size(); o += 24) {
+        const long long id = intero32(indice, o);
+        nellIndice.insert(id);
+        if (pianificati.count(id))
+            presenti.emplace_back(id, o / 24 + 1);
+    }
+    auto atteso = piano.begin();
+    for (const auto &[id, numero] : presenti) {
+        while (atteso != piano.end() && !nellIndice.count(atteso->id))
+            ++atteso;
+        if (atteso == piano.end())
+            return;
+        if (id != atteso->id) {
+            errori << QStringLiteral(
+                          "QPNumeri.DSC: il record %1 è l'ID %2, nell'ordine del piano viene l'ID %3")
+                          .arg(numero)
+                          .arg(id)
+                          .arg(atteso->id);
+            return;
+        }
+        ++atteso;
+    }
+}
+
 } // namespace
 
 QStringList VerificaLibreria(const QString &pianoPath, const QString &cartella)
@@ -161,6 +197,7 @@ QStringList VerificaLibreria(const QString &pianoPath, const QString &cartella)
         errori << QStringLiteral("QPNumeri.DSC: %1 record per %2 matrici pianificate")
                       .arg(indice->size() / 24)
                       .arg(piano->size());
+    verificaOrdine(*indice, *piano, errori);
 
     for (const Pianificata &v : *piano) {
         const auto trovato = record.find(v.id);

@@ -11,7 +11,8 @@
 // with exactly those fields, no condition and at most `target` rows; its matrix file holds
 // 15 bytes for each of those rows, each row k ascending distinct positions of 1..N followed
 // by zeros; and every set of m positions out of 1..N meets some row in t positions or more.
-// The index holds nothing else, and the stamp is a whole number above 0.
+// The index holds nothing else, its records stand in the plan's order (the catalogues and the
+// systems saved from them find matrices by position), and the stamp is a whole number above 0.
 //
 // Returns every fault found, each naming its file; empty when the library is sound.
 QStringList VerificaLibreria(const QString &pianoPath, const QString &cartella);

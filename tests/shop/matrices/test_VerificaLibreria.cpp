@@ -136,6 +136,15 @@ TEST(VerificaLibreria, EveryFaultOfASmallLibraryIsNamed)
         {"a planned matrix missing",
          [](LibreriaPiccola &l) { l.scrivi("piano.txt", "7 11 10 9 9 1 0 10\n8 11 10 9 9 1 0 10\n"); },
          "QPNumeri.DSC: manca l'ID 8"},
+        // A second matrix, the same as the first, written into the index before it.
+        {"records out of the plan's order",
+         [](LibreriaPiccola &l) {
+             l.scrivi("piano.txt", "7 11 10 9 9 1 0 10\n8 11 10 9 9 1 0 10\n");
+             l.scrivi("NQP8.MAT", l.leggi("NQP7.MAT"));
+             const QByteArray indice = l.leggi("QPNumeri.DSC");
+             l.scrivi("QPNumeri.DSC", LibreriaPiccola::intero(8) + indice.mid(4) + indice);
+         },
+         "QPNumeri.DSC: il record 1 è l'ID 8, nell'ordine del piano viene l'ID 7"},
         {"no stamp", [](LibreriaPiccola &l) { QFile::remove(l.cartella.filePath("QPNumeri.ver")); },
          "QPNumeri.ver: manca o non è un numero maggiore di 0"},
     };

@@ -178,6 +178,36 @@ TEST(clsMatrici, AShippedMatrixReplacedByABetterOneIsOfferedOnlyToTheSystemThatN
     EXPECT_EQ(offerte(m), (Offerte{{1, 1}, {2, 1}, {30, 2}, {1007, 2}})) << "the user's 7 is another matrix";
 }
 
+// An offered shipped matrix knows every one of its request it replaced, through any number of
+// editions; the user's matrices replace nothing, and another request's replacement is not its own.
+TEST(clsMatrici, AnOfferedMatrixNamesTheShippedMatricesOfItsRequestItReplaced)
+{
+    QTemporaryDir cartella;
+    gMatriciMinimoNonFissi = 3;
+    scriviIndiceProva(cartella.path(), MatriceUtente, {recordProva(7, 10, 10, 9, 1, 17, 0, {}, 500)});
+    scriviIndiceProva(
+        cartella.path(), MatriceDistribuita,
+        {recordProva(7, 10, 10, 9, 1, 17, 0, {}, 572), recordProva(30, 10, 10, 7, 1, 17, 0, {}, 40),
+         recordProva(1007, 10, 10, 9, 1, 17, 0, {}, 559), recordProva(1030, 10, 10, 7, 1, 17, 0, {}, 38),
+         recordProva(2007, 10, 10, 9, 1, 17, 0, {}, 559)});
+    clsMatrici m;
+    ASSERT_TRUE(m.Init(cartella.path(), 10, 14, 20, 10, 3, 3));
+    const auto sostituite = [&m] {
+        std::vector<std::pair<int32_t, std::vector<int32_t>>> righe;
+        for (int32_t i = 1; i <= m.MatriciCount(); ++i)
+            righe.emplace_back(m.MatriciID(i), m.MatriciSostituite(i));
+        return righe;
+    };
+    using Righe = std::vector<std::pair<int32_t, std::vector<int32_t>>>;
+    m.SettaNumeri(17, 0);
+    EXPECT_EQ(sostituite(), (Righe{{7, {}}, {1030, {30}}, {2007, {7, 1007}}}));
+    m.TieniMatrice(1007, MatriceDistribuita);
+    m.SettaNumeri(17, 0);
+    EXPECT_EQ(sostituite(), (Righe{{7, {}}, {1007, {}}, {1030, {30}}, {2007, {7, 1007}}}))
+        << "a replaced matrix kept for its system replaced nothing";
+    EXPECT_TRUE(m.MatriciSostituite(0).empty());
+}
+
 TEST(clsMatrici, NoIndexAnUnreadableIndexOrNothingThatPassesLoadsNothing)
 {
     QTemporaryDir cartella;

@@ -1,5 +1,6 @@
 #include "AzioniUtente.h"
 #include "Guardiano.h"
+#include "Raggiungibile.h"
 
 #include "print/document/VPStampanti.h"
 #include "print/preview/forms/frmAnteprima.h"
@@ -10,10 +11,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -51,18 +56,99 @@ QMenu *menuAperto()
     return nullptr;
 }
 
+// Notes the step and checks that the user could make it; false (after failing the test) when not.
+bool passo(const char *azione, QWidget *controllo, QPoint dove)
+{
+    if (!controllo) {
+        ADD_FAILURE() << azione << ": no such control";
+        return false;
+    }
+    const QString nome = nomeControllo(*controllo);
+    Sentinella::annotaPasso(std::string(azione) + ' ' + nome.toStdString());
+    const QString motivo = ostacolo(*controllo, dove);
+    if (motivo.isEmpty())
+        return true;
+    ADD_FAILURE() << azione << " on " << qPrintable(nome)
+                  << ", which the user cannot reach: " << qPrintable(motivo);
+    return false;
+}
+
+QPoint centro(const QWidget *controllo)
+{
+    return controllo ? controllo->rect().center() : QPoint();
+}
+
+// A click gives the focus to a control that takes it by a click; the keys then go there.
+void prendiFuoco(QWidget *controllo)
+{
+    controllo->setFocus(Qt::MouseFocusReason);
+}
+
+QPoint puntoVoce(QAbstractItemView *vista, const QModelIndex &indice)
+{
+    vista->scrollTo(indice);
+    return vista->visualRect(indice).center();
+}
+
 } // namespace
+
+void clicIn(QWidget *controllo, QPoint dove)
+{
+    if (passo("click", controllo, dove))
+        QTest::mouseClick(controllo, Qt::LeftButton, {}, dove);
+}
 
 void clic(QWidget *controllo)
 {
-    ASSERT_NE(controllo, nullptr);
-    ASSERT_TRUE(controllo->isVisible()) << qPrintable(controllo->objectName());
-    ASSERT_TRUE(controllo->isEnabled()) << qPrintable(controllo->objectName());
     // A check box or a radio button answers on its box and caption, which may not reach the
     // middle of a wide control: it is clicked on its box.
     const bool aCasella = qobject_cast<QCheckBox *>(controllo) || qobject_cast<QRadioButton *>(controllo);
-    const QPoint dove = aCasella ? QPoint(6, controllo->height() / 2) : controllo->rect().center();
+    clicIn(controllo, aCasella ? QPoint(6, controllo->height() / 2) : centro(controllo));
+}
+
+void doppioClicIn(QWidget *controllo, QPoint dove)
+{
+    if (!passo("double click", controllo, dove))
+        return;
+    // Qt's test double click has no first press of its own: the first click is sent apart.
     QTest::mouseClick(controllo, Qt::LeftButton, {}, dove);
+    QTest::mouseDClick(controllo, Qt::LeftButton, {}, dove);
+}
+
+void digita(QWidget *controllo, const QString &testo)
+{
+    if (!passo("type", controllo, centro(controllo)))
+        return;
+    prendiFuoco(controllo);
+    QTest::keyClicks(controllo, testo);
+}
+
+void tasto(QWidget *controllo, int tasto, Qt::KeyboardModifiers modificatori)
+{
+    if (!passo("key", controllo, centro(controllo)))
+        return;
+    if (!controllo->isWindow())
+        prendiFuoco(controllo);
+    QTest::keyClick(controllo, Qt::Key(tasto), modificatori);
+}
+
+void digitaNelFuoco(const QString &testo)
+{
+    QWidget *fuoco = QApplication::focusWidget();
+    if (passo("type", fuoco, centro(fuoco)))
+        QTest::keyClicks(fuoco, testo);
+}
+
+void tastoNelFuoco(int tasto)
+{
+    QWidget *fuoco = QApplication::focusWidget();
+    if (passo("key", fuoco, centro(fuoco)))
+        QTest::keyClick(fuoco, Qt::Key(tasto));
+}
+
+QString testoLetto(QLineEdit *casella)
+{
+    return passo("read", casella, centro(casella)) ? casella->text() : QString();
 }
 
 QAbstractButton *pulsante(QWidget &finestra, const QString &testo)
@@ -77,7 +163,8 @@ QAbstractButton *pulsante(QWidget &finestra, const QString &testo)
 
 void premi(QWidget &finestra, const QString &testo)
 {
-    clic(pulsante(finestra, testo));
+    if (QAbstractButton *b = pulsante(finestra, testo))
+        clic(b);
 }
 
 void clicAzione(QWidget &finestra, QAction *azione)
@@ -92,15 +179,28 @@ void clicAzione(QWidget &finestra, QAction *azione)
     ADD_FAILURE() << "no toolbar button for " << qPrintable(azione->text());
 }
 
+void scegliIndice(QAbstractItemView *vista, const QModelIndex &indice)
+{
+    ASSERT_NE(vista, nullptr);
+    ASSERT_TRUE(indice.isValid());
+    clicIn(vista->viewport(), puntoVoce(vista, indice));
+    EXPECT_EQ(vista->currentIndex(), indice) << qPrintable(indice.data().toString());
+}
+
 void scegliVoce(QAbstractItemView *vista, const QString &testo)
 {
     ASSERT_NE(vista, nullptr);
     const QModelIndexList trovati =
         vista->model()->match(vista->model()->index(0, 0), Qt::DisplayRole, testo, 1, Qt::MatchExactly);
     ASSERT_FALSE(trovati.isEmpty()) << "no item " << qPrintable(testo);
-    vista->scrollTo(trovati.first());
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(trovati.first()).center());
-    EXPECT_EQ(vista->currentIndex(), trovati.first()) << qPrintable(testo);
+    scegliIndice(vista, trovati.first());
+}
+
+void doppioClicVoce(QAbstractItemView *vista, const QModelIndex &indice)
+{
+    ASSERT_NE(vista, nullptr);
+    ASSERT_TRUE(indice.isValid());
+    doppioClicIn(vista->viewport(), puntoVoce(vista, indice));
 }
 
 void scegliScheda(QTabWidget *schede, const QString &testo)
@@ -109,7 +209,7 @@ void scegliScheda(QTabWidget *schede, const QString &testo)
     QTabBar *linguette = schede->tabBar();
     for (int i = 0; i < linguette->count(); ++i)
         if (linguette->tabText(i) == testo) {
-            QTest::mouseClick(linguette, Qt::LeftButton, {}, linguette->tabRect(i).center());
+            clicIn(linguette, linguette->tabRect(i).center());
             EXPECT_EQ(schede->currentIndex(), i) << qPrintable(testo);
             return;
         }
@@ -118,8 +218,9 @@ void scegliScheda(QTabWidget *schede, const QString &testo)
 
 void scrivi(QWidget *casella, const QString &testo)
 {
-    ASSERT_NE(casella, nullptr);
-    casella->setFocus(Qt::MouseFocusReason);
+    if (!passo("type", casella, centro(casella)))
+        return;
+    prendiFuoco(casella);
     QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
     // Typing over the selection replaces it in one edit, as a box that corrects an emptied
     // text at once (a share count back to 1) expects.
@@ -134,7 +235,7 @@ void menu(QMainWindow &finestra, const QStringList &voci)
     QMenuBar *barra = finestra.menuBar();
     QAction *prima = voce(barra->actions(), voci.first());
     ASSERT_NE(prima, nullptr) << qPrintable(voci.first());
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(prima).center());
+    clicIn(barra, barra->actionGeometry(prima).center());
     for (qsizetype i = 1; i < voci.size(); ++i) {
         QMenu *aperto = menuAperto();
         ASSERT_NE(aperto, nullptr) << "menu not open before " << qPrintable(voci.at(i));
@@ -142,46 +243,164 @@ void menu(QMainWindow &finestra, const QStringList &voci)
         ASSERT_NE(a, nullptr) << qPrintable(voci.at(i));
         ASSERT_TRUE(a->isEnabled()) << qPrintable(voci.at(i)) << " is disabled";
         const QPoint dove = aperto->actionGeometry(a).center();
+        Sentinella::annotaPasso("menu " + voci.join(QStringLiteral(" > ")).toStdString());
+        if (!passo("menu item", aperto, dove))
+            return;
         QTest::mouseMove(aperto, dove);
         // The last click runs the command; the windows it opens answer to the watchdog meanwhile.
         QTest::mouseClick(aperto, Qt::LeftButton, {}, dove);
     }
 }
 
+void expectTestiQt(QWidget &dialogo, const QStringList &testi)
+{
+    QStringList mostrati;
+    const auto etichette = dialogo.findChildren<QLabel *>();
+    for (const QLabel *l : etichette)
+        if (l->isVisible())
+            mostrati << senzaAcceleratori(l->text());
+    const auto pulsanti = dialogo.findChildren<QAbstractButton *>();
+    for (const QAbstractButton *b : pulsanti)
+        if (b->isVisible())
+            mostrati << senzaAcceleratori(b->text());
+    for (const QString &testo : testi)
+        EXPECT_TRUE(mostrati.contains(testo))
+            << qPrintable(descriviFinestra(dialogo)) << " does not say \"" << qPrintable(testo)
+            << "\"; it shows: " << qPrintable(mostrati.join(QStringLiteral(" | ")));
+}
+
 void scegliFile(QWidget &dialogo, const QString &percorso)
 {
+    auto *file = qobject_cast<QFileDialog *>(&dialogo);
+    ASSERT_NE(file, nullptr) << "not Qt's own file dialog";
+    expectTestiQt(dialogo, {QStringLiteral("Nome del file:"), QStringLiteral("Cerca in:"),
+                            file->acceptMode() == QFileDialog::AcceptSave ? QStringLiteral("Salva")
+                                                                          : QStringLiteral("Apri"),
+                            QStringLiteral("Annulla")});
     auto *nome = dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(nome, nullptr) << "not Qt's own file dialog";
     scrivi(nome, percorso);
-    QTest::keyClick(nome, Qt::Key_Return);
+    tasto(nome, Qt::Key_Return);
+}
+
+namespace {
+
+// The row of a file dialog's list of files that shows the name, once the list has it.
+QModelIndex voceElencata(QAbstractItemView &elenco, const QString &nome)
+{
+    QModelIndex trovata;
+    // A name the list never shows is failed by the caller, with what it shows.
+    [[maybe_unused]] const bool elencata = QTest::qWaitFor(
+        [&] {
+            const QModelIndex cartella = elenco.rootIndex();
+            for (int r = 0; r < elenco.model()->rowCount(cartella) && !trovata.isValid(); ++r)
+                if (const QModelIndex i = elenco.model()->index(r, 0, cartella); i.data().toString() == nome)
+                    trovata = i;
+            return trovata.isValid();
+        },
+        5000);
+    return trovata;
+}
+
+QStringList vociElencate(QAbstractItemView &elenco)
+{
+    QStringList voci;
+    const QModelIndex cartella = elenco.rootIndex();
+    for (int r = 0; r < elenco.model()->rowCount(cartella); ++r)
+        voci << elenco.model()->index(r, 0, cartella).data().toString();
+    return voci;
+}
+
+} // namespace
+
+void scegliFileElencato(QWidget &dialogo, const QString &cartella, const QString &nome)
+{
+    auto *file = qobject_cast<QFileDialog *>(&dialogo);
+    ASSERT_NE(file, nullptr) << "not Qt's own file dialog";
+    expectTestiQt(dialogo,
+                  {QStringLiteral("Nome del file:"), QStringLiteral("Apri"), QStringLiteral("Annulla")});
+    auto *casella = dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (QDir(file->directory()) != QDir(cartella)) {
+        scrivi(casella, cartella);
+        tasto(casella, Qt::Key_Return);
+    }
+    // The list of files shows as a list or as a table of details, as the user last had it.
+    QAbstractItemView *elenco = nullptr;
+    for (const char *vista : {"listView", "treeView"})
+        if (auto *v = dialogo.findChild<QAbstractItemView *>(QLatin1String(vista)); v && v->isVisible())
+            elenco = v;
+    ASSERT_NE(elenco, nullptr);
+    const QModelIndex voce = voceElencata(*elenco, nome);
+    if (!voce.isValid()) {
+        ADD_FAILURE() << qPrintable(descriviFinestra(dialogo)) << " does not list " << qPrintable(nome)
+                      << " in " << qPrintable(file->directory().path())
+                      << "; it lists: " << qPrintable(vociElencate(*elenco).join(QStringLiteral(", ")));
+        premi(dialogo, QStringLiteral("Annulla"));
+        return;
+    }
+    scegliIndice(elenco, voce);
+    premi(dialogo, QStringLiteral("Apri"));
 }
 
 void stampaSuPdf(QWidget &dialogo, const QString &percorso)
 {
     auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
     ASSERT_NE(stampanti, nullptr) << "not Qt's print dialog";
+    expectTestiQt(dialogo, {QStringLiteral("Nome:"), QStringLiteral("Stampa"), QStringLiteral("Annulla")});
     // The PDF output is the last entry, after the printers the system has.
-    stampanti->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(stampanti, Qt::Key_End);
+    tasto(stampanti, Qt::Key_End);
     scrivi(dialogo.findChild<QLineEdit *>(QStringLiteral("filename")), percorso);
     auto *pulsanti = dialogo.findChild<QDialogButtonBox *>();
     ASSERT_NE(pulsanti, nullptr);
     clic(pulsanti->button(QDialogButtonBox::Ok));
 }
 
-void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percorso)
+namespace {
+
+// Fails when, while a dialog is open, another window shows over it.
+class VegliaSopra : public QObject
 {
-    QTest::qWait(800);
-    const QWidget *sopra = QApplication::activeModalWidget();
-    EXPECT_EQ(sopra, &dialogo) << "the slip dialog is covered by "
-                               << qPrintable(sopra ? descriviFinestra(*sopra) : QStringLiteral("nothing"));
+public:
+    explicit VegliaSopra(QWidget &dialogo) : m_dialogo(&dialogo) { qApp->installEventFilter(this); }
+    ~VegliaSopra() override { qApp->removeEventFilter(this); }
+    VegliaSopra(const VegliaSopra &) = delete;
+    VegliaSopra &operator=(const VegliaSopra &) = delete;
+
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        auto *finestra = qobject_cast<QWidget *>(oggetto);
+        if (evento->type() == QEvent::Show && m_dialogo && m_dialogo->isVisible() && finestra &&
+            finestra->isWindow() && finestra != m_dialogo && finestra->windowType() != Qt::ToolTip)
+            ADD_FAILURE() << "the slip dialog is covered by " << qPrintable(descriviFinestra(*finestra));
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_dialogo;
+};
+
+} // namespace
+
+void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percorso, SceltaStampante scelta)
+{
+    // A progress window made before the question shows itself over it as soon as its delay
+    // runs out: none may be waiting while the dialog is open, and none may show over it.
+    const auto progressi = QApplication::allWidgets();
+    for (QWidget *w : progressi)
+        if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->isWindow() && !p->isVisible())
+            ADD_FAILURE() << "a progress window waits to show over the slip dialog: "
+                          << qPrintable(descriviFinestra(*p));
+    auto veglia = std::make_shared<VegliaSopra>(dialogo);
     auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("cboSKStampante"));
     ASSERT_NE(stampanti, nullptr) << "not the slip print dialog";
-    // The PDF output is the last entry, after the printers the system has.
-    stampanti->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(stampanti, Qt::Key_End);
-    EXPECT_EQ(stampanti->currentText(), VPStampantePdf());
-    guardiano.atteso("QFileDialog", [percorso](QWidget &file) { scegliFile(file, percorso); });
+    if (scelta == SceltaStampante::PdfScelto)
+        // The PDF output is the last entry, after the printers the system has.
+        tasto(stampanti, Qt::Key_End);
+    EXPECT_EQ(stampanti->currentText(), VPStampantePdf())
+        << (scelta == SceltaStampante::ComeProposta ? "the slip printer the program proposes" : "");
+    guardiano.atteso("QFileDialog", [percorso, veglia](QWidget &file) mutable {
+        veglia.reset();
+        scegliFile(file, percorso);
+    });
     premi(dialogo, QStringLiteral("Stampa"));
 }
 

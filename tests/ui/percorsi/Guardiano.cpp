@@ -37,7 +37,8 @@ void chiudiAForza(QWidget &finestra)
         finestra.hide();
 }
 
-Guardiano::Guardiano(int limiteMs) : m_limite(limiteMs)
+Guardiano::Guardiano(int limiteMs, std::chrono::milliseconds limitePercorso)
+    : m_limite(limiteMs), m_sentinella(limitePercorso)
 {
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &Guardiano::controlla);
@@ -91,6 +92,11 @@ void Guardiano::fallisci(const QString &motivo, QWidget *finestra)
 void Guardiano::controlla()
 {
     QWidget *finestra = QApplication::activeModalWidget();
+    QWidget *davanti = finestra ? finestra : QApplication::activeWindow();
+    if (davanti != m_davanti) {
+        m_davanti = davanti;
+        Sentinella::annotaFinestra(davanti ? descriviFinestra(*davanti).toStdString() : std::string("none"));
+    }
     if (!finestra || !finestra->isVisible())
         return;
     // A window already met stays up while the windows it opens are answered, within the bound.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Sentinella.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -15,12 +17,15 @@ class QWidget;
 // acts on it once it is on the screen, and fails the journey instead of hanging it: a window
 // nobody expected, a window that is not closed within the bound, an expected window that never
 // came. A window it has to fail is closed by force, so the journey goes on to its next checks.
+// The whole journey has a bound of its own, kept outside the event loop (Sentinella).
 class Guardiano : public QObject
 {
 public:
     using Azione = std::function<void(QWidget &)>;
 
-    explicit Guardiano(int limiteMs = 20000);
+    static constexpr std::chrono::milliseconds LimitePercorso = std::chrono::minutes(2);
+
+    explicit Guardiano(int limiteMs = 20000, std::chrono::milliseconds limitePercorso = LimitePercorso);
     ~Guardiano() override;
     Guardiano(const Guardiano &) = delete;
     Guardiano &operator=(const Guardiano &) = delete;
@@ -57,6 +62,8 @@ private:
     QElapsedTimer m_ignotaDa;
     // The windows met so far, each with the time since it came.
     QList<std::pair<QPointer<QWidget>, QElapsedTimer>> m_viste;
+    QPointer<QWidget> m_davanti;
+    Sentinella m_sentinella;
 };
 
 // A one-line description of a window for failure messages: class, title and message text.

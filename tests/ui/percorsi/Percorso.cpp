@@ -1,12 +1,9 @@
 #include "Percorso.h"
 
 #include "app/AvvioProgramma.h"
-#include "engine/forms/GrigliaPronostico.h"
-#include "model/LettoreFileColonne.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 
@@ -56,6 +53,7 @@ void Percorso::SetUp()
     m_finestra = avviaProgramma({QCoreApplication::applicationFilePath()});
     ASSERT_NE(m_finestra, nullptr) << "the start-up ended the program";
     guardiano.attendi();
+    attendiSplash();
 }
 
 void Percorso::TearDown()
@@ -67,54 +65,20 @@ void Percorso::TearDown()
 
 void Percorso::nuovoSistema(const QString &nome)
 {
-    guardiano.atteso("QInputDialog", [nome](QWidget &d) {
-        scrivi(d.findChild<QLineEdit *>(), nome);
-        premi(d, QStringLiteral("OK"));
-    });
-    menu(finestra(), {QStringLiteral("File"), QStringLiteral("Nuovo...")});
-    guardiano.attendi();
+    ::nuovoSistema(finestra(), guardiano, nome);
 }
 
 void Percorso::digitaPronostico(int quanti)
 {
-    guardiano.atteso("frmPronostico", [quanti](QWidget &d) {
-        auto *griglia = d.findChild<GrigliaPronostico *>(QStringLiteral("Griglia"));
-        ASSERT_NE(griglia, nullptr);
-        griglia->setFocus(Qt::MouseFocusReason);
-        for (int n = 1; n <= quanti; ++n)
-            QTest::keyClicks(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
-        clic(d.findChild<QWidget *>(QStringLiteral("cmdOK")));
-    });
-    menu(finestra(), {QStringLiteral("Progetto"), QStringLiteral("Pronostico")});
-    guardiano.attendi();
+    ::digitaPronostico(finestra(), guardiano, quanti);
 }
 
 void Percorso::sviluppa()
 {
-    menu(finestra(), {QStringLiteral("Sviluppo"), QStringLiteral("Sviluppo sistema")});
-    guardiano.attendi();
+    ::sviluppa(finestra(), guardiano);
 }
 
 void Percorso::esci()
 {
-    menu(finestra(), {QStringLiteral("File"), QStringLiteral("Esci")});
-    guardiano.attendi();
-    // The splash closes by itself a second after the start.
-    auto aperte = [] {
-        QList<QWidget *> elenco = QApplication::topLevelWidgets();
-        elenco.removeIf([](const QWidget *w) { return !w->isVisible(); });
-        return elenco;
-    };
-    for (int prova = 0; prova < 200 && !aperte().isEmpty(); ++prova)
-        QTest::qWait(10);
-    const auto finestre = aperte();
-    for (QWidget *w : finestre)
-        EXPECT_FALSE(w->isVisible()) << "still open: " << qPrintable(descriviFinestra(*w));
-}
-
-std::vector<Colonna> colonneDelFile(const QString &percorso)
-{
-    FileColonneLetto letto = leggiFileColonne(percorso);
-    EXPECT_TRUE(letto.letto()) << qPrintable(percorso) << ": " << qPrintable(descrizioneErrore(letto.errore));
-    return letto.colonne;
+    ::esci(finestra(), guardiano);
 }

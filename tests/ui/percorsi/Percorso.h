@@ -2,8 +2,8 @@
 
 #include "AzioniUtente.h"
 #include "Guardiano.h"
+#include "PassiPercorso.h"
 
-#include "core/Colonna.h"
 #include "core/forms/PrompterQt.h"
 
 #include <QDir>
@@ -11,14 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
 class frmMain;
 
 // A journey through the program as a user makes it: an empty data folder and settings of its
-// own, the program started exactly as main() starts it, with its own Qt dialogs for every
-// question. Under the offscreen platform Qt's file dialogs are its own widgets, so file names are
-// typed into them like any other answer and no scripted prompter is needed.
+// own, the program started by the start-up routine that main() runs (the journeys of
+// ProgrammaInFiglio.h run main() itself), with its own Qt dialogs for every question. Under the
+// offscreen platform Qt's file dialogs are its own widgets, so file names are typed into them
+// like any other answer and no scripted prompter is needed.
 class Percorso : public testing::Test
 {
 protected:
@@ -38,15 +38,10 @@ protected:
     // watchdog answers them; the tool must leave no temporary file behind.
     void ricevitoria(const QString &strumento);
 
-    // File > Nuovo, typing the system's name.
+    // The steps of PassiPercorso.h on this journey's main window.
     void nuovoSistema(const QString &nome);
-    // Progetto > Pronostico: the numbers 1 to quanti typed into the grid, two digits each.
     void digitaPronostico(int quanti);
-    // Sviluppo > Sviluppo sistema.
     void sviluppa();
-
-    // File > Esci, answering the program's questions as the journey armed them, and checks that
-    // no window of the program stayed open.
     void esci();
 
     Guardiano guardiano;
@@ -56,6 +51,3 @@ private:
     PrompterQt m_prompter;
     std::unique_ptr<frmMain> m_finestra;
 };
-
-// The columns of a column file through the program's own reader; fails the test on an error.
-std::vector<Colonna> colonneDelFile(const QString &percorso);

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
-#include <QTest>
 
 void PercorsoRidotto::costruisciRidotto()
 {
@@ -15,8 +14,7 @@ void PercorsoRidotto::costruisciRidotto()
     guardiano.atteso("frmConfiguraSviluppo", [](QWidget &d) {
         clic(d.findChild<QRadioButton *>(QStringLiteral("optTipoSviluppo1")));
         auto *garanzia = d.findChild<QComboBox *>(QStringLiteral("cmbGaranzia"));
-        garanzia->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(garanzia, Qt::Key_Home);
+        tasto(garanzia, Qt::Key_Home);
         EXPECT_EQ(garanzia->currentText().trimmed(),
                   QStringLiteral("Garanzia 9 punti con 10 numeri esatti - (RIDOTTO)"));
         // No record search: the journey keeps the first reduction the engine finds.

@@ -1,12 +1,16 @@
+#include "AzioniUtente.h"
 #include "Guardiano.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -80,4 +84,37 @@ TEST(Guardiano, ExpectedWindowsAreAnsweredInOrder)
     seconda.exec();
     guardiano.attendi();
     EXPECT_EQ(visti, (QStringList{QStringLiteral("Prima"), QStringLiteral("Seconda")}));
+}
+
+// A journey stuck in a loop that handles no events (here a click whose command never returns)
+// is ended at its own bound by the watchdog's thread, which says what it was doing and where.
+TEST(GuardianoDeathTest, AJourneyStuckWithoutEventsEndsAtItsBoundSayingWhere)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Guardiano guardiano(2000, std::chrono::milliseconds(500));
+            QDialog finestra;
+            finestra.setWindowTitle(QStringLiteral("Bloccata"));
+            auto *ok = new QPushButton(QStringLiteral("OK"), &finestra);
+            ok->setObjectName(QStringLiteral("cmdOK"));
+            QObject::connect(ok, &QPushButton::clicked,
+                             [] { std::this_thread::sleep_for(std::chrono::minutes(1)); });
+            guardiano.atteso("QDialog", [](QWidget &d) { premi(d, QStringLiteral("OK")); });
+            finestra.exec();
+        },
+        testing::ExitedWithCode(EXIT_FAILURE),
+        "stuck past its bound of 500 ms\n  last step: click cmdOK in QDialog \"Bloccata\"\n"
+        "  window in front: QDialog \"Bloccata\"");
+}
+
+// Within its bound the journey's thread lets the test end as it would.
+TEST(Guardiano, AJourneyWithinItsBoundEndsNormally)
+{
+    {
+        Guardiano guardiano(2000, std::chrono::milliseconds(300));
+        guardiano.attendi();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    SUCCEED();
 }

@@ -42,11 +42,7 @@ void impostaRiga(QWidget &strumento, Guardiano &guardiano, const QString &descri
         scrivi(dialogo.findChild<QLineEdit *>(QStringLiteral("txtQuote")), quote);
         premi(dialogo, QStringLiteral("OK"));
     });
-    catalogo->scrollToItem(riga);
-    // Qt's test double click has no first press of its own: the first click is sent apart.
-    const QPoint centro = catalogo->visualItemRect(riga).center();
-    QTest::mouseClick(catalogo->viewport(), Qt::LeftButton, {}, centro);
-    QTest::mouseDClick(catalogo->viewport(), Qt::LeftButton, {}, centro);
+    doppioClicVoce(catalogo, catalogo->indexFromItem(riga));
     for (int c = 0; c < catalogo->columnCount(); ++c)
         mostrato.riga << catalogo->item(riga->row(), c)->text();
     mostrato.tagliate = celleTagliate(*catalogo);
@@ -139,6 +135,7 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
     // Each system: twelve numbers of the forecast, developed on the matrix so that any ten of
     // them drawn give a nine.
     qsizetype colonne = 0;
+    FileColonneLetto primo;
     for (int k = 1; k <= 2; ++k) {
         const QString percorso = documenti().filePath(QStringLiteral("Automatico_%1.Cvc").arg(k));
         const FileColonneLetto letto = leggiFileColonne(percorso);
@@ -151,6 +148,8 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
         for (uint32_t estratti : oracolo::sottoinsiemi(letto.coda.pronostico, 10, 12))
             ASSERT_TRUE(oracolo::insiemeCoperto(estratti, scelte, 9, 1)) << "system " << k;
         colonne += qsizetype(letto.colonne.size());
+        if (k == 1)
+            primo = letto;
     }
     EXPECT_FALSE(documenti().exists(QStringLiteral("Automatico_3.Cvc")));
 
@@ -160,6 +159,9 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("Ombracolino-1,00-SIS2-%1di%1-").arg(colonne / 2)));
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("SISTEMA N. 2")));
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("2 QUOTE da")));
+    // The first system's slips come first, in the order of its columns.
+    expectMarcheSchedina(g.schedine, 1, primo.colonne.front(), primo.coda);
+    expectMarcheSchedina(g.schedine, int(primo.colonne.size()), primo.colonne.back(), primo.coda);
 
     // The row and the report price a system at a unit a column, and a share at half of that.
     const QString costo = QStringLiteral("%1,00 €").arg(colonne / 2);
@@ -189,6 +191,7 @@ TEST_F(Percorso, SistemiDaBancoFromACatalogueRowToSlipsColumnsAndReport)
     ricevitoria(QStringLiteral("Sistemi da Banco"));
 
     // Each system is one play of twelve numbers, standing for 66 single columns.
+    std::vector<FileColonneLetto> sistemi;
     for (int k = 1; k <= 3; ++k) {
         const QString percorso = documenti().filePath(QStringLiteral("Banco_%1.Cvc").arg(k));
         const FileColonneLetto letto = leggiFileColonne(percorso);
@@ -198,6 +201,7 @@ TEST_F(Percorso, SistemiDaBancoFromACatalogueRowToSlipsColumnsAndReport)
         EXPECT_EQ(letto.coda.pronostico, letto.colonne.front()) << k;
         EXPECT_EQ(letto.coda.colonneSingole, 66) << k;
         EXPECT_EQ(letto.coda.flagAccorpamento, 1) << k;
+        sistemi.push_back(letto);
     }
     EXPECT_FALSE(documenti().exists(QStringLiteral("Banco_4.Cvc")));
 
@@ -206,6 +210,9 @@ TEST_F(Percorso, SistemiDaBancoFromACatalogueRowToSlipsColumnsAndReport)
     const QString testoSchedine = testoPdf(g.schedine);
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("Ombracolino-66,00-SIS3-")));
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("3 QUOTE-SIS.3")));
+    // Each system's slip opens its pages: its one play of twelve numbers on one slip.
+    for (std::size_t k = 0; k < sistemi.size(); ++k)
+        expectMarcheSchedina(g.schedine, int(1 + k * 5), sistemi[k].colonne.front(), sistemi[k].coda);
 
     expectCatalogo(catalogo, (QStringList{"66,00 €", "3", "3", "22,00 €"}));
     EXPECT_TRUE(g.titoloProspetto.startsWith(QStringLiteral("Ban1"))) << qPrintable(g.titoloProspetto);

@@ -1,6 +1,8 @@
 #include "PercorsoRidotto.h"
 
 #include "checking/TestiSpoglio.h"
+#include "core/Globali.h"
+#include "model/LettoreFileColonne.h"
 #include "print/document/VPRegistrazione.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "ui/main/frmMain.h"
@@ -27,9 +29,7 @@ void digitaEstrazione(QWidget &finestra)
     // With an archive the panel opens on its draws: the user turns to the typed draw first.
     auto *schede = finestra.findChild<QTabWidget *>(QStringLiteral("SSTabEstrazioni"));
     ASSERT_NE(schede, nullptr);
-    QTabBar *linguette = schede->tabBar();
-    QTest::mouseClick(linguette, Qt::LeftButton, {}, linguette->tabRect(0).center());
-    ASSERT_EQ(schede->tabText(schede->currentIndex()), QStringLiteral("Digita i numeri"));
+    scegliScheda(schede, QStringLiteral("Digita i numeri"));
     clic(finestra.findChild<QLineEdit *>(QStringLiteral("txtEstrazione0")));
     QStringList numeri;
     for (int numero : Estratti)
@@ -38,9 +38,8 @@ void digitaEstrazione(QWidget &finestra)
     for (const QString &numero : std::as_const(numeri)) {
         // The box selects its old text once it has the focus.
         QApplication::processEvents();
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        QTest::keyClicks(QApplication::focusWidget(), numero);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        digitaNelFuoco(numero);
+        tastoNelFuoco(Qt::Key_Return);
     }
     for (int i = 0; i < numeri.size(); ++i)
         EXPECT_EQ(finestra.findChild<QLineEdit *>(QStringLiteral("txtEstrazione%1").arg(i))->text(),
@@ -75,6 +74,28 @@ Atteso atteso(const std::vector<Colonna> &colonne, double prezzoColonna)
     return a;
 }
 
+// The texts of the line of a page that begins with `inizio`, left to right as the page places
+// them: every text whose middle is level with the first one's box.
+QStringList rigaDellaPagina(const VPDocumento &vp, int pagina, const QString &inizio)
+{
+    const std::vector<VPElemento> &elementi = vp.pagine().at(std::size_t(pagina) - 1).elementi;
+    const auto primo = std::find_if(elementi.cbegin(), elementi.cend(), [&inizio](const VPElemento &e) {
+        return e.tipo == VPElemento::Testo && e.testo == inizio;
+    });
+    if (primo == elementi.cend())
+        return {};
+    std::vector<const VPElemento *> riga;
+    for (const VPElemento &e : elementi)
+        if (e.tipo == VPElemento::Testo && !e.testo.isEmpty() && e.y + e.h / 2 > primo->y &&
+            e.y + e.h / 2 < primo->y + primo->h)
+            riga.push_back(&e);
+    std::sort(riga.begin(), riga.end(), [](const VPElemento *a, const VPElemento *b) { return a->x < b->x; });
+    QStringList testi;
+    for (const VPElemento *e : riga)
+        testi << e->testo;
+    return testi;
+}
+
 } // namespace
 
 // The reduced system checked against a typed draw: Gestione > Spoglio colonne and its winnings,
@@ -86,14 +107,18 @@ TEST_F(PercorsoRidotto, CheckingTheSystemAgainstATypedDraw)
     const std::vector<Colonna> colonne = colonneDelFile(fileColonne());
     ASSERT_FALSE(colonne.empty());
 
-    double prezzoColonna = 0;
-    Atteso a;
+    // The system costs the game's price for each single column it stands for, twice over for
+    // the play that also wins with 0 to 3 points; the prizes of a typed draw are multiples of
+    // that price.
+    const CodaFileColonne coda = leggiFileColonne(fileColonne()).coda;
+    const double prezzoColonna = double(gCostoColonna);
+    ASSERT_GT(prezzoColonna, 0);
+    const double costo = coda.colonneSingole * prezzoColonna * (coda.vinciCon == 2 ? 2 : 1);
+    const Atteso a = atteso(colonne, prezzoColonna);
     guardiano.atteso("frmSpoglio", [&](QWidget &d) {
         digitaEstrazione(d);
         premi(d, QStringLiteral("F2 - Avvia spoglio"));
-        const QString costo = testo(d, QStringLiteral("lbVincite0"));
-        prezzoColonna = QLocale().toDouble(costo.section(QLatin1Char(' '), 0, 0)) / double(colonne.size());
-        a = atteso(colonne, prezzoColonna);
+        EXPECT_EQ(testo(d, QStringLiteral("lbVincite0")), testoDenaro(costo));
         for (int p = 0; p <= 10; ++p)
             EXPECT_EQ(testo(d, QStringLiteral("lblPuntiC%1").arg(p)),
                       QString::number(a.punti[std::size_t(p)]))
@@ -104,28 +129,32 @@ TEST_F(PercorsoRidotto, CheckingTheSystemAgainstATypedDraw)
     });
     menu(finestra(), {QStringLiteral("Gestione"), QStringLiteral("Spoglio colonne")});
     guardiano.attendi();
-    EXPECT_GT(prezzoColonna, 0);
     // Ten of the sixteen numbers drawn: the guarantee holds, some column makes nine.
     EXPECT_GT(a.punti[9] + a.punti[10], 0);
 
     // Debug sistema: the diagnosis of the same draw in the preview, with no condition to fault.
-    QStringList diagnosi;
+    QStringList diagnosi, rigaEstrazione;
     guardiano.atteso("frmDebug", [](QWidget &d) {
         digitaEstrazione(d);
         premi(d, QStringLiteral("Esegui DEBUG"));
         premi(d, QStringLiteral("Chiudi"));
     });
-    guardiano.atteso("frmAnteprima", [&diagnosi](QWidget &w) {
+    guardiano.atteso("frmAnteprima", [&](QWidget &w) {
         auto &anteprima = static_cast<frmAnteprima &>(w);
         diagnosi = testiPagina(anteprima.dati().vp, 1);
+        rigaEstrazione = rigaDellaPagina(anteprima.dati().vp, 1, QStringLiteral("ESTRAZIONE"));
         clicAzione(anteprima, anteprima.azione(QStringLiteral("Chiudi")));
     });
     menu(finestra(), {QStringLiteral("Gestione"), QStringLiteral("Debug sistema")});
     guardiano.attendi();
     EXPECT_TRUE(diagnosi.contains(QStringLiteral("ANALISI PER L'OTTENIMENTO DEL 10")));
     EXPECT_TRUE(diagnosi.contains(QStringLiteral("NESSUN ERRORE RISCONTRATO!")));
+    // The report's draw line: the ten numbers as typed, then the Numerone.
+    QStringList numeri{QStringLiteral("ESTRAZIONE")};
     for (int n : Estratti)
-        EXPECT_TRUE(diagnosi.contains(QString::number(n))) << n;
+        numeri << QString::number(n);
+    numeri << QString::number(Numerone);
+    EXPECT_EQ(rigaEstrazione, numeri);
 
     // Strumenti > Spoglio globale > Files selezionati, picking the saved column file: the same
     // winnings as the system's own check.

@@ -62,8 +62,7 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
         });
         auto *tipi = strumento.findChild<QComboBox *>(QStringLiteral("cboTipo"));
         ASSERT_NE(tipi, nullptr);
-        tipi->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(tipi, Qt::Key_C);
+        tasto(tipi, Qt::Key_C);
         sistemiOrizzontali = strumento.findChild<QLabel *>(QStringLiteral("lblOr1"))->text();
         sistemiDiagonali = strumento.findChild<QLabel *>(QStringLiteral("lblDi1"))->text();
         costo = strumento.findChild<QLabel *>(QStringLiteral("lblCosto"))->text();
@@ -123,6 +122,8 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
     const QString testoSchedine = testoPdf(schedine);
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("Ombracolino-1,00-Cru1-22di22-")));
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("Numero schedine: 22")));
+    expectMarcheSchedina(schedine, 1, letto.colonne.front(), letto.coda);
+    expectMarcheSchedina(schedine, 22, letto.colonne.back(), letto.coda);
 
     // The report: one page with the grid as the window showed it, row by row, and its systems.
     EXPECT_TRUE(titoloProspetto.startsWith(QStringLiteral("Cru1"))) << qPrintable(titoloProspetto);

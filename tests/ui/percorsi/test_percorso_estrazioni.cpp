@@ -9,12 +9,16 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 
 #include <array>
 #include <set>
@@ -37,7 +41,7 @@ void digitaEstrazione(QWidget &editor, const std::array<int, 11> &numeri)
         clic(casella);
         // Entering the box selects its text, so that typing replaces it.
         QApplication::processEvents();
-        QTest::keyClicks(casella, QString::number(numeri[i]));
+        digita(casella, QString::number(numeri[i]));
         EXPECT_EQ(casella->text(), QString::number(numeri[i]));
     }
 }
@@ -52,6 +56,57 @@ std::vector<RecordEstrazione> archivioLetto(const QString &percorso)
         estrazioni.push_back(r);
     EXPECT_FALSE(lettore.errore());
     return estrazioni;
+}
+
+// A label of a chart's value axis: its text and the value the axis has level with its middle.
+struct EtichettaAsse
+{
+    QString testo;
+    double valore = 0;
+};
+
+// The labels of the value axis of the chart a view shows, bottom to top: the number texts left of
+// the plot area, each with the value at its height.
+QList<EtichettaAsse> etichetteAsseValori(QChartView &vista)
+{
+    QChart *grafico = vista.chart();
+    const QRectF area = grafico->plotArea();
+    QList<EtichettaAsse> etichette;
+    const auto elementi = vista.scene()->items();
+    for (const QGraphicsItem *elemento : elementi) {
+        const auto *testo = dynamic_cast<const QGraphicsTextItem *>(elemento);
+        if (!testo || !testo->isVisible())
+            continue;
+        const QRectF dove = grafico->mapFromScene(testo->sceneBoundingRect()).boundingRect();
+        bool numero = false;
+        testo->toPlainText().toDouble(&numero);
+        if (!numero || dove.right() > area.left() + 1 || dove.center().y() < area.top() - dove.height() ||
+            dove.center().y() > area.bottom() + dove.height())
+            continue;
+        etichette.append(
+            {testo->toPlainText(), grafico->mapToValue(QPointF(area.left(), dove.center().y())).y()});
+    }
+    std::sort(etichette.begin(), etichette.end(),
+              [](const EtichettaAsse &a, const EtichettaAsse &b) { return a.valore < b.valore; });
+    return etichette;
+}
+
+// Counts read in whole numbers: each label a whole number, different from the others, standing
+// where the axis has that value.
+void expectAsseIntero(const QList<EtichettaAsse> &etichette, double portata)
+{
+    ASSERT_GE(etichette.size(), 2) << "the value axis has no labels";
+    QStringList testi;
+    for (const EtichettaAsse &e : etichette) {
+        testi << e.testo + QStringLiteral(" at ") + QString::number(e.valore, 'f', 2);
+        bool intero = false;
+        const int valore = e.testo.toInt(&intero);
+        EXPECT_TRUE(intero) << qPrintable(e.testo);
+        EXPECT_NEAR(e.valore, valore, 0.02 * portata)
+            << "the label " << qPrintable(e.testo) << " stands at " << e.valore;
+    }
+    for (qsizetype i = 1; i < etichette.size(); ++i)
+        EXPECT_NE(etichette[i].testo, etichette[i - 1].testo) << qPrintable(testi.join(QStringLiteral(", ")));
 }
 
 Colonna numeriDi(const RecordEstrazione &r)
@@ -74,10 +129,12 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
     EXPECT_EQ(QFileInfo(archivio).size(), 0);
 
     // Archivi > Gestione archivio: the empty archive opens on the draw it is seeded with; three
-    // draws are added after it and OK saves them and rebuilds the statistics.
+    // draws are added after it, the last one is opened again with Modifica and shows what was
+    // typed, and OK saves them and rebuilds the statistics.
     guardiano.atteso("frmArchivioGestione", [](QWidget &d) {
         for (std::size_t i = 0; i < Estrazioni.size(); ++i)
             premi(d, QStringLiteral("Aggiungi nuova estrazione"));
+        premi(d, QStringLiteral("Modifica"));
         premi(d, QStringLiteral("OK"));
     });
     for (const auto &numeri : Estrazioni)
@@ -85,8 +142,19 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
             digitaEstrazione(e, numeri);
             premi(e, QStringLiteral("OK"));
         });
+    QStringList mostrata;
+    guardiano.atteso("frmArchivioEstrazione", [&mostrata](QWidget &e) {
+        for (int i = 0; i < 11; ++i)
+            mostrata << testoLetto(e.findChild<QLineEdit *>(QStringLiteral("txtEstrazione%1").arg(i)));
+        premi(e, QStringLiteral("Annulla"));
+    });
     menu(finestra(), {QStringLiteral("Archivi"), QStringLiteral("Gestione archivio")});
     guardiano.attendi();
+
+    QStringList digitata;
+    for (int numero : Estrazioni.back())
+        digitata << QString::number(numero);
+    EXPECT_EQ(mostrata, digitata) << "Modifica shows the draw it edits";
 
     const std::vector<RecordEstrazione> letto = archivioLetto(archivio);
     ASSERT_EQ(letto.size(), Estrazioni.size() + 1);
@@ -107,6 +175,30 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
          {"Ambate.dat", "Ambi.dat", "Somma.dat", "Storico.dat", "StoricoN.dat", "Numerone.dat"})
         EXPECT_GT(QFileInfo(cartellaArchivio.filePath(QLatin1String(file))).size(), 0) << file;
 
+    // Archivi > Ritardi e Frequenze > Numeri > Grafico: the counts of the four draws on a chart
+    // whose value axis reads in whole numbers where they stand.
+    QList<EtichettaAsse> etichette;
+    double portata = 0;
+    guardiano.atteso("frmArchivioVideo", [&](QWidget &v) {
+        guardiano.atteso("frmArchivioGrafico", [&](QWidget &g) {
+            auto *vista = g.findChild<QChartView *>();
+            ASSERT_NE(vista, nullptr);
+            ASSERT_TRUE(vista->isVisible());
+            const auto assi = vista->chart()->axes(Qt::Vertical);
+            ASSERT_FALSE(assi.isEmpty());
+            if (const auto *asse = qobject_cast<const QValueAxis *>(assi.first()))
+                portata = asse->max() - asse->min();
+            etichette = etichetteAsseValori(*vista);
+            tasto(&g, Qt::Key_Escape);
+        });
+        premi(v, QStringLiteral("Grafico"));
+        tasto(&v, Qt::Key_Escape);
+    });
+    menu(finestra(),
+         {QStringLiteral("Archivi"), QStringLiteral("Ritardi e Frequenze"), QStringLiteral("Numeri")});
+    guardiano.attendi();
+    expectAsseIntero(etichette, portata);
+
     // Archivi > Analisi: every number in play, the whole play analysed over the archive's
     // seasons: the first season is the draws', and the result counts every draw.
     const QString stagione = QString::number(letto.front().Anno);
@@ -124,7 +216,7 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
         ASSERT_GE(griglia->rowCount(), 1);
         for (int c = 0; c < griglia->columnCount(); ++c)
             risultato.append(griglia->item(0, c) ? griglia->item(0, c)->text().trimmed() : QString());
-        QTest::keyClick(&v, Qt::Key_Escape);
+        tasto(&v, Qt::Key_Escape);
     });
     menu(finestra(), {QStringLiteral("Archivi"), QStringLiteral("Analisi")});
     guardiano.attendi();
@@ -158,7 +250,7 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
         for (int punti = 0; punti <= 8; ++punti) {
             auto *casella = d.findChild<QWidget *>(QStringLiteral("cmdPre_%1").arg(punti));
             ASSERT_NE(casella, nullptr) << punti;
-            QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(3, 3));
+            clicIn(casella, QPoint(3, 3));
         }
         premi(d, QStringLiteral("OK"));
     });

@@ -8,20 +8,40 @@
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
+namespace {
+
+// A save dialog that proposes the system's name: the name typed bare, as proposed, and Enter; the
+// folder it saves into is noted.
+Guardiano::Azione salvaComeProposto(QString &proposto, QString &cartella)
+{
+    return [&proposto, &cartella](QWidget &d) {
+        auto *file = qobject_cast<QFileDialog *>(&d);
+        ASSERT_NE(file, nullptr);
+        proposto = d.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        cartella = file->directory().path();
+        scegliFile(d, QStringLiteral("Rid1"));
+    };
+}
+
+} // namespace
+
 // Ricevitoria > Ridotti Immediati: twelve numbers typed on the grid, the shipped matrix that
 // guarantees a nine with ten right, "Esegui Ridotto", its slips and coupon printed to a PDF file
-// and its columns saved, all from the windows the program opens.
+// and the system and its columns saved under the name the menu proposes, typed bare; both are
+// found again by the dialogs that open such files.
 TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
 {
     const QString pdf = documenti().filePath(QStringLiteral("Schedine ridotto.pdf"));
-    const QString colonne = documenti().filePath(QStringLiteral("Ridotto.Cvc"));
+    QString propostoSistema, cartellaSistema, propostoColonne, cartellaColonne;
     QString conteggi, dettaglio, titoloMenu, garanzia, schedine, costo;
     QStringList tagliate;
     bool listaIntera = false;
@@ -32,7 +52,7 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
         auto *griglia = ridotti.findChild<GrigliaPronostico *>(QStringLiteral("Griglia"));
         ASSERT_NE(griglia, nullptr);
         for (int n = 1; n <= 12; ++n)
-            QTest::keyClicks(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+            digita(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
         conteggi = ridotti.findChild<QLabel *>(QStringLiteral("lblConteggi"))->text();
 
         // The matrix is chosen by a click on its row, as it reads in the list.
@@ -41,9 +61,7 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
         const QList<QTableWidgetItem *> righe =
             lista->findItems(QStringLiteral("1 Nove con 10 Numeri"), Qt::MatchExactly);
         ASSERT_FALSE(righe.isEmpty()) << "the shipped library offers no nine with ten for 12 numbers";
-        lista->scrollToItem(righe.first());
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                          lista->visualItemRect(righe.first()).center());
+        scegliIndice(lista, lista->indexFromItem(righe.first()));
         dettaglio = ridotti.findChild<QLabel *>(QStringLiteral("lblDettaglio"))->text();
         tagliate = celleTagliate(*lista);
         listaIntera = lista->horizontalScrollBar()->maximum() == 0;
@@ -58,14 +76,34 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
                              [&](QWidget &stampa) { schedineSuPdf(stampa, guardiano, pdf); });
             premi(menu, QStringLiteral("Schedine"));
 
-            guardiano.atteso("QFileDialog", [&](QWidget &file) { scegliFile(file, colonne); });
+            guardiano.atteso("QFileDialog", salvaComeProposto(propostoSistema, cartellaSistema));
+            premi(menu, QStringLiteral("Salva sistema"));
+            guardiano.atteso("QFileDialog", salvaComeProposto(propostoColonne, cartellaColonne));
             premi(menu, QStringLiteral("Salva colonne"));
             premi(menu, QStringLiteral("Esci"));
         });
         premi(ridotti, QStringLiteral("Esegui Ridotto"));
+        // The system saved is among the reduced systems the window opens.
+        guardiano.atteso("QFileDialog", [&](QWidget &file) {
+            scegliFileElencato(file, cartellaSistema, QStringLiteral("Rid1.Cvr"));
+        });
+        premi(ridotti, QStringLiteral("Apri sistema"));
         premi(ridotti, QStringLiteral("Esci"));
     });
     ricevitoria(QStringLiteral("Ridotti Immediati"));
+    EXPECT_EQ(propostoSistema, "Rid1");
+    EXPECT_EQ(propostoColonne, "Rid1");
+
+    // The columns saved are among the column files Strumenti > Spoglio globale > Files selezionati
+    // picks from.
+    const QString colonne = QDir(cartellaColonne).filePath(QStringLiteral("Rid1.Cvc"));
+    guardiano.atteso("QFileDialog", [&](QWidget &file) {
+        scegliFileElencato(file, cartellaColonne, QStringLiteral("Rid1.Cvc"));
+    });
+    guardiano.atteso("frmSpoglioGlobale", [](QWidget &d) { premi(d, QStringLiteral("Chiudi")); });
+    menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Spoglio globale"),
+                      QStringLiteral("Files selezionati")});
+    guardiano.attendi();
 
     EXPECT_EQ(conteggi, "12 Numeri - 0 Fisse");
     EXPECT_EQ(dettaglio, "RIDOTTO ASSOLUTO");
@@ -98,6 +136,8 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
     const QString testo = testoPdf(pdf);
     EXPECT_TRUE(testo.contains(QStringLiteral("Ombracolino-1,00-Rid1-%1di%1-").arg(letto.colonne.size())));
     EXPECT_TRUE(testo.contains(QStringLiteral("SISTEMA: Rid1")));
+    expectMarcheSchedina(pdf, 1, letto.colonne.front(), letto.coda);
+    expectMarcheSchedina(pdf, int(letto.colonne.size()), letto.colonne.back(), letto.coda);
 
     esci();
 }

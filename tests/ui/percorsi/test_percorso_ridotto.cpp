@@ -2,6 +2,7 @@
 #include "Oracolo.h"
 #include "PercorsoRidotto.h"
 
+#include "model/LettoreFileColonne.h"
 #include "model/clsSistema.h"
 #include "print/document/VPRegistrazione.h"
 #include "print/preview/forms/frmAnteprima.h"
@@ -78,6 +79,10 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
         int((ridotte.size() + size_t(colonnePerSchedina) - 1) / size_t(colonnePerSchedina));
     EXPECT_EQ(paginePdf(schedine), numeroSchedine + 1);
     EXPECT_TRUE(testoPdf(schedine).contains(QStringLiteral("Numero schedine: %1").arg(numeroSchedine)));
+    // The first and the last slip carry their columns' marks where the form has their boxes.
+    const FileColonneLetto sviluppato = leggiFileColonne(finestra().sistema().NomeFileColonne());
+    expectMarcheSchedina(schedine, 1, ridotte.front(), sviluppato.coda);
+    expectMarcheSchedina(schedine, numeroSchedine, ridotte.back(), sviluppato.coda);
 
     // Salva tutto writes the system and, beside it, its columns; opened again the system is the
     // same and the columns are those developed.

@@ -216,7 +216,7 @@ StatoFinestra calcolaStato(const IngressiStato &in, std::optional<int> codiceFor
     return s;
 }
 
-IngressiStato ingressiDa(const clsSistema &sistema)
+IngressiStato ingressiDa(const clsSistema &sistema, bool dopoProva)
 {
     IngressiStato in;
     in.condizioniAnd = sistema.CondizioniFlagAND(0);
@@ -251,6 +251,6 @@ IngressiStato ingressiDa(const clsSistema &sistema)
     in.previsioneCondizionate = sistema.PrevisioneColonneCondizionate();
     in.archivioPresente = gArchivioPresente;
     in.valutaDecimali = gValutaDecimali;
-    in.provaCompletata = esitoElaborazione(sistema) == EsitoElaborazione::ProvaCompletata;
+    in.provaCompletata = dopoProva && esitoElaborazione(sistema) == EsitoElaborazione::ProvaCompletata;
     return in;
 }

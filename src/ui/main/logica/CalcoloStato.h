@@ -47,7 +47,10 @@ struct IngressiStato
     bool provaCompletata = false;
 };
 
-IngressiStato ingressiDa(const clsSistema &sistema);
+// dopoProva: the engine's last run on this system was a trial run, and no other system has been
+// begun or opened since. The system's own flags cannot tell a finished trial from a developed
+// system opened again.
+IngressiStato ingressiDa(const clsSistema &sistema, bool dopoProva);
 
 // The whole visible state that the refresh derives: which commands it enables and checks, the
 // data labels, the state and panel codes, and whether the column-count estimate must run.

@@ -97,6 +97,7 @@ void ComandiDocumento::Nuovo()
     if (nome.isEmpty())
         return;
     m_sistema.AzzeraSistema();
+    m_finestra.sistemaSostituito();
     m_sistema.setNomeSistema(nome);
     m_sistema.setMaiSalvato(false);
     m_percorsoNoto.clear();
@@ -117,6 +118,7 @@ void ComandiDocumento::Apri()
 bool ComandiDocumento::ApriSistema(const QString &percorso)
 {
     m_sistema.AzzeraSistema();
+    m_finestra.sistemaSostituito();
     const QFileInfo info(percorso);
     m_sistema.setPercorsoSistema(info.absolutePath());
     m_sistema.setNomeSistema(info.completeBaseName());

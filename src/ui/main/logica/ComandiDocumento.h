@@ -24,6 +24,8 @@ public:
         // puts the path first among the recent files.
         virtual bool scriviSistema(clsSistema &sistema, const QString &percorso, bool sovrascrivi) = 0;
         virtual bool leggiSistema(clsSistema &sistema, const QString &percorso) = 0;
+        // A new or an opened system takes the place of the current one.
+        virtual void sistemaSostituito() = 0;
     };
 
     ComandiDocumento(clsSistema &sistema, Finestra &finestra);

@@ -120,6 +120,46 @@ TEST_F(RAuto, GeneraDevelopsEverySystemOrStopsOnABadMatrixWithoutTheMenu)
     });
 }
 
+// A system saved before the library replaced the matrix of its row by a smaller one for the same
+// request, standing right after it: "Apri" shows the saved row on the new matrix, and no message.
+TEST_F(RAuto, ASystemSavedBeforeItsMatrixWasReplacedOpensOnTheReplacement)
+{
+    scriviLibreria();
+    const QString file = QDir(libreria.path()).filePath("Prima.Cva");
+    {
+        const clsBancoTipo2 primaEdizione;
+        ASSERT_EQ(primaEdizione.ID(1), 2);
+        clsBancoBase base;
+        clsBancoSistemi righe;
+        righe.Init(primaEdizione.Righe());
+        righe.setQTA(1, 5);
+        righe.setQuote(1, 2);
+        righe.setCostoSistema(1, 4);
+        righe.setCostoQuota(1, 2.5f);
+        ASSERT_TRUE(SalvaSistemaRAuto(file, true, base, righe, primaEdizione));
+    }
+    scriviIndiceProva(libreria.path(), MatriceDistribuita,
+                      {recordProva(2, 10, 10, 9, 1, 12, 0, {}, 4),
+                       recordProva(1002, 10, 10, 9, 1, 12, 0, {}, 3),
+                       recordProva(1, 8, 7, 6, 1, 10, 3, "1", 3)});
+    scriviMatriceProva(libreria.path(), MatriceDistribuita, 1002,
+                       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                        {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                        {1, 2, 3, 4, 5, 6, 7, 10, 11, 12}});
+
+    frmRAuto finestra;
+    esegui(finestra, [&](QDialog &d) {
+        ASSERT_EQ(finestra.catalogo().ID(1), 1002);
+        p.prompter.rispondiFile(file);
+        clic(d, "cmdApri");
+        EXPECT_EQ(riga(matrici(d), 1).mid(1), QStringList({"3,00 €", "5", "2", "2,50 €"}));
+        EXPECT_EQ(finestra.base().NomeSistema(), "Prima");
+        EXPECT_EQ(finestra.sistemi().ID(1), 1002);
+        EXPECT_TRUE(pulsante(d, "cmdEsegui")->isEnabled());
+    });
+    EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
+}
+
 // The program's own print menu, as a new user meets it: "Genera" opens "Menu Stampa", which
 // saves the columns per system and in one file, saves the system file and prints the slips on
 // the slip type's printer, here the PDF one.

@@ -203,24 +203,61 @@ TEST(RicetteLibreria, EveryShippedMatrixHasItsRecipeOrIsReplaced)
 }
 
 // The recipes that run in seconds give back their matrices byte for byte; the long ones are
-// rebuilt by hand with the same command.
-TEST(RicetteLibreria, TheShortRecipesRebuildTheirMatricesByteForByte)
+// rebuilt by hand with the same command. Each recipe is a test of its own, so that ctest runs
+// them side by side and a failure names the matrix.
+// Read when the tests are listed, before any runs: a recipe file that does not read lists none,
+// which the test below tells.
+std::vector<int32_t> idRicetteBrevi()
 {
-    // A copy of the library, so that a matrix missing there is not written into the sources.
-    QTemporaryDir copia;
-    for (const QString &nome : QDir(cartellaLibreria).entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(QDir(cartellaLibreria).filePath(nome), copia.filePath(nome)));
-    int rifatte = 0;
-    for (const RicettaMatrice &r : ricetteDellaLibreria()) {
-        if (r.durata != DurataRicetta::Breve)
-            continue;
-        QString testo;
-        QTextStream uscita(&testo);
-        EXPECT_EQ(ComandoRicostruisci(copia.filePath("piano.txt"), copia.path(), r.id, uscita), 0)
-            << testo.toStdString();
-        EXPECT_TRUE(testo.contains(QStringLiteral("ID %1: ricostruita identica.").arg(r.id)))
-            << testo.toStdString();
-        ++rifatte;
-    }
-    EXPECT_GT(rifatte, 100);
+    std::vector<int32_t> id;
+    for (const RicettaMatrice &r : leggiRicetteDelPiano(QDir(cartellaLibreria).filePath("piano.txt")).ricette)
+        if (r.durata == DurataRicetta::Breve)
+            id.push_back(r.id);
+    return id;
 }
+
+TEST(RicetteLibreria, TheShortRecipesAreListed)
+{
+    const auto ricette = ricetteDellaLibreria();
+    EXPECT_GT(std::count_if(ricette.begin(), ricette.end(),
+                            [](const RicettaMatrice &r) { return r.durata == DurataRicetta::Breve; }),
+              100);
+}
+
+namespace {
+
+class RicettaBreve : public testing::TestWithParam<int32_t>
+{
+};
+
+} // namespace
+
+TEST_P(RicettaBreve, RebuildsItsMatrixByteForByte)
+{
+    const int32_t id = GetParam();
+    const auto ricette = ricetteDellaLibreria();
+    const auto ricetta =
+        std::find_if(ricette.begin(), ricette.end(), [id](const RicettaMatrice &r) { return r.id == id; });
+    ASSERT_NE(ricetta, ricette.end());
+    // A copy of what the recipe reads, so that a matrix missing from the library is not written
+    // into the sources.
+    QTemporaryDir copia;
+    QStringList daCopiare{"piano.txt", "ricette.txt", QStringLiteral("NQP%1.MAT").arg(id)};
+    for (const EsecuzioneRicetta &e : ricetta->esecuzioni)
+        if (e.complementoDi != 0)
+            daCopiare << QStringLiteral("NQP%1.MAT").arg(e.complementoDi);
+    for (const QString &nome : daCopiare)
+        ASSERT_TRUE(QFile::copy(QDir(cartellaLibreria).filePath(nome), copia.filePath(nome)))
+            << nome.toStdString();
+    QString testo;
+    QTextStream uscita(&testo);
+    EXPECT_EQ(ComandoRicostruisci(copia.filePath("piano.txt"), copia.path(), id, uscita), 0)
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("ID %1: ricostruita identica.").arg(id)))
+        << testo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Libreria, RicettaBreve, testing::ValuesIn(idRicetteBrevi()),
+                         [](const testing::TestParamInfo<int32_t> &caso) {
+                             return "ID" + std::to_string(caso.param);
+                         });

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Colonna.h"
+#include "model/CodaFileColonne.h"
+
+#include <QString>
+
+#include <ostream>
+#include <vector>
+
+class Guardiano;
+class QMainWindow;
+
+// The journeys' failures show texts as the windows show them.
+inline void PrintTo(const QString &testo, std::ostream *os)
+{
+    *os << '"' << testo.toStdString() << '"';
+}
+
+// The steps every journey takes on the main window, its questions answered through the watchdog.
+
+// File > Nuovo, typing the system's name.
+void nuovoSistema(QMainWindow &finestra, Guardiano &guardiano, const QString &nome);
+// Progetto > Pronostico: the numbers 1 to quanti typed into the grid, two digits each.
+void digitaPronostico(QMainWindow &finestra, Guardiano &guardiano, int quanti);
+// Sviluppo > Sviluppo sistema.
+void sviluppa(QMainWindow &finestra, Guardiano &guardiano);
+// File > Esci, answering the program's questions as the journey armed them, and checks that no
+// window of the program stayed open.
+void esci(QMainWindow &finestra, Guardiano &guardiano);
+
+// The splash closes by itself a second after the start, over the main window until then: a user
+// waits for it before the first command.
+void attendiSplash();
+
+// A page of a slips PDF marks the boxes of the form that its play puts them in, drawn with the
+// slip record the program printed with.
+void expectMarcheSchedina(const QString &pdf, int pagina, Colonna colonna, const CodaFileColonne &coda);
+
+// The columns of a column file through the program's own reader; fails the test on an error.
+std::vector<Colonna> colonneDelFile(const QString &percorso);

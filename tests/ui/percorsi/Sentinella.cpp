@@ -1,0 +1,67 @@
+#include "Sentinella.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Diario
+{
+    std::mutex mutex;
+    std::string passo = "the start-up";
+    std::string finestra = "none";
+};
+
+Diario &diario()
+{
+    static Diario d;
+    return d;
+}
+
+} // namespace
+
+Sentinella::Sentinella(std::chrono::milliseconds limite) : m_thread([this, limite] { veglia(limite); }) {}
+
+Sentinella::~Sentinella()
+{
+    {
+        const std::lock_guard<std::mutex> blocco(m_mutex);
+        m_finito = true;
+    }
+    m_sveglia.notify_all();
+    m_thread.join();
+}
+
+void Sentinella::annotaPasso(const std::string &passo)
+{
+    const std::lock_guard<std::mutex> blocco(diario().mutex);
+    diario().passo = passo;
+}
+
+void Sentinella::annotaFinestra(const std::string &finestra)
+{
+    const std::lock_guard<std::mutex> blocco(diario().mutex);
+    diario().finestra = finestra;
+}
+
+void Sentinella::veglia(std::chrono::milliseconds limite)
+{
+    std::unique_lock<std::mutex> blocco(m_mutex);
+    if (m_sveglia.wait_for(blocco, limite, [this] { return m_finito; }))
+        return;
+    std::string passo, finestra;
+    {
+        const std::lock_guard<std::mutex> d(diario().mutex);
+        passo = diario().passo;
+        finestra = diario().finestra;
+    }
+    // The window thread may be the one that is stuck: nothing of it is touched, and the process
+    // ends at once, without the destructors it could be blocking.
+    std::fprintf(
+        stderr,
+        "Failure: the journey is stuck past its bound of %lld ms\n  last step: %s\n  window in front: %s\n",
+        static_cast<long long>(limite.count()), passo.c_str(), finestra.c_str());
+    std::fflush(stderr);
+    std::fflush(stdout);
+    std::_Exit(EXIT_FAILURE);
+}
