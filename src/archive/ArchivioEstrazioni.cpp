@@ -104,14 +104,17 @@ bool ArchivioEstrazioni::ScriviArchivio()
         r.scrivi(p);
         p += RecordEstrazione::Lunghezza;
     }
-    if (salvaFileIntero(m_percorso, contenuto)) {
+    QString motivo;
+    if (salvaFileIntero(m_percorso, contenuto, &motivo)) {
         gArchivioPresente = true;
         return true;
     }
-    Prompter::get().messaggio(QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\r\n"
-                                             "Le funzioni di statistica e controllo storico saranno "
-                                             "disabilitate!"),
-                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    Prompter::get().messaggio(
+        conMotivo(QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\r\n"
+                                 "Le funzioni di statistica e controllo storico saranno "
+                                 "disabilitate!"),
+                  motivo),
+        Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
     return false;
 }
 

@@ -22,3 +22,22 @@ QString filtroQt(const QString &filtro)
     }
     return filtri.join(QStringLiteral(";;"));
 }
+
+QString estensioneFiltro(const QString &filtro)
+{
+    static const QRegularExpression kModelli(QStringLiteral("\\(([^)]*)\\)\\s*$"));
+    // A filter of patterns alone, with no description, is all patterns.
+    const QRegularExpressionMatch trovati = kModelli.match(filtro);
+    const QString modelli = trovati.hasMatch() ? trovati.captured(1) : filtro;
+    QString estensione;
+    for (const QString &modello : modelli.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        static const QRegularExpression kSoloEstensione(QStringLiteral("^\\*\\.([^*?\\[\\]./]+)$"));
+        const QString questa = kSoloEstensione.match(modello).captured(1);
+        if (questa.isEmpty() ||
+            (!estensione.isEmpty() && questa.compare(estensione, Qt::CaseInsensitive) != 0))
+            return {};
+        if (estensione.isEmpty())
+            estensione = questa;
+    }
+    return estensione;
+}

@@ -1,54 +1,71 @@
 #pragma once
 
+#include "core/MotiviSalvataggio.h"
+
 #include <QByteArray>
+#include <QFile>
 #include <QFileDevice>
-#include <QSaveFile>
 #include <QString>
 
 // The one way the program writes a file in place of another: whole or not at all. The new
 // content goes to a copy beside the target, which replaces the old file only on conferma(), once
-// every byte of it was written; after any failure the old file stays as it was, nothing is left
-// beside it, and motivo() says why in Italian. Beyond what QSaveFile does, it
+// every byte of it was written and put on disk; after any failure the old file stays as it was,
+// nothing is left beside it, and motivo() says why in Italian. It
+// - names its copy with a short name of its own in the target's folder, so that a file whose
+//   name is as long as the file system takes is saved again like any other;
+// - follows links, replacing the file they lead to, and gives the new file the permissions of
+//   the old one;
 // - refuses a target that exists and is not a regular file (a folder, a device, a pipe): the
 //   rename would put an ordinary file where it was;
-// - fails a write the disk takes only in part (a full disk, a file-size limit). QSaveFile
-//   notices only a write that takes nothing, so a short last write would replace the old file
-//   by a truncated one. Since the failure is kept and conferma() then refuses, writers that
-//   ignore what write() returns (the PDF writer) save safely through it too.
-class FileSalvato final : public QSaveFile
+// - fails a write the disk takes only in part (a full disk, a file-size limit). Since the
+//   failure is kept and conferma() then refuses, writers that ignore what write() returns (the
+//   PDF writer) save safely through it too.
+// Should a copy that could not replace its target resist removal too, motivo() names it.
+class FileSalvato final : public QFile
 {
 public:
     explicit FileSalvato(const QString &percorso);
+    // Drops a copy not confirmed: the old file stays.
+    ~FileSalvato() override;
+    FileSalvato(const FileSalvato &) = delete;
+    FileSalvato &operator=(const FileSalvato &) = delete;
 
     // Always unbuffered, so that every write reaches the disk and is counted as it is made.
-    // False when the target is not a regular file or the copy cannot be made.
+    // False when no save can go to the target or the copy cannot be made.
     bool open(OpenMode modo = WriteOnly) override;
     // Replaces the old file by what was written; false when any write failed or the old file
     // could not be replaced (it then stays).
     bool conferma();
-    // conferma() is the only way to replace the old file: it knows of the short writes.
-    bool commit() = delete;
     // Drops what was written: the old file stays.
     void scarta();
     // Why the file could not be saved, in Italian; empty while all goes well.
     QString motivo() const { return m_motivo; }
+    // True when everything was written but the old file could not be replaced.
+    bool sostituzioneFallita() const { return m_sostituzioneFallita; }
 
 protected:
     qint64 writeData(const char *dati, qint64 lunghezza) override;
 
 private:
+    // Removes the copy; when it stays, motivo() says so.
+    void rimuoviCopia();
+
+    QString m_percorso;
+    // The file replaced: m_percorso, or what its links lead to.
+    QString m_bersaglio;
+    QString m_copia;
     QString m_motivo;
+    bool m_sostituzioneFallita = false;
 };
 
-// True when something other than a regular file (a folder, a device, a pipe) is at percorso,
-// following links: no save may replace it.
-bool nonFileRegolare(const QString &percorso);
+// Opens `copia` for writing as a new file under a short name of its own in the folder of
+// `bersaglio` (the file it is to replace, links already followed), with the old file's
+// permissions when there is one. False when it cannot be made.
+bool apriCopiaAccanto(QFile &copia, const QString &bersaglio);
 
-// Why no file can be made at percorso, in Italian: what is there is not a file, it is read-only,
-// its folder is missing or read-only.
-QString motivoNonCreato(const QString &percorso);
-// Why a file could not be written whole, in Italian.
-QString motivoNonScritto();
+// Puts the closed file at `copia` in the place of `bersaglio` with one rename: a reader sees the
+// old file or the whole new one. False when that could not be done; both then stay.
+bool sostituisciConCopia(const QString &copia, const QString &bersaglio);
 
 // Replaces the file at percorso by contenuto as a whole: the old file survives any failure.
 // False when the file could not be written; motivo (when given) then says why.

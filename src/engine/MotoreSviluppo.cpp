@@ -4,6 +4,7 @@
 #include "core/Globali.h"
 #include "core/NomiNumeri.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/StatisticheArchivio.h"
 #include "core/Tabelle.h"
 #include "core/mkzFunzioniGeneriche.h"
@@ -165,8 +166,9 @@ bool MotoreSviluppo::esegui()
 bool MotoreSviluppo::creaFile()
 {
     if (!m_fileColonne.apri(m_sistema.NomeFileColonne())) {
-        Prompter::get().messaggio(QStringLiteral("Errore. Impossibile creare il file!"), Prompter::SoloOk,
-                                  Prompter::NessunaIcona, nomeProdotto());
+        Prompter::get().messaggio(
+            conMotivo(QStringLiteral("Errore. Impossibile creare il file!"), m_fileColonne.motivo()),
+            Prompter::SoloOk, Prompter::NessunaIcona, nomeProdotto());
         ripristina();
         return false;
     }

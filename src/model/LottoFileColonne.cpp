@@ -2,35 +2,14 @@
 
 #include "core/SalvaFile.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #if !defined(Q_OS_WIN)
 #include <fcntl.h>
 #include <unistd.h>
 #endif
-
-namespace {
-
-// Links are followed as the single save follows them: the file they lead to is replaced.
-constexpr int MassimoCollegamenti = 40;
-// Names taken by files of an earlier run that ended badly are skipped, up to this many.
-constexpr int MassimoTentativi = 100;
-
-// Over an existing target the rename is atomic: a reader sees the old file or the new one.
-bool sposta(const QString &da, const QString &a)
-{
-    std::error_code errore;
-    std::filesystem::rename(QFileInfo(da).filesystemFilePath(), QFileInfo(a).filesystemFilePath(), errore);
-    return !errore;
-}
-
-} // namespace
 
 LottoFileColonne::~LottoFileColonne()
 {
@@ -41,32 +20,16 @@ LottoFileColonne::~LottoFileColonne()
 
 std::unique_ptr<QFile> LottoFileColonne::crea(const QString &percorso)
 {
-    if (percorso.isEmpty())
+    if (percorso.isEmpty() || !motivoNonSalvabile(percorso).isEmpty())
         return nullptr;
-    QFileInfo destinazione(percorso);
-    for (int salti = 0; salti < MassimoCollegamenti && destinazione.isSymLink(); ++salti)
-        destinazione.setFile(destinazione.symLinkTarget());
-    if (destinazione.isSymLink() || nonFileRegolare(destinazione.filePath()) ||
-        (destinazione.exists() && !destinazione.isWritable()))
-        return nullptr;
-    const QString cartella = destinazione.absolutePath();
-    const bool sincronizzataAllaFine = descrittoreCartella(cartella) >= 0;
-    const QString prefisso = QLatin1Char('.') + destinazione.fileName() + QLatin1Char('.') +
-                             QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
+    // Links are followed as the single save follows them: the file they lead to is replaced.
+    const QString destinazione = fileSostituito(percorso);
+    const bool sincronizzataAllaFine = descrittoreCartella(QFileInfo(destinazione).absolutePath()) >= 0;
     auto file = std::make_unique<QFile>();
-    for (int tentativo = 0; tentativo < MassimoTentativi; ++tentativo) {
-        file->setFileName(QDir(cartella).filePath(prefisso + QString::number(++m_progressivo)));
-        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            if (destinazione.exists())
-                file->setPermissions(destinazione.permissions());
-            m_voci.push_back(
-                Voce{file->fileName(), destinazione.absoluteFilePath(), false, !sincronizzataAllaFine});
-            return file;
-        }
-        if (!file->exists())
-            break;
-    }
-    return nullptr;
+    if (!apriCopiaAccanto(*file, destinazione))
+        return nullptr;
+    m_voci.push_back(Voce{file->fileName(), destinazione, false, !sincronizzataAllaFine});
+    return file;
 }
 
 bool LottoFileColonne::accoda(QFileDevice &file)
@@ -94,8 +57,10 @@ void LottoFileColonne::scarta(QFileDevice &file)
 
 bool LottoFileColonne::conferma()
 {
+    m_motivo.clear();
     const bool daSpostare = std::any_of(m_voci.begin(), m_voci.end(), [](const Voce &v) { return v.chiuso; });
-    bool riuscito = !daSpostare || sincronizzaCartelle();
+    if (daSpostare && !sincronizzaCartelle())
+        m_motivo = motivoNonScritto();
     std::vector<Voce> aperti;
     for (const Voce &v : m_voci) {
         if (!v.chiuso) {
@@ -103,14 +68,17 @@ bool LottoFileColonne::conferma()
             continue;
         }
         // What took the target's place since the file was made is no file to replace either.
-        riuscito = riuscito && !nonFileRegolare(v.destinazione) && sposta(v.temporaneo, v.destinazione);
-        if (!riuscito)
+        if (m_motivo.isEmpty() && nonFileRegolare(v.destinazione))
+            m_motivo = motivoNonCreato(v.destinazione);
+        else if (m_motivo.isEmpty() && !sostituisciConCopia(v.temporaneo, v.destinazione))
+            m_motivo = QStringLiteral("Il file precedente non può essere sostituito.");
+        if (!m_motivo.isEmpty())
             QFile::remove(v.temporaneo);
     }
     m_voci = std::move(aperti);
     if (m_voci.empty())
         chiudiCartelle();
-    return riuscito;
+    return m_motivo.isEmpty();
 }
 
 LottoFileColonne::Voce *LottoFileColonne::voce(const QString &temporaneo)

@@ -22,8 +22,8 @@ public:
     // Removes the files not yet put in place: their targets keep their old content.
     ~LottoFileColonne();
 
-    // The new file of percorso, open for writing, beside it; null when it cannot be made there
-    // (folder missing or unwritable, the target a read-only file or no regular file).
+    // The new file of percorso, open for writing, beside it under a short name of its own; null
+    // when no save can go to percorso (motivoNonCreato says why) or the file cannot be made there.
     std::unique_ptr<QFile> crea(const QString &percorso);
     // Closes a file of crea written whole; conferma will put it in place. False when closing
     // showed a failure: the file is then removed.
@@ -34,6 +34,8 @@ public:
     // made, stopping at the first that cannot be moved (it and the later ones are removed).
     // False when anything failed; a failed sync replaces nothing.
     bool conferma();
+    // Why the last conferma failed, in Italian; empty when it did not.
+    QString motivo() const { return m_motivo; }
 
 private:
     struct Voce
@@ -56,5 +58,5 @@ private:
     // One descriptor per folder of the batch, opened before its first file is written so that a
     // write the disk failed in the background is reported by the sync.
     std::map<QString, int> m_cartelle;
-    int m_progressivo = 0;
+    QString m_motivo;
 };

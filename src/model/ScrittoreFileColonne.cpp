@@ -105,7 +105,8 @@ bool ScrittoreFileColonne::conferma()
     }
     const bool riuscito = m_lotto ? m_lotto->accoda(*m_file) : fileSalvato().conferma();
     if (!riuscito)
-        segnaErrore(m_file->error());
+        segnaErrore(!m_lotto && fileSalvato().sostituzioneFallita() ? QFileDevice::RenameError
+                                                                    : m_file->error());
     m_file.reset();
     return riuscito;
 }
@@ -139,4 +140,9 @@ void ScrittoreFileColonne::scarta()
         fileSalvato().scarta();
     }
     m_file.reset();
+}
+
+QString motivoColonneSingole()
+{
+    return QStringLiteral("Troppe colonne singole: il loro numero non può essere registrato nel file.");
 }

@@ -72,3 +72,6 @@ private:
     QFileDevice::FileError m_errore = QFileDevice::NoError;
     QString m_motivo;
 };
+
+// Why a count of single columns beyond what the trailer's 32 bits hold cannot be written.
+QString motivoColonneSingole();

@@ -45,6 +45,11 @@
 #include <string>
 #include <sys/stat.h>
 
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
 
 // What a save did: whether it says it saved, and what it told (its message, or the reason it
@@ -113,6 +118,8 @@ struct Salvataggio
     std::function<Esito(const QString &percorso, PrompterScriptato &prompter)> salva;
     // What the save tells when it fails for motivo.
     std::function<QString(const QString &percorso, const QString &motivo)> detto;
+    // False for the files the program names itself: their path is not the caller's.
+    bool percorsoScelto = true;
 };
 
 QString soloMotivo(const QString &, const QString &motivo)
@@ -243,7 +250,8 @@ const std::vector<Salvataggio> &salvataggi()
          [](const QString &p, const QString &motivo) {
              return QStringLiteral("Impossibile salvare i dati settimanali nel file <") + p +
                     QStringLiteral(">.\r\n\r\n") + motivo;
-         }},
+         },
+         false},
         {"esportazione dei dati settimanali", QStringLiteral("C0001.Cvd"), [] {},
          [](const QString &p, PrompterScriptato &) {
              QString motivo;
@@ -261,12 +269,24 @@ const std::vector<Salvataggio> &salvataggi()
              AvanzamentoMuto muto;
              return Esito{CreaStatistiche(FiltroStagioni(0, 0), muto), {}};
          },
-         nulla},
+         nulla, false},
     };
     return tutti;
 }
 
-enum class Guasto { LimiteDimensione, DiscoPieno, SolaLettura, Pipe, Cartella };
+// What stands in the way of a save.
+enum class Guasto {
+    LimiteDimensione,
+    DiscoPieno,
+    SolaLettura,
+    Pipe,
+    Cartella,
+    PercorsoTroppoLungo,
+    NomeTroppoLungo,
+    CollegamentoACartellaMancante,
+    CollegamentoACartellaDiSolaLettura,
+    CartellaSoloAggiunta,
+};
 
 // The name of a test case.
 std::string nomeGuasto(Guasto g)
@@ -277,6 +297,11 @@ std::string nomeGuasto(Guasto g)
     case Guasto::SolaLettura: return "SolaLettura";
     case Guasto::Pipe: return "Pipe";
     case Guasto::Cartella: return "Cartella";
+    case Guasto::PercorsoTroppoLungo: return "PercorsoTroppoLungo";
+    case Guasto::NomeTroppoLungo: return "NomeTroppoLungo";
+    case Guasto::CollegamentoACartellaMancante: return "CollegamentoACartellaMancante";
+    case Guasto::CollegamentoACartellaDiSolaLettura: return "CollegamentoACartellaDiSolaLettura";
+    case Guasto::CartellaSoloAggiunta: return "CartellaSoloAggiunta";
     }
     return {};
 }
@@ -287,39 +312,99 @@ std::optional<Ristrettezza> ristrettezza(Guasto g)
     switch (g) {
     case Guasto::LimiteDimensione: return Ristrettezza::LimiteDimensione;
     case Guasto::DiscoPieno: return Ristrettezza::DiscoPieno;
-    case Guasto::SolaLettura: return Ristrettezza::SolaLettura;
+    case Guasto::SolaLettura:
+    case Guasto::CollegamentoACartellaDiSolaLettura: return Ristrettezza::SolaLettura;
+    case Guasto::CartellaSoloAggiunta: return Ristrettezza::SoloAggiunta;
     default: return std::nullopt;
     }
 }
 
-QString motivoAtteso(Guasto g)
+// Failures of the path the caller hands: the saves of the files the program names itself
+// cannot meet them.
+bool delPercorsoScelto(Guasto g)
 {
+    return g == Guasto::PercorsoTroppoLungo || g == Guasto::NomeTroppoLungo;
+}
+
+// The folder the links of the cases lead into: missing, or read-only.
+QString altrove()
+{
+    return inCartella(QStringLiteral("altrove"));
+}
+
+QString destinazioneCollegamento(const Salvataggio &s)
+{
+    return QDir(altrove()).filePath(s.file);
+}
+
+// A name of exactly `byte` bytes in UTF-8 with the extension of `modello`.
+QString nomeDiByte(qsizetype byte, const QString &modello, QChar lettera = u'n')
+{
+    const QString estensione = u'.' + QFileInfo(modello).suffix();
+    QString nome;
+    while ((nome + lettera + estensione).toUtf8().size() <= byte)
+        nome += lettera;
+    while ((nome + estensione).toUtf8().size() < byte)
+        nome += u'a';
+    return nome + estensione;
+}
+
+// The path the save is handed.
+QString percorsoDi(Guasto g, const Salvataggio &s)
+{
+    switch (g) {
+    case Guasto::PercorsoTroppoLungo:
+        // The data folder itself, named by a path longer than the system takes.
+        return cartellaDati() + QStringLiteral("/.").repeated(2100) + u'/' + s.file;
+    case Guasto::NomeTroppoLungo: return inCartella(nomeDiByte(256, s.file));
+    default: return inCartella(s.file);
+    }
+}
+
+QString motivoAtteso(Guasto g, const Salvataggio &s)
+{
+    const QString collegamento = QStringLiteral("Il file è un collegamento a <%1>, ma la cartella <%2> ")
+                                     .arg(destinazioneCollegamento(s), altrove());
     switch (g) {
     case Guasto::LimiteDimensione:
     case Guasto::DiscoPieno:
         return QStringLiteral("Il disco è pieno o il file supera la dimensione massima consentita.");
     case Guasto::SolaLettura: return QStringLiteral("Il file è di sola lettura.");
-    default:
+    case Guasto::Pipe:
+    case Guasto::Cartella:
         return QStringLiteral("La destinazione non è un file: è una cartella, una periferica o una pipe.");
+    case Guasto::PercorsoTroppoLungo:
+        return QStringLiteral(
+            "Il percorso del file è troppo lungo: il sistema accetta percorsi di al massimo 4095 byte.");
+    case Guasto::NomeTroppoLungo:
+        return QStringLiteral("Il nome del file è troppo lungo: il file system accetta nomi di al massimo "
+                              "255 byte (una lettera accentata ne occupa due).");
+    case Guasto::CollegamentoACartellaMancante: return collegamento + QStringLiteral("non esiste.");
+    case Guasto::CollegamentoACartellaDiSolaLettura:
+        return collegamento + QStringLiteral("è di sola lettura.");
+    case Guasto::CartellaSoloAggiunta:
+        return QStringLiteral("La cartella consente solo di aggiungere file, non di rinominarli o "
+                              "eliminarli: nessun file vi può essere salvato.");
     }
+    return {};
 }
 
-// What stands at the path, told without opening a pipe.
+// What stands at the path, told without opening a pipe or following a link.
 QByteArray stato(const QString &percorso)
 {
-    const QFileInfo info(percorso);
-    if (info.isDir())
-        return "cartella: " +
-               QDir(percorso).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toUtf8();
-    if (info.isFile()) {
-        QFile f(percorso);
-        return f.open(QIODevice::ReadOnly) ? "file: " + f.readAll() : QByteArray("illeggibile");
-    }
     using Stat = struct stat;
     Stat s{};
-    if (::lstat(QFile::encodeName(percorso).constData(), &s) == 0 && S_ISFIFO(s.st_mode))
+    if (::lstat(QFile::encodeName(percorso).constData(), &s) != 0)
+        return "niente";
+    if (S_ISLNK(s.st_mode))
+        return "collegamento a " + QFile::encodeName(QFileInfo(percorso).symLinkTarget());
+    if (S_ISFIFO(s.st_mode))
         return "pipe";
-    return "niente";
+    if (S_ISDIR(s.st_mode))
+        return "cartella: " +
+               QDir(percorso).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toUtf8();
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? "file: " + f.readAll() : QByteArray("illeggibile");
 }
 
 QStringList elenco()
@@ -357,21 +442,25 @@ TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
     scrittureOltreIlLimiteFalliscono();
     const Guasto guasto = GetParam();
     for (const Salvataggio &s : salvataggi()) {
+        if (!s.percorsoScelto && delPercorsoScelto(guasto))
+            continue;
         // Saved where nothing stops it, the save works, and the new file's size is known: a limit
         // one byte short of it cuts the save's very last write.
         svuota();
         s.prepara();
-        const QString percorso = inCartella(s.file);
-        scriviFile(percorso, QByteArray(300, 'v'));
+        scriviFile(inCartella(s.file), QByteArray(300, 'v'));
         qint64 dimensione = 0;
         {
             PrompterScriptatoInstallato prompter;
-            ASSERT_TRUE(s.salva(percorso, prompter.prompter).salvato) << s.nome;
-            dimensione = QFileInfo(percorso).size();
+            ASSERT_TRUE(s.salva(inCartella(s.file), prompter.prompter).salvato) << s.nome;
+            dimensione = QFileInfo(inCartella(s.file)).size();
             ASSERT_GT(dimensione, 1) << s.nome;
         }
 
         svuota();
+        const QString percorso = percorsoDi(guasto, s);
+        // The path's own form, which the system takes however long the path handed over is.
+        const QString qui = QDir::cleanPath(percorso);
         const auto prepara = [&] {
             s.prepara();
             switch (guasto) {
@@ -380,27 +469,40 @@ TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
                 QDir().mkpath(percorso);
                 scriviFile(QDir(percorso).filePath(QStringLiteral("dentro")), "dentro");
                 break;
-            default: scriviFile(percorso, QByteArray(300, 'v'));
+            case Guasto::NomeTroppoLungo: break;
+            case Guasto::CollegamentoACartellaMancante:
+            case Guasto::CollegamentoACartellaDiSolaLettura:
+                ::symlink(QFile::encodeName(destinazioneCollegamento(s)).constData(),
+                          QFile::encodeName(percorso).constData());
+                break;
+            default: scriviFile(qui, QByteArray(300, 'v'));
             }
             if (guasto == Guasto::DiscoPieno)
                 riempi();
         };
         const auto prova = [&] {
-            const QByteArray prima = stato(percorso);
+            const QByteArray prima = stato(qui);
             const QStringList elencoPrima = elenco();
             PrompterScriptatoInstallato prompter;
             const Esito esito = s.salva(percorso, prompter.prompter);
             QByteArray dati;
             QDataStream flusso(&dati, QIODevice::WriteOnly);
-            flusso << esito.salvato << esito.detto << prima << stato(percorso) << elencoPrima << elenco();
+            flusso << esito.salvato << esito.detto << prima << stato(qui) << elencoPrima << elenco();
             return dati;
         };
         QByteArray dati;
         if (const std::optional<Ristrettezza> tipo = ristrettezza(guasto)) {
             const qint64 byte = guasto == Guasto::DiscoPieno ? 256 * 1024 : dimensione - 1;
-            const EsitoFiglio figlio = inFileSystemRistretto(cartellaDati(), *tipo, byte, prepara, prova);
+            // A link leads into the restricted folder; every other case restricts the data folder.
+            QString ristretta = cartellaDati();
+            if (guasto == Guasto::CollegamentoACartellaDiSolaLettura) {
+                ristretta = altrove();
+                ASSERT_TRUE(QDir().mkpath(ristretta));
+            }
+            const EsitoFiglio figlio = inFileSystemRistretto(ristretta, *tipo, byte, prepara, prova);
             if (figlio.stato == EsitoFiglio::NonPossibile)
-                GTEST_SKIP() << "this machine gives a process no file system of its own";
+                GTEST_SKIP() << "this machine gives a process no file system of its own, or no such file "
+                                "system as this case needs";
             ASSERT_EQ(figlio.stato, EsitoFiglio::Riuscito) << s.nome;
             dati = figlio.dati;
         } else {
@@ -414,8 +516,10 @@ TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
         QDataStream flusso(dati);
         flusso >> salvato >> detto >> prima >> dopo >> elencoPrima >> elencoDopo;
         EXPECT_FALSE(salvato) << s.nome;
-        EXPECT_EQ(detto, s.detto(percorso, motivoAtteso(guasto))) << s.nome;
-        EXPECT_NE(prima, "niente") << s.nome;
+        EXPECT_EQ(detto, s.detto(percorso, motivoAtteso(guasto, s))) << s.nome;
+        if (guasto != Guasto::NomeTroppoLungo) {
+            EXPECT_NE(prima, "niente") << s.nome;
+        }
         EXPECT_EQ(dopo, prima) << s.nome;
         EXPECT_EQ(elencoDopo, elencoPrima) << s.nome;
     }
@@ -423,5 +527,44 @@ TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
 
 INSTANTIATE_TEST_SUITE_P(Guasti, Salvataggi,
                          ::testing::Values(Guasto::LimiteDimensione, Guasto::DiscoPieno, Guasto::SolaLettura,
-                                           Guasto::Pipe, Guasto::Cartella),
+                                           Guasto::Pipe, Guasto::Cartella, Guasto::PercorsoTroppoLungo,
+                                           Guasto::NomeTroppoLungo, Guasto::CollegamentoACartellaMancante,
+                                           Guasto::CollegamentoACartellaDiSolaLettura,
+                                           Guasto::CartellaSoloAggiunta),
                          [](const ::testing::TestParamInfo<Guasto> &caso) { return nomeGuasto(caso.param); });
+
+class NomiLunghi : public ::testing::Test
+{
+protected:
+    void TearDown() override { svuota(); }
+};
+
+// A file whose name is as long as the file system takes, once made by a save, is saved again
+// by it, whatever the letters of its name.
+TEST_F(NomiLunghi, EverySaveSavesAgainTheFileItMadeUnderTheLongestName)
+{
+    for (const Salvataggio &s : salvataggi()) {
+        if (!s.percorsoScelto)
+            continue;
+        for (const QString &nome :
+             {nomeDiByte(249, s.file), nomeDiByte(255, s.file), nomeDiByte(255, s.file, u'è')}) {
+            svuota();
+            s.prepara();
+            const QStringList prima = elenco();
+            const QString percorso = inCartella(nome);
+            for (int volta = 1; volta <= 2; ++volta) {
+                PrompterScriptatoInstallato prompter;
+                const Esito esito = s.salva(percorso, prompter.prompter);
+                EXPECT_TRUE(esito.salvato) << s.nome << ", " << nome.size() << " lettere, volta " << volta;
+                EXPECT_EQ(esito.detto, QString()) << s.nome << ", volta " << volta;
+            }
+            EXPECT_GT(QFileInfo(percorso).size(), 1) << s.nome;
+            QStringList atteso = prima;
+            atteso << nome;
+            atteso.sort();
+            QStringList dopo = elenco();
+            dopo.sort();
+            EXPECT_EQ(dopo, atteso) << s.nome;
+        }
+    }
+}

@@ -84,7 +84,8 @@ TEST_F(Gestione, AFailedRewriteKeepsTheOldFileAndDisablesTheArchive)
     EXPECT_EQ(
         prompter.testiMessaggi(),
         QStringList{QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\r\nLe funzioni di "
-                                   "statistica e controllo storico saranno disabilitate!")});
+                                   "statistica e controllo storico saranno disabilitate!\r\n\r\nLa cartella "
+                                   "non esiste.")});
     EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")), estrazione(7, 1, 1, 2024, {1}).codifica());
 }
 

@@ -316,6 +316,29 @@ TEST_F(Finestre, AnAddedDrawIsWrittenAndTheStatisticsRebuiltOnOk)
     EXPECT_TRUE(StatisticheComplete(gArchivioPath));
 }
 
+// The rewrite that fails on OK tells why under its message: here the archive folder went away
+// while the manager was open.
+TEST_F(Finestre, ARewriteThatFailsOnOkSaysWhy)
+{
+    archivioDi(3);
+    AzioneModale azione([&](QDialog &d) {
+        QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("3"));
+        prompter.rispondiMessaggio(Prompter::Si);
+        clic(d, "cmdElimina");
+        ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+        clic(d, "cmdOK");
+    });
+    frmArchivioGestione gestione;
+    gestione.RunMe(sistema);
+    EXPECT_EQ(
+        prompter.testiMessaggi(),
+        (QStringList{QStringLiteral("Confermi l'eliminazione?"),
+                     QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\r\nLe funzioni di "
+                                    "statistica e controllo storico saranno disabilitate!\r\n\r\nLa "
+                                    "cartella non esiste.")}));
+    EXPECT_FALSE(gArchivioPresente);
+}
+
 TEST_F(Finestre, DeletingAsksFirstAndAnnullaForgetsEveryChange)
 {
     archivioDi(5);

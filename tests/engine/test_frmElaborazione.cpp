@@ -1,9 +1,12 @@
+#include "core/CartellaDati.h"
 #include "core/Colonna.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "engine/forms/frmElaborazione.h"
 #include "model/clsSistema.h"
+#include "support/FileSystemRistretto.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -13,6 +16,8 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -52,6 +57,38 @@ TEST(frmElaborazione, UnoSviluppoArrivaInFondoSenzaChiedereNulla)
     ASSERT_EQ(pulsanti.size(), 1);
     EXPECT_EQ(pulsanti[0]->text(), QStringLiteral("Chiudi"));
     EXPECT_TRUE(prompter.prompter.domande().isEmpty());
+}
+
+// A column file the development cannot make says why under its message, in the window as the
+// main window runs it: here the file, in the data folder, has become read-only.
+TEST(frmElaborazione, UnFileColonneNonCreabileDiceIlPerche)
+{
+    std::unique_ptr<clsSistema> s;
+    const auto prepara = [&] {
+        s = std::make_unique<clsSistema>();
+        pronosticoDa1A(*s, 12);
+    };
+    const auto prova = [&] {
+        PrompterScriptatoInstallato prompter;
+        frmElaborazione f;
+        f.Elabora(2, *s);
+        QByteArray dati;
+        QDataStream flusso(&dati, QIODevice::WriteOnly);
+        flusso << prompter.prompter.testiMessaggi() << s->ColonneInMemoria();
+        return dati;
+    };
+    const EsitoFiglio esito =
+        inFileSystemRistretto(cartellaDati(), Ristrettezza::SolaLettura, 0, prepara, prova);
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        GTEST_SKIP() << "this machine gives a process no file system of its own";
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    QStringList messaggi;
+    bool colonneInMemoria = true;
+    QDataStream flusso(esito.dati);
+    flusso >> messaggi >> colonneInMemoria;
+    EXPECT_EQ(messaggi, QStringList{QStringLiteral(
+                            "Errore. Impossibile creare il file!\r\n\r\nIl file è di sola lettura.")});
+    EXPECT_FALSE(colonneInMemoria);
 }
 
 // The archive filter reads the draws of the archive's history in every run the program starts:

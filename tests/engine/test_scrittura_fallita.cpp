@@ -65,7 +65,7 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
     } casi[] = {
         // Sixteen numbers: 8,008 columns, a file of 32 KB.
         {"cartella di sola lettura", Ristrettezza::SolaLettura, 0, sedici,
-         QStringLiteral("Errore. Impossibile creare il file!")},
+         QStringLiteral("Errore. Impossibile creare il file!\r\n\r\nIl file è di sola lettura.")},
         {"disco pieno", Ristrettezza::DiscoPieno, 48 * 1024, sedici,
          QStringLiteral("Impossibile scrivere il file delle colonne: lo spazio sul disco è esaurito.") +
              spiegazione},

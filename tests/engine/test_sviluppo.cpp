@@ -230,7 +230,10 @@ TEST_F(Sviluppo, UnFileColonneNonCreabileEUnErroreDetto)
     EXPECT_FALSE(esegui(2));
     QDir().rmdir(s.NomeFileColonne());
     ASSERT_EQ(prompter.prompter.domande().size(), 1);
-    EXPECT_EQ(prompter.prompter.domande()[0].testo, QStringLiteral("Errore. Impossibile creare il file!"));
+    EXPECT_EQ(
+        prompter.prompter.domande()[0].testo,
+        QStringLiteral("Errore. Impossibile creare il file!\r\n\r\nLa destinazione non è un file: è una "
+                       "cartella, una periferica o una pipe."));
     EXPECT_TRUE(s.ModificatoSviluppo());
 }
 

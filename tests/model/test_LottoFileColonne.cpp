@@ -1,6 +1,7 @@
 #include "core/SegnaliProcesso.h"
 #include "model/LottoFileColonne.h"
 #include "model/ScrittoreFileColonne.h"
+#include "support/CartellaSalvataggi.h"
 #include "support/FileSystemRistretto.h"
 
 #include <QDataStream>
@@ -89,22 +90,6 @@ QByteArray leggi(const QString &p)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nessun file>");
 }
 
-void scrivi(const QString &p, const QByteArray &contenuto)
-{
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(contenuto), contenuto.size());
-}
-
-// Everything in the folder, hidden files included: a file the batch left behind shows here.
-QStringList voci(const QString &cartella)
-{
-    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                    QDir::Name);
-}
-
-constexpr QFileDevice::Permissions permessiPropri = QFileDevice::Permissions::fromInt(0x7077);
-
 } // namespace
 
 TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConferma)
@@ -117,6 +102,8 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
         QFileDevice::Permissions permessi;
         const char *collegatoA; // the target is a link to this file
     };
+    // A name as long as the disk takes: the file waiting beside it has a short name of its own.
+    const std::string lungo = std::string(251, 'l') + ".Cvc";
     const Caso casi[] = {
         {"Vuoto.Cvc", {}, std::nullopt, {}, nullptr},
         {"Dieci.Cvc", colonneProva(7, 10, 1), QByteArray(100000, 'x'),
@@ -127,6 +114,8 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
         {"Molte.Cvc", colonneProva(40000, 10, 2), std::nullopt, {}, nullptr},
         {"Collegato.Cvc", colonneProva(3, 10, 9), QByteArray("vecchio reale"),
          QFileDevice::ReadOwner | QFileDevice::WriteOwner, "Reale.Cvc"},
+        {lungo.c_str(), colonneProva(4, 10, 5), QByteArray("vecchio lungo"),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner, nullptr},
     };
     QTemporaryDir riferimento, cartella;
     const auto in = [&](const char *nome) { return QDir(cartella.path()).filePath(QString::fromUtf8(nome)); };
@@ -134,13 +123,13 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
         if (!c.vecchio)
             continue;
         const QString vero = in(c.collegatoA ? c.collegatoA : c.nome);
-        scrivi(vero, *c.vecchio);
+        scriviFileSalvataggio(vero, *c.vecchio);
         ASSERT_TRUE(QFile::setPermissions(vero, c.permessi));
         if (c.collegatoA) {
             ASSERT_TRUE(QFile::link(QString::fromUtf8(c.collegatoA), in(c.nome)));
         }
     }
-    const QStringList primaDelLotto = voci(cartella.path());
+    const QStringList primaDelLotto = vociCartella(cartella.path());
 
     LottoFileColonne lotto;
     ScrittoreFileColonne scrittore(lotto);
@@ -148,7 +137,7 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
         ASSERT_TRUE(scriviFile(scrittore, FileProva{in(c.nome), c.colonne})) << c.nome;
     for (const Caso &c : casi)
         EXPECT_EQ(leggi(in(c.nome)), c.vecchio.value_or("<nessun file>")) << c.nome << ": replaced too soon";
-    EXPECT_EQ(voci(cartella.path()).size(), primaDelLotto.size() + qsizetype(std::size(casi)))
+    EXPECT_EQ(vociCartella(cartella.path()).size(), primaDelLotto.size() + qsizetype(std::size(casi)))
         << "each new file waits beside its target";
 
     ASSERT_TRUE(lotto.conferma());
@@ -166,8 +155,9 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
     }
     QStringList attese = {QStringLiteral("Collegato.Cvc"), QStringLiteral("Dieci.Cvc"),
                           QStringLiteral("Dodici.Cvc"),    QStringLiteral("Molte.Cvc"),
-                          QStringLiteral("Reale.Cvc"),     QStringLiteral("Vuoto.Cvc")};
-    EXPECT_EQ(voci(cartella.path()), attese);
+                          QStringLiteral("Reale.Cvc"),     QStringLiteral("Vuoto.Cvc"),
+                          QString::fromStdString(lungo)};
+    EXPECT_EQ(vociCartella(cartella.path()), attese);
 }
 
 // Files 1 and 2 go to folder A, file 3 to folder B, file 4 to A again; file 3 cannot be written
@@ -175,7 +165,7 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
 TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeErano)
 {
     scrittureOltreIlLimiteFalliscono();
-    const auto scriviVecchio = [](const QString &tre) { scrivi(tre, "vecchio 3"); };
+    const auto scriviVecchio = [](const QString &tre) { scriviFileSalvataggio(tre, "vecchio 3"); };
     const auto cartellaAlPosto = [](const QString &tre) {
         QFile::remove(tre);
         ASSERT_TRUE(QDir().mkpath(tre));
@@ -227,7 +217,7 @@ TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeEr
             {a + QStringLiteral("/Quattro.Cvc"), colonneProva(5, 10, 4)},
         };
         for (int i : {0, 1, 3})
-            scrivi(file[size_t(i)].percorso, "vecchio " + QByteArray::number(i + 1));
+            scriviFileSalvataggio(file[size_t(i)].percorso, "vecchio " + QByteArray::number(i + 1));
         const QByteArray uno = comeFileSingolo(radice.path(), file[0].colonne);
         const QByteArray due = comeFileSingolo(radice.path(), file[1].colonne);
         QFile::remove(radice.filePath(QStringLiteral("Riferimento.Cvc")));
@@ -243,7 +233,7 @@ TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeEr
             flusso << salvato;
             for (const FileProva &f : file)
                 flusso << leggi(f.percorso);
-            flusso << voci(a) << voci(b) << voci(radice.path());
+            flusso << vociCartella(a) << vociCartella(b) << vociCartella(radice.path());
             return dati;
         };
         QByteArray dati;
@@ -289,7 +279,7 @@ TEST(LottoFileColonne, UnLottoInterrottoOScartatoNonSostituisceNullaENonLasciaFi
     QTemporaryDir riferimento, cartella;
     const QString vecchio = QDir(cartella.path()).filePath(QStringLiteral("Vecchio.Cvc"));
     const QString nuovo = QDir(cartella.path()).filePath(QStringLiteral("Nuovo.Cvc"));
-    scrivi(vecchio, "vecchio");
+    scriviFileSalvataggio(vecchio, "vecchio");
     EXPECT_THROW(
         {
             LottoFileColonne lotto;
@@ -301,7 +291,7 @@ TEST(LottoFileColonne, UnLottoInterrottoOScartatoNonSostituisceNullaENonLasciaFi
         },
         std::runtime_error);
     EXPECT_EQ(leggi(vecchio), QByteArray("vecchio"));
-    EXPECT_EQ(voci(cartella.path()), QStringList{QStringLiteral("Vecchio.Cvc")});
+    EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Vecchio.Cvc")});
 
     const std::vector<Colonna> ultime = colonneProva(2, 12, 5);
     LottoFileColonne lotto;
@@ -315,5 +305,5 @@ TEST(LottoFileColonne, UnLottoInterrottoOScartatoNonSostituisceNullaENonLasciaFi
     EXPECT_FALSE(scrittore.conferma()) << "nothing open any more";
     ASSERT_TRUE(lotto.conferma());
     EXPECT_EQ(leggi(vecchio), comeFileSingolo(riferimento.path(), ultime));
-    EXPECT_EQ(voci(cartella.path()), QStringList{QStringLiteral("Vecchio.Cvc")});
+    EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Vecchio.Cvc")});
 }

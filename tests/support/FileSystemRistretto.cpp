@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -48,6 +50,21 @@ bool montaTmpfs(const QByteArray &cartella, qint64 byte)
     return ::mount("tmpfs", cartella.constData(), "tmpfs", MS_NOSUID | MS_NODEV, opzioni.constData()) == 0;
 }
 
+// Files can be added to the folder, none renamed or removed. Only root may set it, and only on
+// file systems that keep the flag.
+bool soloAggiunta(const QByteArray &cartella)
+{
+    const int fd = ::open(cartella.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int attributi = 0;
+    bool fatto = ::ioctl(fd, FS_IOC_GETFLAGS, &attributi) == 0;
+    attributi |= FS_APPEND_FL;
+    fatto = fatto && ::ioctl(fd, FS_IOC_SETFLAGS, &attributi) == 0;
+    ::close(fd);
+    return fatto;
+}
+
 [[noreturn]] void restrizioneEProva(int uscita, const QString &cartella, Ristrettezza tipo, qint64 byte,
                                     const std::function<void()> &prepara,
                                     const std::function<QByteArray()> &prova)
@@ -61,6 +78,8 @@ bool montaTmpfs(const QByteArray &cartella, qint64 byte)
     if (tipo == Ristrettezza::SolaLettura &&
         ::mount(nullptr, nome.constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) !=
             0)
+        ::_exit(codiceNonPossibile);
+    if (tipo == Ristrettezza::SoloAggiunta && !soloAggiunta(nome))
         ::_exit(codiceNonPossibile);
     if (tipo == Ristrettezza::LimiteDimensione) {
         const rlimit limite{rlim_t(byte), RLIM_INFINITY};

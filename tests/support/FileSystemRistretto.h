@@ -7,16 +7,16 @@
 
 // A disk that fails a write, in a child process so that nothing of it reaches the other tests:
 // the folder becomes a small file system of its own (full once the preparation has filled it,
-// or made read-only after the preparation), or the process gets a limit on the size of the
-// files it writes. The child runs `prepara`, then the restriction, then `prova`, and hands back
-// what `prova` returned.
-enum class Ristrettezza { DiscoPieno, SolaLettura, LimiteDimensione };
+// made read-only after the preparation, or made a folder where files can only be added: none
+// renamed or removed), or the process gets a limit on the size of the files it writes. The
+// child runs `prepara`, then the restriction, then `prova`, and hands back what `prova` returned.
+enum class Ristrettezza { DiscoPieno, SolaLettura, SoloAggiunta, LimiteDimensione };
 
 struct EsitoFiglio
 {
     enum Stato {
         Riuscito,
-        NonPossibile, // the machine makes no file system of its own for a process
+        NonPossibile, // the machine makes no file system of its own for a process, or not this one
         Fallito,      // the child did not end normally
     };
     Stato stato = Fallito;

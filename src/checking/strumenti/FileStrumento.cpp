@@ -37,11 +37,6 @@ FileColonneLetto leggiOrigine(const QString &percorso, QString &errore, const Op
     return letto;
 }
 
-QString erroreColonneSingole()
-{
-    return QStringLiteral("Troppe colonne singole: il loro numero non può essere registrato nel file.");
-}
-
 QString erroreScrittura(const QString &percorso)
 {
     return QStringLiteral("Impossibile scrivere il file <") + percorso + QStringLiteral(">.");

@@ -20,6 +20,4 @@ bool sostituisciFile(const QString &nuovo, const QString &vecchio);
 FileColonneLetto leggiOrigine(const QString &percorso, QString &errore,
                               const OpzioniLetturaColonne &opzioni = {});
 
-// Why a single-column count beyond what the trailer's 32 bits hold cannot be written.
-QString erroreColonneSingole();
 QString erroreScrittura(const QString &percorso);

@@ -2,6 +2,7 @@
 
 #include "checking/strumenti/FileStrumento.h"
 #include "core/Arrotonda.h"
+#include "core/SalvaFile.h"
 
 UscitaStrumento::UscitaStrumento(const QString &percorso) : m_percorso(percorso), m_scrittore(percorso) {}
 
@@ -9,7 +10,7 @@ bool UscitaStrumento::apri(QString &errore)
 {
     if (m_scrittore.apri())
         return true;
-    errore = erroreScrittura(m_percorso);
+    errore = conMotivo(erroreScrittura(m_percorso), m_scrittore.motivo());
     return false;
 }
 
@@ -17,10 +18,10 @@ EsitoStrumento UscitaStrumento::chiudi(CodaFileColonne coda, double colonneSingo
 {
     const std::optional<int32_t> singole = ArrotondaPariInt32(colonneSingole);
     if (!singole)
-        return fallisci(erroreColonneSingole());
+        return fallisci(motivoColonneSingole());
     coda.colonneSingole = *singole;
     if (!m_scrittore.chiudi(coda))
-        return EsitoStrumento::fallito(erroreScrittura(m_percorso));
+        return EsitoStrumento::fallito(conMotivo(erroreScrittura(m_percorso), m_scrittore.motivo()));
     return {};
 }
 

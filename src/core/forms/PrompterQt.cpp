@@ -1,5 +1,6 @@
 #include "core/forms/PrompterQt.h"
 
+#include "core/forms/DialogoSalvataggio.h"
 #include "core/mkzFunzioniHTMLBrowser.h"
 
 #include <QApplication>
@@ -132,9 +133,12 @@ QString PrompterQt::apriFile(const QString &titolo, const QString &percorsoInizi
 QString PrompterQt::salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro)
 {
     const PuntatoreDomanda puntatore;
-    // The flows ask their own overwrite question ("Sostituire il file <...> ?").
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titolo, percorsoIniziale, filtro,
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    DialogoSalvataggio dialogo(
+        QApplication::activeWindow(), titolo, percorsoIniziale, filtro,
+        [](const QString &testo) { mostra(testo, SoloOk, Critico, QStringLiteral("Errore"), 1, 0); });
+    if (dialogo.exec() != QDialog::Accepted)
+        return {};
+    return dialogo.selectedFiles().value(0);
 }
 
 QStringList PrompterQt::apriFileMultipli(const QString &titolo, const QString &percorsoIniziale,

@@ -4,6 +4,7 @@
 #include "core/Casuale.h"
 #include "core/ErroreNumerato.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "model/ScrittoreFileColonne.h"
 #include "shop/automatic/PoolPicchetto.h"
 #include "shop/automatic/clsBancoBase.h"
@@ -82,7 +83,8 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
     };
     if (!scrittore.apri())
         return fallita(
-            esitoErrore(QStringLiteral("Impossibile creare il file temporaneo <%1>!").arg(percorso)));
+            esitoErrore(conMotivo(QStringLiteral("Impossibile creare il file temporaneo <%1>!").arg(percorso),
+                                  scrittore.motivo())));
 
     const int64_t passo = std::max<int64_t>(1, totale / PassiAvanzamento);
     int32_t k = 0;
@@ -108,8 +110,9 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
         }
     }
     if (!scrittore.conferma())
-        return fallita(
-            esitoErrore(QStringLiteral("Impossibile scrivere il file temporaneo <%1>!").arg(percorso)));
+        return fallita(esitoErrore(
+            conMotivo(QStringLiteral("Impossibile scrivere il file temporaneo <%1>!").arg(percorso),
+                      scrittore.motivo())));
     return esito;
 }
 

@@ -128,12 +128,16 @@ EsitoSviluppo SviluppaCelle(const clsCruciverba &cruciverba, const FormaCruciver
     QFile::remove(percorso);
     FileSalvato file(percorso);
     if (!file.open())
-        return {false, 0, QStringLiteral("Impossibile creare il file temporaneo <%1>!").arg(percorso)};
+        return {false, 0,
+                conMotivo(QStringLiteral("Impossibile creare il file temporaneo <%1>!").arg(percorso),
+                          file.motivo())};
     QByteArray dati;
     dati.reserve(qsizetype(colonne.size()) * 4);
     for (const Colonna colonna : colonne)
         dati += recordColonna(colonna);
     if (file.write(dati) != dati.size() || !file.conferma())
-        return {false, 0, QStringLiteral("Impossibile scrivere il file temporaneo <%1>!").arg(percorso)};
+        return {false, 0,
+                conMotivo(QStringLiteral("Impossibile scrivere il file temporaneo <%1>!").arg(percorso),
+                          file.motivo())};
     return {true, int(colonne.size()), {}};
 }

@@ -1,5 +1,7 @@
 #include "shop/matrices/EsportazioneColonne.h"
 
+#include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/Tabelle.h"
 #include "model/LottoFileColonne.h"
 #include "model/ScrittoreFileColonne.h"
@@ -32,6 +34,19 @@ int64_t singoleDi(const GruppoColonne &gruppo)
 bool entraNellaCoda(int64_t singole)
 {
     return singole <= std::numeric_limits<int32_t>::max();
+}
+
+QString temporaneoIlleggibile(const QString &fileTemporaneo)
+{
+    return QStringLiteral("Il file temporaneo delle colonne <%1> manca o non può essere letto.")
+        .arg(fileTemporaneo);
+}
+
+bool fallito(QString *motivo, const QString &perche)
+{
+    if (motivo)
+        *motivo = perche;
+    return false;
 }
 
 // The temporary file read once, front to back, the records of each system in turn.
@@ -103,45 +118,59 @@ QString percorsoColonneSistema(const QString &percorso, int32_t k)
     return percorso.left(punto) + numero + percorso.mid(punto);
 }
 
-bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso)
+bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso,
+                         QString *motivo)
 {
     for (const GruppoColonne &gruppo : piano.gruppi)
         if (!entraNellaCoda(singoleDi(gruppo)))
-            return false;
+            return fallito(motivo, motivoColonneSingole());
     LettoreTemporaneo temporaneo(fileTemporaneo, recordPianoColonne(piano));
     if (!temporaneo.valido())
-        return false;
+        return fallito(motivo, temporaneoIlleggibile(fileTemporaneo));
     // Thousands of files: one sync to disk for them all instead of one each.
     LottoFileColonne lotto;
     ScrittoreFileColonne scrittore(lotto);
     int32_t k = 0;
     for (const GruppoColonne &gruppo : piano.gruppi) {
-        if (!scrittore.apri(percorsoColonneSistema(percorso, ++k)) || !temporaneo.copia(gruppo, scrittore) ||
-            !chiudiFile(scrittore, piano, gruppo.pronostico, singoleDi(gruppo))) {
+        const bool aperto = scrittore.apri(percorsoColonneSistema(percorso, ++k));
+        const bool copiato = aperto && temporaneo.copia(gruppo, scrittore);
+        if (!copiato || !chiudiFile(scrittore, piano, gruppo.pronostico, singoleDi(gruppo))) {
+            const QString perche =
+                aperto && !copiato ? temporaneoIlleggibile(fileTemporaneo) : scrittore.motivo();
             scrittore.scarta();
             lotto.conferma(); // the systems before the failing one keep their files
-            return false;
+            return fallito(motivo, perche);
         }
     }
-    return lotto.conferma();
+    return lotto.conferma() || fallito(motivo, lotto.motivo());
 }
 
-bool salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso)
+bool salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso,
+                       QString *motivo)
 {
     int64_t singole = 0;
     for (const GruppoColonne &gruppo : piano.gruppi)
         singole += singoleDi(gruppo);
     if (!entraNellaCoda(singole))
-        return false;
+        return fallito(motivo, motivoColonneSingole());
     LettoreTemporaneo temporaneo(fileTemporaneo, recordPianoColonne(piano));
+    if (!temporaneo.valido())
+        return fallito(motivo, temporaneoIlleggibile(fileTemporaneo));
     ScrittoreFileColonne scrittore(percorso);
-    if (!temporaneo.valido() || !scrittore.apri())
-        return false;
+    if (!scrittore.apri())
+        return fallito(motivo, scrittore.motivo());
     for (const GruppoColonne &gruppo : piano.gruppi) {
         if (!temporaneo.copia(gruppo, scrittore)) {
             scrittore.scarta();
-            return false;
+            return fallito(motivo, temporaneoIlleggibile(fileTemporaneo));
         }
     }
-    return chiudiFile(scrittore, piano, piano.pronosticoUnico, singole);
+    return chiudiFile(scrittore, piano, piano.pronosticoUnico, singole) ||
+           fallito(motivo, scrittore.motivo());
+}
+
+void segnalaColonneNonSalvate(const QString &motivo)
+{
+    Prompter::get().messaggio(conMotivo(QStringLiteral("Impossibile salvare le colonne!"), motivo),
+                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("ERRORE!"));
 }

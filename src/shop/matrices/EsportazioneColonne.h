@@ -48,9 +48,13 @@ QString percorsoColonneSistema(const QString &percorso, int32_t k);
 
 // Both return false when the temporary file is missing or its length is not the plan's, when a
 // file's single count does not fit its trailer, or when a file cannot be written: nothing is then
-// written (SalvaColonneSistemi keeps the files of the systems before a failing one). A file is
-// replaced only once it is whole.
-bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso);
-bool salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso);
+// written (SalvaColonneSistemi keeps the files of the systems before a failing one), and motivo
+// (when given) says why in Italian. A file is replaced only once it is whole.
+bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso,
+                         QString *motivo = nullptr);
+bool salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso,
+                       QString *motivo = nullptr);
 
-inline constexpr const char *testoErroreColonne = "Impossibile salvare le colonne!";
+// Tells the user that the columns were not saved: "Impossibile salvare le colonne!" (critical,
+// "ERRORE!"), the reason two lines below.
+void segnalaColonneNonSalvate(const QString &motivo);

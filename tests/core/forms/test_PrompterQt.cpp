@@ -5,10 +5,15 @@
 #include "core/mkzFunzioniHTMLBrowser.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -150,4 +155,129 @@ TEST(PrompterQt, AQuestionAskedUnderTheBusyPointerShowsTheArrow)
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// Types testo into w key by key; a letter no key of QTest's makes (an accented one) comes as the
+// key event an Italian keyboard sends for it.
+void digita(QWidget *w, const QString &testo)
+{
+    for (const QChar lettera : testo) {
+        if (lettera.unicode() < 128) {
+            QTest::keyClick(w, char(lettera.unicode()));
+            continue;
+        }
+        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent evento(tipo, Qt::Key_unknown, Qt::NoModifier, QString(lettera));
+            QApplication::sendEvent(w, &evento);
+        }
+    }
+}
+
+// The save dialog as a user meets it: the file type chosen by the keyboard (`giuNelTipo` steps
+// down its list), the name typed over the proposed one unless `nome` is null, then Enter. Every
+// message it shows is recorded and answered with Enter.
+struct Salvataggio
+{
+    QString scelto;
+    QStringList messaggi;
+};
+
+Salvataggio salvaComeUtente(const QString &iniziale, const QString &filtro, int giuNelTipo,
+                            const QStringList &nomi)
+{
+    Salvataggio esito;
+    PrompterQt prompter;
+    qsizetype digitati = 0;
+    // Enter runs apart from the timer: a refusal's message box waits inside it, and the timer
+    // does not fire again while its own handler runs.
+    bool invioInCorso = false;
+    QTimer giro;
+    QObject::connect(&giro, &QTimer::timeout, [&] {
+        QWidget *modale = QApplication::activeModalWidget();
+        if (!modale || !modale->isVisible())
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(modale)) {
+            esito.messaggi << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        auto *dialogo = qobject_cast<QFileDialog *>(modale);
+        if (!dialogo || invioInCorso || digitati > nomi.size())
+            return;
+        auto *tipo = dialogo->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *nome = dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(tipo, nullptr);
+        ASSERT_NE(nome, nullptr);
+        if (digitati == 0) {
+            for (int i = 0; i < giuNelTipo; ++i)
+                QTest::keyClick(tipo, Qt::Key_Down);
+        }
+        if (digitati < nomi.size() && !nomi[digitati].isNull()) {
+            QTest::keyClick(nome, Qt::Key_A, Qt::ControlModifier);
+            digita(nome, nomi[digitati]);
+        }
+        ++digitati;
+        invioInCorso = true;
+        QTimer::singleShot(0, nome, [&invioInCorso, nome] {
+            QTest::keyClick(nome, Qt::Key_Return);
+            invioInCorso = false;
+        });
+    });
+    giro.start(20);
+    esito.scelto = prompter.salvaFile(QStringLiteral("Salva colonne"), iniziale, filtro);
+    giro.stop();
+    return esito;
+}
+
+} // namespace
+
+// A name typed without an extension takes the one of the file type chosen in the dialog, so
+// that the dialogs that list files by type find it again; a name with an extension stays.
+TEST(PrompterQt, TheSaveDialogGivesABareNameTheExtensionOfTheChosenFileType)
+{
+    QTemporaryDir cartella;
+    const QString qui = cartella.path() + u'/';
+    const QString colonne = QStringLiteral("File colonne Corvalindo (*.Cvc *.cvc *.CVC)");
+    const QString sistemaEColonne = QStringLiteral("File sistema Corvalindo (*.Cvs *.cvs *.CVS);;") + colonne;
+    const QString tutti = QStringLiteral("Tutti i file Ombracolino (*.Cvc *.Cvs *.Cvr)");
+    const struct
+    {
+        const char *caso;
+        QString filtro;
+        int giuNelTipo;
+        QString nome; // null: Enter on the proposed name
+        QString atteso;
+    } casi[] = {
+        {"the proposed name", colonne, 0, QString(), qui + "Rid1.Cvc"},
+        {"a typed name", colonne, 0, QStringLiteral("Prova"), qui + "Prova.Cvc"},
+        {"the second file type", sistemaEColonne, 1, QStringLiteral("Prova"), qui + "Prova.Cvc"},
+        {"an extension typed", colonne, 0, QStringLiteral("Prova.txt"), qui + "Prova.txt"},
+        {"a point in the name", colonne, 0, QStringLiteral("Sistema 1.2"), qui + "Sistema 1.2"},
+        {"a file type of many extensions", tutti, 0, QStringLiteral("Prova"), qui + "Prova"},
+        {"a file of any kind", QStringLiteral("Tutti i file (*)"), 0, QStringLiteral("Prova"), qui + "Prova"},
+    };
+    for (const auto &c : casi) {
+        const Salvataggio esito = salvaComeUtente(qui + "Rid1", c.filtro, c.giuNelTipo, {c.nome});
+        EXPECT_EQ(esito.scelto, c.atteso) << c.caso;
+        EXPECT_TRUE(esito.messaggi.isEmpty()) << c.caso;
+    }
+}
+
+// A name longer than the file system takes is refused when it is typed, with its reason, and
+// the dialog waits for another.
+TEST(PrompterQt, TheSaveDialogRefusesANameNoFileCanHaveAndSaysWhy)
+{
+    QTemporaryDir cartella;
+    const QString qui = cartella.path() + u'/';
+    const QString lungo = QString(128, u'è');
+    const Salvataggio esito = salvaComeUtente(qui + "Rid1", QStringLiteral("File colonne Corvalindo (*.Cvc)"),
+                                              0, {lungo, QStringLiteral("Corto")});
+    EXPECT_EQ(esito.scelto, qui + "Corto.Cvc");
+    EXPECT_EQ(
+        esito.messaggi,
+        QStringList{QStringLiteral("Impossibile salvare il file <") + qui + lungo +
+                    QStringLiteral(".Cvc>!\r\n\r\nIl nome del file è troppo lungo: il file system accetta "
+                                   "nomi di al massimo 255 byte (una lettera accentata ne occupa due).")});
 }

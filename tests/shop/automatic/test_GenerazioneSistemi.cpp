@@ -2,8 +2,10 @@
 #include "OracoloGenerazione.h"
 
 #include "core/Avanzamento.h"
+#include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
+#include "core/SegnaliProcesso.h"
 #include "shop/automatic/GenerazioneSistemi.h"
 #include "shop/automatic/PoolPicchetto.h"
 #include "shop/automatic/clsBancoBase.h"
@@ -11,7 +13,9 @@
 #include "shop/automatic/clsBancoSistemi.h"
 #include "shop/automatic/clsBancoTipo1.h"
 #include "shop/automatic/clsBancoTipo2.h"
+#include "support/FileSystemRistretto.h"
 
+#include <QDataStream>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -362,6 +366,34 @@ TEST_F(Generazione, ACancelEndsLikeAFailureWithNoTemporaryFile)
         SegnalaEsitoGenerazione(esito);
         EXPECT_TRUE(p.prompter.domande().isEmpty());
     }
+}
+
+// A generation whose columns the disk does not take whole says why, and leaves no file.
+TEST_F(Generazione, AGenerationTheDiskCannotHoldSaysWhy)
+{
+    scrittureOltreIlLimiteFalliscono();
+    sistemi.setQTA(rigaCon(12, 0), 3);
+    const auto prova = [&] {
+        clsBancoGenerati generati;
+        const EsitoGenerazione esito = generaRAuto(generati);
+        QByteArray dati;
+        QDataStream flusso(&dati, QIODevice::WriteOnly);
+        flusso << esito.descrizione << generati.TempFile() << QFile::exists(generati.TempFile());
+        return dati;
+    };
+    const EsitoFiglio figlio = inFileSystemRistretto(
+        cartellaDati(), Ristrettezza::LimiteDimensione, 8, [] {}, prova);
+    if (figlio.stato == EsitoFiglio::NonPossibile)
+        GTEST_SKIP() << "this machine sets no limit to the size of a process's files";
+    ASSERT_EQ(figlio.stato, EsitoFiglio::Riuscito);
+    QString descrizione, temporaneo;
+    bool resta = true;
+    QDataStream flusso(figlio.dati);
+    flusso >> descrizione >> temporaneo >> resta;
+    EXPECT_EQ(descrizione,
+              "Impossibile scrivere il file temporaneo <" + temporaneo +
+                  ">!\r\n\r\nIl disco è pieno o il file supera la dimensione massima consentita.");
+    EXPECT_FALSE(resta);
 }
 
 TEST(RegistraGenerazione, CopiesTheWindowNamesOnceAndPrefersAChosenNumerone)

@@ -213,3 +213,16 @@ TEST_F(Sviluppo, AMatrixFileThatDoesNotFitFailsAndLeavesNoFile)
         EXPECT_EQ(QFile::exists(percorso()), adatto);
     }
 }
+
+// Columns that cannot go to the temporary file say why.
+TEST_F(Sviluppo, ATemporaryFileThatCannotBeMadeSaysWhy)
+{
+    const FormaCruciverba forma = formaGriglia(10, 10, true);
+    for (int d = 1; d <= 3; ++d)
+        integrale(d, 10);
+    const QString altrove = libreria.filePath(QStringLiteral("manca/colonne.tmp"));
+    const EsitoSviluppo esito = SviluppaCelle(c, forma, celleLatine(forma, 2), altrove);
+    EXPECT_FALSE(esito.riuscito);
+    EXPECT_EQ(esito.errore,
+              "Impossibile creare il file temporaneo <" + altrove + ">!\r\n\r\nLa cartella non esiste.");
+}

@@ -172,3 +172,16 @@ TEST(SviluppaRidotto, AMissingOrDamagedMatrixFailsWithItsReasonAndLeavesNoColumn
     s.sistema.setTempRiga(2);
     EXPECT_FALSE(SviluppaRidotto(s.sistema, s.matrici, {}).isEmpty()) << "no matrix on that row";
 }
+
+// Columns that cannot go to the system's temporary file say why.
+TEST(SviluppaRidotto, ATemporaryFileThatCannotBeMadeSaysWhy)
+{
+    Sviluppo s(recordProva(1, 10, 10, 9, 1, 11), {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
+    s.pronostico({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    QFile::remove(s.sistema.TempFile());
+    ASSERT_TRUE(QDir().mkpath(s.sistema.TempFile()));
+    EXPECT_EQ(s.sviluppa(),
+              "Impossibile creare il file <" + s.sistema.TempFile() +
+                  ">.\r\n\r\nLa destinazione non è un file: è una cartella, una periferica o una pipe.");
+    QDir().rmdir(s.sistema.TempFile());
+}

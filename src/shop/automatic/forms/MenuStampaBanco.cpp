@@ -87,15 +87,15 @@ void MenuStampaBanco::SalvaColonne(int indice)
     if (percorso.isEmpty())
         return;
     bool salvate = false;
+    QString motivo;
     {
         PuntatoreOccupato occupato;
         const PianoColonne piano = pianoColonne();
-        salvate = indice == 0 ? salvaColonneSistemi(piano, m_generati->TempFile(), percorso)
-                              : salvaColonneUnico(piano, m_generati->TempFile(), percorso);
+        salvate = indice == 0 ? salvaColonneSistemi(piano, m_generati->TempFile(), percorso, &motivo)
+                              : salvaColonneUnico(piano, m_generati->TempFile(), percorso, &motivo);
     }
     if (!salvate)
-        Prompter::get().messaggio(QString::fromLatin1(testoErroreColonne), Prompter::SoloOk,
-                                  Prompter::Critico, QStringLiteral("ERRORE!"));
+        segnalaColonneNonSalvate(motivo);
 }
 
 void MenuStampaBanco::Prospetto()

@@ -131,15 +131,15 @@ void frmCruciverbaStampa::SalvaColonne(bool unico)
     if (percorso.isEmpty())
         return;
     bool salvate = false;
+    QString motivo;
     {
         PuntatoreOccupato occupato;
         const PianoColonne piano = pianoColonneCruciverba(*m_cruciverba);
-        salvate = unico ? salvaColonneUnico(piano, m_cruciverba->TempFile(), percorso)
-                        : salvaColonneSistemi(piano, m_cruciverba->TempFile(), percorso);
+        salvate = unico ? salvaColonneUnico(piano, m_cruciverba->TempFile(), percorso, &motivo)
+                        : salvaColonneSistemi(piano, m_cruciverba->TempFile(), percorso, &motivo);
     }
     if (!salvate)
-        Prompter::get().messaggio(QString::fromLatin1(testoErroreColonne), Prompter::SoloOk,
-                                  Prompter::Critico, QStringLiteral("ERRORE!"));
+        segnalaColonneNonSalvate(motivo);
 }
 
 void frmCruciverbaStampa::StampaSchedine()

@@ -271,3 +271,33 @@ TEST_F(FinestreStrumenti, JoiningAddingAndShufflingShowTheirRowsAndClosingTexts)
         EXPECT_EQ(righe, caso.righe) << caso.nome;
     }
 }
+
+// A destination no file can be made at is told with its reason, whichever tool writes it.
+TEST_F(FinestreStrumenti, ADestinationThatCannotBeWrittenIsToldWithItsReason)
+{
+    const QString origine = daAccorpare();
+    const QString destinazione = percorso("manca/uscita.Cvc");
+    int32_t senzaUguali = 1;
+    std::array<int16_t, 21> segni{};
+    segni[20] = 1;
+    double singole = 0;
+    const std::pair<const char *, std::function<void()>> casi[] = {
+        {"accorpamento", [&] { frmAccorpamento().RunMe(origine, destinazione, 3, 11, singole); }},
+        {"confronto", [&] { frmConfrontaColonna().RunMe(origine, origine, destinazione, 8); }},
+        {"somma",
+         [&] {
+             frmSommaFile(nullptr).RunMe(destinazione, {origine, origine}, senzaUguali);
+         }},
+        {"fisse", [&] { frmAggiungiFisseMonitor(nullptr).RunMe(origine, destinazione, segni); }},
+        {"mischia", [&] { frmMischiaColonne(nullptr).RunMe(origine, destinazione); }},
+    };
+    for (const auto &[nome, esegui] : casi) {
+        m_prompter.prompter.azzera();
+        esegui();
+        EXPECT_EQ(m_prompter.prompter.testiMessaggi(),
+                  QStringList{QStringLiteral("Impossibile scrivere il file <") + destinazione +
+                              QStringLiteral(">.\r\n\r\nLa cartella non esiste.")})
+            << nome;
+        EXPECT_FALSE(QFile::exists(destinazione)) << nome;
+    }
+}

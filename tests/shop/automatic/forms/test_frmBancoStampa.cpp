@@ -190,13 +190,19 @@ TEST_F(MenuBanco, AColumnSaveThatCannotBeWrittenIsToldAndLeavesNoPartialFile)
         const char *pulsante;
         QString percorso;
         QStringList restano;
+        QString motivo;
     } casi[] = {
-        {"a missing folder", "cmdSalvaColonne1", qui("manca/Tutti.Cvc"), {}},
+        {"a missing folder", "cmdSalvaColonne1", qui("manca/Tutti.Cvc"), {}, "La cartella non esiste."},
         {"a folder in the way of the second system, the first kept",
          "cmdSalvaColonne0",
          qui("Bar.Cvc"),
-         {"Bar_1.Cvc"}},
-        {"a read-only folder", "cmdSalvaColonne0", qui("solaLettura/Bar.Cvc"), {}},
+         {"Bar_1.Cvc"},
+         "La destinazione non è un file: è una cartella, una periferica o una pipe."},
+        {"a read-only folder",
+         "cmdSalvaColonne0",
+         qui("solaLettura/Bar.Cvc"),
+         {},
+         "La cartella è di sola lettura."},
     };
     for (const auto &c : casi) {
         if (QByteArray(c.caso) == "a read-only folder" && !solaLettura)
@@ -207,7 +213,9 @@ TEST_F(MenuBanco, AColumnSaveThatCannotBeWrittenIsToldAndLeavesNoPartialFile)
             salva(d, c.pulsante, c.percorso);
             QTest::keyClick(&d, Qt::Key_Escape);
         });
-        EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{"Impossibile salvare le colonne!"}) << c.caso;
+        EXPECT_EQ(p.prompter.testiMessaggi(),
+                  QStringList{"Impossibile salvare le colonne!\r\n\r\n" + c.motivo})
+            << c.caso;
         EXPECT_EQ(p.prompter.domande().last().titolo, "ERRORE!") << c.caso;
         EXPECT_EQ(p.prompter.domande().last().icona, int(Prompter::Critico)) << c.caso;
         EXPECT_EQ(colonneScritte(), c.restano) << c.caso;
@@ -223,7 +231,10 @@ TEST_F(MenuBanco, AColumnSaveThatCannotBeWrittenIsToldAndLeavesNoPartialFile)
         salva(d, "cmdSalvaColonne1", qui("Tutti.Cvc"));
         QTest::keyClick(&d, Qt::Key_Escape);
     });
-    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{"Impossibile salvare le colonne!"});
+    EXPECT_EQ(p.prompter.testiMessaggi(),
+              QStringList{"Impossibile salvare le colonne!\r\n\r\nIl file temporaneo "
+                          "delle colonne <" +
+                          generati.TempFile() + "> manca o non può essere letto."});
     EXPECT_TRUE(colonneScritte().isEmpty());
     QFile::setPermissions(qui("solaLettura"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -217,7 +217,10 @@ TEST_F(MenuCruciverba, CancelWritesNothingAndAFailedColumnSaveIsToldLeavingNoFil
         QFile::resize(cruciverba.TempFile(), 8 * 4);
         premi(d, "cmdSalvaColonne1");
     });
-    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList(3, "Impossibile salvare le colonne!"));
+    const QString corto = "Impossibile salvare le colonne!\r\n\r\nIl file temporaneo delle colonne <" +
+                          cruciverba.TempFile() + "> manca o non può essere letto.";
+    EXPECT_EQ(p.prompter.testiMessaggi(),
+              QStringList({corto, corto, "Impossibile salvare le colonne!\r\n\r\nLa cartella non esiste."}));
     EXPECT_EQ(p.prompter.domande().last().titolo, "ERRORE!");
     EXPECT_EQ(p.prompter.domande().last().icona, int(Prompter::Critico));
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{});
