@@ -254,6 +254,38 @@ TEST_F(ComandiDocumentoTest, ANameThatWouldLeaveTheSystemsFolderIsRefused)
     EXPECT_EQ(sistema->NomeSistema(), "Nuovo nome");
 }
 
+// The system's file is its name and ".Cvs": a name whose file the disk cannot take is refused
+// when it is typed, with its reason, and the longest one it takes is saved, again and again.
+TEST_F(ComandiDocumentoTest, ANameWhoseFileTheDiskCannotTakeIsRefusedWhenTyped)
+{
+    const QString troppo = QString(250, QLatin1Char('a')) + QStringLiteral("è");
+    const QString prima = sistema->NomeSistema();
+    p.prompter.rispondiTesto(troppo);
+    comandi->Nuovo();
+    EXPECT_EQ(sistema->NomeSistema(), prima);
+    ASSERT_EQ(testi().size(), 1);
+    EXPECT_TRUE(testi()[0].contains("non è valido")) << testi()[0].toStdString();
+    EXPECT_TRUE(testi()[0].contains("troppo lungo")) << testi()[0].toStdString();
+
+    const QString massimo = QString(249, QLatin1Char('a')) + QStringLiteral("è");
+    p.prompter.azzera();
+    p.prompter.rispondiTesto(massimo);
+    comandi->Nuovo();
+    ASSERT_EQ(sistema->NomeSistema(), massimo);
+    EXPECT_TRUE(comandi->Salva());
+    modifica();
+    EXPECT_TRUE(comandi->Salva());
+    EXPECT_TRUE(QFile::exists(file(massimo + ".Cvs")));
+    EXPECT_TRUE(testi().isEmpty());
+
+    p.prompter.azzera();
+    p.prompter.rispondiTesto(troppo);
+    comandi->CambiaNome();
+    EXPECT_EQ(sistema->NomeSistema(), massimo);
+    ASSERT_EQ(testi().size(), 1);
+    EXPECT_TRUE(testi()[0].contains("troppo lungo"));
+}
+
 TEST_F(ComandiDocumentoTest, SaveAllCopiesTheColumnsBesideTheSystemAndAsksBeforeReplacing)
 {
     p.prompter.rispondiTesto("Tutto");

@@ -74,7 +74,8 @@ bool ComandiDocumento::salvaModifiche()
     }
 }
 
-QString ComandiDocumento::chiediNome(const QString &domanda, const QString &predefinito)
+QString ComandiDocumento::chiediNome(const QString &domanda, const QString &predefinito,
+                                     const QString &cartella)
 {
     const QString nome = Prompter::get().inputBox(domanda, QString(), predefinito).trimmed();
     if (nome.isEmpty())
@@ -86,6 +87,15 @@ QString ComandiDocumento::chiediNome(const QString &domanda, const QString &pred
                                   Prompter::SoloOk, Prompter::Avviso, nomeProdotto());
         return {};
     }
+    // Refused now rather than at every save: the system's files take its name and a
+    // three-letter extension.
+    const QString file = QDir(cartella).filePath(nome + kEstensioneSistema);
+    if (const QString motivo = motivoNomeNonSalvabile(file); !motivo.isEmpty()) {
+        Prompter::get().messaggio(
+            conMotivo(QStringLiteral("Il nome \"") + nome + QStringLiteral("\" non è valido."), motivo),
+            Prompter::SoloOk, Prompter::Avviso, nomeProdotto());
+        return {};
+    }
     return nome;
 }
 
@@ -93,7 +103,8 @@ void ComandiDocumento::Nuovo()
 {
     if (!salvaModifiche())
         return;
-    const QString nome = chiediNome(QStringLiteral("Inserire il nome del nuovo sistema:"), QString());
+    const QString nome =
+        chiediNome(QStringLiteral("Inserire il nome del nuovo sistema:"), QString(), gPathDefault);
     if (nome.isEmpty())
         return;
     m_sistema.AzzeraSistema();
@@ -198,8 +209,8 @@ void ComandiDocumento::SalvaTutto()
 
 void ComandiDocumento::CambiaNome()
 {
-    const QString nome =
-        chiediNome(QStringLiteral("Inserire il nuovo nome del sistema:"), m_sistema.NomeSistema());
+    const QString nome = chiediNome(QStringLiteral("Inserire il nuovo nome del sistema:"),
+                                    m_sistema.NomeSistema(), m_sistema.PercorsoSistema());
     if (nome.isEmpty())
         return;
     m_sistema.setNomeSistema(nome);

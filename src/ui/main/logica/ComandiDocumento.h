@@ -59,7 +59,9 @@ private:
     // The save-changes question; true when the command may go on.
     bool salvaModifiche();
     bool salvaSenzaControllo();
-    QString chiediNome(const QString &domanda, const QString &predefinito);
+    // The name typed for the system, or empty; a name refused says why. cartella is where the
+    // system will be saved under that name.
+    QString chiediNome(const QString &domanda, const QString &predefinito, const QString &cartella);
 
     clsSistema &m_sistema;
     Finestra &m_finestra;
