@@ -19,7 +19,7 @@ inline void avviaSchedinePdfBench()
         const ChiaveRegistro nessuna{QString()};
         for (const VoceImpostazione &v : vociSchedina(1))
             v.carica(nessuna);
-        gImpostazioniSK[1].Device = VPStampantePdf();
+        gImpostazioniSK[1].Device = stampantePdf();
         gCostoColonna = 1;
         gValutaDecimali = 2;
         gDatiPersonaliAbbreviati = QStringLiteral("Ricevitoria");

@@ -209,7 +209,7 @@ const std::vector<Salvataggio> &salvataggi()
          [](const QString &p, PrompterScriptato &prompter) {
              schedinaPrimoAvvio();
              ImpostazioniVPSK record = gImpostazioniSK[1];
-             record.Device = VPStampantePdf();
+             record.Device = stampantePdf();
              prompter.rispondiFile(p);
              prompter.rispondiMessaggio(Prompter::Si); // to replacing what is there
              StampanteSchedine stampante;

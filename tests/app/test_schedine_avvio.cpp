@@ -119,15 +119,15 @@ TEST_F(SchedineDopoAvvio, AFirstStartWithoutPrintersSendsTheSlipsToThePdfOutput)
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "this machine has a printer";
     avvia();
-    EXPECT_EQ(stampanteDelleOpzioni(), VPStampantePdf());
+    EXPECT_EQ(stampanteDelleOpzioni(), stampantePdf());
 
     const QString pdf = documenti.filePath(QStringLiteral("Due.pdf"));
-    EXPECT_EQ(stampanteDelDialogo([](QDialog &d) { premi(d, "cmdStampa"); }, pdf), VPStampantePdf());
+    EXPECT_EQ(stampanteDelDialogo([](QDialog &d) { premi(d, "cmdStampa"); }, pdf), stampantePdf());
     EXPECT_TRUE(contenutoFile(pdf).startsWith("%PDF-"));
     EXPECT_TRUE(errori().isEmpty()) << errori().join('|').toStdString();
 
     esci();
-    EXPECT_EQ(registrata(), VPStampantePdf()) << "stored as the printer's name, like any other";
+    EXPECT_EQ(registrata(), stampantePdf()) << "stored as the printer's name, like any other";
 }
 
 // The PDF output chosen in the slip dialog stays chosen after the program is closed and started
@@ -141,7 +141,7 @@ TEST_F(SchedineDopoAvvio, ThePdfOutputChosenStaysAfterARestart)
             auto *stampanti = figlio<QComboBox>(d, "cboSKStampante");
             stampanti->setFocus(Qt::MouseFocusReason);
             QTest::keyClick(stampanti, Qt::Key_End);
-            EXPECT_EQ(stampanti->currentText(), VPStampantePdf());
+            EXPECT_EQ(stampanti->currentText(), stampantePdf());
             premi(d, "cmdStampa");
         },
         documenti.filePath(QStringLiteral("Due.pdf")));
@@ -178,6 +178,6 @@ TEST_F(SchedineDopoAvvio, ThePdfOutputChosenStaysAfterARestart)
     EXPECT_TRUE(contenutoFile(pdf).startsWith("%PDF-")) << "the slips went nowhere";
     EXPECT_TRUE(errori().isEmpty()) << errori().join('|').toStdString();
 
-    EXPECT_EQ(stampanteDelDialogo([](QDialog &d) { premi(d, "cmdCancel"); }), VPStampantePdf());
-    EXPECT_EQ(stampanteDelleOpzioni(), VPStampantePdf());
+    EXPECT_EQ(stampanteDelDialogo([](QDialog &d) { premi(d, "cmdCancel"); }), stampantePdf());
+    EXPECT_EQ(stampanteDelleOpzioni(), stampantePdf());
 }

@@ -552,9 +552,9 @@ TEST(VPDocumento, AMarginIsRefusedOnlyWhenItLeavesNoRoomBesideTheOtherOne)
 
 TEST(VPDocumento, ThePdfPrinterIsOneMorePrinterAndBinsMapToPaperSources)
 {
-    EXPECT_EQ(VPStampantiConPdf().last(), VPStampantePdf());
+    EXPECT_EQ(VPStampantiConPdf().last(), stampantePdf());
     VPDocumento d;
-    EXPECT_TRUE(d.setDevice(VPStampantePdf()));
+    EXPECT_TRUE(d.setDevice(stampantePdf()));
     const struct
     {
         int cassetto;
@@ -577,7 +577,7 @@ TEST(VPDocumento, ThePdfPrinterIsOneMorePrinterAndBinsMapToPaperSources)
 
     VPDocumento letto;
     VPDisegno::leggiStampante(stampante, letto);
-    EXPECT_EQ(letto.Device(), VPStampantePdf());
+    EXPECT_EQ(letto.Device(), stampantePdf());
     EXPECT_EQ(letto.Orientation(), VP::Orizzontale);
 }
 

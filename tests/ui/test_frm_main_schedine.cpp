@@ -44,7 +44,7 @@ protected:
     {
         p.prompter.rispondiFile(pdf);
         AzioneModale a([](QDialog &d) {
-            figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(VPStampantePdf());
+            figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(stampantePdf());
             QTest::mouseClick(figlio<QPushButton>(d, "cmdStampa"), Qt::LeftButton);
         });
         comando();
@@ -80,7 +80,7 @@ TEST_F(SchedineDalMenu, ANewUserPrintsTheThreeSlipsOfTheSystemToPdfFromTheStampa
     EXPECT_TRUE(testo.contains(QStringLiteral("RIEPILOGO SISTEMA: SenzaNome"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("Numero schedine: 3"))) << testo.toStdString();
     EXPECT_EQ(testo.count(u'\f'), 4) << "three slips and the summary coupon";
-    EXPECT_EQ(gImpostazioniSK[1].Device, VPStampantePdf()) << "the printer chosen stays with the slip type";
+    EXPECT_EQ(gImpostazioniSK[1].Device, stampantePdf()) << "the printer chosen stays with the slip type";
     EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join(u'|').toStdString();
 }
 

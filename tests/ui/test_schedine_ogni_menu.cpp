@@ -92,7 +92,7 @@ public:
                 EXPECT_EQ(QApplication::activeModalWidget(), &s);
                 EXPECT_EQ(finestreVisibili(), prima + QSet<QWidget *>{&s})
                     << "a window came up over the slip dialog";
-                figlio<QComboBox>(s, "cboSKStampante")->setCurrentText(VPStampantePdf());
+                figlio<QComboBox>(s, "cboSKStampante")->setCurrentText(stampantePdf());
                 clicReale(figlio<QPushButton>(s, "cmdStampa"));
                 stampato = !s.isVisible();
                 if (!stampato) // the click went to a window above: the user is stuck
@@ -237,7 +237,7 @@ TEST_P(SchedineDa, TheSlipDialogStaysTheOnlyWindowUntilPrintAndThePdfHasThePlann
     ASSERT_TRUE(QFile::exists(pdf));
     const QString testo = testoPdf(pdf);
     EXPECT_EQ(testo.count(u'\f'), GetParam().pagine) << testo.toStdString();
-    EXPECT_EQ(gImpostazioniSK[1].Device, VPStampantePdf()) << "the printer chosen stays with the slip type";
+    EXPECT_EQ(gImpostazioniSK[1].Device, stampantePdf()) << "the printer chosen stays with the slip type";
     EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join(u'|').toStdString();
 }
 

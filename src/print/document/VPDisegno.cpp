@@ -128,7 +128,7 @@ void VPDisegno::preparaPdf(QPdfWriter &pdf, const VPDocumento &documento)
 
 void VPDisegno::preparaStampante(QPrinter &stampante, const VPDocumento &documento)
 {
-    if (documento.Device() == VPStampantePdf())
+    if (documento.Device() == stampantePdf())
         stampante.setOutputFormat(QPrinter::PdfFormat);
     else if (!documento.Device().isEmpty() && stampante.outputFormat() == QPrinter::NativeFormat)
         stampante.setPrinterName(documento.Device());
@@ -148,7 +148,7 @@ QPageLayout VPDisegno::layoutPagina(const VPDocumento &documento)
 
 void VPDisegno::leggiStampante(const QPrinter &stampante, VPDocumento &documento)
 {
-    documento.setDevice(stampante.outputFormat() == QPrinter::PdfFormat ? VPStampantePdf()
+    documento.setDevice(stampante.outputFormat() == QPrinter::PdfFormat ? stampantePdf()
                                                                         : stampante.printerName());
     if (const int cassetto = VPCassettoDaSorgente(stampante.paperSource()); cassetto > 0)
         documento.setPaperBin(cassetto);

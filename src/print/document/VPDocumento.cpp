@@ -38,7 +38,7 @@ VPDocumento::~VPDocumento() = default;
 
 bool VPDocumento::setDevice(const QString &nome)
 {
-    if (!nome.isEmpty() && nome != VPStampantePdf() && !VPStampantiInstallate().contains(nome))
+    if (!nome.isEmpty() && nome != stampantePdf() && !VPStampantiInstallate().contains(nome))
         return false;
     m_device = nome;
     return true;

@@ -1,7 +1,5 @@
 #include "print/document/VPStampanti.h"
 
-#include "core/mkzFunzioniGeneriche.h"
-
 #include <QPrinterInfo>
 
 #include <array>
@@ -37,16 +35,11 @@ QStringList VPStampantiInstallate()
     return QPrinterInfo::availablePrinterNames();
 }
 
-QString VPStampantePdf()
-{
-    return stampantePdf();
-}
-
 QStringList VPStampantiConPdf()
 {
     QStringList nomi = VPStampantiInstallate();
-    nomi.removeAll(VPStampantePdf());
-    nomi.append(VPStampantePdf());
+    nomi.removeAll(stampantePdf());
+    nomi.append(stampantePdf());
     return nomi;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// stampantePdf(): the name of the PDF printer among the others.
+#include "core/mkzFunzioniGeneriche.h"
+
 #include <QPrinter>
 #include <QStringList>
 
@@ -8,10 +11,8 @@
 // The names of the printers installed on this machine, as page records name them.
 QStringList VPStampantiInstallate();
 
-// The printer that writes a PDF file, offered beside the installed ones where a job is sent
-// at once (slips): the job asks for the file's name.
-QString VPStampantePdf();
-// The installed printers, then the PDF printer.
+// The installed printers, then the PDF printer (stampantePdf()), offered where a job is sent at
+// once (slips): the job asks for the file's name.
 QStringList VPStampantiConPdf();
 
 // A record's paper bin as the print system knows it: the bin numbers of the classic print

@@ -43,7 +43,7 @@ bool StampanteSchedine::apri(VPDocumento &vp, const QString &nomeLavoro)
     rilascia();
     m_errore.clear();
     m_filePdf.clear();
-    if (vp.Device() == VPStampantePdf())
+    if (vp.Device() == stampantePdf())
         return apriPdf(vp, nomeLavoro);
     apriStampante(vp);
     return true;

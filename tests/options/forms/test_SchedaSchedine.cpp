@@ -156,7 +156,7 @@ TEST_F(TabSchedine, EachCalibrationPrintsOnePageWithTheAcceptedShopLines)
             auto *stampante = figlio<QComboBox>(d, "cboSKStampante");
             stampante->setFocus();
             QTest::keyClick(stampante, Qt::Key_End);
-            ASSERT_EQ(stampante->currentText(), VPStampantePdf());
+            ASSERT_EQ(stampante->currentText(), stampantePdf());
             clic(figlio<QPushButton>(d, c.pulsante));
             EXPECT_TRUE(d.isVisible());
             clic(figlio<QPushButton>(d, "cmdCancel"));

@@ -29,7 +29,7 @@ protected:
     {
         schedinaPrimoAvvio();
         record = gImpostazioniSK[1];
-        record.Device = VPStampantePdf();
+        record.Device = stampantePdf();
         gPathDefaultColonne = cartella.path() + QLatin1Char('/');
     }
     QString file(const QString &nome) const { return QDir(cartella.path()).filePath(nome); }

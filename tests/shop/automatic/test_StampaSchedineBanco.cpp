@@ -286,7 +286,7 @@ TEST_F(LavoroBanco, AnAutomaticJobPrintedToPdfCarriesItsSlipsAndCoupons)
 {
     QTemporaryDir uscite;
     const QString pdf = QDir(uscite.path()).filePath(QStringLiteral("Bar.pdf"));
-    gImpostazioniSK[1].Device = VPStampantePdf();
+    gImpostazioniSK[1].Device = stampantePdf();
     p.prompter.rispondiFile(pdf);
     gImpostazioniSK[1].ColonnePerSchedina = 4;
     StampanteSchedine stampante;

@@ -395,7 +395,7 @@ void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percor
     if (scelta == SceltaStampante::PdfScelto)
         // The PDF output is the last entry, after the printers the system has.
         tasto(stampanti, Qt::Key_End);
-    EXPECT_EQ(stampanti->currentText(), VPStampantePdf())
+    EXPECT_EQ(stampanti->currentText(), stampantePdf())
         << (scelta == SceltaStampante::ComeProposta ? "the slip printer the program proposes" : "");
     guardiano.atteso("QFileDialog", [percorso, veglia](QWidget &file) mutable {
         veglia.reset();

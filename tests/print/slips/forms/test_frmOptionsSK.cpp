@@ -206,7 +206,7 @@ TEST_F(OpzioniSchedine, ThePrinterDialogShowsTheSlipTurnedAndItsChoiceIsStoredTu
             "cmdStampante");
         clic(d, "cmdOK");
     }));
-    EXPECT_EQ(gImpostazioneSKAttiva.Device, VPStampantePdf());
+    EXPECT_EQ(gImpostazioneSKAttiva.Device, stampantePdf());
     EXPECT_EQ(gImpostazioneSKAttiva.Orientation, 1);
     EXPECT_EQ(gImpostazioneSKAttiva.MargineAlto, 1200);
 }

@@ -66,12 +66,12 @@ protected:
 TEST_F(StampaSchedineFinestra, OpensOnTheWorkingRecord)
 {
     gImpostazioneSKAttiva.MargineAlto = 1150;
-    gImpostazioneSKAttiva.Device = VPStampantePdf();
+    gImpostazioneSKAttiva.Device = stampantePdf();
     esegui([&](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Stampa Schedine"));
         auto *stampanti = figlio<QComboBox>(d, "cboSKStampante");
-        EXPECT_EQ(stampanti->itemText(stampanti->count() - 1), VPStampantePdf());
-        EXPECT_EQ(stampanti->currentText(), VPStampantePdf());
+        EXPECT_EQ(stampanti->itemText(stampanti->count() - 1), stampantePdf());
+        EXPECT_EQ(stampanti->currentText(), stampantePdf());
         EXPECT_EQ(figlio<QLineEdit>(d, "txtSKCol")->text(), QStringLiteral("1"));
         EXPECT_TRUE(figlio<QLineEdit>(d, "txtSKCol")->isReadOnly());
         EXPECT_EQ(figlio<QLineEdit>(d, "txtSKMargineAlto")->text(), QStringLiteral("1150"));
@@ -179,7 +179,7 @@ TEST_F(StampaSchedineFinestra, CancellingKeepsTheCallersValuesAndTheEditsStayInT
     for (bool esc : {false, true}) {
         gImpostazioneSKAttiva = gImpostazioniSK[1];
         const Esito e = esegui([&](QDialog &d) {
-            figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(VPStampantePdf());
+            figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(stampantePdf());
             scrivi(d, "txtSKMargineAlto", QStringLiteral("1250"));
             clic(d, "chkBanco");
             if (esc)
@@ -191,7 +191,7 @@ TEST_F(StampaSchedineFinestra, CancellingKeepsTheCallersValuesAndTheEditsStayInT
         EXPECT_EQ(e.operazione, 99);
         EXPECT_EQ(e.pagine, QStringLiteral("prima"));
         EXPECT_EQ(e.stileBanco, 0);
-        EXPECT_EQ(gImpostazioneSKAttiva.Device, VPStampantePdf());
+        EXPECT_EQ(gImpostazioneSKAttiva.Device, stampantePdf());
         EXPECT_EQ(gImpostazioneSKAttiva.MargineAlto, 1250);
     }
 }
@@ -229,8 +229,8 @@ TEST_F(StampaSchedineFinestra, APrinterNoLongerInstalledIsKeptUntilAnotherIsChos
     esegui([&](QDialog &d) {
         EXPECT_EQ(figlio<QComboBox>(d, "cboSKStampante")->currentIndex(), -1);
         EXPECT_EQ(gImpostazioneSKAttiva.Device, QStringLiteral("Stampante rimossa"));
-        figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(VPStampantePdf());
-        EXPECT_EQ(gImpostazioneSKAttiva.Device, VPStampantePdf());
+        figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(stampantePdf());
+        EXPECT_EQ(gImpostazioneSKAttiva.Device, stampantePdf());
         clic(d, "cmdCancel");
     });
 }
@@ -266,7 +266,7 @@ TEST_F(StampaSchedineFinestra, CalibrationPrintsAtOnceOnTheChosenPrinterAndTheDi
         p.prompter.rispondiFile(pdf);
         esegui(
             [&](QDialog &d) {
-                figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(VPStampantePdf());
+                figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(stampantePdf());
                 clic(d, "cmdTaratura");
                 EXPECT_TRUE(d.isVisible());
                 clic(d, "cmdCancel");

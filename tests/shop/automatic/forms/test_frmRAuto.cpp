@@ -168,7 +168,7 @@ TEST_F(RAuto, GeneraOpensTheProgramsPrintMenuWhichSavesAndPrintsTheGeneration)
     scriviLibreria();
     schedinaPrimoAvvio();
     gImpostazioniSK[1].Predefinito = true;
-    gImpostazioniSK[1].Device = VPStampantePdf();
+    gImpostazioniSK[1].Device = stampantePdf();
     QTemporaryDir sistemi;
     const auto qui = [&](const char *nome) {
         return QDir(sistemi.path()).filePath(QString::fromLatin1(nome));

@@ -370,7 +370,7 @@ TEST_F(Cruciverba, SviluppaOpensTheMenuWhichSavesTheColumnsAndPrintsTheSlips)
 TEST_F(Cruciverba, WithoutAnInjectedMenuSviluppaOpensThePrintAndSaveMenu)
 {
     schedinaPrimoAvvio();
-    gImpostazioniSK[1].Device = VPStampantePdf();
+    gImpostazioniSK[1].Device = stampantePdf();
     frmCruciverba propria;
     p.prompter.rispondiFile(cartella.filePath(QStringLiteral("Righe.Cvc")));
     p.prompter.rispondiFile(cartella.filePath(QStringLiteral("Schedine.pdf")));

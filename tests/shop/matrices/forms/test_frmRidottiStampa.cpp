@@ -274,7 +274,7 @@ TEST_F(MenuStampa, EachAssociationChangesTheDocumentOnlyOnOk)
 // The program's own output: the slip type's printer, here the PDF one, which asks for its file.
 TEST_F(MenuStampa, WithoutARecorderTheSlipsGoToTheSlipTypesPrinter)
 {
-    gImpostazioniSK[1].Device = VPStampantePdf();
+    gImpostazioniSK[1].Device = stampantePdf();
     const QString pdf = nelSistema("Schedine.pdf");
     p.prompter.rispondiFile(pdf);
     apri(
