@@ -10,9 +10,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -63,7 +68,32 @@ void armaPercorso()
     attesa->start();
 }
 
+// The desktop of a user who does not speak Italian: the C library's locale, the one Qt reads for
+// its system locale, and the languages the user asks translations in.
+void desktopNonItaliano()
+{
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("LANGUAGE", "en_US:en");
+}
+
+// Ends a child that outlived its bound, with the processes it started, and reaps it.
+void terminaFiglio(pid_t figlio)
+{
+    ::kill(-figlio, SIGKILL);
+    ::kill(figlio, SIGKILL);
+    int stato = 0;
+    while (::waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+    }
+}
+
 } // namespace
+
+void finisceColGenitore(pid_t genitore)
+{
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != genitore)
+        ::_exit(EXIT_FAILURE);
+}
 
 CartelleUtente::CartelleUtente()
 {
@@ -84,6 +114,7 @@ bool programmaConPercorso(const PassiProgramma &passi)
 {
     EXPECT_EQ(QCoreApplication::instance(), nullptr) << "the program makes its own application object";
     gPassi = passi;
+    desktopNonItaliano();
     qAddPreRoutine(armaPercorso);
     char nome[] = "Corvalindo";
     char *argomenti[] = {nome, nullptr};
@@ -96,19 +127,38 @@ bool programmaConPercorso(const PassiProgramma &passi)
     return !testing::Test::HasFailure();
 }
 
-bool programmaInFiglio(const PassiProgramma &passi)
+bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds limite)
 {
     std::fflush(stdout);
     std::fflush(stderr);
+    const pid_t genitore = ::getpid();
     const pid_t figlio = ::fork();
     if (figlio < 0) {
         ADD_FAILURE() << "no child process";
         return false;
     }
-    if (figlio == 0)
+    if (figlio == 0) {
+        finisceColGenitore(genitore);
+        // A process group of its own: whatever the program starts is ended with it.
+        ::setpgid(0, 0);
         ::_exit(programmaConPercorso(passi) ? 0 : 1);
-    int stato = 0;
-    while (::waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
     }
-    return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+    ::setpgid(figlio, figlio);
+    const auto scadenza = std::chrono::steady_clock::now() + limite;
+    int stato = 0;
+    for (;;) {
+        const pid_t finito = ::waitpid(figlio, &stato, WNOHANG);
+        if (finito == figlio)
+            return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+        if (finito < 0 && errno != EINTR) {
+            ADD_FAILURE() << "the child process is lost";
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= scadenza) {
+            terminaFiglio(figlio);
+            ADD_FAILURE() << "the program did not end within " << limite.count() << " ms and was killed";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Guardiano.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
+#include <sys/types.h>
 
-class Guardiano;
 class frmMain;
 
 // A journey through the program's own main(): the steps a user takes once the main window is up,
@@ -27,11 +30,22 @@ private:
 };
 
 // Runs the program's main() in this process, which must have no application object yet, with the
-// arguments a start of the executable gets: the journey's steps run once the main window is up and
-// the splash gone, and end by closing the program. True when the journey passed; the steps must
-// close the program (File > Esci), which is then made to end anyway.
+// arguments a start of the executable gets and the language of a desktop that is not Italian
+// (the process locale and the languages asked for are English): only the program's own Italian
+// set-up makes it speak Italian. The journey's steps run once the main window is up and the
+// splash gone, and end by closing the program. True when the journey passed; the steps must
+// close the program (File > Esci), which is then made to end anyway. Meant for a child process:
+// the environment it sets stays with the process.
 bool programmaConPercorso(const PassiProgramma &passi);
 
 // The same in a child process of its own, as one start of the executable: the settings it leaves
-// at exit are what the next start finds. The child's failures are printed by the child.
-bool programmaInFiglio(const PassiProgramma &passi);
+// at exit are what the next start finds. The child's failures are printed by the child. A child
+// that has not ended within the bound is killed with every process it started, and fails the
+// journey; a child whose test process dies is killed with it. The bound leaves the child's own
+// watchdog the time to say first where a journey got stuck.
+constexpr std::chrono::milliseconds LimiteFiglio = Guardiano::LimitePercorso + std::chrono::seconds(10);
+bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds limite = LimiteFiglio);
+
+// For a child process forked by `genitore`: it is killed as soon as its parent dies (at once if
+// the parent is already gone), so that no journey leaves it running when its test process ends.
+void finisceColGenitore(pid_t genitore);

@@ -9,6 +9,7 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace {
 
@@ -68,6 +69,26 @@ QString coperta(const QWidget &controllo, const QWidget &finestra, QPoint global
     return {};
 }
 
+QString testoRettangolo(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A window, frame and all, must lie whole on the screen's area left to windows (a panel or a dock
+// takes the rest): a part beyond it cannot be reached by the pointer, or hides under the panel.
+// A control in sight inside such a window is on the screen too.
+QString fuoriSchermo(const QWidget &finestra)
+{
+    const QScreen *schermo = finestra.screen();
+    if (!schermo)
+        return QStringLiteral("its window is on no screen");
+    const QRect area = schermo->availableGeometry();
+    if (!area.contains(finestra.frameGeometry()))
+        return QStringLiteral("its window (%1) lies outside the screen's available area (%2)")
+            .arg(testoRettangolo(finestra.frameGeometry()), testoRettangolo(area));
+    return {};
+}
+
 } // namespace
 
 QString nomeControllo(const QWidget &controllo)
@@ -86,6 +107,8 @@ QString ostacolo(const QWidget &controllo, QPoint dove)
     if (!controllo.isEnabled())
         return QStringLiteral("disabled");
     const QWidget *finestra = controllo.window();
+    if (QString motivo = fuoriSchermo(*finestra); !motivo.isEmpty())
+        return motivo;
     if (QString motivo = coperta(controllo, *finestra, controllo.mapToGlobal(dove)); !motivo.isEmpty())
         return motivo;
     const QRect vista = parteInVista(controllo);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -25,7 +26,10 @@ struct Finestra
         casella = new QLineEdit(&finestra);
         casella->setObjectName(QStringLiteral("txtProva"));
         casella->setGeometry(20, 20, 120, casella->sizeHint().height());
+        finestra.move(area().center() - finestra.rect().center());
     }
+    // The part of the screen left to windows.
+    QRect area() const { return finestra.screen()->availableGeometry(); }
     void mostra()
     {
         finestra.show();
@@ -71,6 +75,18 @@ TEST(AzioniUtente, OnlyAControlInSightAndInFrontCanBeReached)
              sopra->setGeometry(f.casella->geometry());
          },
          "covered by lblSopra"},
+        {"in a window past the screen's right edge",
+         [](Finestra &f) { f.finestra.move(f.area().right() - 100, f.area().top() + 50); },
+         "lies outside the screen's available area"},
+        {"in a window above the screen's top, its title bar out of reach",
+         [](Finestra &f) { f.finestra.move(f.area().left() + 50, f.area().top() - 10); },
+         "lies outside the screen's available area"},
+        {"in a window taller than the screen, the box itself on it",
+         [](Finestra &f) {
+             f.finestra.resize(300, f.area().height() + 100);
+             f.finestra.move(f.area().topLeft());
+         },
+         "lies outside the screen's available area"},
         {"behind a modal window",
          [](Finestra &f) {
              auto *modale = new QDialog(&f.finestra);

@@ -2,8 +2,8 @@
 #include "Guardiano.h"
 #include "PassiPercorso.h"
 #include "ProgrammaInFiglio.h"
+#include "Raggiungibile.h"
 
-#include "core/avvio/Versione.h"
 #include "model/LettoreFileColonne.h"
 #include "model/clsSistema.h"
 #include "print/document/VPStampanti.h"
@@ -12,13 +12,27 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <gtest/gtest-spi.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
+
+// The title of the program's own questions.
+const QString TitoloProgramma = QStringLiteral("Ombracolino Corvalindo");
 
 // What main() sets before the start-up: the program's names and icon, the Italian locale, and
 // writes past the file-size limit failing instead of ending the program.
@@ -52,8 +66,137 @@ void unaSchedinaSuPdf(frmMain &finestra, Guardiano &guardiano, const QString &pd
     EXPECT_EQ(paginePdf(pdf), 2);
     if (!colonne.colonne.empty())
         expectMarcheSchedina(pdf, 1, colonne.colonne.front(), colonne.coda);
-    guardiano.attesoTitolo(nomeProdotto(), [](QWidget &m) { premi(m, QStringLiteral("No")); });
+    guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
     esci(finestra, guardiano);
+}
+
+// The text of a label of the main window, once the user could see it.
+QString etichettaLetta(frmMain &finestra, const char *nome)
+{
+    const auto *etichetta = finestra.findChild<QLabel *>(QLatin1String(nome));
+    if (!etichetta) {
+        ADD_FAILURE() << "no label " << nome;
+        return {};
+    }
+    const QString motivo = ostacolo(*etichetta, etichetta->rect().center());
+    EXPECT_EQ(motivo, QString()) << nome << " cannot be read";
+    return motivo.isEmpty() ? etichetta->text() : QString();
+}
+
+// The columns in a column file: one 4-byte record each, then the union, the single-column count
+// and the trailer.
+qint64 colonneNelFile(const QString &percorso)
+{
+    return QFileInfo(percorso).size() / 4 - 3;
+}
+
+// The files of a folder, hidden ones too (where a save leaves its copies).
+QStringList fileDi(const QDir &cartella)
+{
+    return cartella.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                              QDir::Name);
+}
+
+// File > Salva con nome onto a path typed in Qt's own file dialog; over a file already there the
+// program asks first, and "Sì" answers it. `errore` answers the message of a save that fails.
+void salvaConNome(frmMain &finestra, Guardiano &guardiano, const QString &percorso, bool sovrascrive,
+                  const Guardiano::Azione &errore = {})
+{
+    guardiano.atteso("QFileDialog", [percorso](QWidget &d) { scegliFile(d, percorso); });
+    if (sovrascrive)
+        guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("Sì")); });
+    if (errore)
+        guardiano.atteso("QMessageBox", errore);
+    menu(finestra, {QStringLiteral("File"), QStringLiteral("Salva con nome...")});
+    guardiano.attendi();
+}
+
+// The title and text of a message, then OK.
+Guardiano::Azione leggiMessaggio(QString &letto)
+{
+    return [&letto](QWidget &m) {
+        letto = m.windowTitle() + QLatin1Char('|') + static_cast<QMessageBox &>(m).text();
+        premi(m, QStringLiteral("OK"));
+    };
+}
+
+// The process's limit on the size of the files it writes, in force until the object goes.
+class LimiteFile
+{
+public:
+    explicit LimiteFile(qint64 byte)
+    {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &m_prima), 0);
+        const rlimit limite{rlim_t(byte), m_prima.rlim_max};
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    }
+    ~LimiteFile() { ::setrlimit(RLIMIT_FSIZE, &m_prima); }
+    LimiteFile(const LimiteFile &) = delete;
+    LimiteFile &operator=(const LimiteFile &) = delete;
+
+private:
+    rlimit m_prima{};
+};
+
+// Whether the condition holds within the time, asked every 10 ms: this process has no event loop.
+bool entro(std::chrono::milliseconds tempo, const std::function<bool()> &condizione)
+{
+    const auto scadenza = std::chrono::steady_clock::now() + tempo;
+    while (!condizione()) {
+        if (std::chrono::steady_clock::now() >= scadenza)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// Whether a process has ended: gone, or a dead one nobody has reaped yet.
+bool processoFinito(pid_t pid)
+{
+    QFile stato(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stato.open(QIODevice::ReadOnly))
+        return true;
+    // "pid (name) state ...": the name may hold spaces and brackets, the state follows the last one.
+    const QByteArray riga = stato.readAll();
+    const qsizetype fine = riga.lastIndexOf(')');
+    return fine < 0 || riga.mid(fine + 2, 1) == "Z" || riga.mid(fine + 2, 1) == "X";
+}
+
+// The process numbers a journey's child wrote down, one a line.
+QList<pid_t> processiAnnotati(const QString &percorso)
+{
+    QList<pid_t> pid;
+    QFile file(percorso);
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray &riga : file.readAll().split('\n'))
+            if (!riga.isEmpty())
+                pid << pid_t(riga.toInt());
+    return pid;
+}
+
+// Steps that get the program stuck on the question it asks when leaving an unsaved system,
+// which nobody answers, after writing down the child's number and, when it starts one, that of a
+// process of its own.
+void bloccatoSuUnaDomanda(frmMain &finestra, Guardiano &guardiano, const QString &annotati, bool avvia)
+{
+    nuovoSistema(finestra, guardiano, QStringLiteral("Sospeso"));
+    QByteArray numeri = QByteArray::number(::getpid()) + '\n';
+    if (avvia) {
+        const pid_t avviato = ::fork();
+        if (avviato == 0)
+            for (;;)
+                ::pause();
+        numeri += QByteArray::number(avviato) + '\n';
+    }
+    // Written whole at once: the test reads it while the child runs.
+    QFile file(annotati + QStringLiteral(".nuovo"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(numeri);
+    file.close();
+    QFile::rename(file.fileName(), annotati);
+    guardiano.attesoTitolo(TitoloProgramma, [](QWidget &) {});
+    menu(finestra, {QStringLiteral("File"), QStringLiteral("Esci")});
+    guardiano.attendi();
 }
 
 } // namespace
@@ -63,7 +206,6 @@ void unaSchedinaSuPdf(frmMain &finestra, Guardiano &guardiano, const QString &pd
 // first one saved at exit, the dialog proposes the same output and nothing needs choosing.
 TEST(PercorsoProgramma, SlipsToThePdfOutputAfterARestartWithNothingChosen)
 {
-    const Sentinella limite(Guardiano::LimitePercorso);
     const CartelleUtente utente;
     const QString primo = utente.documenti().filePath(QStringLiteral("primo avvio.pdf"));
     const QString secondo = utente.documenti().filePath(QStringLiteral("secondo avvio.pdf"));
@@ -87,6 +229,7 @@ TEST(PercorsoProgramma, ASaveOntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile)
     const CartelleUtente utente;
     const QString vecchio = utente.documenti().filePath(QStringLiteral("Vecchio.Cvs"));
     const QByteArray contenuto("il sistema di prima");
+    const pid_t test = ::getpid();
     QString messaggio;
     const EsitoFiglio esito = inFileSystemRistretto(
         utente.documenti().path(), Ristrettezza::SolaLettura, 0,
@@ -96,23 +239,17 @@ TEST(PercorsoProgramma, ASaveOntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile)
                 file.write(contenuto);
         },
         [&] {
+            finisceColGenitore(test);
             const bool passato = programmaConPercorso([&](frmMain &finestra, Guardiano &guardiano) {
                 nuovoSistema(finestra, guardiano, QStringLiteral("Nuovo"));
                 digitaPronostico(finestra, guardiano, 10);
-                guardiano.atteso("QFileDialog", [&vecchio](QWidget &d) { scegliFile(d, vecchio); });
-                guardiano.attesoTitolo(nomeProdotto(), [](QWidget &m) { premi(m, QStringLiteral("Sì")); });
-                guardiano.atteso("QMessageBox", [&messaggio](QWidget &m) {
-                    messaggio = m.windowTitle() + QLatin1Char('|') + static_cast<QMessageBox &>(m).text();
-                    premi(m, QStringLiteral("OK"));
-                });
-                menu(finestra, {QStringLiteral("File"), QStringLiteral("Salva con nome...")});
-                guardiano.attendi();
+                salvaConNome(finestra, guardiano, vecchio, true, leggiMessaggio(messaggio));
                 EXPECT_EQ(messaggio,
                           QStringLiteral("Errore|Impossibile salvare il file <%1>!\r\n\r\nIl file è di sola "
                                          "lettura.")
                               .arg(vecchio));
                 // Still unsaved: leaving asks to save it.
-                guardiano.attesoTitolo(nomeProdotto(), [](QWidget &m) { premi(m, QStringLiteral("No")); });
+                guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
                 esci(finestra, guardiano);
             });
             QFile file(vecchio);
@@ -123,6 +260,101 @@ TEST(PercorsoProgramma, ASaveOntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile)
         GTEST_SKIP() << "this machine mounts no file system of a process's own";
     ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
     EXPECT_EQ(esito.dati.toStdString(), "passed\n" + contenuto.toStdString());
+}
+
+// A system saved, then another of 14 numbers developed into its 1,001 columns, whose figures
+// the main window writes the Italian way, saved over the first where the disk takes only half a
+// file: the program says why in Italian, the first file stays as it was with nothing left
+// beside it, and the system is still unsaved.
+TEST(PercorsoProgramma, ASaveThatRunsOutOfRoomSaysWhyAndKeepsTheOldFile)
+{
+    const CartelleUtente utente;
+    const QString vecchio = utente.documenti().filePath(QStringLiteral("Vecchio.Cvs"));
+    EXPECT_TRUE(programmaInFiglio([&vecchio, &utente](frmMain &finestra, Guardiano &guardiano) {
+        nuovoSistema(finestra, guardiano, QStringLiteral("Vecchio"));
+        digitaPronostico(finestra, guardiano, 10);
+        salvaConNome(finestra, guardiano, vecchio, false);
+        QFile file(vecchio);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray primo = file.readAll();
+        file.close();
+        ASSERT_GT(primo.size(), 16);
+
+        nuovoSistema(finestra, guardiano, QStringLiteral("Nuovo"));
+        digitaPronostico(finestra, guardiano, 14);
+        sviluppa(finestra, guardiano);
+        // 14 numbers played ten at a time: 14! / (10! 4!) = 1001 columns at the column's 1,00.
+        EXPECT_EQ(colonneNelFile(finestra.sistema().NomeFileColonne()), 1001);
+        EXPECT_EQ(etichettaLetta(finestra, "lblIntegrali"), QStringLiteral("1.001"));
+        EXPECT_EQ(etichettaLetta(finestra, "lblCondizionate"), QStringLiteral("1.001"));
+        EXPECT_EQ(etichettaLetta(finestra, "lblCosto"), QStringLiteral("1.001,00"));
+
+        QString messaggio;
+        {
+            const LimiteFile limite(primo.size() / 2);
+            salvaConNome(finestra, guardiano, vecchio, true, leggiMessaggio(messaggio));
+        }
+        EXPECT_EQ(messaggio,
+                  QStringLiteral("Errore|Impossibile salvare il file <%1>!\r\n\r\nIl disco è pieno o il "
+                                 "file supera la dimensione massima consentita.")
+                      .arg(vecchio));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), primo) << "the old file changed";
+        EXPECT_EQ(fileDi(utente.documenti()), QStringList{QStringLiteral("Vecchio.Cvs")});
+        // Still unsaved: leaving asks to save it.
+        guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
+        esci(finestra, guardiano);
+    }));
+}
+
+// A child left on a question nobody answers is killed at its bound, with the process it started,
+// and the journey fails saying so.
+TEST(ProgrammaInFiglio, AChildStuckOnAQuestionIsEndedAtItsBoundWithWhatItStarted)
+{
+    const CartelleUtente utente;
+    const QString annotati = utente.documenti().filePath(QStringLiteral("processi"));
+    constexpr std::chrono::seconds limite(10);
+    QElapsedTimer tempo;
+    tempo.start();
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(programmaInFiglio(
+                                [&annotati](frmMain &finestra, Guardiano &guardiano) {
+                                    bloccatoSuUnaDomanda(finestra, guardiano, annotati, true);
+                                },
+                                limite)),
+                            "the program did not end within 10000 ms and was killed");
+    EXPECT_LT(tempo.elapsed(), 15000);
+    const QList<pid_t> processi = processiAnnotati(annotati);
+    ASSERT_EQ(processi.size(), 2) << "the child never reached the question";
+    for (const pid_t pid : processi)
+        EXPECT_TRUE(entro(std::chrono::seconds(2), [pid] { return processoFinito(pid); }))
+            << "process " << pid << " left running";
+}
+
+// A child whose test process dies (a test runner's time-out kills it) dies with it.
+TEST(ProgrammaInFiglio, AChildDiesWithItsTestProcess)
+{
+    const CartelleUtente utente;
+    const QString annotati = utente.documenti().filePath(QStringLiteral("processi"));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t test = ::fork();
+    ASSERT_GE(test, 0);
+    if (test == 0)
+        ::_exit(programmaInFiglio([&annotati](frmMain &finestra, Guardiano &guardiano) {
+            bloccatoSuUnaDomanda(finestra, guardiano, annotati, false);
+        })
+                    ? 0
+                    : 1);
+    const bool annotato =
+        entro(std::chrono::minutes(1), [&annotati] { return !processiAnnotati(annotati).isEmpty(); });
+    ::kill(test, SIGKILL);
+    int stato = 0;
+    while (::waitpid(test, &stato, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_TRUE(annotato) << "the child never reached the question";
+    const pid_t figlio = processiAnnotati(annotati).front();
+    EXPECT_TRUE(entro(std::chrono::seconds(5), [figlio] { return processoFinito(figlio); }))
+        << "the child outlived its parent";
 }
 
 int main(int argc, char **argv)
