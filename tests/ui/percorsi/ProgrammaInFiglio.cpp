@@ -6,6 +6,7 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -43,8 +45,10 @@ void percorri()
     gPassi(*finestra, *gGuardiano);
     gGuardiano->attendi();
     gGuardiano.reset();
-    // A program whose window the steps could not close ends here, its failures already told.
-    QCoreApplication::quit();
+    // A program whose window the steps could not close ends here, its failures already told. Not
+    // by quit(), which closes the windows first: a window that asks before closing would be left
+    // on a question that nobody answers any more.
+    QCoreApplication::exit(0);
 }
 
 // Runs inside the application object's constructor, before the start-up: the watchdog watches
@@ -68,19 +72,11 @@ void armaPercorso()
     attesa->start();
 }
 
-// The desktop of a user who does not speak Italian: the C library's locale, the one Qt reads for
-// its system locale, and the languages the user asks translations in.
-void desktopNonItaliano()
-{
-    qputenv("LC_ALL", "C.UTF-8");
-    qputenv("LANG", "en_US.UTF-8");
-    qputenv("LANGUAGE", "en_US:en");
-}
-
 // Ends a child that outlived its bound, with the processes it started, and reaps it.
 void terminaFiglio(pid_t figlio)
 {
     ::kill(-figlio, SIGKILL);
+    // Should the group never have been made, the child alone.
     ::kill(figlio, SIGKILL);
     int stato = 0;
     while (::waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
@@ -88,6 +84,13 @@ void terminaFiglio(pid_t figlio)
 }
 
 } // namespace
+
+void desktopNonItaliano()
+{
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("LANGUAGE", "en_US:en");
+}
 
 void finisceColGenitore(pid_t genitore)
 {
@@ -113,8 +116,9 @@ CartelleUtente::CartelleUtente()
 bool programmaConPercorso(const PassiProgramma &passi)
 {
     EXPECT_EQ(QCoreApplication::instance(), nullptr) << "the program makes its own application object";
+    EXPECT_NE(QLocale::system().language(), QLocale::Italian)
+        << "the program starts on an Italian desktop: desktopNonItaliano() came too late";
     gPassi = passi;
-    desktopNonItaliano();
     qAddPreRoutine(armaPercorso);
     char nome[] = "Corvalindo";
     char *argomenti[] = {nome, nullptr};
@@ -148,8 +152,11 @@ bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds li
     int stato = 0;
     for (;;) {
         const pid_t finito = ::waitpid(figlio, &stato, WNOHANG);
-        if (finito == figlio)
+        if (finito == figlio) {
+            if (WIFSIGNALED(stato))
+                ADD_FAILURE() << "the program was ended by the signal " << ::strsignal(WTERMSIG(stato));
             return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+        }
         if (finito < 0 && errno != EINTR) {
             ADD_FAILURE() << "the child process is lost";
             return false;

@@ -29,13 +29,16 @@ private:
     QTemporaryDir m_radice;
 };
 
+// The desktop of a user who does not speak Italian, for this process and every program it starts:
+// the C library's locale, which Qt's system locale follows, and the languages the user asks
+// translations in are English. Qt reads them once, so this comes first in the test's main().
+void desktopNonItaliano();
+
 // Runs the program's main() in this process, which must have no application object yet, with the
-// arguments a start of the executable gets and the language of a desktop that is not Italian
-// (the process locale and the languages asked for are English): only the program's own Italian
-// set-up makes it speak Italian. The journey's steps run once the main window is up and the
-// splash gone, and end by closing the program. True when the journey passed; the steps must
-// close the program (File > Esci), which is then made to end anyway. Meant for a child process:
-// the environment it sets stays with the process.
+// arguments a start of the executable gets, on the desktop that desktopNonItaliano() made: only
+// the program's own Italian set-up makes it speak Italian. The journey's steps run once the main
+// window is up and the splash gone, and end by closing the program. True when the journey passed;
+// the steps must close the program (File > Esci), which is then made to end anyway.
 bool programmaConPercorso(const PassiProgramma &passi);
 
 // The same in a child process of its own, as one start of the executable: the settings it leaves

@@ -325,9 +325,12 @@ TEST(ProgrammaInFiglio, AChildStuckOnAQuestionIsEndedAtItsBoundWithWhatItStarted
     EXPECT_LT(tempo.elapsed(), 15000);
     const QList<pid_t> processi = processiAnnotati(annotati);
     ASSERT_EQ(processi.size(), 2) << "the child never reached the question";
-    for (const pid_t pid : processi)
-        EXPECT_TRUE(entro(std::chrono::seconds(2), [pid] { return processoFinito(pid); }))
-            << "process " << pid << " left running";
+    for (const pid_t pid : processi) {
+        const bool finito = entro(std::chrono::seconds(2), [pid] { return processoFinito(pid); });
+        EXPECT_TRUE(finito) << "process " << pid << " left running";
+        if (!finito)
+            ::kill(pid, SIGKILL);
+    }
 }
 
 // A child whose test process dies (a test runner's time-out kills it) dies with it.
@@ -353,13 +356,16 @@ TEST(ProgrammaInFiglio, AChildDiesWithItsTestProcess)
     }
     ASSERT_TRUE(annotato) << "the child never reached the question";
     const pid_t figlio = processiAnnotati(annotati).front();
-    EXPECT_TRUE(entro(std::chrono::seconds(5), [figlio] { return processoFinito(figlio); }))
-        << "the child outlived its parent";
+    const bool finito = entro(std::chrono::seconds(5), [figlio] { return processoFinito(figlio); });
+    EXPECT_TRUE(finito) << "the child outlived its parent";
+    if (!finito)
+        ::kill(figlio, SIGKILL);
 }
 
 int main(int argc, char **argv)
 {
     // The program makes its own application object in each start; this process has none.
+    desktopNonItaliano();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
