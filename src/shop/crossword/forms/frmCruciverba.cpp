@@ -65,6 +65,11 @@ void frmCruciverba::costruisciSistema()
         auto *l = new QLabel(pagina);
         l->setObjectName(QString::fromLatin1(nome));
         l->setWordWrap(true);
+        // A text wraps to the column's width and asks none of its own: wrapped as Qt would
+        // like, the longest widens the window past the smallest screen the program starts on.
+        QSizePolicy aCapo(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        aCapo.setHeightForWidth(true);
+        l->setSizePolicy(aCapo);
         return l;
     };
     cboTipo = new QComboBox(pagina);

@@ -52,6 +52,10 @@ const ColonnaLista ColonneLista[] = {
     {"Costo", 4.5, Qt::AlignLeft | Qt::AlignVCenter},
 };
 
+// The matrix list's width before its cells widen it, in twips: narrow enough that the window fits
+// the smallest screen the program starts on (800 pixels wide), frame and all.
+constexpr int LarghezzaLista = 5700;
+
 } // namespace
 
 frmRidotti::frmRidotti(QWidget *parent) : QDialog(parent, flagsDialogo(true))
@@ -71,7 +75,7 @@ frmRidotti::frmRidotti(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    const int larghezza = pixelDaTwips(7200, this);
+    const int larghezza = pixelDaTwips(LarghezzaLista, this);
     m_lista->setFixedSize(larghezza + 4, pixelDaTwips(2600, this));
     for (int c = 0; c < int(std::size(ColonneLista)); ++c) {
         m_lista->setHorizontalHeaderItem(
@@ -313,7 +317,7 @@ void frmRidotti::AggiornaMatrici()
             m_lista->setItem(i - 1, c, cella);
         }
     }
-    adattaColonne(*m_lista, m_larghezzeLista, 0, pixelDaTwips(7200, this) + 4);
+    adattaColonne(*m_lista, m_larghezzeLista, 0, pixelDaTwips(LarghezzaLista, this) + 4);
     // The detail and "Esegui Ridotto" always speak of a row of the list: the first one.
     if (m_matrici.MatriciCount() > 0)
         m_lista->setCurrentCell(0, 0);
