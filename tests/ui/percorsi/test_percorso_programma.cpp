@@ -61,11 +61,12 @@ void unaSchedinaSuPdf(frmMain &finestra, Guardiano &guardiano, const QString &pd
                      [&guardiano, pdf, scelta](QWidget &d) { schedineSuPdf(d, guardiano, pdf, scelta); });
     menu(finestra, {QStringLiteral("Stampa"), QStringLiteral("Colonne su Schedine")});
     guardiano.attendi();
+    // The one column of ten numbers 1 to 10: bits 0 to 9 of the record's first word.
+    constexpr Colonna dieci = 0x000003FF;
     const FileColonneLetto colonne = leggiFileColonne(finestra.sistema().NomeFileColonne());
-    EXPECT_EQ(colonne.colonne.size(), 1u);
+    EXPECT_EQ(colonne.colonne, std::vector<Colonna>{dieci});
     EXPECT_EQ(paginePdf(pdf), 2);
-    if (!colonne.colonne.empty())
-        expectMarcheSchedina(pdf, 1, colonne.colonne.front(), colonne.coda);
+    expectMarcheSchedina(pdf, 1, dieci, colonne.coda);
     guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
     esci(finestra, guardiano);
 }
