@@ -2,6 +2,11 @@
 
 #include "Percorso.h"
 
+#include <QList>
+
+#include <cstdint>
+#include <vector>
+
 // Journeys on a reduced system of sixteen numbers, guarantee 9 if 10, built by the steps a user
 // takes: File > Nuovo, Progetto > Pronostico, Sviluppo > Configura sviluppo, Sviluppo > Sviluppo
 // sistema.
@@ -10,12 +15,31 @@ class PercorsoRidotto : public Percorso
 protected:
     static constexpr int NumeriInGioco = 16;
 
+    // The numbers 1 to 16 in play, developed.
     void costruisciRidotto();
+    // Everything but the development: the new system, its forecast of sixteen numbers and the
+    // reduction chosen.
+    void impostaRidotto(const QList<int> &pronostico);
     // File > Salva tutto: a new system goes to the systems' folder with no question, its column
     // file beside it.
     void salvaTutto();
+    // The text of a label of the main window as the user reads it there; a label out of sight
+    // fails the test and reads empty.
+    QString letta(const QString &nome);
 
     QString nomeSistema() const { return QStringLiteral("Ridotto16"); }
     QString fileSistema() const { return dati().filePath(QStringLiteral("Sistemi/Ridotto16.Cvs")); }
     QString fileColonne() const { return dati().filePath(QStringLiteral("Sistemi/Ridotto16.Cvc")); }
 };
+
+// A column file read byte by byte as its layout stands, apart from the program's reader: the
+// numbers of each column record in ascending order, then the count of single columns and the
+// trailer's play type and Numerone.
+struct ColonneScritte
+{
+    std::vector<QList<int>> colonne;
+    int64_t singole = 0;
+    int tipoGiocata = 0;
+    int numerone = 0;
+};
+ColonneScritte leggiColonneScritte(const QString &percorso);
