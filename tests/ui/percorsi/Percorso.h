@@ -43,10 +43,16 @@ protected:
     void digitaPronostico(int quanti);
     void sviluppa();
     void esci();
+    // File > Esci, answering the questions the journey armed, then the program started again as
+    // at the journey's start, on the same data folder and settings. Nothing the program held in
+    // memory is kept, as in a new process: only what it saved reaches the new start.
+    void riavvia();
 
     Guardiano guardiano;
 
 private:
+    void avvia();
+
     QTemporaryDir m_radice;
     PrompterQt m_prompter;
     std::unique_ptr<frmMain> m_finestra;
