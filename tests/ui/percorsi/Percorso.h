@@ -44,8 +44,9 @@ protected:
     void sviluppa();
     void esci();
     // File > Esci, answering the questions the journey armed, then the program started again as
-    // at the journey's start, on the same data folder and settings. Nothing the program held in
-    // memory is kept, as in a new process: only what it saved reaches the new start.
+    // at the journey's start, on the same data folder and settings. The settings it held in memory
+    // are forgotten first, as a new process starts without them: only what it saved reaches the
+    // new start.
     void riavvia();
 
     Guardiano guardiano;
