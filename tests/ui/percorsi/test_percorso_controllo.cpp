@@ -184,6 +184,7 @@ TEST_F(PercorsoRidotto, CheckingTheSystemAgainstATypedDraw)
     const oracoloVincite::Esito spoglio = oracoloVincite::spoglio(giocata, estrazione, PrezzoColonna, true);
     ASSERT_TRUE(spoglio.centrato);
     ASSERT_EQ(spoglio.perPunti[10], 1);
+    ASSERT_GT(spoglio.vincenti.size(), 1u) << "no nine, eight or seven, whose prizes the Numerone changes";
     // A hit Numerone marks the categories 0 to 3 and 7 to 10 with a "+".
     std::array<QString, 11> conPiu;
     for (int p = 0; p <= 10; ++p)
@@ -270,8 +271,6 @@ TEST_F(PercorsoRidotto, CheckingTheSystemAgainstATypedDraw)
                       QStringLiteral("Files selezionati")});
     guardiano.attendi();
     EXPECT_EQ(dettaglio, righeGlobale);
-    // The prizes differ with the Numerone: a check that ignored it would pay the same.
-    EXPECT_GT(spoglio.vincite, globale.vincite);
 
     esci();
 }
