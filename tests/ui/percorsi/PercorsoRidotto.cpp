@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -58,41 +57,4 @@ QString PercorsoRidotto::letta(const QString &nome)
         return QString();
     }
     return etichetta->text();
-}
-
-ColonneScritte leggiColonneScritte(const QString &percorso)
-{
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read " << qPrintable(percorso);
-        return {};
-    }
-    const QByteArray byte = file.readAll();
-    const auto b = [&byte](qsizetype i) { return uint32_t(uint8_t(byte.at(i))); };
-    const qsizetype record = byte.size() / 4;
-    if (byte.size() % 4 != 0 || record < 3) {
-        ADD_FAILURE() << qPrintable(percorso) << " is no column file: " << byte.size() << " bytes";
-        return {};
-    }
-    ColonneScritte letto;
-    // Two little-endian words a record: numbers 1 to 10 in the first, 11 to 20 in the second.
-    for (qsizetype r = 0; r < record - 3; ++r) {
-        const uint32_t prima = b(4 * r) | b(4 * r + 1) << 8;
-        const uint32_t seconda = b(4 * r + 2) | b(4 * r + 3) << 8;
-        QList<int> numeri;
-        for (int n = 1; n <= 10; ++n)
-            if (prima & (1u << (n - 1)))
-                numeri.append(n);
-        for (int n = 11; n <= 20; ++n)
-            if (seconda & (1u << (n - 11)))
-                numeri.append(n);
-        letto.colonne.push_back(numeri);
-    }
-    const qsizetype conteggio = 4 * (record - 2);
-    letto.singole =
-        int64_t(b(conteggio) | b(conteggio + 1) << 8 | b(conteggio + 2) << 16 | b(conteggio + 3) << 24);
-    const qsizetype coda = 4 * (record - 1);
-    letto.tipoGiocata = int(b(coda));
-    letto.numerone = int(b(coda + 3));
-    return letto;
 }

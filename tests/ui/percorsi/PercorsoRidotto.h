@@ -31,15 +31,3 @@ protected:
     QString fileSistema() const { return dati().filePath(QStringLiteral("Sistemi/Ridotto16.Cvs")); }
     QString fileColonne() const { return dati().filePath(QStringLiteral("Sistemi/Ridotto16.Cvc")); }
 };
-
-// A column file read byte by byte as its layout stands, apart from the program's reader: the
-// numbers of each column record in ascending order, then the count of single columns and the
-// trailer's play type and Numerone.
-struct ColonneScritte
-{
-    std::vector<QList<int>> colonne;
-    int64_t singole = 0;
-    int tipoGiocata = 0;
-    int numerone = 0;
-};
-ColonneScritte leggiColonneScritte(const QString &percorso);

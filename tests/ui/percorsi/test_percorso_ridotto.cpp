@@ -1,3 +1,4 @@
+#include "ColonneLette.h"
 #include "Oracolo.h"
 #include "PercorsoRidotto.h"
 
@@ -39,15 +40,6 @@ QString importo(int64_t centesimi)
            QStringLiteral("%1").arg(centesimi % 100, 2, 10, QLatin1Char('0'));
 }
 
-// A column as a record's bits: bit n-1 of the low word for 1..10, bit n-11 of the high one.
-uint32_t bitColonna(const QList<int> &numeri)
-{
-    uint32_t bit = 0;
-    for (int n : numeri)
-        bit |= n <= 10 ? 1u << (n - 1) : 1u << (n - 11 + 16);
-    return bit;
-}
-
 // Every ten numbers of the forecast.
 std::vector<uint32_t> integrale(const QList<int> &pronostico)
 {
@@ -55,20 +47,20 @@ std::vector<uint32_t> integrale(const QList<int> &pronostico)
     for (uint32_t scelta = 0; scelta < (1u << pronostico.size()); ++scelta) {
         if (std::popcount(scelta) != 10)
             continue;
-        QList<int> numeri;
+        std::vector<int> numeri;
         for (qsizetype i = 0; i < pronostico.size(); ++i)
             if (scelta & (1u << i))
-                numeri.append(pronostico.at(i));
-        colonne.push_back(bitColonna(numeri));
+                numeri.push_back(pronostico.at(i));
+        colonne.push_back(recordDi(numeri));
     }
     return colonne;
 }
 
 // A listing's cell: the column's numbers one under the other.
-QString cella(const QList<int> &numeri)
+QString cella(uint32_t colonna)
 {
     QStringList righe;
-    for (int n : numeri)
+    for (int n : numeriDi(colonna))
         righe.append(QString::number(n));
     return righe.join(QLatin1Char('\n'));
 }
@@ -139,15 +131,13 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
 
     // The column file covers every column of the integral with nine points; each of its records
     // is one single column of ten numbers, played on one side.
-    const ColonneScritte ridotte = leggiColonneScritte(finestra().sistema().NomeFileColonne());
+    const ColonneLette ridotte = leggiColonne(finestra().sistema().NomeFileColonne());
     ASSERT_FALSE(ridotte.colonne.empty());
     EXPECT_LT(ridotte.colonne.size(), 8008u);
-    EXPECT_EQ(ridotte.singole, int64_t(ridotte.colonne.size()));
-    EXPECT_EQ(ridotte.tipoGiocata, 1);
+    EXPECT_EQ(ridotte.singole, int32_t(ridotte.colonne.size()));
+    EXPECT_EQ(ridotte.vinciCon, 1);
     EXPECT_EQ(ridotte.numerone, 0);
-    std::vector<uint32_t> scelte;
-    for (const QList<int> &numeri : ridotte.colonne)
-        scelte.push_back(bitColonna(numeri));
+    const std::vector<uint32_t> &scelte = ridotte.colonne;
     const std::vector<uint32_t> tutte = integrale(Pronostico);
     ASSERT_EQ(tutte.size(), 8008u);
     EXPECT_EQ(oracolo::quanteCoperte(tutte, scelte, 9, 10, 10, 1), int64_t(tutte.size()));
@@ -168,7 +158,7 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
             {"lblDescC", "Colonne condizionate:", "lblCondizionate", QStringLiteral("8.008")},
             {"lblDescR", "Colonne ridotte:", "lblRidotte", ridotteLette},
             {"lblDescAcc", "Colonne accorpate:", "lblAcc", ridotteLette},
-            {"lblDescCo", "Costo sistema:", "lblCosto", importo(ridotte.singole * PrezzoCentesimi)},
+            {"lblDescCo", "Costo sistema:", "lblCosto", importo(int64_t(ridotte.singole) * PrezzoCentesimi)},
         };
         for (const auto &riga : righe) {
             EXPECT_EQ(letta(QLatin1String(riga.descrizione)), QLatin1String(riga.testoDescrizione)) << quando;
@@ -196,12 +186,12 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     EXPECT_EQ(paginePdf(prospetto), pagine);
     EXPECT_TRUE(testoPdf(prospetto).contains(QStringLiteral("COLONNE DEL SISTEMA")));
     QStringList celle;
-    for (const QList<int> &numeri : ridotte.colonne)
-        celle.append(cella(numeri));
+    for (uint32_t colonna : ridotte.colonne)
+        celle.append(cella(colonna));
     EXPECT_EQ(elencate, celle);
     for (int n : {10, 20})
         EXPECT_TRUE(std::any_of(ridotte.colonne.cbegin(), ridotte.colonne.cend(),
-                                [n](const QList<int> &numeri) { return numeri.contains(n); }))
+                                [n](uint32_t colonna) { return colonna & recordDi({n}); }))
             << "no listed column holds " << n;
 
     // Stampa > Colonne su Schedine, on the PDF printer the slip dialog offers.
@@ -231,7 +221,7 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
                      QStringLiteral("Puoi stampare e gestire il sistema e le colonne in memoria."));
     ASSERT_TRUE(QFileInfo::exists(fileSistema()));
     EXPECT_EQ(QFileInfo(fileColonne()).size(), qint64(4 * (quante + 3)));
-    EXPECT_EQ(leggiColonneScritte(fileColonne()).colonne, ridotte.colonne);
+    EXPECT_EQ(leggiColonne(fileColonne()).colonne, ridotte.colonne);
 
     // Opened again, the system is the same with the figures it was saved with, its columns are on
     // disk and not in memory, and the advice is to develop it again.
@@ -250,7 +240,7 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
                      QStringLiteral("Sistema sviluppato e salvato, le colonne non sono in memoria."),
                      QStringLiteral("Sviluppa di nuovo il sistema per avere le colonne in memoria."));
     EXPECT_EQ(letta(QStringLiteral("lblSviluppa")), QStringLiteral("Sviluppa il Sistema"));
-    EXPECT_EQ(leggiColonneScritte(fileColonne()).colonne, ridotte.colonne);
+    EXPECT_EQ(leggiColonne(fileColonne()).colonne, ridotte.colonne);
 
     esci();
 }
