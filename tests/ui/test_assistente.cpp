@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using enum SenzaColonne;
+
 TEST(ContenutoAssistente, TextsAndLinksForEveryPanelCode)
 {
     const QString sviluppato = "Sistema regolarmente sviluppato, le colonne sono in memoria.";
@@ -9,20 +11,20 @@ TEST(ContenutoAssistente, TextsAndLinksForEveryPanelCode)
     {
         int codice;
         bool salvato;
-        bool prova; // the last run was a finished trial run
+        SenzaColonne perche; // with no columns in memory: why
         QString stato;
         QString cosaFare;
         QStringList link; // "name=caption"
     } casi[] = {
         {0,
          true,
-         false,
+         NessunaPassa,
          "Nessun pronostico impostato.",
          "Imposta il pronostico del sistema settando almeno 10 numeri.",
          {"lblPronostico=Inserisci il Pronostico"}},
         {1,
          false,
-         false,
+         NessunaPassa,
          "Sistema impostato correttamente.",
          "Aggiungi condizioni al sistema oppure configuralo e poi sviluppalo.",
          {"lblCondizioniAND=Aggiungi Condizioni AND", "lblCondizioniLINK=Aggiungi Condizioni LINK",
@@ -30,33 +32,40 @@ TEST(ContenutoAssistente, TextsAndLinksForEveryPanelCode)
           "lblSviluppa=Sviluppa il Sistema"}},
         {2,
          true,
-         false,
+         NessunaPassa,
          "Sistema impostato in modo errato, nessuna colonna passa le condizioni impostate.",
          "Modifica le condizioni del sistema oppure modifica il pronostico.",
          {"lblCondizioniAND=Modifica le Condizioni AND", "lblCondizioniLINK=Modifica le Condizioni LINK",
           "lblOppure=. . . oppure . . .", "lblPronostico=Modifica il Pronostico"}},
         {2,
          true,
-         true,
+         ProvaCompletata,
          "Elaborazione in prova completata, le colonne non vengono conservate in memoria.",
          "Sviluppa il sistema per avere le colonne in memoria oppure modifica le condizioni.",
          {"lblSviluppa=Sviluppa il Sistema", "lblOppure=. . . oppure . . .",
           "lblCondizioniAND=Modifica le Condizioni AND", "lblCondizioniLINK=Modifica le Condizioni LINK"}},
+        {2,
+         true,
+         SistemaRiaperto,
+         "Sistema sviluppato e salvato, le colonne non sono in memoria.",
+         "Sviluppa di nuovo il sistema per avere le colonne in memoria.",
+         {"lblSviluppa=Sviluppa il Sistema", "lblOppure=. . . oppure . . .",
+          "lblCondizioniAND=Modifica le Condizioni AND", "lblCondizioniLINK=Modifica le Condizioni LINK"}},
         {3,
          true,
-         false,
+         NessunaPassa,
          sviluppato,
          "Puoi stampare e gestire il sistema e le colonne in memoria.",
          {"lblGestisci=Gestisci le colonne", "lblStampa=Stampa Colonne e Prospetto"}},
         {3,
          true,
-         true,
+         ProvaCompletata,
          sviluppato,
          "Puoi stampare e gestire il sistema e le colonne in memoria.",
          {"lblGestisci=Gestisci le colonne", "lblStampa=Stampa Colonne e Prospetto"}},
         {3,
          false,
-         false,
+         NessunaPassa,
          sviluppato,
          "Puoi stampare e gestire il sistema e le colonne in memoria, non dimenticare di effettuare il "
          "salvataggio.",
@@ -64,12 +73,12 @@ TEST(ContenutoAssistente, TextsAndLinksForEveryPanelCode)
           "lblPoi=. . . e poi . . .", "lblSalva=Salva Tutto"}},
     };
     for (const auto &c : casi) {
-        const ContenutoAssistente a = contenutoAssistente(c.codice, c.salvato, c.prova);
-        EXPECT_EQ(a.stato, c.stato) << c.codice << c.prova;
+        const ContenutoAssistente a = contenutoAssistente(c.codice, c.salvato, c.perche);
+        EXPECT_EQ(a.stato, c.stato) << c.codice << int(c.perche);
         EXPECT_EQ(a.cosaFare, c.cosaFare) << c.codice << c.salvato;
         QStringList link;
         for (const auto &l : a.link)
             link << l.nome + '=' + l.testo;
-        EXPECT_EQ(link, c.link) << c.codice << c.salvato << c.prova;
+        EXPECT_EQ(link, c.link) << c.codice << c.salvato << int(c.perche);
     }
 }

@@ -177,12 +177,14 @@ TEST(CalcoloStato, ColumnCommandsNeedColumnsInMemoryAndMergingNeedsSingleColumns
         EXPECT_EQ(s.abilitato("mnuGestioneAccorpamento"), c.accorpa);
         EXPECT_EQ(s.codicePannello, c.colonne ? 3 : 2);
     }
-    IngressiStato prova = sviluppabile();
-    prova.modificatoSviluppo = false;
-    prova.provaCompletata = true;
-    EXPECT_TRUE(calcolaStato(prova).provaCompletata);
-    prova.modificatoSviluppo = true; // changed since: the trial no longer counts
-    EXPECT_FALSE(calcolaStato(prova).provaCompletata);
+    for (SenzaColonne perche : {SenzaColonne::ProvaCompletata, SenzaColonne::SistemaRiaperto}) {
+        IngressiStato senza = sviluppabile();
+        senza.modificatoSviluppo = false;
+        senza.senzaColonne = perche;
+        EXPECT_EQ(calcolaStato(senza).senzaColonne, perche);
+        senza.modificatoSviluppo = true; // changed since: the last run no longer counts
+        EXPECT_EQ(calcolaStato(senza).senzaColonne, SenzaColonne::NessunaPassa);
+    }
 }
 
 TEST(CalcoloStato, DataLabelsShowCountsForecastsOrNothing)

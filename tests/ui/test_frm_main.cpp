@@ -354,12 +354,46 @@ TEST_F(frmMainTest, TheAssistantTellsOfATrialRunOnlyRightAfterIt)
     p.prompter.rispondiFile(file);
     QTest::mouseClick(figlio<QToolButton>("tbApri"), Qt::LeftButton);
     ASSERT_TRUE(f.sistema().Salvato());
-    EXPECT_EQ(stato(), "Sistema impostato in modo errato, nessuna colonna passa le condizioni impostate.")
-        << "an opened system keeps no columns in memory";
+    // An opened system keeps no columns in memory, yet its development kept some: it is not
+    // wrong, it only needs developing again.
+    EXPECT_EQ(stato(), "Sistema sviluppato e salvato, le colonne non sono in memoria.");
+    EXPECT_EQ(figlio<QLabel>("lblCosafare")->text(),
+              "Sviluppa di nuovo il sistema per avere le colonne in memoria.");
+    auto *sviluppa = f.findChild<EtichettaLink *>("lblSviluppa");
+    ASSERT_TRUE(sviluppa->isVisible());
+    EXPECT_EQ(sviluppa->text(), "Sviluppa il Sistema");
+    EXPECT_EQ(figlio<QLabel>("lblCondizionate")->text(), "1");
 
     QTest::mouseClick(figlio<QToolButton>("tbCalcola"), Qt::LeftButton);
     EXPECT_EQ(stato(), prova);
+    QTest::mouseClick(sviluppa, Qt::LeftButton);
+    EXPECT_TRUE(f.sistema().ColonneInMemoria());
+    EXPECT_EQ(stato(), "Sistema regolarmente sviluppato, le colonne sono in memoria.");
     EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
+}
+
+// A system whose development kept no column is still told it is set wrongly once saved and
+// opened again.
+TEST_F(frmMainTest, AReopenedSystemWhoseDevelopmentKeptNoColumnIsStillWrong)
+{
+    frmMain &f = finestra();
+    f.show();
+    p.prompter.rispondiTesto("Nessuna colonna");
+    QTest::mouseClick(figlio<QToolButton>("tbNuovo"), Qt::LeftButton);
+    rendiSviluppabile();
+    // Numbers 1 to 10 in play make one column, all even and odd alike: accepting only columns
+    // with no even number leaves none.
+    f.sistema().setCondAndPariPunti(1);
+    f.AggiornaStato();
+    QTest::mouseClick(figlio<QToolButton>("tbSviluppa"), Qt::LeftButton);
+    const QString errato = "Sistema impostato in modo errato, nessuna colonna passa le condizioni impostate.";
+    ASSERT_EQ(figlio<QLabel>("lblStato")->text(), errato);
+    QTest::mouseClick(figlio<QToolButton>("tbSalva"), Qt::LeftButton);
+
+    p.prompter.rispondiFile(cartella.filePath("Nessuna colonna.Cvs"));
+    QTest::mouseClick(figlio<QToolButton>("tbApri"), Qt::LeftButton);
+    ASSERT_TRUE(f.sistema().Salvato());
+    EXPECT_EQ(figlio<QLabel>("lblStato")->text(), errato);
 }
 
 // At the smallest screen the program asks for, the "Sistema" pane scrolls its condition buttons

@@ -1,7 +1,6 @@
 #include "ui/main/PannelloAssistente.h"
 
 #include "core/forms/Twips.h"
-#include "ui/main/logica/ContenutoAssistente.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -84,9 +83,9 @@ PannelloAssistente::PannelloAssistente(QWidget *parent) : QWidget(parent)
     }
 }
 
-void PannelloAssistente::AggiornaAssistente(int codicePannello, bool salvato, bool provaCompletata)
+void PannelloAssistente::AggiornaAssistente(int codicePannello, bool salvato, SenzaColonne perche)
 {
-    const ContenutoAssistente c = contenutoAssistente(codicePannello, salvato, provaCompletata);
+    const ContenutoAssistente c = contenutoAssistente(codicePannello, salvato, perche);
     // Each label takes the height its text needs at the panel's width, fixed, so that the
     // bar's scrolling never makes the layout wrap the texts again and again.
     auto adatta = [](QLabel *l, const QString &testo) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/main/logica/ContenutoAssistente.h"
+
 #include <QHash>
 #include <QLabel>
 #include <QWidget>
@@ -33,7 +35,8 @@ class PannelloAssistente : public QWidget
 public:
     explicit PannelloAssistente(QWidget *parent = nullptr);
 
-    void AggiornaAssistente(int codicePannello, bool salvato, bool provaCompletata = false);
+    void AggiornaAssistente(int codicePannello, bool salvato,
+                            SenzaColonne perche = SenzaColonne::NessunaPassa);
     EtichettaLink *link(const QString &nome) const { return m_link.value(nome); }
 
 signals:

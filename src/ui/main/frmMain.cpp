@@ -109,7 +109,7 @@ void frmMain::AggiornaStato()
     }
     m_registro.applica(stato);
     applicaEtichette(stato);
-    m_assistente->AggiornaAssistente(stato.codicePannello, m_sistema->Salvato(), stato.provaCompletata);
+    m_assistente->AggiornaAssistente(stato.codicePannello, m_sistema->Salvato(), stato.senzaColonne);
     for (size_t i = 0; i < m_cmdCond.size(); ++i) {
         const QString id = QLatin1String(comandiPulsantiCondizione()[i]);
         m_cmdCond[i]->StatoPulsante(stato.pulsanti[i].abilitato && m_registro.disponibile(id),

@@ -27,10 +27,18 @@ void nuovoSistema(QMainWindow &finestra, Guardiano &guardiano, const QString &no
 
 void digitaPronostico(QMainWindow &finestra, Guardiano &guardiano, int quanti)
 {
-    guardiano.atteso("frmPronostico", [quanti](QWidget &d) {
+    QList<int> numeri;
+    for (int n = 1; n <= quanti; ++n)
+        numeri.append(n);
+    digitaPronostico(finestra, guardiano, numeri);
+}
+
+void digitaPronostico(QMainWindow &finestra, Guardiano &guardiano, const QList<int> &numeri)
+{
+    guardiano.atteso("frmPronostico", [numeri](QWidget &d) {
         auto *griglia = d.findChild<GrigliaPronostico *>(QStringLiteral("Griglia"));
         ASSERT_NE(griglia, nullptr);
-        for (int n = 1; n <= quanti; ++n)
+        for (int n : numeri)
             digita(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
         clic(d.findChild<QWidget *>(QStringLiteral("cmdOK")));
     });

@@ -3,6 +3,7 @@
 #include "core/Colonna.h"
 #include "model/CodaFileColonne.h"
 
+#include <QList>
 #include <QString>
 
 #include <ostream>
@@ -21,8 +22,10 @@ inline void PrintTo(const QString &testo, std::ostream *os)
 
 // File > Nuovo, typing the system's name.
 void nuovoSistema(QMainWindow &finestra, Guardiano &guardiano, const QString &nome);
-// Progetto > Pronostico: the numbers 1 to quanti typed into the grid, two digits each.
+// Progetto > Pronostico: the numbers 1 to quanti, or the numbers given, typed into the grid, two
+// digits each.
 void digitaPronostico(QMainWindow &finestra, Guardiano &guardiano, int quanti);
+void digitaPronostico(QMainWindow &finestra, Guardiano &guardiano, const QList<int> &numeri);
 // Sviluppo > Sviluppo sistema.
 void sviluppa(QMainWindow &finestra, Guardiano &guardiano);
 // File > Esci, answering the program's questions as the journey armed them, and checks that no

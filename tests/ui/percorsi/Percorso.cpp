@@ -1,11 +1,43 @@
 #include "Percorso.h"
 
 #include "app/AvvioProgramma.h"
+#include "core/Globali.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
 #include <QSettings>
 #include <QTest>
+
+namespace {
+
+// A new process holds every setting empty until the start-up loads it: a value the program did
+// not save, or does not load, must not reach the next start from this process's memory.
+void dimenticaImpostazioni()
+{
+    gPathDefault = gPathDefaultColonne = gPathConsole = gArchivioPath = gMatriciPath = QString();
+    gArchivioPresente = gArchivioCreato = false;
+    gUpdateFlag = 0;
+    gUpdateFileFlag = {};
+    gUpdateServizio = QString();
+    gMatriciMinimoNonFissi = gPortaCalvesa = gArchivioFiltroDa = gArchivioFiltroA = 0;
+    gArchivioStampaTesto = gCedolaRiepilogativa = gCedolaEsposizione = 0;
+    gRecenti = {};
+    gStatusForm = 0;
+    gValuta = gValutaAbbreviata = QString();
+    gValutaDecimali = 0;
+    gCostoColonna = 0;
+    gCostoColonnaTipo = 0;
+    gDatiPersonali = {};
+    gDatiPersonaliAbbreviati = QString();
+    gUsername = gPassword = QString();
+    gImpostazioniVP = {};
+    gIntestazioneTesto = gDatiProspetto = gTabelleIntere = {};
+    gTabelleStile = gColonnePerSchedina = gSchedinaPerRiga = {};
+    gImpostazioniSK = {};
+    gImpostazioneSKAttiva = {};
+}
+
+} // namespace
 
 Percorso::Percorso() = default;
 Percorso::~Percorso() = default;
@@ -50,10 +82,23 @@ void Percorso::SetUp()
     // (the engine's where nobody could press its "Chiudi").
     guardiano.passante("frmArchivioCrea");
     guardiano.passante("frmElaborazione");
+    avvia();
+}
+
+void Percorso::avvia()
+{
     m_finestra = avviaProgramma({QCoreApplication::applicationFilePath()});
     ASSERT_NE(m_finestra, nullptr) << "the start-up ended the program";
     guardiano.attendi();
     attendiSplash();
+}
+
+void Percorso::riavvia()
+{
+    esci();
+    m_finestra.reset();
+    dimenticaImpostazioni();
+    avvia();
 }
 
 void Percorso::TearDown()

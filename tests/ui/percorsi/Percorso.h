@@ -43,10 +43,17 @@ protected:
     void digitaPronostico(int quanti);
     void sviluppa();
     void esci();
+    // File > Esci, answering the questions the journey armed, then the program started again as
+    // at the journey's start, on the same data folder and settings. The settings it held in memory
+    // are forgotten first, as a new process starts without them: only what it saved reaches the
+    // new start.
+    void riavvia();
 
     Guardiano guardiano;
 
 private:
+    void avvia();
+
     QTemporaryDir m_radice;
     PrompterQt m_prompter;
     std::unique_ptr<frmMain> m_finestra;

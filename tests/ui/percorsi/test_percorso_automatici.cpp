@@ -1,9 +1,8 @@
+#include "ColonneLette.h"
 #include "Oracolo.h"
 #include "Percorso.h"
 #include "TestoIntero.h"
 
-#include "core/Colonna.h"
-#include "model/LettoreFileColonne.h"
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
@@ -135,18 +134,17 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
     // Each system: twelve numbers of the forecast, developed on the matrix so that any ten of
     // them drawn give a nine.
     qsizetype colonne = 0;
-    FileColonneLetto primo;
+    ColonneLette primo;
     for (int k = 1; k <= 2; ++k) {
         const QString percorso = documenti().filePath(QStringLiteral("Automatico_%1.Cvc").arg(k));
-        const FileColonneLetto letto = leggiFileColonne(percorso);
-        ASSERT_TRUE(letto.letto()) << qPrintable(percorso);
-        EXPECT_EQ(quantiNumeri(letto.coda.pronostico), 12);
-        EXPECT_EQ(letto.coda.colonneSingole, int32_t(letto.colonne.size()));
-        const std::vector<uint32_t> scelte(letto.colonne.begin(), letto.colonne.end());
-        for (Colonna c : letto.colonne)
-            EXPECT_EQ(c & ~letto.coda.pronostico, 0u) << "a number outside system " << k;
-        for (uint32_t estratti : oracolo::sottoinsiemi(letto.coda.pronostico, 10, 12))
-            ASSERT_TRUE(oracolo::insiemeCoperto(estratti, scelte, 9, 1)) << "system " << k;
+        const ColonneLette letto = leggiColonne(percorso);
+        ASSERT_TRUE(letto.letto) << qPrintable(percorso);
+        EXPECT_EQ(numeriDi(letto.pronostico).size(), 12u);
+        EXPECT_EQ(letto.singole, int32_t(letto.colonne.size()));
+        for (uint32_t c : letto.colonne)
+            EXPECT_EQ(c & ~letto.pronostico, 0u) << "a number outside system " << k;
+        for (uint32_t estratti : oracolo::sottoinsiemi(letto.pronostico, 10, 12))
+            ASSERT_TRUE(oracolo::insiemeCoperto(estratti, letto.colonne, 9, 1)) << "system " << k;
         colonne += qsizetype(letto.colonne.size());
         if (k == 1)
             primo = letto;
@@ -160,12 +158,14 @@ TEST_F(Percorso, RidottiAutomaticiFromACatalogueRowToSlipsColumnsAndReport)
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("SISTEMA N. 2")));
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("2 QUOTE da")));
     // The first system's slips come first, in the order of its columns.
-    expectMarcheSchedina(g.schedine, 1, primo.colonne.front(), primo.coda);
-    expectMarcheSchedina(g.schedine, int(primo.colonne.size()), primo.colonne.back(), primo.coda);
+    expectMarcheSchedina(g.schedine, 1, primo.colonne.front(), primo.coda());
+    expectMarcheSchedina(g.schedine, int(primo.colonne.size()), primo.colonne.back(), primo.coda());
 
     // The row and the report price a system at a unit a column, and a share at half of that.
     const QString costo = QStringLiteral("%1,00 €").arg(colonne / 2);
-    const QString quota = QLocale().toString(double(colonne / 2) / 2, 'f', 2) + QStringLiteral(" €");
+    const QString quota =
+        QLocale(QLocale::Italian, QLocale::Italy).toString(double(colonne / 2) / 2, 'f', 2) +
+        QStringLiteral(" €");
     expectCatalogo(catalogo, (QStringList{costo, "2", "2", quota}));
     EXPECT_TRUE(g.titoloProspetto.startsWith(QStringLiteral("RAu1"))) << qPrintable(g.titoloProspetto);
     expectProspetto(g.prospetto, catalogo.riga);
@@ -191,16 +191,16 @@ TEST_F(Percorso, SistemiDaBancoFromACatalogueRowToSlipsColumnsAndReport)
     ricevitoria(QStringLiteral("Sistemi da Banco"));
 
     // Each system is one play of twelve numbers, standing for 66 single columns.
-    std::vector<FileColonneLetto> sistemi;
+    std::vector<ColonneLette> sistemi;
     for (int k = 1; k <= 3; ++k) {
         const QString percorso = documenti().filePath(QStringLiteral("Banco_%1.Cvc").arg(k));
-        const FileColonneLetto letto = leggiFileColonne(percorso);
-        ASSERT_TRUE(letto.letto()) << qPrintable(percorso);
+        const ColonneLette letto = leggiColonne(percorso);
+        ASSERT_TRUE(letto.letto) << qPrintable(percorso);
         ASSERT_EQ(letto.colonne.size(), 1u) << k;
-        EXPECT_EQ(quantiNumeri(letto.colonne.front()), 12) << k;
-        EXPECT_EQ(letto.coda.pronostico, letto.colonne.front()) << k;
-        EXPECT_EQ(letto.coda.colonneSingole, 66) << k;
-        EXPECT_EQ(letto.coda.flagAccorpamento, 1) << k;
+        EXPECT_EQ(numeriDi(letto.colonne.front()).size(), 12u) << k;
+        EXPECT_EQ(letto.pronostico, letto.colonne.front()) << k;
+        EXPECT_EQ(letto.singole, 66) << k;
+        EXPECT_EQ(letto.accorpato, 1) << k;
         sistemi.push_back(letto);
     }
     EXPECT_FALSE(documenti().exists(QStringLiteral("Banco_4.Cvc")));
@@ -212,7 +212,7 @@ TEST_F(Percorso, SistemiDaBancoFromACatalogueRowToSlipsColumnsAndReport)
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("3 QUOTE-SIS.3")));
     // Each system's slip opens its pages: its one play of twelve numbers on one slip.
     for (std::size_t k = 0; k < sistemi.size(); ++k)
-        expectMarcheSchedina(g.schedine, int(1 + k * 5), sistemi[k].colonne.front(), sistemi[k].coda);
+        expectMarcheSchedina(g.schedine, int(1 + k * 5), sistemi[k].colonne.front(), sistemi[k].coda());
 
     expectCatalogo(catalogo, (QStringList{"66,00 €", "3", "3", "22,00 €"}));
     EXPECT_TRUE(g.titoloProspetto.startsWith(QStringLiteral("Ban1"))) << qPrintable(g.titoloProspetto);

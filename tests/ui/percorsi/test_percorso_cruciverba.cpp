@@ -1,8 +1,7 @@
+#include "ColonneLette.h"
 #include "Percorso.h"
 #include "TestoIntero.h"
 
-#include "core/Colonna.h"
-#include "model/LettoreFileColonne.h"
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
@@ -19,14 +18,14 @@ namespace {
 
 // The grid's lines as the development takes them: rows, columns, then the main diagonal and the
 // other one from the bottom-left cell up, each the set of its ten numbers.
-std::vector<Colonna> linee(const std::vector<std::vector<int>> &numeri)
+std::vector<uint32_t> linee(const std::vector<std::vector<int>> &numeri)
 {
-    std::vector<Colonna> uscita;
+    std::vector<uint32_t> uscita;
     const auto linea = [&](auto cella) {
-        Colonna c = 0;
+        std::vector<int> dieci;
         for (int i = 0; i < 10; ++i)
-            c |= bitNumero(cella(i));
-        uscita.push_back(c);
+            dieci.push_back(cella(i));
+        uscita.push_back(recordDi(dieci));
     };
     for (int r = 0; r < 10; ++r)
         linea([&](int i) { return numeri[std::size_t(r)][std::size_t(i)]; });
@@ -106,24 +105,24 @@ TEST_F(Percorso, CruciverbaFromAGridWithDiagonalsToSlipsAndReport)
     EXPECT_TRUE(tagliati.isEmpty()) << tagliati.size() << " numbers cut short on screen: "
                                     << qPrintable(tagliati.mid(0, 3).join(QStringLiteral(" | ")));
 
-    // The completed grid: ten different numbers in every row, column and diagonal.
-    const std::vector<Colonna> attese = linee(numeri);
+    // The completed grid: ten different numbers of 1 to 20 in every row, column and diagonal.
+    const std::vector<uint32_t> attese = linee(numeri);
     for (std::size_t i = 0; i < attese.size(); ++i)
-        EXPECT_EQ(quantiNumeri(attese[i]), 10) << "line " << i + 1 << " repeats a number";
+        EXPECT_EQ(numeriDi(attese[i]).size(), 10u) << "line " << i + 1 << " lacks a number";
 
     // The columns kept are those lines, in that order, one integral column each.
-    const FileColonneLetto letto = leggiFileColonne(colonne);
-    ASSERT_TRUE(letto.letto());
+    const ColonneLette letto = leggiColonne(colonne);
+    ASSERT_TRUE(letto.letto);
     EXPECT_EQ(letto.colonne, attese);
-    EXPECT_EQ(letto.coda.colonneSingole, 22);
+    EXPECT_EQ(letto.singole, 22);
 
     // A slip a line, then the summary coupon.
     EXPECT_EQ(paginePdf(schedine), 22 + 1);
     const QString testoSchedine = testoPdf(schedine);
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("Ombracolino-1,00-Cru1-22di22-")));
     EXPECT_TRUE(testoSchedine.contains(QStringLiteral("Numero schedine: 22")));
-    expectMarcheSchedina(schedine, 1, letto.colonne.front(), letto.coda);
-    expectMarcheSchedina(schedine, 22, letto.colonne.back(), letto.coda);
+    expectMarcheSchedina(schedine, 1, letto.colonne.front(), letto.coda());
+    expectMarcheSchedina(schedine, 22, letto.colonne.back(), letto.coda());
 
     // The report: one page with the grid as the window showed it, row by row, and its systems.
     EXPECT_TRUE(titoloProspetto.startsWith(QStringLiteral("Cru1"))) << qPrintable(titoloProspetto);

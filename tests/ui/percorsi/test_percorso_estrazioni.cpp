@@ -1,10 +1,8 @@
-#include "FileProva.h"
+#include "ColonneLette.h"
 #include "Percorso.h"
 
-#include "archive/LettoreArchivio.h"
 #include "archive/forms/ImpostazioneAnalisi.h"
 #include "core/StatisticheArchivio.h"
-#include "core/avvio/Versione.h"
 #include "model/clsSistema.h"
 #include "ui/main/frmMain.h"
 
@@ -13,6 +11,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsTextItem>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include <QValueAxis>
 
 #include <array>
+#include <bit>
 #include <set>
 
 namespace {
@@ -46,15 +46,32 @@ void digitaEstrazione(QWidget &editor, const std::array<int, 11> &numeri)
     }
 }
 
-std::vector<RecordEstrazione> archivioLetto(const QString &percorso)
+// A draw of the archive as its 61-byte record lays it out, read byte by byte: the number (4
+// bytes), day, month, the year (2 bytes), the hour, then the ten drawn numbers and the Numerone.
+struct EstrazioneLetta
 {
-    LettoreArchivio lettore(percorso);
-    EXPECT_TRUE(lettore.apri());
-    std::vector<RecordEstrazione> estrazioni;
-    RecordEstrazione r;
-    while (lettore.prossima(r))
-        estrazioni.push_back(r);
-    EXPECT_FALSE(lettore.errore());
+    int32_t numero = 0;
+    QDateTime quando;
+    std::array<int, 11> numeri{};
+};
+
+std::vector<EstrazioneLetta> archivioLetto(const QString &percorso)
+{
+    QFile file(percorso);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(percorso);
+    const QByteArray byte = file.readAll();
+    EXPECT_EQ(byte.size() % 61, 0) << "the archive holds a piece of a draw";
+    const auto b = [&byte](qsizetype i) { return uint32_t(uint8_t(byte[i])); };
+    std::vector<EstrazioneLetta> estrazioni;
+    for (qsizetype r = 0; r + 61 <= byte.size(); r += 61) {
+        EstrazioneLetta e;
+        e.numero = int32_t(b(r) | b(r + 1) << 8 | b(r + 2) << 16 | b(r + 3) << 24);
+        e.quando = QDateTime(QDate(int(int16_t(b(r + 6) | b(r + 7) << 8)), int(b(r + 5)), int(b(r + 4))),
+                             QTime(int(b(r + 8)), 0));
+        for (std::size_t i = 0; i < e.numeri.size(); ++i)
+            e.numeri[i] = int(b(r + 9 + qsizetype(i)));
+        estrazioni.push_back(e);
+    }
     return estrazioni;
 }
 
@@ -109,12 +126,10 @@ void expectAsseIntero(const QList<EtichettaAsse> &etichette, double portata)
         EXPECT_NE(etichette[i].testo, etichette[i - 1].testo) << qPrintable(testi.join(QStringLiteral(", ")));
 }
 
-Colonna numeriDi(const RecordEstrazione &r)
+// The drawn numbers of an archive draw that a column holds; an empty entry is no number.
+int puntiSu(uint32_t colonna, const EstrazioneLetta &e)
 {
-    Colonna c = 0;
-    for (int i = 1; i <= 10; ++i)
-        c |= bitNumero(r.Estratto(i));
-    return c;
+    return std::popcount(colonna & recordDi(std::vector<int>(e.numeri.begin(), e.numeri.begin() + 10)));
 }
 
 } // namespace
@@ -156,18 +171,16 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
         digitata << QString::number(numero);
     EXPECT_EQ(mostrata, digitata) << "Modifica shows the draw it edits";
 
-    const std::vector<RecordEstrazione> letto = archivioLetto(archivio);
+    const std::vector<EstrazioneLetta> letto = archivioLetto(archivio);
     ASSERT_EQ(letto.size(), Estrazioni.size() + 1);
     for (std::size_t k = 0; k < Estrazioni.size(); ++k) {
-        const RecordEstrazione &r = letto[k + 1];
-        EXPECT_EQ(r.Numero, letto[k].Numero + 1) << "draw " << k;
+        const EstrazioneLetta &e = letto[k + 1];
+        EXPECT_EQ(e.numero, letto[k].numero + 1) << "draw " << k;
         // Draws follow one another hourly.
-        EXPECT_LT(QDateTime(QDate(letto[k].Anno, letto[k].Mese, letto[k].Giorno), QTime(letto[k].Ora, 0)),
-                  QDateTime(QDate(r.Anno, r.Mese, r.Giorno), QTime(r.Ora, 0)))
-            << "draw " << k;
-        for (int i = 1; i <= 11; ++i)
-            EXPECT_EQ(r.Numeri[std::size_t(i)], Estrazioni[k][std::size_t(i - 1)])
-                << "draw " << k << " box " << i;
+        EXPECT_TRUE(e.quando.isValid()) << "draw " << k;
+        EXPECT_LT(letto[k].quando, e.quando) << "draw " << k;
+        for (std::size_t i = 0; i < e.numeri.size(); ++i)
+            EXPECT_EQ(e.numeri[i], Estrazioni[k][i]) << "draw " << k << " box " << i + 1;
     }
     // The statistics rebuilt from the archive: one history record a draw, every statistics file.
     EXPECT_EQ(NumeroEstrazioniStorico(), int(letto.size()));
@@ -201,7 +214,7 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
 
     // Archivi > Analisi: every number in play, the whole play analysed over the archive's
     // seasons: the first season is the draws', and the result counts every draw.
-    const QString stagione = QString::number(letto.front().Anno);
+    const QString stagione = QString::number(letto.front().quando.date().year());
     QStringList risultato;
     guardiano.passante("AnalisiInCorso");
     guardiano.atteso("frmArchivioAnalisi", [&stagione](QWidget &d) {
@@ -260,17 +273,28 @@ TEST_F(Percorso, DrawsTypedIntoTheEmptyArchiveOfAFirstStart)
     EXPECT_TRUE(titolo.contains(QString::number(letto.size()))) << qPrintable(titolo);
     sviluppa();
 
-    std::set<Colonna> attese;
-    for (Colonna c : FileProva::integrale(12))
+    // Every ten of the twelve numbers, as the bits of a 12-bit count pick them.
+    std::set<uint32_t> attese;
+    for (uint32_t scelta = 0; scelta < (1u << 12); ++scelta) {
+        if (std::popcount(scelta) != 10)
+            continue;
+        std::vector<int> numeri;
+        for (int n = 1; n <= 12; ++n)
+            if ((scelta >> (n - 1)) & 1u)
+                numeri.push_back(n);
+        const uint32_t colonna = recordDi(numeri);
         if (std::all_of(letto.cbegin(), letto.cend(),
-                        [c](const RecordEstrazione &r) { return Punti(c, numeriDi(r)) < 9; }))
-            attese.insert(c);
-    const std::vector<Colonna> sviluppate = colonneDelFile(finestra().sistema().NomeFileColonne());
-    EXPECT_EQ(std::set<Colonna>(sviluppate.begin(), sviluppate.end()), attese);
+                        [colonna](const EstrazioneLetta &e) { return puntiSu(colonna, e) < 9; }))
+            attese.insert(colonna);
+    }
+    const ColonneLette file = leggiColonne(finestra().sistema().NomeFileColonne());
+    const std::vector<uint32_t> &sviluppate = file.colonne;
+    EXPECT_EQ(std::set<uint32_t>(sviluppate.begin(), sviluppate.end()), attese);
     EXPECT_EQ(sviluppate.size(), attese.size());
     EXPECT_LT(attese.size(), 66u);
 
     // The program asks whether to save the system before it closes.
-    guardiano.attesoTitolo(nomeProdotto(), [](QWidget &m) { premi(m, QStringLiteral("No")); });
+    guardiano.attesoTitolo(QStringLiteral("Ombracolino Corvalindo"),
+                           [](QWidget &m) { premi(m, QStringLiteral("No")); });
     esci();
 }

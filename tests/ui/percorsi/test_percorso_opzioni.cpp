@@ -4,10 +4,15 @@
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -43,6 +48,151 @@ struct Carta
     double altezza = 0;
 };
 
+// Stampa > Prospetto sistema, printed from the preview to a PDF file.
+Carta prospettoSuCarta(QMainWindow &finestra, Guardiano &guardiano, const QString &pdf)
+{
+    guardiano.atteso("frmAnteprima",
+                     [&guardiano, pdf](QWidget &anteprima) { anteprimaSuPdf(anteprima, guardiano, pdf); });
+    menu(finestra, {QStringLiteral("Stampa"), QStringLiteral("Prospetto sistema")});
+    guardiano.attendi();
+    EXPECT_GT(paginePdf(pdf), 0);
+    return Carta{fontPdf(pdf).join(QLatin1Char(' ')), altezzaParolaPdf(pdf, QStringLiteral("Pronostico:"))};
+}
+
+// What a user sets in the options, one setting of each kind: a heading line of the shop, the
+// folder of the systems, the report profile's body font and size, the slip printer and the
+// slip's top margin.
+struct Impostazioni
+{
+    QString riga;
+    QString cartella;
+    QString famiglia;
+    QString punti;
+    QString stampante;
+    QString margine;
+};
+
+void expectImpostazioni(const Impostazioni &lette, const Impostazioni &attese, const char *quando)
+{
+    EXPECT_EQ(lette.riga, attese.riga) << "the first \"Dati personali\" line " << quando;
+    EXPECT_EQ(lette.cartella, attese.cartella) << "\"Percorso sistemi:\" " << quando;
+    EXPECT_EQ(lette.famiglia, attese.famiglia) << "the body font of \"Prospetto\" " << quando;
+    EXPECT_EQ(lette.punti, attese.punti) << "the body font's size of \"Prospetto\" " << quando;
+    EXPECT_EQ(lette.stampante, attese.stampante) << "the slip printer " << quando;
+    EXPECT_EQ(lette.margine, attese.margine) << "the slip's \"Margine ALTO:\" " << quando;
+}
+
+// Replaces the text of a box as typed, accented letters included: Qt's test keys spell ASCII
+// only, so an accented letter comes as the key of an Italian keyboard that writes it.
+void scriviItaliano(QWidget *casella, const QString &testo)
+{
+    scrivi(casella, QString());
+    if (!casella)
+        return;
+    for (const QChar c : testo) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(casella, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, casella, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
+}
+
+QLineEdit *casella(QWidget &opzioni, const char *nome)
+{
+    return opzioni.findChild<QLineEdit *>(QLatin1String(nome));
+}
+
+// The path box of the "Percorso sistemi:" field.
+QLineEdit *casellaCartellaSistemi(QWidget &opzioni)
+{
+    auto *campo = opzioni.findChild<QWidget *>(QStringLiteral("mkzPathDefault"));
+    return campo ? campo->findChild<QLineEdit *>() : nullptr;
+}
+
+// The family and the size the font dialog's boxes show, in the dialog's order: family, style,
+// size.
+std::pair<QString, QString> carattereMostrato(QWidget &carattere)
+{
+    auto *font = carattere.findChild<QFontDialog *>(QStringLiteral("dlgFont"));
+    if (!font) {
+        ADD_FAILURE() << "no font dialog in " << qPrintable(descriviFinestra(carattere));
+        return {};
+    }
+    const auto caselle = font->findChildren<QLineEdit *>();
+    return {testoLetto(caselle.value(0)), testoLetto(caselle.value(2))};
+}
+
+// The slip printer the list shows.
+QString stampanteMostrata(QWidget &opzioni)
+{
+    auto *stampanti = opzioni.findChild<QComboBox *>(QStringLiteral("cboSKStampante"));
+    if (!stampanti || !stampanti->isVisible()) {
+        ADD_FAILURE() << "the slip printer list is not in sight";
+        return {};
+    }
+    return stampanti->currentText();
+}
+
+// Strumenti > Configurazione as the user reads it, tab by tab; closed with Annulla.
+Guardiano::Azione leggiOpzioni(Impostazioni &lette, Guardiano &guardiano)
+{
+    return [&lette, &guardiano](QWidget &d) {
+        auto *schede = d.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        scegliScheda(schede, QStringLiteral("Generale"));
+        lette.riga = testoLetto(casella(d, "txtDatiPersonali1"));
+        lette.cartella = testoLetto(casellaCartellaSistemi(d));
+        guardiano.atteso("frmCarattere", [&lette](QWidget &f) {
+            std::tie(lette.famiglia, lette.punti) = carattereMostrato(f);
+            premi(f, QStringLiteral("Annulla"));
+        });
+        scegliScheda(schede, QStringLiteral("Prospetto"));
+        premi(d, QStringLiteral("Carattere"));
+        scegliScheda(schede, QStringLiteral("Schedine"));
+        lette.stampante = stampanteMostrata(d);
+        lette.margine = testoLetto(casella(d, "txtSKMargineAlto"));
+        premi(d, QStringLiteral("Annulla"));
+    };
+}
+
+// Strumenti > Configurazione: one setting of each kind typed or picked as a user does, the
+// options closed with okOAnnulla. The slip printer becomes another entry of its list than the
+// one it shows (the PDF output is the last one); with no printer installed the PDF output is the
+// list's only entry and stays. What the font dialog showed before the pick is kept in
+// mostratoPrima.
+Guardiano::Azione impostaOpzioni(Impostazioni &scelte, Guardiano &guardiano, const QString &okOAnnulla,
+                                 Impostazioni &mostratoPrima)
+{
+    return [&scelte, &guardiano, okOAnnulla, &mostratoPrima](QWidget &d) {
+        auto *schede = d.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        scegliScheda(schede, QStringLiteral("Generale"));
+        scriviItaliano(casella(d, "txtDatiPersonali1"), scelte.riga);
+        scrivi(casellaCartellaSistemi(d), scelte.cartella);
+        guardiano.atteso("frmCarattere", [&scelte, &mostratoPrima](QWidget &f) {
+            std::tie(mostratoPrima.famiglia, mostratoPrima.punti) = carattereMostrato(f);
+            // The families are the dialog's first list, the sizes its third.
+            const auto liste =
+                f.findChild<QFontDialog *>(QStringLiteral("dlgFont"))->findChildren<QListView *>();
+            scegliVoce(liste.value(0), scelte.famiglia);
+            scegliVoce(liste.value(2), scelte.punti);
+            premi(f, QStringLiteral("OK"));
+        });
+        scegliScheda(schede, QStringLiteral("Prospetto"));
+        premi(d, QStringLiteral("Carattere"));
+        scegliScheda(schede, QStringLiteral("Schedine"));
+        auto *stampanti = d.findChild<QComboBox *>(QStringLiteral("cboSKStampante"));
+        ASSERT_NE(stampanti, nullptr);
+        mostratoPrima.stampante = stampanti->currentText();
+        tasto(stampanti, stampanti->currentIndex() == stampanti->count() - 1 ? Qt::Key_Home : Qt::Key_End);
+        scelte.stampante = stampanti->currentText();
+        if (stampanti->count() > 1) {
+            EXPECT_NE(scelte.stampante, mostratoPrima.stampante) << "no other slip printer picked";
+        }
+        scrivi(casella(d, "txtSKMargineAlto"), scelte.margine);
+        premi(d, okOAnnulla);
+    };
+}
+
 } // namespace
 
 // Strumenti > Configurazione: the report profile's font and size changed, the next report prints
@@ -55,14 +205,8 @@ TEST_F(Percorso, APrintProfilesFontInTheNextReport)
     // Stampa > Prospetto sistema, printed from the preview to a PDF.
     int stampe = 0;
     auto prospetto = [&] {
-        const QString pdf = documenti().filePath(QStringLiteral("prospetto%1.pdf").arg(++stampe));
-        guardiano.atteso("frmAnteprima",
-                         [&](QWidget &anteprima) { anteprimaSuPdf(anteprima, guardiano, pdf); });
-        menu(finestra(), {QStringLiteral("Stampa"), QStringLiteral("Prospetto sistema")});
-        guardiano.attendi();
-        EXPECT_GT(paginePdf(pdf), 0);
-        return Carta{fontPdf(pdf).join(QLatin1Char(' ')),
-                     altezzaParolaPdf(pdf, QStringLiteral("Pronostico:"))};
+        return prospettoSuCarta(finestra(), guardiano,
+                                documenti().filePath(QStringLiteral("prospetto%1.pdf").arg(++stampe)));
     };
     const QString serif = QStringLiteral("DejaVu Serif");
     constexpr int grande = 16;
@@ -115,4 +259,79 @@ TEST_F(Percorso, APrintProfilesFontInTheNextReport)
     // The program keeps the profile's font and size in its settings.
     EXPECT_EQ(QSettings().value(QStringLiteral("VP.FontName1")).toString(), serif);
     EXPECT_EQ(QSettings().value(QStringLiteral("VP.FontSize1")).toInt(), grande);
+}
+
+// Strumenti > Configurazione: a setting of each kind changed with OK, others typed over them
+// and left with Annulla; after the program is closed and started again the options show the
+// ones kept with OK, a new system is saved in the folder chosen, and its report carries the
+// heading line and the body font chosen.
+TEST_F(Percorso, EveryKindOfSettingIsReadBackAfterARestart)
+{
+    nuovoSistema(QStringLiteral("Prova"));
+    digitaPronostico(10);
+    const QString primoPdf = documenti().filePath(QStringLiteral("prima delle opzioni.pdf"));
+    const Carta prima = prospettoSuCarta(finestra(), guardiano, primoPdf);
+
+    ASSERT_TRUE(documenti().mkdir(QStringLiteral("Sistemi del negozio")));
+    ASSERT_TRUE(documenti().mkdir(QStringLiteral("Altrove")));
+    Impostazioni scelte{QStringLiteral("Ricevitoria Caffè dello Sport"),
+                        documenti().filePath(QStringLiteral("Sistemi del negozio")) + QLatin1Char('/'),
+                        QStringLiteral("Liberation Serif"),
+                        QStringLiteral("14"),
+                        {},
+                        QStringLiteral("1350")};
+    Impostazioni mostrate;
+    guardiano.atteso("frmOptions", impostaOpzioni(scelte, guardiano, QStringLiteral("OK"), mostrate));
+    menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+    const int puntiPrima = mostrate.punti.toInt();
+    ASSERT_GT(puntiPrima, 0) << qPrintable(mostrate.punti);
+
+    // The options show what OK kept; other values typed over them and left with Annulla.
+    Impostazioni lette;
+    guardiano.atteso("frmOptions", leggiOpzioni(lette, guardiano));
+    menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+    expectImpostazioni(lette, scelte, "after OK");
+    Impostazioni annullate{QStringLiteral("Bar Centrale da Gino"),
+                           documenti().filePath(QStringLiteral("Altrove")) + QLatin1Char('/'),
+                           QStringLiteral("DejaVu Sans Mono"),
+                           QStringLiteral("24"),
+                           {},
+                           QStringLiteral("2000")};
+    guardiano.atteso("frmOptions", impostaOpzioni(annullate, guardiano, QStringLiteral("Annulla"), mostrate));
+    menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+
+    // The program asks whether to save the system before it closes.
+    guardiano.attesoTitolo(nomeProdotto(), [](QWidget &m) { premi(m, QStringLiteral("No")); });
+    ASSERT_NO_FATAL_FAILURE(riavvia());
+
+    lette = {};
+    guardiano.atteso("frmOptions", leggiOpzioni(lette, guardiano));
+    menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+    expectImpostazioni(lette, scelte, "after a restart");
+
+    // A new system's File > Salva writes it, with no question, into the systems' folder.
+    nuovoSistema(QStringLiteral("Negozio"));
+    digitaPronostico(10);
+    menu(finestra(), {QStringLiteral("File"), QStringLiteral("Salva")});
+    guardiano.attendi();
+    EXPECT_EQ(QDir(scelte.cartella).entryList(QDir::Files), QStringList{QStringLiteral("Negozio.Cvs")});
+
+    // The report is headed by the shop's line and written in the font and size chosen.
+    const QString pdf = documenti().filePath(QStringLiteral("dopo il riavvio.pdf"));
+    const Carta carta = prospettoSuCarta(finestra(), guardiano, pdf);
+    const QString testo = testoPdf(pdf);
+    EXPECT_TRUE(testo.contains(scelte.riga)) << qPrintable(testo);
+    EXPECT_FALSE(testo.contains(annullate.riga)) << qPrintable(testo);
+    EXPECT_TRUE(carta.font.contains(QStringLiteral("LiberationSerif"))) << qPrintable(carta.font);
+    EXPECT_FALSE(carta.font.contains(QStringLiteral("DejaVuSansMono"))) << qPrintable(carta.font);
+    ASSERT_GT(prima.altezza, 0);
+    const double rapporto = scelte.punti.toDouble() / puntiPrima;
+    EXPECT_NEAR(carta.altezza / prima.altezza, rapporto, 0.1 * rapporto)
+        << "words " << prima.altezza << " pt high at " << puntiPrima << " points, " << carta.altezza
+        << " pt at " << qPrintable(scelte.punti);
+    esci();
 }

@@ -1,10 +1,9 @@
+#include "ColonneLette.h"
 #include "Oracolo.h"
 #include "Percorso.h"
 #include "TestoIntero.h"
 
-#include "core/Colonna.h"
 #include "engine/forms/GrigliaPronostico.h"
-#include "model/LettoreFileColonne.h"
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
@@ -114,20 +113,17 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
 
     // The columns kept: ten of the twelve numbers each, one slip each, and together they give a
     // nine whatever ten of the twelve are drawn.
-    const FileColonneLetto letto = leggiFileColonne(colonne);
-    ASSERT_TRUE(letto.letto()) << qPrintable(colonne);
-    Colonna dodici = 0;
-    for (int n = 1; n <= 12; ++n)
-        dodici |= bitNumero(n);
-    for (Colonna c : letto.colonne) {
-        EXPECT_EQ(quantiNumeri(c), 10);
+    const ColonneLette letto = leggiColonne(colonne);
+    ASSERT_TRUE(letto.letto) << qPrintable(colonne);
+    const uint32_t dodici = recordDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    for (uint32_t c : letto.colonne) {
+        EXPECT_EQ(numeriDi(c).size(), 10u);
         EXPECT_EQ(c & ~dodici, 0u) << "a number outside the forecast";
     }
-    EXPECT_EQ(letto.coda.pronostico, dodici);
-    EXPECT_EQ(letto.coda.colonneSingole, int32_t(letto.colonne.size()));
-    const std::vector<uint32_t> scelte(letto.colonne.begin(), letto.colonne.end());
+    EXPECT_EQ(letto.pronostico, dodici);
+    EXPECT_EQ(letto.singole, int32_t(letto.colonne.size()));
     for (uint32_t estratti : oracolo::sottoinsiemi(dodici, 10, 12))
-        ASSERT_TRUE(oracolo::insiemeCoperto(estratti, scelte, 9, 1)) << "ten right without a nine";
+        ASSERT_TRUE(oracolo::insiemeCoperto(estratti, letto.colonne, 9, 1)) << "ten right without a nine";
     EXPECT_EQ(schedine, QStringLiteral("SCHEDINE: %1").arg(letto.colonne.size()));
     EXPECT_EQ(costo, QStringLiteral("Costo sistema: %1,00 €").arg(letto.colonne.size())) << "a unit a column";
 
@@ -136,8 +132,8 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
     const QString testo = testoPdf(pdf);
     EXPECT_TRUE(testo.contains(QStringLiteral("Ombracolino-1,00-Rid1-%1di%1-").arg(letto.colonne.size())));
     EXPECT_TRUE(testo.contains(QStringLiteral("SISTEMA: Rid1")));
-    expectMarcheSchedina(pdf, 1, letto.colonne.front(), letto.coda);
-    expectMarcheSchedina(pdf, int(letto.colonne.size()), letto.colonne.back(), letto.coda);
+    expectMarcheSchedina(pdf, 1, letto.colonne.front(), letto.coda());
+    expectMarcheSchedina(pdf, int(letto.colonne.size()), letto.colonne.back(), letto.coda());
 
     esci();
 }

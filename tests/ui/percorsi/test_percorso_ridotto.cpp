@@ -1,4 +1,4 @@
-#include "FileProva.h"
+#include "ColonneLette.h"
 #include "Oracolo.h"
 #include "PercorsoRidotto.h"
 
@@ -12,10 +12,58 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRegularExpression>
-#include <QTest>
+#include <QTabWidget>
+#include <algorithm>
+#include <bit>
 
 namespace {
+
+// Sixteen numbers in play, 10 and 20 among them: the last number of each half of a column
+// record, and the two numbers a listing writes with a 0.
+const QList<int> Pronostico = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+// The price of a column the journey sets in the options, in cents and as the user types it; a
+// new system plays one side of the slip, at that price.
+constexpr int64_t PrezzoCentesimi = 130;
+const QString PrezzoDigitato = QStringLiteral("1,30");
+
+QString italiano(int64_t n)
+{
+    return QLocale(QLocale::Italian, QLocale::Italy).toString(qlonglong(n));
+}
+
+// An amount as the main window shows it: two decimals, no currency sign.
+QString importo(int64_t centesimi)
+{
+    return italiano(centesimi / 100) + QLatin1Char(',') +
+           QStringLiteral("%1").arg(centesimi % 100, 2, 10, QLatin1Char('0'));
+}
+
+// Every ten numbers of the forecast.
+std::vector<uint32_t> integrale(const QList<int> &pronostico)
+{
+    std::vector<uint32_t> colonne;
+    for (uint32_t scelta = 0; scelta < (1u << pronostico.size()); ++scelta) {
+        if (std::popcount(scelta) != 10)
+            continue;
+        std::vector<int> numeri;
+        for (qsizetype i = 0; i < pronostico.size(); ++i)
+            if (scelta & (1u << i))
+                numeri.push_back(pronostico.at(i));
+        colonne.push_back(recordDi(numeri));
+    }
+    return colonne;
+}
+
+// A listing's cell: the column's numbers one under the other.
+QString cella(uint32_t colonna)
+{
+    QStringList righe;
+    for (int n : numeriDi(colonna))
+        righe.append(QString::number(n));
+    return righe.join(QLatin1Char('\n'));
+}
 
 // The page count the preview's first page states in its header, "Pagina 1 di N".
 int pagineDichiarate(frmAnteprima &anteprima)
@@ -28,33 +76,108 @@ int pagineDichiarate(frmAnteprima &anteprima)
     return -1;
 }
 
+// The column cells of the listing that closes the report, page after page: the texts drawn after
+// its heading that are numbers one under the other (the slips' headings are one number, the pages'
+// footers words).
+QStringList celleElencate(const VPDocumento &vp)
+{
+    const QRegularExpression colonna(QStringLiteral("^\\d+(\n\\d+)+$"));
+    QStringList celle;
+    bool elenco = false;
+    for (int pagina = 1; pagina <= int(vp.pagine().size()); ++pagina)
+        for (const QString &testo : testiPagina(vp, pagina)) {
+            if (testo == QStringLiteral("COLONNE DEL SISTEMA"))
+                elenco = true;
+            else if (elenco && colonna.match(testo).hasMatch())
+                celle.append(testo);
+        }
+    return celle;
+}
+
 } // namespace
 
-// A reduced system from File > Nuovo to paper, saved and opened again.
+// A reduced system from File > Nuovo to paper, saved and opened again, with the figures and the
+// advice the main window shows on the way.
 TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
 {
-    costruisciRidotto();
+    // Strumenti > Configurazione: the price of a column.
+    guardiano.atteso("frmOptions", [](QWidget &d) {
+        scegliScheda(d.findChild<QTabWidget *>(QStringLiteral("SSTab1")), QStringLiteral("Generale"));
+        scrivi(d.findChild<QLineEdit *>(QStringLiteral("txtCostoColonna")), PrezzoDigitato);
+        premi(d, QStringLiteral("OK"));
+    });
+    menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
 
-    // The main window shows the integral and the reduced count; the column file covers every
-    // column of the integral with nine points.
-    auto etichetta = [this](const char *nome) {
-        const auto *l = finestra().findChild<QLabel *>(QLatin1String(nome));
-        return l ? l->text() : QString();
+    impostaRidotto(Pronostico);
+    auto expectAssistente = [this](const char *quando, const QString &stato, const QString &cosaFare) {
+        EXPECT_EQ(letta(QStringLiteral("lblStato")), stato) << quando;
+        EXPECT_EQ(letta(QStringLiteral("lblCosafare")), cosaFare) << quando;
     };
-    EXPECT_EQ(etichetta("lblIntegrali"), QStringLiteral("8.008"));
-    const std::vector<Colonna> ridotte = colonneDelFile(finestra().sistema().NomeFileColonne());
-    ASSERT_FALSE(ridotte.empty());
-    EXPECT_LT(ridotte.size(), 8008u);
-    EXPECT_EQ(etichetta("lblRidotte"), QLocale().toString(qlonglong(ridotte.size())));
-    const std::vector<Colonna> tutte = FileProva::integrale(NumeriInGioco);
-    EXPECT_EQ(oracolo::quanteCoperte(tutte, ridotte, 9, 10, 10, 1), int64_t(tutte.size()));
+    const QString sviluppato = QStringLiteral("Sistema regolarmente sviluppato, le colonne sono in memoria.");
 
-    // Stampa > Prospetto + Colonne: the preview states its page count, and the PDF the print
-    // dialog writes has as many pages.
+    // Sviluppo > Elaborazione in prova keeps no columns: the advice is to develop.
+    menu(finestra(), {QStringLiteral("Sviluppo"), QStringLiteral("Elaborazione in prova")});
+    guardiano.attendi();
+    expectAssistente(
+        "after the trial run",
+        QStringLiteral("Elaborazione in prova completata, le colonne non vengono conservate in memoria."),
+        QStringLiteral("Sviluppa il sistema per avere le colonne in memoria oppure modifica le condizioni."));
+
+    sviluppa();
+    expectAssistente("after the development", sviluppato,
+                     QStringLiteral("Puoi stampare e gestire il sistema e le colonne in memoria, non "
+                                    "dimenticare di effettuare il salvataggio."));
+
+    // The column file covers every column of the integral with nine points; each of its records
+    // is one single column of ten numbers, played on one side.
+    const ColonneLette ridotte = leggiColonne(finestra().sistema().NomeFileColonne());
+    ASSERT_FALSE(ridotte.colonne.empty());
+    EXPECT_LT(ridotte.colonne.size(), 8008u);
+    EXPECT_EQ(ridotte.singole, int32_t(ridotte.colonne.size()));
+    EXPECT_EQ(ridotte.vinciCon, 1);
+    EXPECT_EQ(ridotte.numerone, 0);
+    const std::vector<uint32_t> &scelte = ridotte.colonne;
+    const std::vector<uint32_t> tutte = integrale(Pronostico);
+    ASSERT_EQ(tutte.size(), 8008u);
+    EXPECT_EQ(oracolo::quanteCoperte(tutte, scelte, 9, 10, 10, 1), int64_t(tutte.size()));
+
+    // The system data: C(16, 10) integral columns, all of them pass with no condition set, the
+    // reduced ones are the file's, and the cost is their single columns at the column's price.
+    auto expectDatiSistema = [this, &ridotte](const char *quando) {
+        const QString ridotteLette = italiano(int64_t(ridotte.colonne.size()));
+        const struct
+        {
+            const char *descrizione;
+            const char *testoDescrizione;
+            const char *valore;
+            QString atteso;
+        } righe[] = {
+            {"lblDescNome", "Nome:", "lblNome", nomeSistema()},
+            {"lblDescI", "Colonne integrali:", "lblIntegrali", QStringLiteral("8.008")},
+            {"lblDescC", "Colonne condizionate:", "lblCondizionate", QStringLiteral("8.008")},
+            {"lblDescR", "Colonne ridotte:", "lblRidotte", ridotteLette},
+            {"lblDescAcc", "Colonne accorpate:", "lblAcc", ridotteLette},
+            {"lblDescCo", "Costo sistema:", "lblCosto", importo(int64_t(ridotte.singole) * PrezzoCentesimi)},
+        };
+        for (const auto &riga : righe) {
+            EXPECT_EQ(letta(QLatin1String(riga.descrizione)), QLatin1String(riga.testoDescrizione)) << quando;
+            EXPECT_EQ(letta(QLatin1String(riga.valore)), riga.atteso)
+                << riga.testoDescrizione << ' ' << quando;
+        }
+    };
+    expectDatiSistema("after the development");
+
+    // Stampa > Prospetto + Colonne: the preview states its page count, the PDF the print dialog
+    // writes has as many pages, and the listing closing the report holds every column of the file
+    // in its order.
     const QString prospetto = documenti().filePath(QStringLiteral("prospetto.pdf"));
     int pagine = 0;
-    guardiano.atteso("frmAnteprima", [&](QWidget &anteprima) {
-        pagine = pagineDichiarate(static_cast<frmAnteprima &>(anteprima));
+    QStringList elencate;
+    guardiano.atteso("frmAnteprima", [&](QWidget &w) {
+        auto &anteprima = static_cast<frmAnteprima &>(w);
+        pagine = pagineDichiarate(anteprima);
+        elencate = celleElencate(anteprima.dati().vp);
         anteprimaSuPdf(anteprima, guardiano, prospetto);
     });
     menu(finestra(), {QStringLiteral("Stampa"), QStringLiteral("Prospetto + Colonne")});
@@ -62,6 +185,14 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     EXPECT_GT(pagine, 1);
     EXPECT_EQ(paginePdf(prospetto), pagine);
     EXPECT_TRUE(testoPdf(prospetto).contains(QStringLiteral("COLONNE DEL SISTEMA")));
+    QStringList celle;
+    for (uint32_t colonna : ridotte.colonne)
+        celle.append(cella(colonna));
+    EXPECT_EQ(elencate, celle);
+    for (int n : {10, 20})
+        EXPECT_TRUE(std::any_of(ridotte.colonne.cbegin(), ridotte.colonne.cend(),
+                                [n](uint32_t colonna) { return colonna & recordDi({n}); }))
+            << "no listed column holds " << n;
 
     // Stampa > Colonne su Schedine, on the PDF printer the slip dialog offers.
     const QString schedine = documenti().filePath(QStringLiteral("schedine.pdf"));
@@ -75,36 +206,41 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     guardiano.attendi();
     // One page a slip, then the system's summary.
     ASSERT_GT(colonnePerSchedina, 0);
-    const int numeroSchedine =
-        int((ridotte.size() + size_t(colonnePerSchedina) - 1) / size_t(colonnePerSchedina));
+    const size_t quante = ridotte.colonne.size();
+    const int numeroSchedine = int((quante + size_t(colonnePerSchedina) - 1) / size_t(colonnePerSchedina));
     EXPECT_EQ(paginePdf(schedine), numeroSchedine + 1);
     EXPECT_TRUE(testoPdf(schedine).contains(QStringLiteral("Numero schedine: %1").arg(numeroSchedine)));
     // The first and the last slip carry their columns' marks where the form has their boxes.
-    const FileColonneLetto sviluppato = leggiFileColonne(finestra().sistema().NomeFileColonne());
-    expectMarcheSchedina(schedine, 1, ridotte.front(), sviluppato.coda);
-    expectMarcheSchedina(schedine, numeroSchedine, ridotte.back(), sviluppato.coda);
+    const FileColonneLetto letto = leggiFileColonne(finestra().sistema().NomeFileColonne());
+    expectMarcheSchedina(schedine, 1, scelte.front(), letto.coda);
+    expectMarcheSchedina(schedine, numeroSchedine, scelte.back(), letto.coda);
 
-    // Salva tutto writes the system and, beside it, its columns; opened again the system is the
-    // same and the columns are those developed.
+    // Salva tutto writes the system and, beside it, its columns; the reminder to save goes.
     salvaTutto();
+    expectAssistente("after Salva tutto", sviluppato,
+                     QStringLiteral("Puoi stampare e gestire il sistema e le colonne in memoria."));
     ASSERT_TRUE(QFileInfo::exists(fileSistema()));
-    EXPECT_EQ(QFileInfo(fileColonne()).size(), qint64(4 * (ridotte.size() + 3)));
-    EXPECT_EQ(colonneDelFile(fileColonne()), ridotte);
+    EXPECT_EQ(QFileInfo(fileColonne()).size(), qint64(4 * (quante + 3)));
+    EXPECT_EQ(leggiColonne(fileColonne()).colonne, ridotte.colonne);
 
-    const QString integraliPrima = etichetta("lblIntegrali");
+    // Opened again, the system is the same with the figures it was saved with, its columns are on
+    // disk and not in memory, and the advice is to develop it again.
     guardiano.atteso("QFileDialog", [this](QWidget &d) { scegliFile(d, fileSistema()); });
     menu(finestra(), {QStringLiteral("File"), QStringLiteral("Apri...")});
     guardiano.attendi();
     const clsSistema &riaperto = finestra().sistema();
     EXPECT_EQ(riaperto.NomeSistema(), nomeSistema());
     for (int n = 1; n <= 20; ++n)
-        EXPECT_EQ(riaperto.Pronostico(n), n <= NumeriInGioco ? 1 : 0) << n;
+        EXPECT_EQ(riaperto.Pronostico(n), Pronostico.contains(n) ? 1 : 0) << n;
     EXPECT_EQ(riaperto.CfgTipoSviluppo(), 1);
     EXPECT_EQ(riaperto.CfgGaranzia(), 9);
     EXPECT_EQ(riaperto.CfgGaranziaSu(), 10);
-    EXPECT_EQ(etichetta("lblNome"), nomeSistema());
-    EXPECT_EQ(etichetta("lblIntegrali"), integraliPrima);
-    EXPECT_EQ(colonneDelFile(fileColonne()), ridotte);
+    expectDatiSistema("after reopening");
+    expectAssistente("after reopening",
+                     QStringLiteral("Sistema sviluppato e salvato, le colonne non sono in memoria."),
+                     QStringLiteral("Sviluppa di nuovo il sistema per avere le colonne in memoria."));
+    EXPECT_EQ(letta(QStringLiteral("lblSviluppa")), QStringLiteral("Sviluppa il Sistema"));
+    EXPECT_EQ(leggiColonne(fileColonne()).colonne, ridotte.colonne);
 
     esci();
 }

@@ -201,7 +201,7 @@ StatoFinestra calcolaStato(const IngressiStato &in, std::optional<int> codiceFor
     s.codiceStato = codiceForzato.value_or(codiceDi(in));
     s.stimaNecessaria = !codiceForzato && s.codiceStato == 2;
     s.codicePannello = s.codiceStato == 0 ? 0 : s.codiceStato == 1 ? (in.colonneInMemoria ? 3 : 2) : 1;
-    s.provaCompletata = s.codicePannello == 2 && in.provaCompletata;
+    s.senzaColonne = s.codicePannello == 2 ? in.senzaColonne : SenzaColonne::NessunaPassa;
     impostaEtichette(in, s);
 
     const auto &comandi = comandiPulsantiCondizione();
@@ -251,6 +251,7 @@ IngressiStato ingressiDa(const clsSistema &sistema, bool dopoProva)
     in.previsioneCondizionate = sistema.PrevisioneColonneCondizionate();
     in.archivioPresente = gArchivioPresente;
     in.valutaDecimali = gValutaDecimali;
-    in.provaCompletata = dopoProva && esitoElaborazione(sistema) == EsitoElaborazione::ProvaCompletata;
+    if (esitoElaborazione(sistema) == EsitoElaborazione::ProvaCompletata)
+        in.senzaColonne = dopoProva ? SenzaColonne::ProvaCompletata : SenzaColonne::SistemaRiaperto;
     return in;
 }

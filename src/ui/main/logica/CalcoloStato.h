@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/main/logica/ContenutoAssistente.h"
+
 #include <QHash>
 #include <QString>
 
@@ -43,13 +45,14 @@ struct IngressiStato
     double previsioneCondizionate = 0;
     bool archivioPresente = false;
     int valutaDecimali = 2;
-    // The last completed run was a trial run: columns passed, none are kept.
-    bool provaCompletata = false;
+    // Why, unchanged since its last run, the system holds no columns.
+    SenzaColonne senzaColonne = SenzaColonne::NessunaPassa;
 };
 
 // dopoProva: the engine's last run on this system was a trial run, and no other system has been
 // begun or opened since. The system's own flags cannot tell a finished trial from a developed
-// system opened again.
+// system opened again: with counts kept and no columns, a system no run has touched since it was
+// opened is a saved development.
 IngressiStato ingressiDa(const clsSistema &sistema, bool dopoProva);
 
 // The whole visible state that the refresh derives: which commands it enables and checks, the
@@ -64,8 +67,8 @@ struct StatoFinestra
 
     int codiceStato = 0;
     int codicePannello = 0;
-    // With panel code 2: a finished trial run rather than a run in which nothing passed.
-    bool provaCompletata = false;
+    // With panel code 2: why no column is in memory.
+    SenzaColonne senzaColonne = SenzaColonne::NessunaPassa;
     bool stimaNecessaria = false;
 
     // Only the commands the refresh rules on; every other command stays enabled.

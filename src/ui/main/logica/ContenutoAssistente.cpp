@@ -21,14 +21,20 @@ const QStringList &etichetteLinkAssistente()
     return nomi;
 }
 
-ContenutoAssistente contenutoAssistente(int codicePannello, bool salvato, bool provaCompletata)
+ContenutoAssistente contenutoAssistente(int codicePannello, bool salvato, SenzaColonne perche)
 {
     ContenutoAssistente c;
-    if (codicePannello == 2 && provaCompletata) {
-        c.stato =
-            QStringLiteral("Elaborazione in prova completata, le colonne non vengono conservate in memoria.");
-        c.cosaFare = QStringLiteral("Sviluppa il sistema per avere le colonne in memoria oppure modifica le "
-                                    "condizioni.");
+    if (codicePannello == 2 && perche != SenzaColonne::NessunaPassa) {
+        // Columns did pass: the way forward is another development, not new conditions.
+        if (perche == SenzaColonne::SistemaRiaperto) {
+            c.stato = QStringLiteral("Sistema sviluppato e salvato, le colonne non sono in memoria.");
+            c.cosaFare = QStringLiteral("Sviluppa di nuovo il sistema per avere le colonne in memoria.");
+        } else {
+            c.stato = QStringLiteral(
+                "Elaborazione in prova completata, le colonne non vengono conservate in memoria.");
+            c.cosaFare = QStringLiteral("Sviluppa il sistema per avere le colonne in memoria oppure modifica "
+                                        "le condizioni.");
+        }
         c.link = {{QStringLiteral("lblSviluppa"), QStringLiteral("Sviluppa il Sistema")},
                   kOppure,
                   {QStringLiteral("lblCondizioniAND"), QStringLiteral("Modifica le Condizioni AND")},

@@ -19,9 +19,16 @@ struct ContenutoAssistente
     QList<Link> link;
 };
 
-// provaCompletata tells, with panel code 2, a finished trial run (its columns are never kept)
-// from a run in which no column passed the conditions.
-ContenutoAssistente contenutoAssistente(int codicePannello, bool salvato, bool provaCompletata = false);
+// Why a system unchanged since its last run holds no columns in memory (panel code 2). The
+// system's own flags cannot tell these apart; the main window knows which run came last.
+enum class SenzaColonne {
+    NessunaPassa,    // the last development kept no column
+    ProvaCompletata, // a finished trial run: its columns are never kept
+    SistemaRiaperto, // opened from its file after a development that kept columns
+};
+
+ContenutoAssistente contenutoAssistente(int codicePannello, bool salvato,
+                                        SenzaColonne perche = SenzaColonne::NessunaPassa);
 
 // Every link label of the panel, in no particular order.
 const QStringList &etichetteLinkAssistente();
