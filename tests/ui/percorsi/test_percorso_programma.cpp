@@ -1,10 +1,10 @@
 #include "AzioniUtente.h"
+#include "ColonneLette.h"
 #include "Guardiano.h"
 #include "PassiPercorso.h"
 #include "ProgrammaInFiglio.h"
 #include "Raggiungibile.h"
 
-#include "model/LettoreFileColonne.h"
 #include "model/clsSistema.h"
 #include "print/document/VPStampanti.h"
 #include "support/FileSystemRistretto.h"
@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -61,12 +60,11 @@ void unaSchedinaSuPdf(frmMain &finestra, Guardiano &guardiano, const QString &pd
                      [&guardiano, pdf, scelta](QWidget &d) { schedineSuPdf(d, guardiano, pdf, scelta); });
     menu(finestra, {QStringLiteral("Stampa"), QStringLiteral("Colonne su Schedine")});
     guardiano.attendi();
-    // The one column of ten numbers 1 to 10: bits 0 to 9 of the record's first word.
-    constexpr Colonna dieci = 0x000003FF;
-    const FileColonneLetto colonne = leggiFileColonne(finestra.sistema().NomeFileColonne());
-    EXPECT_EQ(colonne.colonne, std::vector<Colonna>{dieci});
+    const uint32_t dieci = recordDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const ColonneLette colonne = leggiColonne(finestra.sistema().NomeFileColonne());
+    EXPECT_EQ(colonne.colonne, std::vector<uint32_t>{dieci});
     EXPECT_EQ(paginePdf(pdf), 2);
-    expectMarcheSchedina(pdf, 1, dieci, colonne.coda);
+    expectMarcheSchedina(pdf, 1, dieci, colonne.coda());
     guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
     esci(finestra, guardiano);
 }
@@ -82,13 +80,6 @@ QString etichettaLetta(frmMain &finestra, const char *nome)
     const QString motivo = ostacolo(*etichetta, etichetta->rect().center());
     EXPECT_EQ(motivo, QString()) << nome << " cannot be read";
     return motivo.isEmpty() ? etichetta->text() : QString();
-}
-
-// The columns in a column file: one 4-byte record each, then the union, the single-column count
-// and the trailer.
-qint64 colonneNelFile(const QString &percorso)
-{
-    return QFileInfo(percorso).size() / 4 - 3;
 }
 
 // The files of a folder, hidden ones too (where a save leaves its copies).
@@ -285,7 +276,7 @@ TEST(PercorsoProgramma, ASaveThatRunsOutOfRoomSaysWhyAndKeepsTheOldFile)
         digitaPronostico(finestra, guardiano, 14);
         sviluppa(finestra, guardiano);
         // 14 numbers played ten at a time: 14! / (10! 4!) = 1001 columns at the column's 1,00.
-        EXPECT_EQ(colonneNelFile(finestra.sistema().NomeFileColonne()), 1001);
+        EXPECT_EQ(leggiColonne(finestra.sistema().NomeFileColonne()).colonne.size(), 1001u);
         EXPECT_EQ(etichettaLetta(finestra, "lblIntegrali"), QStringLiteral("1.001"));
         EXPECT_EQ(etichettaLetta(finestra, "lblCondizionate"), QStringLiteral("1.001"));
         EXPECT_EQ(etichettaLetta(finestra, "lblCosto"), QStringLiteral("1.001,00"));
