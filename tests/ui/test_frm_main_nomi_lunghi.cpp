@@ -1,6 +1,7 @@
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "core/forms/PrompterQt.h"
+#include "model/clsSistema.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
 
@@ -36,15 +37,15 @@ protected:
         gArchivioPresente = false;
     }
 
-    // The main window shown and active, as the user finds it.
+    // The main window shown and active, as the user finds it when a dialog over it has closed.
     frmMain &finestra()
     {
         if (!m_finestra) {
             m_finestra = std::make_unique<frmMain>();
             m_finestra->show();
-            QApplication::setActiveWindow(m_finestra.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(m_finestra.get()));
         }
+        QApplication::setActiveWindow(m_finestra.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_finestra.get()));
         return *m_finestra;
     }
     static int larghezzaSchermo() { return QGuiApplication::primaryScreen()->availableGeometry().width(); }

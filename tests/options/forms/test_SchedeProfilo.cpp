@@ -174,8 +174,8 @@ TEST_F(SchedeProfilo, EveryProfileOffersThePdfOutputAndKeepsIt)
         }
         clic(figlio<QPushButton>(d, "cmdOK"));
     });
-    for (int p = 1; p <= 3; ++p)
-        EXPECT_EQ(gImpostazioniVP[size_t(p)].Device, pdf) << p;
+    for (int profilo = 1; profilo <= 3; ++profilo)
+        EXPECT_EQ(gImpostazioniVP[size_t(profilo)].Device, pdf) << profilo;
 
     apri([&](frmOptions &d) {
         for (int i = 0; i < 3; ++i)
