@@ -315,8 +315,8 @@ TEST_F(Impostazioni, ThePdfOutputChosenForAReportProfileSurvivesARestart)
         CaricaImpostazioni();
         for (int n = 1; n <= 3; ++n)
             EXPECT_EQ(gImpostazioniVP[size_t(n)].Device, pdf) << c.caso << ", profile " << n;
-        const QString quarto = c.installate && !c.installate().isEmpty() ? QStringLiteral("Etichette")
-                                                                         : QString(c.predefinita);
+        const QString quarto =
+            c.installate && !c.installate().isEmpty() ? QStringLiteral("Etichette") : QString(c.predefinita);
         EXPECT_EQ(gImpostazioniVP[4].Device, quarto) << c.caso << ": another printer is still checked";
     }
 }

@@ -116,10 +116,10 @@ RigaDocumento profiloReport(const DatiAnteprima &a)
     case 15: return delSistema(prospetto, a.NomeDocumento, C::CedoleBanco);
     case 16: return delSistema(prospetto, a.NomeDocumento, C::CedoleRAuto);
     case 17: {
-        RigaDocumento r = cruciverba(prospetto, a,
-                                     a.CruciverbaFigura == 1 ? C::ProspettoCruciverba : C::ProspettoFigura);
-        r.intestazione = prospetto + QStringLiteral(": ") + a.NomeDocumento + QStringLiteral("||") +
-                         LineaConcorso();
+        RigaDocumento r =
+            cruciverba(prospetto, a, a.CruciverbaFigura == 1 ? C::ProspettoCruciverba : C::ProspettoFigura);
+        r.intestazione =
+            prospetto + QStringLiteral(": ") + a.NomeDocumento + QStringLiteral("||") + LineaConcorso();
         return r;
     }
     case 18:
@@ -132,7 +132,8 @@ RigaDocumento profiloReport(const DatiAnteprima &a)
 RigaDocumento profiloColonne(const DatiAnteprima &a)
 {
     if (a.TipoStampa != 17)
-        return delSistema(QStringLiteral("Colonne del sistema"), a.NomeSistema, CostruttoreReport::ColonneSistema);
+        return delSistema(QStringLiteral("Colonne del sistema"), a.NomeSistema,
+                          CostruttoreReport::ColonneSistema);
     RigaDocumento r = cruciverba(QStringLiteral("Colonne sistema"), a, CostruttoreReport::ColonneCruciverba);
     r.passi = 2;
     r.conTotalePagine = true;
@@ -167,8 +168,8 @@ RigaDocumento rigaDocumento(const DatiAnteprima &a)
     switch (a.ProfiloStampa) {
     case 1: r = profiloReport(a); break;
     case 2:
-        r = a.TipoStampa == 13 ? delSistema(QStringLiteral("Prospetto e colonne del sistema"), a.NomeDocumento,
-                                            CostruttoreReport::ProspettoRid, true)
+        r = a.TipoStampa == 13 ? delSistema(QStringLiteral("Prospetto e colonne del sistema"),
+                                            a.NomeDocumento, CostruttoreReport::ProspettoRid, true)
                                : delSistema(QStringLiteral("Prospetto e colonne del sistema"), nomeSistema(a),
                                             CostruttoreReport::ProspettoSistema, true);
         break;

@@ -165,7 +165,8 @@ TEST_F(SchedeProfilo, EveryProfileOffersThePdfOutputAndKeepsIt)
     apri([&](frmOptions &d) {
         for (int i = 0; i < 3; ++i) {
             scheda(d, i + 1);
-            auto *stampante = figlio<QComboBox>(d, QStringLiteral("cboStampante%1").arg(i).toLatin1().constData());
+            auto *stampante =
+                figlio<QComboBox>(d, QStringLiteral("cboStampante%1").arg(i).toLatin1().constData());
             ASSERT_GE(stampante->count(), 1);
             EXPECT_EQ(stampante->itemText(stampante->count() - 1), pdf) << i;
             stampante->setFocus();
@@ -179,9 +180,9 @@ TEST_F(SchedeProfilo, EveryProfileOffersThePdfOutputAndKeepsIt)
 
     apri([&](frmOptions &d) {
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(
-                figlio<QComboBox>(d, QStringLiteral("cboStampante%1").arg(i).toLatin1().constData())->currentText(),
-                pdf)
+            EXPECT_EQ(figlio<QComboBox>(d, QStringLiteral("cboStampante%1").arg(i).toLatin1().constData())
+                          ->currentText(),
+                      pdf)
                 << i;
         clic(figlio<QPushButton>(d, "cmdCancel"));
     });

@@ -92,10 +92,10 @@ QString ComandiDocumento::chiediNome(const QString &domanda, const QString &pred
     // three-letter extension.
     const QString file = QDir(cartella).filePath(nome + kEstensioneSistema);
     if (const QString motivo = motivoNomeNonSalvabile(file); !motivo.isEmpty()) {
-        Prompter::get().messaggio(
-            conMotivo(QStringLiteral("Il nome \"") + nomeAccorciato(nome) + QStringLiteral("\" non è valido."),
-                      motivo),
-            Prompter::SoloOk, Prompter::Avviso, nomeProdotto());
+        Prompter::get().messaggio(conMotivo(QStringLiteral("Il nome \"") + nomeAccorciato(nome) +
+                                                QStringLiteral("\" non è valido."),
+                                            motivo),
+                                  Prompter::SoloOk, Prompter::Avviso, nomeProdotto());
         return {};
     }
     return nome;
