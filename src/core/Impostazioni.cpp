@@ -29,15 +29,18 @@ void salva(ChiaveRegistro &chiave, const VociImpostazioni &voci)
         v.salva(chiave);
 }
 
-// A slip printer kept from an earlier run: the program's PDF output is on every machine, so it
-// stays; another printer must still be installed, or the slips go to the default printer, and to
-// the PDF output where there is none.
+// A printer kept from an earlier run: the program's PDF output is on every machine, so it stays;
+// another printer must still be installed, or the default one takes its place.
+QString stampanteValida(const QString &stampante, const QString &predefinita)
+{
+    return stampante == stampantePdf() ? stampante : mkzStampanteValida(stampante, predefinita);
+}
+
+// Slips go to the PDF output where there is no default printer.
 QString stampanteSchedineValida(const QString &stampante)
 {
-    if (stampante == stampantePdf())
-        return stampante;
     const QString &predefinita = gImpostazioniSK[0].Device;
-    return mkzStampanteValida(stampante, predefinita.isEmpty() ? stampantePdf() : predefinita);
+    return stampanteValida(stampante, predefinita.isEmpty() ? stampantePdf() : predefinita);
 }
 
 QString nuovoNome(const QString &valore, const QString &prefisso)
@@ -65,7 +68,7 @@ void CaricaImpostazioni()
     for (int n = 1; n <= 5; ++n) {
         carica(chiave, vociProfilo(n));
         ImpostazioniVP &p = gImpostazioniVP[std::size_t(n)];
-        p.Device = mkzStampanteValida(p.Device, gImpostazioniVP[0].Device);
+        p.Device = stampanteValida(p.Device, gImpostazioniVP[0].Device);
     }
     carica(chiave, vociSchedina(1));
     gImpostazioniSK[1].Device = stampanteSchedineValida(gImpostazioniSK[1].Device);

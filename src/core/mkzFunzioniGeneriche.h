@@ -50,7 +50,8 @@ using ElencoStampanti = QStringList (*)();
 void impostaElencoStampanti(ElencoStampanti elenco);
 // The name when an installed printer bears exactly that name (case counts), else predefinita.
 QString mkzStampanteValida(const QString &stampante, const QString &predefinita);
-// The program's own output to a PDF file, which slip jobs offer beside the installed printers.
+// The program's own output to a PDF file, which every printer list offers beside the installed
+// printers.
 QString stampantePdf();
 
 // The path with a separator at its end: the path's own kind ("\" or "/"), "/" when it has none.

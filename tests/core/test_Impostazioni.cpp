@@ -288,6 +288,39 @@ TEST_F(Impostazioni, ThePdfOutputIsASlipPrinterOnEveryMachine)
     }
 }
 
+// The report profiles offer the same PDF output: chosen for a profile, it is that profile's
+// printer at the next start too, whatever printers the machine has then.
+TEST_F(Impostazioni, ThePdfOutputChosenForAReportProfileSurvivesARestart)
+{
+    const QString pdf = QStringLiteral("Stampa su file PDF");
+    const struct
+    {
+        const char *caso;
+        ElencoStampanti installate;
+        QString predefinita;
+    } casi[] = {
+        {"printers installed", &stampantiInstallate, "Laser Ufficio"},
+        {"printers not listed", nullptr, "Laser Ufficio"},
+        {"no printer", [] { return QStringList(); }, ""},
+    };
+    for (const auto &c : casi) {
+        archivio("Corvalindo2").clear();
+        impostaElencoStampanti(c.installate);
+        gImpostazioniVP[0].Device = c.predefinita;
+        for (int n = 1; n <= 5; ++n)
+            gImpostazioniVP[size_t(n)].Device = n <= 3 ? pdf : QStringLiteral("Etichette");
+        SalvaImpostazioni();
+        for (int n = 1; n <= 5; ++n)
+            gImpostazioniVP[size_t(n)] = ImpostazioniVP();
+        CaricaImpostazioni();
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(gImpostazioniVP[size_t(n)].Device, pdf) << c.caso << ", profile " << n;
+        const QString quarto =
+            c.installate && !c.installate().isEmpty() ? QStringLiteral("Etichette") : QString(c.predefinita);
+        EXPECT_EQ(gImpostazioniVP[4].Device, quarto) << c.caso << ": another printer is still checked";
+    }
+}
+
 TEST_F(Impostazioni, DamagedValuesTakeTheirDefaults)
 {
     const QString file = impostazioni().fileName();

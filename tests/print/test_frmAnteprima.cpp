@@ -15,21 +15,27 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -549,4 +555,113 @@ TEST(frmAnteprima, AnArchiveReportWithoutItsRankingsDoesNotOpen)
     EXPECT_FALSE(mostrata);
     EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{QStringLiteral("Impossibile leggere gli archivi.")});
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// The user's home, for as long as a test needs another one.
+class CasaProvvisoria
+{
+public:
+    CasaProvvisoria() : m_vecchia(qgetenv("HOME")) { qputenv("HOME", m_casa.path().toUtf8()); }
+    ~CasaProvvisoria() { qputenv("HOME", m_vecchia); }
+    CasaProvvisoria(const CasaProvvisoria &) = delete;
+    CasaProvvisoria &operator=(const CasaProvvisoria &) = delete;
+    QString percorso() const { return m_casa.path(); }
+
+private:
+    QTemporaryDir m_casa;
+    QByteArray m_vecchia;
+};
+
+// Clicks the print dialog's OK button. A dialog that refuses what it shows (a file name it cannot
+// take) fails the test and is cancelled, rather than holding it up.
+void confermaStampa(QPrintDialog *dialogo)
+{
+    auto *pulsanti = dialogo->findChild<QDialogButtonBox *>();
+    ASSERT_NE(pulsanti, nullptr);
+    QTimer::singleShot(2000, [] {
+        if (auto *avviso = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "the print dialog refused: " << avviso->text().toStdString();
+            avviso->reject();
+        }
+    });
+    QTest::mouseClick(pulsanti->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    if (dialogo->isVisible()) {
+        ADD_FAILURE() << "the print dialog stayed open";
+        dialogo->reject();
+    }
+}
+
+// Ctrl+P on the preview, as the user presses it.
+void premiStampa(frmAnteprima &f)
+{
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+}
+
+} // namespace
+
+// Printing to a file proposes a file in the user's documents named after the report and its
+// system (the home folder when there is no documents folder), and the proposed file is written.
+TEST(frmAnteprima, PrintingToAFileProposesTheReportsNameInTheDocuments)
+{
+    Colonne c(30);
+    for (const bool conDocumenti : {true, false}) {
+        CasaProvvisoria casa;
+        const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        ASSERT_TRUE(documenti.startsWith(casa.percorso())) << documenti.toStdString();
+        if (conDocumenti) {
+            ASSERT_TRUE(QDir().mkpath(documenti));
+        }
+        const QString atteso = (conDocumenti ? documenti : casa.percorso()) +
+                               QStringLiteral("/Colonne del sistema - Sistema_ prova_1.pdf");
+        QString proposto;
+        frmAnteprima f;
+        mentreMostrata(f, [&] {
+            SulProssimoDialogo d([&](QWidget *w) {
+                auto *dialogo = qobject_cast<QPrintDialog *>(w);
+                ASSERT_NE(dialogo, nullptr);
+                EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Stampa"));
+                auto *stampanti = dialogo->findChild<QComboBox *>(QStringLiteral("printers"));
+                ASSERT_NE(stampanti, nullptr);
+                stampanti->setFocus();
+                QTest::keyClick(stampanti, Qt::Key_End);
+                EXPECT_EQ(stampanti->currentText(), QStringLiteral("Stampa su file (PDF)"));
+                auto *nome = dialogo->findChild<QLineEdit *>(QStringLiteral("filename"));
+                ASSERT_NE(nome, nullptr);
+                proposto = nome->text();
+                confermaStampa(dialogo);
+            });
+            premiStampa(f);
+        });
+        f.RunMeTabulato(c.percorso, 3, QStringLiteral("Sistema: prova/1"));
+        EXPECT_EQ(proposto, atteso);
+        EXPECT_TRUE(QFile::exists(atteso));
+    }
+}
+
+// The PDF output chosen with "Imposta stampante" stays the profile's printer.
+TEST(frmAnteprima, ThePdfOutputChosenInThePrinterSetUpStaysWithTheProfile)
+{
+    Colonne c(30);
+    gImpostazioniVP[3].Device.clear();
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        SulProssimoDialogo d([&](QWidget *w) {
+            auto *dialogo = qobject_cast<QPrintDialog *>(w);
+            ASSERT_NE(dialogo, nullptr);
+            auto *stampanti = dialogo->findChild<QComboBox *>(QStringLiteral("printers"));
+            ASSERT_NE(stampanti, nullptr);
+            stampanti->setFocus();
+            QTest::keyClick(stampanti, Qt::Key_End);
+            confermaStampa(dialogo);
+        });
+        auto *barra = f.findChild<QToolBar *>();
+        ASSERT_NE(barra, nullptr);
+        QTest::mouseClick(barra->widgetForAction(f.azione(QStringLiteral("ImpostaST"))), Qt::LeftButton);
+    });
+    f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
+    EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Stampa su file PDF"));
 }

@@ -24,6 +24,19 @@ TEST(MenuRecenti, GoneFilesLeaveAndTheRestCloseUp)
     EXPECT_TRUE(compattaRecenti(vuoto, [](const QString &) { return true; }).isEmpty());
 }
 
+TEST(MenuRecenti, ALongPathIsShortenedInTheMiddleOfItsCaptionAndKeptWholeInTheList)
+{
+    const QString lungo = QStringLiteral("/s/") + QString(240, u'a') + QStringLiteral(".Cvs");
+    const QString giusto =
+        QStringLiteral("/s/") + QString(73, u'b') + QStringLiteral(".Cvs"); // 80 characters
+    std::array<QString, 10> recenti{lungo, giusto, "", "", "", "", "", "", "", ""};
+    const QStringList mostrate = compattaRecenti(recenti, [](const QString &) { return true; });
+    const QString accorciato = QStringLiteral("/s/") + QString(37, u'a') + QStringLiteral("…") +
+                               QString(35, u'a') + QStringLiteral(".Cvs");
+    EXPECT_EQ(mostrate, QStringList({"&0 " + accorciato, "&1 " + giusto}));
+    EXPECT_EQ(recenti[0], lungo);
+}
+
 TEST(RigaDiComandoMain, RoutesByTheLastThreeLetters)
 {
     const auto tipoBanco = [](const QString &) { return 4; };

@@ -212,7 +212,7 @@ void SchedaProfilo::mostra()
     m_tabelle->setChecked(m_profilo.tabelle);
     m_intestazione->setChecked(m_profilo.intestazione);
     m_stampante->clear();
-    m_stampante->addItems(VPStampantiInstallate());
+    m_stampante->addItems(VPStampantiConPdf());
     m_stampante->setCurrentIndex(-1);
     selezionaStampante();
     if (m_stile) {

@@ -138,6 +138,19 @@ void VPDisegno::preparaStampante(QPrinter &stampante, const VPDocumento &documen
     stampante.setPageLayout(layoutPagina(documento));
 }
 
+void VPDisegno::proponiFile(QPrinter &stampante, const QString &percorso)
+{
+    // A printer given a file name becomes a PDF writer: the printer it was is taken back, the
+    // name staying for the dialog's file box (the dialog drops it when a printer is chosen).
+    const QPrinter::OutputFormat formato = stampante.outputFormat();
+    const QString nome = stampante.printerName();
+    stampante.setOutputFileName(percorso);
+    if (formato == QPrinter::NativeFormat) {
+        stampante.setOutputFormat(QPrinter::NativeFormat);
+        stampante.setPrinterName(nome);
+    }
+}
+
 QPageLayout VPDisegno::layoutPagina(const VPDocumento &documento)
 {
     return QPageLayout(QPageSize(QPageSize::PageSizeId(documento.PaperSize())),

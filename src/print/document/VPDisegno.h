@@ -33,6 +33,9 @@ public:
     // Gives the printer the document's paper, bin and orientation, and its printer when one is
     // set (the PDF printer makes it write a PDF file).
     static void preparaStampante(QPrinter &stampante, const VPDocumento &documento);
+    // Makes the printer dialog propose percorso for printing to a file, with the printer chosen
+    // so far still chosen. Called before preparaStampante.
+    static void proponiFile(QPrinter &stampante, const QString &percorso);
     // Takes back what a printer dialog chose: printer (a file output is the PDF printer), bin,
     // paper and orientation; a setting the document refuses keeps its value.
     static void leggiStampante(const QPrinter &stampante, VPDocumento &documento);

@@ -11,8 +11,8 @@
 // The names of the printers installed on this machine, as page records name them.
 QStringList VPStampantiInstallate();
 
-// The installed printers, then the PDF printer (stampantePdf()), offered where a job is sent at
-// once (slips): the job asks for the file's name.
+// The installed printers, then the PDF printer (stampantePdf()): what every printer list of the
+// program offers, so that a machine without printers can still print to a file.
 QStringList VPStampantiConPdf();
 
 // A record's paper bin as the print system knows it: the bin numbers of the classic print

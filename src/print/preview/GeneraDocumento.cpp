@@ -61,64 +61,83 @@ RigaDocumento numerata(const QString &titolo, CostruttoreReport costruttore, boo
     r.conTotalePagine = true;
     r.costruttore = costruttore;
     r.conColonne = conColonne;
+    r.titolo = titolo;
     return r;
 }
 
-RigaDocumento senzaIntestazione(CostruttoreReport costruttore)
+// A report about one system, its header "<titolo>: <sistema>".
+RigaDocumento delSistema(const QString &titolo, const QString &sistema, CostruttoreReport costruttore,
+                         bool conColonne = false)
+{
+    RigaDocumento r = numerata(titolo + QStringLiteral(": ") + sistema, costruttore, conColonne);
+    r.titolo = titolo;
+    r.sistema = sistema;
+    return r;
+}
+
+RigaDocumento senzaIntestazione(const QString &titolo, CostruttoreReport costruttore)
 {
     RigaDocumento r;
     r.passi = 2;
     r.costruttore = costruttore;
+    r.titolo = titolo;
+    return r;
+}
+
+// The crossword reports, in one pass.
+RigaDocumento cruciverba(const QString &titolo, const DatiAnteprima &a, CostruttoreReport costruttore)
+{
+    RigaDocumento r;
+    r.passi = 1;
+    r.costruttore = costruttore;
+    r.titolo = titolo;
+    r.sistema = a.NomeDocumento;
     return r;
 }
 
 RigaDocumento profiloReport(const DatiAnteprima &a)
 {
     using C = CostruttoreReport;
-    const QString prospetto = QStringLiteral("Prospetto sistema: ");
+    const QString prospetto = QStringLiteral("Prospetto sistema");
     switch (a.TipoStampa) {
-    case 1: return numerata(QStringLiteral("Debug sistema: ") + nomeSistema(a), C::DebugSistema);
+    case 1: return delSistema(QStringLiteral("Debug sistema"), nomeSistema(a), C::DebugSistema);
     case 2: return numerata(QStringLiteral("Archivio"), C::Griglia);
-    case 3: return senzaIntestazione(C::Ritardatari);
-    case 4: return senzaIntestazione(C::Tabellone);
-    case 5: return senzaIntestazione(C::NumeriCaldi);
-    case 6: return senzaIntestazione(C::Previsioni);
-    case 7: return senzaIntestazione(C::Picchetti);
-    case 8: return senzaIntestazione(C::Estrazioni);
-    case 9: return numerata(QStringLiteral("Spoglio sistema: ") + a.NomeSistema, C::Spoglio);
+    case 3: return senzaIntestazione(QStringLiteral("I RITARDATARI"), C::Ritardatari);
+    case 4: return senzaIntestazione(QStringLiteral("TABELLONE ANALITICO"), C::Tabellone);
+    case 5: return senzaIntestazione(QStringLiteral("I NUMERI CALDI"), C::NumeriCaldi);
+    case 6: return senzaIntestazione(QStringLiteral("PREVISIONI"), C::Previsioni);
+    case 7: return senzaIntestazione(QStringLiteral("PICCHETTO"), C::Picchetti);
+    case 8: return senzaIntestazione(QStringLiteral("ESTRAZIONI"), C::Estrazioni);
+    case 9: return delSistema(QStringLiteral("Spoglio sistema"), a.NomeSistema, C::Spoglio);
     case 11: return numerata(QStringLiteral("Spoglio"), C::SpoglioGlobale);
     case 12: return numerata(QStringLiteral("Elenco Matrici"), C::ElencoMatrici);
-    case 13: return numerata(prospetto + a.NomeDocumento, C::ProspettoRid, false);
-    case 14: return numerata(prospetto + a.NomeDocumento, C::ProspettoBanco);
-    case 15: return numerata(prospetto + a.NomeDocumento, C::CedoleBanco);
-    case 16: return numerata(prospetto + a.NomeDocumento, C::CedoleRAuto);
+    case 13: return delSistema(prospetto, a.NomeDocumento, C::ProspettoRid, false);
+    case 14: return delSistema(prospetto, a.NomeDocumento, C::ProspettoBanco);
+    case 15: return delSistema(prospetto, a.NomeDocumento, C::CedoleBanco);
+    case 16: return delSistema(prospetto, a.NomeDocumento, C::CedoleRAuto);
     case 17: {
-        RigaDocumento r;
-        r.passi = 1;
-        r.intestazione = prospetto + a.NomeDocumento + QStringLiteral("||") + LineaConcorso();
-        r.costruttore = a.CruciverbaFigura == 1 ? C::ProspettoCruciverba : C::ProspettoFigura;
+        RigaDocumento r =
+            cruciverba(prospetto, a, a.CruciverbaFigura == 1 ? C::ProspettoCruciverba : C::ProspettoFigura);
+        r.intestazione =
+            prospetto + QStringLiteral(": ") + a.NomeDocumento + QStringLiteral("||") + LineaConcorso();
         return r;
     }
-    case 18: {
-        RigaDocumento r;
-        r.passi = 1;
-        r.costruttore = a.CruciverbaFigura == 1 ? C::CedoleCruciverba : C::CedoleFigura;
-        return r;
-    }
-    default: return numerata(prospetto + nomeSistema(a), C::ProspettoSistema, false);
+    case 18:
+        return cruciverba(QStringLiteral("Cedole"), a,
+                          a.CruciverbaFigura == 1 ? C::CedoleCruciverba : C::CedoleFigura);
+    default: return delSistema(prospetto, nomeSistema(a), C::ProspettoSistema, false);
     }
 }
 
 RigaDocumento profiloColonne(const DatiAnteprima &a)
 {
     if (a.TipoStampa != 17)
-        return numerata(QStringLiteral("Colonne del sistema: ") + a.NomeSistema,
-                        CostruttoreReport::ColonneSistema);
-    RigaDocumento r;
+        return delSistema(QStringLiteral("Colonne del sistema"), a.NomeSistema,
+                          CostruttoreReport::ColonneSistema);
+    RigaDocumento r = cruciverba(QStringLiteral("Colonne sistema"), a, CostruttoreReport::ColonneCruciverba);
     r.passi = 2;
-    r.costruttore = CostruttoreReport::ColonneCruciverba;
     r.conTotalePagine = true;
-    const QString titolo = QStringLiteral("Colonne sistema: ") + a.NomeDocumento + QStringLiteral("||");
+    const QString titolo = r.titolo + QStringLiteral(": ") + a.NomeDocumento + QStringLiteral("||");
     const QString c = LineaConcorso();
     r.intestazione = titolo + c;
     r.intestazioneSeconda = c.isEmpty() ? titolo + Pagina : r.intestazione + QLatin1Char(' ') + Pagina;
@@ -149,11 +168,10 @@ RigaDocumento rigaDocumento(const DatiAnteprima &a)
     switch (a.ProfiloStampa) {
     case 1: r = profiloReport(a); break;
     case 2:
-        r = a.TipoStampa == 13
-                ? numerata(QStringLiteral("Prospetto e colonne del sistema: ") + a.NomeDocumento,
-                           CostruttoreReport::ProspettoRid, true)
-                : numerata(QStringLiteral("Prospetto e colonne del sistema: ") + nomeSistema(a),
-                           CostruttoreReport::ProspettoSistema, true);
+        r = a.TipoStampa == 13 ? delSistema(QStringLiteral("Prospetto e colonne del sistema"),
+                                            a.NomeDocumento, CostruttoreReport::ProspettoRid, true)
+                               : delSistema(QStringLiteral("Prospetto e colonne del sistema"), nomeSistema(a),
+                                            CostruttoreReport::ProspettoSistema, true);
         break;
     case 3: r = profiloColonne(a); break;
     default: return r;

@@ -59,6 +59,10 @@ struct RigaDocumento
     QString piede;
     CostruttoreReport costruttore = CostruttoreReport::Nessuno;
     bool conColonne = false;
+    // What the report is, and the system it is about (empty for none): a file it is printed to
+    // is named after them.
+    QString titolo;
+    QString sistema;
 };
 
 RigaDocumento rigaDocumento(const DatiAnteprima &anteprima);

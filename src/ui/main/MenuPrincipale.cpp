@@ -211,6 +211,8 @@ void costruisciMenuPrincipale(QMenuBar *barra, RegistroAzioni &registro)
 {
     for (const Voce &menu : albero()) {
         QMenu *m = barra->addMenu(menu.testo);
+        // The recent files' items give their whole path as their tip.
+        m->setToolTipsVisible(menu.id == QLatin1String("mnuFile"));
         registro.aggiungiMenu(menu.id, m);
         aggiungiVoci(m, menu.figli, registro);
     }

@@ -156,8 +156,12 @@ void frmMain::AggiornaMenuRecenti()
     for (int i = 0; i < 10; ++i) {
         QAction *voce = m_registro.azione(QStringLiteral("mnuFileRecent%1").arg(i));
         voce->setVisible(i < didascalie.size());
-        if (i < didascalie.size())
+        if (i < didascalie.size()) {
             voce->setText(didascalie[i]);
+            // The caption may shorten the path: its tip shows it whole.
+            voce->setToolTip(gRecenti[size_t(i)]);
+            voce->setStatusTip(gRecenti[size_t(i)]);
+        }
     }
     m_registro.azione(QStringLiteral("Div30"))->setVisible(!didascalie.isEmpty());
 }

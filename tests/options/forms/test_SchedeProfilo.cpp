@@ -155,3 +155,35 @@ TEST_F(SchedeProfilo, AProfilesPrinterNoLongerInstalledLeavesTheListWithoutAChoi
     });
     EXPECT_EQ(gImpostazioniVP[2].Device, QStringLiteral("Stampante rimossa"));
 }
+
+// Every report profile offers the PDF output after the installed printers, as the slip tab does,
+// also on a machine with no printer; chosen and confirmed, it is the profile's printer the next
+// time the dialog opens.
+TEST_F(SchedeProfilo, EveryProfileOffersThePdfOutputAndKeepsIt)
+{
+    const QString pdf = QStringLiteral("Stampa su file PDF");
+    apri([&](frmOptions &d) {
+        for (int i = 0; i < 3; ++i) {
+            scheda(d, i + 1);
+            auto *stampante =
+                figlio<QComboBox>(d, QStringLiteral("cboStampante%1").arg(i).toLatin1().constData());
+            ASSERT_GE(stampante->count(), 1);
+            EXPECT_EQ(stampante->itemText(stampante->count() - 1), pdf) << i;
+            stampante->setFocus();
+            QTest::keyClick(stampante, Qt::Key_End);
+            EXPECT_EQ(stampante->currentText(), pdf) << i;
+        }
+        clic(figlio<QPushButton>(d, "cmdOK"));
+    });
+    for (int profilo = 1; profilo <= 3; ++profilo)
+        EXPECT_EQ(gImpostazioniVP[size_t(profilo)].Device, pdf) << profilo;
+
+    apri([&](frmOptions &d) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(figlio<QComboBox>(d, QStringLiteral("cboStampante%1").arg(i).toLatin1().constData())
+                          ->currentText(),
+                      pdf)
+                << i;
+        clic(figlio<QPushButton>(d, "cmdCancel"));
+    });
+}

@@ -13,18 +13,22 @@
 #include "model/clsSistema.h"
 #include "print/document/VPDisegno.h"
 #include "print/preview/GeneraDocumento.h"
+#include "print/preview/NomeFileStampa.h"
 #include "print/preview/forms/VPAnteprimaVista.h"
 #include "print/preview/forms/frmImpostaPagina.h"
 #include "print/preview/mkzFunzioniVP.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -81,6 +85,17 @@ QIcon iconaPagine(int colonne, int righe, bool larga)
         for (int c = 0; c < colonne; ++c)
             painter.drawRect(3 + c * (w + 3), 3 + r * (h + 3), w, h);
     return QIcon(p);
+}
+
+// Where a report printed to a file goes unless the user says otherwise: the user's documents
+// (the home folder when there is no such folder), under the report's title and system.
+QString fileProposto(const DatiAnteprima &dati)
+{
+    QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(cartella).isDir())
+        cartella = QDir::homePath();
+    const RigaDocumento riga = rigaDocumento(dati);
+    return QDir(cartella).filePath(nomeFileStampa(riga.titolo, riga.sistema));
 }
 
 } // namespace
@@ -442,6 +457,7 @@ void frmAnteprima::StampaDocumento()
     if (pagine <= 0)
         return;
     QPrinter stampante(QPrinter::HighResolution);
+    VPDisegno::proponiFile(stampante, fileProposto(m_dati));
     VPDisegno::preparaStampante(stampante, m_dati.vp);
     QPrintDialog dialogo(&stampante, this);
     dialogo.setMinMax(1, pagine);
@@ -470,16 +486,14 @@ void frmAnteprima::Chiudi()
 void frmAnteprima::ImpostaStampante()
 {
     QPrinter stampante;
+    // The dialog takes the PDF output only with a file name, though nothing is written here.
+    VPDisegno::proponiFile(stampante, fileProposto(m_dati));
     VPDisegno::preparaStampante(stampante, m_dati.vp);
     QPrintDialog dialogo(&stampante, this);
     dialogo.setWindowTitle(QStringLiteral("Imposta stampante"));
-    if (dialogo.exec() == QDialog::Accepted) {
-        m_dati.vp.setDevice(stampante.outputFormat() == QPrinter::NativeFormat ? stampante.printerName()
-                                                                               : QString());
-        m_dati.vp.setPaperSize(int(stampante.pageLayout().pageSize().id()));
-        m_dati.vp.setOrientation(
-            stampante.pageLayout().orientation() == QPageLayout::Landscape ? VP::Orizzontale : VP::Verticale);
-    }
+    // The PDF output chosen here stays the profile's printer, as in the options.
+    if (dialogo.exec() == QDialog::Accepted)
+        VPDisegno::leggiStampante(stampante, m_dati.vp);
     VPLeggiImpostazioni(m_dati.vp, m_dati.Impostazioni);
     costruisci();
 }

@@ -1,5 +1,7 @@
 #include "ui/main/logica/MenuRecenti.h"
 
+#include "core/NomeAccorciato.h"
+
 QStringList compattaRecenti(std::array<QString, 10> &recenti,
                             const std::function<bool(const QString &)> &esiste)
 {
@@ -12,6 +14,6 @@ QStringList compattaRecenti(std::array<QString, 10> &recenti,
     recenti = tenuti;
     QStringList didascalie;
     for (size_t i = 0; i < n; ++i)
-        didascalie << QStringLiteral("&%1 %2").arg(i).arg(recenti[i]);
+        didascalie << QStringLiteral("&%1 %2").arg(i).arg(nomeAccorciato(recenti[i]));
     return didascalie;
 }

@@ -7,7 +7,8 @@
 #include <functional>
 
 // The recent-files menu: the list loses every entry whose file is gone, the others close up
-// in their order, and one caption "&<position> <path>" is shown per entry left.
+// in their order, and one caption "&<position> <path>" is shown per entry left, a long path
+// shortened in its middle (the item's tip shows it whole).
 // Returns the captions of the items to show, position 0 first.
 QStringList compattaRecenti(std::array<QString, 10> &recenti,
                             const std::function<bool(const QString &)> &esiste);

@@ -1,0 +1,153 @@
+#include "core/Globali.h"
+#include "core/PrompterScriptato.h"
+#include "core/forms/PrompterQt.h"
+#include "model/clsSistema.h"
+#include "ui/main/RegistroAzioni.h"
+#include "ui/main/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A system named with as many characters as a file name takes, and the main window over it.
+class NomiLunghi : public testing::Test
+{
+protected:
+    NomiLunghi()
+    {
+        gPathDefault = cartella.path() + '/';
+        gRecenti = {};
+        gStatusForm = 2;
+        gArchivioPresente = false;
+    }
+
+    // The main window shown and active, as the user finds it when a dialog over it has closed.
+    frmMain &finestra()
+    {
+        if (!m_finestra) {
+            m_finestra = std::make_unique<frmMain>();
+            m_finestra->show();
+        }
+        QApplication::setActiveWindow(m_finestra.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_finestra.get()));
+        return *m_finestra;
+    }
+    static int larghezzaSchermo() { return QGuiApplication::primaryScreen()->availableGeometry().width(); }
+
+    QTemporaryDir cartella;
+    std::unique_ptr<frmMain> m_finestra;
+};
+
+// Answers every dialog that opens, one after the other, until the test ends.
+class Risponditore
+{
+public:
+    explicit Risponditore(std::function<void(QWidget &)> risposta) : m_risposta(std::move(risposta))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (w && w->isVisible() && w != m_ultimo) {
+                m_ultimo = w;
+                m_risposta(*w);
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    std::function<void(QWidget &)> m_risposta;
+    QTimer m_timer;
+    QPointer<QWidget> m_ultimo; // cleared when it closes: another dialog may take its place in memory
+};
+
+} // namespace
+
+// The recent files' menu stays narrower than the screen with a file whose name is as long as a
+// file system takes: the caption keeps the start and the end of the path, and the item's tip,
+// shown as the mouse rests on it, gives it whole.
+TEST_F(NomiLunghi, TheRecentFilesMenuStaysNarrowerThanTheScreenAndTipsTheWholePath)
+{
+    PrompterScriptatoInstallato p;
+    const QString lungo = cartella.filePath(QString(240, u'l') + QStringLiteral(".Cvs"));
+    const QString breve = cartella.filePath(QStringLiteral("Breve.Cvs"));
+    for (const QString &percorso : {lungo, breve}) {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << percorso.toStdString();
+    }
+    gRecenti = {lungo, breve, "", "", "", "", "", "", "", ""};
+    frmMain &f = finestra();
+    QMenu *menu = f.registro().menu(QStringLiteral("mnuFile"));
+    QMenuBar *barra = f.menuBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+
+    EXPECT_LT(menu->width(), larghezzaSchermo());
+    QAction *voce = f.registro().azione(QStringLiteral("mnuFileRecent0"));
+    const QString testo = voce->text();
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("&0 ") + cartella.path())) << testo.toStdString();
+    EXPECT_TRUE(testo.endsWith(QStringLiteral("lll.Cvs"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("…")));
+    EXPECT_EQ(f.registro().azione(QStringLiteral("mnuFileRecent1"))->text(), QStringLiteral("&1 ") + breve);
+
+    QTest::mouseMove(menu, menu->actionGeometry(voce).center());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)) << "no tip shown";
+    EXPECT_EQ(QToolTip::text(), lungo);
+    QTest::keyClick(menu, Qt::Key_Escape);
+}
+
+// A refused name is shown shortened in the middle: the message stays narrower than the screen.
+TEST_F(NomiLunghi, TheMessageRefusingALongNameStaysNarrowerThanTheScreen)
+{
+    PrompterQt reale;
+    Prompter::set(&reale);
+    const struct
+    {
+        QString nome;
+        const char *motivo;
+    } casi[] = {
+        {QString(260, u'n'), "troppo lungo"},
+        {QString(120, u'n') + QStringLiteral("/") + QString(119, u'n'), "non può contenere barre"},
+    };
+    const QString prima = finestra().sistema().NomeSistema();
+    for (const auto &c : casi) {
+        QString messaggio;
+        int larghezza = 0;
+        Risponditore r([&](QWidget &w) {
+            if (auto *chiedi = qobject_cast<QInputDialog *>(&w)) {
+                auto *casella = chiedi->findChild<QLineEdit *>();
+                ASSERT_NE(casella, nullptr);
+                QTest::keyClicks(casella, c.nome);
+                QTest::keyClick(casella, Qt::Key_Return);
+            } else if (auto *box = qobject_cast<QMessageBox *>(&w)) {
+                messaggio = box->text();
+                larghezza = box->frameGeometry().width();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        QTest::keyClick(&finestra(), Qt::Key_N, Qt::ControlModifier);
+        EXPECT_TRUE(messaggio.startsWith(QStringLiteral("Il nome \"nnnnn"))) << messaggio.toStdString();
+        EXPECT_TRUE(messaggio.contains(QStringLiteral("…"))) << messaggio.toStdString();
+        EXPECT_TRUE(messaggio.contains(QString::fromUtf8(c.motivo))) << messaggio.toStdString();
+        EXPECT_GT(larghezza, 0);
+        EXPECT_LT(larghezza, larghezzaSchermo()) << c.motivo;
+        EXPECT_EQ(finestra().sistema().NomeSistema(), prima);
+    }
+    Prompter::set(nullptr);
+}
