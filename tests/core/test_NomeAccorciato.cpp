@@ -36,3 +36,24 @@ TEST(NomeAccorciato, ByDefaultAPathOfEightyCharactersStaysWholeAndALongerOneIsCu
                            QString(35, u'b') + QStringLiteral(".Cvs");
     EXPECT_EQ(nomeAccorciato(lungo), atteso);
 }
+
+TEST(NomeAccorciato, AMessageShortensOnlyItsWordsTooLongToWrap)
+{
+    const QString nome = QString(100, u'n');
+    const QString corto = QString(40, u'n') + QStringLiteral("…") + QString(39, u'n');
+    const struct
+    {
+        QString testo;
+        QString atteso;
+    } casi[] = {
+        {QStringLiteral("Salvare le modifiche a Breve ?"), QStringLiteral("Salvare le modifiche a Breve ?")},
+        {QStringLiteral("Salvare le modifiche a ") + nome + QStringLiteral(" ?"),
+         QStringLiteral("Salvare le modifiche a ") + corto + QStringLiteral(" ?")},
+        {QStringLiteral("Il nome \"") + nome + QStringLiteral("\" non è valido.\r\n\r\n") + nome,
+         QStringLiteral("Il nome \"") + QString(39, u'n') + QStringLiteral("…") + QString(38, u'n') +
+             QStringLiteral("\" non è valido.\r\n\r\n") + corto},
+        {QStringLiteral("  spazi   intorno  "), QStringLiteral("  spazi   intorno  ")},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(paroleAccorciate(c.testo), c.atteso) << c.testo.toStdString();
+}

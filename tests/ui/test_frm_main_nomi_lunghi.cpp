@@ -151,3 +151,33 @@ TEST_F(NomiLunghi, TheMessageRefusingALongNameStaysNarrowerThanTheScreen)
     }
     Prompter::set(nullptr);
 }
+
+// Every message of the program shortens a long name: the question to save a system named as long
+// as the disk takes stays narrower than the screen, and its tip gives the name whole.
+TEST_F(NomiLunghi, TheQuestionToSaveALongNamedSystemStaysNarrowerThanTheScreen)
+{
+    PrompterQt reale;
+    Prompter::set(&reale);
+    const QString nome = QString(240, u'm');
+    finestra().sistema().setNomeSistema(nome);
+    ASSERT_FALSE(finestra().sistema().Salvato());
+    QString messaggio, suggerimento;
+    int larghezza = 0;
+    Risponditore r([&](QWidget &w) {
+        if (auto *box = qobject_cast<QMessageBox *>(&w)) {
+            messaggio = box->text();
+            suggerimento = box->toolTip();
+            larghezza = box->frameGeometry().width();
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    QTest::keyClick(&finestra(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(messaggio.startsWith(QStringLiteral("Salvare le modifiche a mmm")))
+        << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(QStringLiteral("…"))) << messaggio.toStdString();
+    EXPECT_EQ(suggerimento, QStringLiteral("Salvare le modifiche a ") + nome + QStringLiteral(" ?"));
+    EXPECT_GT(larghezza, 0);
+    EXPECT_LT(larghezza, larghezzaSchermo());
+    EXPECT_EQ(finestra().sistema().NomeSistema(), nome) << "Esc cancels the new system";
+    Prompter::set(nullptr);
+}

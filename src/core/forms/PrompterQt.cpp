@@ -1,5 +1,6 @@
 #include "core/forms/PrompterQt.h"
 
+#include "core/NomeAccorciato.h"
 #include "core/forms/DialogoSalvataggio.h"
 #include "core/mkzFunzioniHTMLBrowser.h"
 
@@ -89,7 +90,11 @@ Prompter::Risposta PrompterQt::mostra(const QString &testo, Pulsanti pulsanti, I
                                       const QString &titolo, int predefinito, int argomento)
 {
     const PuntatoreDomanda puntatore;
-    QMessageBox box(iconaQt(icona), titolo, testo, QMessageBox::NoButton, QApplication::activeWindow());
+    // A long name or path is shown shortened in the middle; the box's tip gives the text whole.
+    const QString mostrato = paroleAccorciate(testo);
+    QMessageBox box(iconaQt(icona), titolo, mostrato, QMessageBox::NoButton, QApplication::activeWindow());
+    if (mostrato != testo)
+        box.setToolTip(testo);
     const auto elenco = pulsantiDi(pulsanti);
     QList<QPushButton *> creati;
     for (const auto &[testoPulsante, risposta] : elenco) {

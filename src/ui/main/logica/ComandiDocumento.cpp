@@ -2,7 +2,6 @@
 
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
-#include "core/NomeAccorciato.h"
 #include "core/Prompter.h"
 #include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
@@ -82,7 +81,7 @@ QString ComandiDocumento::chiediNome(const QString &domanda, const QString &pred
     if (nome.isEmpty())
         return {};
     if (!nomeSistemaValido(nome)) {
-        Prompter::get().messaggio(QStringLiteral("Il nome \"") + nomeAccorciato(nome) +
+        Prompter::get().messaggio(QStringLiteral("Il nome \"") + nome +
                                       QStringLiteral("\" non è valido: non può contenere barre, \"..\" o "
                                                      "caratteri di controllo."),
                                   Prompter::SoloOk, Prompter::Avviso, nomeProdotto());
@@ -92,10 +91,9 @@ QString ComandiDocumento::chiediNome(const QString &domanda, const QString &pred
     // three-letter extension.
     const QString file = QDir(cartella).filePath(nome + kEstensioneSistema);
     if (const QString motivo = motivoNomeNonSalvabile(file); !motivo.isEmpty()) {
-        Prompter::get().messaggio(conMotivo(QStringLiteral("Il nome \"") + nomeAccorciato(nome) +
-                                                QStringLiteral("\" non è valido."),
-                                            motivo),
-                                  Prompter::SoloOk, Prompter::Avviso, nomeProdotto());
+        Prompter::get().messaggio(
+            conMotivo(QStringLiteral("Il nome \"") + nome + QStringLiteral("\" non è valido."), motivo),
+            Prompter::SoloOk, Prompter::Avviso, nomeProdotto());
         return {};
     }
     return nome;
