@@ -48,6 +48,20 @@ Colonna RecordEstrazione::NumeriEstratti() const
     return c;
 }
 
+int RecordEstrazione::NumeroRipetuto() const
+{
+    Colonna visti = 0;
+    for (int i = 1; i <= 10; ++i) {
+        const int n = Estratto(i);
+        if (n == 0)
+            continue;
+        if (contieneNumero(visti, n))
+            return n;
+        visti |= bitNumero(n);
+    }
+    return 0;
+}
+
 void RecordEstrazione::scrivi(char *d) const
 {
     qToLittleEndian(Numero, d + posNumero);

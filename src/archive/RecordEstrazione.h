@@ -38,6 +38,9 @@ struct RecordEstrazione
     int Estratto(int i) const;
     // The drawn numbers 1..10 as a number set.
     Colonna NumeriEstratti() const;
+    // The first drawn number (entries 1..10, in their order) that an earlier entry already holds;
+    // 0 when none repeats. Empty entries repeat nothing, and the Numerone is drawn apart.
+    int NumeroRipetuto() const;
 
     // Writes the 61 bytes of the record at destinazione.
     void scrivi(char *destinazione) const;

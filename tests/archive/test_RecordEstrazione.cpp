@@ -107,6 +107,25 @@ TEST(RecordEstrazione, BytesThatAreNoNumberCountAsEmpty)
     EXPECT_EQ(r.NumeriEstratti(), bitNumero(3) | bitNumero(20));
 }
 
+TEST(RecordEstrazione, TheFirstNumberThatAnEarlierEntryHoldsIsTheRepeatedOne)
+{
+    const struct
+    {
+        std::array<uint8_t, 12> numeri;
+        int ripetuto;
+    } casi[] = {
+        {{0, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1},       {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0},
+        {{0, 3, 5, 5, 3, 0, 0, 0, 0, 0, 0, 0}, 5},        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 20}, 0},
+        {{0, 4, 0, 0, 9, 0, 0, 0, 0, 0, 0, 4}, 0},        {{0, 21, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 18, 0}, 18}, {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+    };
+    for (const auto &c : casi) {
+        RecordEstrazione r;
+        r.Numeri = c.numeri;
+        EXPECT_EQ(r.NumeroRipetuto(), c.ripetuto) << testing::PrintToString(c.numeri);
+    }
+}
+
 TEST_F(Archivio, DrawsComeInFileOrderAndAPartialRecordIsNoDraw)
 {
     const QByteArray intero = archivio(4);

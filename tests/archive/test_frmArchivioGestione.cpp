@@ -9,6 +9,7 @@
 #include "archive/forms/frmArchivioFiltro.h"
 #include "archive/forms/frmArchivioGestione.h"
 #include "core/avvio/ControlliAvvio.h"
+#include "core/forms/PrompterQt.h"
 #include "model/clsSistema.h"
 #include "print/preview/forms/frmAnteprima.h"
 
@@ -18,9 +19,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -87,14 +91,15 @@ protected:
 
 TEST_F(Finestre, TheEditorReadsItsBoxesBackByTheLeadingNumber)
 {
-    RecordEstrazione r = estrazione(1000, 5, 3, 2024, {1, 2, 3}, 4);
+    RecordEstrazione r = estrazione(1000, 5, 3, 2024, {11, 12, 13}, 4);
     r.Ora = 15;
     AzioneModale azione([](QDialog &d) {
         EXPECT_EQ(figlio<QComboBox>(d, "cboOra")->currentText(), QStringLiteral("15:00"));
-        EXPECT_EQ(casella(d, "txtEstrazione0")->text(), QStringLiteral("1"));
+        EXPECT_EQ(casella(d, "txtEstrazione0")->text(), QStringLiteral("11"));
         scriviIn(d, "txtNumeroConcorso", "1e12");
-        // The boxes take two characters: "7.6" arrives as "7.".
-        const char *numeri[11] = {"21", "0", "a", "", "7.6", "20", "1", "07", "-2", " 3", "19"};
+        // The number boxes refuse at the key what no draw holds: "21" keeps "2", "7.6" keeps "7",
+        // and "0" or "a" over a number leaves the number there.
+        const char *numeri[11] = {"21", "0", "a", "", "7.6", "20", "1", "08", "-5", " 3", "19"};
         for (int i = 0; i < 11; ++i)
             scriviIn(d, QStringLiteral("txtEstrazione%1").arg(i), QString::fromLatin1(numeri[i]));
         scriviIn(d, "txtSoldi0", "-5");
@@ -109,7 +114,7 @@ TEST_F(Finestre, TheEditorReadsItsBoxesBackByTheLeadingNumber)
     frmArchivioEstrazione editor;
     ASSERT_TRUE(editor.RunMe(r, false));
     EXPECT_EQ(r.Numero, 999'999'999);
-    EXPECT_EQ(r.Numeri, (std::array<uint8_t, 12>{0, 0, 0, 0, 0, 7, 20, 1, 7, 0, 3, 19}));
+    EXPECT_EQ(r.Numeri, (std::array<uint8_t, 12>{0, 2, 12, 13, 0, 7, 20, 1, 8, 5, 3, 19}));
     EXPECT_EQ(r.NumeroniRealizzati, 0);
     EXPECT_FLOAT_EQ(r.Vincita10, 129.54f);
     EXPECT_FLOAT_EQ(r.Vincita9, 129.54f);
@@ -228,6 +233,130 @@ TEST_F(Finestre, TheDrawEditorShowsEveryBoxWholeAndStoresWhatIsTyped)
         EXPECT_EQ(dopoModifica, modificati);
         EXPECT_EQ(dopoAggiunta, digitati);
     }
+}
+
+// Archivi > Gestione archivio > "Aggiungi nuova estrazione": the boxes refuse at the key what no
+// draw holds, so the draw stored is the one the boxes show.
+TEST_F(Finestre, TheDrawBoxesRefuseAtTheKeyWhatNoDrawHolds)
+{
+    scriviArchivio({estrazione(40, 5, 3, 2024, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 18)});
+    const QStringList digitati{"25", "0", "-3", "7.5", "a1", "20", "12", "13", "1 4", "99", "21"};
+    const QStringList mostrati{"2", "", "3", "7", "1", "20", "12", "13", "14", "9", "2"};
+    QStringList nellaGriglia;
+    AzioneModale gestione([&](QDialog &d) {
+        QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("40"));
+        {
+            AzioneModale aggiungi(
+                [&](QDialog &e) {
+                    digitaEstrazione(e, digitati);
+                    controllaCaselle(e, mostrati);
+                    confermaConInvio(e);
+                },
+                &d);
+            clic(d, "cmdAggiungi");
+        }
+        nellaGriglia = numeriMostrati(d);
+        clic(d, "cmdAnnulla");
+    });
+    frmArchivioGestione finestra;
+    finestra.RunMe(sistema);
+    EXPECT_TRUE(prompter.domande().isEmpty());
+    // The grid shows an empty entry as 0.
+    EXPECT_EQ(nellaGriglia, (QStringList{"2", "0", "3", "7", "1", "20", "12", "13", "14", "9", "2"}));
+}
+
+// A real draw never repeats a number: OK asks first, and only Sì stores the draw. An incomplete
+// draw, or a Numerone that is also among the numbers, is stored without a word.
+TEST_F(Finestre, OkOnADrawThatRepeatsANumberAsksBeforeStoringIt)
+{
+    const QStringList ripetuta{"5", "9", "12", "9", "1", "2", "5", "3", "4", "6"};
+    const struct
+    {
+        const char *nome;
+        QStringList digitati;
+        std::optional<Prompter::Risposta> risposta;
+        std::optional<std::array<uint8_t, 12>> memorizzati;
+    } casi[] = {
+        {"repeated, No", ripetuta, Prompter::No, std::nullopt},
+        {"repeated, Si", ripetuta, Prompter::Si,
+         std::array<uint8_t, 12>{0, 5, 9, 12, 9, 1, 2, 5, 3, 4, 6, 0}},
+        {"incomplete", {"1", "2", "3"}, std::nullopt, std::array<uint8_t, 12>{0, 1, 2, 3}},
+        {"Numerone among the numbers",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "10"},
+         std::nullopt,
+         std::array<uint8_t, 12>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        prompter.azzera();
+        if (c.risposta)
+            prompter.rispondiMessaggio(*c.risposta);
+        RecordEstrazione r = estrazione(7, 5, 3, 2024, {}, 0);
+        const RecordEstrazione prima = r;
+        bool apertaDopoOk = false;
+        AzioneModale azione([&](QDialog &e) {
+            digitaEstrazione(e, c.digitati);
+            clic(e, "cmdOK");
+            apertaDopoOk = e.isVisible();
+            if (apertaDopoOk)
+                clic(e, "cmdAnnulla");
+        });
+        frmArchivioEstrazione editor;
+        const bool memorizzata = editor.RunMe(r, false);
+
+        if (c.risposta) {
+            ASSERT_EQ(prompter.domande().size(), 1);
+            const PrompterScriptato::Domanda &d = prompter.domande()[0];
+            EXPECT_EQ(d.testo, QStringLiteral("Il numero 9 è ripetuto nell'estrazione. "
+                                              "Memorizzare comunque l'estrazione?"));
+            EXPECT_EQ(d.titolo, QStringLiteral("ATTENZIONE!"));
+            EXPECT_EQ(d.pulsanti, int(Prompter::SiNo));
+            EXPECT_EQ(d.icona, int(Prompter::Domanda));
+        } else {
+            EXPECT_EQ(prompter.domande().size(), 0);
+        }
+        EXPECT_EQ(apertaDopoOk, !c.memorizzati);
+        EXPECT_EQ(memorizzata, c.memorizzati.has_value());
+        EXPECT_EQ(r.Numeri, c.memorizzati.value_or(prima.Numeri));
+    }
+}
+
+// On the program's own message box the question's default answer, taken with Enter, is No: back
+// to the editor with nothing stored.
+TEST_F(Finestre, EnterOnTheRepeatedNumberQuestionGoesBackToTheEditor)
+{
+    RecordEstrazione r = estrazione(7, 5, 3, 2024, {}, 0);
+    const RecordEstrazione prima = r;
+    QString domanda, predefinito;
+    bool apertaDopoOk = false;
+    PrompterQt reale;
+    Prompter::set(&reale);
+    AzioneModale azione([&](QDialog &e) {
+        digitaEstrazione(e, {"3", "3"});
+        {
+            AzioneModale risposta(
+                [&](QDialog &box) {
+                    auto &messaggio = static_cast<QMessageBox &>(box);
+                    domanda = messaggio.text();
+                    if (messaggio.defaultButton())
+                        predefinito = messaggio.defaultButton()->text();
+                    QTest::keyClick(&box, Qt::Key_Return);
+                },
+                &e, "QMessageBox");
+            clic(e, "cmdOK");
+        }
+        apertaDopoOk = e.isVisible();
+        QTest::keyClick(&e, Qt::Key_Escape);
+    });
+    frmArchivioEstrazione editor;
+    const bool memorizzata = editor.RunMe(r, false);
+    Prompter::set(&prompter);
+    EXPECT_EQ(domanda, QStringLiteral("Il numero 3 è ripetuto nell'estrazione. "
+                                      "Memorizzare comunque l'estrazione?"));
+    EXPECT_EQ(predefinito, QStringLiteral("&No"));
+    EXPECT_TRUE(apertaDopoOk);
+    EXPECT_FALSE(memorizzata);
+    EXPECT_EQ(r, prima);
 }
 
 TEST_F(Finestre, TheManagerOpensOnTheFirstDrawOfAnEmptyArchive)

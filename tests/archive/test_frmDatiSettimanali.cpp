@@ -266,3 +266,21 @@ TEST_F(DatiSettimanali, TheDrawBoxesShowWholeAndStoreWhatIsTyped)
             EXPECT_EQ(gDati.ColonnaVincente(i), digitati[i - 1].toInt()) << i;
     }
 }
+
+// The draw's boxes refuse at the key what no draw holds, so what is saved is what they show; a
+// repeated number is kept here without a question.
+TEST_F(DatiSettimanali, TheDrawBoxesRefuseAtTheKeyWhatNoDrawHolds)
+{
+    const QStringList digitati{"25", "21", "7.5", "0", "a", "-9", "20", "07", "1 9", "", "99"};
+    const QStringList mostrati{"2", "2", "7", "", "", "9", "20", "7", "19", "", "9"};
+    AzioneModale azione([&](QDialog &d) {
+        digitaEstrazione(d, digitati);
+        controllaCaselle(d, mostrati);
+        clic(d, "cmdSalva");
+    });
+    frmDatiSettimanali finestra;
+    ASSERT_TRUE(finestra.RunMe());
+    EXPECT_TRUE(prompter.domande().isEmpty());
+    for (int i = 1; i <= 11; ++i)
+        EXPECT_EQ(gDati.ColonnaVincente(i), mostrati[i - 1].toInt()) << i;
+}

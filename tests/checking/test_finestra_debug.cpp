@@ -93,7 +93,7 @@ TEST_F(FinestraDebug, TypedDrawsRunOneAfterAnotherAndInvalidOnesAreRefused)
         EXPECT_EQ(p.prompter.domande()[0].icona, int(Prompter::Critico));
 
         // Enter on the button runs it, as it does in the check window.
-        digita(d, {"20", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1.4"});
+        digita(d, {"20", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1"});
         EXPECT_EQ(QApplication::focusWidget(), figlio<QPushButton>(d, "cmdEsegui"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(richieste.size(), 1u);

@@ -4,11 +4,13 @@
 
 #include "archive/RecordEstrazione.h"
 #include "checking/forms/PannelloEstrazione.h"
+#include "checking/forms/frmDebug.h"
 #include "checking/forms/frmSpoglio.h"
 #include "checking/forms/frmSpoglioGlobale.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "model/clsDati.h"
+#include "model/clsSistema.h"
 
 #include <QFile>
 #include <QLabel>
@@ -21,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -162,6 +166,52 @@ TEST_F(FinestreSpoglio, TypedDrawIsCheckedWithTheKeyboardAndKeptOnClose)
     clsDati salvati;
     EXPECT_TRUE(leggiDatiSettimanali(percorsoDatiSettimanali(), salvati));
     EXPECT_EQ(salvati.ColonnaVincente(11), 5);
+}
+
+// Every window that checks a typed draw refuses at the key what no draw holds, so the boxes show
+// the draw that the window then keeps in the weekly data.
+TEST_F(FinestreSpoglio, TheTypedDrawBoxesOfEveryCheckingWindowTakeOnlyNumbersOneToTwenty)
+{
+    const QString file = colonne(QStringLiteral("Prova.Cvc"), {primiNumeri(10)});
+    clsSistema sistema;
+    sistema.setNomeSistema(QStringLiteral("Prova"));
+    sistema.setGiocata(10);
+    const QStringList digitati{"25", "0", "-3", "7.5", "a1", "20", "12", "13", "1 4", "99", "21"};
+    const QStringList mostrati{"2", "", "3", "7", "1", "20", "12", "13", "14", "9", "2"};
+    const std::pair<const char *, std::function<void()>> finestre[] = {
+        {"Spoglio",
+         [&] {
+             frmSpoglio f;
+             f.RunMe(file, pronosticoDi(12), QString());
+         }},
+        {"Spoglio globale",
+         [] {
+             frmSpoglioGlobale f;
+             f.RunMe(0);
+         }},
+        {"Debug",
+         [&] {
+             frmDebug f(nullptr, [](QWidget *, clsSistema &, const EstrattiDebug &, int) {});
+             f.RunMe(sistema);
+         }},
+    };
+    for (const auto &[nome, apri] : finestre) {
+        SCOPED_TRACE(nome);
+        gDati = clsDati();
+        QStringList visti;
+        AzioneModale azione([&](QDialog &d) {
+            digita(d, digitati);
+            for (int i = 0; i <= 10; ++i) {
+                const QByteArray casella = "txtEstrazione" + QByteArray::number(i);
+                visti << figlio<QLineEdit>(d, casella.constData())->text();
+            }
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        apri();
+        EXPECT_EQ(visti, mostrati);
+        for (int i = 1; i <= 11; ++i)
+            EXPECT_EQ(gDati.ColonnaVincente(i), mostrati[i - 1].toInt()) << i;
+    }
 }
 
 // The winning list shows every slip number and count whole at the window's own size, three

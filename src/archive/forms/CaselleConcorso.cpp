@@ -1,5 +1,7 @@
 #include "archive/forms/CaselleConcorso.h"
 
+#include "core/forms/DigitazioneNumero.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -56,6 +58,7 @@ QFrame *bandaEstrazione(QWidget *parent, std::array<QLineEdit *, 11> &caselle,
     auto *griglia = new QGridLayout(banda);
     for (std::size_t i = 0; i < caselle.size(); ++i) {
         caselle[i] = casellaCentrata(banda, QStringLiteral("txtEstrazione%1").arg(i), 2);
+        DigitazioneNumero::applica(caselle[i]);
         griglia->addWidget(caselle[i], 1, int(i) + (i == 10 ? 1 : 0));
     }
     griglia->setColumnMinimumWidth(10, 12);

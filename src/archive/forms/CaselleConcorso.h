@@ -21,6 +21,7 @@ QDateEdit *calendarioConcorso(QWidget *parent);
 QHBoxLayout *rigaConcorso(QWidget *parent, QLineEdit *numero, const QString &testoData, QDateEdit *data,
                           const QString &testoOra, QComboBox *ora);
 // The green band "lblRuota0" holding the ten number boxes "txtEstrazione0".."9" and, a little
-// apart under its caption, the Numerone's box "txtEstrazione10".
+// apart under its caption, the Numerone's box "txtEstrazione10"; each takes a number 1 to 20 or
+// nothing.
 QFrame *bandaEstrazione(QWidget *parent, std::array<QLineEdit *, 11> &caselle,
                         const QString &didascaliaNumerone);

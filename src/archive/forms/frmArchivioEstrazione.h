@@ -23,6 +23,10 @@ public:
     // next-draw template when adding).
     bool RunMe(RecordEstrazione &estrazione, bool aggiungi);
 
+protected:
+    // OK on a draw that repeats a number asks first; the answer No goes back to the boxes.
+    void accept() override;
+
 private:
     void ImpostaControlli();
     void Mostra(const RecordEstrazione &e);

@@ -4,6 +4,7 @@
 #include "checking/EstrazioneDigitata.h"
 #include "checking/TestiSpoglio.h"
 #include "conditions/StrisciaPronostico.h"
+#include "core/forms/DigitazioneNumero.h"
 #include "core/forms/Twips.h"
 #include "model/clsDati.h"
 
@@ -86,6 +87,7 @@ QWidget *PannelloEstrazione::creaDigitata(bool conPronostico)
         casella->setObjectName(QStringLiteral("txtEstrazione%1").arg(i));
         casella->setFixedWidth(pixelDaTwips(larghezzaCasella, this));
         casella->setAlignment(Qt::AlignCenter);
+        DigitazioneNumero::applica(casella);
         casella->installEventFilter(this);
         griglia->addWidget(casella, 2, i < CasellaNumerone ? i : CasellaNumerone + 1);
         m_caselle[std::size_t(i)] = casella;

@@ -14,9 +14,9 @@ class QTabWidget;
 class StrisciaPronostico;
 
 // The half of a checking window where the user gives the draw: typed in eleven boxes (ten
-// numbers and the Numerone, starting from the weekly data's last draw), or picked from the draw
-// archive with its real prizes. The windows that carry it read the draw when a run starts and
-// keep the typed boxes in the weekly data when they close.
+// numbers and the Numerone, each 1 to 20 or empty, starting from the weekly data's last draw), or
+// picked from the draw archive with its real prizes. The windows that carry it read the draw when
+// a run starts and keep the typed boxes in the weekly data when they close.
 class PannelloEstrazione : public QWidget
 {
     Q_OBJECT
