@@ -134,3 +134,15 @@ QString motivoNonScritto()
     // A full disk and a file-size limit look the same to the program: a write taken in part.
     return QStringLiteral("Il disco è pieno o il file supera la dimensione massima consentita.");
 }
+
+QString motivoNessunNomeLibero()
+{
+    return QStringLiteral("Nella cartella non resta un nome libero per la copia provvisoria del file: troppi "
+                          "file vi si chiamano già .~<numero>-<numero>.tmp.");
+}
+
+QString motivoCartellaNonSuDisco()
+{
+    return QStringLiteral("Il file è stato sostituito, ma il sistema non conferma di averlo registrato su "
+                          "disco: dopo un'interruzione di corrente potrebbe ricomparire il file precedente.");
+}

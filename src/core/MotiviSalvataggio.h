@@ -27,3 +27,10 @@ QString motivoNonCreato(const QString &percorso);
 
 // Why a file could not be written whole, in Italian.
 QString motivoNonScritto();
+
+// Why no copy of the file could be made beside it, every name tried being taken, in Italian.
+QString motivoNessunNomeLibero();
+
+// Why a file that took the old one's place may not survive a power cut, in Italian: its folder
+// could not be put on disk.
+QString motivoCartellaNonSuDisco();

@@ -1,24 +1,12 @@
 #include "core/SalvaFile.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-
-#include <atomic>
-#include <filesystem>
-#include <system_error>
 
 #if defined(Q_OS_WIN)
 #include <io.h>
 #else
-#include <unistd.h>
+#include "core/ChiamateSalvataggio.h"
 #endif
-
-namespace {
-
-// Names taken by copies of an earlier run that ended badly are skipped, up to this many.
-constexpr int MassimoTentativi = 100;
-
-} // namespace
 
 FileSalvato::FileSalvato(const QString &percorso) : m_percorso(percorso) {}
 
@@ -36,12 +24,14 @@ bool FileSalvato::open(OpenMode)
     if (!m_motivo.isEmpty())
         return false;
     m_bersaglio = fileSostituito(m_percorso);
-    if (!apriCopiaAccanto(*this, m_bersaglio)) {
-        m_motivo = motivoNonCreato(m_percorso);
-        return false;
+    const QFileInfo bersaglio(m_bersaglio);
+    m_cartella = std::make_unique<CartellaSalvataggio>(bersaglio.path());
+    switch (m_cartella->creaCopia(*this, bersaglio.fileName(), m_copia)) {
+    case CartellaSalvataggio::EsitoCopia::Aperta: return true;
+    case CartellaSalvataggio::EsitoCopia::NessunNomeLibero: m_motivo = motivoNessunNomeLibero(); break;
+    case CartellaSalvataggio::EsitoCopia::NonCreata: m_motivo = motivoNonCreato(m_percorso); break;
     }
-    m_copia = fileName();
-    return true;
+    return false;
 }
 
 qint64 FileSalvato::writeData(const char *dati, qint64 lunghezza)
@@ -72,9 +62,12 @@ bool FileSalvato::conferma()
     if (m_motivo.isEmpty() && nonFileRegolare(m_bersaglio))
         m_motivo = motivoNonCreato(m_percorso);
     if (m_motivo.isEmpty()) {
-        if (sostituisciConCopia(m_copia, m_bersaglio)) {
+        if (m_cartella->rinomina(m_copia, QFileInfo(m_bersaglio).fileName())) {
             m_copia.clear();
-            return true;
+            if (m_cartella->sincronizza())
+                return true;
+            m_motivo = motivoCartellaNonSuDisco();
+            return false;
         }
         m_sostituzioneFallita = true;
         m_motivo = QStringLiteral("Il file precedente non può essere sostituito.");
@@ -94,48 +87,12 @@ void FileSalvato::rimuoviCopia()
 {
     if (m_copia.isEmpty())
         return;
-    if (!QFile::remove(m_copia)) {
+    if (!m_cartella->rimuovi(m_copia)) {
         if (!m_motivo.isEmpty())
             m_motivo += QStringLiteral("\r\n");
-        m_motivo += QStringLiteral("È rimasta la copia <%1>.").arg(m_copia);
+        m_motivo += QStringLiteral("È rimasta la copia <%1>.").arg(m_cartella->percorso(m_copia));
     }
     m_copia.clear();
-}
-
-bool apriCopiaAccanto(QFile &copia, const QString &bersaglio)
-{
-    // Unique within the run, whatever thread saves; the process number keeps two programs saving
-    // in one folder apart.
-    static std::atomic<quint64> progressivo{0};
-    const QFileInfo vecchio(bersaglio);
-    const bool esiste = vecchio.exists();
-    const QString prefisso = vecchio.path() + QStringLiteral("/.~") +
-                             QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
-    // Until it has the old file's permissions, a copy of an existing file is its owner's alone.
-    const QFileDevice::Permissions permessi = esiste ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                           QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                           QFileDevice::ReadOther | QFileDevice::WriteOther;
-    for (int tentativo = 0; tentativo < MassimoTentativi; ++tentativo) {
-        copia.setFileName(prefisso + QString::number(++progressivo) + QStringLiteral(".tmp"));
-        if (copia.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, permessi)) {
-            if (esiste)
-                copia.setPermissions(vecchio.permissions());
-            return true;
-        }
-        if (!copia.exists())
-            break;
-    }
-    return false;
-}
-
-bool sostituisciConCopia(const QString &copia, const QString &bersaglio)
-{
-    // Over an existing target the rename is atomic.
-    std::error_code errore;
-    std::filesystem::rename(QFileInfo(copia).filesystemFilePath(), QFileInfo(bersaglio).filesystemFilePath(),
-                            errore);
-    return !errore;
 }
 
 bool salvaFileIntero(const QString &percorso, const QByteArray &contenuto, QString *motivo)
@@ -158,6 +115,6 @@ bool scriviSuDisco(QFileDevice &file)
 #if defined(Q_OS_WIN)
     return ::_commit(file.handle()) == 0;
 #else
-    return ::fsync(file.handle()) == 0;
+    return ChiamateSalvataggio::attuali().sincronizza(file.handle()) == 0;
 #endif
 }

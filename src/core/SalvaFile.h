@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CartellaSalvataggio.h"
 #include "core/MotiviSalvataggio.h"
 
 #include <QByteArray>
@@ -7,20 +8,26 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <memory>
+
 // The one way the program writes a file in place of another: whole or not at all. The new
 // content goes to a copy beside the target, which replaces the old file only on conferma(), once
-// every byte of it was written and put on disk; after any failure the old file stays as it was,
-// nothing is left beside it, and motivo() says why in Italian. It
-// - names its copy with a short name of its own in the target's folder, so that a file whose
-//   name is as long as the file system takes is saved again like any other;
-// - follows links, replacing the file they lead to, and gives the new file the permissions of
-//   the old one;
+// every byte of it was written and put on disk; the folder is put on disk after the rename, so
+// that the old file cannot come back after a power cut. After any failure before the rename the
+// old file stays as it was, nothing is left beside it, and motivo() says why in Italian. It
+// - names its copy with a short name of its own in the target's folder and works from the
+//   folder (CartellaSalvataggio), so that a file whose name or path is as long as the system
+//   takes is saved again like any other;
+// - follows links, replacing the file they lead to;
+// - gives the new file the old one's mode exactly, and its owner and group where the saver may
+//   set them;
 // - refuses a target that exists and is not a regular file (a folder, a device, a pipe): the
 //   rename would put an ordinary file where it was;
 // - fails a write the disk takes only in part (a full disk, a file-size limit). Since the
 //   failure is kept and conferma() then refuses, writers that ignore what write() returns (the
 //   PDF writer) save safely through it too.
-// Should a copy that could not replace its target resist removal too, motivo() names it.
+// Should a copy that could not replace its target resist removal too, motivo() names it. The
+// copy is opened on its descriptor: fileName() is empty.
 class FileSalvato final : public QFile
 {
 public:
@@ -34,7 +41,8 @@ public:
     // False when no save can go to the target or the copy cannot be made.
     bool open(OpenMode modo = WriteOnly) override;
     // Replaces the old file by what was written; false when any write failed or the old file
-    // could not be replaced (it then stays).
+    // could not be replaced (it then stays), and when the replaced file's folder could not be
+    // put on disk.
     bool conferma();
     // Drops what was written: the old file stays.
     void scarta();
@@ -53,19 +61,12 @@ private:
     QString m_percorso;
     // The file replaced: m_percorso, or what its links lead to.
     QString m_bersaglio;
+    std::unique_ptr<CartellaSalvataggio> m_cartella;
+    // The copy's name in m_cartella while it exists.
     QString m_copia;
     QString m_motivo;
     bool m_sostituzioneFallita = false;
 };
-
-// Opens `copia` for writing as a new file under a short name of its own in the folder of
-// `bersaglio` (the file it is to replace, links already followed), with the old file's
-// permissions when there is one. False when it cannot be made.
-bool apriCopiaAccanto(QFile &copia, const QString &bersaglio);
-
-// Puts the closed file at `copia` in the place of `bersaglio` with one rename: a reader sees the
-// old file or the whole new one. False when that could not be done; both then stay.
-bool sostituisciConCopia(const QString &copia, const QString &bersaglio);
 
 // Replaces the file at percorso by contenuto as a whole: the old file survives any failure.
 // False when the file could not be written; motivo (when given) then says why.

@@ -38,24 +38,27 @@ bool ScrittoreFileColonne::apri()
     m_unione = 0;
     m_colonne = 0;
     m_colonneSingole = 0;
-    m_file = nuovoFile();
+    QString motivo;
+    m_file = nuovoFile(motivo);
     if (!m_file) {
         m_errore = QFileDevice::OpenError;
-        m_motivo = motivoNonCreato(m_percorso);
+        m_motivo = motivo.isEmpty() ? motivoNonCreato(m_percorso) : motivo;
         return false;
     }
     return true;
 }
 
-std::unique_ptr<QFileDevice> ScrittoreFileColonne::nuovoFile() const
+std::unique_ptr<QFileDevice> ScrittoreFileColonne::nuovoFile(QString &motivo) const
 {
     if (m_percorso.isEmpty())
         return nullptr;
     if (m_lotto)
         return m_lotto->crea(m_percorso);
     auto file = std::make_unique<FileSalvato>(m_percorso);
-    if (!file->open())
+    if (!file->open()) {
+        motivo = file->motivo();
         return nullptr;
+    }
     return file;
 }
 

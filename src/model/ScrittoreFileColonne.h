@@ -56,7 +56,8 @@ public:
     Colonna unione() const { return m_unione; }
 
 private:
-    std::unique_ptr<QFileDevice> nuovoFile() const;
+    // Null when the file cannot be created; motivo then says why, when the save told.
+    std::unique_ptr<QFileDevice> nuovoFile(QString &motivo) const;
     // Without a batch every file is a save file.
     FileSalvato &fileSalvato() { return static_cast<FileSalvato &>(*m_file); }
     void svuota();

@@ -2,6 +2,7 @@
 #include "model/LottoFileColonne.h"
 #include "model/ScrittoreFileColonne.h"
 #include "support/CartellaSalvataggi.h"
+#include "support/ChiamateRegistrate.h"
 #include "support/FileSystemRistretto.h"
 
 #include <QDataStream>
@@ -131,6 +132,7 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
     }
     const QStringList primaDelLotto = vociCartella(cartella.path());
 
+    ChiamateRegistrate registro;
     LottoFileColonne lotto;
     ScrittoreFileColonne scrittore(lotto);
     for (const Caso &c : casi)
@@ -141,6 +143,12 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
         << "each new file waits beside its target";
 
     ASSERT_TRUE(lotto.conferma());
+    // Every rename, then the folder that holds the new names, once.
+    QStringList passi = registro.solo({QStringLiteral("renameat"), QStringLiteral("fsync cartella")});
+    ASSERT_EQ(passi.size(), qsizetype(std::size(casi)) + 1) << passi.join(u',').toStdString();
+    EXPECT_EQ(passi.takeLast(), QStringLiteral("fsync cartella"));
+    for (const QString &passo : passi)
+        EXPECT_TRUE(passo.startsWith(QStringLiteral("renameat"))) << passo.toStdString();
     for (const Caso &c : casi) {
         EXPECT_EQ(leggi(in(c.nome)), comeFileSingolo(riferimento.path(), c.colonne)) << c.nome;
         if (c.vecchio) {
