@@ -182,6 +182,7 @@ struct Salvataggio
 {
     QString scelto;
     QStringList messaggi;
+    QStringList suggerimenti; // the tip of each message box: the text whole
 };
 
 Salvataggio salvaComeUtente(const QString &iniziale, const QString &filtro, int giuNelTipo,
@@ -200,6 +201,7 @@ Salvataggio salvaComeUtente(const QString &iniziale, const QString &filtro, int 
             return;
         if (auto *box = qobject_cast<QMessageBox *>(modale)) {
             esito.messaggi << box->text();
+            esito.suggerimenti << box->toolTip();
             QTest::keyClick(box, Qt::Key_Return);
             return;
         }
@@ -275,9 +277,14 @@ TEST(PrompterQt, TheSaveDialogRefusesANameNoFileCanHaveAndSaysWhy)
     const Salvataggio esito = salvaComeUtente(qui + "Rid1", QStringLiteral("File colonne Corvalindo (*.Cvc)"),
                                               0, {lungo, QStringLiteral("Corto")});
     EXPECT_EQ(esito.scelto, qui + "Corto.Cvc");
-    EXPECT_EQ(
-        esito.messaggi,
-        QStringList{QStringLiteral("Impossibile salvare il file <") + qui + lungo +
-                    QStringLiteral(".Cvc>!\r\n\r\nIl nome del file è troppo lungo: il file system accetta "
-                                   "nomi di al massimo 255 byte (una lettera accentata ne occupa due).")});
+    // The box shows the path, too long to wrap, cut to its first 40 and last 39 characters; its
+    // tip gives the message whole.
+    const QString percorso = QStringLiteral("<") + qui + lungo + QStringLiteral(".Cvc>!");
+    const QString motivo =
+        QStringLiteral("\r\n\r\nIl nome del file è troppo lungo: il file system accetta "
+                       "nomi di al massimo 255 byte (una lettera accentata ne occupa due).");
+    EXPECT_EQ(esito.messaggi, QStringList{QStringLiteral("Impossibile salvare il file ") + percorso.left(40) +
+                                          QStringLiteral("…") + percorso.right(39) + motivo});
+    EXPECT_EQ(esito.suggerimenti,
+              QStringList{QStringLiteral("Impossibile salvare il file ") + percorso + motivo});
 }
