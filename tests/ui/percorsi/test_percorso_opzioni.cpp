@@ -1,6 +1,5 @@
 #include "Percorso.h"
 
-#include "core/avvio/Versione.h"
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
@@ -254,7 +253,8 @@ TEST_F(Percorso, APrintProfilesFontInTheNextReport)
     EXPECT_EQ(mostrato, serif);
 
     // The program asks whether to save the system before it closes.
-    guardiano.attesoTitolo(nomeProdotto(), [](QWidget &m) { premi(m, QStringLiteral("No")); });
+    guardiano.attesoTitolo(QStringLiteral("Ombracolino Corvalindo"),
+                           [](QWidget &m) { premi(m, QStringLiteral("No")); });
     esci();
     // The program keeps the profile's font and size in its settings.
     EXPECT_EQ(QSettings().value(QStringLiteral("VP.FontName1")).toString(), serif);
@@ -304,7 +304,8 @@ TEST_F(Percorso, EveryKindOfSettingIsReadBackAfterARestart)
     guardiano.attendi();
 
     // The program asks whether to save the system before it closes.
-    guardiano.attesoTitolo(nomeProdotto(), [](QWidget &m) { premi(m, QStringLiteral("No")); });
+    guardiano.attesoTitolo(QStringLiteral("Ombracolino Corvalindo"),
+                           [](QWidget &m) { premi(m, QStringLiteral("No")); });
     ASSERT_NO_FATAL_FAILURE(riavvia());
 
     lette = {};
