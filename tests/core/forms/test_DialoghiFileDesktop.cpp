@@ -1,6 +1,6 @@
 #include "core/forms/PrompterQt.h"
-#include "support/AmbienteTest.h"
 #include "support/DesktopNonItaliano.h"
+#include "support/ProgrammaDiTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -128,10 +128,5 @@ TEST(DialoghiFileDesktopInglese, SizesAndDatesReadItalianInEveryFileDialog)
 int main(int argc, char **argv)
 {
     desktopNonItaliano();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    preparaAmbienteTest();
-    return RUN_ALL_TESTS();
+    return eseguiTestConFinestre(argc, argv);
 }
