@@ -218,7 +218,7 @@ void VPDocumento::intestazioni(VPPagina &p, int numero)
         const double y = sopra ? std::max(0.0, alto - h) : alto;
         const std::array<ParteDiRiga, 3> parti = partiNelloSpazio(righe, larghezza, DistanzaParti, misura);
         for (size_t i = 0; i < 3; ++i) {
-            if (testi[qsizetype(i)].isEmpty())
+            if (parti[i].righe.isEmpty())
                 continue;
             VPElemento e;
             e.tipo = VPElemento::Testo;
