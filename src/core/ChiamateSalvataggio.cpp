@@ -8,7 +8,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef Q_OS_LINUX
 #include <sys/xattr.h>
+#endif
 #include <unistd.h>
 
 namespace {
@@ -16,7 +18,9 @@ namespace {
 ChiamateSalvataggio reali;
 std::atomic<ChiamateSalvataggio *> installate{nullptr};
 
+#ifdef Q_OS_LINUX
 constexpr const char *AttributoAccessi = "system.posix_acl_access";
+#endif
 
 QByteArray inProcesso(int descrittore)
 {
@@ -66,6 +70,7 @@ int ChiamateSalvataggio::cambiaModo(int descrittore, mode_t modo)
     return ::fchmod(descrittore, modo);
 }
 
+#ifdef Q_OS_LINUX
 ssize_t ChiamateSalvataggio::leggiAccessi(int cartella, const char *nome, char *dati, size_t byte)
 {
     const int file = ::openat(cartella, nome, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -87,6 +92,20 @@ int ChiamateSalvataggio::impostaAccessi(int descrittore, const char *dati, size_
         return ::fremovexattr(descrittore, AttributoAccessi);
     return ::fsetxattr(descrittore, AttributoAccessi, dati, byte, 0);
 }
+#else
+// Elsewhere access lists are kept otherwise: files are taken to have none.
+ssize_t ChiamateSalvataggio::leggiAccessi(int, const char *, char *, size_t)
+{
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
+int ChiamateSalvataggio::impostaAccessi(int, const char *, size_t)
+{
+    errno = EOPNOTSUPP;
+    return -1;
+}
+#endif
 
 int ChiamateSalvataggio::collega(int descrittore, int cartella, const char *nome)
 {
