@@ -10,8 +10,6 @@
 #include <io.h>
 #else
 #include "core/ChiamateSalvataggio.h"
-
-#include <cerrno>
 #endif
 
 FileSalvato::FileSalvato(const QString &percorso) : m_percorso(percorso) {}
