@@ -477,6 +477,8 @@ void frmAnteprima::StampaDocumento()
         Prompter::get().messaggio(
             conMotivo(QStringLiteral("Impossibile stampare il documento sulla stampante scelta."), motivo),
             Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    else
+        avvisaSalvataggio(motivo);
 }
 
 void frmAnteprima::Chiudi()
