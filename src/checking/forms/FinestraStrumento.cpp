@@ -2,6 +2,7 @@
 
 #include "checking/strumenti/FileStrumento.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -153,6 +154,7 @@ void FinestraStrumento::esegui()
         mostraConclusione();
         QCoreApplication::processEvents();
         QApplication::beep();
+        avvisaSalvataggio(esito.avviso);
         return;
     case EsitoStrumento::Stato::Errore: mostraErrore(esito.errore); break;
     case EsitoStrumento::Stato::Annullato: break;

@@ -22,7 +22,9 @@ EsitoStrumento UscitaStrumento::chiudi(CodaFileColonne coda, double colonneSingo
     coda.colonneSingole = *singole;
     if (!m_scrittore.chiudi(coda))
         return EsitoStrumento::fallito(conMotivo(erroreScrittura(m_percorso), m_scrittore.motivo()));
-    return {};
+    EsitoStrumento completato;
+    completato.avviso = m_scrittore.avviso();
+    return completato;
 }
 
 RisultatoStrumento UscitaStrumento::concludi(const CodaFileColonne &coda)

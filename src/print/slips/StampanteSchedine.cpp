@@ -109,6 +109,8 @@ bool StampanteSchedine::chiudi()
         m_errore = erroreFile();
         riuscito = false;
     }
+    if (m_file && riuscito)
+        avvisaSalvataggio(m_file->avviso());
     rilascia();
     return riuscito;
 }

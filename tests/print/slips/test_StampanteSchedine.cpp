@@ -7,6 +7,7 @@
 #include "print/slips/StampanteSchedine.h"
 #include "print/slips/TestiSchedine.h"
 #include "print/slips/mkzFunzioniStampaSchedineCorvalindo.h"
+#include "support/ChiamateRegistrate.h"
 #include "support/TestoPdf.h"
 
 #include <QDir>
@@ -60,6 +61,24 @@ TEST_F(StampantePdf, AJobForThePdfPrinterWritesTheFileItsUserNames)
         EXPECT_TRUE(testo.contains(QStringLiteral("Ombracolino-1,00-Prova-%1di3-Ric").arg(i)))
             << testo.toStdString();
     EXPECT_EQ(testo.count(u'\f'), 3) << "one page a slip";
+}
+
+// The PDF has replaced nothing but a missing file, yet the system did not confirm its folder on
+// disk: the job is done, and the user is warned that the file may not survive a power cut.
+TEST_F(StampantePdf, APdfWhoseFolderIsNotConfirmedOnDiskIsWrittenWithAWarning)
+{
+    p.prompter.rispondiFile(file(QStringLiteral("Schedine.pdf")));
+    ChiamateRegistrate registro;
+    registro.guasta(QStringLiteral("fsync cartella"), EIO);
+    ASSERT_TRUE(lavoro.SKIniziaStampa(vp, record, QStringLiteral("Prova")));
+    lavoro.SKStampaSchedina(SKMatriceTaratura(1), testoTaratura());
+    lavoro.SKFineStampa();
+    EXPECT_EQ(p.prompter.testiMessaggi(),
+              QStringList{"Il file <" + file(QStringLiteral("Schedine.pdf")) +
+                          "> è stato salvato, ma il sistema non conferma di averlo registrato su disco: dopo "
+                          "un'interruzione di corrente potrebbe ricomparire il file precedente."});
+    EXPECT_EQ(p.prompter.domande().last().titolo, QStringLiteral("Attenzione!"));
+    EXPECT_TRUE(contenuto(file(QStringLiteral("Schedine.pdf"))).startsWith("%PDF"));
 }
 
 TEST_F(StampantePdf, NoFileNameOrNoToReplacingMeansNoJob)

@@ -12,6 +12,7 @@
 #include "core/PrompterScriptato.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/PrompterQt.h"
+#include "support/ChiamateRegistrate.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -84,6 +85,34 @@ TEST_F(FinestreStrumenti, AFailedMergeTellsWhyClosesAndKeepsTheCount)
     EXPECT_EQ(d.titolo, nomeProdotto());
     EXPECT_EQ(d.icona, int(Prompter::Critico));
     EXPECT_FALSE(QFile::exists(percorso("accorpato.Cvc")));
+}
+
+// The merged file has replaced the old one, but the system did not confirm its folder on disk:
+// the tool still ends with its counts, and the user is warned that the file may not survive a
+// power cut.
+TEST_F(FinestreStrumenti, AMergeWhoseFolderIsNotConfirmedOnDiskEndsAndWarns)
+{
+    const QString origine = daAccorpare();
+    FileProva::scrivi(percorso("accorpato.Cvc"), "vecchio");
+    ChiamateRegistrate registro;
+    registro.guasta(QStringLiteral("fsync cartella"), EIO);
+    QString stato;
+    AlTermine chiudi([&](FinestraStrumento &f) {
+        stato = f.findChild<QLabel *>(QStringLiteral("lblStatus"))->text();
+        QTest::keyClick(&f, Qt::Key_Return);
+    });
+    double singole = 5;
+    frmAccorpamento finestra;
+    EXPECT_EQ(finestra.RunMe(origine, percorso("accorpato.Cvc"), 3, 11, singole), 2);
+    EXPECT_EQ(stato, QStringLiteral("Accorpamento colonne terminato!"));
+    ASSERT_EQ(m_prompter.prompter.domande().size(), 1);
+    const PrompterScriptato::Domanda &d = m_prompter.prompter.domande().first();
+    EXPECT_EQ(d.testo, "Il file <" + percorso("accorpato.Cvc") +
+                           "> è stato salvato, ma il sistema non conferma di averlo registrato su disco: "
+                           "dopo un'interruzione di corrente potrebbe ricomparire il file precedente.");
+    EXPECT_EQ(d.titolo, QStringLiteral("Attenzione!"));
+    EXPECT_EQ(d.icona, int(Prompter::Avviso));
+    EXPECT_NE(FileProva::leggi(percorso("accorpato.Cvc")), "vecchio");
 }
 
 TEST_F(FinestreStrumenti, TheMergeStopsOnItsButtonOrTheCloseBoxButNotOnEsc)
