@@ -11,12 +11,13 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -187,26 +188,66 @@ TEST_F(OpzioniSchedine, TheFontAndColourDialogsSetABlockAndTheSwatches)
         << "a cancelled colour changes nothing";
 }
 
-TEST_F(OpzioniSchedine, ThePrinterDialogShowsTheSlipTurnedAndItsChoiceIsStoredTurnedBack)
+// "Stampante..." opens the printer set-up: OK and Annulla, no paper size (the slip record stores
+// none), the slip's page shown turned by the slip type's orientation flag. Its OK prints nothing
+// and asks nothing; the printer and the orientation chosen go into the slip record turned back,
+// every other field as it was, and Annulla leaves the record alone.
+TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurnedBack)
 {
-    gImpostazioneSKAttiva.Orientation = 1;
-    gImpostazioneSKAttiva.MargineAlto = 1200;
-    EXPECT_TRUE(esegui([&](QDialog &d) {
-        dentro(
-            [](QDialog &s) {
-                auto *stampa = qobject_cast<QPrintDialog *>(&s);
-                ASSERT_NE(stampa, nullptr);
-                EXPECT_EQ(stampa->printer()->pageLayout().orientation(), QPageLayout::Portrait);
-                auto *stampanti = s.findChild<QComboBox *>(QStringLiteral("printers"));
-                ASSERT_NE(stampanti, nullptr);
-                stampanti->setCurrentIndex(stampanti->findText(QStringLiteral("PDF"), Qt::MatchContains));
-                s.findChild<QLineEdit *>(QStringLiteral("filename"))->setText(QStringLiteral("/tmp/x.pdf"));
-                s.accept();
-            },
-            "cmdStampante");
-        clic(d, "cmdOK");
-    }));
-    EXPECT_EQ(gImpostazioneSKAttiva.Device, stampantePdf());
-    EXPECT_EQ(gImpostazioneSKAttiva.Orientation, 1);
-    EXPECT_EQ(gImpostazioneSKAttiva.MargineAlto, 1200);
+    const struct
+    {
+        const char *pulsante;
+        QString stampante;
+        int32_t orientamento;
+    } casi[] = {
+        {"cmdOK", stampantePdf(), 0},
+        {"cmdAnnulla", QStringLiteral("Vecchia stampante"), 1},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.pulsante);
+        schedinaPrimoAvvio();
+        gImpostazioneSKAttiva = gImpostazioniSK[1];
+        gImpostazioneSKAttiva.Device = QStringLiteral("Vecchia stampante");
+        gImpostazioneSKAttiva.Orientation = 1;
+        gImpostazioneSKAttiva.PaperBin = 14;
+        gImpostazioneSKAttiva.MargineAlto = 1200;
+        ImpostazioniVPSK atteso = gImpostazioneSKAttiva;
+        atteso.Device = c.stampante;
+        atteso.Orientation = c.orientamento;
+        QStringList pulsanti;
+        EXPECT_TRUE(esegui([&](QDialog &d) {
+            dentro(
+                [&](QDialog &s) {
+                    EXPECT_EQ(s.windowTitle(), QStringLiteral("Imposta stampante"));
+                    for (const QPushButton *b : s.findChildren<QPushButton *>())
+                        pulsanti.append(b->text());
+                    EXPECT_EQ(s.findChild<QComboBox *>(QStringLiteral("cboCarta")), nullptr);
+                    auto *stampanti = figlio<QComboBox>(s, "cboStampante");
+                    auto *orientamento = figlio<QComboBox>(s, "cboOrientamento");
+                    EXPECT_EQ(stampanti->currentIndex(), -1) << "a printer not installed is not shown";
+                    EXPECT_EQ(orientamento->currentText(), QStringLiteral("Verticale"));
+                    stampanti->setFocus();
+                    QTest::keyClick(stampanti, Qt::Key_End);
+                    EXPECT_EQ(stampanti->currentText(), QStringLiteral("Stampa su file PDF"));
+                    orientamento->setFocus();
+                    QTest::keyClick(orientamento, Qt::Key_End);
+                    EXPECT_EQ(orientamento->currentText(), QStringLiteral("Orizzontale"));
+                    // A question the set-up might raise fails the test rather than hold it up.
+                    QTimer::singleShot(2000, &s, [] {
+                        if (auto *domanda = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                            ADD_FAILURE() << "asked: " << domanda->text().toStdString();
+                            domanda->reject();
+                        }
+                    });
+                    QTest::mouseClick(figlio<QPushButton>(s, c.pulsante), Qt::LeftButton);
+                    EXPECT_FALSE(s.isVisible());
+                },
+                "cmdStampante");
+            EXPECT_EQ(QApplication::activeModalWidget(), &d);
+            EXPECT_EQ(gImpostazioneSKAttiva, atteso) << "the slip record at once";
+            clic(d, "cmdOK");
+        }));
+        EXPECT_EQ(pulsanti, (QStringList{QStringLiteral("OK"), QStringLiteral("Annulla")}));
+        EXPECT_EQ(gImpostazioneSKAttiva, atteso) << "after OK of the settings";
+    }
 }
