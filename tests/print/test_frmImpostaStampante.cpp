@@ -142,7 +142,8 @@ TEST(frmImpostaStampante, OffersThePrintersPaperSourcesOnlyWhereItHasAChoice)
 }
 
 // The sources offered are those of the printer chosen, the bin chosen so far staying chosen on
-// a printer that has it; the PDF output offers none.
+// a printer that has it. A printer left with one source (even the one chosen) or none, as the
+// PDF output, offers no choice, and OK there keeps the document's bin.
 TEST(frmImpostaStampante, ThePaperSourcesFollowThePrinterChosen)
 {
     using P = QPrinter;
@@ -151,32 +152,33 @@ TEST(frmImpostaStampante, ThePaperSourcesFollowThePrinterChosen)
     vp.setPaperBin(1);
     frmImpostaStampante dialogo(nullptr, SceltaFoglio::Formato::Offerto,
                                 offerte({{QStringLiteral("Magazzino"), {P::OnlyOne, P::Lower}},
-                                         {QStringLiteral("Ufficio"), {P::Lower, P::Manual, P::Tractor}}}));
+                                         {QStringLiteral("Ufficio"), {P::Lower, P::Manual, P::Tractor}},
+                                         {QStringLiteral("Vendite"), {P::Tractor}}}));
     AzioneModale a([&](QDialog &d) {
         auto *stampanti = figlio<QComboBox>(d, "cboStampante");
-        EXPECT_EQ(voci(stampanti),
-                  (QStringList{QStringLiteral("Magazzino"), QStringLiteral("Ufficio"), kPdf}));
+        auto *alimentazione = figlio<QComboBox>(d, "cboAlimentazione");
+        EXPECT_EQ(voci(stampanti), (QStringList{QStringLiteral("Magazzino"), QStringLiteral("Ufficio"),
+                                                QStringLiteral("Vendite"), kPdf}));
         EXPECT_EQ(alimentazioneMostrata(d), QStringList());
         scegli(d, "cboStampante", Qt::Key_Home);
         EXPECT_EQ(alimentazioneMostrata(d),
                   (QStringList{QStringLiteral("Cassetto superiore"), QStringLiteral("Cassetto inferiore")}));
+        EXPECT_EQ(alimentazione->currentText(), QStringLiteral("Cassetto superiore"));
         scegli(d, "cboAlimentazione", Qt::Key_Down);
         scegli(d, "cboStampante", Qt::Key_Down);
         EXPECT_EQ(stampanti->currentText(), QStringLiteral("Ufficio"));
         EXPECT_EQ(alimentazioneMostrata(d),
                   (QStringList{QStringLiteral("Cassetto inferiore"), QStringLiteral("Alimentazione manuale"),
                                QStringLiteral("Trascinamento a trattore")}));
-        EXPECT_EQ(figlio<QComboBox>(d, "cboAlimentazione")->currentText(),
-                  QStringLiteral("Cassetto inferiore"));
-        scegli(d, "cboStampante", Qt::Key_Down);
-        EXPECT_EQ(stampanti->currentText(), kPdf);
-        EXPECT_EQ(alimentazioneMostrata(d), QStringList());
-        scegli(d, "cboStampante", Qt::Key_Up);
+        EXPECT_EQ(alimentazione->currentText(), QStringLiteral("Cassetto inferiore"));
         scegli(d, "cboAlimentazione", Qt::Key_End);
+        scegli(d, "cboStampante", Qt::Key_Down);
+        EXPECT_EQ(stampanti->currentText(), QStringLiteral("Vendite"));
+        EXPECT_EQ(alimentazioneMostrata(d), QStringList());
         QTest::mouseClick(figlio<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
     EXPECT_TRUE(dialogo.RunMe(vp));
-    EXPECT_EQ(vp.PaperBin(), 8);
+    EXPECT_EQ(vp.PaperBin(), 1);
 }
 
 // The set-up as the program builds it asks each installed printer for its paper sources: the
