@@ -1,4 +1,5 @@
 #include "AzioneModale.h"
+#include "ImpostaStampanteProva.h"
 #include "SchedineProva.h"
 
 #include "print/document/VPStampanti.h"
@@ -11,13 +12,11 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -219,28 +218,11 @@ TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurne
             dentro(
                 [&](QDialog &s) {
                     EXPECT_EQ(s.windowTitle(), QStringLiteral("Imposta stampante"));
-                    for (const QPushButton *b : s.findChildren<QPushButton *>())
-                        pulsanti.append(b->text());
+                    pulsanti = pulsantiImpostazione(s);
                     EXPECT_EQ(s.findChild<QComboBox *>(QStringLiteral("cboCarta")), nullptr);
-                    auto *stampanti = figlio<QComboBox>(s, "cboStampante");
-                    auto *orientamento = figlio<QComboBox>(s, "cboOrientamento");
-                    EXPECT_EQ(stampanti->currentIndex(), -1) << "a printer not installed is not shown";
-                    EXPECT_EQ(orientamento->currentText(), QStringLiteral("Verticale"));
-                    stampanti->setFocus();
-                    QTest::keyClick(stampanti, Qt::Key_End);
-                    EXPECT_EQ(stampanti->currentText(), QStringLiteral("Stampa su file PDF"));
-                    orientamento->setFocus();
-                    QTest::keyClick(orientamento, Qt::Key_End);
-                    EXPECT_EQ(orientamento->currentText(), QStringLiteral("Orizzontale"));
-                    // A question the set-up might raise fails the test rather than hold it up.
-                    QTimer::singleShot(2000, &s, [] {
-                        if (auto *domanda = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                            ADD_FAILURE() << "asked: " << domanda->text().toStdString();
-                            domanda->reject();
-                        }
-                    });
-                    QTest::mouseClick(figlio<QPushButton>(s, c.pulsante), Qt::LeftButton);
-                    EXPECT_FALSE(s.isVisible());
+                    EXPECT_EQ(figlio<QComboBox>(s, "cboOrientamento")->currentText(),
+                              QStringLiteral("Verticale"));
+                    scegliPdfOrizzontale(s, c.pulsante);
                 },
                 "cmdStampante");
             EXPECT_EQ(QApplication::activeModalWidget(), &d);
