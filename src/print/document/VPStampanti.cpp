@@ -77,8 +77,8 @@ QList<QPrinter::PaperSource> VPSorgentiCarta(const QString &stampante)
     p.setPrinterName(stampante);
     if (!p.isValid() || p.printerName() != stampante)
         return {};
-    // Asked of the print engine, which answers on every system where QPrinter offers its own
-    // list on one system only; a system that does not tell leaves the list empty.
+    // QPrinter gives its own list on one system only: its print engine is asked the same on
+    // every system, and one that does not tell gives an empty list.
     QList<QPrinter::PaperSource> sorgenti;
     for (const QVariant &v : p.printEngine()->property(QPrintEngine::PPK_PaperSources).toList())
         sorgenti.append(QPrinter::PaperSource(v.toInt()));
