@@ -1,4 +1,5 @@
 #include "FileColonneProva.h"
+#include "ImpostaStampanteProva.h"
 #include "ProfiliProva.h"
 
 #include "core/ErroreNumerato.h"
@@ -669,31 +670,9 @@ TEST(frmAnteprima, ThePrinterSetUpPrintsNothingAsksNothingAndKeepsTheChoice)
     mentreMostrata(f, [&] {
         SulProssimoDialogo d([&](QWidget *w) {
             EXPECT_EQ(w->windowTitle(), QStringLiteral("Imposta stampante"));
-            for (const QPushButton *b : w->findChildren<QPushButton *>())
-                pulsanti.append(b->text());
-            auto *stampanti = w->findChild<QComboBox *>(QStringLiteral("cboStampante"));
-            auto *orientamento = w->findChild<QComboBox *>(QStringLiteral("cboOrientamento"));
-            auto *ok = w->findChild<QPushButton *>(QStringLiteral("cmdOK"));
-            if (!stampanti || !orientamento || !ok) {
-                ADD_FAILURE() << "not the printer set-up";
-                static_cast<QDialog *>(w)->reject();
-                return;
-            }
-            stampanti->setFocus();
-            QTest::keyClick(stampanti, Qt::Key_End);
-            EXPECT_EQ(stampanti->currentText(), QStringLiteral("Stampa su file PDF"));
-            orientamento->setFocus();
-            QTest::keyClick(orientamento, Qt::Key_End);
-            EXPECT_EQ(orientamento->currentText(), QStringLiteral("Orizzontale"));
-            // A question OK might raise fails the test rather than hold it up.
-            QTimer::singleShot(2000, [] {
-                if (auto *domanda = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                    ADD_FAILURE() << "asked: " << domanda->text().toStdString();
-                    domanda->reject();
-                }
-            });
-            QTest::mouseClick(ok, Qt::LeftButton);
-            EXPECT_FALSE(w->isVisible());
+            auto &impostazione = *static_cast<QDialog *>(w);
+            pulsanti = pulsantiImpostazione(impostazione);
+            scegliPdfOrizzontale(impostazione, "cmdOK");
         });
         auto *barra = f.findChild<QToolBar *>();
         ASSERT_NE(barra, nullptr);

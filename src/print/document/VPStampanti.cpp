@@ -1,5 +1,6 @@
 #include "print/document/VPStampanti.h"
 
+#include <QPrintEngine>
 #include <QPrinterInfo>
 
 #include <array>
@@ -10,22 +11,23 @@ struct Cassetto
 {
     int numero;
     QPrinter::PaperSource sorgente;
+    const char *nome;
 };
 
 constexpr std::array<Cassetto, 13> kCassetti = {{
-    {1, QPrinter::OnlyOne},
-    {2, QPrinter::Lower},
-    {3, QPrinter::Middle},
-    {4, QPrinter::Manual},
-    {5, QPrinter::Envelope},
-    {6, QPrinter::EnvelopeManual},
-    {7, QPrinter::Auto},
-    {8, QPrinter::Tractor},
-    {9, QPrinter::SmallFormat},
-    {10, QPrinter::LargeFormat},
-    {11, QPrinter::LargeCapacity},
-    {14, QPrinter::Cassette},
-    {15, QPrinter::FormSource},
+    {1, QPrinter::OnlyOne, "Cassetto superiore"},
+    {2, QPrinter::Lower, "Cassetto inferiore"},
+    {3, QPrinter::Middle, "Cassetto centrale"},
+    {4, QPrinter::Manual, "Alimentazione manuale"},
+    {5, QPrinter::Envelope, "Buste"},
+    {6, QPrinter::EnvelopeManual, "Buste, alimentazione manuale"},
+    {7, QPrinter::Auto, "Selezione automatica"},
+    {8, QPrinter::Tractor, "Trascinamento a trattore"},
+    {9, QPrinter::SmallFormat, "Formato piccolo"},
+    {10, QPrinter::LargeFormat, "Formato grande"},
+    {11, QPrinter::LargeCapacity, "Cassetto ad alta capacità"},
+    {14, QPrinter::Cassette, "Cassetta"},
+    {15, QPrinter::FormSource, "Alimentatore moduli"},
 }};
 
 } // namespace
@@ -57,4 +59,28 @@ int VPCassettoDaSorgente(QPrinter::PaperSource sorgente)
         if (c.sorgente == sorgente)
             return c.numero;
     return 0;
+}
+
+QString VPNomeCassetto(int cassetto)
+{
+    for (const Cassetto &c : kCassetti)
+        if (c.numero == cassetto)
+            return QString::fromUtf8(c.nome);
+    return {};
+}
+
+QList<QPrinter::PaperSource> VPSorgentiCarta(const QString &stampante)
+{
+    if (stampante.isEmpty() || stampante == stampantePdf())
+        return {};
+    QPrinter p;
+    p.setPrinterName(stampante);
+    if (!p.isValid() || p.printerName() != stampante)
+        return {};
+    // QPrinter gives its own list on one system only: its print engine is asked the same on
+    // every system, and one that does not tell gives an empty list.
+    QList<QPrinter::PaperSource> sorgenti;
+    for (const QVariant &v : p.printEngine()->property(QPrintEngine::PPK_PaperSources).toList())
+        sorgenti.append(QPrinter::PaperSource(v.toInt()));
+    return sorgenti;
 }

@@ -3,6 +3,7 @@
 // stampantePdf(): the name of the PDF printer among the others.
 #include "core/mkzFunzioniGeneriche.h"
 
+#include <QList>
 #include <QPrinter>
 #include <QStringList>
 
@@ -21,3 +22,9 @@ QStringList VPStampantiConPdf();
 std::optional<QPrinter::PaperSource> VPSorgenteCarta(int cassetto);
 // The other way round; 0 (no bin) for a source without a classic number.
 int VPCassettoDaSorgente(QPrinter::PaperSource sorgente);
+// The name of a classic bin number as the user reads it; empty for a number with no name.
+QString VPNomeCassetto(int cassetto);
+
+// The paper sources of the printer named, as its print system tells them: none for the PDF
+// printer, for a printer not installed, and where the print system does not tell them.
+QList<QPrinter::PaperSource> VPSorgentiCarta(const QString &stampante);

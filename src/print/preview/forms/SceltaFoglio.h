@@ -9,8 +9,11 @@ class QFormLayout;
 class SceltaFoglio
 {
 public:
-    // Adds the two boxes to the form, as its next rows.
-    explicit SceltaFoglio(QFormLayout &form);
+    // A record that stores no paper size is shown the orientation alone.
+    enum class Formato { Offerto, Assente };
+
+    // Adds the boxes to the form, as its next rows.
+    explicit SceltaFoglio(QFormLayout &form, Formato formato = Formato::Offerto);
 
     // Shows the document's paper (one the list lacks is added to it) and orientation.
     void mostra(const VPDocumento &vp);
@@ -18,6 +21,6 @@ public:
     void applica(VPDocumento &vp) const;
 
 private:
-    QComboBox *m_carta;
+    QComboBox *m_carta = nullptr;
     QComboBox *m_orientamento;
 };

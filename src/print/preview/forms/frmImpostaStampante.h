@@ -1,22 +1,35 @@
 #pragma once
 
 #include "print/document/VPDocumento.h"
+#include "print/document/VPStampanti.h"
+#include "print/preview/forms/SceltaAlimentazione.h"
+#include "print/preview/forms/SceltaFoglio.h"
 
 #include <QDialog>
 #include <memory>
 
 class QComboBox;
-class SceltaFoglio;
 
-// The printer set-up of a preview: the printer the report goes to (the PDF output among the
-// others), its paper and orientation. It prints nothing and asks nothing: a file for the PDF
-// output is chosen when printing. Nothing changes on the document until OK.
+// What the printer set-up asks the print system: the printers it offers and the paper sources
+// of one of them.
+struct StampantiOfferte
+{
+    std::function<QStringList()> nomi = VPStampantiConPdf;
+    SceltaAlimentazione::Sorgenti sorgenti = VPSorgentiCarta;
+};
+
+// The printer set-up of a preview and of the slips: the printer the pages go to (the PDF
+// output among the others), its paper source where it has a choice of them, and the paper and
+// orientation (the paper only where the record stores it). It prints nothing and asks nothing:
+// a file for the PDF output is chosen when printing. Nothing changes on the document until OK.
 class frmImpostaStampante : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmImpostaStampante(QWidget *parent = nullptr);
+    explicit frmImpostaStampante(QWidget *parent = nullptr,
+                                 SceltaFoglio::Formato formato = SceltaFoglio::Formato::Offerto,
+                                 StampantiOfferte stampanti = {});
     ~frmImpostaStampante() override;
 
     // True when the user confirmed; the accepted values are set on vp one by one.
@@ -24,5 +37,6 @@ public:
 
 private:
     QComboBox *m_stampante;
+    std::unique_ptr<SceltaAlimentazione> m_alimentazione;
     std::unique_ptr<SceltaFoglio> m_foglio;
 };

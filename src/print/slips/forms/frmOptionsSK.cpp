@@ -5,7 +5,7 @@
 #include "core/NumeroIniziale.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/UpDown.h"
-#include "print/document/VPDisegno.h"
+#include "print/preview/forms/frmImpostaStampante.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/forms/AnteprimaFont.h"
 #include "print/slips/forms/CampioneColore.h"
@@ -20,8 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -322,20 +320,17 @@ void frmOptionsSK::scegliColoreTesto(int i)
 
 void frmOptionsSK::stampante()
 {
-    // A slip type whose orientation flag is set shows the printer the slip's page turned.
+    // A slip type whose orientation flag is set shows the printer set-up the slip's page turned.
     auto gira = [this] {
         if (flagOrientamento())
             m_vp.setOrientation(m_vp.Orientation() == 0 ? 1 : 0);
     };
     VPApplicaImpostazioniSK(m_vp, gImpostazioneSKAttiva);
     gira();
-    QPrinter stampante(QPrinter::HighResolution);
-    VPDisegno::preparaStampante(stampante, m_vp);
-    QPrintDialog dialogo(&stampante, this);
-    dialogo.setWindowTitle(QStringLiteral("Stampante"));
-    if (dialogo.exec() != QDialog::Accepted)
+    // The slip record stores no paper size: the set-up offers none.
+    frmImpostaStampante dialogo(this, SceltaFoglio::Formato::Assente);
+    if (!dialogo.RunMe(m_vp))
         return;
-    VPDisegno::leggiStampante(stampante, m_vp);
     gira();
     VPLeggiImpostazioniSK(m_vp, gImpostazioneSKAttiva);
 }

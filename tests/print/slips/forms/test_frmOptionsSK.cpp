@@ -1,4 +1,5 @@
 #include "AzioneModale.h"
+#include "ImpostaStampanteProva.h"
 #include "SchedineProva.h"
 
 #include "print/document/VPStampanti.h"
@@ -11,7 +12,6 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -187,26 +187,49 @@ TEST_F(OpzioniSchedine, TheFontAndColourDialogsSetABlockAndTheSwatches)
         << "a cancelled colour changes nothing";
 }
 
-TEST_F(OpzioniSchedine, ThePrinterDialogShowsTheSlipTurnedAndItsChoiceIsStoredTurnedBack)
+// "Stampante..." opens the printer set-up: OK and Annulla, no paper size (the slip record stores
+// none), the slip's page shown turned by the slip type's orientation flag. Its OK prints nothing
+// and asks nothing; the printer and the orientation chosen go into the slip record turned back,
+// every other field as it was, and Annulla leaves the record alone.
+TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurnedBack)
 {
-    gImpostazioneSKAttiva.Orientation = 1;
-    gImpostazioneSKAttiva.MargineAlto = 1200;
-    EXPECT_TRUE(esegui([&](QDialog &d) {
-        dentro(
-            [](QDialog &s) {
-                auto *stampa = qobject_cast<QPrintDialog *>(&s);
-                ASSERT_NE(stampa, nullptr);
-                EXPECT_EQ(stampa->printer()->pageLayout().orientation(), QPageLayout::Portrait);
-                auto *stampanti = s.findChild<QComboBox *>(QStringLiteral("printers"));
-                ASSERT_NE(stampanti, nullptr);
-                stampanti->setCurrentIndex(stampanti->findText(QStringLiteral("PDF"), Qt::MatchContains));
-                s.findChild<QLineEdit *>(QStringLiteral("filename"))->setText(QStringLiteral("/tmp/x.pdf"));
-                s.accept();
-            },
-            "cmdStampante");
-        clic(d, "cmdOK");
-    }));
-    EXPECT_EQ(gImpostazioneSKAttiva.Device, stampantePdf());
-    EXPECT_EQ(gImpostazioneSKAttiva.Orientation, 1);
-    EXPECT_EQ(gImpostazioneSKAttiva.MargineAlto, 1200);
+    const struct
+    {
+        const char *pulsante;
+        QString stampante;
+        int32_t orientamento;
+    } casi[] = {
+        {"cmdOK", stampantePdf(), 0},
+        {"cmdAnnulla", QStringLiteral("Vecchia stampante"), 1},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.pulsante);
+        schedinaPrimoAvvio();
+        gImpostazioneSKAttiva = gImpostazioniSK[1];
+        gImpostazioneSKAttiva.Device = QStringLiteral("Vecchia stampante");
+        gImpostazioneSKAttiva.Orientation = 1;
+        gImpostazioneSKAttiva.PaperBin = 14;
+        gImpostazioneSKAttiva.MargineAlto = 1200;
+        ImpostazioniVPSK atteso = gImpostazioneSKAttiva;
+        atteso.Device = c.stampante;
+        atteso.Orientation = c.orientamento;
+        QStringList pulsanti;
+        EXPECT_TRUE(esegui([&](QDialog &d) {
+            dentro(
+                [&](QDialog &s) {
+                    EXPECT_EQ(s.windowTitle(), QStringLiteral("Imposta stampante"));
+                    pulsanti = pulsantiImpostazione(s);
+                    EXPECT_EQ(s.findChild<QComboBox *>(QStringLiteral("cboCarta")), nullptr);
+                    EXPECT_EQ(figlio<QComboBox>(s, "cboOrientamento")->currentText(),
+                              QStringLiteral("Verticale"));
+                    scegliPdfOrizzontale(s, c.pulsante);
+                },
+                "cmdStampante");
+            EXPECT_EQ(QApplication::activeModalWidget(), &d);
+            EXPECT_EQ(gImpostazioneSKAttiva, atteso) << "the slip record at once";
+            clic(d, "cmdOK");
+        }));
+        EXPECT_EQ(pulsanti, (QStringList{QStringLiteral("OK"), QStringLiteral("Annulla")}));
+        EXPECT_EQ(gImpostazioneSKAttiva, atteso) << "after OK of the settings";
+    }
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+// The texts of the printer set-up's buttons, in their order.
+inline QStringList pulsantiImpostazione(const QDialog &impostazione)
+{
+    QStringList testi;
+    for (const QPushButton *b : impostazione.findChildren<QPushButton *>())
+        testi.append(b->text());
+    return testi;
+}
+
+// Chooses the PDF output and the landscape page in the printer set-up with the keys and clicks
+// the button named: a question the click might raise fails the test rather than hold it up.
+inline void scegliPdfOrizzontale(QDialog &impostazione, const char *pulsante)
+{
+    auto *stampanti = impostazione.findChild<QComboBox *>(QStringLiteral("cboStampante"));
+    auto *orientamento = impostazione.findChild<QComboBox *>(QStringLiteral("cboOrientamento"));
+    auto *chiudi = impostazione.findChild<QPushButton *>(QLatin1String(pulsante));
+    if (!stampanti || !orientamento || !chiudi) {
+        ADD_FAILURE() << "not the printer set-up";
+        impostazione.reject();
+        return;
+    }
+    stampanti->setFocus();
+    QTest::keyClick(stampanti, Qt::Key_End);
+    EXPECT_EQ(stampanti->currentText(), QStringLiteral("Stampa su file PDF"));
+    orientamento->setFocus();
+    QTest::keyClick(orientamento, Qt::Key_End);
+    EXPECT_EQ(orientamento->currentText(), QStringLiteral("Orizzontale"));
+    QTimer::singleShot(2000, &impostazione, [] {
+        if (auto *domanda = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "asked: " << domanda->text().toStdString();
+            domanda->reject();
+        }
+    });
+    QTest::mouseClick(chiudi, Qt::LeftButton);
+    EXPECT_FALSE(impostazione.isVisible());
+}
