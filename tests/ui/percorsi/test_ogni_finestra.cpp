@@ -130,7 +130,8 @@ void unSistema(QWidget &strumento, const QString &descrizione)
 }
 
 // The program on a screen of 800 x 600, from its own start-up on an empty data folder with an
-// archive of draws and the shipped matrices, with a developed system of twelve numbers.
+// archive of draws and the shipped matrices, with a developed system of twelve numbers and a long
+// name.
 class OgniFinestra : public testing::Test
 {
 protected:
@@ -246,6 +247,8 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithItsFrame)
     });
 
     frmMain &f = avvia();
+    // No name widens a window.
+    f.sistema().setNomeSistema(QStringLiteral("SistemaSettimanaleDiDicembre2026").repeated(3));
     for (int n = 1; n <= 12; ++n)
         f.sistema().setPronostico(n, 1);
     f.AggiornaStato();
