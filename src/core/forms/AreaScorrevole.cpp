@@ -40,12 +40,17 @@ void AreaScorrevole::limita(QSize massimo)
     rimisura(this);
 }
 
+QSize AreaScorrevole::minimoContenuto() const
+{
+    return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()).expandedTo({0, 0});
+}
+
 QSize AreaScorrevole::limitata(QSize misura) const
 {
     // The content shrinks down to its minimum; below it, the area scrolls.
-    const int cornice = 2 * frameWidth();
-    const QSize minimo = widget()->minimumSizeHint() + QSize(cornice, cornice);
-    QSize limitata = (misura + QSize(cornice, cornice)).boundedTo(m_massimo);
+    const QSize cornice(2 * frameWidth(), 2 * frameWidth());
+    const QSize minimo = minimoContenuto() + cornice;
+    QSize limitata = (misura + cornice).boundedTo(m_massimo);
     if (limitata.height() < minimo.height())
         limitata.rwidth() += verticalScrollBar()->sizeHint().width();
     if (limitata.width() < minimo.width())
@@ -55,12 +60,12 @@ QSize AreaScorrevole::limitata(QSize misura) const
 
 QSize AreaScorrevole::sizeHint() const
 {
-    return limitata(widget()->sizeHint().expandedTo(widget()->minimumSizeHint()));
+    return limitata(widget()->sizeHint().expandedTo(minimoContenuto()));
 }
 
 QSize AreaScorrevole::minimumSizeHint() const
 {
-    return limitata(widget()->minimumSizeHint());
+    return limitata(minimoContenuto());
 }
 
 void adattaAlloSchermo(QWidget &finestra, const QList<AreaScorrevole *> &aree)

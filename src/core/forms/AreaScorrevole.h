@@ -17,6 +17,7 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
+    QSize minimoContenuto() const;
     QSize limitata(QSize misura) const;
 
     QSize m_massimo;
