@@ -106,6 +106,7 @@ bool ArchivioEstrazioni::ScriviArchivio()
     }
     QString motivo;
     if (salvaFileIntero(m_percorso, contenuto, &motivo)) {
+        avvisaSalvataggio(motivo);
         gArchivioPresente = true;
         return true;
     }

@@ -12,7 +12,8 @@
 QString NomeFileDatiSettimanali(const QString &numero, const QDate &data);
 
 // Writes the window's contents over the file; false (and why) when it could not be written, in
-// which case any old file is kept.
+// which case any old file is kept. On success errore holds the warning to show when the system
+// did not confirm the file on disk.
 bool ScriviFileDatiSettimanali(const QString &percorso, const CopiaDatiSettimanali &copia, QString *errore);
 
 // Reads the file into the window's contents, line by line. Empty on success; otherwise the

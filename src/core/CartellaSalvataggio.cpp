@@ -6,15 +6,13 @@
 #include <atomic>
 
 #ifdef Q_OS_UNIX
+#include "core/AccessiCopia.h"
 #include "core/ChiamateSalvataggio.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <csignal>
-#include <string_view>
+#include <climits>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +20,7 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <io.h>
 #include <system_error>
 #endif
 
@@ -42,38 +41,47 @@ QByteArray nuovoNomeCopia()
 
 #ifdef Q_OS_UNIX
 
-bool soloCifre(std::string_view testo)
+using Esito = CartellaSalvataggio::Esito;
+
+// The call again for as long as a signal cuts it short.
+template <typename Chiamata>
+auto senzaInterruzioni(Chiamata chiamata)
 {
-    return !testo.empty() &&
-           std::all_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; });
+    auto esito = chiamata();
+    while (esito < 0 && errno == EINTR)
+        esito = chiamata();
+    return esito;
 }
 
-// The process that made a copy of this name; 0 for a name of any other form.
-pid_t processoDellaCopia(std::string_view nome)
+Esito fallito(PassoSalvataggio passo)
 {
-    constexpr std::string_view inizio = ".~", fine = ".tmp";
-    if (nome.size() < inizio.size() + fine.size() || !nome.starts_with(inizio) || !nome.ends_with(fine))
-        return 0;
-    const std::string_view numeri = nome.substr(inizio.size(), nome.size() - inizio.size() - fine.size());
-    const size_t trattino = numeri.find('-');
-    if (trattino == std::string_view::npos || !soloCifre(numeri.substr(0, trattino)) ||
-        !soloCifre(numeri.substr(trattino + 1)))
-        return 0;
-    pid_t pid = 0;
-    // A number too large for a process number was made by no process.
-    return std::from_chars(numeri.data(), numeri.data() + trattino, pid).ec == std::errc() ? pid : 0;
+    return CartellaSalvataggio::Fallimento{passo, errno};
 }
 
-void prendiProprietarioEModo(ChiamateSalvataggio &chiamate, int copia, const struct stat &vecchio)
+// A file without a name is given one through /proc/self/fd: without it, copies have names.
+bool copiaSenzaNomePossibile()
 {
-    // The owner first: a change of owner may clear the set-user and set-group bits. Only a
-    // privileged saver may give the file away, and a group only to one it belongs to; where
-    // neither is allowed (or the file system keeps no owners) the copy stays the saver's.
-    if (chiamate.cambiaProprietario(copia, vecchio.st_uid, vecchio.st_gid) != 0)
-        chiamate.cambiaProprietario(copia, uid_t(-1), vecchio.st_gid);
-    // After the creation, so that the umask takes nothing away. A file system that keeps no
-    // mode leaves the copy its owner's alone, never more open than the old file.
-    chiamate.cambiaModo(copia, vecchio.st_mode & 07777);
+#ifdef O_TMPFILE
+    return ::access("/proc/self/fd", X_OK) == 0;
+#else
+    return false;
+#endif
+}
+
+// How a file system that makes no file without a name says so (EISDIR from a system older than
+// the flag).
+bool senzaNomeRifiutato(int errore)
+{
+    return errore == EOPNOTSUPP || errore == EISDIR || errore == EINVAL;
+}
+
+bool nessunElencoAccessi(int errore)
+{
+#ifdef ENODATA
+    if (errore == ENODATA)
+        return true;
+#endif
+    return errore == EOPNOTSUPP;
 }
 
 #endif
@@ -104,48 +112,147 @@ bool CartellaSalvataggio::aperta() const
     return m_descrittore >= 0;
 }
 
-CartellaSalvataggio::EsitoCopia CartellaSalvataggio::creaCopia(QFile &file, const QString &nome,
-                                                               QString &copia)
+CartellaSalvataggio::Esito CartellaSalvataggio::creaCopia(QFile &file, const QString &nome, Copia &copia)
 {
+    copia = Copia{};
+    copia.file = nome;
     if (!aperta())
-        return EsitoCopia::NonCreata;
-    if (!m_ripulita) {
-        m_ripulita = true;
-        rimuoviCopieAbbandonate();
-    }
-    ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
+        return Fallimento{PassoSalvataggio::Creazione, ENOENT};
+    const QByteArray nomeFile = QFile::encodeName(nome);
     struct stat vecchio
     {
     };
-    const bool esiste = ::fstatat(m_descrittore, QFile::encodeName(nome).constData(), &vecchio, 0) == 0;
-    // Until it has the old file's owner and mode, a copy of an existing file is its owner's alone.
-    const mode_t modo = esiste ? 0600 : 0666;
-    for (int tentativo = 0; tentativo < MassimoTentativi; ++tentativo) {
-        const QByteArray nuovo = nuovoNomeCopia();
-        const int fd = chiamate.apriIn(m_descrittore, nuovo.constData(),
-                                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modo);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return EsitoCopia::NonCreata;
-        }
-        if (esiste)
-            prendiProprietarioEModo(chiamate, fd, vecchio);
-        if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            ::unlinkat(m_descrittore, nuovo.constData(), 0);
-            return EsitoCopia::NonCreata;
-        }
-        copia = QFile::decodeName(nuovo);
-        return EsitoCopia::Aperta;
+    copia.vecchio = ::fstatat(m_descrittore, nomeFile.constData(), &vecchio, 0) == 0;
+    if (copia.vecchio) {
+        copia.proprietario = vecchio.st_uid;
+        copia.gruppo = vecchio.st_gid;
+        copia.modo = vecchio.st_mode & 07777;
+        if (const Esito letto = leggiAccessi(nomeFile, copia.accessi))
+            return letto;
     }
-    return EsitoCopia::NessunNomeLibero;
+    ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
+    const mode_t modo = copia.vecchio ? 0600 : 0666;
+    int fd = -1;
+#ifdef O_TMPFILE
+    if (copiaSenzaNomePossibile()) {
+        fd = senzaInterruzioni(
+            [&] { return chiamate.apriIn(m_descrittore, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modo); });
+        if (fd < 0 && !senzaNomeRifiutato(errno))
+            return fallito(PassoSalvataggio::Creazione);
+    }
+#endif
+    for (int tentativo = 0; fd < 0 && tentativo < MassimoTentativi; ++tentativo) {
+        const QByteArray nuovo = nuovoNomeCopia();
+        fd = senzaInterruzioni([&] {
+            return chiamate.apriIn(m_descrittore, nuovo.constData(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modo);
+        });
+        if (fd >= 0)
+            copia.nome = QFile::decodeName(nuovo);
+        else if (errno != EEXIST)
+            return fallito(PassoSalvataggio::Creazione);
+    }
+    if (fd < 0)
+        return Fallimento{PassoSalvataggio::NomeCopia, EEXIST};
+    copia.descrittore = fd;
+    // The descriptor stays the folder's: it must outlive the file until the copy has a name.
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+        scarta(file, copia);
+        return Fallimento{PassoSalvataggio::Creazione, -1};
+    }
+    return {};
 }
 
-bool CartellaSalvataggio::rinomina(const QString &copia, const QString &nome)
+CartellaSalvataggio::Esito CartellaSalvataggio::scrivi(const Copia &copia, const char *dati, qint64 byte)
 {
-    return ChiamateSalvataggio::attuali().rinominaIn(m_descrittore, QFile::encodeName(copia).constData(),
-                                                     QFile::encodeName(nome).constData()) == 0;
+    ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
+    while (byte > 0) {
+        const size_t blocco = size_t(std::min<qint64>(byte, SSIZE_MAX));
+        const ssize_t scritti = chiamate.scrivi(copia.descrittore, dati, blocco);
+        if (scritti < 0 && errno == EINTR)
+            continue;
+        if (scritti < 0)
+            return fallito(PassoSalvataggio::Scrittura);
+        // A disk that takes nothing and says nothing has no room left.
+        if (scritti == 0)
+            return Fallimento{PassoSalvataggio::Scrittura, ENOSPC};
+        dati += scritti;
+        byte -= scritti;
+    }
+    return {};
+}
+
+CartellaSalvataggio::Esito CartellaSalvataggio::completa(QFile &file, Copia &copia, bool suDisco)
+{
+    file.close();
+    if (copia.vecchio) {
+        if (const Esito preso = prendiAttributi(copia))
+            return preso;
+    }
+    if (suDisco &&
+        senzaInterruzioni([&] { return ChiamateSalvataggio::attuali().sincronizza(copia.descrittore); }) != 0)
+        return fallito(PassoSalvataggio::SuDisco);
+    // A named copy needs its descriptor no more; one without a name keeps it until it has one.
+    if (!copia.nome.isEmpty())
+        return chiudiDescrittore(copia);
+    return {};
+}
+
+CartellaSalvataggio::Esito CartellaSalvataggio::nomina(Copia &copia)
+{
+    if (!copia.nome.isEmpty() || copia.descrittore < 0)
+        return {};
+    ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
+    for (int tentativo = 0; tentativo < MassimoTentativi; ++tentativo) {
+        const QByteArray nuovo = nuovoNomeCopia();
+        if (senzaInterruzioni(
+                [&] { return chiamate.collega(copia.descrittore, m_descrittore, nuovo.constData()); }) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return fallito(PassoSalvataggio::Collegamento);
+        }
+        copia.nome = QFile::decodeName(nuovo);
+        return chiudiDescrittore(copia);
+    }
+    return Fallimento{PassoSalvataggio::NomeCopia, EEXIST};
+}
+
+CartellaSalvataggio::Esito CartellaSalvataggio::sostituisci(Copia &copia)
+{
+    ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
+    const QByteArray file = QFile::encodeName(copia.file);
+    if (copia.nome.isEmpty() && !copia.vecchio) {
+        // No file to replace: the copy takes the name, unless another file took it meanwhile.
+        if (senzaInterruzioni(
+                [&] { return chiamate.collega(copia.descrittore, m_descrittore, file.constData()); }) != 0)
+            return fallito(PassoSalvataggio::Collegamento);
+        // Until it is closed, the file is the copy: should closing fail, scarta removes it.
+        copia.nome = copia.file;
+        const Esito chiuso = chiudiDescrittore(copia);
+        if (!chiuso)
+            copia.nome.clear();
+        return chiuso;
+    }
+    if (const Esito nominata = nomina(copia))
+        return nominata;
+    const QByteArray nome = QFile::encodeName(copia.nome);
+    if (senzaInterruzioni(
+            [&] { return chiamate.rinominaIn(m_descrittore, nome.constData(), file.constData()); }) != 0)
+        return fallito(PassoSalvataggio::Sostituzione);
+    copia.nome.clear();
+    return {};
+}
+
+bool CartellaSalvataggio::scarta(QFile &file, Copia &copia)
+{
+    file.close();
+    if (copia.descrittore >= 0) {
+        ChiamateSalvataggio::attuali().chiudi(copia.descrittore);
+        copia.descrittore = -1;
+    }
+    if (!copia.nome.isEmpty())
+        rimuoviNome(copia);
+    return copia.nome.isEmpty();
 }
 
 bool CartellaSalvataggio::sincronizza()
@@ -155,10 +262,10 @@ bool CartellaSalvataggio::sincronizza()
         ::sync();
         return true;
     }
-    if (ChiamateSalvataggio::attuali().sincronizza(m_descrittore) == 0)
+    if (senzaInterruzioni([&] { return ChiamateSalvataggio::attuali().sincronizza(m_descrittore); }) == 0)
         return true;
     // Some network and user-space file systems sync no folder and say so: nothing more can be
-    // done there, and refusing every save on them would be worse.
+    // done there, and warning at every save on them would be worse.
     return errno == EINVAL;
 }
 
@@ -171,48 +278,87 @@ bool CartellaSalvataggio::sincronizzaFileSystemPossibile() const
 #endif
 }
 
-bool CartellaSalvataggio::sincronizzaFileSystem()
+CartellaSalvataggio::Esito CartellaSalvataggio::sincronizzaFileSystem()
 {
-#ifdef Q_OS_LINUX
-    return m_leggibile && ::syncfs(m_descrittore) == 0;
-#else
-    return false;
-#endif
+    if (senzaInterruzioni(
+            [&] { return ChiamateSalvataggio::attuali().sincronizzaFileSystem(m_descrittore); }) != 0)
+        return fallito(PassoSalvataggio::SuDisco);
+    return {};
 }
 
-bool CartellaSalvataggio::rimuovi(const QString &copia)
+CartellaSalvataggio::Esito CartellaSalvataggio::leggiAccessi(const QByteArray &nome,
+                                                             QByteArray &accessi) const
 {
-    return ::unlinkat(m_descrittore, QFile::encodeName(copia).constData(), 0) == 0;
+    ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
+    // The list may grow between asking its size and reading it: then it is asked again.
+    for (;;) {
+        const ssize_t dimensione = senzaInterruzioni(
+            [&] { return chiamate.leggiAccessi(m_descrittore, nome.constData(), nullptr, 0); });
+        if (dimensione < 0)
+            return nessunElencoAccessi(errno) ? Esito{} : fallito(PassoSalvataggio::Autorizzazioni);
+        accessi.resize(dimensione);
+        const ssize_t letti = senzaInterruzioni([&] {
+            return chiamate.leggiAccessi(m_descrittore, nome.constData(), accessi.data(),
+                                         size_t(accessi.size()));
+        });
+        if (letti >= 0) {
+            accessi.resize(letti);
+            return {};
+        }
+        if (errno != ERANGE)
+            return nessunElencoAccessi(errno) ? Esito{} : fallito(PassoSalvataggio::Autorizzazioni);
+    }
 }
 
-void CartellaSalvataggio::rimuoviCopieAbbandonate()
+CartellaSalvataggio::Esito CartellaSalvataggio::prendiAttributi(const Copia &copia) const
 {
-    // A listing of its own: the folder's descriptor keeps no reading position.
-    const int elenco = ::openat(m_descrittore, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (elenco < 0)
-        return;
-    DIR *voci = ::fdopendir(elenco);
-    if (!voci) {
-        ::close(elenco);
-        return;
-    }
-    const uid_t utente = ::geteuid();
-    while (const dirent *voce = ::readdir(voci)) {
-        const pid_t processo = processoDellaCopia(voce->d_name);
-        if (processo <= 0)
-            continue;
-        struct stat info
-        {
-        };
-        // Never a link, nor what another user left: only what this user's runs write.
-        if (::fstatat(m_descrittore, voce->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode) || info.st_uid != utente)
-            continue;
-        // A process of another user is running too: only "no such process" means the run ended.
-        if (::kill(processo, 0) != 0 && errno == ESRCH)
-            ::unlinkat(m_descrittore, voce->d_name, 0);
-    }
-    ::closedir(voci);
+    ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
+    // Only a privileged saver may give the file away, and a group only to one it belongs to;
+    // where neither is allowed (or the file system keeps no owners) the copy stays the saver's.
+    const auto cambiaProprietario = [&](uid_t proprietario) {
+        return senzaInterruzioni(
+            [&] { return chiamate.cambiaProprietario(copia.descrittore, proprietario, copia.gruppo); });
+    };
+    if (cambiaProprietario(copia.proprietario) != 0)
+        cambiaProprietario(uid_t(-1));
+    struct stat ora
+    {
+    };
+    if (::fstat(copia.descrittore, &ora) != 0)
+        return fallito(PassoSalvataggio::Autorizzazioni);
+    AccessiCopia accessi{copia.modo, copia.accessi};
+    if (ora.st_uid != copia.proprietario)
+        accessi.senzaProprietario();
+    if (ora.st_gid != copia.gruppo && !accessi.senzaGruppo())
+        return Fallimento{PassoSalvataggio::Autorizzazioni, EINVAL};
+    // An old file without a list leaves the copy none, not even one the folder gives new files.
+    if (senzaInterruzioni([&] {
+            return chiamate.impostaAccessi(copia.descrittore, accessi.elenco.constData(),
+                                           size_t(accessi.elenco.size()));
+        }) != 0 &&
+        !(accessi.elenco.isEmpty() && nessunElencoAccessi(errno)))
+        return fallito(PassoSalvataggio::Autorizzazioni);
+    // Last, so that a change of owner or list clears nothing of it. A file system that keeps no
+    // mode leaves the copy its owner's alone, never more open than the old file.
+    senzaInterruzioni([&] { return chiamate.cambiaModo(copia.descrittore, accessi.modo); });
+    return {};
+}
+
+CartellaSalvataggio::Esito CartellaSalvataggio::chiudiDescrittore(Copia &copia) const
+{
+    const int esito = ChiamateSalvataggio::attuali().chiudi(copia.descrittore);
+    copia.descrittore = -1;
+    // Not made again when a signal cuts it short: the system has let the descriptor go anyway,
+    // and another thread may have its number already.
+    if (esito != 0 && errno != EINTR)
+        return fallito(PassoSalvataggio::Chiusura);
+    return {};
+}
+
+void CartellaSalvataggio::rimuoviNome(Copia &copia) const
+{
+    if (::unlinkat(m_descrittore, QFile::encodeName(copia.nome).constData(), 0) == 0 || errno == ENOENT)
+        copia.nome.clear();
 }
 
 #else
@@ -226,13 +372,12 @@ bool CartellaSalvataggio::aperta() const
     return QFileInfo(m_cartella).isDir();
 }
 
-// Whether the process that left a copy has ended is not asked here: copies stay.
-CartellaSalvataggio::EsitoCopia CartellaSalvataggio::creaCopia(QFile &file, const QString &nome,
-                                                               QString &copia)
+CartellaSalvataggio::Esito CartellaSalvataggio::creaCopia(QFile &file, const QString &nome, Copia &copia)
 {
+    copia = Copia{};
+    copia.file = nome;
     const QFileInfo vecchio(percorso(nome));
     const bool esiste = vecchio.exists();
-    // Until it has the old file's permissions, a copy of an existing file is its owner's alone.
     const QFileDevice::Permissions permessi = esiste ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                            QFileDevice::ReadGroup | QFileDevice::WriteGroup |
@@ -243,22 +388,50 @@ CartellaSalvataggio::EsitoCopia CartellaSalvataggio::creaCopia(QFile &file, cons
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, permessi)) {
             if (esiste)
                 file.setPermissions(vecchio.permissions());
-            copia = nuovo;
-            return EsitoCopia::Aperta;
+            copia.nome = nuovo;
+            return {};
         }
         if (!file.exists())
-            return EsitoCopia::NonCreata;
+            return Fallimento{PassoSalvataggio::Creazione, -1};
     }
-    return EsitoCopia::NessunNomeLibero;
+    return Fallimento{PassoSalvataggio::NomeCopia, EEXIST};
 }
 
-bool CartellaSalvataggio::rinomina(const QString &copia, const QString &nome)
+CartellaSalvataggio::Esito CartellaSalvataggio::completa(QFile &file, Copia &, bool suDisco)
+{
+    const bool suDiscoRiuscito = !suDisco || ::_commit(file.handle()) == 0;
+    file.close();
+    if (!suDiscoRiuscito)
+        return Fallimento{PassoSalvataggio::SuDisco, -1};
+    if (file.error() != QFileDevice::NoError)
+        return Fallimento{PassoSalvataggio::Chiusura, -1};
+    return {};
+}
+
+// Here every copy has a name from the start.
+CartellaSalvataggio::Esito CartellaSalvataggio::nomina(Copia &)
+{
+    return {};
+}
+
+CartellaSalvataggio::Esito CartellaSalvataggio::sostituisci(Copia &copia)
 {
     // Over an existing target the rename is atomic.
     std::error_code errore;
-    std::filesystem::rename(QFileInfo(percorso(copia)).filesystemFilePath(),
-                            QFileInfo(percorso(nome)).filesystemFilePath(), errore);
-    return !errore;
+    std::filesystem::rename(QFileInfo(percorso(copia.nome)).filesystemFilePath(),
+                            QFileInfo(percorso(copia.file)).filesystemFilePath(), errore);
+    if (errore)
+        return Fallimento{PassoSalvataggio::Sostituzione, -1};
+    copia.nome.clear();
+    return {};
+}
+
+bool CartellaSalvataggio::scarta(QFile &file, Copia &copia)
+{
+    file.close();
+    if (!copia.nome.isEmpty() && QFile::remove(percorso(copia.nome)))
+        copia.nome.clear();
+    return copia.nome.isEmpty();
 }
 
 // Here a folder has no entries of its own to put on disk.
@@ -272,14 +445,9 @@ bool CartellaSalvataggio::sincronizzaFileSystemPossibile() const
     return false;
 }
 
-bool CartellaSalvataggio::sincronizzaFileSystem()
+CartellaSalvataggio::Esito CartellaSalvataggio::sincronizzaFileSystem()
 {
-    return false;
-}
-
-bool CartellaSalvataggio::rimuovi(const QString &copia)
-{
-    return QFile::remove(percorso(copia));
+    return Fallimento{PassoSalvataggio::SuDisco, -1};
 }
 
 #endif

@@ -1,18 +1,54 @@
 #pragma once
 
+#include "core/MotiviSalvataggio.h"
+
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
-// The folder of a file being saved, opened once. The new content goes to a copy beside the file,
-// named .~<process>-<number>.tmp, which then takes the file's place with one rename. Every step
-// names the copy and the file from the folder, never by a full path: a path the system takes is
-// saved even where the copy's own path, a few bytes longer, would be refused.
-// A save killed half-way leaves its copy behind; the first copy made in the folder afterwards
-// removes the copies of runs that have ended, when they are plain files of the saving user. The
-// copies of a running program, this one included, are never touched.
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/types.h>
+#endif
+
+// The folder of a file being saved, opened once. On Linux the new content goes to a copy that
+// has no name while it is written: nothing of it shows in the folder, and a save killed at any
+// moment before the copy is whole leaves the folder as it was. Only then does the copy take a
+// name, and the file's place with one rename. Where the file system makes no file without a
+// name, the copy is written under a name of its own, .~<process>-<number>.tmp; a save killed
+// then leaves it behind, and there it stays: the program never guesses which files are its own.
+// Every step names the copy and the file from the folder, never by a full path: a path the
+// system takes is saved even where the copy's own path, a few bytes longer, would be refused.
+// A signal that cuts a call short makes it again.
 class CartellaSalvataggio
 {
 public:
+    // A step that failed, and the system's error number (errno; -1 where the system gives none).
+    struct Fallimento
+    {
+        PassoSalvataggio passo;
+        int errore;
+    };
+    // Nothing when the step went well.
+    using Esito = std::optional<Fallimento>;
+
+    // A copy being made in the folder for one of its files.
+    struct Copia
+    {
+        QString file; // the name of the file it is to replace
+        QString nome; // its own name in the folder; empty while it has none
+#ifdef Q_OS_UNIX
+        int descrittore = -1; // open while the copy is written, and until it has a name
+        // The file it replaces, as it was when the copy was made.
+        bool vecchio = false;
+        uid_t proprietario = 0;
+        gid_t gruppo = 0;
+        mode_t modo = 0;
+        QByteArray accessi; // its access list; empty when it has none
+#endif
+    };
+
     explicit CartellaSalvataggio(const QString &cartella);
     ~CartellaSalvataggio();
     CartellaSalvataggio(const CartellaSalvataggio &) = delete;
@@ -21,33 +57,54 @@ public:
     // False when the folder cannot be reached: no copy can be made there.
     bool aperta() const;
 
-    enum class EsitoCopia { Aperta, NessunNomeLibero, NonCreata };
-    // Makes a new file under a free copy name and opens `file` on it for writing, unbuffered;
-    // `copia` gets its name. When the folder holds a file `nome`, the copy takes its mode
-    // exactly, and its owner and group where the saver may set them.
-    EsitoCopia creaCopia(QFile &file, const QString &nome, QString &copia);
-    // Puts the closed copy in the place of `nome` with one rename: a reader sees the old file or
-    // the whole new one. False when that could not be done; both then stay.
-    bool rinomina(const QString &copia, const QString &nome);
-    // Puts the folder itself on disk, so that a rename done in it survives a power cut. False
+    // Makes a new copy for the file `nome` of the folder and opens `file` on it for writing,
+    // unbuffered. Until it has the old file's owner and mode, a copy of an existing file is its
+    // owner's alone.
+    Esito creaCopia(QFile &file, const QString &nome, Copia &copia);
+#ifdef Q_OS_UNIX
+    // Writes all the bytes to the copy.
+    Esito scrivi(const Copia &copia, const char *dati, qint64 byte);
+#endif
+    // Ends the writing (closes `file`): gives the copy of an existing file that file's owner,
+    // group, access list and mode, never more open than it was, then puts the copy on disk when
+    // suDisco. The set-user and set-group bits are set after the content, which would clear them.
+    Esito completa(QFile &file, Copia &copia, bool suDisco);
+    // Gives a completed copy without a name a free name of the copies' form, letting go of its
+    // descriptor: a batch cannot keep thousands of files open.
+    Esito nomina(Copia &copia);
+    // Puts a completed copy in the place of its file: a reader sees the old file or the whole new
+    // one. Where there was no file, the copy takes the name directly, and fails should another
+    // file have taken it meanwhile. After a failure the old file stays, and scarta drops what is
+    // left of the copy.
+    Esito sostituisci(Copia &copia);
+    // Drops the copy (closes `file`); false when it keeps a name in the folder, not removable:
+    // copia.nome then gives it.
+    bool scarta(QFile &file, Copia &copia);
+
+    // Puts the folder itself on disk, so that a name given in it survives a power cut. False
     // when the system reports a failure.
     bool sincronizza();
     // True when sincronizzaFileSystem can put on disk, at once, every file written in the folder.
     bool sincronizzaFileSystemPossibile() const;
-    bool sincronizzaFileSystem();
-    bool rimuovi(const QString &copia);
-    // The full path of a name in the folder, for messages.
+    Esito sincronizzaFileSystem();
+    // The folder's path, and the full path of a name in it, for messages.
+    QString cartella() const
+    {
+        return m_cartella;
+    }
     QString percorso(const QString &nome) const;
 
 private:
     QString m_cartella;
 #ifdef Q_OS_UNIX
-    void rimuoviCopieAbbandonate();
+    Esito leggiAccessi(const QByteArray &nome, QByteArray &accessi) const;
+    Esito prendiAttributi(const Copia &copia) const;
+    Esito chiudiDescrittore(Copia &copia) const;
+    void rimuoviNome(Copia &copia) const;
 
     int m_descrittore = -1;
     // A folder the saver may add to but not list is reached by a descriptor that can neither be
     // read nor synced.
     bool m_leggibile = false;
-    bool m_ripulita = false;
 #endif
 };

@@ -1,16 +1,31 @@
 #include "core/ChiamateSalvataggio.h"
 
 #ifdef Q_OS_UNIX
+#include <QByteArray>
+
 #include <atomic>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef Q_OS_LINUX
+#include <sys/xattr.h>
+#endif
 #include <unistd.h>
 
 namespace {
 
 ChiamateSalvataggio reali;
 std::atomic<ChiamateSalvataggio *> installate{nullptr};
+
+#ifdef Q_OS_LINUX
+constexpr const char *AttributoAccessi = "system.posix_acl_access";
+#endif
+
+QByteArray inProcesso(int descrittore)
+{
+    return "/proc/self/fd/" + QByteArray::number(descrittore);
+}
 
 } // namespace
 
@@ -19,14 +34,30 @@ int ChiamateSalvataggio::apriIn(int cartella, const char *nome, int flag, mode_t
     return ::openat(cartella, nome, flag, modo);
 }
 
-int ChiamateSalvataggio::rinominaIn(int cartella, const char *da, const char *a)
+ssize_t ChiamateSalvataggio::scrivi(int descrittore, const char *dati, size_t byte)
 {
-    return ::renameat(cartella, da, cartella, a);
+    return ::write(descrittore, dati, byte);
 }
 
 int ChiamateSalvataggio::sincronizza(int descrittore)
 {
     return ::fsync(descrittore);
+}
+
+int ChiamateSalvataggio::sincronizzaFileSystem(int descrittore)
+{
+#ifdef Q_OS_LINUX
+    return ::syncfs(descrittore);
+#else
+    Q_UNUSED(descrittore);
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+int ChiamateSalvataggio::chiudi(int descrittore)
+{
+    return ::close(descrittore);
 }
 
 int ChiamateSalvataggio::cambiaProprietario(int descrittore, uid_t proprietario, gid_t gruppo)
@@ -37,6 +68,53 @@ int ChiamateSalvataggio::cambiaProprietario(int descrittore, uid_t proprietario,
 int ChiamateSalvataggio::cambiaModo(int descrittore, mode_t modo)
 {
     return ::fchmod(descrittore, modo);
+}
+
+#ifdef Q_OS_LINUX
+ssize_t ChiamateSalvataggio::leggiAccessi(int cartella, const char *nome, char *dati, size_t byte)
+{
+    const int file = ::openat(cartella, nome, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file >= 0) {
+        const ssize_t letti = ::fgetxattr(file, AttributoAccessi, dati, byte);
+        const int errore = errno;
+        ::close(file);
+        errno = errore;
+        return letti;
+    }
+    // A file the saver may write but not read: its list is read through the folder.
+    const QByteArray percorso = inProcesso(cartella) + '/' + nome;
+    return ::lgetxattr(percorso.constData(), AttributoAccessi, dati, byte);
+}
+
+int ChiamateSalvataggio::impostaAccessi(int descrittore, const char *dati, size_t byte)
+{
+    if (byte == 0)
+        return ::fremovexattr(descrittore, AttributoAccessi);
+    return ::fsetxattr(descrittore, AttributoAccessi, dati, byte, 0);
+}
+#else
+// Elsewhere access lists are kept otherwise: files are taken to have none.
+ssize_t ChiamateSalvataggio::leggiAccessi(int, const char *, char *, size_t)
+{
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
+int ChiamateSalvataggio::impostaAccessi(int, const char *, size_t)
+{
+    errno = EOPNOTSUPP;
+    return -1;
+}
+#endif
+
+int ChiamateSalvataggio::collega(int descrittore, int cartella, const char *nome)
+{
+    return ::linkat(AT_FDCWD, inProcesso(descrittore).constData(), cartella, nome, AT_SYMLINK_FOLLOW);
+}
+
+int ChiamateSalvataggio::rinominaIn(int cartella, const char *da, const char *a)
+{
+    return ::renameat(cartella, da, cartella, a);
 }
 
 ChiamateSalvataggio &ChiamateSalvataggio::attuali()

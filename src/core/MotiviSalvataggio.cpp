@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #if defined(Q_OS_UNIX)
 #include <climits>
 #include <unistd.h>
@@ -54,6 +56,43 @@ bool cartellaSoloAggiunta(const QString &cartella)
     Q_UNUSED(cartella);
     return false;
 #endif
+}
+
+QString cosaNonRiesce(PassoSalvataggio passo)
+{
+    switch (passo) {
+    case PassoSalvataggio::Creazione: return QStringLiteral("Il file non può essere creato");
+    case PassoSalvataggio::Scrittura: return QStringLiteral("Il file non può essere scritto");
+    case PassoSalvataggio::SuDisco:
+        return QStringLiteral("Il sistema non riesce a registrare il file su disco");
+    case PassoSalvataggio::Chiusura:
+        return QStringLiteral("Il sistema ha segnalato un errore alla chiusura del file");
+    case PassoSalvataggio::Autorizzazioni:
+        return QStringLiteral("Le autorizzazioni del file precedente non possono essere date al nuovo file");
+    case PassoSalvataggio::NomeCopia:
+    case PassoSalvataggio::Collegamento:
+        return QStringLiteral("Il nuovo file non può essere aggiunto alla cartella");
+    case PassoSalvataggio::Sostituzione: break;
+    }
+    return QStringLiteral("Il file precedente non può essere sostituito");
+}
+
+// The system's error in words a user can act on; the number itself for the rare ones.
+QString perche(int errore)
+{
+    switch (errore) {
+    case EACCES: return QStringLiteral("accesso negato");
+    case EPERM: return QStringLiteral("operazione non consentita");
+    case EROFS: return QStringLiteral("il disco è di sola lettura");
+    case ENOENT: return QStringLiteral("la cartella o il file non esiste più");
+#ifdef ESTALE
+    case ESTALE: return QStringLiteral("il file è stato cambiato o rimosso da un altro computer");
+#endif
+    case ETIMEDOUT:
+    case ENOTCONN: return QStringLiteral("il collegamento con il disco di rete si è interrotto");
+    case EOPNOTSUPP: return QStringLiteral("il file system non consente l'operazione");
+    default: return QStringLiteral("errore di sistema numero %1").arg(errore);
+    }
 }
 
 } // namespace
@@ -131,8 +170,16 @@ QString motivoNonCreato(const QString &percorso)
 
 QString motivoNonScritto()
 {
-    // A full disk and a file-size limit look the same to the program: a write taken in part.
     return QStringLiteral("Il disco è pieno o il file supera la dimensione massima consentita.");
+}
+
+bool discoPieno(int errore)
+{
+#ifdef EDQUOT
+    if (errore == EDQUOT)
+        return true;
+#endif
+    return errore == ENOSPC;
 }
 
 QString motivoNessunNomeLibero()
@@ -141,8 +188,36 @@ QString motivoNessunNomeLibero()
                           "file vi si chiamano già .~<numero>-<numero>.tmp.");
 }
 
-QString motivoCartellaNonSuDisco()
+QString motivoPasso(PassoSalvataggio passo, int errore)
 {
-    return QStringLiteral("Il file è stato sostituito, ma il sistema non conferma di averlo registrato su "
-                          "disco: dopo un'interruzione di corrente potrebbe ricomparire il file precedente.");
+    if (passo == PassoSalvataggio::NomeCopia)
+        return motivoNessunNomeLibero();
+    if (discoPieno(errore) || errore == EFBIG)
+        return motivoNonScritto();
+    if (errore == EIO)
+        return QStringLiteral("Il disco ha segnalato un errore di scrittura.");
+    if (passo == PassoSalvataggio::Collegamento && errore == EEXIST)
+        return QStringLiteral(
+            "Nel frattempo nella cartella è comparso un altro file con lo stesso nome: non è "
+            "stato sostituito.");
+    // Where the system gives no reason, the step alone.
+    if (errore <= 0)
+        return cosaNonRiesce(passo) + u'.';
+    return QStringLiteral("%1 (%2).").arg(cosaNonRiesce(passo), perche(errore));
+}
+
+QString avvisoNonSuDisco(const QString &percorso)
+{
+    return QStringLiteral("Il file <%1> è stato salvato, ma il sistema non conferma di averlo registrato su "
+                          "disco: dopo un'interruzione di corrente potrebbe ricomparire il file precedente.")
+        .arg(percorso);
+}
+
+QString avvisoCartellaNonSuDisco(const QString &cartella)
+{
+    return QStringLiteral(
+               "I file della cartella <%1> sono stati salvati, ma il sistema non conferma di averli "
+               "registrati su disco: dopo un'interruzione di corrente potrebbero ricomparire i file "
+               "precedenti.")
+        .arg(cartella);
 }

@@ -25,12 +25,35 @@ QString motivoNonSalvabile(const QString &percorso);
 // folder (the folder of the file a link leads to, named) is missing or read-only.
 QString motivoNonCreato(const QString &percorso);
 
-// Why a file could not be written whole, in Italian.
+// Why a file could not be written whole, in Italian: the disk or the user's quota is full, or
+// the file passed the largest size allowed.
 QString motivoNonScritto();
+
+// True when the system's error number `errore` says the disk or the user's quota is full.
+bool discoPieno(int errore);
 
 // Why no copy of the file could be made beside it, every name tried being taken, in Italian.
 QString motivoNessunNomeLibero();
 
-// Why a file that took the old one's place may not survive a power cut, in Italian: its folder
-// could not be put on disk.
-QString motivoCartellaNonSuDisco();
+// The steps of a save the system can fail, each with its own reasons.
+enum class PassoSalvataggio {
+    Creazione,      // the new file is made
+    Scrittura,      // its content is written
+    SuDisco,        // its content is put on disk
+    Chiusura,       // it is closed
+    Autorizzazioni, // it takes the old file's access list
+    NomeCopia,      // it takes a free name of the copies' form
+    Collegamento,   // it takes a name in the folder
+    Sostituzione,   // it takes the old file's name
+};
+
+// Why a save failed at `passo` with the system's error number `errore` (errno), in Italian: a
+// full disk or quota and a size limit as motivoNonScritto, a write error the disk reported, or
+// what the step could not do and why. Never blames a full disk for another error.
+QString motivoPasso(PassoSalvataggio passo, int errore);
+
+// What a save whose file took the old one's place tells, in Italian, when the system does not
+// confirm that the folder is on disk: the file was saved, but may not survive a power cut.
+QString avvisoNonSuDisco(const QString &percorso);
+// The same for the files of a batch in the folder `cartella`.
+QString avvisoCartellaNonSuDisco(const QString &cartella);

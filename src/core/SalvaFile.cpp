@@ -1,6 +1,10 @@
 #include "core/SalvaFile.h"
 
+#include "core/Prompter.h"
+
 #include <QFileInfo>
+
+#include <utility>
 
 #if defined(Q_OS_WIN)
 #include <io.h>
@@ -9,6 +13,11 @@
 #endif
 
 FileSalvato::FileSalvato(const QString &percorso) : m_percorso(percorso) {}
+
+FileSalvato::FileSalvato(const QString &percorso,
+                         std::function<CartellaSalvataggio *(const QString &)> cartellaDi)
+    : m_percorso(percorso), m_cartellaDi(std::move(cartellaDi))
+{}
 
 FileSalvato::~FileSalvato()
 {
@@ -20,89 +29,162 @@ bool FileSalvato::open(OpenMode)
 {
     scarta();
     m_sostituzioneFallita = false;
+    m_erroreSistema = 0;
+    m_avviso.clear();
     m_motivo = motivoNonSalvabile(m_percorso);
     if (!m_motivo.isEmpty())
         return false;
     m_bersaglio = fileSostituito(m_percorso);
     const QFileInfo bersaglio(m_bersaglio);
-    m_cartella = std::make_unique<CartellaSalvataggio>(bersaglio.path());
-    switch (m_cartella->creaCopia(*this, bersaglio.fileName(), m_copia)) {
-    case CartellaSalvataggio::EsitoCopia::Aperta: return true;
-    case CartellaSalvataggio::EsitoCopia::NessunNomeLibero: m_motivo = motivoNessunNomeLibero(); break;
-    case CartellaSalvataggio::EsitoCopia::NonCreata: m_motivo = motivoNonCreato(m_percorso); break;
+    if (m_cartellaDi) {
+        m_cartella = m_cartellaDi(bersaglio.path());
+    } else {
+        m_cartellaPropria = std::make_unique<CartellaSalvataggio>(bersaglio.path());
+        m_cartella = m_cartellaPropria.get();
     }
-    return false;
+    if (!m_cartella) {
+        m_motivo = motivoNonCreato(m_percorso);
+        return false;
+    }
+    if (const CartellaSalvataggio::Esito fallimento =
+            m_cartella->creaCopia(*this, bersaglio.fileName(), m_copia)) {
+        fallisci(*fallimento);
+        return false;
+    }
+    m_copiaPresente = true;
+    m_completa = false;
+    return true;
 }
 
 qint64 FileSalvato::writeData(const char *dati, qint64 lunghezza)
 {
     if (!m_motivo.isEmpty())
         return -1;
+#if defined(Q_OS_WIN)
     const qint64 scritti = QFile::writeData(dati, lunghezza);
     if (scritti == lunghezza)
         return scritti;
-    // error() keeps what the system said, if anything: a full disk or a size limit.
+    // Here the system's reason is not known: the write was taken in part at most.
     m_motivo = motivoNonScritto();
     return -1;
+#else
+    if (const CartellaSalvataggio::Esito fallimento = m_cartella->scrivi(m_copia, dati, lunghezza)) {
+        fallisci(*fallimento);
+        return -1;
+    }
+    return lunghezza;
+#endif
 }
 
-bool FileSalvato::conferma()
+bool FileSalvato::completa(bool suDisco)
 {
-    if (!isOpen()) {
+    if (!m_copiaPresente || m_completa) {
         if (m_motivo.isEmpty())
             m_motivo = motivoNonCreato(m_percorso);
         return false;
     }
-    if (m_motivo.isEmpty() && !scriviSuDisco(*this))
-        m_motivo = motivoNonScritto();
-    close();
-    if (m_motivo.isEmpty() && error() != NoError)
-        m_motivo = motivoNonScritto();
-    // What took the target's place since the copy was made is no file to replace either.
-    if (m_motivo.isEmpty() && nonFileRegolare(m_bersaglio))
-        m_motivo = motivoNonCreato(m_percorso);
     if (m_motivo.isEmpty()) {
-        if (m_cartella->rinomina(m_copia, QFileInfo(m_bersaglio).fileName())) {
-            m_copia.clear();
-            if (m_cartella->sincronizza())
-                return true;
-            m_motivo = motivoCartellaNonSuDisco();
-            return false;
-        }
-        m_sostituzioneFallita = true;
-        m_motivo = QStringLiteral("Il file precedente non può essere sostituito.");
+        if (const CartellaSalvataggio::Esito fallimento = m_cartella->completa(*this, m_copia, suDisco))
+            fallisci(*fallimento);
     }
-    rimuoviCopia();
-    return false;
+    if (!m_motivo.isEmpty()) {
+        rimuoviCopia();
+        return false;
+    }
+    m_completa = true;
+    return true;
+}
+
+bool FileSalvato::nomina()
+{
+    if (!m_completa)
+        return false;
+    if (const CartellaSalvataggio::Esito fallimento = m_cartella->nomina(m_copia)) {
+        fallisci(*fallimento);
+        rimuoviCopia();
+        return false;
+    }
+    return true;
+}
+
+bool FileSalvato::senzaNome() const
+{
+    return m_copiaPresente && m_copia.nome.isEmpty();
+}
+
+bool FileSalvato::sostituisci()
+{
+    if (!m_completa) {
+        if (m_motivo.isEmpty())
+            m_motivo = motivoNonCreato(m_percorso);
+        return false;
+    }
+    // What took the target's place since the copy was made is no file to replace either.
+    if (nonFileRegolare(m_bersaglio)) {
+        m_motivo = motivoNonCreato(m_percorso);
+    } else if (const CartellaSalvataggio::Esito fallimento = m_cartella->sostituisci(m_copia)) {
+        fallisci(*fallimento);
+        m_sostituzioneFallita = fallimento->passo == PassoSalvataggio::Sostituzione;
+    }
+    if (!m_motivo.isEmpty()) {
+        rimuoviCopia();
+        return false;
+    }
+    m_copiaPresente = false;
+    m_completa = false;
+    return true;
+}
+
+bool FileSalvato::conferma()
+{
+    if (!completa(true) || !sostituisci())
+        return false;
+    if (!m_cartella->sincronizza())
+        m_avviso = avvisoNonSuDisco(m_percorso);
+    return true;
 }
 
 void FileSalvato::scarta()
 {
-    if (isOpen())
+    if (m_copiaPresente)
+        rimuoviCopia();
+    else if (isOpen())
         close();
-    rimuoviCopia();
+}
+
+void FileSalvato::fallisci(const CartellaSalvataggio::Fallimento &fallimento)
+{
+    m_erroreSistema = fallimento.errore > 0 ? fallimento.errore : 0;
+    // Why a file cannot be made is told by how its folder stands.
+    m_motivo = fallimento.passo == PassoSalvataggio::Creazione
+                   ? motivoNonCreato(m_percorso)
+                   : motivoPasso(fallimento.passo, fallimento.errore);
 }
 
 void FileSalvato::rimuoviCopia()
 {
-    if (m_copia.isEmpty())
-        return;
-    if (!m_cartella->rimuovi(m_copia)) {
+    if (!m_cartella->scarta(*this, m_copia)) {
         if (!m_motivo.isEmpty())
             m_motivo += QStringLiteral("\r\n");
-        m_motivo += QStringLiteral("È rimasta la copia <%1>.").arg(m_cartella->percorso(m_copia));
+        m_motivo += QStringLiteral("È rimasta la copia <%1>.").arg(m_cartella->percorso(m_copia.nome));
     }
-    m_copia.clear();
+    m_copiaPresente = false;
+    m_completa = false;
 }
 
 bool salvaFileIntero(const QString &percorso, const QByteArray &contenuto, QString *motivo)
 {
     FileSalvato file(percorso);
-    if (file.open() && file.write(contenuto) == contenuto.size() && file.conferma())
-        return true;
+    const bool salvato = file.open() && file.write(contenuto) == contenuto.size() && file.conferma();
     if (motivo)
-        *motivo = file.motivo();
-    return false;
+        *motivo = salvato ? file.avviso() : file.motivo();
+    return salvato;
+}
+
+void avvisaSalvataggio(const QString &avviso)
+{
+    if (!avviso.isEmpty())
+        Prompter::get().messaggio(avviso, Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
 }
 
 QString conMotivo(const QString &messaggio, const QString &motivo)

@@ -8,19 +8,20 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // The one way the program writes a file in place of another: whole or not at all. The new
-// content goes to a copy beside the target, which replaces the old file only on conferma(), once
-// every byte of it was written and put on disk; the folder is put on disk after the rename, so
-// that the old file cannot come back after a power cut. After any failure before the rename the
-// old file stays as it was, nothing is left beside it, and motivo() says why in Italian. It
-// - names its copy with a short name of its own in the target's folder and works from the
-//   folder (CartellaSalvataggio), so that a file whose name or path is as long as the system
-//   takes is saved again like any other;
+// content goes to a copy in the target's folder (CartellaSalvataggio), which replaces the old
+// file only on conferma(), once every byte of it was written and put on disk; the folder is put
+// on disk after the rename, so that the old file cannot come back after a power cut. After any
+// failure before the rename the old file stays as it was, nothing is left beside it, and
+// motivo() says why in Italian, from what the system answered. It
+// - works from the folder with a copy of its own, so that a file whose name or path is as long
+//   as the system takes is saved again like any other;
 // - follows links, replacing the file they lead to;
-// - gives the new file the old one's mode exactly, and its owner and group where the saver may
-//   set them;
+// - gives the new file the old one's mode, access list, owner and group where the saver may set
+//   them, and never opens it to anyone the old file kept out;
 // - refuses a target that exists and is not a regular file (a folder, a device, a pipe): the
 //   rename would put an ordinary file where it was;
 // - fails a write the disk takes only in part (a full disk, a file-size limit). Since the
@@ -32,6 +33,9 @@ class FileSalvato final : public QFile
 {
 public:
     explicit FileSalvato(const QString &percorso);
+    // A file of a batch: its folder is the one cartellaDi hands for the folder of the file it
+    // replaces (null when that cannot be reached), so that each folder is opened once.
+    FileSalvato(const QString &percorso, std::function<CartellaSalvataggio *(const QString &)> cartellaDi);
     // Drops a copy not confirmed: the old file stays.
     ~FileSalvato() override;
     FileSalvato(const FileSalvato &) = delete;
@@ -40,37 +44,68 @@ public:
     // Always unbuffered, so that every write reaches the disk and is counted as it is made.
     // False when no save can go to the target or the copy cannot be made.
     bool open(OpenMode modo = WriteOnly) override;
-    // Replaces the old file by what was written; false when any write failed or the old file
-    // could not be replaced (it then stays), and when the replaced file's folder could not be
-    // put on disk.
+    // Replaces the old file by what was written: completa, sostituisci, then the folder goes to
+    // disk. False when any write failed or the old file could not be replaced (it then stays).
+    // A folder the system does not confirm on disk fails nothing: avviso() then says so.
     bool conferma();
     // Drops what was written: the old file stays.
     void scarta();
+
+    // The steps of conferma, for a batch that puts its files on disk at once. completa ends the
+    // writing: the copy takes the old file's owner, group, access list and mode, and goes to
+    // disk when suDisco. sostituisci then puts it in the old file's place. Each false after a
+    // failure, the copy dropped.
+    bool completa(bool suDisco);
+    bool sostituisci();
+    // Gives a completed copy without a name one, letting go of its descriptor; false after a
+    // failure, the copy dropped.
+    bool nomina();
+    // True while the copy is open without a name.
+    bool senzaNome() const;
+    CartellaSalvataggio *cartella() const { return m_cartella; }
+
     // Why the file could not be saved, in Italian; empty while all goes well.
     QString motivo() const { return m_motivo; }
+    // What the user must still know of a conferma that replaced the old file, in Italian;
+    // empty when nothing.
+    QString avviso() const { return m_avviso; }
     // True when everything was written but the old file could not be replaced.
     bool sostituzioneFallita() const { return m_sostituzioneFallita; }
+    // The system's error number (errno) of the failure; 0 when none was given.
+    int erroreSistema() const { return m_erroreSistema; }
 
 protected:
     qint64 writeData(const char *dati, qint64 lunghezza) override;
 
 private:
+    void fallisci(const CartellaSalvataggio::Fallimento &fallimento);
     // Removes the copy; when it stays, motivo() says so.
     void rimuoviCopia();
 
     QString m_percorso;
+    std::function<CartellaSalvataggio *(const QString &)> m_cartellaDi;
     // The file replaced: m_percorso, or what its links lead to.
     QString m_bersaglio;
-    std::unique_ptr<CartellaSalvataggio> m_cartella;
-    // The copy's name in m_cartella while it exists.
-    QString m_copia;
+    std::unique_ptr<CartellaSalvataggio> m_cartellaPropria;
+    CartellaSalvataggio *m_cartella = nullptr;
+    CartellaSalvataggio::Copia m_copia;
+    // The copy exists (from open to its replacing the file or being dropped), and is complete.
+    bool m_copiaPresente = false;
+    bool m_completa = false;
     QString m_motivo;
+    QString m_avviso;
     bool m_sostituzioneFallita = false;
+    int m_erroreSistema = 0;
 };
 
 // Replaces the file at percorso by contenuto as a whole: the old file survives any failure.
-// False when the file could not be written; motivo (when given) then says why.
+// False when the file could not be written: motivo (when given) then says why. After a save
+// the system did not confirm on disk, motivo holds the warning the user should read
+// (avvisaSalvataggio shows it); else it is emptied.
 bool salvaFileIntero(const QString &percorso, const QByteArray &contenuto, QString *motivo = nullptr);
+
+// Shows the warning of a save that replaced its file, when there is one.
+void avvisaSalvataggio(const QString &avviso);
 
 // A failure message followed, two lines below, by its reason when there is one.
 QString conMotivo(const QString &messaggio, const QString &motivo);

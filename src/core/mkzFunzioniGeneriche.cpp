@@ -133,7 +133,11 @@ int32_t mkzCopiaFile(const QString &origine, const QString &destinazione, QStrin
     }
     if (sorgente.error() != QFileDevice::NoError)
         return fallita(illeggibile);
-    return bersaglio.conferma() ? 0 : fallita(bersaglio.motivo());
+    if (!bersaglio.conferma())
+        return fallita(bersaglio.motivo());
+    if (motivo)
+        *motivo = bersaglio.avviso();
+    return 0;
 }
 
 double mkzDivisioneEccesso(double a, double b)

@@ -19,7 +19,8 @@ float mkzValoreDecimaleBis(const QString &testo);
 QString mkzFormattaTempo(float secondi);
 
 // Copies origine over destinazione: 0 when done, 1 on failure (the old file is then kept and
-// motivo, when given, says why).
+// motivo, when given, says why). When done, motivo holds the warning to show when the system did
+// not confirm the copy on disk.
 int32_t mkzCopiaFile(const QString &origine, const QString &destinazione, QString *motivo = nullptr);
 
 // a / b rounded up, the remainder taken on whole numbers; 0 when b rounds to 0.

@@ -87,6 +87,7 @@ bool salvaFileSistema(clsSistema &sistema, const QString &percorso, bool sovrasc
             Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
         return false;
     }
+    avvisaSalvataggio(motivo);
     sistema.setSalvato(true);
     AggiungiFileRecente(percorso);
     return true;

@@ -1,116 +1,90 @@
 #include "model/LottoFileColonne.h"
 
-#include "core/SalvaFile.h"
-
-#include <QFileInfo>
-
 #include <algorithm>
+
+namespace {
+
+// Completed files kept open without a name, at most: a process may keep only so many files open
+// (1,024 by default), and the program has its own.
+constexpr int MassimoSenzaNome = 256;
+
+} // namespace
 
 LottoFileColonne::~LottoFileColonne()
 {
-    for (const Voce &v : m_voci)
-        v.cartella->rimuovi(v.copia);
+    m_voci.clear();
 }
 
-std::unique_ptr<QFile> LottoFileColonne::crea(const QString &percorso)
+FileSalvato *LottoFileColonne::crea(const QString &percorso, QString &motivo)
 {
-    if (percorso.isEmpty() || !motivoNonSalvabile(percorso).isEmpty())
+    auto file = std::make_unique<FileSalvato>(percorso, [this](const QString &c) { return cartella(c); });
+    if (percorso.isEmpty() || !file->open()) {
+        motivo = file->motivo();
         return nullptr;
-    // Links are followed as the single save follows them: the file they lead to is replaced.
-    const QString destinazione = fileSostituito(percorso);
-    const QFileInfo info(destinazione);
-    CartellaSalvataggio *c = cartella(info.absolutePath());
-    if (!c)
-        return nullptr;
-    auto file = std::make_unique<QFile>();
-    QString copia;
-    if (c->creaCopia(*file, info.fileName(), copia) != CartellaSalvataggio::EsitoCopia::Aperta)
-        return nullptr;
-    m_voci.push_back(
-        Voce{file.get(), c, copia, info.fileName(), destinazione, !c->sincronizzaFileSystemPossibile()});
-    return file;
-}
-
-bool LottoFileColonne::accoda(QFileDevice &file)
-{
-    Voce *v = voce(file);
-    if (!v)
-        return false;
-    bool riuscito = file.error() == QFileDevice::NoError && (!v->daSincronizzare || scriviSuDisco(file));
-    file.close();
-    riuscito = riuscito && file.error() == QFileDevice::NoError;
-    if (!riuscito) {
-        rimuovi(v);
-        return false;
     }
-    v->file = nullptr;
-    return true;
+    m_voci.push_back(Voce{std::move(file), false});
+    return m_voci.back().file.get();
 }
 
-void LottoFileColonne::scarta(QFileDevice &file)
+bool LottoFileColonne::accoda(FileSalvato &file)
 {
-    file.close();
-    if (const Voce *v = voce(file))
-        rimuovi(v);
+    const auto v = voce(file);
+    if (v == m_voci.end())
+        return false;
+    // Where one sync of the file system cannot put the batch on disk, each file goes on its own.
+    const bool completo = file.completa(!file.cartella()->sincronizzaFileSystemPossibile()) &&
+                          (!file.senzaNome() || senzaNome() < MassimoSenzaNome || file.nomina());
+    v->completo = completo;
+    return completo;
+}
+
+void LottoFileColonne::scarta(FileSalvato &file)
+{
+    const auto v = voce(file);
+    if (v != m_voci.end())
+        m_voci.erase(v);
+    else
+        file.scarta();
 }
 
 bool LottoFileColonne::conferma()
 {
     m_motivo.clear();
-    const bool daSpostare =
-        std::any_of(m_voci.begin(), m_voci.end(), [](const Voce &v) { return v.chiuso(); });
-    if (daSpostare && !sincronizzaFileSystem())
-        m_motivo = motivoNonScritto();
-    std::vector<Voce> aperti;
-    std::vector<CartellaSalvataggio *> cambiate;
-    for (const Voce &v : m_voci) {
-        if (!v.chiuso()) {
-            aperti.push_back(v);
-            continue;
-        }
-        // What took the target's place since the file was made is no file to replace either.
-        if (m_motivo.isEmpty() && nonFileRegolare(v.destinazione))
-            m_motivo = motivoNonCreato(v.destinazione);
-        else if (m_motivo.isEmpty() && !v.cartella->rinomina(v.copia, v.nome))
-            m_motivo = QStringLiteral("Il file precedente non può essere sostituito.");
-        else if (m_motivo.isEmpty() &&
-                 std::find(cambiate.begin(), cambiate.end(), v.cartella) == cambiate.end())
-            cambiate.push_back(v.cartella);
-        if (!m_motivo.isEmpty())
-            v.cartella->rimuovi(v.copia);
+    m_avviso.clear();
+    std::vector<Voce> aperte, complete;
+    for (Voce &v : m_voci)
+        (v.completo ? complete : aperte).push_back(std::move(v));
+    m_voci = std::move(aperte);
+    if (!complete.empty()) {
+        if (const CartellaSalvataggio::Esito fallimento = sincronizzaFileSystem())
+            m_motivo = motivoPasso(fallimento->passo, fallimento->errore);
     }
+    std::vector<CartellaSalvataggio *> cambiate;
+    for (Voce &v : complete) {
+        if (!m_motivo.isEmpty())
+            break;
+        if (!v.file->sostituisci())
+            m_motivo = v.file->motivo();
+        else if (std::find(cambiate.begin(), cambiate.end(), v.file->cartella()) == cambiate.end())
+            cambiate.push_back(v.file->cartella());
+    }
+    // Dropped before their folders may close: those not put in place leave nothing.
+    complete.clear();
     // Each folder once, after all its renames.
     for (CartellaSalvataggio *c : cambiate)
-        if (!c->sincronizza() && m_motivo.isEmpty())
-            m_motivo = motivoCartellaNonSuDisco();
-    m_voci = std::move(aperti);
+        if (!c->sincronizza() && m_avviso.isEmpty())
+            m_avviso = avvisoCartellaNonSuDisco(c->cartella());
     if (m_voci.empty())
         m_cartelle.clear();
     return m_motivo.isEmpty();
 }
 
-LottoFileColonne::Voce *LottoFileColonne::voce(const QFileDevice &file)
+std::vector<LottoFileColonne::Voce>::iterator LottoFileColonne::voce(const FileSalvato &file)
 {
     // The file asked for is nearly always the last one made.
     const auto trovata =
-        std::find_if(m_voci.rbegin(), m_voci.rend(), [&](const Voce &v) { return v.file == &file; });
-    return trovata == m_voci.rend() ? nullptr : &*trovata;
-}
-
-void LottoFileColonne::rimuovi(const Voce *v)
-{
-    v->cartella->rimuovi(v->copia);
-    m_voci.erase(m_voci.begin() + (v - m_voci.data()));
-}
-
-bool LottoFileColonne::sincronizzaFileSystem()
-{
-    bool riuscito = true;
-    // One sync of each folder's file system puts every file of the batch on disk at once.
-    for (const auto &[percorso, c] : m_cartelle)
-        if (c->sincronizzaFileSystemPossibile())
-            riuscito = c->sincronizzaFileSystem() && riuscito;
-    return riuscito;
+        std::find_if(m_voci.rbegin(), m_voci.rend(), [&](const Voce &v) { return v.file.get() == &file; });
+    return trovata == m_voci.rend() ? m_voci.end() : std::prev(trovata.base());
 }
 
 CartellaSalvataggio *LottoFileColonne::cartella(const QString &percorso)
@@ -122,4 +96,24 @@ CartellaSalvataggio *LottoFileColonne::cartella(const QString &percorso)
     if (!nuova->aperta())
         return nullptr;
     return m_cartelle.emplace(percorso, std::move(nuova)).first->second.get();
+}
+
+CartellaSalvataggio::Esito LottoFileColonne::sincronizzaFileSystem()
+{
+    // One sync of each folder's file system puts every file of the batch on disk at once.
+    CartellaSalvataggio::Esito primo;
+    for (const auto &[percorso, c] : m_cartelle) {
+        if (!c->sincronizzaFileSystemPossibile())
+            continue;
+        const CartellaSalvataggio::Esito esito = c->sincronizzaFileSystem();
+        if (!primo)
+            primo = esito;
+    }
+    return primo;
+}
+
+int LottoFileColonne::senzaNome() const
+{
+    return int(std::count_if(m_voci.begin(), m_voci.end(),
+                             [](const Voce &v) { return v.completo && v.file->senzaNome(); }));
 }

@@ -32,6 +32,7 @@ bool ScrittoreFileColonne::apri()
     scarta();
     m_errore = QFileDevice::NoError;
     m_motivo.clear();
+    m_avviso.clear();
     // The block keeps its memory between flushes: records are appended by the million.
     m_buffer.truncate(0);
     m_buffer.reserve(Blocco + 16);
@@ -48,26 +49,31 @@ bool ScrittoreFileColonne::apri()
     return true;
 }
 
-std::unique_ptr<QFileDevice> ScrittoreFileColonne::nuovoFile(QString &motivo) const
+FileSalvato *ScrittoreFileColonne::nuovoFile(QString &motivo)
 {
     if (m_percorso.isEmpty())
         return nullptr;
     if (m_lotto)
-        return m_lotto->crea(m_percorso);
-    auto file = std::make_unique<FileSalvato>(m_percorso);
-    if (!file->open()) {
-        motivo = file->motivo();
-        return nullptr;
+        return m_lotto->crea(m_percorso, motivo);
+    m_proprio = std::make_unique<FileSalvato>(m_percorso);
+    if (!m_proprio->open()) {
+        motivo = m_proprio->motivo();
+        m_proprio.reset();
     }
-    return file;
+    return m_proprio.get();
 }
 
-void ScrittoreFileColonne::segnaErrore(QFileDevice::FileError errore)
+void ScrittoreFileColonne::segnaErrore()
 {
     if (m_errore != QFileDevice::NoError)
         return;
-    m_errore = errore == QFileDevice::NoError ? QFileDevice::WriteError : errore;
-    m_motivo = m_lotto || fileSalvato().motivo().isEmpty() ? motivoNonScritto() : fileSalvato().motivo();
+    if (m_file->sostituzioneFallita())
+        m_errore = QFileDevice::RenameError;
+    else if (discoPieno(m_file->erroreSistema()))
+        m_errore = QFileDevice::ResourceError;
+    else
+        m_errore = QFileDevice::WriteError;
+    m_motivo = m_file->motivo().isEmpty() ? motivoNonScritto() : m_file->motivo();
 }
 
 void ScrittoreFileColonne::aggiungi(Colonna colonna)
@@ -84,7 +90,7 @@ void ScrittoreFileColonne::aggiungi(Colonna colonna)
 void ScrittoreFileColonne::svuota()
 {
     if (m_file && m_errore == QFileDevice::NoError && m_file->write(m_buffer) != m_buffer.size())
-        segnaErrore(m_file->error());
+        segnaErrore();
     m_buffer.truncate(0);
 }
 
@@ -106,11 +112,15 @@ bool ScrittoreFileColonne::conferma()
         scarta();
         return false;
     }
-    const bool riuscito = m_lotto ? m_lotto->accoda(*m_file) : fileSalvato().conferma();
-    if (!riuscito)
-        segnaErrore(!m_lotto && fileSalvato().sostituzioneFallita() ? QFileDevice::RenameError
-                                                                    : m_file->error());
-    m_file.reset();
+    const bool riuscito = m_lotto ? m_lotto->accoda(*m_file) : m_file->conferma();
+    if (riuscito)
+        m_avviso = m_file->avviso();
+    else
+        segnaErrore();
+    if (!riuscito && m_lotto)
+        m_lotto->scarta(*m_file);
+    m_file = nullptr;
+    m_proprio.reset();
     return riuscito;
 }
 
@@ -135,14 +145,11 @@ bool ScrittoreFileColonne::chiudi(uint8_t vinciCon, uint8_t volte, uint8_t numer
 void ScrittoreFileColonne::scarta()
 {
     m_buffer.clear();
-    if (!m_file)
-        return;
-    if (m_lotto) {
+    if (m_lotto && m_file)
         m_lotto->scarta(*m_file);
-    } else {
-        fileSalvato().scarta();
-    }
-    m_file.reset();
+    m_file = nullptr;
+    // Its own file drops what it wrote as it goes.
+    m_proprio.reset();
 }
 
 QString motivoColonneSingole()

@@ -34,7 +34,8 @@ public:
     // old file stays until conferma. False when anything failed or no file was open.
     bool scriviCoda(const CodaFileColonne &coda);
     // Replaces the old file with the one written (in a batch, hands it to the batch to do so).
-    // False when anything failed or no file was open; the old file is then kept.
+    // False when anything failed or no file was open; the old file is then kept. A folder the
+    // system does not confirm on disk fails nothing: avviso() then says so.
     bool conferma();
     // scriviCoda, then conferma.
     bool chiudi(const CodaFileColonne &coda);
@@ -50,6 +51,8 @@ public:
     QFileDevice::FileError errore() const { return m_errore; }
     // Why the file could not be saved, in Italian; empty while all goes well.
     QString motivo() const { return m_motivo; }
+    // What the user must still know of the last conferma, in Italian; empty when nothing.
+    QString avviso() const { return m_avviso; }
 
     int32_t colonne() const { return m_colonne; }
     int64_t colonneSingole() const { return m_colonneSingole; }
@@ -57,21 +60,22 @@ public:
 
 private:
     // Null when the file cannot be created; motivo then says why, when the save told.
-    std::unique_ptr<QFileDevice> nuovoFile(QString &motivo) const;
-    // Without a batch every file is a save file.
-    FileSalvato &fileSalvato() { return static_cast<FileSalvato &>(*m_file); }
+    FileSalvato *nuovoFile(QString &motivo);
     void svuota();
-    void segnaErrore(QFileDevice::FileError errore);
+    void segnaErrore();
 
     QString m_percorso;
     LottoFileColonne *m_lotto = nullptr;
-    std::unique_ptr<QFileDevice> m_file;
+    // The file being written: the writer's own without a batch, else the batch's.
+    std::unique_ptr<FileSalvato> m_proprio;
+    FileSalvato *m_file = nullptr;
     QByteArray m_buffer;
     Colonna m_unione = 0;
     int32_t m_colonne = 0;
     int64_t m_colonneSingole = 0;
     QFileDevice::FileError m_errore = QFileDevice::NoError;
     QString m_motivo;
+    QString m_avviso;
 };
 
 // Why a count of single columns beyond what the trailer's 32 bits hold cannot be written.

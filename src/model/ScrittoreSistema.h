@@ -13,6 +13,7 @@ public:
     // The file's whole content.
     static QByteArray contenuto(const clsSistema &sistema);
     // Replaces the file at percorso; on any failure the old file is left as it was and motivo
-    // (when given) says why.
+    // (when given) says why; on success it holds the warning to show when the system did not
+    // confirm the file on disk.
     static bool salva(const clsSistema &sistema, const QString &percorso, QString *motivo = nullptr);
 };

@@ -172,8 +172,10 @@ void SalvaDatiSettimanali()
     assicuraCartellaDati();
     const QString percorso = percorsoDatiSettimanali();
     QString motivo;
-    if (scriviDatiSettimanali(percorso, gDati, &motivo))
+    if (scriviDatiSettimanali(percorso, gDati, &motivo)) {
+        avvisaSalvataggio(motivo);
         return;
+    }
     Prompter::get().messaggio(conMotivo(QStringLiteral("Impossibile salvare i dati settimanali nel file <") +
                                             percorso + QStringLiteral(">."),
                                         motivo),

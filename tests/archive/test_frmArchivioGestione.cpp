@@ -12,6 +12,7 @@
 #include "core/forms/PrompterQt.h"
 #include "model/clsSistema.h"
 #include "print/preview/forms/frmAnteprima.h"
+#include "support/IncollaEstrazione.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -263,6 +264,35 @@ TEST_F(Finestre, TheDrawBoxesRefuseAtTheKeyWhatNoDrawHolds)
     EXPECT_TRUE(prompter.domande().isEmpty());
     // The grid shows an empty entry as 0.
     EXPECT_EQ(nellaGriglia, (QStringList{"2", "0", "3", "7", "1", "20", "12", "13", "14", "9", "2"}));
+}
+
+// "Modifica" and "Aggiungi nuova estrazione": a paste is taken whole or not at all, over the
+// stored draw's numbers as in the empty boxes of a new draw.
+TEST_F(Finestre, TheDrawBoxesTakeAPasteWholeOrNotAtAll)
+{
+    scriviArchivio({estrazione(40, 5, 3, 2024, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 18)});
+    const QStringList incollati{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20"};
+    for (const char *comando : {"cmdModifica", "cmdAggiungi"}) {
+        SCOPED_TRACE(comando);
+        QStringList nellaGriglia;
+        AzioneModale gestione([&](QDialog &d) {
+            QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("40"));
+            {
+                AzioneModale editor(
+                    [&](QDialog &e) {
+                        expectIncollaEstrazione(e, incollati);
+                        clic(e, "cmdOK");
+                    },
+                    &d);
+                clic(d, comando);
+            }
+            nellaGriglia = numeriMostrati(d);
+            clic(d, "cmdAnnulla");
+        });
+        frmArchivioGestione finestra;
+        finestra.RunMe(sistema);
+        EXPECT_EQ(nellaGriglia, incollati);
+    }
 }
 
 // A real draw never repeats a number: OK asks first, and only Sì stores the draw. An incomplete

@@ -7,6 +7,7 @@
 #include "core/CartellaDati.h"
 #include "core/PrompterScriptato.h"
 #include "model/clsDati.h"
+#include "support/IncollaEstrazione.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -283,4 +284,19 @@ TEST_F(DatiSettimanali, TheDrawBoxesRefuseAtTheKeyWhatNoDrawHolds)
     EXPECT_TRUE(prompter.domande().isEmpty());
     for (int i = 1; i <= 11; ++i)
         EXPECT_EQ(gDati.ColonnaVincente(i), mostrati[i - 1].toInt()) << i;
+}
+
+// A paste is taken whole or not at all: "150" is never kept as 15. The boxes start empty or with
+// the draw's 7 and 20.
+TEST_F(DatiSettimanali, TheDrawBoxesTakeAPasteWholeOrNotAtAll)
+{
+    const QStringList incollati{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20"};
+    AzioneModale azione([&](QDialog &d) {
+        expectIncollaEstrazione(d, incollati);
+        clic(d, "cmdSalva");
+    });
+    frmDatiSettimanali finestra;
+    ASSERT_TRUE(finestra.RunMe());
+    for (int i = 1; i <= 11; ++i)
+        EXPECT_EQ(gDati.ColonnaVincente(i), incollati[i - 1].toInt()) << i;
 }

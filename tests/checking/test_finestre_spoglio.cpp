@@ -11,6 +11,7 @@
 #include "core/PrompterScriptato.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
+#include "support/IncollaEstrazione.h"
 
 #include <QFile>
 #include <QLabel>
@@ -104,9 +105,12 @@ protected:
     {
         return scriviColonneProva(gPathDefaultColonne + nome, c, coda);
     }
+    // The windows with a typed draw, each opened as its command opens it and run until closed.
+    std::vector<std::pair<const char *, std::function<void()>>> finestreConEstrazioneDigitata();
 
     QTemporaryDir dir;
     PrompterScriptatoInstallato p;
+    clsSistema sistema;
 };
 
 std::array<int, 21> pronosticoDi(int inGioco)
@@ -115,6 +119,30 @@ std::array<int, 21> pronosticoDi(int inGioco)
     for (int n = 1; n <= inGioco; ++n)
         p[std::size_t(n)] = n <= 2 ? 2 : 1;
     return p;
+}
+
+std::vector<std::pair<const char *, std::function<void()>>> FinestreSpoglio::finestreConEstrazioneDigitata()
+{
+    const QString file = colonne(QStringLiteral("Prova.Cvc"), {primiNumeri(10)});
+    sistema.setNomeSistema(QStringLiteral("Prova"));
+    sistema.setGiocata(10);
+    return {
+        {"Spoglio",
+         [file] {
+             frmSpoglio f;
+             f.RunMe(file, pronosticoDi(12), QString());
+         }},
+        {"Spoglio globale",
+         [] {
+             frmSpoglioGlobale f;
+             f.RunMe(0);
+         }},
+        {"Debug",
+         [this] {
+             frmDebug f(nullptr, [](QWidget *, clsSistema &, const EstrattiDebug &, int) {});
+             f.RunMe(sistema);
+         }},
+    };
 }
 
 } // namespace
@@ -172,30 +200,9 @@ TEST_F(FinestreSpoglio, TypedDrawIsCheckedWithTheKeyboardAndKeptOnClose)
 // the draw that the window then keeps in the weekly data.
 TEST_F(FinestreSpoglio, TheTypedDrawBoxesOfEveryCheckingWindowTakeOnlyNumbersOneToTwenty)
 {
-    const QString file = colonne(QStringLiteral("Prova.Cvc"), {primiNumeri(10)});
-    clsSistema sistema;
-    sistema.setNomeSistema(QStringLiteral("Prova"));
-    sistema.setGiocata(10);
     const QStringList digitati{"25", "0", "-3", "7.5", "a1", "20", "12", "13", "1 4", "99", "21"};
     const QStringList mostrati{"2", "", "3", "7", "1", "20", "12", "13", "14", "9", "2"};
-    const std::pair<const char *, std::function<void()>> finestre[] = {
-        {"Spoglio",
-         [&] {
-             frmSpoglio f;
-             f.RunMe(file, pronosticoDi(12), QString());
-         }},
-        {"Spoglio globale",
-         [] {
-             frmSpoglioGlobale f;
-             f.RunMe(0);
-         }},
-        {"Debug",
-         [&] {
-             frmDebug f(nullptr, [](QWidget *, clsSistema &, const EstrattiDebug &, int) {});
-             f.RunMe(sistema);
-         }},
-    };
-    for (const auto &[nome, apri] : finestre) {
+    for (const auto &[nome, apri] : finestreConEstrazioneDigitata()) {
         SCOPED_TRACE(nome);
         gDati = clsDati();
         QStringList visti;
@@ -211,6 +218,26 @@ TEST_F(FinestreSpoglio, TheTypedDrawBoxesOfEveryCheckingWindowTakeOnlyNumbersOne
         EXPECT_EQ(visti, mostrati);
         for (int i = 1; i <= 11; ++i)
             EXPECT_EQ(gDati.ColonnaVincente(i), mostrati[i - 1].toInt()) << i;
+    }
+}
+
+// A paste into the typed draw is taken whole or not at all, the same in every checking window,
+// over typed numbers and into empty boxes.
+TEST_F(FinestreSpoglio, TheTypedDrawBoxesOfEveryCheckingWindowTakeAPasteWholeOrNotAtAll)
+{
+    const QStringList digitati{"11", "", "12", "", "13", "", "14", "", "15", "", "16"};
+    const QStringList incollati{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20"};
+    for (const auto &[nome, apri] : finestreConEstrazioneDigitata()) {
+        SCOPED_TRACE(nome);
+        gDati = clsDati();
+        AzioneModale azione([&](QDialog &d) {
+            digita(d, digitati);
+            expectIncollaEstrazione(d, incollati);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        apri();
+        for (int i = 1; i <= 11; ++i)
+            EXPECT_EQ(gDati.ColonnaVincente(i), incollati[i - 1].toInt()) << i;
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -139,16 +141,27 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
         ASSERT_TRUE(scriviFile(scrittore, FileProva{in(c.nome), c.colonne})) << c.nome;
     for (const Caso &c : casi)
         EXPECT_EQ(leggi(in(c.nome)), c.vecchio.value_or("<nessun file>")) << c.nome << ": replaced too soon";
-    EXPECT_EQ(vociCartella(cartella.path()).size(), primaDelLotto.size() + qsizetype(std::size(casi)))
-        << "each new file waits beside its target";
+    EXPECT_EQ(vociCartella(cartella.path()), primaDelLotto) << "the new files wait without a name";
 
     ASSERT_TRUE(lotto.conferma());
-    // Every rename, then the folder that holds the new names, once.
-    QStringList passi = registro.solo({QStringLiteral("renameat"), QStringLiteral("fsync cartella")});
-    ASSERT_EQ(passi.size(), qsizetype(std::size(casi)) + 1) << passi.join(u',').toStdString();
-    EXPECT_EQ(passi.takeLast(), QStringLiteral("fsync cartella"));
-    for (const QString &passo : passi)
-        EXPECT_TRUE(passo.startsWith(QStringLiteral("renameat"))) << passo.toStdString();
+    EXPECT_EQ(lotto.avviso(), QString());
+    // One sync for all the files, each file's name, then the folder that holds the new names, once.
+    const QStringList passi = registro.solo({QStringLiteral("syncfs"), QStringLiteral("fsync"),
+                                             QStringLiteral("linkat"), QStringLiteral("renameat")});
+    ASSERT_GE(passi.size(), 2);
+    EXPECT_EQ(passi.first(), QStringLiteral("syncfs"));
+    EXPECT_EQ(passi.last(), QStringLiteral("fsync cartella"));
+    EXPECT_EQ(passi.filter(QStringLiteral("fsync")).size(), 1) << passi.join(u',').toStdString();
+    for (const Caso &c : casi) {
+        // A file that was there is replaced by its copy's rename, a new one takes its name at once.
+        const QString nome = QString::fromUtf8(c.collegatoA ? c.collegatoA : c.nome);
+        const auto suo = [&](const QString &passo) {
+            return c.vecchio ? passo.startsWith(QStringLiteral("renameat .~%1-").arg(::getpid())) &&
+                                   passo.endsWith(u' ' + nome)
+                             : passo == QStringLiteral("linkat ") + nome;
+        };
+        EXPECT_EQ(std::count_if(passi.begin(), passi.end(), suo), 1) << c.nome;
+    }
     for (const Caso &c : casi) {
         EXPECT_EQ(leggi(in(c.nome)), comeFileSingolo(riferimento.path(), c.colonne)) << c.nome;
         if (c.vecchio) {
@@ -314,4 +327,86 @@ TEST(LottoFileColonne, UnLottoInterrottoOScartatoNonSostituisceNullaENonLasciaFi
     ASSERT_TRUE(lotto.conferma());
     EXPECT_EQ(leggi(vecchio), comeFileSingolo(riferimento.path(), ultime));
     EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Vecchio.Cvc")});
+}
+
+// A process may keep only so many files open: past the 256th, each file of the batch waits under
+// a name of the copies' form, and the batch still replaces every target and leaves nothing else.
+TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiAspettanoConUnNome)
+{
+    constexpr int senzaNome = 256, conNome = 3;
+    QTemporaryDir riferimento, cartella;
+    const std::vector<Colonna> colonne = colonneProva(2, 10, 4);
+    const QByteArray atteso = comeFileSingolo(riferimento.path(), colonne);
+    LottoFileColonne lotto;
+    ScrittoreFileColonne scrittore(lotto);
+    QStringList nomi;
+    for (int i = 0; i < senzaNome + conNome; ++i) {
+        nomi << QStringLiteral("Sistema_%1.Cvc").arg(i + 1, 3, 10, QLatin1Char('0'));
+        ASSERT_TRUE(scriviFile(scrittore, FileProva{cartella.filePath(nomi.last()), colonne})) << i;
+    }
+    const QStringList attesa = vociCartella(cartella.path());
+    EXPECT_EQ(attesa.size(), conNome);
+    for (const QString &nome : attesa)
+        EXPECT_TRUE(nome.startsWith(QStringLiteral(".~%1-").arg(::getpid()))) << nome.toStdString();
+
+    ASSERT_TRUE(lotto.conferma()) << lotto.motivo().toStdString();
+    EXPECT_EQ(vociCartella(cartella.path()), nomi);
+    for (const QString &nome : nomi)
+        EXPECT_EQ(leggi(cartella.filePath(nome)), atteso) << nome.toStdString();
+}
+
+// The batch tells why as the single save does, from what the system answered at each step; a
+// folder not confirmed on disk after the renames replaces the files all the same, with a warning.
+TEST(LottoFileColonne, IlLottoDaIMotiviDelSalvataggioSingolo)
+{
+    QTemporaryDir riferimento, cartella;
+    const std::vector<Colonna> colonne = colonneProva(3, 10, 2);
+    const QByteArray nuovo = comeFileSingolo(riferimento.path(), colonne);
+    struct Caso
+    {
+        const char *nome;
+        const char *chiamata;
+        int errore;
+        bool scritto;  // what the writer's chiudi answers
+        bool salvato;  // what the batch's conferma answers
+        QString testo; // the writer's reason, else the batch's, else its warning
+    };
+    const Caso casi[] = {
+        {"errore del disco in scrittura", "write", EIO, false, false,
+         QStringLiteral("Il disco ha segnalato un errore di scrittura.")},
+        {"disco pieno", "write", ENOSPC, false, false,
+         QStringLiteral("Il disco è pieno o il file supera la dimensione massima consentita.")},
+        {"errore del disco alla sincronizzazione", "syncfs", EIO, true, false,
+         QStringLiteral("Il disco ha segnalato un errore di scrittura.")},
+        {"sostituzione negata", "renameat", EACCES, true, false,
+         QStringLiteral("Il file precedente non può essere sostituito (accesso negato).")},
+        {"cartella non confermata su disco", "fsync cartella", EIO, true, true,
+         QStringLiteral("I file della cartella <%1> sono stati salvati, ma il sistema non conferma di averli "
+                        "registrati su disco: dopo un'interruzione di corrente potrebbero ricomparire i file "
+                        "precedenti.")
+             .arg(cartella.path())},
+    };
+    for (const Caso &c : casi) {
+        const QString uno = cartella.filePath(QStringLiteral("Uno.Cvc")),
+                      due = cartella.filePath(QStringLiteral("Due.Cvc"));
+        scriviFileSalvataggio(uno, "vecchio 1");
+        scriviFileSalvataggio(due, "vecchio 2");
+        ChiamateRegistrate registro;
+        registro.guasta(QString::fromUtf8(c.chiamata), c.errore);
+        LottoFileColonne lotto;
+        ScrittoreFileColonne scrittore(lotto);
+        EXPECT_EQ(scriviFile(scrittore, FileProva{uno, colonne}), c.scritto) << c.nome;
+        if (!c.scritto) {
+            EXPECT_EQ(scrittore.motivo(), c.testo) << c.nome;
+            continue;
+        }
+        ASSERT_TRUE(scriviFile(scrittore, FileProva{due, colonne})) << c.nome;
+        EXPECT_EQ(lotto.conferma(), c.salvato) << c.nome;
+        EXPECT_EQ(c.salvato ? lotto.avviso() : lotto.motivo(), c.testo) << c.nome;
+        EXPECT_EQ(leggi(uno), c.salvato ? nuovo : QByteArray("vecchio 1")) << c.nome;
+        EXPECT_EQ(leggi(due), c.salvato ? nuovo : QByteArray("vecchio 2")) << c.nome;
+        EXPECT_EQ(vociCartella(cartella.path()),
+                  QStringList({QStringLiteral("Due.Cvc"), QStringLiteral("Uno.Cvc")}))
+            << c.nome;
+    }
 }

@@ -1,10 +1,12 @@
 #include "FileColonneProva.h"
+#include "PartiDiBordo.h"
 #include "ProfiliProva.h"
 #include "RegistrazioneAttesa.h"
 
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
 #include "model/clsDati.h"
+#include "model/clsSistema.h"
 #include "print/document/VPDisegno.h"
 #include "print/document/VPRegistrazione.h"
 #include "print/preview/GeneraDocumento.h"
@@ -233,4 +235,66 @@ TEST(GeneraDocumento, SmallColumnsReportMatchesItsRecordedPages)
     gTabelleStile[3] = 1;
     GeneraDocumento(t.a);
     confrontaConAttesa(registrazione(t.a.vp), QStringLiteral(CV_PRINT_DATA "/tabulato_piccolo/expected.txt"));
+}
+
+// Every report that prints a name in its page header, with a name of 240 characters: the name is
+// shortened with "…" keeping its start and its end, what stands on its right reads whole, and no
+// two parts of the header or of the footer overlap.
+TEST(GeneraDocumento, ALongNameIsShortenedInEveryHeaderAndNoTwoPartsOverlap)
+{
+    const QString nome = QStringLiteral("Inizio") + QString(230, QLatin1Char('x')) + QStringLiteral("Fine");
+    const QString pagina = QStringLiteral("Pagina 1 di 1");
+    gDati.setConcorsoNumero(QStringLiteral("42"));
+    gDati.setConcorsoData(QStringLiteral("15/12/2026"));
+    const QString concorso =
+        QStringLiteral("Concorso 42 di ") + QLocale().toString(QDate(2026, 12, 15), QLocale::LongFormat);
+    auto controlla = [&](const VPDocumento &vp, const QString &titolo, const QString &destra) {
+        const std::vector<VPElemento> intestazione = partiDiBordo(vp, 1, true);
+        ASSERT_EQ(intestazione.size(), 2u) << titolo.toStdString();
+        const QString &sinistra = intestazione[0].testo;
+        EXPECT_TRUE(sinistra.startsWith(titolo + QStringLiteral("Inizio"))) << sinistra.toStdString();
+        EXPECT_TRUE(sinistra.contains(QChar(0x2026)) && sinistra.endsWith(QStringLiteral("xFine")))
+            << sinistra.toStdString();
+        EXPECT_EQ(intestazione[1].testo, destra);
+        controllaPartiSeparate(vp, 1);
+    };
+
+    struct Caso
+    {
+        int profilo, tipo;
+        C costruttore;
+        QString titolo, destra;
+    };
+    const QString prospetto = QStringLiteral("Prospetto sistema: ");
+    const QString conColonne = QStringLiteral("Prospetto e colonne del sistema: ");
+    const Caso casi[] = {
+        {1, 0, C::ProspettoSistema, prospetto, pagina}, {2, 0, C::ProspettoSistema, conColonne, pagina},
+        {1, 13, C::ProspettoRid, prospetto, pagina},    {2, 13, C::ProspettoRid, conColonne, pagina},
+        {1, 14, C::ProspettoBanco, prospetto, pagina},  {1, 15, C::CedoleBanco, prospetto, pagina},
+        {1, 16, C::CedoleRAuto, prospetto, pagina},     {1, 17, C::ProspettoCruciverba, prospetto, concorso},
+    };
+    clsSistema sistema;
+    sistema.setNomeSistema(nome);
+    for (const Caso &c : casi) {
+        registraCostruttoreReport(c.costruttore,
+                                  [](DatiAnteprima &a, bool) { a.vp.Text(QStringLiteral("corpo")); });
+        profiloPredefinito(c.profilo);
+        DatiAnteprima a;
+        a.ProfiloStampa = c.profilo;
+        a.TipoStampa = c.tipo;
+        a.Sistema = &sistema;
+        a.NomeDocumento = nome;
+        a.CruciverbaFigura = 1;
+        a.Impostazioni = gImpostazioniVP[size_t(c.profilo)];
+        VPApplicaImpostazioni(a.vp, a.Impostazioni);
+        GeneraDocumento(a);
+        registraCostruttoreReport(c.costruttore, nullptr);
+        controlla(a.vp, c.titolo, c.destra);
+    }
+
+    // The columns listing, with its own builder.
+    Tabulato t(20);
+    t.a.NomeSistema = nome;
+    GeneraDocumento(t.a);
+    controlla(t.a.vp, QStringLiteral("Colonne del sistema: "), pagina);
 }

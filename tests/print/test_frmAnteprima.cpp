@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,6 +38,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -642,26 +645,90 @@ TEST(frmAnteprima, PrintingToAFileProposesTheReportsNameInTheDocuments)
     }
 }
 
-// The PDF output chosen with "Imposta stampante" stays the profile's printer.
-TEST(frmAnteprima, ThePdfOutputChosenInThePrinterSetUpStaysWithTheProfile)
+// "Imposta stampante" is a set-up: its buttons read OK and Annulla, and it prints nothing and asks
+// nothing, not even when it is given the PDF output and the file a print would propose is there
+// already. The printer and the page chosen stay with the profile.
+TEST(frmAnteprima, ThePrinterSetUpPrintsNothingAsksNothingAndKeepsTheChoice)
 {
     Colonne c(30);
+    CasaProvvisoria casa;
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documenti));
+    const QString esistente = documenti + QStringLiteral("/Colonne del sistema - Prova.pdf");
+    {
+        QFile vecchio(esistente);
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("vecchio");
+    }
     gImpostazioniVP[3].Device.clear();
+    gImpostazioniVP[3].Orientation = VP::Verticale;
+    PrompterScriptatoInstallato p;
+    QStringList pulsanti;
+    bool orizzontale = false;
     frmAnteprima f;
     mentreMostrata(f, [&] {
         SulProssimoDialogo d([&](QWidget *w) {
-            auto *dialogo = qobject_cast<QPrintDialog *>(w);
-            ASSERT_NE(dialogo, nullptr);
-            auto *stampanti = dialogo->findChild<QComboBox *>(QStringLiteral("printers"));
-            ASSERT_NE(stampanti, nullptr);
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Imposta stampante"));
+            for (const QPushButton *b : w->findChildren<QPushButton *>())
+                pulsanti.append(b->text());
+            auto *stampanti = w->findChild<QComboBox *>(QStringLiteral("cboStampante"));
+            auto *orientamento = w->findChild<QComboBox *>(QStringLiteral("cboOrientamento"));
+            auto *ok = w->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+            if (!stampanti || !orientamento || !ok) {
+                ADD_FAILURE() << "not the printer set-up";
+                static_cast<QDialog *>(w)->reject();
+                return;
+            }
             stampanti->setFocus();
             QTest::keyClick(stampanti, Qt::Key_End);
-            confermaStampa(dialogo);
+            EXPECT_EQ(stampanti->currentText(), QStringLiteral("Stampa su file PDF"));
+            orientamento->setFocus();
+            QTest::keyClick(orientamento, Qt::Key_End);
+            EXPECT_EQ(orientamento->currentText(), QStringLiteral("Orizzontale"));
+            // A question OK might raise fails the test rather than hold it up.
+            QTimer::singleShot(2000, [] {
+                if (auto *domanda = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    ADD_FAILURE() << "asked: " << domanda->text().toStdString();
+                    domanda->reject();
+                }
+            });
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_FALSE(w->isVisible());
         });
         auto *barra = f.findChild<QToolBar *>();
         ASSERT_NE(barra, nullptr);
         QTest::mouseClick(barra->widgetForAction(f.azione(QStringLiteral("ImpostaST"))), Qt::LeftButton);
+        orizzontale = f.dati().vp.PageWidth() > f.dati().vp.PageHeight();
     });
     f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
+    EXPECT_EQ(pulsanti, (QStringList{QStringLiteral("OK"), QStringLiteral("Annulla")}));
+    EXPECT_TRUE(p.prompter.domande().isEmpty());
+    EXPECT_TRUE(orizzontale); // the document was built anew on the page chosen
     EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Stampa su file PDF"));
+    EXPECT_EQ(gImpostazioniVP[3].Orientation, VP::Orizzontale);
+    // Nothing was printed: the documents hold the old file alone, as it was.
+    EXPECT_EQ(QDir(documenti).entryList(QDir::Files), QStringList{QFileInfo(esistente).fileName()});
+    QFile vecchio(esistente);
+    ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vecchio.readAll(), QByteArray("vecchio"));
+}
+
+TEST(frmAnteprima, TheWholePageButtonsTipReadsVisualizza)
+{
+    Colonne c(15);
+    QString suggerimento;
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        auto *barra = f.findChild<QToolBar *>();
+        ASSERT_NE(barra, nullptr);
+        QWidget *pulsante = barra->widgetForAction(f.azione(QStringLiteral("Intera")));
+        ASSERT_NE(pulsante, nullptr);
+        // The tip the user reads when the pointer rests on the button.
+        const QPoint centro = pulsante->rect().center();
+        QHelpEvent evento(QEvent::ToolTip, centro, pulsante->mapToGlobal(centro));
+        QApplication::sendEvent(pulsante, &evento);
+        suggerimento = QToolTip::text();
+    });
+    f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
+    EXPECT_EQ(suggerimento, QStringLiteral("Visualizza la pagina intera"));
 }

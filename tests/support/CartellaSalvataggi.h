@@ -17,6 +17,13 @@ inline void scriviFileSalvataggio(const QString &percorso, const QByteArray &con
     ASSERT_EQ(f.write(contenuto), contenuto.size());
 }
 
+// The file's bytes; "<nessun file>" when there is none to read.
+inline QByteArray contenutoFile(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nessun file>");
+}
+
 // Everything in the folder, hidden files included: a file a save left behind shows here.
 inline QStringList vociCartella(const QString &cartella)
 {

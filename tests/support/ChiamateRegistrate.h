@@ -6,12 +6,17 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 // While it lives, every save makes its system calls through it: it writes each down, one line a
-// call ("openat <name>", "fchown <uid> <gid>", "fchmod <mode>", "fsync file", "fsync cartella",
-// "renameat <from> <to>"), and makes it for real unless told to answer as a system that refuses.
+// call ("openat senza nome" or "openat <name>", "write <bytes>", "fsync file", "fsync cartella",
+// "syncfs", "close", "fchown <uid> <gid>", "fchmod <mode>", "getxattr <name>", "setxattr <bytes>",
+// "removexattr", "linkat <name>", "renameat <from> <to>"), and makes it for real unless told to
+// answer as a system that refuses, or to end the process there.
 class ChiamateRegistrate final : public ChiamateSalvataggio
 {
 public:
@@ -22,12 +27,19 @@ public:
 
     // As to a saver who does not own the file: the owner cannot be changed, the group can.
     bool soloGruppo = false;
-    // Every new file's name is taken.
+    // Every name of the copies' form is taken, and every new named file's.
     bool nomiOccupati = false;
-    // What the sync of a folder fails with; 0 when it succeeds.
-    int erroreSincronizzaCartella = 0;
+    // The process is killed (SIGKILL) at this call, counted from 1, before it is made; 0: never.
+    int uccidiAllaChiamata = 0;
 
     QStringList chiamate;
+
+    // The calls whose lines begin with `inizio` fail with `errore`: the next `volte` of them, or
+    // all when -1. A close that fails lets the descriptor go all the same, as the system does.
+    void guasta(const QString &inizio, int errore, int volte = -1)
+    {
+        m_guasti.push_back({inizio, errore, volte});
+    }
 
     // The calls whose lines begin with one of `inizi`, in order.
     QStringList solo(const QStringList &inizi) const
@@ -44,17 +56,19 @@ public:
 
     int apriIn(int cartella, const char *nome, int flag, mode_t modo) override
     {
-        chiamate << QStringLiteral("openat ") + QString::fromUtf8(nome);
-        if (nomiOccupati && (flag & O_EXCL)) {
-            errno = EEXIST;
+        const bool senzaNome = (flag & O_TMPFILE) == O_TMPFILE;
+        if (!registra(senzaNome ? QStringLiteral("openat senza nome")
+                                : QStringLiteral("openat ") + testo(nome)))
             return -1;
-        }
+        if (nomiOccupati && (flag & O_EXCL))
+            return fallisci(EEXIST);
         return ChiamateSalvataggio::apriIn(cartella, nome, flag, modo);
     }
-    int rinominaIn(int cartella, const char *da, const char *a) override
+    ssize_t scrivi(int descrittore, const char *dati, size_t byte) override
     {
-        chiamate << QStringLiteral("renameat %1 %2").arg(QString::fromUtf8(da), QString::fromUtf8(a));
-        return ChiamateSalvataggio::rinominaIn(cartella, da, a);
+        if (!registra(QStringLiteral("write %1").arg(byte)))
+            return -1;
+        return ChiamateSalvataggio::scrivi(descrittore, dati, byte);
     }
     int sincronizza(int descrittore) override
     {
@@ -62,28 +76,95 @@ public:
         {
         };
         const bool cartella = ::fstat(descrittore, &info) == 0 && S_ISDIR(info.st_mode);
-        chiamate << (cartella ? QStringLiteral("fsync cartella") : QStringLiteral("fsync file"));
-        if (cartella && erroreSincronizzaCartella) {
-            errno = erroreSincronizzaCartella;
+        if (!registra(cartella ? QStringLiteral("fsync cartella") : QStringLiteral("fsync file")))
             return -1;
-        }
         return ChiamateSalvataggio::sincronizza(descrittore);
+    }
+    int sincronizzaFileSystem(int descrittore) override
+    {
+        if (!registra(QStringLiteral("syncfs")))
+            return -1;
+        return ChiamateSalvataggio::sincronizzaFileSystem(descrittore);
+    }
+    int chiudi(int descrittore) override
+    {
+        const int esito = ChiamateSalvataggio::chiudi(descrittore);
+        if (!registra(QStringLiteral("close")))
+            return -1;
+        return esito;
     }
     int cambiaProprietario(int descrittore, uid_t proprietario, gid_t gruppo) override
     {
-        chiamate << QStringLiteral("fchown %1 %2").arg(int(proprietario)).arg(int(gruppo));
-        if (soloGruppo && proprietario != uid_t(-1)) {
-            errno = EPERM;
+        if (!registra(QStringLiteral("fchown %1 %2").arg(int(proprietario)).arg(int(gruppo))))
             return -1;
-        }
+        if (soloGruppo && proprietario != uid_t(-1))
+            return fallisci(EPERM);
         return ChiamateSalvataggio::cambiaProprietario(descrittore, proprietario, gruppo);
     }
     int cambiaModo(int descrittore, mode_t modo) override
     {
-        chiamate << QStringLiteral("fchmod %1").arg(modo, 0, 8);
+        if (!registra(QStringLiteral("fchmod %1").arg(modo, 0, 8)))
+            return -1;
         return ChiamateSalvataggio::cambiaModo(descrittore, modo);
+    }
+    ssize_t leggiAccessi(int cartella, const char *nome, char *dati, size_t byte) override
+    {
+        if (!registra(QStringLiteral("getxattr ") + testo(nome)))
+            return -1;
+        return ChiamateSalvataggio::leggiAccessi(cartella, nome, dati, byte);
+    }
+    int impostaAccessi(int descrittore, const char *dati, size_t byte) override
+    {
+        if (!registra(byte ? QStringLiteral("setxattr %1").arg(byte) : QStringLiteral("removexattr")))
+            return -1;
+        return ChiamateSalvataggio::impostaAccessi(descrittore, dati, byte);
+    }
+    int collega(int descrittore, int cartella, const char *nome) override
+    {
+        if (!registra(QStringLiteral("linkat ") + testo(nome)))
+            return -1;
+        if (nomiOccupati && testo(nome).startsWith(QStringLiteral(".~")))
+            return fallisci(EEXIST);
+        return ChiamateSalvataggio::collega(descrittore, cartella, nome);
+    }
+    int rinominaIn(int cartella, const char *da, const char *a) override
+    {
+        if (!registra(QStringLiteral("renameat %1 %2").arg(testo(da), testo(a))))
+            return -1;
+        return ChiamateSalvataggio::rinominaIn(cartella, da, a);
     }
 
 private:
+    struct Guasto
+    {
+        QString inizio;
+        int errore;
+        int volte;
+    };
+
+    static QString testo(const char *nome) { return QString::fromUtf8(nome); }
+    static int fallisci(int errore)
+    {
+        errno = errore;
+        return -1;
+    }
+    // Writes the call down; false (errno set) when it is to fail.
+    bool registra(const QString &riga)
+    {
+        chiamate << riga;
+        if (uccidiAllaChiamata == chiamate.size())
+            ::kill(::getpid(), SIGKILL);
+        for (Guasto &g : m_guasti) {
+            if (g.volte == 0 || !riga.startsWith(g.inizio))
+                continue;
+            if (g.volte > 0)
+                --g.volte;
+            errno = g.errore;
+            return false;
+        }
+        return true;
+    }
+
     ChiamateSalvataggio *m_prima;
+    std::vector<Guasto> m_guasti;
 };

@@ -9,12 +9,9 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr int codiceNonPossibile = 77;
 
 bool scriviInProc(const char *file, const QByteArray &testo)
 {
@@ -65,47 +62,27 @@ bool soloAggiunta(const QByteArray &cartella)
     return fatto;
 }
 
-[[noreturn]] void restrizioneEProva(int uscita, const QString &cartella, Ristrettezza tipo, qint64 byte,
-                                    const std::function<void()> &prepara,
-                                    const std::function<QByteArray()> &prova)
+QByteArray restrizioneEProva(const QString &cartella, Ristrettezza tipo, qint64 byte,
+                             const std::function<void()> &prepara, const std::function<QByteArray()> &prova)
 {
     const QByteArray nome = QFile::encodeName(cartella);
     if (tipo != Ristrettezza::LimiteDimensione &&
         (!spazioDiMontaggioProprio() ||
          !montaTmpfs(nome, tipo == Ristrettezza::DiscoPieno ? byte : 64 * 1024 * 1024)))
-        ::_exit(codiceNonPossibile);
+        figlioNonPossibile();
     prepara();
     if (tipo == Ristrettezza::SolaLettura &&
         ::mount(nullptr, nome.constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) !=
             0)
-        ::_exit(codiceNonPossibile);
+        figlioNonPossibile();
     if (tipo == Ristrettezza::SoloAggiunta && !soloAggiunta(nome))
-        ::_exit(codiceNonPossibile);
+        figlioNonPossibile();
     if (tipo == Ristrettezza::LimiteDimensione) {
         const rlimit limite{rlim_t(byte), RLIM_INFINITY};
         if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
-            ::_exit(codiceNonPossibile);
+            figlioNonPossibile();
     }
-    const QByteArray dati = prova();
-    qsizetype scritti = 0;
-    while (scritti < dati.size()) {
-        const ssize_t n = ::write(uscita, dati.constData() + scritti, size_t(dati.size() - scritti));
-        if (n <= 0)
-            ::_exit(1);
-        scritti += n;
-    }
-    ::_exit(0);
-}
-
-[[noreturn]] void figlio(int uscita, const QString &cartella, Ristrettezza tipo, qint64 byte,
-                         const std::function<void()> &prepara, const std::function<QByteArray()> &prova)
-{
-    // Whatever the test throws ends the child here: it must not run on as a copy of the tests.
-    try {
-        restrizioneEProva(uscita, cartella, tipo, byte, prepara, prova);
-    } catch (...) {
-    }
-    ::_exit(1);
+    return prova();
 }
 
 } // namespace
@@ -114,32 +91,5 @@ EsitoFiglio inFileSystemRistretto(const QString &cartella, Ristrettezza tipo, qi
                                   const std::function<void()> &prepara,
                                   const std::function<QByteArray()> &prova)
 {
-    EsitoFiglio esito;
-    int canale[2];
-    if (::pipe(canale) != 0)
-        return esito;
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return esito;
-    if (pid == 0) {
-        ::close(canale[0]);
-        figlio(canale[1], cartella, tipo, byte, prepara, prova);
-    }
-    ::close(canale[1]);
-    char blocco[4096];
-    for (ssize_t n; (n = ::read(canale[0], blocco, sizeof blocco)) != 0;) {
-        if (n > 0)
-            esito.dati.append(blocco, n);
-        else if (errno != EINTR)
-            break;
-    }
-    ::close(canale[0]);
-    int stato = 0;
-    while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(stato) && WEXITSTATUS(stato) == 0)
-        esito.stato = EsitoFiglio::Riuscito;
-    else if (WIFEXITED(stato) && WEXITSTATUS(stato) == codiceNonPossibile)
-        esito.stato = EsitoFiglio::NonPossibile;
-    return esito;
+    return inProcessoFiglio([&] { return restrizioneEProva(cartella, tipo, byte, prepara, prova); });
 }

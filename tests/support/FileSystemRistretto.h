@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessoFiglio.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,17 +13,6 @@
 // renamed or removed), or the process gets a limit on the size of the files it writes. The
 // child runs `prepara`, then the restriction, then `prova`, and hands back what `prova` returned.
 enum class Ristrettezza { DiscoPieno, SolaLettura, SoloAggiunta, LimiteDimensione };
-
-struct EsitoFiglio
-{
-    enum Stato {
-        Riuscito,
-        NonPossibile, // the machine makes no file system of its own for a process, or not this one
-        Fallito,      // the child did not end normally
-    };
-    Stato stato = Fallito;
-    QByteArray dati;
-};
 
 // `byte`: the size of the file system (DiscoPieno) or of the largest file (LimiteDimensione).
 EsitoFiglio inFileSystemRistretto(const QString &cartella, Ristrettezza tipo, qint64 byte,

@@ -1,14 +1,6 @@
-#include "AmbienteTest.h"
-
-#include <QApplication>
-#include <gtest/gtest.h>
+#include "ProgrammaDiTest.h"
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    preparaAmbienteTest();
-    return RUN_ALL_TESTS();
+    return eseguiTestConFinestre(argc, argv);
 }

@@ -44,11 +44,20 @@ TEST(ContenutoAssistente, TextsAndLinksForEveryPanelCode)
          "Sviluppa il sistema per avere le colonne in memoria oppure modifica le condizioni.",
          {"lblSviluppa=Sviluppa il Sistema", "lblOppure=. . . oppure . . .",
           "lblCondizioniAND=Modifica le Condizioni AND", "lblCondizioniLINK=Modifica le Condizioni LINK"}},
+        // Opened from a file that cannot tell a trial from a development: neither is claimed, and
+        // "salvato" only while the file holds what is shown.
         {2,
          true,
          SistemaRiaperto,
-         "Sistema sviluppato e salvato, le colonne non sono in memoria.",
-         "Sviluppa di nuovo il sistema per avere le colonne in memoria.",
+         "Sistema elaborato e salvato, le colonne non sono in memoria.",
+         "Sviluppa il sistema per avere le colonne in memoria oppure modifica le condizioni.",
+         {"lblSviluppa=Sviluppa il Sistema", "lblOppure=. . . oppure . . .",
+          "lblCondizioniAND=Modifica le Condizioni AND", "lblCondizioniLINK=Modifica le Condizioni LINK"}},
+        {2,
+         false,
+         SistemaRiaperto,
+         "Sistema elaborato, le colonne non sono in memoria.",
+         "Sviluppa il sistema per avere le colonne in memoria oppure modifica le condizioni.",
          {"lblSviluppa=Sviluppa il Sistema", "lblOppure=. . . oppure . . .",
           "lblCondizioniAND=Modifica le Condizioni AND", "lblCondizioniLINK=Modifica le Condizioni LINK"}},
         {3,
@@ -74,7 +83,7 @@ TEST(ContenutoAssistente, TextsAndLinksForEveryPanelCode)
     };
     for (const auto &c : casi) {
         const ContenutoAssistente a = contenutoAssistente(c.codice, c.salvato, c.perche);
-        EXPECT_EQ(a.stato, c.stato) << c.codice << int(c.perche);
+        EXPECT_EQ(a.stato, c.stato) << c.codice << c.salvato << int(c.perche);
         EXPECT_EQ(a.cosaFare, c.cosaFare) << c.codice << c.salvato;
         QStringList link;
         for (const auto &l : a.link)

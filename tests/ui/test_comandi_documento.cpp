@@ -3,6 +3,7 @@
 #include "model/FileSistema.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
+#include "support/ChiamateRegistrate.h"
 #include "ui/main/logica/ComandiDocumento.h"
 
 #include <QDir>
@@ -328,6 +329,35 @@ TEST_F(ComandiDocumentoTest, SaveAllStopsWhenTheSystemWasNotSavedAndReportsAFail
                            ">!\r\n\r\nIl file <" + sistema->NomeFileColonne() + "> non può essere letto."}));
     EXPECT_EQ(p.prompter.domande().last().titolo, "Errore");
     EXPECT_FALSE(QFile::exists(file("Senza colonne.Cvc")));
+}
+
+// The system replaced its file, but the system did not confirm the folder on disk: that is a
+// warning, not a failure, the system counts as saved, and Salva tutto goes on to the columns, so
+// that the two files stay a pair.
+TEST_F(ComandiDocumentoTest, AFolderNotConfirmedOnDiskIsAWarningAndSaveAllGoesOnToTheColumns)
+{
+    p.prompter.rispondiTesto("Coppia");
+    comandi->Nuovo();
+    scrivi(sistema->NomeFileColonne(), QByteArray(12, '\x03'));
+    modifica();
+    ChiamateRegistrate registro;
+    registro.guasta(QStringLiteral("fsync cartella"), EIO);
+    p.prompter.azzera();
+
+    comandi->SalvaTutto();
+    const auto avviso = [](const QString &percorso) {
+        return "Il file <" + percorso +
+               "> è stato salvato, ma il sistema non conferma di averlo registrato su disco: dopo "
+               "un'interruzione di corrente potrebbe ricomparire il file precedente.";
+    };
+    EXPECT_EQ(testi(), QStringList({avviso(file("Coppia.Cvs")), avviso(file("Coppia.Cvc"))}));
+    for (const PrompterScriptato::Domanda &d : p.prompter.domande()) {
+        EXPECT_EQ(d.titolo, "Attenzione!");
+        EXPECT_EQ(d.icona, Prompter::Avviso);
+    }
+    EXPECT_TRUE(sistema->Salvato());
+    EXPECT_FALSE(leggi(file("Coppia.Cvs")).isEmpty());
+    EXPECT_EQ(leggi(file("Coppia.Cvc")), QByteArray(12, '\x03'));
 }
 
 TEST_F(ComandiDocumentoTest, CommandsWhoseItemIsDisabledDoNothing)

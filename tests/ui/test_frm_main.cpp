@@ -354,11 +354,11 @@ TEST_F(frmMainTest, TheAssistantTellsOfATrialRunOnlyRightAfterIt)
     p.prompter.rispondiFile(file);
     QTest::mouseClick(figlio<QToolButton>("tbApri"), Qt::LeftButton);
     ASSERT_TRUE(f.sistema().Salvato());
-    // An opened system keeps no columns in memory, yet its development kept some: it is not
-    // wrong, it only needs developing again.
-    EXPECT_EQ(stato(), "Sistema sviluppato e salvato, le colonne non sono in memoria.");
+    // An opened system keeps no columns in memory, yet its last run kept some: it is not wrong,
+    // it only needs developing.
+    EXPECT_EQ(stato(), "Sistema elaborato e salvato, le colonne non sono in memoria.");
     EXPECT_EQ(figlio<QLabel>("lblCosafare")->text(),
-              "Sviluppa di nuovo il sistema per avere le colonne in memoria.");
+              "Sviluppa il sistema per avere le colonne in memoria oppure modifica le condizioni.");
     auto *sviluppa = f.findChild<EtichettaLink *>("lblSviluppa");
     ASSERT_TRUE(sviluppa->isVisible());
     EXPECT_EQ(sviluppa->text(), "Sviluppa il Sistema");

@@ -230,6 +230,8 @@ void frmDatiSettimanali::Archivia()
             conMotivo(QStringLiteral("Impossibile salvare il file <") + percorso + QStringLiteral(">."),
                       motivo),
             Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    else
+        avvisaSalvataggio(motivo);
 }
 
 void frmDatiSettimanali::ApriFile()

@@ -42,8 +42,10 @@ bool TrasferimentoColonne::esporta(const QuadroFiltro &quadro, int32_t vinciCon,
     if (percorso.isEmpty() || mkzConfermaSovrascrittura(percorso) != 1)
         return false;
     QString motivo;
-    if (scriviColonne(quadro, percorso, vinciCon, volte, &motivo))
+    if (scriviColonne(quadro, percorso, vinciCon, volte, &motivo)) {
+        avvisaSalvataggio(motivo);
         return true;
+    }
     Prompter::get().messaggio(
         conMotivo(QStringLiteral("Impossibile scrivere il file <") + percorso + QStringLiteral(">."), motivo),
         Prompter::SoloOk, Prompter::Critico, nomeProdotto());
@@ -67,5 +69,9 @@ bool TrasferimentoColonne::scriviColonne(const QuadroFiltro &quadro, const QStri
         if (numeri >= 10 && numeri <= 14)
             scrittore.aggiungi(colonna);
     }
-    return scrittore.chiudi(uint8_t(vinciCon), uint8_t(volte), 0) || fallita();
+    if (!scrittore.chiudi(uint8_t(vinciCon), uint8_t(volte), 0))
+        return fallita();
+    if (motivo)
+        *motivo = scrittore.avviso();
+    return true;
 }

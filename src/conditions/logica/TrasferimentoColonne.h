@@ -19,7 +19,8 @@ public:
     // only by a complete new one. False when nothing was written.
     static bool esporta(const QuadroFiltro &quadro, int32_t vinciCon, int32_t volte);
     // The writing alone, for a path already confirmed; false when it failed (the old file
-    // then stays as it was, and motivo, when given, says why).
+    // then stays as it was, and motivo, when given, says why). After a write the system did not
+    // confirm on disk, motivo holds the warning to show.
     static bool scriviColonne(const QuadroFiltro &quadro, const QString &percorso, int32_t vinciCon,
                               int32_t volte, QString *motivo = nullptr);
 };

@@ -10,11 +10,10 @@
 DialogoSalvataggio::DialogoSalvataggio(QWidget *genitore, const QString &titolo,
                                        const QString &percorsoIniziale, const QString &filtro,
                                        std::function<void(const QString &)> avvisa)
-    : QFileDialog(genitore, titolo, percorsoIniziale, filtro), m_avvisa(std::move(avvisa))
+    : DialogoFile(genitore, titolo, percorsoIniziale, filtro, AnyFile), m_avvisa(std::move(avvisa))
 {
     setAcceptMode(AcceptSave);
-    setFileMode(AnyFile);
-    setOptions(DontConfirmOverwrite | DontUseNativeDialog);
+    setOption(DontConfirmOverwrite);
     setDefaultSuffix(estensioneFiltro(selectedNameFilter()));
     connect(this, &QFileDialog::filterSelected, this,
             [this](const QString &scelto) { setDefaultSuffix(estensioneFiltro(scelto)); });

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QFileDialog>
+#include "core/forms/DialogoFile.h"
+
 #include <QString>
 
 #include <functional>
 
-// The dialog every save of the program asks its file with. Qt's own file dialog on every desktop,
-// so that it speaks Italian and behaves the same everywhere:
+// The dialog every save of the program asks its file with:
 // - a name typed without an extension takes the one of the file type chosen in the dialog, so
 //   that the program's dialogs, which list files by type, find the file again ("Prova" saved as
 //   columns is "Prova.Cvc"); a name typed with any extension stays as typed, and a file type of
@@ -14,7 +14,7 @@
 // - a name no file can have (longer than the file system takes) is refused with its reason, and
 //   the dialog stays open for another.
 // It asks no replace question: the flows ask their own.
-class DialogoSalvataggio final : public QFileDialog
+class DialogoSalvataggio final : public DialogoFile
 {
 public:
     // avvisa shows the refusal of a name to the user.

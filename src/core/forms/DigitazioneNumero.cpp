@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 constexpr int numeroMassimo = 20;
@@ -27,5 +30,8 @@ QValidator::State DigitazioneNumero::validate(QString &testo, int &) const
 
 void DigitazioneNumero::applica(QLineEdit *casella)
 {
+    // A box's length limit cuts a paste before the check sees it ("150" would be kept as "15"):
+    // the whole text must reach the check, which alone decides what a box can hold.
+    casella->setMaxLength(std::numeric_limits<int16_t>::max());
     casella->setValidator(new DigitazioneNumero(casella));
 }

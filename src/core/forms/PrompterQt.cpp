@@ -1,6 +1,7 @@
 #include "core/forms/PrompterQt.h"
 
 #include "core/NomeAccorciato.h"
+#include "core/forms/DialogoFile.h"
 #include "core/forms/DialogoSalvataggio.h"
 #include "core/forms/SuggerimentoACapo.h"
 #include "core/mkzFunzioniHTMLBrowser.h"
@@ -133,7 +134,11 @@ QString PrompterQt::inputBox(const QString &domanda, const QString &titolo, cons
 QString PrompterQt::apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro)
 {
     const PuntatoreDomanda puntatore;
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titolo, percorsoIniziale, filtro);
+    DialogoFile dialogo(QApplication::activeWindow(), titolo, percorsoIniziale, filtro,
+                        QFileDialog::ExistingFile);
+    if (dialogo.exec() != QDialog::Accepted)
+        return {};
+    return dialogo.selectedFiles().value(0);
 }
 
 QString PrompterQt::salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro)
@@ -151,5 +156,9 @@ QStringList PrompterQt::apriFileMultipli(const QString &titolo, const QString &p
                                          const QString &filtro)
 {
     const PuntatoreDomanda puntatore;
-    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), titolo, percorsoIniziale, filtro);
+    DialogoFile dialogo(QApplication::activeWindow(), titolo, percorsoIniziale, filtro,
+                        QFileDialog::ExistingFiles);
+    if (dialogo.exec() != QDialog::Accepted)
+        return {};
+    return dialogo.selectedFiles();
 }

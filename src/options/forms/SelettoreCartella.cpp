@@ -1,7 +1,8 @@
 #include "options/forms/SelettoreCartella.h"
 
+#include "core/forms/DialogoFile.h"
+
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,8 +38,11 @@ void SelettoreCartella::setPercorso(const QString &percorso)
 
 void SelettoreCartella::sfoglia()
 {
-    const QString scelta = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Scegli la cartella"), m_testo->text(), QFileDialog::DontUseNativeDialog);
+    DialogoFile dialogo(this, QStringLiteral("Scegli la cartella"), m_testo->text(), QString(),
+                        QFileDialog::Directory);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    const QString scelta = dialogo.selectedFiles().value(0);
     if (scelta.isEmpty())
         return;
     // Most folders the program keeps end with a separator, so that names are added straight on.

@@ -209,8 +209,11 @@ bool VPDisegno::salvaPdf(const QString &percorso, int da, int a, QString *motivo
         preparaPdf(pdf, m_documento);
         riuscito = stampaPagine(pdf, da, a);
     }
-    if (riuscito && file.conferma())
+    if (riuscito && file.conferma()) {
+        if (motivo)
+            *motivo = file.avviso();
         return true;
+    }
     file.scarta();
     if (motivo)
         *motivo = file.motivo();

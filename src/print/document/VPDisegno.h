@@ -42,7 +42,8 @@ public:
     // Prints pages da to a (0 = the last); false when the printer could not be started.
     bool stampa(QPrinter &stampante, int da = 1, int a = 0);
     // Writes pages da to a (0 = the last) as a PDF file over percorso, whole or not at all: on
-    // failure the old file stays and motivo (when given) says why.
+    // failure the old file stays and motivo (when given) says why; on success it holds the
+    // warning to show when the system did not confirm the file on disk.
     bool salvaPdf(const QString &percorso, int da = 1, int a = 0, QString *motivo = nullptr);
     // Prints every page on the document's printer at once, with no dialog; false when there is
     // no such printer or it fails.

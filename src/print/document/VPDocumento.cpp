@@ -1,5 +1,6 @@
 #include "print/document/VPDocumento.h"
 
+#include "print/document/VPPartiPagina.h"
 #include "print/document/VPStampanti.h"
 
 #include <QFile>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr double DistanzaIntestazione = 100;
+// The least room between two parts of a page header or footer.
+constexpr double DistanzaParti = 240;
 
 QStringList treParti(const QString &t)
 {
@@ -202,23 +205,28 @@ void VPDocumento::intestazioni(VPPagina &p, int numero)
     const VPMisureFont &misure = m_metriche.misure(m_hdrFont);
     const int font = indiceFont(m_hdrFont);
     const QString numeroTesto = QString::number(numero);
+    const MisuraTesto misura = [&misure](const QString &t) { return misure.larghezza(t); };
     auto posa = [&](const QString &testo, double alto, bool sopra) {
-        const QStringList parti = treParti(QString(testo).replace(QLatin1String("%d"), numeroTesto));
-        qsizetype righe = 0;
-        for (const QString &parte : parti)
-            righe = std::max(righe, parte.split(QLatin1Char('\n')).size());
-        const double h = righe * misure.interlinea();
+        const QStringList testi = treParti(QString(testo).replace(QLatin1String("%d"), numeroTesto));
+        std::array<QStringList, 3> righe;
+        qsizetype alte = 0;
+        for (size_t i = 0; i < 3; ++i) {
+            righe[i] = testi[qsizetype(i)].split(QLatin1Char('\n'));
+            alte = std::max(alte, righe[i].size());
+        }
+        const double h = alte * misure.interlinea();
         const double y = sopra ? std::max(0.0, alto - h) : alto;
-        for (int i = 0; i < 3; ++i) {
-            if (parti[i].isEmpty())
+        const std::array<ParteDiRiga, 3> parti = partiNelloSpazio(righe, larghezza, DistanzaParti, misura);
+        for (size_t i = 0; i < 3; ++i) {
+            if (parti[i].righe.isEmpty())
                 continue;
             VPElemento e;
             e.tipo = VPElemento::Testo;
-            e.x = float(m_marginLeft);
+            e.x = float(m_marginLeft + parti[i].x);
             e.y = float(y);
-            e.w = float(larghezza);
+            e.w = float(parti[i].larghezza);
             e.h = float(h);
-            e.testo = parti[i];
+            e.testo = parti[i].righe.join(QLatin1Char('\n'));
             e.risorsa = font;
             e.colore = VP::coloreDaLong(m_hdrColor);
             e.allineamento = uint8_t((sopra ? VP::SinistraBasso : VP::SinistraAlto) + i);

@@ -24,8 +24,9 @@ struct VPImmagineRegistrata
 
 // The print document that every report draws on. It lays out text, tables, lines, boxes,
 // circles and pictures in twips on pages of the chosen paper, adds the page header and footer
-// ("|" separates left, centre and right; "%d" is the page number), and records every page, so
-// that the preview, the printer, a PDF or an image draw the same thing and tests can read it.
+// ("|" separates left, centre and right; "%d" is the page number; a part too long for its own
+// space is shortened with "…", so that no two parts overlap), and records every page, so that
+// the preview, the printer, a PDF or an image draw the same thing and tests can read it.
 // Page set-up assignments return false when refused, so that callers can go on with the next.
 class VPDocumento
 {

@@ -142,7 +142,11 @@ bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporane
             return fallito(motivo, perche);
         }
     }
-    return lotto.conferma() || fallito(motivo, lotto.motivo());
+    if (!lotto.conferma())
+        return fallito(motivo, lotto.motivo());
+    if (motivo)
+        *motivo = lotto.avviso();
+    return true;
 }
 
 bool salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso,
@@ -165,8 +169,11 @@ bool salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo,
             return fallito(motivo, temporaneoIlleggibile(fileTemporaneo));
         }
     }
-    return chiudiFile(scrittore, piano, piano.pronosticoUnico, singole) ||
-           fallito(motivo, scrittore.motivo());
+    if (!chiudiFile(scrittore, piano, piano.pronosticoUnico, singole))
+        return fallito(motivo, scrittore.motivo());
+    if (motivo)
+        *motivo = scrittore.avviso();
+    return true;
 }
 
 void segnalaColonneNonSalvate(const QString &motivo)

@@ -49,7 +49,8 @@ QString percorsoColonneSistema(const QString &percorso, int32_t k);
 // Both return false when the temporary file is missing or its length is not the plan's, when a
 // file's single count does not fit its trailer, or when a file cannot be written: nothing is then
 // written (SalvaColonneSistemi keeps the files of the systems before a failing one), and motivo
-// (when given) says why in Italian. A file is replaced only once it is whole.
+// (when given) says why in Italian. A file is replaced only once it is whole. After a save the
+// system did not confirm on disk, motivo holds the warning to show (avvisaSalvataggio).
 bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso,
                          QString *motivo = nullptr);
 bool salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso,

@@ -67,6 +67,8 @@ bool salvaFileNegozio(const QString &percorso, bool senzaConferma, const QByteAr
             Prompter::get().messaggio(
                 conMotivo(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), motivo),
                 Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
+        else
+            avvisaSalvataggio(motivo);
     }
     if (QFileInfo(percorso).isFile())
         AggiungiFileRecente(percorso);

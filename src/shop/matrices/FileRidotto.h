@@ -15,7 +15,8 @@ class clsSistemaRid;
 // The file's bytes for the document.
 QByteArray byteFileRidotto(const clsSistemaRid &sistema);
 // Writes the document to percorso; the old file survives a failure. False when it failed;
-// motivo (when given) then says why.
+// motivo (when given) then says why; on success it holds the warning to show when the system
+// did not confirm the file on disk.
 bool scriviFileRidotto(const clsSistemaRid &sistema, const QString &percorso, QString *motivo = nullptr);
 
 enum class EsitoFileRidotto {

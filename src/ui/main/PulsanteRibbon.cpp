@@ -25,15 +25,11 @@ void PulsanteRibbon::suClic(bool premuto)
 void PulsanteRibbon::StatoPulsante(bool abilitato, bool spuntato)
 {
     QFont f = font();
-    if (!abilitato) {
-        setEnabled(false);
-        f.setBold(false);
-        setFont(f);
-        return;
-    }
-    f.setBold(spuntato);
+    f.setBold(abilitato && spuntato);
     setFont(f);
+    // The picture follows the condition even on a disabled button: one kept from the system before
+    // would show a new system's conditions set.
     setIcon(QIcon(spuntato ? QStringLiteral(":/main/condizione-impostata.svg")
                            : QStringLiteral(":/main/condizione-libera.svg")));
-    setEnabled(true);
+    setEnabled(abilitato);
 }

@@ -10,8 +10,8 @@ class PulsanteRibbon : public QToolButton
 public:
     PulsanteRibbon(const QString &nome, const QString &testo, QWidget *parent = nullptr);
 
-    // The condition buttons show whether their condition is set: a bold caption and the
-    // "set" picture. A disabled button loses the bold and keeps its picture.
+    // The condition buttons show whether their condition is set: the "set" picture, and a bold
+    // caption while the button is enabled.
     void StatoPulsante(bool abilitato, bool spuntato);
 
 signals:

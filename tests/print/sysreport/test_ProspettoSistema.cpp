@@ -1,4 +1,5 @@
 #include "../FileColonneProva.h"
+#include "../PartiDiBordo.h"
 #include "../RegistrazioneAttesa.h"
 #include "SistemiProva.h"
 #include "TabelleRegistrate.h"
@@ -8,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -270,6 +272,72 @@ TEST(ProspettoSistema, PdfHoldsTheTitlesOfTheReport)
          {"NUMERI IN GIOCO", "QUADRO CONDIZIONAMENTI AND", "PARI & DISPARI", "COLONNE FILTRO",
           "QUADRO LINK N. 2", "CROSSLINK (Link esatti)", "4-5-6 (3-7) B"})
         EXPECT_TRUE(letto.contains(QString::fromUtf8(titolo))) << titolo;
+}
+
+namespace {
+
+// A system name of that many characters, whose start and end a shortened one still shows.
+QString nomeLungo(int lunghezza)
+{
+    return QStringLiteral("Inizio") + QString(lunghezza - 10, QLatin1Char('x')) + QStringLiteral("Fine");
+}
+
+} // namespace
+
+// The page header of a system report: a name that fits is printed whole, a longer one is shortened
+// with "…" keeping its start and its end, and "Pagina 1 di 1" reads whole beside it.
+TEST(ProspettoSistema, ALongNameIsShortenedInThePageHeaderAndThePageNumberReadsWhole)
+{
+    registraProspettoSistema();
+    struct Caso
+    {
+        int lunghezza;
+        bool intero;
+    };
+    for (const Caso c : {Caso{32, true}, Caso{100, false}, Caso{240, false}}) {
+        ProspettoProva p;
+        const QString nome = nomeLungo(c.lunghezza);
+        p.sistema.setNomeSistema(nome);
+        GeneraDocumento(p.anteprima);
+        ASSERT_EQ(p.anteprima.vp.PageCount(), 1);
+        const std::vector<VPElemento> intestazione = partiDiBordo(p.anteprima.vp, 1, true);
+        ASSERT_EQ(intestazione.size(), 2u);
+        const QString &sinistra = intestazione[0].testo;
+        if (c.intero) {
+            EXPECT_EQ(sinistra, QStringLiteral("Prospetto sistema: ") + nome);
+        } else {
+            EXPECT_TRUE(sinistra.startsWith(QStringLiteral("Prospetto sistema: Inizioxxx"))) << c.lunghezza;
+            EXPECT_TRUE(sinistra.contains(QStringLiteral("x") + QChar(0x2026) + QStringLiteral("x")))
+                << c.lunghezza;
+            EXPECT_TRUE(sinistra.endsWith(QStringLiteral("xxxFine"))) << c.lunghezza;
+        }
+        EXPECT_EQ(intestazione[1].testo, QStringLiteral("Pagina 1 di 1"));
+        controllaPartiSeparate(p.anteprima.vp, 1);
+    }
+}
+
+// On paper, as a PDF reader extracts it: the shortened name and the page number on one line, apart.
+TEST(ProspettoSistema, PdfReadsThePageNumberWholeBesideAShortenedName)
+{
+    QProcess prova;
+    prova.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
+    if (!prova.waitForFinished(10000))
+        GTEST_SKIP() << "pdftotext is missing";
+    registraProspettoSistema();
+    QTemporaryDir cartella;
+    ProspettoProva p;
+    p.sistema.setNomeSistema(nomeLungo(240));
+    GeneraDocumento(p.anteprima);
+    const QString pdf = cartella.filePath(QStringLiteral("prospetto.pdf"));
+    ASSERT_TRUE(VPDisegno(p.anteprima.vp).salvaPdf(pdf));
+    QProcess testo;
+    testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(testo.waitForFinished(30000));
+    const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
+    static const QRegularExpression riga(
+        QStringLiteral("^\\s*Prospetto sistema: Iniziox+\u2026x+Fine\\s+Pagina 1 di 1\\s*$"),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(riga.match(letto).hasMatch()) << letto.toStdString();
 }
 
 // The whole recorded report of a system with every section, checked by eye once:

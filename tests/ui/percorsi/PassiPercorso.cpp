@@ -5,7 +5,6 @@
 #include "core/Globali.h"
 #include "core/avvio/ServiziAvvio.h"
 #include "engine/forms/GrigliaPronostico.h"
-#include "model/LettoreFileColonne.h"
 #include "support/SchedinaPdf.h"
 
 #include <QApplication>
@@ -85,11 +84,4 @@ void expectMarcheSchedina(const QString &pdf, int pagina, Colonna colonna, const
     EXPECT_EQ(caselleMarcatePdf(pdf, pagina, record),
               caselleGiocata(colonna, coda.numerone, coda.vinciCon, coda.volte))
         << "the marks of page " << pagina << " of " << qPrintable(pdf);
-}
-
-std::vector<Colonna> colonneDelFile(const QString &percorso)
-{
-    FileColonneLetto letto = leggiFileColonne(percorso);
-    EXPECT_TRUE(letto.letto()) << qPrintable(percorso) << ": " << qPrintable(descrizioneErrore(letto.errore));
-    return letto.colonne;
 }

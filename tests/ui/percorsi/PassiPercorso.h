@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <ostream>
-#include <vector>
 
 class Guardiano;
 class QMainWindow;
@@ -39,6 +38,3 @@ void attendiSplash();
 // A page of a slips PDF marks the boxes of the form that its play puts them in, drawn with the
 // slip record the program printed with.
 void expectMarcheSchedina(const QString &pdf, int pagina, Colonna colonna, const CodaFileColonne &coda);
-
-// The columns of a column file through the program's own reader; fails the test on an error.
-std::vector<Colonna> colonneDelFile(const QString &percorso);

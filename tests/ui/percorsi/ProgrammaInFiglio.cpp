@@ -85,13 +85,6 @@ void terminaFiglio(pid_t figlio)
 
 } // namespace
 
-void desktopNonItaliano()
-{
-    qputenv("LC_ALL", "C.UTF-8");
-    qputenv("LANG", "en_US.UTF-8");
-    qputenv("LANGUAGE", "en_US:en");
-}
-
 void finisceColGenitore(pid_t genitore)
 {
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != genitore)

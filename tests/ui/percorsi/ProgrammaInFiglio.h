@@ -2,6 +2,8 @@
 
 #include "Guardiano.h"
 
+#include "support/DesktopNonItaliano.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -28,11 +30,6 @@ public:
 private:
     QTemporaryDir m_radice;
 };
-
-// The desktop of a user who does not speak Italian, for this process and every program it starts:
-// the C library's locale, which Qt's system locale follows, and the languages the user asks
-// translations in are English. Qt reads them once, so this comes first in the test's main().
-void desktopNonItaliano();
 
 // Runs the program's main() in this process, which must have no application object yet, with the
 // arguments a start of the executable gets, on the desktop that desktopNonItaliano() made: only

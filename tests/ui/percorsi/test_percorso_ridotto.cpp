@@ -2,7 +2,6 @@
 #include "Oracolo.h"
 #include "PercorsoRidotto.h"
 
-#include "model/LettoreFileColonne.h"
 #include "model/clsSistema.h"
 #include "print/document/VPRegistrazione.h"
 #include "print/preview/forms/frmAnteprima.h"
@@ -211,9 +210,8 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     EXPECT_EQ(paginePdf(schedine), numeroSchedine + 1);
     EXPECT_TRUE(testoPdf(schedine).contains(QStringLiteral("Numero schedine: %1").arg(numeroSchedine)));
     // The first and the last slip carry their columns' marks where the form has their boxes.
-    const FileColonneLetto letto = leggiFileColonne(finestra().sistema().NomeFileColonne());
-    expectMarcheSchedina(schedine, 1, scelte.front(), letto.coda);
-    expectMarcheSchedina(schedine, numeroSchedine, scelte.back(), letto.coda);
+    expectMarcheSchedina(schedine, 1, scelte.front(), ridotte.coda());
+    expectMarcheSchedina(schedine, numeroSchedine, scelte.back(), ridotte.coda());
 
     // Salva tutto writes the system and, beside it, its columns; the reminder to save goes.
     salvaTutto();
@@ -224,7 +222,7 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     EXPECT_EQ(leggiColonne(fileColonne()).colonne, ridotte.colonne);
 
     // Opened again, the system is the same with the figures it was saved with, its columns are on
-    // disk and not in memory, and the advice is to develop it again.
+    // disk and not in memory, and the advice is to develop it.
     guardiano.atteso("QFileDialog", [this](QWidget &d) { scegliFile(d, fileSistema()); });
     menu(finestra(), {QStringLiteral("File"), QStringLiteral("Apri...")});
     guardiano.attendi();
@@ -236,9 +234,9 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     EXPECT_EQ(riaperto.CfgGaranzia(), 9);
     EXPECT_EQ(riaperto.CfgGaranziaSu(), 10);
     expectDatiSistema("after reopening");
-    expectAssistente("after reopening",
-                     QStringLiteral("Sistema sviluppato e salvato, le colonne non sono in memoria."),
-                     QStringLiteral("Sviluppa di nuovo il sistema per avere le colonne in memoria."));
+    expectAssistente(
+        "after reopening", QStringLiteral("Sistema elaborato e salvato, le colonne non sono in memoria."),
+        QStringLiteral("Sviluppa il sistema per avere le colonne in memoria oppure modifica le condizioni."));
     EXPECT_EQ(letta(QStringLiteral("lblSviluppa")), QStringLiteral("Sviluppa il Sistema"));
     EXPECT_EQ(leggiColonne(fileColonne()).colonne, ridotte.colonne);
 

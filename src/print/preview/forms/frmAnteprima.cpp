@@ -17,6 +17,7 @@
 #include "print/preview/NomeFileStampa.h"
 #include "print/preview/forms/VPAnteprimaVista.h"
 #include "print/preview/forms/frmImpostaPagina.h"
+#include "print/preview/forms/frmImpostaStampante.h"
 #include "print/preview/mkzFunzioniVP.h"
 
 #include <QAction>
@@ -220,7 +221,7 @@ void frmAnteprima::creaBarra()
         {"ImpostaST", "Imposta stampante", &frmAnteprima::ImpostaStampante, icona(QStringLiteral("⚙")), true},
         {"Larghezza", "Visualizza la pagina ampliata in larghezza", &frmAnteprima::ZoomLarghezza,
          iconaPagine(1, 1, true), false},
-        {"Intera", "Visuallizza la pagina intera", &frmAnteprima::ZoomPaginaIntera, iconaPagine(1, 1, false),
+        {"Intera", "Visualizza la pagina intera", &frmAnteprima::ZoomPaginaIntera, iconaPagine(1, 1, false),
          false},
         {"Due", "Visualizza due pagine", &frmAnteprima::ZoomDuePagine, iconaPagine(2, 1, false), false},
         {"Miniature", "Visualizza il numero massimo di pagine", &frmAnteprima::ZoomMiniature,
@@ -477,6 +478,8 @@ void frmAnteprima::StampaDocumento()
         Prompter::get().messaggio(
             conMotivo(QStringLiteral("Impossibile stampare il documento sulla stampante scelta."), motivo),
             Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    else
+        avvisaSalvataggio(motivo);
 }
 
 void frmAnteprima::Chiudi()
@@ -486,15 +489,9 @@ void frmAnteprima::Chiudi()
 
 void frmAnteprima::ImpostaStampante()
 {
-    QPrinter stampante;
-    // The dialog takes the PDF output only with a file name, though nothing is written here.
-    VPDisegno::proponiFile(stampante, fileProposto(m_dati));
-    VPDisegno::preparaStampante(stampante, m_dati.vp);
-    QPrintDialog dialogo(&stampante, this);
-    dialogo.setWindowTitle(QStringLiteral("Imposta stampante"));
     // The PDF output chosen here stays the profile's printer, as in the options.
-    if (dialogo.exec() == QDialog::Accepted)
-        VPDisegno::leggiStampante(stampante, m_dati.vp);
+    frmImpostaStampante dialogo(this);
+    dialogo.RunMe(m_dati.vp);
     VPLeggiImpostazioni(m_dati.vp, m_dati.Impostazioni);
     costruisci();
 }

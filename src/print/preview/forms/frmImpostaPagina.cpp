@@ -1,16 +1,15 @@
 #include "print/preview/forms/frmImpostaPagina.h"
 
 #include "print/document/VPFont.h"
+#include "print/preview/forms/SceltaFoglio.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPageSize>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -33,18 +32,9 @@ QDoubleSpinBox *creaMargine()
 frmImpostaPagina::frmImpostaPagina(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Imposta pagina"));
-    m_carta = new QComboBox;
-    for (QPageSize::PageSizeId id :
-         {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::B5, QPageSize::Letter, QPageSize::Legal})
-        m_carta->addItem(QPageSize::name(id), int(id));
-    m_orientamento = new QComboBox;
-    m_orientamento->addItem(QStringLiteral("Verticale"), int(VP::Verticale));
-    m_orientamento->addItem(QStringLiteral("Orizzontale"), int(VP::Orizzontale));
-
     auto *foglio = new QGroupBox(QStringLiteral("Foglio"));
     auto *formFoglio = new QFormLayout(foglio);
-    formFoglio->addRow(QStringLiteral("&Formato carta:"), m_carta);
-    formFoglio->addRow(QStringLiteral("&Orientamento:"), m_orientamento);
+    m_foglio = std::make_unique<SceltaFoglio>(*formFoglio);
     const char *nomi[4] = {
         "Margine &sinistro:", "Margine &destro:", "Margine su&periore:", "Margine in&feriore:"};
     for (int i = 0; i < 4; ++i) {
@@ -78,6 +68,8 @@ frmImpostaPagina::frmImpostaPagina(QWidget *parent) : QDialog(parent)
     layout->addWidget(pulsanti);
 }
 
+frmImpostaPagina::~frmImpostaPagina() = default;
+
 frmImpostaPagina::Carattere frmImpostaPagina::creaCarattere()
 {
     Carattere c;
@@ -93,11 +85,7 @@ frmImpostaPagina::Carattere frmImpostaPagina::creaCarattere()
 
 bool frmImpostaPagina::RunMe(VPDocumento &vp)
 {
-    const int carta = m_carta->findData(vp.PaperSize());
-    if (carta < 0)
-        m_carta->addItem(QPageSize::name(QPageSize::PageSizeId(vp.PaperSize())), vp.PaperSize());
-    m_carta->setCurrentIndex(carta < 0 ? m_carta->count() - 1 : carta);
-    m_orientamento->setCurrentIndex(vp.Orientation() == VP::Orizzontale ? 1 : 0);
+    m_foglio->mostra(vp);
     const double margini[4] = {vp.MarginLeft(), vp.MarginRight(), vp.MarginTop(), vp.MarginBottom()};
     for (int i = 0; i < 4; ++i)
         m_margini[i]->setValue(margini[i] / TwipsPerMm);
@@ -114,8 +102,7 @@ bool frmImpostaPagina::RunMe(VPDocumento &vp)
 
     if (exec() != QDialog::Accepted)
         return false;
-    vp.setPaperSize(m_carta->currentData().toInt());
-    vp.setOrientation(m_orientamento->currentData().toInt());
+    m_foglio->applica(vp);
     vp.setMarginLeft(std::round(m_margini[0]->value() * TwipsPerMm));
     vp.setMarginRight(std::round(m_margini[1]->value() * TwipsPerMm));
     vp.setMarginTop(std::round(m_margini[2]->value() * TwipsPerMm));

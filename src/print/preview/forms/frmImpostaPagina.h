@@ -3,11 +3,12 @@
 #include "print/document/VPDocumento.h"
 
 #include <QDialog>
+#include <memory>
 
-class QComboBox;
 class QDoubleSpinBox;
 class QFontComboBox;
 class QCheckBox;
+class SceltaFoglio;
 
 // The page set-up of a preview: paper, orientation, margins, body font and the font of the
 // page header and footer. Nothing changes on the document until OK.
@@ -17,6 +18,7 @@ class frmImpostaPagina : public QDialog
 
 public:
     explicit frmImpostaPagina(QWidget *parent = nullptr);
+    ~frmImpostaPagina() override;
 
     // True when the user confirmed; the accepted values are set on vp one by one.
     bool RunMe(VPDocumento &vp);
@@ -31,8 +33,7 @@ private:
     };
     Carattere creaCarattere();
 
-    QComboBox *m_carta;
-    QComboBox *m_orientamento;
+    std::unique_ptr<SceltaFoglio> m_foglio;
     QDoubleSpinBox *m_margini[4];
     Carattere m_corpo;
     Carattere m_intestazione;

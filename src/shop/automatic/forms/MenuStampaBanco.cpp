@@ -2,6 +2,7 @@
 
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -96,6 +97,8 @@ void MenuStampaBanco::SalvaColonne(int indice)
     }
     if (!salvate)
         segnalaColonneNonSalvate(motivo);
+    else
+        avvisaSalvataggio(motivo);
 }
 
 void MenuStampaBanco::Prospetto()

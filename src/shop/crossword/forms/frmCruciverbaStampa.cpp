@@ -3,6 +3,7 @@
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/SalvaFile.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
@@ -140,6 +141,8 @@ void frmCruciverbaStampa::SalvaColonne(bool unico)
     }
     if (!salvate)
         segnalaColonneNonSalvate(motivo);
+    else
+        avvisaSalvataggio(motivo);
 }
 
 void frmCruciverbaStampa::StampaSchedine()

@@ -239,6 +239,8 @@ void frmRidottiStampa::SalvaSistemaRidotto(const QString &percorso, bool senzaCo
         QGuiApplication::restoreOverrideCursor();
         if (!scritto)
             nonSalvato(percorso, motivo);
+        else
+            avvisaSalvataggio(motivo);
     }
     if (QFileInfo(percorso).isFile())
         AggiungiFileRecente(percorso);
@@ -251,6 +253,8 @@ void frmRidottiStampa::SalvaColonneRidotto(const QString &percorso, bool senzaCo
     QString motivo;
     if (mkzCopiaFile(m_sistema->TempFile(), percorso, &motivo) != 0)
         nonSalvato(percorso, motivo);
+    else
+        avvisaSalvataggio(motivo);
 }
 
 void frmRidottiStampa::SalvaEStampa()

@@ -50,9 +50,9 @@ struct IngressiStato
 };
 
 // dopoProva: the engine's last run on this system was a trial run, and no other system has been
-// begun or opened since. The system's own flags cannot tell a finished trial from a developed
-// system opened again: with counts kept and no columns, a system no run has touched since it was
-// opened is a saved development.
+// begun or opened since. The system's own flags cannot tell a finished trial from a system opened
+// again: with counts kept and no columns, a system no run has touched since it was opened was run
+// before it was saved, by a trial or by a development, which its file does not tell.
 IngressiStato ingressiDa(const clsSistema &sistema, bool dopoProva);
 
 // The whole visible state that the refresh derives: which commands it enables and checks, the

@@ -201,9 +201,12 @@ void ComandiDocumento::SalvaTutto()
         return;
     const QString colonne = percorsoFileColonne(percorsoFileSistema());
     QString motivo;
-    if (mkzConfermaSovrascrittura(colonne) == 1 &&
-        mkzCopiaFile(m_sistema.NomeFileColonne(), colonne, &motivo) != 0)
-        erroreSalvataggio(colonne, motivo);
+    if (mkzConfermaSovrascrittura(colonne) == 1) {
+        if (mkzCopiaFile(m_sistema.NomeFileColonne(), colonne, &motivo) != 0)
+            erroreSalvataggio(colonne, motivo);
+        else
+            avvisaSalvataggio(motivo);
+    }
     m_finestra.AggiornaStato();
 }
 

@@ -94,6 +94,8 @@ void ComandiStrumenti::CopiaColonneSuDisco(const QString &destinazione)
                                                 destinazione + QStringLiteral(">."),
                                             motivo),
                                   Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    } else {
+        avvisaSalvataggio(motivo);
     }
 }
 

@@ -26,15 +26,16 @@ ContenutoAssistente contenutoAssistente(int codicePannello, bool salvato, SenzaC
     ContenutoAssistente c;
     if (codicePannello == 2 && perche != SenzaColonne::NessunaPassa) {
         // Columns did pass: the way forward is another development, not new conditions.
-        if (perche == SenzaColonne::SistemaRiaperto) {
-            c.stato = QStringLiteral("Sistema sviluppato e salvato, le colonne non sono in memoria.");
-            c.cosaFare = QStringLiteral("Sviluppa di nuovo il sistema per avere le colonne in memoria.");
-        } else {
+        // A system file keeps the counts of its last run but not whether that run was a trial or
+        // a development: opened again, the system is told only what holds for both.
+        if (perche == SenzaColonne::SistemaRiaperto)
+            c.stato = salvato ? QStringLiteral("Sistema elaborato e salvato, le colonne non sono in memoria.")
+                              : QStringLiteral("Sistema elaborato, le colonne non sono in memoria.");
+        else
             c.stato = QStringLiteral(
                 "Elaborazione in prova completata, le colonne non vengono conservate in memoria.");
-            c.cosaFare = QStringLiteral("Sviluppa il sistema per avere le colonne in memoria oppure modifica "
-                                        "le condizioni.");
-        }
+        c.cosaFare = QStringLiteral("Sviluppa il sistema per avere le colonne in memoria oppure modifica "
+                                    "le condizioni.");
         c.link = {{QStringLiteral("lblSviluppa"), QStringLiteral("Sviluppa il Sistema")},
                   kOppure,
                   {QStringLiteral("lblCondizioniAND"), QStringLiteral("Modifica le Condizioni AND")},

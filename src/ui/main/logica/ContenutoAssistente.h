@@ -24,7 +24,7 @@ struct ContenutoAssistente
 enum class SenzaColonne {
     NessunaPassa,    // the last development kept no column
     ProvaCompletata, // a finished trial run: its columns are never kept
-    SistemaRiaperto, // opened from its file after a development that kept columns
+    SistemaRiaperto, // opened from its file after a run through which columns passed
 };
 
 ContenutoAssistente contenutoAssistente(int codicePannello, bool salvato,

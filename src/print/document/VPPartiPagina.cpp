@@ -1,0 +1,80 @@
+#include "print/document/VPPartiPagina.h"
+
+#include "core/NomeAccorciato.h"
+
+#include <algorithm>
+
+namespace {
+
+double piuLarga(const QStringList &righe, const MisuraTesto &misura)
+{
+    double w = 0;
+    for (const QString &riga : righe)
+        w = std::max(w, misura(riga));
+    return w;
+}
+
+bool presente(const QStringList &righe)
+{
+    return std::any_of(righe.begin(), righe.end(), [](const QString &r) { return !r.isEmpty(); });
+}
+
+// The space of one of two sharers of libero: all it needs when the other's need fits beside it,
+// else at least its fair share.
+double quota(double bisogno, double altri, double libero, double equa)
+{
+    return std::max(0.0, std::min(bisogno, std::max(equa, libero - altri)));
+}
+
+} // namespace
+
+QString testoNelloSpazio(const QString &testo, double spazio, const MisuraTesto &misura)
+{
+    if (misura(testo) <= spazio)
+        return testo;
+    // Kept characters (code points) and width grow together: the most that fit are searched.
+    int entra = 0, troppi = int(testo.toUcs4().size());
+    while (troppi - entra > 1) {
+        const int prova = (entra + troppi) / 2;
+        if (misura(nomeAccorciato(testo, prova + 1)) <= spazio)
+            entra = prova;
+        else
+            troppi = prova;
+    }
+    const QString accorciato = nomeAccorciato(testo, entra + 1);
+    return misura(accorciato) <= spazio ? accorciato : QString();
+}
+
+std::array<ParteDiRiga, 3> partiNelloSpazio(const std::array<QStringList, 3> &parti, double larghezza,
+                                            double distanza, const MisuraTesto &misura)
+{
+    std::array<double, 3> bisogno{};
+    for (size_t i = 0; i < 3; ++i)
+        bisogno[i] = presente(parti[i]) ? piuLarga(parti[i], misura) : 0;
+    const bool centro = presente(parti[1]);
+    const bool lati = presente(parti[0]) || presente(parti[2]);
+    std::array<ParteDiRiga, 3> spazi;
+    if (centro && lati) {
+        const double libero = std::max(0.0, larghezza - 2 * distanza);
+        const double c = quota(bisogno[1], 2 * std::max(bisogno[0], bisogno[2]), libero, libero / 3);
+        const double lato = (libero - c) / 2;
+        spazi[0] = {0, lato, {}};
+        spazi[1] = {(larghezza - c) / 2, c, {}};
+        spazi[2] = {larghezza - lato, lato, {}};
+    } else if (presente(parti[0]) && presente(parti[2])) {
+        const double libero = std::max(0.0, larghezza - distanza);
+        const double sinistra = quota(bisogno[0], bisogno[2], libero, libero / 2);
+        spazi[0] = {0, sinistra, {}};
+        spazi[2] = {larghezza - (libero - sinistra), libero - sinistra, {}};
+    } else {
+        for (ParteDiRiga &s : spazi)
+            s = {0, larghezza, {}};
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        if (!presente(parti[i]))
+            continue;
+        for (const QString &riga : parti[i])
+            spazi[i].righe.append(testoNelloSpazio(riga, spazi[i].larghezza, misura));
+    }
+    return spazi;
+}

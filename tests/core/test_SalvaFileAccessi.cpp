@@ -1,0 +1,238 @@
+// Who may use a file after a save: the same people as before, never one more, whoever saves it.
+#include "core/SalvaFile.h"
+#include "support/CartellaSalvataggi.h"
+#include "support/ProcessoFiglio.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <initializer_list>
+#include <optional>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+constexpr const char *AccessiFile = "system.posix_acl_access";
+constexpr const char *AccessiPredefiniti = "system.posix_acl_default";
+
+// The saver of the tests that change user: someone with no name on the machine, alone in a group
+// of his own.
+constexpr uid_t salvatore = 4321;
+constexpr gid_t gruppoSalvatore = 4321;
+
+// An entry of an access list: its tag (1 owner, 2 named user, 4 owning group, 8 named group,
+// 0x10 mask, 0x20 others), permissions and id, as the system keeps the list.
+struct VoceAccessi
+{
+    quint16 etichetta;
+    quint16 permessi;
+    quint32 id = 0xFFFFFFFF;
+};
+
+QByteArray elencoAccessi(std::initializer_list<VoceAccessi> voci)
+{
+    QByteArray elenco(4 + 8 * qsizetype(voci.size()), '\0');
+    qToLittleEndian<quint32>(2, elenco.data());
+    char *p = elenco.data() + 4;
+    for (const VoceAccessi &v : voci) {
+        qToLittleEndian(v.etichetta, p);
+        qToLittleEndian(v.permessi, p + 2);
+        qToLittleEndian(v.id, p + 4);
+        p += 8;
+    }
+    return elenco;
+}
+
+QByteArray percorsoSistema(const QString &percorso)
+{
+    return QFile::encodeName(percorso);
+}
+
+// The file's access list, or why there is none: "<nessuno>" or the error number.
+QByteArray accessiDi(const QString &percorso, const char *attributo = AccessiFile)
+{
+    char dati[1024];
+    const ssize_t n = ::getxattr(percorsoSistema(percorso).constData(), attributo, dati, sizeof dati);
+    if (n >= 0)
+        return QByteArray(dati, n);
+    return errno == ENODATA ? QByteArray("<nessuno>") : "<errore " + QByteArray::number(errno) + '>';
+}
+
+// False when the file system of the tests' folder keeps no access lists.
+bool impostaAccessi(const QString &percorso, const QByteArray &elenco, const char *attributo = AccessiFile)
+{
+    const int esito = ::setxattr(percorsoSistema(percorso).constData(), attributo, elenco.constData(),
+                                 size_t(elenco.size()), 0);
+    if (esito != 0) {
+        EXPECT_EQ(errno, EOPNOTSUPP) << percorso.toStdString();
+    }
+    return esito == 0;
+}
+
+mode_t modoDi(const QString &percorso)
+{
+    struct stat info
+    {
+    };
+    EXPECT_EQ(::stat(percorsoSistema(percorso).constData(), &info), 0);
+    return info.st_mode & 07777;
+}
+
+// Runs `prova` as the saver, in a child process; nullopt when it could not be done.
+std::optional<QByteArray> comeSalvatore(const std::function<QByteArray()> &prova)
+{
+    const EsitoFiglio esito = inProcessoFiglio([&] {
+        if (::setgroups(0, nullptr) != 0 ||
+            ::setresgid(gruppoSalvatore, gruppoSalvatore, gruppoSalvatore) != 0 ||
+            ::setresuid(salvatore, salvatore, salvatore) != 0)
+            figlioNonPossibile();
+        return prova();
+    });
+    if (esito.stato != EsitoFiglio::Riuscito)
+        return std::nullopt;
+    return esito.dati;
+}
+
+} // namespace
+
+// The copy takes the old file's access list byte for byte (a named user keeps his access, the
+// owning group gains none), and no list the old file had not: not even the one its folder gives
+// new files.
+TEST(FileSalvatoAccessi, TheOldFilesAccessListAndNoOtherIsKept)
+{
+    const QByteArray conUtente = elencoAccessi({{1, 6}, {2, 6, 1234}, {4, 4}, {0x10, 6}, {0x20, 0}});
+    const QByteArray predefinito = elencoAccessi({{1, 7}, {2, 7, 1234}, {4, 5}, {0x10, 7}, {0x20, 5}});
+    struct Caso
+    {
+        const char *nome;
+        std::optional<QByteArray> elenco;   // the old file's
+        std::optional<QByteArray> cartella; // the list the folder gives new files
+        mode_t modo;                        // the old file's mode when it has no list
+        QByteArray atteso;
+        mode_t modoAtteso;
+    };
+    const Caso casi[] = {
+        {"elenco con un utente", conUtente, std::nullopt, 0, conUtente, 0660},
+        {"senza elenco in una cartella che ne dà uno", std::nullopt, predefinito, 0600, "<nessuno>", 0600},
+    };
+    for (const Caso &c : casi) {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("Sistema.Cvs"));
+        scriviFileSalvataggio(percorso, "vecchio");
+        ASSERT_EQ(::chmod(percorsoSistema(percorso).constData(), c.modo), 0);
+        if (c.elenco && !impostaAccessi(percorso, *c.elenco))
+            GTEST_SKIP() << "the file system of the tests' folder keeps no access lists";
+        if (c.cartella && !impostaAccessi(cartella.path(), *c.cartella, AccessiPredefiniti))
+            GTEST_SKIP() << "the file system of the tests' folder keeps no access lists";
+
+        QString motivo;
+        ASSERT_TRUE(salvaFileIntero(percorso, "nuovo", &motivo)) << c.nome << ": " << motivo.toStdString();
+        EXPECT_EQ(contenutoFile(percorso), "nuovo") << c.nome;
+        EXPECT_EQ(accessiDi(percorso), c.atteso) << c.nome;
+        EXPECT_EQ(modoDi(percorso), c.modoAtteso) << c.nome;
+    }
+}
+
+// Saved by someone who may not give it its owner or group, the file becomes his, of his group:
+// the bits of its group and of the others are both narrowed to what the old group and the others
+// both had (in the access list too), and no set-user or set-group bit runs as him. His own file
+// keeps its set-user and set-group bits, which a write clears.
+TEST(FileSalvatoAccessi, AnotherUsersSaveKeepsWhatItMayAndOpensToNobodyNew)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give the files of this test to other users";
+    struct Caso
+    {
+        const char *nome;
+        uid_t proprietario;
+        gid_t gruppo;
+        mode_t modo;
+        std::optional<QByteArray> elenco;
+        uid_t proprietarioAtteso;
+        gid_t gruppoAtteso;
+        mode_t modoAtteso;
+        std::optional<QByteArray> elencoAtteso;
+    };
+    const Caso casi[] = {
+        {"altri che leggono e scrivono, gruppo escluso",
+         1234,
+         200,
+         0606,
+         {},
+         salvatore,
+         gruppoSalvatore,
+         0600,
+         {}},
+        {"gruppo che legge, altri che scrivono", 1234, 200, 0646, {}, salvatore, gruppoSalvatore, 0644, {}},
+        {"set-user e set-group altrui", 1234, 200, 06757, {}, salvatore, gruppoSalvatore, 0755, {}},
+        {"suo, di un gruppo non suo", salvatore, 200, 0660, {}, salvatore, gruppoSalvatore, 0600, {}},
+        {"con elenco di accesso, gruppo altrui", 1234, 200, 0666,
+         elencoAccessi({{1, 6}, {2, 6, 77}, {4, 4}, {0x10, 6}, {0x20, 6}}), salvatore, gruppoSalvatore, 0664,
+         elencoAccessi({{1, 6}, {2, 6, 77}, {4, 4}, {0x10, 6}, {0x20, 4}})},
+        {"set-user del salvatore",
+         salvatore,
+         gruppoSalvatore,
+         04755,
+         {},
+         salvatore,
+         gruppoSalvatore,
+         04755,
+         {}},
+        {"set-group del salvatore",
+         salvatore,
+         gruppoSalvatore,
+         02775,
+         {},
+         salvatore,
+         gruppoSalvatore,
+         02775,
+         {}},
+    };
+    for (const Caso &c : casi) {
+        QTemporaryDir cartella;
+        ASSERT_EQ(::chmod(percorsoSistema(cartella.path()).constData(), 0777), 0);
+        const QString percorso = cartella.filePath(QStringLiteral("Sistema.Cvs"));
+        scriviFileSalvataggio(percorso, "vecchio");
+        ASSERT_EQ(::chown(percorsoSistema(percorso).constData(), c.proprietario, c.gruppo), 0);
+        ASSERT_EQ(::chmod(percorsoSistema(percorso).constData(), c.modo), 0);
+        if (c.elenco && !impostaAccessi(percorso, *c.elenco))
+            GTEST_SKIP() << "the file system of the tests' folder keeps no access lists";
+
+        const std::optional<QByteArray> dati = comeSalvatore([&] {
+            QString motivo;
+            const bool salvato = salvaFileIntero(percorso, "nuovo", &motivo);
+            QByteArray risposta;
+            QDataStream(&risposta, QIODevice::WriteOnly) << salvato << motivo;
+            return risposta;
+        });
+        ASSERT_TRUE(dati) << c.nome << ": the save could not be run as another user";
+        bool salvato = false;
+        QString motivo;
+        QDataStream(*dati) >> salvato >> motivo;
+        ASSERT_TRUE(salvato) << c.nome << ": " << motivo.toStdString();
+        struct stat nuovo
+        {
+        };
+        ASSERT_EQ(::stat(percorsoSistema(percorso).constData(), &nuovo), 0);
+        EXPECT_EQ(contenutoFile(percorso), "nuovo") << c.nome;
+        EXPECT_EQ(nuovo.st_uid, c.proprietarioAtteso) << c.nome;
+        EXPECT_EQ(nuovo.st_gid, c.gruppoAtteso) << c.nome;
+        EXPECT_EQ(nuovo.st_mode & 07777, c.modoAtteso) << c.nome;
+        EXPECT_EQ(accessiDi(percorso), c.elencoAtteso.value_or("<nessuno>")) << c.nome;
+        EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.nome;
+    }
+}

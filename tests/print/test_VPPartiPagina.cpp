@@ -1,0 +1,101 @@
+#include "print/document/VPPartiPagina.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every character 100 twips wide, "…" included: spaces and kept lengths can be worked out by hand.
+double cento(const QString &t)
+{
+    return 100.0 * double(t.toUcs4().size());
+}
+
+QString lungo(const QString &inizio, int lunghezza, const QString &fine)
+{
+    return inizio + QString(lunghezza - inizio.size() - fine.size(), QLatin1Char('x')) + fine;
+}
+
+} // namespace
+
+TEST(VPPartiPagina, ALineTooWideKeepsItsStartAndEndAroundAnEllipsis)
+{
+    struct Caso
+    {
+        QString testo;
+        double spazio;
+        QString atteso;
+    };
+    const QString nome = lungo(QStringLiteral("Inizio"), 30, QStringLiteral("Fine"));
+    const Caso casi[] = {
+        {nome, 3000, nome},                                           // fits exactly
+        {nome, 2999, nome.left(14) + QChar(0x2026) + nome.right(14)}, // 29 characters
+        {nome, 1050, QStringLiteral("Inizi") + QChar(0x2026) + QStringLiteral("Fine")},
+        {nome, 100, QString(QChar(0x2026))}, // nothing but "…"
+        {nome, 99, QString()},               // not even that
+        // A character outside the basic plane is never cut in two.
+        {QStringLiteral("😀😀😀😀😀😀"), 300, QStringLiteral("😀…😀")},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(testoNelloSpazio(c.testo, c.spazio, cento), c.atteso) << c.spazio;
+}
+
+TEST(VPPartiPagina, PartsShareTheWidthWithoutOverlappingAndAShortPartStaysWhole)
+{
+    const QString pagina = QStringLiteral("Pagina 1 di 1"); // 1300 twips
+    const QString nome = lungo(QStringLiteral("Prospetto sistema: Inizio"), 200, QStringLiteral("Fine"));
+    const QString destra = lungo(QStringLiteral("Destra"), 150, QStringLiteral("Fondo"));
+    const QString centro = lungo(QStringLiteral("Centro"), 120, QStringLiteral("Basso"));
+    const QString puntini(QChar(0x2026));
+    struct Atteso
+    {
+        double x, larghezza;
+        QStringList righe;
+    };
+    struct Caso
+    {
+        const char *nome;
+        std::array<QStringList, 3> parti;
+        std::array<Atteso, 3> attese;
+    };
+    // Width 10,000 twips, 200 between parts.
+    const Caso casi[] = {
+        {"everything fits: each part whole, the right one takes what the left leaves",
+         {QStringList{QStringLiteral("Titolo")}, QStringList{}, QStringList{pagina}},
+         {Atteso{0, 600, {QStringLiteral("Titolo")}}, Atteso{}, Atteso{800, 9200, {pagina}}}},
+        {"a long name beside the page number: the number whole, the name cut to the rest",
+         {QStringList{nome}, QStringList{}, QStringList{pagina}},
+         {Atteso{0, 8500, {nome.left(42) + puntini + nome.right(42)}}, Atteso{},
+          Atteso{8700, 1300, {pagina}}}},
+        {"two long sides: halves",
+         {QStringList{nome}, QStringList{}, QStringList{destra}},
+         {Atteso{0, 4900, {nome.left(24) + puntini + nome.right(24)}}, Atteso{},
+          Atteso{5100, 4900, {destra.left(24) + puntini + destra.right(24)}}}},
+        {"a long centre between short sides: the sides as wide as the wider one, the centre centred",
+         {QStringList{QStringLiteral("A")}, QStringList{centro}, QStringList{QStringLiteral("Pagina 1")}},
+         {Atteso{0, 800, {QStringLiteral("A")}},
+          Atteso{1000, 8000, {centro.left(40) + puntini + centro.right(39)}},
+          Atteso{9200, 800, {QStringLiteral("Pagina 1")}}}},
+        {"three long parts: thirds",
+         {QStringList{nome}, QStringList{centro}, QStringList{destra}},
+         {Atteso{0, 3200, {nome.left(16) + puntini + nome.right(15)}},
+          Atteso{3400, 3200, {centro.left(16) + puntini + centro.right(15)}},
+          Atteso{6800, 3200, {destra.left(16) + puntini + destra.right(15)}}}},
+        {"a footer of two centred lines alone: the whole width, each line on its own",
+         {QStringList{}, QStringList{QStringLiteral("Avviso"), centro}, QStringList{}},
+         {Atteso{},
+          Atteso{0, 10000, {QStringLiteral("Avviso"), centro.left(50) + puntini + centro.right(49)}},
+          Atteso{}}},
+    };
+    for (const Caso &c : casi) {
+        const std::array<ParteDiRiga, 3> parti = partiNelloSpazio(c.parti, 10000, 200, cento);
+        for (size_t i = 0; i < 3; ++i) {
+            if (c.attese[i].righe.isEmpty()) {
+                EXPECT_TRUE(parti[i].righe.isEmpty()) << c.nome << " part " << i;
+                continue;
+            }
+            EXPECT_DOUBLE_EQ(parti[i].x, c.attese[i].x) << c.nome << " part " << i;
+            EXPECT_DOUBLE_EQ(parti[i].larghezza, c.attese[i].larghezza) << c.nome << " part " << i;
+            EXPECT_EQ(parti[i].righe, c.attese[i].righe) << c.nome << " part " << i;
+        }
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Runs the test program's tests with a QApplication (offscreen unless a platform is chosen) in
+// the test environment of AmbienteTest.h. A test program with a main() of its own calls it after
+// its own set-up.
+int eseguiTestConFinestre(int argc, char **argv);
