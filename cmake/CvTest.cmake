@@ -1,8 +1,12 @@
-# cv_test(<name> [GUI] SOURCES <files...> LINKS <targets...>)
-# GUI tests get a QApplication (offscreen), the others a QCoreApplication; both run with a
-# private CORVALINDO_HOME so that no test touches the user's data.
+# cv_test(<name> [GUI] SOURCES <files...> LINKS <targets...> [PLATFORM <platform>])
+# GUI tests get a QApplication (offscreen, or the Qt platform given, with its options), the
+# others a QCoreApplication; both run with a private CORVALINDO_HOME so that no test touches the
+# user's data.
 function(cv_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "PLATFORM" "SOURCES;LINKS" ${ARGN})
+  if(NOT ARG_PLATFORM)
+    set(ARG_PLATFORM offscreen)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE cv_test_main_gui)
@@ -14,5 +18,5 @@ function(cv_test name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}" TIMEOUT 600)
 endfunction()

@@ -37,7 +37,7 @@ PannelloPicchetti::PannelloPicchetti(QWidget *parent)
         peso->setReadOnly(true);
         peso->setMaxLength(3);
         peso->setAlignment(Qt::AlignCenter);
-        peso->setFixedWidth(peso->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+        peso->setFixedWidth(peso->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
         griglia->addWidget(numero, 2 + i / 5, 2 * (i % 5));
         griglia->addWidget(peso, 2 + i / 5, 2 * (i % 5) + 1);
         m_numeri[std::size_t(i)] = numero;

@@ -1,6 +1,7 @@
 #include "conditions/frmCondizioneAnd.h"
 
 #include "conditions/StrisciaPronostico.h"
+#include "core/forms/AreaScorrevole.h"
 #include "engine/forms/FinestraDialogo.h"
 
 #include <QGridLayout>
@@ -22,14 +23,23 @@ frmCondizioneAnd::frmCondizioneAnd(const QString &titolo, QWidget *parent, QWidg
     m_cancella->setAutoDefault(false);
     connect(m_cancella, &QPushButton::clicked, this, [this] { Cancella(); });
 
-    QHBoxLayout *pulsanti = pulsantiOkAnnulla(this, QStringLiteral("OK"), false);
-    pulsanti->insertWidget(0, m_cancella);
+    m_pulsanti = pulsantiOkAnnulla(this, QStringLiteral("OK"), false);
+    m_pulsanti->insertWidget(0, m_cancella);
 
-    auto *griglia = new QGridLayout(this);
-    griglia->addWidget(sinistra, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    griglia->addWidget(m_pannelli, 0, 1);
-    griglia->addLayout(pulsanti, 1, 1);
-    griglia->setSizeConstraint(QLayout::SetFixedSize);
+    m_griglia = new QGridLayout(this);
+    m_griglia->addWidget(sinistra, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    // Five rows of a kind may be taller than a small screen: they scroll there.
+    m_area = new AreaScorrevole(m_pannelli, this);
+    m_griglia->addWidget(m_area, 0, 1);
+    m_griglia->addLayout(m_pulsanti, 1, 1);
+    m_griglia->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmCondizioneAnd::pulsantiNeiPannelli(QGridLayout *griglia, int riga, int colonna)
+{
+    m_griglia->removeItem(m_pulsanti);
+    m_pulsanti->setParent(nullptr);
+    griglia->addLayout(m_pulsanti, riga, colonna, Qt::AlignBottom);
 }
 
 void frmCondizioneAnd::mostraPronostico(const clsSistema &sistema)
@@ -40,5 +50,6 @@ void frmCondizioneAnd::mostraPronostico(const clsSistema &sistema)
 
 bool frmCondizioneAnd::esegui()
 {
+    adattaAlloSchermo(*this, {m_area});
     return exec() == QDialog::Accepted;
 }

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+class AreaScorrevole;
 class QGridLayout;
+class QHBoxLayout;
 class QPushButton;
 class StrisciaPronostico;
 class clsSistema;
@@ -23,6 +25,9 @@ protected:
     // The column the panels go in, right of the strip.
     QWidget *areaPannelli() const { return m_pannelli; }
     QPushButton *pulsanteCancella() const { return m_cancella; }
+    // Moves OK, Annulla and the clearing button from under the panels to a cell that the panels'
+    // grid leaves free: the window is then no taller than its panels.
+    void pulsantiNeiPannelli(QGridLayout *griglia, int riga, int colonna);
     // Shows the window modally: true when OK closed it.
     bool esegui();
 
@@ -32,5 +37,8 @@ protected:
 private:
     StrisciaPronostico *m_striscia = nullptr;
     QWidget *m_pannelli;
+    AreaScorrevole *m_area = nullptr;
+    QGridLayout *m_griglia = nullptr;
+    QHBoxLayout *m_pulsanti = nullptr;
     QPushButton *m_cancella;
 };

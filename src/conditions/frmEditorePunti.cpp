@@ -32,6 +32,8 @@ frmEditorePunti::frmEditorePunti(const EditorePunti &descrizione, QWidget *paren
         m_selettori.push_back(
             SelettoreCondizione::crea(s.nomeSelettore, s.etichettaPresenze, s.minimo, cornice->interno()));
     }
+    if (dueColonne && int(descrizione.pannelli.size()) < 2 * righeDuePrimaColonna)
+        pulsantiNeiPannelli(griglia, righeDuePrimaColonna - 1, 1);
 }
 
 bool frmEditorePunti::RunMe(clsSistema &sistema)

@@ -2,6 +2,8 @@
 #include "core/PrompterScriptato.h"
 #include "core/forms/PrompterQt.h"
 #include "model/clsSistema.h"
+#include "support/Suggerimento.h"
+#include "ui/main/EtichettaAccorciata.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
 
@@ -49,6 +51,16 @@ protected:
         return *m_finestra;
     }
     static int larghezzaSchermo() { return QGuiApplication::primaryScreen()->availableGeometry().width(); }
+    // The tip on the screen lies whole on it.
+    static void expectSuggerimentoSulloSchermo()
+    {
+        const QWidget *suggerimento = finestraSuggerimento();
+        ASSERT_NE(suggerimento, nullptr) << "no tip shown";
+        const QRect dove = suggerimento->frameGeometry();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(dove))
+            << "the tip is " << dove.width() << " x " << dove.height() << " at " << dove.x() << ", "
+            << dove.y();
+    }
 
     QTemporaryDir cartella;
     std::unique_ptr<frmMain> m_finestra;
@@ -108,7 +120,8 @@ TEST_F(NomiLunghi, TheRecentFilesMenuStaysNarrowerThanTheScreenAndTipsTheWholePa
 
     QTest::mouseMove(menu, menu->actionGeometry(voce).center());
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)) << "no tip shown";
-    EXPECT_EQ(QToolTip::text(), lungo);
+    EXPECT_EQ(testoSuggerimento(QToolTip::text()), lungo);
+    expectSuggerimentoSulloSchermo();
     QTest::keyClick(menu, Qt::Key_Escape);
 }
 
@@ -158,7 +171,7 @@ TEST_F(NomiLunghi, TheQuestionToSaveALongNamedSystemStaysNarrowerThanTheScreen)
 {
     PrompterQt reale;
     Prompter::set(&reale);
-    const QString nome = QString(240, u'm');
+    const QString nome = QString(240, u'W');
     finestra().sistema().setNomeSistema(nome);
     ASSERT_FALSE(finestra().sistema().Salvato());
     QString messaggio, suggerimento;
@@ -168,16 +181,63 @@ TEST_F(NomiLunghi, TheQuestionToSaveALongNamedSystemStaysNarrowerThanTheScreen)
             messaggio = box->text();
             suggerimento = box->toolTip();
             larghezza = box->frameGeometry().width();
+            // The tip as the box shows it under the mouse: the platform here moves the mouse over
+            // the main window beneath, which the box keeps from the user.
+            QToolTip::showText(box->mapToGlobal(box->rect().center()), box->toolTip(), box);
+            expectSuggerimentoSulloSchermo();
+            QToolTip::hideText();
             QTest::keyClick(box, Qt::Key_Escape);
         }
     });
     QTest::keyClick(&finestra(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(messaggio.startsWith(QStringLiteral("Salvare le modifiche a mmm")))
+    EXPECT_TRUE(messaggio.startsWith(QStringLiteral("Salvare le modifiche a WWW")))
         << messaggio.toStdString();
     EXPECT_TRUE(messaggio.contains(QStringLiteral("…"))) << messaggio.toStdString();
-    EXPECT_EQ(suggerimento, QStringLiteral("Salvare le modifiche a ") + nome + QStringLiteral(" ?"));
+    EXPECT_EQ(testoSuggerimento(suggerimento),
+              QStringLiteral("Salvare le modifiche a ") + nome + QStringLiteral(" ?"));
     EXPECT_GT(larghezza, 0);
     EXPECT_LT(larghezza, larghezzaSchermo());
     EXPECT_EQ(finestra().sistema().NomeSistema(), nome) << "Esc cancels the new system";
     Prompter::set(nullptr);
+}
+
+// A system named as long as a file name takes leaves the main window as narrow as a short name
+// does, the assistant's bar on the screen: the system's data show the name cut with "…", and the
+// tip of that value gives it whole.
+TEST_F(NomiLunghi, ALongSystemNameNeverWidensTheMainWindowAndReadsWholeInItsTip)
+{
+    frmMain &f = finestra();
+    auto *valore = f.findChild<EtichettaAccorciata *>(QStringLiteral("lblNome"));
+    ASSERT_NE(valore, nullptr);
+    // The system's data show once it has a forecast.
+    for (int n = 1; n <= 10; ++n)
+        f.sistema().setPronostico(n, 1);
+    f.sistema().setNomeSistema(QStringLiteral("Breve"));
+    f.AggiornaStato();
+    ASSERT_TRUE(valore->isVisible());
+    EXPECT_EQ(valore->testoMostrato(), QStringLiteral("Breve"));
+    const int larghezzaMinima = f.minimumSizeHint().width();
+    EXPECT_LE(larghezzaMinima, 790);
+
+    const QString nome = QString(240, u'W');
+    f.sistema().setNomeSistema(nome);
+    f.AggiornaStato();
+    QTest::qWait(50);
+    EXPECT_EQ(f.minimumSizeHint().width(), larghezzaMinima);
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(schermo.contains(f.frameGeometry())) << "the main window is " << f.width() << " wide";
+    const auto *assistente = f.findChild<QWidget *>(QStringLiteral("barRight"));
+    ASSERT_NE(assistente, nullptr);
+    EXPECT_TRUE(schermo.contains(QRect(assistente->mapToGlobal(QPoint()), assistente->size())))
+        << "the assistant's bar leaves the screen";
+
+    finestra(); // active again after the count of the columns
+    const QString mostrato = valore->testoMostrato();
+    EXPECT_TRUE(mostrato.startsWith(QStringLiteral("WWW"))) << mostrato.toStdString();
+    EXPECT_TRUE(mostrato.endsWith(QStringLiteral("…"))) << mostrato.toStdString();
+    EXPECT_LE(valore->fontMetrics().horizontalAdvance(mostrato), valore->width());
+    QTest::mouseMove(valore, QPoint(4, valore->height() / 2));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)) << "no tip shown";
+    EXPECT_EQ(testoSuggerimento(QToolTip::text()), nome);
+    expectSuggerimentoSulloSchermo();
 }

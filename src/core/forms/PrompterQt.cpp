@@ -3,6 +3,7 @@
 #include "core/NomeAccorciato.h"
 #include "core/forms/DialogoFile.h"
 #include "core/forms/DialogoSalvataggio.h"
+#include "core/forms/SuggerimentoACapo.h"
 #include "core/mkzFunzioniHTMLBrowser.h"
 
 #include <QApplication>
@@ -95,7 +96,7 @@ Prompter::Risposta PrompterQt::mostra(const QString &testo, Pulsanti pulsanti, I
     const QString mostrato = paroleAccorciate(testo);
     QMessageBox box(iconaQt(icona), titolo, mostrato, QMessageBox::NoButton, QApplication::activeWindow());
     if (mostrato != testo)
-        box.setToolTip(testo);
+        box.setToolTip(suggerimentoACapo(testo));
     const auto elenco = pulsantiDi(pulsanti);
     QList<QPushButton *> creati;
     for (const auto &[testoPulsante, risposta] : elenco) {

@@ -42,16 +42,18 @@ SchedaGenerale::SchedaGenerale(ModelloOpzioni &modello, QWidget *parent) : QWidg
     auto *formMatrici = new QFormLayout(matrici);
     formMatrici->addRow(QStringLiteral("Numeri minimi non fissi:"), m_matrici);
 
+    // The two columns are about as tall, so that the page fits a small screen.
     auto *sinistra = new QVBoxLayout;
     sinistra->addWidget(costruisciPrezzi());
-    sinistra->addWidget(costruisciDati());
+    sinistra->addWidget(matrici);
+    sinistra->addStretch();
     auto *destra = new QVBoxLayout;
     destra->addWidget(terminale);
-    destra->addWidget(matrici);
+    destra->addWidget(costruisciDati());
     destra->addStretch();
     auto *alto = new QHBoxLayout;
-    alto->addLayout(sinistra, 3);
-    alto->addLayout(destra, 2);
+    alto->addLayout(sinistra, 1);
+    alto->addLayout(destra, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(alto);
     layout->addWidget(costruisciPercorsi());

@@ -105,8 +105,6 @@ SchedaProfilo::SchedaProfilo(ModelloOpzioni &modello, int indice, QWidget *paren
             richiediDisegno();
         });
     }
-    if (indice >= 1)
-        sinistra->addWidget(costruisciColonne());
     sinistra->addStretch();
 
     m_vista = new VPAnteprimaVista(this);
@@ -115,9 +113,14 @@ SchedaProfilo::SchedaProfilo(ModelloOpzioni &modello, int indice, QWidget *paren
     m_vista->setZoomMode(VPAnteprimaVista::ModoLarghezza);
     m_vista->setMinimumSize(230, 280);
 
+    // The columns' settings go under the page's picture, so that the page fits a small screen.
+    auto *destra = new QVBoxLayout;
+    destra->addWidget(m_vista, 1);
+    if (indice >= 1)
+        destra->addWidget(costruisciColonne());
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(sinistra, 1);
-    layout->addWidget(m_vista, 1);
+    layout->addLayout(destra, 1);
 
     connect(m_stampante, &QComboBox::activated, this, &SchedaProfilo::scegliStampante);
     connect(impostaPagina, &QPushButton::clicked, this, &SchedaProfilo::impostaPagina);

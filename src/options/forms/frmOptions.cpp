@@ -1,6 +1,7 @@
 #include "options/forms/frmOptions.h"
 
 #include "core/Prompter.h"
+#include "core/forms/AreaScorrevole.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "options/forms/SchedaAggiornamenti.h"
 #include "options/forms/SchedaGenerale.h"
@@ -19,13 +20,19 @@ frmOptions::frmOptions(QWidget *parent, TipiSchedina tipi)
     setObjectName(QStringLiteral("frmOptions"));
     m_schede = new QTabWidget(this);
     m_schede->setObjectName(QStringLiteral("SSTab1"));
+    // Each page scrolls where the screen is too small for the tallest of them.
+    QList<AreaScorrevole *> pagine;
+    const auto scheda = [this, &pagine](QWidget *pagina, const QString &titolo) {
+        pagine << new AreaScorrevole(pagina);
+        m_schede->addTab(pagine.back(), titolo);
+    };
     m_generale = new SchedaGenerale(m_modello, m_schede);
-    m_schede->addTab(m_generale, QStringLiteral("Generale"));
+    scheda(m_generale, QStringLiteral("Generale"));
     const QString titoli[] = {QStringLiteral("Prospetto"), QStringLiteral("Prospetto+Colonne"),
                               QStringLiteral("Tabulato colonne")};
     for (int i = 0; i < 3; ++i) {
         m_profili[size_t(i)] = new SchedaProfilo(m_modello, i, m_schede);
-        m_schede->addTab(m_profili[size_t(i)], titoli[i]);
+        scheda(m_profili[size_t(i)], titoli[i]);
     }
     auto *grafica = new QCheckBox(QStringLiteral("Disabilita stampa grafica nei prospetti archivio"), this);
     grafica->setObjectName(QStringLiteral("chkGraficaArchivi"));
@@ -33,9 +40,9 @@ frmOptions::frmOptions(QWidget *parent, TipiSchedina tipi)
     connect(grafica, &QCheckBox::clicked, this,
             [this](bool spuntata) { m_modello.graficaArchivi = spuntata; });
     m_schedine = new SchedaSchedine(m_modello, m_schede);
-    m_schede->addTab(m_schedine, QStringLiteral("Schedine"));
+    scheda(m_schedine, QStringLiteral("Schedine"));
     m_aggiornamenti = new SchedaAggiornamenti(m_modello, m_schede);
-    m_schede->addTab(m_aggiornamenti, QStringLiteral("Aggiornamenti"));
+    scheda(m_aggiornamenti, QStringLiteral("Aggiornamenti"));
 
     auto *pulsanti = pulsantiOkAnnulla(this, QStringLiteral("OK"), false);
     if (auto *annulla = findChild<QPushButton *>(QStringLiteral("cmdAnnulla")))
@@ -52,6 +59,7 @@ frmOptions::frmOptions(QWidget *parent, TipiSchedina tipi)
     m_schedine->mostra();
     m_aggiornamenti->mostra();
     m_schede->setCurrentIndex(0);
+    adattaAlloSchermo(*this, pagine);
 }
 
 frmOptions::~frmOptions() = default;

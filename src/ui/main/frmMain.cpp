@@ -3,6 +3,8 @@
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/SpazioSchermo.h"
+#include "core/forms/SuggerimentoACapo.h"
 #include "core/forms/Twips.h"
 #include "engine/forms/frmElaborazione.h"
 #include "engine/setup/ComandiSviluppo.h"
@@ -49,7 +51,7 @@ frmMain::~frmMain()
 
 void frmMain::Carica()
 {
-    resize(pixelDaTwips(12000, this), pixelDaTwips(9000, this));
+    resize(entroSchermo(*this, QSize(pixelDaTwips(12000, this), pixelDaTwips(9000, this))));
     if (const QScreen *schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());
     if (gStatusForm == 2)
@@ -159,7 +161,7 @@ void frmMain::AggiornaMenuRecenti()
         if (i < didascalie.size()) {
             voce->setText(didascalie[i]);
             // The caption may shorten the path: its tip shows it whole.
-            voce->setToolTip(gRecenti[size_t(i)]);
+            voce->setToolTip(suggerimentoACapo(gRecenti[size_t(i)]));
             voce->setStatusTip(gRecenti[size_t(i)]);
         }
     }

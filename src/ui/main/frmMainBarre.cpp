@@ -1,6 +1,7 @@
 #include "ui/main/frmMain.h"
 
 #include "ui/main/BarraCollegamenti.h"
+#include "ui/main/EtichettaAccorciata.h"
 #include "ui/main/PannelloAssistente.h"
 #include "ui/main/PulsanteRibbon.h"
 #include "ui/main/logica/CalcoloStato.h"
@@ -257,11 +258,13 @@ void frmMain::costruisciDatiSistema()
     // and never asks the window to grow.
     griglia->setRowMinimumHeight(1, 12);
 
-    auto etichetta = [this](const QString &nome, const QString &testo) {
-        auto *l = new QLabel(testo, m_centro);
+    auto registra = [this](QLabel *l, const QString &nome) {
         l->setObjectName(nome);
         m_etichette.insert(nome, l);
         return l;
+    };
+    auto etichetta = [this, registra](const QString &nome, const QString &testo) {
+        return registra(new QLabel(testo, m_centro), nome);
     };
     QLabel *titolo = etichetta(QStringLiteral("lblDatiSistema"), QStringLiteral("Dati Sistema"));
     titolo->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #1f3f7a;"));
@@ -279,9 +282,10 @@ void frmMain::costruisciDatiSistema()
     for (int i = 0; i < 6; ++i) {
         griglia->addWidget(etichetta(QLatin1String(coppie[i].first), QString::fromUtf8(descrizioni[i])),
                            3 + i, 0);
-        QLabel *valore = etichetta(QLatin1String(coppie[i].second), QString());
+        // A value takes the rest of the row and is cut to it: a name never widens the window.
+        QLabel *valore = registra(new EtichettaAccorciata(m_centro), QLatin1String(coppie[i].second));
         valore->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        griglia->addWidget(valore, 3 + i, 1);
+        griglia->addWidget(valore, 3 + i, 1, 1, 2);
     }
     griglia->setRowStretch(9, 1);
     griglia->setColumnStretch(2, 1);

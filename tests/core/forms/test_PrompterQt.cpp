@@ -3,6 +3,7 @@
 #include "core/forms/ApritoreDesktop.h"
 #include "core/forms/PrompterQt.h"
 #include "core/mkzFunzioniHTMLBrowser.h"
+#include "support/Suggerimento.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -285,6 +286,7 @@ TEST(PrompterQt, TheSaveDialogRefusesANameNoFileCanHaveAndSaysWhy)
                        "nomi di al massimo 255 byte (una lettera accentata ne occupa due).");
     EXPECT_EQ(esito.messaggi, QStringList{QStringLiteral("Impossibile salvare il file ") + percorso.left(40) +
                                           QStringLiteral("…") + percorso.right(39) + motivo});
-    EXPECT_EQ(esito.suggerimenti,
-              QStringList{QStringLiteral("Impossibile salvare il file ") + percorso + motivo});
+    ASSERT_EQ(esito.suggerimenti.size(), 1);
+    EXPECT_EQ(testoSuggerimento(esito.suggerimenti.front()),
+              senzaACapo(QStringLiteral("Impossibile salvare il file ") + percorso + motivo));
 }

@@ -8,6 +8,7 @@
 #include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/PuntatoreOccupato.h"
+#include "core/forms/SpazioSchermo.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/diagnosi/StoricoDiagnosi.h"
 #include "model/clsSistema.h"
@@ -118,7 +119,7 @@ frmAnteprima::frmAnteprima(QWidget *parent) : QDialog(parent)
     m_vista->setZoom(100);
     m_vista->setZoomMode(VPAnteprimaVista::ModoLarghezza);
     m_azioni.value(QStringLiteral("mnuZoomLarghezza"))->setChecked(true);
-    resize(900, 700);
+    resize(entroSchermo(*this, QSize(900, 700)));
 }
 
 frmAnteprima::~frmAnteprima() = default;

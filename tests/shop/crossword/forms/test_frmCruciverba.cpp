@@ -190,27 +190,6 @@ TEST_F(Cruciverba, OpensEmptyOnTheSistemaPageAndFiguresShowTheirBoxes)
               QStringList(2, QStringLiteral("I dati inseriti saranno cancellati.\n\nContinuare ?")));
 }
 
-// The program starts on a screen of 800 x 600 pixels: the window, frame and all, fits on it when
-// it opens, once a crossword is chosen, and once its grid is completed.
-TEST_F(Cruciverba, TheWindowFitsTheSmallestScreenTheProgramStartsOn)
-{
-    const QRect schermo(0, 0, 800, 600);
-    QStringList fuori;
-    esegui([&](QDialog &d) {
-        const auto misura = [&](const char *quando) {
-            if (const QSize misure = d.frameGeometry().size(); !schermo.contains(QRect(QPoint(), misure)))
-                fuori << QStringLiteral("%1: %2 x %3").arg(quando).arg(misure.width()).arg(misure.height());
-        };
-        misura("empty");
-        scegliTipo(d, 1);
-        misura("with a crossword");
-        clic(d, "cmdFunzioni2");
-        clic(d, "cmdRiempi");
-        misura("completed");
-    });
-    EXPECT_TRUE(fuori.isEmpty()) << qPrintable(fuori.join(QStringLiteral("; ")));
-}
-
 TEST_F(Cruciverba, GridEntryCompletionClearingAndDevelopment)
 {
     esegui([&](QDialog &d) {

@@ -142,30 +142,6 @@ TEST_F(Ridotti, TypingAndDraggingOnTheGridRefillTheMatrixList)
     EXPECT_TRUE(p.prompter.domande().isEmpty());
 }
 
-// The program starts on a screen of 800 x 600 pixels: the window, frame and all, fits on it when
-// it opens, with the matrices of a forecast listed, and with the play that widens its texts.
-TEST_F(Ridotti, TheWindowFitsTheSmallestScreenTheProgramStartsOn)
-{
-    const QRect schermo(0, 0, 800, 600);
-    QStringList fuori;
-    AzioneModale azione([&](QDialog &d) {
-        const auto misura = [&](const char *quando) {
-            if (const QSize misure = d.frameGeometry().size(); !schermo.contains(QRect(QPoint(), misure)))
-                fuori << QStringLiteral("%1: %2 x %3").arg(quando).arg(misure.width()).arg(misure.height());
-        };
-        misura("empty");
-        digita(figlio<GrigliaPronostico>(d, "Griglia"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-        misura("with the matrices of 12 numbers");
-        auto *doppia = figlio<QRadioButton>(d, "optTipoGiocata1");
-        QTest::mouseClick(doppia, Qt::LeftButton, {}, QPoint(6, doppia->height() / 2));
-        misura("with the double play");
-        QTest::keyClick(&d, Qt::Key_Escape);
-    });
-    frmRidotti finestra;
-    finestra.RunMe({});
-    EXPECT_TRUE(fuori.isEmpty()) << qPrintable(fuori.join(QStringLiteral("; ")));
-}
-
 TEST_F(Ridotti, EseguiRidottoPicksTheConditionedNumbersDevelopsPricesSavesAndReopens)
 {
     const QString fileSistema = QDir(sistemi.path()).filePath("Mio.Cvr");

@@ -1,0 +1,85 @@
+#include "core/forms/AreaScorrevole.h"
+
+#include "core/forms/SpazioSchermo.h"
+
+#include <QLayout>
+#include <QScrollBar>
+
+namespace {
+constexpr QSize senzaLimite(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+// A hidden child does not tell its parents' layouts that its size changed: they are told here.
+void rimisura(QWidget *w)
+{
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        w->updateGeometry();
+        if (QLayout *l = w->layout())
+            l->invalidate();
+    }
+}
+
+// The size below which a window's content would be cut: a window whose layout fixes its size
+// has only the one.
+QSize misuraNecessaria(const QWidget &w, bool fissa)
+{
+    return fissa ? w.sizeHint() : w.minimumSizeHint();
+}
+} // namespace
+
+AreaScorrevole::AreaScorrevole(QWidget *contenuto, QWidget *parent)
+    : QScrollArea(parent), m_massimo(senzaLimite)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(contenuto);
+}
+
+void AreaScorrevole::limita(QSize massimo)
+{
+    m_massimo = massimo;
+    rimisura(this);
+}
+
+QSize AreaScorrevole::minimoContenuto() const
+{
+    return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()).expandedTo({0, 0});
+}
+
+QSize AreaScorrevole::limitata(QSize misura) const
+{
+    // The content shrinks down to its minimum; below it, the area scrolls.
+    const QSize cornice(2 * frameWidth(), 2 * frameWidth());
+    const QSize minimo = minimoContenuto() + cornice;
+    QSize limitata = (misura + cornice).boundedTo(m_massimo);
+    if (limitata.height() < minimo.height())
+        limitata.rwidth() += verticalScrollBar()->sizeHint().width();
+    if (limitata.width() < minimo.width())
+        limitata.rheight() += horizontalScrollBar()->sizeHint().height();
+    return limitata;
+}
+
+QSize AreaScorrevole::sizeHint() const
+{
+    return limitata(widget()->sizeHint().expandedTo(minimoContenuto()));
+}
+
+QSize AreaScorrevole::minimumSizeHint() const
+{
+    return limitata(minimoContenuto());
+}
+
+void adattaAlloSchermo(QWidget &finestra, const QList<AreaScorrevole *> &aree)
+{
+    for (AreaScorrevole *area : aree)
+        area->limita(senzaLimite);
+    finestra.ensurePolished();
+    const bool fissa = finestra.layout() && finestra.layout()->sizeConstraint() == QLayout::SetFixedSize;
+    const QSize eccesso = (misuraNecessaria(finestra, fissa) - spazioFinestra(finestra)).expandedTo({0, 0});
+    if (eccesso.isNull())
+        return;
+    QSize piuGrande(0, 0);
+    for (const AreaScorrevole *area : aree)
+        piuGrande = piuGrande.expandedTo(misuraNecessaria(*area, fissa));
+    for (AreaScorrevole *area : aree)
+        area->limita(piuGrande - eccesso);
+}

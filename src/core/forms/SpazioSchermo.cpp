@@ -1,0 +1,22 @@
+#include "core/forms/SpazioSchermo.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+// A title bar and the borders take about this much on the common desktops.
+constexpr QSize cornice(10, 40);
+} // namespace
+
+QSize spazioFinestra(const QWidget &finestra)
+{
+    const QScreen *schermo = finestra.screen();
+    if (!schermo)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return (schermo->availableGeometry().size() - cornice).expandedTo({0, 0});
+}
+
+QSize entroSchermo(const QWidget &finestra, QSize desiderata)
+{
+    return desiderata.boundedTo(spazioFinestra(finestra));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Every window the program shows while it is watched, with the largest size each took while on
+// the screen: its own size, without the frame the window system draws around it. A maximized
+// window takes what the window system gives it: it is measured by the size it has when it is not.
+// Once a window is on the screen, the action of its class runs on it, if the test gave one; then a
+// window still open is closed as a user closes it (Esc, or its close box), so that the program
+// goes on. Windows that go by themselves or stay are only measured.
+class FinestreMisurate : public QObject
+{
+public:
+    using Azione = std::function<void(QWidget &)>;
+
+    struct Misura
+    {
+        QString finestra; // its title and its class
+        QSize dimensione;
+    };
+
+    FinestreMisurate();
+    ~FinestreMisurate() override;
+    FinestreMisurate(const FinestreMisurate &) = delete;
+    FinestreMisurate &operator=(const FinestreMisurate &) = delete;
+
+    // What to do on a window of that class, or of a class inheriting it.
+    void azione(const char *classe, Azione azione);
+    // Windows of that class are left alone.
+    void lascia(const char *classe);
+
+    // Each showing of a window, in the order they came.
+    const QList<Misura> &misure() const { return m_misure; }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
+    void aggiorna(QWidget &finestra, qsizetype indice);
+    void agisci(QWidget &finestra);
+    bool lasciata(const QWidget &finestra) const;
+
+    QList<std::pair<QString, Azione>> m_azioni;
+    QStringList m_lasciate;
+    QList<Misura> m_misure;
+    // The windows on the screen, each with its entry among the measures.
+    QHash<QWidget *, qsizetype> m_aperte;
+};

@@ -1,0 +1,310 @@
+#include "AzioniUtente.h"
+#include "FinestreMisurate.h"
+#include "PassiPercorso.h"
+#include "Sentinella.h"
+
+#include "app/AvvioProgramma.h"
+#include "archive/RecordEstrazione.h"
+#include "core/Prompter.h"
+#include "model/clsSistema.h"
+#include "ui/main/RegistroAzioni.h"
+#include "ui/main/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+// The room a window has on a screen of 800 x 600: the common desktops' frame takes 10 pixels
+// across and 40 down, title bar included.
+constexpr QSize Spazio(790, 560);
+
+// Answers the questions that come before the windows: the column file the test made wherever a
+// column file is to be opened, a new column file in the test's folder wherever one is to be
+// written, a cancelled choice for any other file, and the answer that changes nothing to every
+// message and question, so that the developed system stays as it is throughout.
+class PrompterFinestre : public Prompter
+{
+public:
+    explicit PrompterFinestre(const QString &cartella) : m_cartella(cartella) {}
+
+    // The first column file written.
+    QString colonne() const { return m_cartella.filePath(QStringLiteral("Colonne1.Cvc")); }
+
+    Risposta messaggio(const QString &, Pulsanti pulsanti, Icona, const QString &, int) override
+    {
+        switch (pulsanti) {
+        case SoloOk: return Ok;
+        case InterrompiRiprovaIgnora: return Interrompi;
+        case SiNo: return No;
+        default: return Annulla;
+        }
+    }
+    QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
+    QString apriFile(const QString &titolo, const QString &, const QString &filtro) override
+    {
+        // The filter from disk would replace the developed system's conditions.
+        return fileColonne(filtro) && titolo != QLatin1String("Filtro da disco") ? colonne() : QString();
+    }
+    QString salvaFile(const QString &, const QString &, const QString &filtro) override
+    {
+        if (!fileColonne(filtro))
+            return {};
+        return m_cartella.filePath(QStringLiteral("Colonne%1.Cvc").arg(++m_scritti));
+    }
+    QStringList apriFileMultipli(const QString &, const QString &, const QString &filtro) override
+    {
+        return fileColonne(filtro) ? QStringList{colonne()} : QStringList{};
+    }
+
+private:
+    static bool fileColonne(const QString &filtro)
+    {
+        return filtro.startsWith(QLatin1String("File colonne Corvalindo"));
+    }
+
+    QDir m_cartella;
+    int m_scritti = 0;
+};
+
+// Thirty draws of 2020 in the archive the program finds at its start.
+void scriviArchivio(const QDir &cartella)
+{
+    ASSERT_TRUE(cartella.mkpath(QStringLiteral(".")));
+    QFile f(cartella.filePath(QStringLiteral("Estrazioni.dat")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int k = 1; k <= 30; ++k) {
+        RecordEstrazione r;
+        r.Numero = k;
+        r.Giorno = uint8_t(1 + k % 28);
+        r.Mese = uint8_t(1 + k % 12);
+        r.Anno = 2020;
+        for (int i = 1; i <= 10; ++i)
+            r.Numeri[std::size_t(i)] = uint8_t(1 + (i * 2 + k) % 20);
+        r.Numeri[RecordEstrazione::Numerone] = uint8_t(1 + k % 20);
+        f.write(r.codifica());
+    }
+}
+
+// Every button of a "Menu Stampa" but those that leave it or only save, each once: what it opens
+// is measured and closed in turn.
+void ogniStampa(QWidget &menu)
+{
+    const auto pulsanti = menu.findChildren<QPushButton *>();
+    for (QPushButton *p : pulsanti) {
+        const QString testo = p->text();
+        if (p->isVisible() && p->isEnabled() && testo != QLatin1String("Esci") &&
+            !testo.startsWith(QLatin1String("Salva")))
+            clic(p);
+    }
+}
+
+// A shop tool's catalogue row, found by the start of its description, set to one system in one
+// share, as a double click and its dialog do.
+void unSistema(QWidget &strumento, const QString &descrizione)
+{
+    auto *catalogo = strumento.findChild<QTableWidget *>(QStringLiteral("Matrici"));
+    ASSERT_NE(catalogo, nullptr);
+    for (int r = 0; r < catalogo->rowCount(); ++r)
+        if (catalogo->item(r, 0) && catalogo->item(r, 0)->text().startsWith(descrizione)) {
+            doppioClicVoce(catalogo, catalogo->model()->index(r, 0));
+            return;
+        }
+    ADD_FAILURE() << "no catalogue row " << qPrintable(descrizione);
+}
+
+// The program on a screen of 800 x 600, from its own start-up on an empty data folder with an
+// archive of draws and the shipped matrices, with a developed system of twelve numbers and a long
+// name.
+class OgniFinestra : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+        ASSERT_EQ(schermo.size(), QSize(800, 600))
+            << "the test runs on a screen of 800 x 600 (QT_QPA_PLATFORM=offscreen:configfile=...)";
+        ASSERT_TRUE(m_radice.isValid());
+        const QDir radice(m_radice.path());
+        qputenv("CORVALINDO_HOME", radice.filePath(QStringLiteral("dati")).toUtf8());
+        const QString impostazioni = radice.filePath(QStringLiteral("impostazioni"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioni);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni);
+        // A first start would look for updates on the web.
+        QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2"))
+            .setValue(QStringLiteral("UpdateFlag"), 0);
+        scriviArchivio(QDir(radice.filePath(QStringLiteral("dati/Archivio"))));
+        Prompter::set(&m_prompter);
+    }
+    void TearDown() override
+    {
+        m_finestra.reset();
+        Prompter::set(nullptr);
+    }
+
+    frmMain &avvia()
+    {
+        m_finestra = avviaProgramma({QCoreApplication::applicationFilePath()});
+        attendiSplash();
+        return *m_finestra;
+    }
+
+    // Runs a command of the menus as its item does, when the item is enabled: it returns once
+    // the windows it opened have closed. True when it ran.
+    bool esegui(const QString &id)
+    {
+        Sentinella::annotaPasso(id.toStdString());
+        return m_finestra->registro().esegui(id);
+    }
+
+    QTemporaryDir m_radice;
+    PrompterFinestre m_prompter{m_radice.path()};
+    std::unique_ptr<frmMain> m_finestra;
+};
+
+} // namespace
+
+// Every window of the program fits a screen of 800 x 600 with its frame: every command of the
+// menus, the shop tools each driven as far as its "Menu Stampa" and every window that opens from
+// there, the options dialog, the previews of the reports, the progress of the work.
+TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithItsFrame)
+{
+    const Sentinella sentinella(std::chrono::minutes(2));
+    FinestreMisurate finestre;
+    for (const char *daSola :
+         {"frmMain", "frmSplash", "frmElaborazione", "frmArchivioCrea", "QProgressDialog"})
+        finestre.lascia(daSola);
+    for (const char *menuStampa :
+         {"frmRidottiStampa", "frmCruciverbaStampa", "frmBancoStampa", "frmRAutoStampa"})
+        finestre.azione(menuStampa, ogniStampa);
+    finestre.azione("frmRidotti", [](QWidget &strumento) {
+        auto *griglia = strumento.findChild<QWidget *>(QStringLiteral("Griglia"));
+        for (int n = 1; n <= 12; ++n)
+            digita(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        // The double play widens the window's texts; the matrices are listed for the single one.
+        clic(strumento.findChild<QRadioButton *>(QStringLiteral("optTipoGiocata1")));
+        clic(strumento.findChild<QRadioButton *>(QStringLiteral("optTipoGiocata0")));
+        auto *matrici = strumento.findChild<QTableWidget *>(QStringLiteral("grdMatrici"));
+        ASSERT_NE(matrici, nullptr);
+        ASSERT_GT(matrici->rowCount(), 0);
+        scegliIndice(matrici, matrici->model()->index(0, 0));
+        premi(strumento, QStringLiteral("Esegui Ridotto"));
+    });
+    finestre.azione("frmCruciverba", [](QWidget &strumento) {
+        tasto(strumento.findChild<QComboBox *>(QStringLiteral("cboTipo")), Qt::Key_C);
+        premi(strumento, QStringLiteral("Completa"));
+        premi(strumento, QStringLiteral("Sviluppa"));
+    });
+    finestre.azione("frmCruciverbaInserisci", [](QWidget &tipo) { premi(tipo, QStringLiteral("OK")); });
+    const std::pair<const char *, QString> cataloghi[] = {
+        {"frmBanco", QStringLiteral("Sistema TIPO : 12")},
+        {"frmRAuto", QStringLiteral("12 Numeri in Decine garanzia 1 Nove con 10 esatti Ridotto ")},
+    };
+    for (const auto &[strumento, riga] : cataloghi)
+        finestre.azione(strumento, [riga](QWidget &finestra) {
+            unSistema(finestra, riga);
+            premi(finestra, QStringLiteral("Genera"));
+        });
+    finestre.azione("frmMatriciSeleziona", [](QWidget &scelta) { premi(scelta, QStringLiteral("OK")); });
+    finestre.azione("frmAnteprima", [](QWidget &anteprima) {
+        clicAzione(anteprima, anteprima.findChild<QAction *>(QStringLiteral("ImpostaPG")));
+    });
+    finestre.azione("frmOptions", [](QWidget &opzioni) {
+        auto *schede = opzioni.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        ASSERT_NE(schede, nullptr);
+        // Every button of its pages but those of the updates, which reach the web, and the
+        // calibrations, which print a page.
+        for (int i = 0; i < schede->count(); ++i) {
+            if (schede->tabText(i) == QLatin1String("Aggiornamenti"))
+                continue;
+            scegliScheda(schede, schede->tabText(i));
+            const auto pulsanti = schede->widget(i)->findChildren<QPushButton *>();
+            for (QPushButton *p : pulsanti)
+                if (p->isVisible() && p->isEnabled() && !p->text().startsWith(QLatin1String("Taratura")))
+                    clic(p);
+        }
+    });
+    finestre.azione("frmBancoInput", [](QWidget &dialogo) {
+        scrivi(dialogo.findChild<QLineEdit *>(QStringLiteral("txtQTA")), QStringLiteral("1"));
+        scrivi(dialogo.findChild<QLineEdit *>(QStringLiteral("txtQuote")), QStringLiteral("1"));
+        premi(dialogo, QStringLiteral("OK"));
+    });
+
+    frmMain &f = avvia();
+    // No name widens a window.
+    f.sistema().setNomeSistema(QStringLiteral("SistemaSettimanaleDiDicembre2026").repeated(3));
+    for (int n = 1; n <= 12; ++n)
+        f.sistema().setPronostico(n, 1);
+    f.AggiornaStato();
+    ASSERT_TRUE(esegui(QStringLiteral("mnuSviluppoSviluppo")));
+    ASSERT_TRUE(esegui(QStringLiteral("mnuStampaDisco")));
+    ASSERT_TRUE(QFile::exists(m_prompter.colonne()));
+
+    // Every command of the menus once, in two rounds: the second with AND and LINK conditions set,
+    // which the commands that list them need.
+    // The recent files and Esci leave the system.
+    QStringList comandi;
+    for (const QString &id : f.registro().ids())
+        if (!f.registro().menu(id) && !f.registro().azione(id)->isSeparator() &&
+            !id.startsWith(QLatin1String("mnuFileRecent")) && id != QLatin1String("mnuFileEsci"))
+            comandi << id;
+    comandi.sort();
+    QStringList eseguiti;
+    QStringList senzaFinestra;
+    const auto giro = [&] {
+        for (const QString &id : std::as_const(comandi)) {
+            if (eseguiti.contains(id))
+                continue;
+            const qsizetype prima = finestre.misure().size();
+            if (!esegui(id))
+                continue;
+            eseguiti << id;
+            if (finestre.misure().size() == prima)
+                senzaFinestra << id;
+        }
+    };
+    giro();
+    f.sistema().setCondAndPariPunti(0x7FF);
+    f.sistema().setCondLinkFiltro(1, 1, 1, 0x3FF);
+    f.AggiornaStato();
+    giro();
+
+    QStringList fuori;
+    for (const FinestreMisurate::Misura &m : finestre.misure())
+        if (m.dimensione.width() > Spazio.width() || m.dimensione.height() > Spazio.height())
+            fuori << QStringLiteral("%1: %2 x %3")
+                         .arg(m.finestra)
+                         .arg(m.dimensione.width())
+                         .arg(m.dimensione.height());
+    EXPECT_TRUE(fuori.isEmpty()) << "too large for a screen of 800 x 600:\n" << qPrintable(fuori.join('\n'));
+
+    // Every command ran, and every one opened a window but those that only ask something, open a
+    // page of the web or the manual, or write a file.
+    QStringList mai;
+    for (const QString &id : std::as_const(comandi))
+        if (!eseguiti.contains(id))
+            mai << id;
+    EXPECT_EQ(mai, (QStringList{"mnuStampaCalvesa", "mnuStrumentiStampaCalvesa"}))
+        << "the terminal is not part of the program: its commands stay disabled";
+    EXPECT_EQ(senzaFinestra, (QStringList{"mnuFileApri", "mnuFileCambia", "mnuFileNuovo", "mnuFileSalva",
+                                          "mnuFileSalvaTutto", "mnuFileSalvacon", "mnuHelpAggiornamenti",
+                                          "mnuHelpMail", "mnuHelpManuale", "mnuHelpSito", "mnuHelpUpdate",
+                                          "mnuProgettoFiltro", "mnuProgettoQuote", "mnuStampaDisco",
+                                          "mnuStrumentiAzzeraContatori", "mnuStrumentiCancellaFie"}));
+}
