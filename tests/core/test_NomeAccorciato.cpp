@@ -1,6 +1,23 @@
 #include "core/NomeAccorciato.h"
 
+#include <QList>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Every character 100 units wide, "…" included: spaces and kept lengths can be worked out by hand.
+double cento(const QString &t)
+{
+    return 100.0 * double(t.toUcs4().size());
+}
+
+// A letter "W" as wide as three others: a count of characters alone would let it overflow.
+double conLettereLarghe(const QString &t)
+{
+    return 10.0 * double(t.toUcs4().size() + 2 * t.count(u'W'));
+}
+
+} // namespace
 
 TEST(NomeAccorciato, ALongNameKeepsItsStartAndItsEndAroundAnEllipsis)
 {
@@ -37,6 +54,31 @@ TEST(NomeAccorciato, ByDefaultAPathOfEightyCharactersStaysWholeAndALongerOneIsCu
     EXPECT_EQ(nomeAccorciato(lungo), atteso);
 }
 
+TEST(NomeAccorciato, ANameTooWideForItsSpaceKeepsAsMuchOfItsStartAndEndAsFits)
+{
+    const QString nome = QStringLiteral("Inizio") + QString(20, u'x') + QStringLiteral("Fine");
+    const QString faccine = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(6);
+    const QString faccina = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct
+    {
+        QString nome;
+        double spazio;
+        int massimo;
+        QString atteso;
+    } casi[] = {
+        {nome, 3000, 100, nome},                                                 // fits exactly
+        {nome, 2999, 100, nome.left(14) + QStringLiteral("…") + nome.right(14)}, // 29 characters
+        {nome, 1050, 100, QStringLiteral("Inizi…Fine")},
+        {nome, 3000, 10, QStringLiteral("Inizi…Fine")},               // the count cuts first
+        {nome, 100, 100, QStringLiteral("…")},                        // nothing but "…"
+        {nome, 99, 100, QString()},                                   // not even that
+        {faccine, 300, 100, faccina + QStringLiteral("…") + faccina}, // never half a character
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(nomeNelloSpazio(c.nome, c.spazio, cento, c.massimo), c.atteso)
+            << c.spazio << " / " << c.massimo;
+}
+
 TEST(NomeAccorciato, AMessageShortensOnlyItsWordsTooLongToWrap)
 {
     const QString nome = QString(100, u'n');
@@ -55,5 +97,13 @@ TEST(NomeAccorciato, AMessageShortensOnlyItsWordsTooLongToWrap)
         {QStringLiteral("  spazi   intorno  "), QStringLiteral("  spazi   intorno  ")},
     };
     for (const auto &c : casi)
-        EXPECT_EQ(paroleAccorciate(c.testo), c.atteso) << c.testo.toStdString();
+        EXPECT_EQ(paroleAccorciate(c.testo, 1000, conLettereLarghe), c.atteso) << c.testo.toStdString();
+
+    // Eighty wide letters are as wide as 240 narrow ones: the word is cut to the space, 800 units
+    // here, the ellipsis included.
+    const QString larghe = QString(80, u'W');
+    EXPECT_EQ(
+        paroleAccorciate(QStringLiteral("Il file ") + larghe + QStringLiteral(" ?"), 800, conLettereLarghe),
+        QStringLiteral("Il file ") + QString(13, u'W') + QStringLiteral("…") + QString(13, u'W') +
+            QStringLiteral(" ?"));
 }

@@ -17,28 +17,6 @@ QString lungo(const QString &inizio, int lunghezza, const QString &fine)
 
 } // namespace
 
-TEST(VPPartiPagina, ALineTooWideKeepsItsStartAndEndAroundAnEllipsis)
-{
-    struct Caso
-    {
-        QString testo;
-        double spazio;
-        QString atteso;
-    };
-    const QString nome = lungo(QStringLiteral("Inizio"), 30, QStringLiteral("Fine"));
-    const Caso casi[] = {
-        {nome, 3000, nome},                                           // fits exactly
-        {nome, 2999, nome.left(14) + QChar(0x2026) + nome.right(14)}, // 29 characters
-        {nome, 1050, QStringLiteral("Inizi") + QChar(0x2026) + QStringLiteral("Fine")},
-        {nome, 100, QString(QChar(0x2026))}, // nothing but "…"
-        {nome, 99, QString()},               // not even that
-        // A character outside the basic plane is never cut in two.
-        {QStringLiteral("😀😀😀😀😀😀"), 300, QStringLiteral("😀…😀")},
-    };
-    for (const Caso &c : casi)
-        EXPECT_EQ(testoNelloSpazio(c.testo, c.spazio, cento), c.atteso) << c.spazio;
-}
-
 TEST(VPPartiPagina, PartsShareTheWidthWithoutOverlappingAndAShortPartStaysWhole)
 {
     const QString pagina = QStringLiteral("Pagina 1 di 1"); // 1300 twips

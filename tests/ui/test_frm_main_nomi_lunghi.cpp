@@ -92,37 +92,43 @@ private:
 } // namespace
 
 // The recent files' menu stays narrower than the screen with a file whose name is as long as a
-// file system takes: the caption keeps the start and the end of the path, and the item's tip,
-// shown as the mouse rests on it, gives it whole.
+// file system takes, of narrow letters or of wide ones: the caption keeps the start and the end
+// of the path, and the item's tip, shown as the mouse rests on it, gives it whole.
 TEST_F(NomiLunghi, TheRecentFilesMenuStaysNarrowerThanTheScreenAndTipsTheWholePath)
 {
     PrompterScriptatoInstallato p;
-    const QString lungo = cartella.filePath(QString(240, u'l') + QStringLiteral(".Cvs"));
     const QString breve = cartella.filePath(QStringLiteral("Breve.Cvs"));
-    for (const QString &percorso : {lungo, breve}) {
-        QFile f(percorso);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << percorso.toStdString();
+    for (const char16_t lettera : {u'l', u'W'}) {
+        const QString fine = QString(3, lettera) + QStringLiteral(".Cvs");
+        const QString lungo = cartella.filePath(QString(240, lettera) + QStringLiteral(".Cvs"));
+        for (const QString &percorso : {lungo, breve}) {
+            QFile f(percorso);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << percorso.toStdString();
+        }
+        gRecenti = {lungo, breve, "", "", "", "", "", "", "", ""};
+        m_finestra.reset();
+        frmMain &f = finestra();
+        QMenu *menu = f.registro().menu(QStringLiteral("mnuFile"));
+        QMenuBar *barra = f.menuBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+
+        EXPECT_LT(menu->width(), larghezzaSchermo()) << fine.toStdString();
+        QAction *voce = f.registro().azione(QStringLiteral("mnuFileRecent0"));
+        const QString testo = voce->text();
+        EXPECT_TRUE(testo.startsWith(QStringLiteral("&0 ") + cartella.path())) << testo.toStdString();
+        EXPECT_TRUE(testo.endsWith(fine)) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("…")));
+        EXPECT_EQ(f.registro().azione(QStringLiteral("mnuFileRecent1"))->text(),
+                  QStringLiteral("&1 ") + breve);
+
+        QTest::mouseMove(menu, menu->actionGeometry(voce).center());
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)) << "no tip shown";
+        EXPECT_EQ(testoSuggerimento(QToolTip::text()), lungo);
+        expectSuggerimentoSulloSchermo();
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QToolTip::hideText();
     }
-    gRecenti = {lungo, breve, "", "", "", "", "", "", "", ""};
-    frmMain &f = finestra();
-    QMenu *menu = f.registro().menu(QStringLiteral("mnuFile"));
-    QMenuBar *barra = f.menuBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-
-    EXPECT_LT(menu->width(), larghezzaSchermo());
-    QAction *voce = f.registro().azione(QStringLiteral("mnuFileRecent0"));
-    const QString testo = voce->text();
-    EXPECT_TRUE(testo.startsWith(QStringLiteral("&0 ") + cartella.path())) << testo.toStdString();
-    EXPECT_TRUE(testo.endsWith(QStringLiteral("lll.Cvs"))) << testo.toStdString();
-    EXPECT_TRUE(testo.contains(QStringLiteral("…")));
-    EXPECT_EQ(f.registro().azione(QStringLiteral("mnuFileRecent1"))->text(), QStringLiteral("&1 ") + breve);
-
-    QTest::mouseMove(menu, menu->actionGeometry(voce).center());
-    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)) << "no tip shown";
-    EXPECT_EQ(testoSuggerimento(QToolTip::text()), lungo);
-    expectSuggerimentoSulloSchermo();
-    QTest::keyClick(menu, Qt::Key_Escape);
 }
 
 // A refused name is shown shortened in the middle: the message stays narrower than the screen.

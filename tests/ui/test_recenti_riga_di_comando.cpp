@@ -6,22 +6,35 @@
 #include "ui/main/logica/RigaDiComandoMain.h"
 
 #include <QFile>
+#include <QList>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Every character 10 units wide, but "W" as wide as three.
+double conLettereLarghe(const QString &t)
+{
+    return 10.0 * double(t.toUcs4().size() + 2 * t.count(u'W'));
+}
+
+} // namespace
 
 TEST(MenuRecenti, GoneFilesLeaveAndTheRestCloseUp)
 {
     std::array<QString, 10> recenti{"/s/a.Cvs", "", "", "/s/b.Cvs", "", "", "", "/s/c.Cvr", "", ""};
     const QStringList esistenti = {"/s/a.Cvs", "/s/c.Cvr"};
-    const QStringList mostrate =
-        compattaRecenti(recenti, [&](const QString &p) { return esistenti.contains(p); });
+    const QStringList mostrate = compattaRecenti(
+        recenti, [&](const QString &p) { return esistenti.contains(p); }, 1000, conLettereLarghe);
     EXPECT_EQ(mostrate, QStringList({"&0 /s/a.Cvs", "&1 /s/c.Cvr"}));
     const std::array<QString, 10> atteso{"/s/a.Cvs", "/s/c.Cvr", "", "", "", "", "", "", "", ""};
     EXPECT_EQ(recenti, atteso);
 
     std::array<QString, 10> vuoto{};
-    EXPECT_TRUE(compattaRecenti(vuoto, [](const QString &) { return true; }).isEmpty());
+    EXPECT_TRUE(compattaRecenti(
+                    vuoto, [](const QString &) { return true; }, 1000, conLettereLarghe)
+                    .isEmpty());
 }
 
 TEST(MenuRecenti, ALongPathIsShortenedInTheMiddleOfItsCaptionAndKeptWholeInTheList)
@@ -29,12 +42,19 @@ TEST(MenuRecenti, ALongPathIsShortenedInTheMiddleOfItsCaptionAndKeptWholeInTheLi
     const QString lungo = QStringLiteral("/s/") + QString(240, u'a') + QStringLiteral(".Cvs");
     const QString giusto =
         QStringLiteral("/s/") + QString(73, u'b') + QStringLiteral(".Cvs"); // 80 characters
-    std::array<QString, 10> recenti{lungo, giusto, "", "", "", "", "", "", "", ""};
-    const QStringList mostrate = compattaRecenti(recenti, [](const QString &) { return true; });
+    // Wide letters are cut to the menu's room, 1,000 units here, long before their count reaches 80:
+    // 37 characters are kept, 16 and 14 of them letters.
+    const QString largo = QStringLiteral("/s/") + QString(240, u'W') + QStringLiteral(".Cvs");
+    std::array<QString, 10> recenti{lungo, giusto, largo, "", "", "", "", "", "", ""};
+    const QStringList mostrate = compattaRecenti(
+        recenti, [](const QString &) { return true; }, 1000, conLettereLarghe);
     const QString accorciato = QStringLiteral("/s/") + QString(37, u'a') + QStringLiteral("…") +
                                QString(35, u'a') + QStringLiteral(".Cvs");
-    EXPECT_EQ(mostrate, QStringList({"&0 " + accorciato, "&1 " + giusto}));
+    EXPECT_EQ(mostrate,
+              QStringList({"&0 " + accorciato, "&1 " + giusto,
+                           "&2 /s/" + QString(16, u'W') + QStringLiteral("…") + QString(14, u'W') + ".Cvs"}));
     EXPECT_EQ(recenti[0], lungo);
+    EXPECT_EQ(recenti[2], largo);
 }
 
 TEST(RigaDiComandoMain, RoutesByTheLastThreeLetters)

@@ -3,11 +3,13 @@
 #include "core/NomeAccorciato.h"
 #include "core/forms/DialogoFile.h"
 #include "core/forms/DialogoSalvataggio.h"
+#include "core/forms/SpazioSchermo.h"
 #include "core/forms/SuggerimentoACapo.h"
 #include "core/mkzFunzioniHTMLBrowser.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QList>
@@ -92,9 +94,14 @@ Prompter::Risposta PrompterQt::mostra(const QString &testo, Pulsanti pulsanti, I
                                       const QString &titolo, int predefinito, int argomento)
 {
     const PuntatoreDomanda puntatore;
-    // A long name or path is shown shortened in the middle; the box's tip gives the text whole.
-    const QString mostrato = paroleAccorciate(testo);
-    QMessageBox box(iconaQt(icona), titolo, mostrato, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconaQt(icona), titolo, QString(), QMessageBox::NoButton, QApplication::activeWindow());
+    // A long name or path is shown shortened in the middle, in the box's font; the box's tip
+    // gives the text whole.
+    const QFontMetricsF caratteri(box.font());
+    const QString mostrato =
+        paroleAccorciate(testo, larghezzaNomeMostrato(),
+                         [&caratteri](const QString &parola) { return caratteri.horizontalAdvance(parola); });
+    box.setText(mostrato);
     if (mostrato != testo)
         box.setToolTip(suggerimentoACapo(testo));
     const auto elenco = pulsantiDi(pulsanti);

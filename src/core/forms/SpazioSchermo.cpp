@@ -1,5 +1,6 @@
 #include "core/forms/SpazioSchermo.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -19,4 +20,24 @@ QSize spazioFinestra(const QWidget &finestra)
 QSize entroSchermo(const QWidget &finestra, QSize desiderata)
 {
     return desiderata.boundedTo(spazioFinestra(finestra));
+}
+
+namespace {
+
+int larghezzaSchermo()
+{
+    const QScreen *schermo = QGuiApplication::primaryScreen();
+    return schermo ? schermo->availableGeometry().width() : 800;
+}
+
+} // namespace
+
+int metaSchermo()
+{
+    return larghezzaSchermo() / 2;
+}
+
+int larghezzaNomeMostrato()
+{
+    return larghezzaSchermo() * 3 / 4;
 }

@@ -10,3 +10,11 @@ QSize spazioFinestra(const QWidget &finestra);
 
 // A window's size no larger than that room in either direction.
 QSize entroSchermo(const QWidget &finestra, QSize desiderata);
+
+// The widest a line of a tip may be: half the main screen's available width.
+int metaSchermo();
+
+// The widest a name or path may be shown in a menu or a message: three quarters of the main
+// screen's available width, so that what holds it, its other parts beside it, stays within the
+// screen. On the smallest screen that is room for some 80 ordinary characters.
+int larghezzaNomeMostrato();

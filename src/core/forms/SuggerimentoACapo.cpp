@@ -1,20 +1,14 @@
 #include "core/forms/SuggerimentoACapo.h"
 
+#include "core/forms/SpazioSchermo.h"
+
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <QToolTip>
 
 namespace {
-
-int larghezzaRiga()
-{
-    const QScreen *schermo = QGuiApplication::primaryScreen();
-    return schermo ? schermo->availableGeometry().width() / 2 : 400;
-}
 
 // A run with no blank in it, cut where a line is full; a character is never split in two.
 QStringList tagliaParola(const QString &parola, const QFontMetrics &misura, int massimo)
@@ -73,7 +67,7 @@ QString suggerimentoACapo(const QString &testo)
         return {};
     static const QRegularExpression aCapo(QStringLiteral("\\r\\n|\\r|\\n"));
     const QFontMetrics misura(QToolTip::font());
-    const int massimo = larghezzaRiga();
+    const int massimo = metaSchermo();
     QStringList righe;
     for (const QString &paragrafo : testo.split(aCapo))
         righe << righeParagrafo(paragrafo, misura, massimo);

@@ -28,23 +28,6 @@ double quota(double bisogno, double altri, double libero, double equa)
 
 } // namespace
 
-QString testoNelloSpazio(const QString &testo, double spazio, const MisuraTesto &misura)
-{
-    if (misura(testo) <= spazio)
-        return testo;
-    // Kept characters (code points) and width grow together: the most that fit are searched.
-    int entra = 0, troppi = int(testo.toUcs4().size());
-    while (troppi - entra > 1) {
-        const int prova = (entra + troppi) / 2;
-        if (misura(nomeAccorciato(testo, prova + 1)) <= spazio)
-            entra = prova;
-        else
-            troppi = prova;
-    }
-    const QString accorciato = nomeAccorciato(testo, entra + 1);
-    return misura(accorciato) <= spazio ? accorciato : QString();
-}
-
 std::array<ParteDiRiga, 3> partiNelloSpazio(const std::array<QStringList, 3> &parti, double larghezza,
                                             double distanza, const MisuraTesto &misura)
 {
@@ -74,7 +57,7 @@ std::array<ParteDiRiga, 3> partiNelloSpazio(const std::array<QStringList, 3> &pa
         if (!presente(parti[i]))
             continue;
         for (const QString &riga : parti[i])
-            spazi[i].righe.append(testoNelloSpazio(riga, spazi[i].larghezza, misura));
+            spazi[i].righe.append(nomeNelloSpazio(riga, spazi[i].larghezza, misura));
     }
     return spazi;
 }

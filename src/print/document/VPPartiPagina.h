@@ -1,17 +1,11 @@
 #pragma once
 
+#include "core/NomeAccorciato.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
-
-// How wide a text is, in twips, in the font it is printed in.
-using MisuraTesto = std::function<double(const QString &)>;
-
-// A line no wider than spazio: whole when it fits, else its start and its end joined by "…",
-// keeping as many characters as fit, so that a name or a path still shows what it begins with
-// and how it ends. Empty when not even "…" fits.
-QString testoNelloSpazio(const QString &testo, double spazio, const MisuraTesto &misura);
 
 // One part of a page header or footer: its space, from the left margin, and its lines as they
 // are printed there.

@@ -21,8 +21,10 @@
 #include "ui/main/logica/RigaDiComandoMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -153,8 +155,11 @@ void frmMain::sistemaSostituito()
 
 void frmMain::AggiornaMenuRecenti()
 {
-    const QStringList didascalie =
-        compattaRecenti(gRecenti, [](const QString &percorso) { return QFileInfo::exists(percorso); });
+    const QFontMetricsF caratteri(QApplication::font("QMenu"));
+    const QStringList didascalie = compattaRecenti(
+        gRecenti, [](const QString &percorso) { return QFileInfo::exists(percorso); },
+        larghezzaNomeMostrato(),
+        [&caratteri](const QString &percorso) { return caratteri.horizontalAdvance(percorso); });
     for (int i = 0; i < 10; ++i) {
         QAction *voce = m_registro.azione(QStringLiteral("mnuFileRecent%1").arg(i));
         voce->setVisible(i < didascalie.size());

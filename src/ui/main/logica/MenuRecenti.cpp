@@ -3,7 +3,8 @@
 #include "core/NomeAccorciato.h"
 
 QStringList compattaRecenti(std::array<QString, 10> &recenti,
-                            const std::function<bool(const QString &)> &esiste)
+                            const std::function<bool(const QString &)> &esiste, double spazio,
+                            const MisuraTesto &misura)
 {
     std::array<QString, 10> tenuti;
     size_t n = 0;
@@ -14,6 +15,7 @@ QStringList compattaRecenti(std::array<QString, 10> &recenti,
     recenti = tenuti;
     QStringList didascalie;
     for (size_t i = 0; i < n; ++i)
-        didascalie << QStringLiteral("&%1 %2").arg(i).arg(nomeAccorciato(recenti[i]));
+        didascalie << QStringLiteral("&%1 %2").arg(i).arg(
+            nomeNelloSpazio(recenti[i], spazio, misura, LunghezzaNomeMostrato));
     return didascalie;
 }
