@@ -21,6 +21,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -250,6 +251,34 @@ void menu(QMainWindow &finestra, const QStringList &voci)
         // The last click runs the command; the windows it opens answer to the watchdog meanwhile.
         QTest::mouseClick(aperto, Qt::LeftButton, {}, dove);
     }
+}
+
+QStringList vociMenu(QMainWindow &finestra, const QString &voce)
+{
+    QMenuBar *barra = finestra.menuBar();
+    QAction *azione = ::voce(barra->actions(), voce);
+    if (!azione) {
+        ADD_FAILURE() << "no menu " << qPrintable(voce);
+        return {};
+    }
+    clicIn(barra, barra->actionGeometry(azione).center());
+    QMenu *aperto = menuAperto();
+    if (!aperto) {
+        ADD_FAILURE() << "the menu " << qPrintable(voce) << " did not open";
+        return {};
+    }
+    const QRect schermo = aperto->screen()->availableGeometry();
+    EXPECT_TRUE(schermo.contains(aperto->frameGeometry()))
+        << "the menu " << qPrintable(voce) << " is " << aperto->width() << " x " << aperto->height() << " at "
+        << aperto->x() << ", " << aperto->y() << " on a screen of " << schermo.width() << " x "
+        << schermo.height();
+    QStringList voci;
+    const auto azioni = aperto->actions();
+    for (const QAction *a : azioni)
+        if (a->isVisible() && !a->isSeparator())
+            voci << senzaAcceleratori(a->text());
+    QTest::keyClick(aperto, Qt::Key_Escape);
+    return voci;
 }
 
 void expectTestiQt(QWidget &dialogo, const QStringList &testi)

@@ -48,6 +48,9 @@ void scegliScheda(QTabWidget *schede, const QString &testo);
 void scrivi(QWidget *casella, const QString &testo);
 // Opens the menu bar's menus one after another by their captions and clicks the last item.
 void menu(QMainWindow &finestra, const QStringList &voci);
+// Opens a menu of the menu bar by its caption, reads its visible items as the user does ("&"
+// marks ignored), checks that the menu lies whole on the screen, and closes it with Esc.
+QStringList vociMenu(QMainWindow &finestra, const QString &voce);
 
 // Qt's own dialogs speak Italian: every text given is shown by a visible label or button of the
 // dialog, "&" marks ignored.

@@ -1,6 +1,7 @@
 #include "PercorsoRidotto.h"
 #include "Raggiungibile.h"
 
+#include "ui/main/EtichettaAccorciata.h"
 #include "ui/main/frmMain.h"
 
 #include <QCheckBox>
@@ -56,5 +57,7 @@ QString PercorsoRidotto::letta(const QString &nome)
         ADD_FAILURE() << qPrintable(nome) << " is out of the user's sight: " << qPrintable(motivo);
         return QString();
     }
+    if (const auto *accorciata = qobject_cast<const EtichettaAccorciata *>(etichetta))
+        return accorciata->testoMostrato();
     return etichetta->text();
 }

@@ -23,11 +23,18 @@ protected:
     // File > Salva tutto: a new system goes to the systems' folder with no question, its column
     // file beside it.
     void salvaTutto();
-    // The text of a label of the main window as the user reads it there; a label out of sight
-    // fails the test and reads empty.
+    // The text of a label of the main window as the user reads it there, shortened as it is
+    // shown; a label out of sight fails the test and reads empty.
     QString letta(const QString &nome);
 
-    QString nomeSistema() const { return QStringLiteral("Ridotto16"); }
-    QString fileSistema() const { return dati().filePath(QStringLiteral("Sistemi/Ridotto16.Cvs")); }
-    QString fileColonne() const { return dati().filePath(QStringLiteral("Sistemi/Ridotto16.Cvc")); }
+    // As long a name as a user gives a system of the week.
+    QString nomeSistema() const { return QStringLiteral("SistemaSettimanaleDiDicembre2026"); }
+    QString fileSistema() const
+    {
+        return dati().filePath(QStringLiteral("Sistemi/") + nomeSistema() + ".Cvs");
+    }
+    QString fileColonne() const
+    {
+        return dati().filePath(QStringLiteral("Sistemi/") + nomeSistema() + ".Cvc");
+    }
 };

@@ -5,15 +5,21 @@
 #include "model/clsSistema.h"
 #include "print/document/VPRegistrazione.h"
 #include "print/preview/forms/frmAnteprima.h"
+#include "support/Suggerimento.h"
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <bit>
 
@@ -93,6 +99,33 @@ QStringList celleElencate(const VPDocumento &vp)
     return celle;
 }
 
+// A word of a PDF page as pdftotext boxes it, in points.
+struct ParolaPdf
+{
+    QString testo;
+    double sinistra, alto, destra;
+};
+
+// The words of a PDF file's first page, in the order pdftotext reads them.
+QList<ParolaPdf> parolePrimaPagina(const QString &percorso)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+             QStringLiteral("1"), percorso, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    static const QRegularExpression parola(QStringLiteral(
+        "<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"[^\"]+\">([^<]*)</word>"));
+    QList<ParolaPdf> parole;
+    for (auto trovate = parola.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+         trovate.hasNext();) {
+        const auto t = trovate.next();
+        parole.append(
+            {t.captured(4), t.captured(1).toDouble(), t.captured(2).toDouble(), t.captured(3).toDouble()});
+    }
+    return parole;
+}
+
 } // namespace
 
 // A reduced system from File > Nuovo to paper, saved and opened again, with the figures and the
@@ -152,7 +185,8 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
             const char *valore;
             QString atteso;
         } righe[] = {
-            {"lblDescNome", "Nome:", "lblNome", nomeSistema()},
+            // The name is cut to the pane's room; its tip gives it whole.
+            {"lblDescNome", "Nome:", "lblNome", QStringLiteral("SistemaSettimanaleDiDicembre…")},
             {"lblDescI", "Colonne integrali:", "lblIntegrali", QStringLiteral("8.008")},
             {"lblDescC", "Colonne condizionate:", "lblCondizionate", QStringLiteral("8.008")},
             {"lblDescR", "Colonne ridotte:", "lblRidotte", ridotteLette},
@@ -166,6 +200,26 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
         }
     };
     expectDatiSistema("after the development");
+    // On a screen of 800 x 600, the system's name widens the main window no more than a short one
+    // does: the window and all it asks for leave room for its frame.
+    auto expectFinestraNelloSchermo = [this](const char *quando) {
+        const QRect schermo = finestra().screen()->availableGeometry();
+        ASSERT_EQ(schermo.size(), QSize(800, 600)) << "the journey runs on the smallest screen";
+        EXPECT_TRUE(schermo.contains(finestra().frameGeometry())) << quando;
+        const QSize minima = finestra().minimumSizeHint();
+        EXPECT_LE(minima.width(), 790) << quando;
+        EXPECT_LE(minima.height(), 560) << quando;
+    };
+    expectFinestraNelloSchermo("after the development");
+    // The name's tip, as the mouse rests on it, gives it whole.
+    auto *etichettaNome = finestra().findChild<QLabel *>(QStringLiteral("lblNome"));
+    // The desktop gives the main window back its focus when the windows over it close; this
+    // platform does not, and a window without focus shows no tips.
+    QApplication::setActiveWindow(&finestra());
+    QTest::mouseMove(etichettaNome, QPoint(4, etichettaNome->height() / 2));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)) << "the name shows no tip";
+    EXPECT_EQ(testoSuggerimento(QToolTip::text()), nomeSistema());
+    QToolTip::hideText();
 
     // Stampa > Prospetto + Colonne: the preview states its page count, the PDF the print dialog
     // writes has as many pages, and the listing closing the report holds every column of the file
@@ -184,6 +238,25 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     EXPECT_GT(pagine, 1);
     EXPECT_EQ(paginePdf(prospetto), pagine);
     EXPECT_TRUE(testoPdf(prospetto).contains(QStringLiteral("COLONNE DEL SISTEMA")));
+    // The first page's heading names the system whole, apart from the page number on its line.
+    const QList<ParolaPdf> parole = parolePrimaPagina(prospetto);
+    ASSERT_FALSE(parole.isEmpty());
+    QStringList intestazione;
+    for (const ParolaPdf &p : parole)
+        if (std::abs(p.alto - parole.first().alto) < 2)
+            intestazione << p.testo;
+    EXPECT_EQ(
+        intestazione.join(' '),
+        QStringLiteral("Prospetto e colonne del sistema: %1 Pagina 1 di %2").arg(nomeSistema()).arg(pagine));
+    const auto trova = [&parole](const QString &testo) {
+        return std::find_if(parole.cbegin(), parole.cend(),
+                            [&](const ParolaPdf &p) { return p.testo == testo; });
+    };
+    const auto nome = trova(nomeSistema());
+    const auto pagina = trova(QStringLiteral("Pagina"));
+    ASSERT_NE(nome, parole.cend());
+    ASSERT_NE(pagina, parole.cend());
+    EXPECT_LT(nome->destra, pagina->sinistra) << "the name runs over the page number";
     QStringList celle;
     for (uint32_t colonna : ridotte.colonne)
         celle.append(cella(colonna));
@@ -220,6 +293,9 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     ASSERT_TRUE(QFileInfo::exists(fileSistema()));
     EXPECT_EQ(QFileInfo(fileColonne()).size(), qint64(4 * (quante + 3)));
     EXPECT_EQ(leggiColonne(fileColonne()).colonne, ridotte.colonne);
+    // The File menu offers the saved system first among the recent files, its path whole.
+    const QStringList voci = vociMenu(finestra(), QStringLiteral("File"));
+    EXPECT_TRUE(voci.contains(QStringLiteral("0 ") + fileSistema())) << voci.join(" | ").toStdString();
 
     // Opened again, the system is the same with the figures it was saved with, its columns are on
     // disk and not in memory, and the advice is to develop it.
@@ -234,6 +310,7 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     EXPECT_EQ(riaperto.CfgGaranzia(), 9);
     EXPECT_EQ(riaperto.CfgGaranziaSu(), 10);
     expectDatiSistema("after reopening");
+    expectFinestraNelloSchermo("after reopening");
     expectAssistente(
         "after reopening", QStringLiteral("Sistema elaborato e salvato, le colonne non sono in memoria."),
         QStringLiteral("Sviluppa il sistema per avere le colonne in memoria oppure modifica le condizioni."));
