@@ -10,10 +10,8 @@ constexpr int MassimoSenzaNome = 256;
 
 } // namespace
 
-LottoFileColonne::~LottoFileColonne()
-{
-    m_voci.clear();
-}
+// The files, dropped first, remove what is not in place while their folders are still open.
+LottoFileColonne::~LottoFileColonne() = default;
 
 FileSalvato *LottoFileColonne::crea(const QString &percorso, QString &motivo)
 {

@@ -1,15 +1,23 @@
 #include "ProcessoFiglio.h"
 
 #include <cerrno>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int codiceNonPossibile = 77;
+// A child runs one short piece of a test: one still running after this long is stuck.
+constexpr unsigned secondiMassimi = 300;
 
-[[noreturn]] void figlio(int uscita, const std::function<QByteArray()> &prova)
+[[noreturn]] void figlio(pid_t genitore, int uscita, const std::function<QByteArray()> &prova)
 {
+    // The child ends with its test program, killed at its time limit, and when stuck itself.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != genitore)
+        ::_exit(1);
+    ::alarm(secondiMassimi);
     // Whatever the test throws ends the child here: it must not run on as a copy of the tests.
     try {
         const QByteArray dati = prova();
@@ -34,12 +42,13 @@ EsitoFiglio inProcessoFiglio(const std::function<QByteArray()> &prova)
     int canale[2];
     if (::pipe(canale) != 0)
         return esito;
+    const pid_t genitore = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0)
         return esito;
     if (pid == 0) {
         ::close(canale[0]);
-        figlio(canale[1], prova);
+        figlio(genitore, canale[1], prova);
     }
     ::close(canale[1]);
     char blocco[4096];
