@@ -2,8 +2,25 @@
 
 #include "PartiDiBordo.h"
 
+#include <QPageSize>
 #include <QStringList>
 #include <string>
+
+// Every paper the page set-up offers, in both orientations.
+struct Foglio
+{
+    QPageSize::PageSizeId carta;
+    int orientamento;
+    const char *nome;
+};
+inline const Foglio FogliOfferti[] = {
+    {QPageSize::A4, VP::Verticale, "A4"},         {QPageSize::A4, VP::Orizzontale, "A4 landscape"},
+    {QPageSize::A3, VP::Verticale, "A3"},         {QPageSize::A3, VP::Orizzontale, "A3 landscape"},
+    {QPageSize::A5, VP::Verticale, "A5"},         {QPageSize::A5, VP::Orizzontale, "A5 landscape"},
+    {QPageSize::B5, VP::Verticale, "B5"},         {QPageSize::B5, VP::Orizzontale, "B5 landscape"},
+    {QPageSize::Letter, VP::Verticale, "Letter"}, {QPageSize::Letter, VP::Orizzontale, "Letter landscape"},
+    {QPageSize::Legal, VP::Verticale, "Legal"},   {QPageSize::Legal, VP::Orizzontale, "Legal landscape"},
+};
 
 // The texts and pictures of a page's body, between its top and bottom margins, as recorded.
 inline std::vector<VPElemento> riquadriDelCorpo(const VPDocumento &d, int pagina)

@@ -1,28 +1,11 @@
 #include "../RiquadriSeparati.h"
 #include "SistemiProva.h"
 
-#include <QPageSize>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every paper the page set-up offers, in both orientations.
-struct Foglio
-{
-    QPageSize::PageSizeId carta;
-    int orientamento;
-    const char *nome;
-};
-const Foglio Fogli[] = {
-    {QPageSize::A4, VP::Verticale, "A4"},         {QPageSize::A4, VP::Orizzontale, "A4 landscape"},
-    {QPageSize::A3, VP::Verticale, "A3"},         {QPageSize::A3, VP::Orizzontale, "A3 landscape"},
-    {QPageSize::A5, VP::Verticale, "A5"},         {QPageSize::A5, VP::Orizzontale, "A5 landscape"},
-    {QPageSize::B5, VP::Verticale, "B5"},         {QPageSize::B5, VP::Orizzontale, "B5 landscape"},
-    {QPageSize::Letter, VP::Verticale, "Letter"}, {QPageSize::Letter, VP::Orizzontale, "Letter landscape"},
-    {QPageSize::Legal, VP::Verticale, "Legal"},   {QPageSize::Legal, VP::Orizzontale, "Legal landscape"},
-};
 
 // How a report opens: its title as pictures or as text, the customer's box and an association
 // whose name holds the widest word it can have.
@@ -61,7 +44,7 @@ TEST(ProspettoSuOgniCarta, TheOpeningsBoxesStandApartAndItsTextsFitOnEveryPaper)
          QStringLiteral("MOSCHETTIERE")},
     };
     for (const Apertura &a : aperture) {
-        for (const Foglio &f : Fogli) {
+        for (const Foglio &f : FogliOfferti) {
             const std::string caso = std::string(a.nome) + ", " + f.nome;
             ProspettoProva p;
             gIntestazioneTesto[1] = a.titoloTesto;
