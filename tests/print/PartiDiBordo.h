@@ -24,17 +24,23 @@ inline std::vector<VPElemento> partiDiBordo(const VPDocumento &d, int pagina, bo
     return parti;
 }
 
-// How wide a header line is on paper: Liberation Sans (Arial's metric twin) of the header size,
+// A recorded font as it is on paper: Liberation Sans (Arial's metric twin) of its size and style,
 // one pixel a twip.
-inline double larghezzaSuCarta(const VPDocumento &d, const QString &riga)
+inline QFont fontSuCarta(const VPStileFont &stile)
 {
     QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(int(std::lround(d.HdrFontSize() * 20)));
-    f.setBold(d.HdrFontBold());
-    f.setItalic(d.HdrFontItalic());
+    f.setPixelSize(int(std::lround(stile.dimensione * 20)));
+    f.setBold(stile.grassetto);
+    f.setItalic(stile.corsivo);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::PreferOutline);
-    return QFontMetricsF(f).horizontalAdvance(riga);
+    return f;
+}
+
+// How wide a header line is on paper.
+inline double larghezzaSuCarta(const VPDocumento &d, const QString &riga)
+{
+    return QFontMetricsF(fontSuCarta(d.fontIntestazione())).horizontalAdvance(riga);
 }
 
 // The header and the footer of a page: their parts stand apart within the margins, and every

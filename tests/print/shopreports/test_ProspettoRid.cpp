@@ -1,5 +1,6 @@
 #include "../FileColonneProva.h"
 #include "../RegistrazioneAttesa.h"
+#include "../RiquadriSeparati.h"
 #include "NegozioProva.h"
 
 #include "core/PrompterScriptato.h"
@@ -62,6 +63,25 @@ TEST(ProspettoRid, ASystemWithEveryBlockMatchesItsRecordedPages)
     const QString ottenuto = costruisci(p, rid, matrici, false);
     gDati.setConcorsoNumero(QString());
     confrontaConAttesa(ottenuto, QStringLiteral(CV_SHOPREPORTS_DATA "/rid_ogni_blocco/expected.txt"));
+}
+
+// A shop report opens as the system report does: on every paper the set-up offers, its title's
+// pictures and its three associations stand apart within the margins, each text whole in its box.
+TEST(ProspettoRid, TheOpeningFitsEveryPaper)
+{
+    RidProva rid;
+    MatriciProva matrici;
+    ogniBlocco(rid, matrici);
+    for (const Foglio &f : FogliOfferti) {
+        AnteprimaNegozio p;
+        gIntestazioneTesto[1] = false;
+        ASSERT_TRUE(p.anteprima.vp.setPaperSize(f.carta));
+        ASSERT_TRUE(p.anteprima.vp.setOrientation(f.orientamento));
+        const VPDocumento &vp =
+            p.costruisci([&](DatiAnteprima &a) { StampaProspettoRid(a, rid, matrici, false); });
+        controllaRiquadriSeparati(vp, 1, f.nome);
+    }
+    gDati.setConcorsoNumero(QString());
 }
 
 // Profile 2 lists the columns after "COLONNE DEL SISTEMA"; with keep-whole on, no table of the
