@@ -4,6 +4,7 @@
 #include "checking/forms/ColonneProporzionali.h"
 #include "checking/forms/CornicePunteggi.h"
 #include "checking/forms/PannelloEstrazione.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/forms/Twips.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -24,8 +25,9 @@ constexpr int marginiLista = 350;
 } // namespace
 
 FinestraSpoglio::FinestraSpoglio(bool conPronostico, const QString &titolo, QWidget *parent)
-    : QDialog(parent, flagsDialogo(true)), m_pannello(new PannelloEstrazione(conPronostico, this)),
-      m_risultati(new QTabWidget(this)), m_avvia(new QPushButton(QStringLiteral("F2 - Avvia spoglio"), this)),
+    : QDialog(parent, flagsDialogo(true)), m_pannello(new PannelloEstrazione(conPronostico)),
+      m_risultati(new QTabWidget), m_area(new AreaScorrevole(new QWidget, this)),
+      m_avvia(new QPushButton(QStringLiteral("F2 - Avvia spoglio"), this)),
       m_chiudi(new QPushButton(QStringLiteral("Chiudi"), this)), m_barra(creaBarraSpoglio(this))
 {
     setWindowTitle(titolo);
@@ -42,10 +44,19 @@ FinestraSpoglio::FinestraSpoglio(bool conPronostico, const QString &titolo, QWid
     piede->addWidget(m_barra, 1);
     piede->addWidget(m_avvia);
     piede->addWidget(m_chiudi);
+    auto *contenuto = new QVBoxLayout(m_area->widget());
+    contenuto->setContentsMargins({});
+    contenuto->addWidget(m_pannello);
+    contenuto->addWidget(m_risultati, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pannello);
-    layout->addWidget(m_risultati, 1);
+    layout->addWidget(m_area, 1);
     layout->addLayout(piede);
+}
+
+void FinestraSpoglio::mostraModale()
+{
+    adattaAlloSchermo(*this, {m_area});
+    exec();
 }
 
 void FinestraSpoglio::EseguiSpoglio()

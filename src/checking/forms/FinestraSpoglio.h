@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+class AreaScorrevole;
 class CornicePunteggi;
 class PannelloEstrazione;
 class QBoxLayout;
@@ -16,7 +17,8 @@ class QTreeWidget;
 // The frame the windows that check column files against one draw share: the draw entry panel
 // above, the tabs of the results, the progress bar, "F2 - Avvia spoglio" and "Chiudi" below.
 // F2 starts a check as the button does; Esc, "Chiudi" and the close box close the window, which
-// keeps the typed draw in the weekly data.
+// keeps the typed draw in the weekly data. On a screen too small for the panel and the tabs, they
+// scroll above the buttons, which stay in sight.
 class FinestraSpoglio : public QDialog
 {
     Q_OBJECT
@@ -33,6 +35,8 @@ protected:
 
     // One check, between the start and the end the frame takes care of.
     virtual void spoglia() = 0;
+    // Shows the window modally, once its tabs are final, within the room its screen has.
+    void mostraModale();
 
     QTabWidget *risultati() const { return m_risultati; }
     QProgressBar *barra() const { return m_barra; }
@@ -50,6 +54,7 @@ protected:
 private:
     PannelloEstrazione *m_pannello;
     QTabWidget *m_risultati;
+    AreaScorrevole *m_area;
     QPushButton *m_avvia;
     QPushButton *m_chiudi;
     QProgressBar *m_barra;

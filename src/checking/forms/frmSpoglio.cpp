@@ -128,7 +128,7 @@ void frmSpoglio::RunMe(const QString &nomeFile, const std::array<int, 21> &prono
     }
     risultati()->setCurrentIndex(0);
     AzzeraRisultati();
-    exec();
+    mostraModale();
 }
 
 void frmSpoglio::AzzeraRisultati()

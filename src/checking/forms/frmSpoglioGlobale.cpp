@@ -81,7 +81,7 @@ void frmSpoglioGlobale::RunMe(int tipo)
     pannello()->prepara(gArchivioPresente);
     risultati()->setCurrentIndex(0);
     AzzeraRisultati();
-    exec();
+    mostraModale();
 }
 
 void frmSpoglioGlobale::showEvent(QShowEvent *evento)

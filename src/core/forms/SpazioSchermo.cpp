@@ -17,6 +17,16 @@ QSize spazioFinestra(const QWidget &finestra)
     return (schermo->availableGeometry().size() - cornice).expandedTo({0, 0});
 }
 
+QPoint posizioneCentrata(const QWidget &finestra)
+{
+    const QScreen *schermo = finestra.screen();
+    if (!schermo)
+        return finestra.pos();
+    const QRect area = schermo->availableGeometry();
+    const QSize avanzo = (area.size() - finestra.size() - cornice).expandedTo({0, 0});
+    return area.topLeft() + QPoint(avanzo.width() / 2, avanzo.height() / 2);
+}
+
 QSize entroSchermo(const QWidget &finestra, QSize desiderata)
 {
     return desiderata.boundedTo(spazioFinestra(finestra));

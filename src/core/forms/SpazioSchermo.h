@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
@@ -10,6 +11,11 @@ QSize spazioFinestra(const QWidget &finestra);
 
 // A window's size no larger than that room in either direction.
 QSize entroSchermo(const QWidget &finestra, QSize desiderata);
+
+// Where a window's frame goes for the window and its frame, reckoned as spazioFinestra reckons
+// it, to stand centred in the screen's available area: at the area's corner in a direction where
+// the window takes all the room.
+QPoint posizioneCentrata(const QWidget &finestra);
 
 // The widest a line of a tip may be: half the main screen's available width.
 int metaSchermo();

@@ -1,5 +1,6 @@
 #include "engine/forms/frmVinciteGarantite.h"
 
+#include "core/forms/AreaScorrevole.h"
 #include "engine/forms/AsseIntero.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -20,8 +21,8 @@ constexpr int marginePunteggio = 20;
 } // namespace
 
 frmVinciteGarantite::frmVinciteGarantite(QWidget *parent)
-    : QDialog(parent, flagsDialogo(true)), m_esatti(new QLabel(this)), m_elenco(new QTreeWidget(this)),
-      m_grafico(new QChartView(this))
+    : QDialog(parent, flagsDialogo(true)), m_esatti(new QLabel(this)), m_elenco(new QTreeWidget),
+      m_grafico(new QChartView), m_area(new AreaScorrevole(new QWidget, this))
 {
     setWindowTitle(QStringLiteral(" Resoconto analisi"));
 
@@ -45,11 +46,14 @@ frmVinciteGarantite::frmVinciteGarantite(QWidget *parent)
     m_grafico->setRenderHint(QPainter::Antialiasing);
     m_grafico->setFixedSize(360, 260);
 
+    auto *contenuto = new QVBoxLayout(m_area->widget());
+    contenuto->setContentsMargins({});
+    contenuto->addWidget(m_elenco);
+    contenuto->addWidget(m_grafico);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titolo);
     layout->addWidget(m_esatti);
-    layout->addWidget(m_elenco);
-    layout->addWidget(m_grafico);
+    layout->addWidget(m_area);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -59,6 +63,7 @@ void frmVinciteGarantite::RunMe(const TabellaVinciteGarantite &tabella, int esat
     const RiepilogoVinciteGarantite riepilogo(tabella);
     riempiElenco(riepilogo);
     riempiGrafico(riepilogo);
+    adattaAlloSchermo(*this, {m_area});
     exec();
 }
 

@@ -4,12 +4,14 @@
 
 #include <QDialog>
 
+class AreaScorrevole;
 class QChartView;
 class QLabel;
 class QTreeWidget;
 
 // " Resoconto analisi": the guaranteed wins of a reduced set of columns, as a list and as a
-// chart of the total per score. It only displays; Esc or the close box end it.
+// chart of the total per score. It only displays; Esc or the close box end it. On a screen too
+// small for both, the list and the chart scroll under the headings.
 //
 //     frmVinciteGarantite finestra(owner);
 //     finestra.RunMe(tabella, sistema.CfgGaranziaSu());
@@ -34,4 +36,5 @@ private:
     QLabel *m_esatti;
     QTreeWidget *m_elenco;
     QChartView *m_grafico;
+    AreaScorrevole *m_area;
 };

@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSvgWidget>
 
 frmMain::frmMain(QWidget *parent)
@@ -54,8 +53,7 @@ frmMain::~frmMain()
 void frmMain::Carica()
 {
     resize(entroSchermo(*this, QSize(pixelDaTwips(12000, this), pixelDaTwips(9000, this))));
-    if (const QScreen *schermo = QGuiApplication::primaryScreen())
-        move(schermo->availableGeometry().center() - rect().center());
+    move(posizioneCentrata(*this));
     if (gStatusForm == 2)
         setWindowState(Qt::WindowMaximized);
     AggiornaDati();

@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -24,6 +26,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -31,14 +34,16 @@
 
 namespace {
 
-// The room a window has on a screen of 800 x 600: the common desktops' frame takes 10 pixels
-// across and 40 down, title bar included.
-constexpr QSize Spazio(790, 560);
+// The room a window has on a screen of 800 x 600 with a desktop panel of 32 pixels: the common
+// desktops' frame takes 10 pixels across and 40 down, title bar included.
+constexpr QSize Spazio(790, 528);
 
 // Answers the questions that come before the windows: the column file the test made wherever a
 // column file is to be opened, a new column file in the test's folder wherever one is to be
 // written, a cancelled choice for any other file, and the answer that changes nothing to every
-// message and question, so that the developed system stays as it is throughout.
+// message and question, so that the developed system stays as it is throughout. The start-up's
+// warning of a screen below 800 x 600 is answered by going on: the test's screen is the area a
+// panel leaves on one of 800 x 600.
 class PrompterFinestre : public Prompter
 {
 public:
@@ -47,8 +52,10 @@ public:
     // The first column file written.
     QString colonne() const { return m_cartella.filePath(QStringLiteral("Colonne1.Cvc")); }
 
-    Risposta messaggio(const QString &, Pulsanti pulsanti, Icona, const QString &, int) override
+    Risposta messaggio(const QString &testo, Pulsanti pulsanti, Icona, const QString &, int) override
     {
+        if (testo.contains(QLatin1String("risoluzione attuale dello schermo")))
+            return Si;
         switch (pulsanti) {
         case SoloOk: return Ok;
         case InterrompiRiprovaIgnora: return Interrompi;
@@ -102,17 +109,28 @@ void scriviArchivio(const QDir &cartella)
     }
 }
 
-// Every button of a "Menu Stampa" but those that leave it or only save, each once: what it opens
-// is measured and closed in turn.
-void ogniStampa(QWidget &menu)
+// Every button and toolbar command of a window that keeps the user in it, each once: not those
+// that close it, leave it for another system, save or delete; what each opens is measured and
+// closed in turn. The window's own changes go when it is closed without its OK.
+void ogniPulsante(QWidget &finestra)
 {
-    const auto pulsanti = menu.findChildren<QPushButton *>();
-    for (QPushButton *p : pulsanti) {
-        const QString testo = p->text();
-        if (p->isVisible() && p->isEnabled() && testo != QLatin1String("Esci") &&
-            !testo.startsWith(QLatin1String("Salva")))
+    static const QStringList lasciano{"OK", "Annulla", "Chiudi", "Esci", "Salva", "Elimina", "Nuovo", "Apri"};
+    const auto resta = [](const QString &testo) {
+        const QString letto = QString(testo).remove(QLatin1Char('&'));
+        return std::none_of(lasciano.cbegin(), lasciano.cend(),
+                            [&](const QString &l) { return letto.startsWith(l); });
+    };
+    const QPointer<QWidget> viva(&finestra);
+    QList<QPointer<QPushButton>> pulsanti;
+    for (QPushButton *p : finestra.findChildren<QPushButton *>())
+        pulsanti << p;
+    for (const QPointer<QPushButton> &p : std::as_const(pulsanti))
+        if (viva && p && p->isVisible() && p->isEnabled() && resta(p->text()))
             clic(p);
-    }
+    for (QToolBar *barra : finestra.findChildren<QToolBar *>())
+        for (QAction *a : barra->actions())
+            if (viva && !a->isSeparator() && a->isVisible() && a->isEnabled() && resta(a->text()))
+                clicAzione(finestra, a);
 }
 
 // A shop tool's catalogue row, found by the start of its description, set to one system in one
@@ -129,7 +147,7 @@ void unSistema(QWidget &strumento, const QString &descrizione)
     ADD_FAILURE() << "no catalogue row " << qPrintable(descrizione);
 }
 
-// The program on a screen of 800 x 600, from its own start-up on an empty data folder with an
+// The program on a screen of 800 x 600 with a panel, from its own start-up on an empty data folder with an
 // archive of draws and the shipped matrices, with a developed system of twelve numbers and a long
 // name.
 class OgniFinestra : public testing::Test
@@ -137,9 +155,10 @@ class OgniFinestra : public testing::Test
 protected:
     void SetUp() override
     {
-        const QRect schermo = QGuiApplication::primaryScreen()->geometry();
-        ASSERT_EQ(schermo.size(), QSize(800, 600))
-            << "the test runs on a screen of 800 x 600 (QT_QPA_PLATFORM=offscreen:configfile=...)";
+        // The offscreen platform has no panels: its screen is the area a panel of 32 pixels leaves.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        ASSERT_EQ(area.size(), QSize(800, 568))
+            << "the test runs on a screen of 800 x 568 (QT_QPA_PLATFORM=offscreen:configfile=...)";
         ASSERT_TRUE(m_radice.isValid());
         const QDir radice(m_radice.path());
         qputenv("CORVALINDO_HOME", radice.filePath(QStringLiteral("dati")).toUtf8());
@@ -180,10 +199,10 @@ protected:
 
 } // namespace
 
-// Every window of the program fits a screen of 800 x 600 with its frame: every command of the
+// Every window of the program fits a screen of 800 x 600 with a panel, with its frame: every command of the
 // menus, the shop tools each driven as far as its "Menu Stampa" and every window that opens from
 // there, the options dialog, the previews of the reports, the progress of the work.
-TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithItsFrame)
+TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
 {
     const Sentinella sentinella(std::chrono::minutes(2));
     FinestreMisurate finestre;
@@ -192,7 +211,28 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithItsFrame)
         finestre.lascia(daSola);
     for (const char *menuStampa :
          {"frmRidottiStampa", "frmCruciverbaStampa", "frmBancoStampa", "frmRAutoStampa"})
-        finestre.azione(menuStampa, ogniStampa);
+        finestre.azione(menuStampa, ogniPulsante);
+    // The windows whose buttons open others: the draw editor, the chart and the sorting of the
+    // archive's views, the column search and the range dialogs of the filter boards, the
+    // generator of the forecast, the analyses' settings, the guaranteed wins.
+    finestre.azione("frmArchivioGestione", [](QWidget &gestione) {
+        // The archive is read once the window is on the screen: a user acts on the draw it shows.
+        const auto *data = gestione.findChild<QLabel *>(QStringLiteral("lblData"));
+        ASSERT_NE(data, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([data] { return !data->text().isEmpty(); }));
+        ogniPulsante(gestione);
+    });
+    for (const char *conPulsanti : {"frmArchivioVideo", "frmArchivioAnalisi", "frmArchivioSpia",
+                                    "frmColonneFiltro", "frmPronostico", "frmVerificaVincite"})
+        finestre.azione(conPulsanti, ogniPulsante);
+    finestre.azione("frmMatriciElimina", [](QWidget &elimina) { premi(elimina, QStringLiteral("Filtro")); });
+    finestre.azione("frmSommaSelezione", [](QWidget &selezione) {
+        // The sum takes two files at least: the column file twice.
+        premi(selezione, QStringLiteral("Aggiungi file"));
+        premi(selezione, QStringLiteral("Aggiungi file"));
+        premi(selezione, QStringLiteral("Somma file..."));
+    });
+    finestre.azione("frmAccorpamentoLivello", [](QWidget &livello) { premi(livello, QStringLiteral("OK")); });
     finestre.azione("frmRidotti", [](QWidget &strumento) {
         auto *griglia = strumento.findChild<QWidget *>(QStringLiteral("Griglia"));
         for (int n = 1; n <= 12; ++n)
@@ -224,6 +264,7 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithItsFrame)
     finestre.azione("frmMatriciSeleziona", [](QWidget &scelta) { premi(scelta, QStringLiteral("OK")); });
     finestre.azione("frmAnteprima", [](QWidget &anteprima) {
         clicAzione(anteprima, anteprima.findChild<QAction *>(QStringLiteral("ImpostaPG")));
+        clicAzione(anteprima, anteprima.findChild<QAction *>(QStringLiteral("ImpostaST")));
     });
     finestre.azione("frmOptions", [](QWidget &opzioni) {
         auto *schede = opzioni.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
@@ -292,7 +333,8 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithItsFrame)
                          .arg(m.finestra)
                          .arg(m.dimensione.width())
                          .arg(m.dimensione.height());
-    EXPECT_TRUE(fuori.isEmpty()) << "too large for a screen of 800 x 600:\n" << qPrintable(fuori.join('\n'));
+    EXPECT_TRUE(fuori.isEmpty()) << "too large for a screen of 800 x 600 with a panel:\n"
+                                 << qPrintable(fuori.join('\n'));
 
     // Every command ran, and every one opened a window but those that only ask something, open a
     // page of the web or the manual, or write a file.
