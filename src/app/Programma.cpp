@@ -5,6 +5,7 @@
 #include "core/MemoriaProcesso.h"
 #include "core/SegnaliProcesso.h"
 #include "core/forms/PrompterQt.h"
+#include "punti/AvvisoPunti.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -16,7 +17,9 @@ int programma(int &argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Ombracolino"));
     QApplication::setApplicationName(QStringLiteral("Corvalindo2"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Corvalindo"));
+    // No display name: Qt would append it to every window's title on the desktop ("Imposta
+    // stampante — Corvalindo"). Each window reads as the program titles it, and a question with no
+    // title of its own gets the program's (PrompterQt), the score-selector's messages too.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/corvalindo.svg")));
     impostaLocaleItaliano();
     scrittureOltreIlLimiteFalliscono();
@@ -25,6 +28,9 @@ int programma(int &argc, char **argv)
     PrompterQt prompter;
     if (!chiudiDopoAvvio)
         Prompter::set(&prompter);
+    AvvisoPunti::installa([](QWidget *, const QString &testo) {
+        Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Critico, QString());
+    });
 
     const std::unique_ptr<frmMain> finestra = avviaProgramma(QCoreApplication::arguments());
     if (!finestra)
@@ -33,6 +39,7 @@ int programma(int &argc, char **argv)
         QTimer::singleShot(1500, finestra.get(), &QWidget::close);
 
     const int esito = QApplication::exec();
+    AvvisoPunti::installa({});
     Prompter::set(nullptr);
     return esito;
 }

@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -690,6 +691,33 @@ TEST(frmAnteprima, ThePrinterSetUpPrintsNothingAsksNothingAndKeepsTheChoice)
     QFile vecchio(esistente);
     ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
     EXPECT_EQ(vecchio.readAll(), QByteArray("vecchio"));
+}
+
+// "Imposta stampante" opens on the printer the preview's pages go to, as the slips' set-up does:
+// a profile with no printer of its own goes to the default printer, and on a machine with none
+// to the PDF output. Annulla leaves the profile as it was.
+TEST(frmAnteprima, ThePrinterSetUpOpensOnThePrinterInUse)
+{
+    Colonne c(30);
+    gImpostazioniVP[3].Device.clear();
+    const QString predefinita = QPrinterInfo::defaultPrinterName();
+    const QString attesa = predefinita.isEmpty() ? QStringLiteral("Stampa su file PDF") : predefinita;
+    QString mostrata;
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        SulProssimoDialogo d([&](QWidget *w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Imposta stampante"));
+            if (auto *stampanti = w->findChild<QComboBox *>(QStringLiteral("cboStampante")))
+                mostrata = stampanti->currentText();
+            static_cast<QDialog *>(w)->reject();
+        });
+        auto *barra = f.findChild<QToolBar *>();
+        ASSERT_NE(barra, nullptr);
+        QTest::mouseClick(barra->widgetForAction(f.azione(QStringLiteral("ImpostaST"))), Qt::LeftButton);
+    });
+    f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
+    EXPECT_EQ(mostrata, attesa);
+    EXPECT_EQ(gImpostazioniVP[3].Device, QString());
 }
 
 TEST(frmAnteprima, TheWholePageButtonsTipReadsVisualizza)

@@ -181,34 +181,68 @@ TEST(frmImpostaStampante, ThePaperSourcesFollowThePrinterChosen)
     EXPECT_EQ(vp.PaperBin(), 1);
 }
 
-// The set-up as the program builds it asks each installed printer for its paper sources: the
-// box shows where the print system names more than one of them, never for the PDF output, and
-// a bin offered nowhere stays the document's.
+// A printer of the test's own, whose print engine tells the paper sources given: the print
+// system's answer as the set-up reads it, on a machine with printers or none.
+class MotoreProva : public QPrintEngine
+{
+public:
+    explicit MotoreProva(QList<QPrinter::PaperSource> sorgenti) : m_sorgenti(std::move(sorgenti)) {}
+    void setProperty(PrintEnginePropertyKey, const QVariant &) override {}
+    QVariant property(PrintEnginePropertyKey chiave) const override
+    {
+        if (chiave != PPK_PaperSources)
+            return {};
+        QList<QVariant> elenco;
+        for (QPrinter::PaperSource s : m_sorgenti)
+            elenco.append(int(s));
+        return elenco;
+    }
+    bool newPage() override { return false; }
+    bool abort() override { return false; }
+    int metric(QPaintDevice::PaintDeviceMetric) const override { return 0; }
+    QPrinter::PrinterState printerState() const override { return QPrinter::Idle; }
+
+private:
+    QList<QPrinter::PaperSource> m_sorgenti;
+};
+
+// The set-up reads each printer's paper sources from what its print engine tells: a printer
+// telling two of them (and one with no bin number) offers those two, a printer not installed and
+// the PDF output offer none, and a bin offered nowhere stays the document's.
 TEST(frmImpostaStampante, ThePrintersOwnSourcesDecideTheBox)
 {
+    const MotoreProva ufficio({QPrinter::Lower, QPrinter::CustomSource, QPrinter::Manual});
+    const QString nonInstallata = QStringLiteral("Stampante che non c'è");
+    StampantiOfferte stampanti;
+    stampanti.nomi = [&] { return QStringList{QStringLiteral("Ufficio"), nonInstallata, kPdf}; };
+    stampanti.sorgenti = [&](const QString &nome) {
+        return nome == QStringLiteral("Ufficio") ? VPSorgentiDelMotore(ufficio) : VPSorgentiCarta(nome);
+    };
     VPDocumento vp;
     vp.setDevice(kPdf);
     vp.setPaperBin(14);
-    frmImpostaStampante dialogo;
+    frmImpostaStampante dialogo(nullptr, SceltaFoglio::Formato::Offerto, stampanti);
     AzioneModale a([&](QDialog &d) {
-        auto *stampanti = figlio<QComboBox>(d, "cboStampante");
-        EXPECT_EQ(stampanti->itemText(stampanti->count() - 1), kPdf);
-        stampanti->setFocus();
-        QTest::keyClick(stampanti, Qt::Key_Home);
-        for (int i = 0; i < stampanti->count(); ++i) {
-            SCOPED_TRACE(stampanti->currentText().toStdString());
-            QSet<int> classiche;
-            if (stampanti->currentText() != kPdf) {
-                QPrinter p;
-                p.setPrinterName(stampanti->currentText());
-                for (const QVariant &v : p.printEngine()->property(QPrintEngine::PPK_PaperSources).toList())
-                    if (v.toInt() >= QPrinter::OnlyOne && v.toInt() <= QPrinter::FormSource)
-                        classiche.insert(v.toInt());
-            }
-            EXPECT_EQ(alimentazioneMostrata(d).size(), classiche.size() > 1 ? classiche.size() : 0);
-            QTest::keyClick(stampanti, Qt::Key_Down);
+        auto *elenco = figlio<QComboBox>(d, "cboStampante");
+        EXPECT_EQ(elenco->currentText(), kPdf);
+        EXPECT_EQ(alimentazioneMostrata(d), QStringList());
+        const struct
+        {
+            Qt::Key tasto;
+            QString stampante;
+            QStringList sorgenti;
+        } passi[] = {
+            {Qt::Key_Home,
+             QStringLiteral("Ufficio"),
+             {QStringLiteral("Cassetto inferiore"), QStringLiteral("Alimentazione manuale")}},
+            {Qt::Key_Down, nonInstallata, {}},
+            {Qt::Key_Down, kPdf, {}},
+        };
+        for (const auto &passo : passi) {
+            scegli(d, "cboStampante", passo.tasto);
+            EXPECT_EQ(elenco->currentText(), passo.stampante);
+            EXPECT_EQ(alimentazioneMostrata(d), passo.sorgenti) << passo.stampante.toStdString();
         }
-        EXPECT_EQ(stampanti->currentText(), kPdf);
         QTest::mouseClick(figlio<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
     EXPECT_TRUE(dialogo.RunMe(vp));

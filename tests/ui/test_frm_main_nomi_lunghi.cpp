@@ -228,7 +228,9 @@ TEST_F(NomiLunghi, ALongSystemNameNeverWidensTheMainWindowAndReadsWholeInItsTip)
     const QString nome = QString(240, u'W');
     f.sistema().setNomeSistema(nome);
     f.AggiornaStato();
-    QTest::qWait(50);
+    // The layouts act on the new name when the event loop comes to their requests, and only then
+    // could the window widen: the checks come once every request is handled, not after a pause.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(f.minimumSizeHint().width(), larghezzaMinima);
     const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(schermo.contains(f.frameGeometry())) << "the main window is " << f.width() << " wide";

@@ -1,6 +1,7 @@
 #include "core/forms/PrompterQt.h"
 
 #include "core/NomeAccorciato.h"
+#include "core/avvio/Versione.h"
 #include "core/forms/DialogoFile.h"
 #include "core/forms/DialogoSalvataggio.h"
 #include "core/forms/SpazioSchermo.h"
@@ -76,6 +77,14 @@ private:
     bool m_sospeso;
 };
 
+// A question with no title of its own shows the program's: the desktop adds no name of the
+// program to a window's title (the program gives Qt none to add), and an empty title would read
+// as Qt's internal name of the program.
+QString titoloDomanda(const QString &titolo)
+{
+    return titolo.isEmpty() ? nomeProdotto() : titolo;
+}
+
 } // namespace
 
 Prompter::Risposta PrompterQt::messaggio(const QString &testo, Pulsanti pulsanti, Icona icona,
@@ -94,7 +103,8 @@ Prompter::Risposta PrompterQt::mostra(const QString &testo, Pulsanti pulsanti, I
                                       const QString &titolo, int predefinito, int argomento)
 {
     const PuntatoreDomanda puntatore;
-    QMessageBox box(iconaQt(icona), titolo, QString(), QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconaQt(icona), titoloDomanda(titolo), QString(), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     // A long name or path is shown shortened in the middle, in the box's font; the box's tip
     // gives the text whole.
     const QFontMetricsF caratteri(box.font());
@@ -133,7 +143,7 @@ QString PrompterQt::inputBox(const QString &domanda, const QString &titolo, cons
 {
     const PuntatoreDomanda puntatore;
     bool ok = false;
-    const QString testo = QInputDialog::getText(QApplication::activeWindow(), titolo, domanda,
+    const QString testo = QInputDialog::getText(QApplication::activeWindow(), titoloDomanda(titolo), domanda,
                                                 QLineEdit::Normal, predefinito, &ok);
     return ok ? testo : QString();
 }

@@ -77,10 +77,23 @@ QList<QPrinter::PaperSource> VPSorgentiCarta(const QString &stampante)
     p.setPrinterName(stampante);
     if (!p.isValid() || p.printerName() != stampante)
         return {};
+    return VPSorgentiDelMotore(*p.printEngine());
+}
+
+QList<QPrinter::PaperSource> VPSorgentiDelMotore(const QPrintEngine &motore)
+{
     // QPrinter gives its own list on one system only: its print engine is asked the same on
-    // every system, and one that does not tell gives an empty list.
+    // every system.
     QList<QPrinter::PaperSource> sorgenti;
-    for (const QVariant &v : p.printEngine()->property(QPrintEngine::PPK_PaperSources).toList())
+    for (const QVariant &v : motore.property(QPrintEngine::PPK_PaperSources).toList())
         sorgenti.append(QPrinter::PaperSource(v.toInt()));
     return sorgenti;
+}
+
+QString VPStampanteInUso(const QString &stampanteDocumento)
+{
+    if (!stampanteDocumento.isEmpty())
+        return stampanteDocumento;
+    const QString predefinita = QPrinterInfo::defaultPrinterName();
+    return predefinita.isEmpty() ? stampantePdf() : predefinita;
 }

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QPrintEngine;
+
 // The names of the printers installed on this machine, as page records name them.
 QStringList VPStampantiInstallate();
 
@@ -28,3 +30,9 @@ QString VPNomeCassetto(int cassetto);
 // The paper sources of the printer named, as its print system tells them: none for the PDF
 // printer, for a printer not installed, and where the print system does not tell them.
 QList<QPrinter::PaperSource> VPSorgentiCarta(const QString &stampante);
+// The paper sources a printer's print engine tells; none from an engine that does not tell them.
+QList<QPrinter::PaperSource> VPSorgentiDelMotore(const QPrintEngine &motore);
+
+// The printer a document's pages go to: its own, else the default printer, else the PDF printer,
+// where a page goes when no printer is installed.
+QString VPStampanteInUso(const QString &stampanteDocumento);

@@ -1,6 +1,5 @@
 #include "shop/crossword/RegoleCruciverba.h"
 
-#include "core/NumeroIniziale.h"
 #include "shop/automatic/RegoleBancoInput.h"
 
 namespace RegoleCruciverba {
@@ -20,12 +19,6 @@ Cella dopoInvio(const FormaCruciverba &forma, Cella cella)
     if (cella.riga < forma.verticale)
         return {cella.riga + 1, 1};
     return {1, 1};
-}
-
-bool testoCasellaValido(const QString &testo)
-{
-    const double valore = NumeroIniziale(testo);
-    return valore >= 1 && valore <= 20;
 }
 
 std::vector<Cella> celleFissa(const FormaCruciverba &forma)

@@ -14,8 +14,6 @@ namespace RegoleCruciverba {
 QString cifraInCella(const QString &testo, QChar cifra);
 // The grid cell after Enter: one column right, then the next row's first, then the first cell.
 Cella dopoInvio(const FormaCruciverba &forma, Cella cella);
-// A figure box keeps its text only when it reads 1..20.
-bool testoCasellaValido(const QString &testo);
 
 // The cells that hold the fixed number: a grid's main diagonal, a figure's first cell of every
 // row. None without a layout.

@@ -15,6 +15,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 // Qt's file dialogs on a desktop that speaks English: the program's own main() has no say on the
@@ -29,7 +30,8 @@ struct RigaFile
 };
 
 // The rows of the folder in the detail view of the next file dialog, once the dialog has read the
-// sizes, and the rows again after a click on the size column's header; then Esc closes it.
+// sizes of its `file` files, and the rows again after a click on the size column's header; then
+// Esc closes it.
 struct Letto
 {
     QList<RigaFile> righe;
@@ -37,7 +39,7 @@ struct Letto
     Qt::SortOrder ordine = Qt::AscendingOrder;
 };
 
-Letto leggiDialogo(const std::function<void()> &apri, int quante)
+Letto leggiDialogo(const std::function<void()> &apri, int quante, int file)
 {
     Letto letto;
     QTimer giro;
@@ -60,14 +62,21 @@ Letto leggiDialogo(const std::function<void()> &apri, int quante)
             }
             return r;
         };
-        // The dialog reads the folder in the background.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return righe().size() == quante; }, 5000));
-        QTest::qWait(200);
+        // The dialog reads the folder, then each file's size and date, in the background.
+        const auto lette = [&] {
+            const QList<RigaFile> r = righe();
+            const auto conDimensione = std::count_if(
+                r.cbegin(), r.cend(), [](const RigaFile &f) { return !f.dimensione.isEmpty(); });
+            return r.size() == quante && conDimensione == file &&
+                   std::all_of(r.cbegin(), r.cend(), [](const RigaFile &f) { return !f.data.isEmpty(); });
+        };
+        EXPECT_TRUE(QTest::qWaitFor(lette, 5000));
         letto.righe = righe();
         QHeaderView *intestazione = vista->header();
         QTest::mouseClick(intestazione->viewport(), Qt::LeftButton, {},
                           QPoint(intestazione->sectionViewportPosition(1) + 5, intestazione->height() / 2));
-        QTest::qWait(200);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return intestazione->sortIndicatorSection() == 1 && lette(); }, 5000));
         for (const RigaFile &r : righe())
             letto.perDimensione << r.nome;
         letto.ordine = intestazione->sortIndicatorOrder();
@@ -106,7 +115,7 @@ TEST(DialoghiFileDesktopInglese, SizesAndDatesReadItalianInEveryFileDialog)
     };
     for (const auto &[nome, apri] : dialoghi) {
         SCOPED_TRACE(nome);
-        const Letto letto = leggiDialogo(apri, 3);
+        const Letto letto = leggiDialogo(apri, 3, 2);
         QStringList righe;
         for (const RigaFile &r : letto.righe)
             righe << r.nome + '|' + r.dimensione + '|' + r.data;

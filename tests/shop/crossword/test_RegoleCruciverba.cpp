@@ -12,7 +12,7 @@
 
 using namespace GeometriaCruciverba;
 
-TEST(RegoleCruciverba, GridDigitsEnterAndFigureBoxes)
+TEST(RegoleCruciverba, GridDigitsEnterAndShares)
 {
     const struct
     {
@@ -30,11 +30,6 @@ TEST(RegoleCruciverba, GridDigitsEnterAndFigureBoxes)
     EXPECT_EQ(RegoleCruciverba::dopoInvio(forma, {1, 1}), (Cella{1, 2}));
     EXPECT_EQ(RegoleCruciverba::dopoInvio(forma, {3, 12}), (Cella{4, 1}));
     EXPECT_EQ(RegoleCruciverba::dopoInvio(forma, {10, 12}), (Cella{1, 1}));
-
-    for (const char *buono : {"7", "20", "1", "7.5"})
-        EXPECT_TRUE(RegoleCruciverba::testoCasellaValido(QString::fromLatin1(buono))) << buono;
-    for (const char *cattivo : {"25", "0", "", "x", "-3", "21"})
-        EXPECT_FALSE(RegoleCruciverba::testoCasellaValido(QString::fromLatin1(cattivo))) << cattivo;
 
     const struct
     {

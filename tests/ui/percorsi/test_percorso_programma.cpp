@@ -4,6 +4,7 @@
 #include "PassiPercorso.h"
 #include "ProgrammaInFiglio.h"
 #include "Raggiungibile.h"
+#include "SchermoX.h"
 
 #include "model/clsSistema.h"
 #include "print/document/VPStampanti.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest-spi.h>
 
 #include <cerrno>
@@ -39,7 +42,8 @@ void expectImpostazioniDiMain(const frmMain &finestra)
 {
     EXPECT_EQ(QCoreApplication::organizationName(), "Ombracolino");
     EXPECT_EQ(QCoreApplication::applicationName(), "Corvalindo2");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Corvalindo");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName())
+        << "a display name, which the desktop would append to every window's title";
     EXPECT_FALSE(finestra.windowIcon().isNull()) << "the main window has no icon";
     EXPECT_EQ(QLocale().language(), QLocale::Italian);
     struct sigaction limite = {};
@@ -295,6 +299,65 @@ TEST(PercorsoProgramma, ASaveThatRunsOutOfRoomSaysWhyAndKeepsTheOldFile)
         EXPECT_EQ(fileDi(utente.documenti()), QStringList{QStringLiteral("Vecchio.Cvs")});
         // Still unsaved: leaving asks to save it.
         guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
+        esci(finestra, guardiano);
+    }));
+}
+
+// The variables that send the program's next start to an X display, in force until the object goes.
+class SulloSchermoX
+{
+public:
+    explicit SulloSchermoX(const QByteArray &display)
+        : m_piattaforma(qgetenv("QT_QPA_PLATFORM")), m_display(qgetenv("DISPLAY"))
+    {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DISPLAY", display);
+    }
+    ~SulloSchermoX()
+    {
+        qputenv("QT_QPA_PLATFORM", m_piattaforma);
+        qputenv("DISPLAY", m_display);
+    }
+    SulloSchermoX(const SulloSchermoX &) = delete;
+    SulloSchermoX &operator=(const SulloSchermoX &) = delete;
+
+private:
+    QByteArray m_piattaforma;
+    QByteArray m_display;
+};
+
+// On the desktop's own platform, each window's title bar reads as the program titles the window,
+// with nothing appended: the main window, a dialog, and a question with no title of its own, which
+// shows the program's.
+TEST(PercorsoProgramma, EveryWindowsTitleReadsOnTheDesktopAsTheProgramSetsIt)
+{
+    const SchermoX schermo;
+    ASSERT_FALSE(schermo.display().isEmpty()) << schermo.motivo().toStdString();
+    const CartelleUtente utente;
+    const SulloSchermoX variabili(schermo.display());
+    EXPECT_TRUE(programmaInFiglio([](frmMain &finestra, Guardiano &guardiano) {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        const QString principale = titoloSulloSchermo(finestra);
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^Ombracolino Corvalindo - Release \\d+\\.\\d+\\.\\d+$"))
+                .match(principale)
+                .hasMatch())
+            << principale.toStdString();
+        QStringList letti;
+        guardiano.atteso("QInputDialog", [&letti](QWidget &d) {
+            letti << titoloSulloSchermo(d);
+            premi(d, QStringLiteral("Annulla"));
+        });
+        menu(finestra, {QStringLiteral("File"), QStringLiteral("Nuovo...")});
+        guardiano.attendi();
+        guardiano.atteso("frmOptions", [&letti](QWidget &d) {
+            letti << titoloSulloSchermo(d);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+        guardiano.attendi();
+        EXPECT_EQ(letti,
+                  (QStringList{QStringLiteral("Ombracolino Corvalindo"), QStringLiteral("Configurazione")}));
         esci(finestra, guardiano);
     }));
 }

@@ -185,8 +185,6 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
             const char *valore;
             QString atteso;
         } righe[] = {
-            // The name is cut to the pane's room; its tip gives it whole.
-            {"lblDescNome", "Nome:", "lblNome", QStringLiteral("SistemaSettimanaleDiDicembre…")},
             {"lblDescI", "Colonne integrali:", "lblIntegrali", QStringLiteral("8.008")},
             {"lblDescC", "Colonne condizionate:", "lblCondizionate", QStringLiteral("8.008")},
             {"lblDescR", "Colonne ridotte:", "lblRidotte", ridotteLette},
@@ -198,6 +196,18 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
             EXPECT_EQ(letta(QLatin1String(riga.valore)), riga.atteso)
                 << riga.testoDescrizione << ' ' << quando;
         }
+        // The name is cut to the pane's room, whatever the font: the user reads its beginning
+        // ended by "…", all of it within the label. Its tip gives it whole.
+        EXPECT_EQ(letta(QStringLiteral("lblDescNome")), QStringLiteral("Nome:")) << quando;
+        const QString nome = letta(QStringLiteral("lblNome"));
+        const QString inizio = nome.chopped(1);
+        EXPECT_TRUE(nome.endsWith(u'…') && !inizio.isEmpty() && nomeSistema().startsWith(inizio) &&
+                    inizio.size() < nomeSistema().size())
+            << "the name reads \"" << nome.toStdString() << "\" " << quando;
+        const auto *etichetta = finestra().findChild<QLabel *>(QStringLiteral("lblNome"));
+        ASSERT_NE(etichetta, nullptr);
+        EXPECT_LE(etichetta->fontMetrics().horizontalAdvance(nome), etichetta->contentsRect().width())
+            << "the name runs past its label " << quando;
     };
     expectDatiSistema("after the development");
     // On a screen of 800 x 600, the system's name widens the main window no more than a short one

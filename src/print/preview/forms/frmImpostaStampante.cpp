@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QPrinterInfo>
 #include <QVBoxLayout>
 
 frmImpostaStampante::frmImpostaStampante(QWidget *parent, SceltaFoglio::Formato formato,
@@ -34,8 +33,9 @@ frmImpostaStampante::~frmImpostaStampante() = default;
 
 bool frmImpostaStampante::RunMe(VPDocumento &vp)
 {
-    // A document with no printer of its own goes to the default one.
-    const QString attuale = vp.Device().isEmpty() ? QPrinterInfo::defaultPrinterName() : vp.Device();
+    // The printer the pages would go to, whichever window opens the set-up: on a machine with no
+    // printer, the PDF printer.
+    const QString attuale = VPStampanteInUso(vp.Device());
     m_alimentazione->mostra(vp);
     m_stampante->setCurrentIndex(m_stampante->findText(attuale, Qt::MatchExactly));
     m_alimentazione->perStampante(m_stampante->currentText());

@@ -2,10 +2,10 @@
 
 #include "core/Globali.h"
 #include "core/forms/CarattereAdattato.h"
+#include "core/forms/DigitazioneNumero.h"
 #include "engine/forms/GrigliaPronostico.h"
 #include "shop/crossword/FileCruciverba.h"
 #include "shop/crossword/GeometriaCruciverba.h"
-#include "shop/crossword/RegoleCruciverba.h"
 #include "shop/crossword/RiepilogoCruciverba.h"
 #include "shop/crossword/forms/frmCruciverbaStampa.h"
 #include "shop/matrices/QuoteRidotto.h"
@@ -138,7 +138,8 @@ void frmCruciverba::costruisciSistema()
     for (std::size_t i = 1; i < txtNum.size(); ++i) {
         auto *casella = new QLineEdit(m_area);
         casella->setObjectName(QStringLiteral("txtNum%1").arg(i));
-        casella->setMaxLength(2);
+        // A figure box takes what a draw box takes, pasted or typed: a whole number 1 to 20.
+        DigitazioneNumero::applica(casella);
         casella->setAlignment(Qt::AlignCenter);
         casella->setFixedSize(GeometriaCruciverba::pixel(GeometriaCruciverba::LatoCasella, dpi),
                               GeometriaCruciverba::pixel(GeometriaCruciverba::LatoCasella, dpi));
@@ -146,10 +147,6 @@ void frmCruciverba::costruisciSistema()
         casella->setFont(carattereAdattato(casella->font(), numeri, spazioTestoCasella(*casella)));
         casella->hide();
         casella->installEventFilter(this);
-        connect(casella, &QLineEdit::textChanged, casella, [casella](const QString &testo) {
-            if (!testo.isEmpty() && !RegoleCruciverba::testoCasellaValido(testo))
-                casella->clear();
-        });
         txtNum[i] = casella;
     }
 

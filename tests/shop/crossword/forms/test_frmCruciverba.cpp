@@ -2,6 +2,7 @@
 #include "LibreriaProva.h"
 #include "SchedineProva.h"
 #include "TestoIntero.h"
+#include "support/IncollaEstrazione.h"
 
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
@@ -20,6 +21,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 namespace {
 
@@ -156,10 +159,11 @@ TEST_F(Cruciverba, OpensEmptyOnTheSistemaPageAndFiguresShowTheirBoxes)
         EXPECT_TRUE(figlio<QLabel>(d, "lblOr1")->text().startsWith(QStringLiteral("11 SISTEMI INTEGRALI")));
         EXPECT_TRUE(figlio<QPushButton>(d, "cmdInserisciFissa")->isEnabled());
 
-        // Boxes: 25 is emptied, 7 stays, Enter goes on to the next box.
+        // Boxes: the 5 of 25 is refused at the key, 7 stays, Enter goes on to the next box.
         casella(d, 1)->setFocus();
         QTest::keyClicks(casella(d, 1), QStringLiteral("25"));
-        EXPECT_EQ(casella(d, 1)->text(), QString());
+        EXPECT_EQ(casella(d, 1)->text(), QStringLiteral("2"));
+        QTest::keyClick(casella(d, 1), Qt::Key_Backspace);
         QTest::keyClicks(casella(d, 1), QStringLiteral("7"));
         QTest::keyClick(casella(d, 1), Qt::Key_Return);
         EXPECT_EQ(casella(d, 1)->text(), QStringLiteral("7"));
@@ -188,6 +192,29 @@ TEST_F(Cruciverba, OpensEmptyOnTheSistemaPageAndFiguresShowTheirBoxes)
     });
     EXPECT_EQ(p.prompter.testiMessaggi(),
               QStringList(2, QStringLiteral("I dati inseriti saranno cancellati.\n\nContinuare ?")));
+}
+
+// A figure box takes a paste whole or not at all, as a draw box does: over a number it keeps it,
+// into an empty box it stays empty, and a whole number 1 to 20 is taken.
+TEST_F(Cruciverba, TheFigureBoxesTakeAPasteWholeOrNotAtAll)
+{
+    esegui([&](QDialog &d) {
+        scegliTipo(d, 2);
+        for (const auto &[i, prima, accettato] :
+             {std::tuple{1, "", "20"}, std::tuple{2, "7", "1"}, std::tuple{124, "13", "9"}}) {
+            QLineEdit &box = *casella(d, i);
+            box.setFocus();
+            box.selectAll();
+            QTest::keyClicks(&box, QString::fromLatin1(prima));
+            for (const QString &testo : incollatiRifiutati()) {
+                incolla(box, testo);
+                EXPECT_EQ(box.text().toStdString(), prima)
+                    << "box " << i << " pasted \"" << testo.toStdString() << '"';
+            }
+            incolla(box, QString::fromLatin1(accettato));
+            EXPECT_EQ(box.text().toStdString(), accettato) << "box " << i;
+        }
+    });
 }
 
 TEST_F(Cruciverba, GridEntryCompletionClearingAndDevelopment)

@@ -1,0 +1,95 @@
+#include "SchermoX.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+SchermoX::SchermoX()
+{
+    int tubo[2];
+    if (::pipe(tubo) != 0) {
+        m_motivo = QStringLiteral("no pipe");
+        return;
+    }
+    m_server = ::fork();
+    if (m_server == 0) {
+        ::close(tubo[0]);
+        // The server ends with the test, however the test ends.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // Xvfb writes the number of the display it chose, a free one, on the descriptor given.
+        const QByteArray descrittore = QByteArray::number(tubo[1]);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", descrittore.constData(), "-screen", "0", "1024x768x24",
+                 "-nolisten", "tcp", static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(tubo[1]);
+    if (m_server < 0) {
+        ::close(tubo[0]);
+        m_motivo = QStringLiteral("no fork");
+        return;
+    }
+    QByteArray numero;
+    pollfd attesa{tubo[0], POLLIN, 0};
+    char c = 0;
+    while (::poll(&attesa, 1, 20000) > 0 && ::read(tubo[0], &c, 1) == 1 && c != '\n')
+        numero += c;
+    ::close(tubo[0]);
+    if (numero.isEmpty()) {
+        m_motivo = QStringLiteral("Xvfb did not start (it is part of tools/setup-debian.sh)");
+        return;
+    }
+    m_display = ':' + numero;
+}
+
+SchermoX::~SchermoX()
+{
+    if (m_server <= 0)
+        return;
+    ::kill(m_server, SIGTERM);
+    int stato = 0;
+    while (::waitpid(m_server, &stato, 0) < 0 && errno == EINTR) {
+    }
+}
+
+namespace {
+
+xcb_atom_t atomo(xcb_connection_t *connessione, const char *nome)
+{
+    const xcb_intern_atom_cookie_t richiesta =
+        xcb_intern_atom(connessione, 0, uint16_t(std::strlen(nome)), nome);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> risposta(
+        xcb_intern_atom_reply(connessione, richiesta, nullptr), &std::free);
+    return risposta ? risposta->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+} // namespace
+
+QString titoloSulloSchermo(const QWidget &finestra)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11)
+        return {};
+    xcb_connection_t *connessione = x11->connection();
+    // The request follows on the connection Qt set the title on, so it reads what Qt set.
+    const xcb_get_property_cookie_t richiesta =
+        xcb_get_property(connessione, 0, xcb_window_t(finestra.winId()), atomo(connessione, "_NET_WM_NAME"),
+                         atomo(connessione, "UTF8_STRING"), 0, 1024);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> risposta(
+        xcb_get_property_reply(connessione, richiesta, nullptr), &std::free);
+    if (!risposta)
+        return {};
+    return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(risposta.get())),
+                             xcb_get_property_value_length(risposta.get()));
+}

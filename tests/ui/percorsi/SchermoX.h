@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+class QWidget;
+
+// An X display of the test's own (Xvfb), so that the program runs on the desktop's own platform
+// (xcb) as a user's does, with no desktop of the machine involved. The display ends with the
+// object.
+class SchermoX
+{
+public:
+    SchermoX();
+    ~SchermoX();
+    SchermoX(const SchermoX &) = delete;
+    SchermoX &operator=(const SchermoX &) = delete;
+
+    // ":N", or empty when the X server could not start (then motivo() says why).
+    QByteArray display() const { return m_display; }
+    QString motivo() const { return m_motivo; }
+
+private:
+    pid_t m_server = -1;
+    QByteArray m_display;
+    QString m_motivo;
+};
+
+// The title the X server holds for a window of this process (its _NET_WM_NAME): what the window
+// manager shows in the title bar and the task bar. Empty off the xcb platform.
+QString titoloSulloSchermo(const QWidget &finestra);
