@@ -329,28 +329,29 @@ TEST(LottoFileColonne, UnLottoInterrottoOScartatoNonSostituisceNullaENonLasciaFi
     EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Vecchio.Cvc")});
 }
 
-// A process may keep only so many files open: past the 256th, each file of the batch waits under
-// a name of the copies' form, and the batch still replaces every target and leaves nothing else.
-TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiAspettanoConUnNome)
+// A process may keep only so many files open: when 256 files wait, the batch puts them in place
+// before it makes the next, so that no file ever waits under a name, and the batch still
+// replaces every target and leaves nothing else.
+TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiIlLottoConfermaAGruppi)
 {
-    constexpr int senzaNome = 256, conNome = 3;
+    constexpr int gruppo = 256, oltre = 3;
     QTemporaryDir riferimento, cartella;
     const std::vector<Colonna> colonne = colonneProva(2, 10, 4);
     const QByteArray atteso = comeFileSingolo(riferimento.path(), colonne);
+    ChiamateRegistrate registro;
     LottoFileColonne lotto;
     ScrittoreFileColonne scrittore(lotto);
     QStringList nomi;
-    for (int i = 0; i < senzaNome + conNome; ++i) {
+    for (int i = 0; i < gruppo + oltre; ++i) {
         nomi << QStringLiteral("Sistema_%1.Cvc").arg(i + 1, 3, 10, QLatin1Char('0'));
         ASSERT_TRUE(scriviFile(scrittore, FileProva{cartella.filePath(nomi.last()), colonne})) << i;
     }
-    const QStringList attesa = vociCartella(cartella.path());
-    EXPECT_EQ(attesa.size(), conNome);
-    for (const QString &nome : attesa)
-        EXPECT_TRUE(nome.startsWith(QStringLiteral(".~%1-").arg(::getpid()))) << nome.toStdString();
+    EXPECT_EQ(vociCartella(cartella.path()), nomi.mid(0, gruppo));
+    EXPECT_EQ(registro.solo({QStringLiteral("syncfs")}).size(), 1);
 
     ASSERT_TRUE(lotto.conferma()) << lotto.motivo().toStdString();
     EXPECT_EQ(vociCartella(cartella.path()), nomi);
+    EXPECT_EQ(registro.solo({QStringLiteral("syncfs")}).size(), 2);
     for (const QString &nome : nomi)
         EXPECT_EQ(leggi(cartella.filePath(nome)), atteso) << nome.toStdString();
 }
