@@ -251,7 +251,7 @@ CartellaSalvataggio::Esito CartellaSalvataggio::nomina(Copia &copia)
             return fallito(PassoSalvataggio::Collegamento);
         }
         copia.nome = QFile::decodeName(nuovo);
-        return chiudiDescrittore(copia);
+        return {};
     }
     return Fallimento{PassoSalvataggio::NomeCopia, EEXIST};
 }
@@ -276,6 +276,9 @@ CartellaSalvataggio::Esito CartellaSalvataggio::sostituisci(Copia &copia)
             [&] { return chiamate.rinominaIn(m_descrittore, nome.constData(), file.constData()); }) != 0)
         return fallito(PassoSalvataggio::Sostituzione);
     copia.nome.clear();
+    // Closed only now, so that nothing comes between the two names. The file is whole on disk and
+    // in its place: a failing close can take nothing from it.
+    lasciaCopia(copia);
     return {};
 }
 

@@ -116,8 +116,7 @@ private:
     // Gives a completed copy of a file that did not exist the file's name, unless another file
     // took it meanwhile.
     Esito nominaNuovo(Copia &copia);
-    // Gives a completed copy without a name a free name of the copies' form, letting go of its
-    // descriptor.
+    // Gives a completed copy without a name a free name of the copies' form.
     Esito nomina(Copia &copia);
     Esito chiudiDescrittore(Copia &copia) const;
     void rimuoviNome(Copia &copia) const;

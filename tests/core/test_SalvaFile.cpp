@@ -677,3 +677,72 @@ TEST(FileSalvato, ACopyThatCannotBeRemovedIsNamedInTheReason)
                              "È rimasta la copia <") +
                   copia + QStringLiteral(">."));
 }
+
+// Where even root cannot give the new file the old one's owner (a file system that refuses it),
+// the old file is rewritten where it stands, keeping its owner: the longer content's room is
+// taken first, and after any failure the old content is put back and the reason is that
+// failure's, or the save says the file could not be put back either. A file that cannot be read
+// to be put back is not touched.
+TEST(FileSalvato, AFileWhoseOwnerCannotBeKeptIsRewrittenWhereItStandsAndPutBackOnFailure)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give the file of this test to another user";
+    const QByteArray nuovo = "il nuovo contenuto, più lungo";
+    struct Caso
+    {
+        const char *nome;
+        const char *chiamata;
+        int errore;
+        int volte;
+        QString motivo; // empty when saved
+    };
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("Sistema.Cvs"));
+    const Caso casi[] = {
+        {"riscritto sul posto", "", 0, 0, {}},
+        {"file system che non riserva spazio", "fallocate", EOPNOTSUPP, -1, {}},
+        {"disco pieno alla riserva", "fallocate", ENOSPC, -1, discoPienoTesto},
+        {"disco pieno in scrittura", "pwrite", ENOSPC, 1, discoPienoTesto},
+        // Once the new content is written: it must be put back.
+        {"errore del disco al troncamento", "ftruncate", EIO, 1, erroreDelDisco},
+        {"errore del disco alla sincronizzazione", "fsync file", EIO, 1, erroreDelDisco},
+        {"errore del disco alla lettura", "pread", EIO, 1,
+         QStringLiteral("Il disco ha segnalato un errore di lettura.")},
+        {"file non leggibile", "openat Sistema.Cvs", EACCES, -1,
+         QStringLiteral(
+             "Il file appartiene a un altro utente: il nuovo file non può essergli assegnato, e "
+             "quello precedente non può essere riscritto al suo posto senza poterlo ripristinare in "
+             "caso di errore (accesso negato).")},
+        {"contenuto precedente non ripristinabile", "pwrite", EIO, -1,
+         erroreDelDisco + QStringLiteral("\r\nNemmeno il contenuto precedente ha potuto essere riscritto: il "
+                                         "file <%1> potrebbe essere danneggiato.")
+                              .arg(percorso)},
+    };
+    for (const Caso &c : casi) {
+        scriviFileSalvataggio(percorso, "vecchio");
+        daAltroUtente(percorso);
+        ASSERT_EQ(::chmod(QFile::encodeName(percorso).constData(), 0664), 0);
+        ChiamateRegistrate registro;
+        registro.soloGruppo = true;
+        if (*c.chiamata)
+            registro.guasta(QString::fromUtf8(c.chiamata), c.errore, c.volte);
+        QString motivo;
+        EXPECT_EQ(salvaFileIntero(percorso, nuovo, &motivo), c.motivo.isEmpty()) << c.nome;
+        EXPECT_EQ(motivo, c.motivo) << c.nome;
+        EXPECT_EQ(contenutoFile(percorso), c.motivo.isEmpty() ? nuovo : "vecchio") << c.nome;
+        const struct stat dopo = statoDi(percorso);
+        EXPECT_EQ(dopo.st_uid, altroUtente) << c.nome;
+        EXPECT_EQ(dopo.st_gid, altroGruppo) << c.nome;
+        EXPECT_EQ(dopo.st_mode & 07777, mode_t(0664)) << c.nome;
+        EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.nome;
+        EXPECT_EQ(registro.solo({QStringLiteral("linkat"), QStringLiteral("renameat")}), QStringList())
+            << c.nome;
+        if (!*c.chiamata) {
+            EXPECT_EQ(registro.solo({QStringLiteral("fallocate"), QStringLiteral("pwrite"),
+                                     QStringLiteral("ftruncate")}),
+                      QStringList({QStringLiteral("fallocate %1").arg(nuovo.size()),
+                                   QStringLiteral("pwrite %1").arg(nuovo.size()),
+                                   QStringLiteral("ftruncate %1").arg(nuovo.size())}));
+        }
+    }
+}
