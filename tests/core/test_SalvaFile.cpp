@@ -280,7 +280,8 @@ TEST(FileSalvato, TheNewFileTakesTheOldOnesPlaceModeAndOwnersAndTheFolderGoesToD
 
 // Each call of a save that the system fails gives the reason of that call and that error, never
 // a full disk for another, from the lookup of the old file to the last rename; the folder stays
-// as it was (a new file linked before its close failed goes again), and a file that took the
+// as it was (a new file linked before its close failed goes again; a replacing copy, closed
+// after its rename, fails nothing then), and a file that took the
 // free name meanwhile is not replaced, whether the copy has a name or not, and whichever call
 // the file system offers to put it there.
 TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
@@ -317,6 +318,7 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
         QByteArray resta = {}; // what the path holds after; the old file when empty
         Guasti ancheGuasti = {};
         std::function<bool(const QString &)> prepara = {}; // false: the machine cannot
+        bool salvato = false;
     };
     const Caso casi[] = {
         {"disco pieno", "write", ENOSPC, true, discoPienoTesto},
@@ -334,10 +336,11 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
          QStringLiteral(
              "Il sistema non riesce a registrare il file su disco (il collegamento con il disco di "
              "rete si è interrotto).")},
-        {"chiusura su un disco di rete", "close", ESTALE, true,
-         QStringLiteral(
-             "Il sistema ha segnalato un errore alla chiusura del file (il file è stato cambiato o "
-             "rimosso da un altro computer).")},
+        {"file cambiato da un altro computer alla sincronizzazione", "fsync file", ESTALE, true,
+         QStringLiteral("Il sistema non riesce a registrare il file su disco (il file è stato cambiato o "
+                        "rimosso da un altro computer).")},
+        // Closed after its rename, the copy was on disk before it had a name: nothing is lost.
+        {"chiusura dopo la sostituzione", "close", ESTALE, true, {}, {}, "nuovo", {}, {}, true},
         {"chiusura di un file nuovo", "close", EIO, false, erroreDelDisco},
         {"elenco di accesso rifiutato", "removexattr", EPERM, true,
          QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
@@ -405,7 +408,7 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
             file.write("nuovo");
             if (c.primaDellaConferma)
                 c.primaDellaConferma(percorso);
-            EXPECT_FALSE(file.conferma()) << c.nome;
+            EXPECT_EQ(file.conferma(), c.salvato) << c.nome;
         }
         EXPECT_EQ(file.motivo(), c.motivo) << c.nome;
         const QByteArray resta =

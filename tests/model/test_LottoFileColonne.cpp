@@ -353,7 +353,7 @@ TEST(LottoFileColonne, UnLottoInterrottoOScartatoNonSostituisceNullaENonLasciaFi
 
 // A process may keep only so many files open: when 256 files wait, the batch puts them in place
 // before it makes the next, so that no file ever waits under a name, and the batch still
-// replaces every target and leaves nothing else.
+// replaces every target and leaves nothing else. A group that fails stops the batch there.
 TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiIlLottoConfermaAGruppi)
 {
     constexpr int gruppo = 256, oltre = 3;
@@ -376,6 +376,18 @@ TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiIlLottoConfermaAGruppi)
     EXPECT_EQ(registro.solo({QStringLiteral("syncfs")}).size(), 2);
     for (const QString &nome : nomi)
         EXPECT_EQ(leggi(cartella.filePath(nome)), atteso) << nome.toStdString();
+
+    // A full group that cannot be put in place: the next file is not made, and says why.
+    QTemporaryDir altra;
+    registro.guasta(QStringLiteral("linkat"), EACCES);
+    LottoFileColonne rifiutato;
+    ScrittoreFileColonne altroScrittore(rifiutato);
+    for (int i = 0; i < gruppo; ++i)
+        ASSERT_TRUE(scriviFile(altroScrittore, FileProva{altra.filePath(nomi[i]), colonne})) << i;
+    EXPECT_FALSE(altroScrittore.apri(altra.filePath(nomi[gruppo])));
+    EXPECT_EQ(altroScrittore.motivo(),
+              QStringLiteral("Il nuovo file non può essere aggiunto alla cartella (accesso negato)."));
+    EXPECT_EQ(vociCartella(altra.path()), QStringList());
 }
 
 // A batch of 1,100 files, one in four replacing an old one, killed at each of its calls in turn:
