@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr unsigned SetUser = 04000;
 constexpr unsigned SetGroup = 02000;
 
 // The attribute's layout: a 4-byte version, then 8-byte entries of a 2-byte tag, 2-byte
@@ -26,11 +25,6 @@ quint16 etichettaVoce(const QByteArray &elenco, qsizetype voce)
 }
 
 } // namespace
-
-void AccessiCopia::senzaProprietario()
-{
-    modo &= ~SetUser;
-}
 
 bool AccessiCopia::senzaGruppo()
 {

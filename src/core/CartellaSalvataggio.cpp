@@ -8,10 +8,12 @@
 #ifdef Q_OS_UNIX
 #include "core/AccessiCopia.h"
 #include "core/ChiamateSalvataggio.h"
+#include "core/RiscritturaSulPosto.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,16 +45,6 @@ QByteArray nuovoNomeCopia()
 
 using Esito = CartellaSalvataggio::Esito;
 
-// The call again for as long as a signal cuts it short.
-template <typename Chiamata>
-auto senzaInterruzioni(Chiamata chiamata)
-{
-    auto esito = chiamata();
-    while (esito < 0 && errno == EINTR)
-        esito = chiamata();
-    return esito;
-}
-
 Esito fallito(PassoSalvataggio passo)
 {
     return CartellaSalvataggio::Fallimento{passo, errno};
@@ -82,6 +74,44 @@ bool nessunElencoAccessi(int errore)
         return true;
 #endif
     return errore == EOPNOTSUPP;
+}
+
+// How a file system without renameat2's RENAME_NOREPLACE, or a system older than the call, says so.
+bool senzaRinominaEsclusiva(int errore)
+{
+    return errore == EINVAL || errore == ENOSYS || errore == EOPNOTSUPP;
+}
+
+// How a file system without hard links (FAT) says so.
+bool senzaCollegamenti(int errore)
+{
+    return errore == EPERM || errore == EOPNOTSUPP || errore == ENOSYS;
+}
+
+// While it lives, every signal that can wait does (an interrupt, a hang-up, the end of a
+// session): between the two calls that move a copy from its own name to the file's, ending the
+// process would leave the copy's name behind.
+class SegnaliInAttesa
+{
+public:
+    SegnaliInAttesa()
+    {
+        sigset_t tutti;
+        ::sigfillset(&tutti);
+        ::pthread_sigmask(SIG_BLOCK, &tutti, &m_prima);
+    }
+    ~SegnaliInAttesa() { ::pthread_sigmask(SIG_SETMASK, &m_prima, nullptr); }
+    SegnaliInAttesa(const SegnaliInAttesa &) = delete;
+    SegnaliInAttesa &operator=(const SegnaliInAttesa &) = delete;
+
+private:
+    sigset_t m_prima;
+};
+
+// The name of the file a copy is for, as the system takes it.
+QByteArray nomeFile(const CartellaSalvataggio::Copia &copia)
+{
+    return QFile::encodeName(copia.file);
 }
 
 #endif
@@ -118,25 +148,31 @@ CartellaSalvataggio::Esito CartellaSalvataggio::creaCopia(QFile &file, const QSt
     copia.file = nome;
     if (!aperta())
         return Fallimento{PassoSalvataggio::Creazione, ENOENT};
-    const QByteArray nomeFile = QFile::encodeName(nome);
+    ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
+    const QByteArray nomeVecchio = nomeFile(copia);
     struct stat vecchio
     {
     };
-    copia.vecchio = ::fstatat(m_descrittore, nomeFile.constData(), &vecchio, 0) == 0;
+    // A file that cannot be looked up is still a file: taken for none, it would be replaced by
+    // one open to anyone, or called one that appeared meanwhile.
+    copia.vecchio = senzaInterruzioni([&] {
+                        return chiamate.esamina(m_descrittore, nomeVecchio.constData(), &vecchio);
+                    }) == 0;
+    if (!copia.vecchio && errno != ENOENT)
+        return fallito(PassoSalvataggio::Esame);
     if (copia.vecchio) {
         copia.proprietario = vecchio.st_uid;
         copia.gruppo = vecchio.st_gid;
         copia.modo = vecchio.st_mode & 07777;
-        if (const Esito letto = leggiAccessi(nomeFile, copia.accessi))
+        if (const Esito letto = leggiAccessi(nomeVecchio, copia.accessi))
             return letto;
     }
-    ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
     const mode_t modo = copia.vecchio ? 0600 : 0666;
     int fd = -1;
 #ifdef O_TMPFILE
     if (copiaSenzaNomePossibile()) {
         fd = senzaInterruzioni(
-            [&] { return chiamate.apriIn(m_descrittore, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modo); });
+            [&] { return chiamate.apriIn(m_descrittore, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, modo); });
         if (fd < 0 && !senzaNomeRifiutato(errno))
             return fallito(PassoSalvataggio::Creazione);
     }
@@ -145,7 +181,7 @@ CartellaSalvataggio::Esito CartellaSalvataggio::creaCopia(QFile &file, const QSt
         const QByteArray nuovo = nuovoNomeCopia();
         fd = senzaInterruzioni([&] {
             return chiamate.apriIn(m_descrittore, nuovo.constData(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modo);
+                                   O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modo);
         });
         if (fd >= 0)
             copia.nome = QFile::decodeName(nuovo);
@@ -189,6 +225,9 @@ CartellaSalvataggio::Esito CartellaSalvataggio::completa(QFile &file, Copia &cop
         if (const Esito preso = prendiAttributi(copia))
             return preso;
     }
+    // Its content goes into the old file, which goes to disk then; its descriptor reads it.
+    if (copia.sulPosto)
+        return {};
     if (suDisco &&
         senzaInterruzioni([&] { return ChiamateSalvataggio::attuali().sincronizza(copia.descrittore); }) != 0)
         return fallito(PassoSalvataggio::SuDisco);
@@ -212,7 +251,7 @@ CartellaSalvataggio::Esito CartellaSalvataggio::nomina(Copia &copia)
             return fallito(PassoSalvataggio::Collegamento);
         }
         copia.nome = QFile::decodeName(nuovo);
-        return chiudiDescrittore(copia);
+        return {};
     }
     return Fallimento{PassoSalvataggio::NomeCopia, EEXIST};
 }
@@ -220,19 +259,16 @@ CartellaSalvataggio::Esito CartellaSalvataggio::nomina(Copia &copia)
 CartellaSalvataggio::Esito CartellaSalvataggio::sostituisci(Copia &copia)
 {
     ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
-    const QByteArray file = QFile::encodeName(copia.file);
-    if (copia.nome.isEmpty() && !copia.vecchio) {
-        // No file to replace: the copy takes the name, unless another file took it meanwhile.
-        if (senzaInterruzioni(
-                [&] { return chiamate.collega(copia.descrittore, m_descrittore, file.constData()); }) != 0)
-            return fallito(PassoSalvataggio::Collegamento);
-        // Until it is closed, the file is the copy: should closing fail, scarta removes it.
-        copia.nome = copia.file;
-        const Esito chiuso = chiudiDescrittore(copia);
-        if (!chiuso)
-            copia.nome.clear();
-        return chiuso;
+    const QByteArray file = nomeFile(copia);
+    if (copia.sulPosto) {
+        if (const Esito riscritto = riscriviSulPosto(m_descrittore, file, copia.descrittore))
+            return riscritto;
+        lasciaCopia(copia);
+        return {};
     }
+    if (!copia.vecchio)
+        return nominaNuovo(copia);
+    const SegnaliInAttesa attesa;
     if (const Esito nominata = nomina(copia))
         return nominata;
     const QByteArray nome = QFile::encodeName(copia.nome);
@@ -240,18 +276,16 @@ CartellaSalvataggio::Esito CartellaSalvataggio::sostituisci(Copia &copia)
             [&] { return chiamate.rinominaIn(m_descrittore, nome.constData(), file.constData()); }) != 0)
         return fallito(PassoSalvataggio::Sostituzione);
     copia.nome.clear();
+    // Closed only now, so that nothing comes between the two names. The file is whole on disk and
+    // in its place: a failing close can take nothing from it.
+    lasciaCopia(copia);
     return {};
 }
 
 bool CartellaSalvataggio::scarta(QFile &file, Copia &copia)
 {
     file.close();
-    if (copia.descrittore >= 0) {
-        ChiamateSalvataggio::attuali().chiudi(copia.descrittore);
-        copia.descrittore = -1;
-    }
-    if (!copia.nome.isEmpty())
-        rimuoviNome(copia);
+    lasciaCopia(copia);
     return copia.nome.isEmpty();
 }
 
@@ -295,7 +329,8 @@ CartellaSalvataggio::Esito CartellaSalvataggio::leggiAccessi(const QByteArray &n
         const ssize_t dimensione = senzaInterruzioni(
             [&] { return chiamate.leggiAccessi(m_descrittore, nome.constData(), nullptr, 0); });
         if (dimensione < 0)
-            return nessunElencoAccessi(errno) ? Esito{} : fallito(PassoSalvataggio::Autorizzazioni);
+            return nessunElencoAccessi(errno) ? senzaElenco(nome, errno)
+                                              : fallito(PassoSalvataggio::Autorizzazioni);
         accessi.resize(dimensione);
         const ssize_t letti = senzaInterruzioni([&] {
             return chiamate.leggiAccessi(m_descrittore, nome.constData(), accessi.data(),
@@ -306,15 +341,45 @@ CartellaSalvataggio::Esito CartellaSalvataggio::leggiAccessi(const QByteArray &n
             return {};
         }
         if (errno != ERANGE)
-            return nessunElencoAccessi(errno) ? Esito{} : fallito(PassoSalvataggio::Autorizzazioni);
+            return nessunElencoAccessi(errno) ? senzaElenco(nome, errno)
+                                              : fallito(PassoSalvataggio::Autorizzazioni);
     }
 }
 
-CartellaSalvataggio::Esito CartellaSalvataggio::prendiAttributi(const Copia &copia) const
+CartellaSalvataggio::Esito CartellaSalvataggio::senzaElenco(const QByteArray &nome, int errore) const
+{
+    ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
+    QByteArray nomi;
+    for (;;) {
+        const ssize_t dimensione = senzaInterruzioni(
+            [&] { return chiamate.nomiAttributi(m_descrittore, nome.constData(), nullptr, 0); });
+        if (dimensione < 0)
+            return errno == EOPNOTSUPP ? Esito{} : fallito(PassoSalvataggio::Autorizzazioni);
+        nomi.resize(dimensione);
+        const ssize_t letti = senzaInterruzioni([&] {
+            return chiamate.nomiAttributi(m_descrittore, nome.constData(), nomi.data(), size_t(nomi.size()));
+        });
+        if (letti >= 0) {
+            nomi.resize(letti);
+            break;
+        }
+        if (errno != ERANGE)
+            return errno == EOPNOTSUPP ? Esito{} : fallito(PassoSalvataggio::Autorizzazioni);
+    }
+    // A list the system names but does not give: the copy without it would be more open than the
+    // file, whose mode's group bits are then the list's mask.
+    if (nomi.split('\0').contains(QByteArrayLiteral("system.posix_acl_access")))
+        return Fallimento{PassoSalvataggio::Autorizzazioni, errore};
+    return {};
+}
+
+CartellaSalvataggio::Esito CartellaSalvataggio::prendiAttributi(Copia &copia) const
 {
     ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
     // Only a privileged saver may give the file away, and a group only to one it belongs to;
     // where neither is allowed (or the file system keeps no owners) the copy stays the saver's.
+    // A copy that is not the old file's owner's would take the document from him: the old file
+    // is rewritten where it stands instead, and keeps all it has.
     const auto cambiaProprietario = [&](uid_t proprietario) {
         return senzaInterruzioni(
             [&] { return chiamate.cambiaProprietario(copia.descrittore, proprietario, copia.gruppo); });
@@ -326,9 +391,11 @@ CartellaSalvataggio::Esito CartellaSalvataggio::prendiAttributi(const Copia &cop
     };
     if (::fstat(copia.descrittore, &ora) != 0)
         return fallito(PassoSalvataggio::Autorizzazioni);
+    if (ora.st_uid != copia.proprietario) {
+        copia.sulPosto = true;
+        return {};
+    }
     AccessiCopia accessi{copia.modo, copia.accessi};
-    if (ora.st_uid != copia.proprietario)
-        accessi.senzaProprietario();
     if (ora.st_gid != copia.gruppo && !accessi.senzaGruppo())
         return Fallimento{PassoSalvataggio::Autorizzazioni, EINVAL};
     // An old file without a list leaves the copy none, not even one the folder gives new files.
@@ -338,9 +405,10 @@ CartellaSalvataggio::Esito CartellaSalvataggio::prendiAttributi(const Copia &cop
         }) != 0 &&
         !(accessi.elenco.isEmpty() && nessunElencoAccessi(errno)))
         return fallito(PassoSalvataggio::Autorizzazioni);
-    // Last, so that a change of owner or list clears nothing of it. A file system that keeps no
-    // mode leaves the copy its owner's alone, never more open than the old file.
-    senzaInterruzioni([&] { return chiamate.cambiaModo(copia.descrittore, accessi.modo); });
+    // Last, so that a change of owner or list clears nothing of it. Refused, it would leave the
+    // copy with the mode it was made with: closed to those the old file let in.
+    if (senzaInterruzioni([&] { return chiamate.cambiaModo(copia.descrittore, accessi.modo); }) != 0)
+        return fallito(PassoSalvataggio::Autorizzazioni);
     return {};
 }
 
@@ -357,8 +425,77 @@ CartellaSalvataggio::Esito CartellaSalvataggio::chiudiDescrittore(Copia &copia) 
 
 void CartellaSalvataggio::rimuoviNome(Copia &copia) const
 {
-    if (::unlinkat(m_descrittore, QFile::encodeName(copia.nome).constData(), 0) == 0 || errno == ENOENT)
+    const QByteArray nome = QFile::encodeName(copia.nome);
+    if (senzaInterruzioni(
+            [&] { return ChiamateSalvataggio::attuali().rimuovi(m_descrittore, nome.constData()); }) == 0 ||
+        errno == ENOENT)
         copia.nome.clear();
+}
+
+void CartellaSalvataggio::lasciaCopia(Copia &copia) const
+{
+    if (copia.descrittore >= 0) {
+        ChiamateSalvataggio::attuali().chiudi(copia.descrittore);
+        copia.descrittore = -1;
+    }
+    if (!copia.nome.isEmpty())
+        rimuoviNome(copia);
+}
+
+CartellaSalvataggio::Esito CartellaSalvataggio::nominaNuovo(Copia &copia)
+{
+    ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
+    const QByteArray file = nomeFile(copia);
+    if (copia.nome.isEmpty()) {
+        // The copy takes the name, unless another file took it meanwhile.
+        if (senzaInterruzioni(
+                [&] { return chiamate.collega(copia.descrittore, m_descrittore, file.constData()); }) != 0)
+            return fallito(PassoSalvataggio::Collegamento);
+        // Until it is closed, the file is the copy: should closing fail, scarta removes it.
+        copia.nome = copia.file;
+        const Esito chiuso = chiudiDescrittore(copia);
+        if (!chiuso)
+            copia.nome.clear();
+        return chiuso;
+    }
+    // A named copy: renamed only where nothing is at the name, else linked there, which fails
+    // just as well where a file is.
+    const QByteArray nome = QFile::encodeName(copia.nome);
+    if (senzaInterruzioni([&] {
+            return chiamate.rinominaSenzaSostituire(m_descrittore, nome.constData(), file.constData());
+        }) == 0) {
+        copia.nome.clear();
+        return {};
+    }
+    if (!senzaRinominaEsclusiva(errno))
+        return fallito(PassoSalvataggio::Collegamento);
+    {
+        const SegnaliInAttesa attesa;
+        if (senzaInterruzioni([&] {
+                return chiamate.collegaNome(m_descrittore, nome.constData(), file.constData());
+            }) == 0) {
+            // Saved: the copy's name is only a second name of the file now.
+            rimuoviNome(copia);
+            copia.nome.clear();
+            return {};
+        }
+    }
+    if (!senzaCollegamenti(errno))
+        return fallito(PassoSalvataggio::Collegamento);
+    // A file system with neither: the name is looked at just before the rename, which would
+    // replace a file that took it in between.
+    struct stat presente
+    {
+    };
+    if (senzaInterruzioni([&] { return chiamate.esamina(m_descrittore, file.constData(), &presente); }) == 0)
+        return Fallimento{PassoSalvataggio::Collegamento, EEXIST};
+    if (errno != ENOENT)
+        return fallito(PassoSalvataggio::Esame);
+    if (senzaInterruzioni(
+            [&] { return chiamate.rinominaIn(m_descrittore, nome.constData(), file.constData()); }) != 0)
+        return fallito(PassoSalvataggio::Collegamento);
+    copia.nome.clear();
+    return {};
 }
 
 #else
@@ -405,12 +542,6 @@ CartellaSalvataggio::Esito CartellaSalvataggio::completa(QFile &file, Copia &, b
         return Fallimento{PassoSalvataggio::SuDisco, -1};
     if (file.error() != QFileDevice::NoError)
         return Fallimento{PassoSalvataggio::Chiusura, -1};
-    return {};
-}
-
-// Here every copy has a name from the start.
-CartellaSalvataggio::Esito CartellaSalvataggio::nomina(Copia &)
-{
     return {};
 }
 

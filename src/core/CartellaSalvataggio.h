@@ -15,12 +15,19 @@
 // The folder of a file being saved, opened once. On Linux the new content goes to a copy that
 // has no name while it is written: nothing of it shows in the folder, and a save killed at any
 // moment before the copy is whole leaves the folder as it was. Only then does the copy take a
-// name, and the file's place with one rename. Where the file system makes no file without a
-// name, the copy is written under a name of its own, .~<process>-<number>.tmp; a save killed
-// then leaves it behind, and there it stays: the program never guesses which files are its own.
-// Every step names the copy and the file from the folder, never by a full path: a path the
-// system takes is saved even where the copy's own path, a few bytes longer, would be refused.
-// A signal that cuts a call short makes it again.
+// name: a new file's own name directly, or, to replace a file, a name of the copies' form,
+// .~<process>-<number>.tmp, renamed over the file by the very next call. Linux has no call that
+// gives a file without a name the name of another file in one step: a process killed between
+// those two calls (SIGKILL, a power cut) leaves that copy, whole, beside the file it was to
+// replace; every signal that can wait waits until the rename is made. Where the file system
+// makes no file without a name, the copy is written under a name of the copies' form from the
+// start; a save killed then leaves it behind, and there it stays: the program never guesses
+// which files are its own. On every file system a new file never replaces a file another
+// program put at its name meanwhile: the save fails instead. Where the saver cannot give the
+// new file the old one's owner, the old file is rewritten where it stands (riscriviSulPosto),
+// or the save refuses. Every step names the copy and the file from the folder, never by a full
+// path: a path the system takes is saved even where the copy's own path, a few bytes longer,
+// would be refused. A signal that cuts a call short makes it again.
 class CartellaSalvataggio
 {
 public:
@@ -29,6 +36,8 @@ public:
     {
         PassoSalvataggio passo;
         int errore;
+        // A file rewritten where it stands could not be given its old content back either.
+        bool vecchioDanneggiato = false;
     };
     // Nothing when the step went well.
     using Esito = std::optional<Fallimento>;
@@ -46,6 +55,9 @@ public:
         gid_t gruppo = 0;
         mode_t modo = 0;
         QByteArray accessi; // its access list; empty when it has none
+        // The saver cannot give the copy the old file's owner: the old file is to be rewritten
+        // where it stands, with the copy's content.
+        bool sulPosto = false;
 #endif
     };
 
@@ -68,14 +80,13 @@ public:
     // Ends the writing (closes `file`): gives the copy of an existing file that file's owner,
     // group, access list and mode, never more open than it was, then puts the copy on disk when
     // suDisco. The set-user and set-group bits are set after the content, which would clear them.
+    // A copy that cannot have the old file's owner, that owner being someone else, is marked to
+    // be put in the old file where it stands.
     Esito completa(QFile &file, Copia &copia, bool suDisco);
-    // Gives a completed copy without a name a free name of the copies' form, letting go of its
-    // descriptor: a batch cannot keep thousands of files open.
-    Esito nomina(Copia &copia);
     // Puts a completed copy in the place of its file: a reader sees the old file or the whole new
     // one. Where there was no file, the copy takes the name directly, and fails should another
-    // file have taken it meanwhile. After a failure the old file stays, and scarta drops what is
-    // left of the copy.
+    // file have taken it meanwhile. A copy marked sulPosto is written into the old file instead.
+    // After a failure the old file stays, and scarta drops what is left of the copy.
     Esito sostituisci(Copia &copia);
     // Drops the copy (closes `file`); false when it keeps a name in the folder, not removable:
     // copia.nome then gives it.
@@ -98,9 +109,19 @@ private:
     QString m_cartella;
 #ifdef Q_OS_UNIX
     Esito leggiAccessi(const QByteArray &nome, QByteArray &accessi) const;
-    Esito prendiAttributi(const Copia &copia) const;
+    // The system says the file `nome` has no access list (errore): so it must be, else the
+    // copy would be more open than the file.
+    Esito senzaElenco(const QByteArray &nome, int errore) const;
+    Esito prendiAttributi(Copia &copia) const;
+    // Gives a completed copy of a file that did not exist the file's name, unless another file
+    // took it meanwhile.
+    Esito nominaNuovo(Copia &copia);
+    // Gives a completed copy without a name a free name of the copies' form.
+    Esito nomina(Copia &copia);
     Esito chiudiDescrittore(Copia &copia) const;
     void rimuoviNome(Copia &copia) const;
+    // Closes the copy's descriptor and removes its name, when it has them.
+    void lasciaCopia(Copia &copia) const;
 
     int m_descrittore = -1;
     // A folder the saver may add to but not list is reached by a descriptor that can neither be

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef Q_OS_LINUX
@@ -29,6 +31,11 @@ QByteArray inProcesso(int descrittore)
 
 } // namespace
 
+int ChiamateSalvataggio::esamina(int cartella, const char *nome, struct stat *stato)
+{
+    return ::fstatat(cartella, nome, stato, 0);
+}
+
 int ChiamateSalvataggio::apriIn(int cartella, const char *nome, int flag, mode_t modo)
 {
     return ::openat(cartella, nome, flag, modo);
@@ -37,6 +44,33 @@ int ChiamateSalvataggio::apriIn(int cartella, const char *nome, int flag, mode_t
 ssize_t ChiamateSalvataggio::scrivi(int descrittore, const char *dati, size_t byte)
 {
     return ::write(descrittore, dati, byte);
+}
+
+ssize_t ChiamateSalvataggio::leggiDa(int descrittore, char *dati, size_t byte, off_t posizione)
+{
+    return ::pread(descrittore, dati, byte, posizione);
+}
+
+ssize_t ChiamateSalvataggio::scriviA(int descrittore, const char *dati, size_t byte, off_t posizione)
+{
+    return ::pwrite(descrittore, dati, byte, posizione);
+}
+
+int ChiamateSalvataggio::riserva(int descrittore, off_t byte)
+{
+#ifdef Q_OS_LINUX
+    return ::fallocate(descrittore, FALLOC_FL_KEEP_SIZE, 0, byte);
+#else
+    Q_UNUSED(descrittore);
+    Q_UNUSED(byte);
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+int ChiamateSalvataggio::tronca(int descrittore, off_t byte)
+{
+    return ::ftruncate(descrittore, byte);
 }
 
 int ChiamateSalvataggio::sincronizza(int descrittore)
@@ -86,6 +120,12 @@ ssize_t ChiamateSalvataggio::leggiAccessi(int cartella, const char *nome, char *
     return ::lgetxattr(percorso.constData(), AttributoAccessi, dati, byte);
 }
 
+ssize_t ChiamateSalvataggio::nomiAttributi(int cartella, const char *nome, char *dati, size_t byte)
+{
+    const QByteArray percorso = inProcesso(cartella) + '/' + nome;
+    return ::llistxattr(percorso.constData(), dati, byte);
+}
+
 int ChiamateSalvataggio::impostaAccessi(int descrittore, const char *dati, size_t byte)
 {
     if (byte == 0)
@@ -95,6 +135,12 @@ int ChiamateSalvataggio::impostaAccessi(int descrittore, const char *dati, size_
 #else
 // Elsewhere access lists are kept otherwise: files are taken to have none.
 ssize_t ChiamateSalvataggio::leggiAccessi(int, const char *, char *, size_t)
+{
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
+ssize_t ChiamateSalvataggio::nomiAttributi(int, const char *, char *, size_t)
 {
     errno = EOPNOTSUPP;
     return -1;
@@ -112,9 +158,32 @@ int ChiamateSalvataggio::collega(int descrittore, int cartella, const char *nome
     return ::linkat(AT_FDCWD, inProcesso(descrittore).constData(), cartella, nome, AT_SYMLINK_FOLLOW);
 }
 
+int ChiamateSalvataggio::collegaNome(int cartella, const char *da, const char *a)
+{
+    return ::linkat(cartella, da, cartella, a, 0);
+}
+
 int ChiamateSalvataggio::rinominaIn(int cartella, const char *da, const char *a)
 {
     return ::renameat(cartella, da, cartella, a);
+}
+
+int ChiamateSalvataggio::rinominaSenzaSostituire(int cartella, const char *da, const char *a)
+{
+#ifdef RENAME_NOREPLACE
+    return ::renameat2(cartella, da, cartella, a, RENAME_NOREPLACE);
+#else
+    Q_UNUSED(cartella);
+    Q_UNUSED(da);
+    Q_UNUSED(a);
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+int ChiamateSalvataggio::rimuovi(int cartella, const char *nome)
+{
+    return ::unlinkat(cartella, nome, 0);
 }
 
 ChiamateSalvataggio &ChiamateSalvataggio::attuali()

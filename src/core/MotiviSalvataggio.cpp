@@ -61,6 +61,9 @@ bool cartellaSoloAggiunta(const QString &cartella)
 QString cosaNonRiesce(PassoSalvataggio passo)
 {
     switch (passo) {
+    case PassoSalvataggio::Esame:
+        return QStringLiteral(
+            "Il proprietario e le autorizzazioni del file precedente non possono essere letti");
     case PassoSalvataggio::Creazione: return QStringLiteral("Il file non può essere creato");
     case PassoSalvataggio::Scrittura: return QStringLiteral("Il file non può essere scritto");
     case PassoSalvataggio::SuDisco:
@@ -68,16 +71,27 @@ QString cosaNonRiesce(PassoSalvataggio passo)
     case PassoSalvataggio::Chiusura:
         return QStringLiteral("Il sistema ha segnalato un errore alla chiusura del file");
     case PassoSalvataggio::Autorizzazioni:
-        return QStringLiteral("Le autorizzazioni del file precedente non possono essere date al nuovo file");
+        return QStringLiteral(
+            "Le autorizzazioni del file precedente non possono essere assegnate al nuovo file");
     case PassoSalvataggio::NomeCopia:
     case PassoSalvataggio::Collegamento:
         return QStringLiteral("Il nuovo file non può essere aggiunto alla cartella");
+    case PassoSalvataggio::ProprietarioAltrui:
+        return QStringLiteral(
+            "Il file appartiene a un altro utente: il nuovo file non può essergli assegnato, e quello "
+            "precedente non può essere riscritto al suo posto senza poterlo ripristinare in caso di errore");
     case PassoSalvataggio::Sostituzione: break;
     }
     return QStringLiteral("Il file precedente non può essere sostituito");
 }
 
-// The system's error in words a user can act on; the number itself for the rare ones.
+// The steps that read what is on the disk rather than write to it.
+bool lettura(PassoSalvataggio passo)
+{
+    return passo == PassoSalvataggio::Esame || passo == PassoSalvataggio::ProprietarioAltrui;
+}
+
+// The system's error in words a user can act on; its code alone for the rare ones.
 QString perche(int errore)
 {
     switch (errore) {
@@ -89,9 +103,31 @@ QString perche(int errore)
     case ESTALE: return QStringLiteral("il file è stato cambiato o rimosso da un altro computer");
 #endif
     case ETIMEDOUT:
-    case ENOTCONN: return QStringLiteral("il collegamento con il disco di rete si è interrotto");
+    case ENOTCONN:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH: return QStringLiteral("il collegamento con il disco di rete si è interrotto");
     case EOPNOTSUPP: return QStringLiteral("il file system non consente l'operazione");
-    default: return QStringLiteral("errore di sistema numero %1").arg(errore);
+    case EINVAL: return QStringLiteral("il file system non accetta la richiesta così come è fatta");
+    case EBUSY: return QStringLiteral("il file o il disco è in uso");
+    case EMFILE: return QStringLiteral("il programma ha troppi file aperti");
+    case ENFILE: return QStringLiteral("il sistema ha troppi file aperti");
+    case ENOMEM: return QStringLiteral("la memoria non basta");
+    case ENAMETOOLONG: return QStringLiteral("il nome o il percorso del file è troppo lungo");
+    case ELOOP: return QStringLiteral("il percorso passa per troppi collegamenti");
+    case EXDEV: return QStringLiteral("il file e la sua copia sono su dischi diversi");
+    case ENOTDIR: return QStringLiteral("una parte del percorso non è una cartella");
+    case EISDIR: return QStringLiteral("al posto del file c'è una cartella");
+    case ETXTBSY: return QStringLiteral("il file è un programma in esecuzione");
+    case EAGAIN: return QStringLiteral("il file è occupato da un altro programma, riprovare più tardi");
+    case EMLINK: return QStringLiteral("il file ha già troppi collegamenti");
+    case EEXIST: return QStringLiteral("esiste già un file con quel nome");
+#ifdef ENODATA
+    case ENODATA: return QStringLiteral("il sistema non dà il dato che pure indica");
+#endif
+    default: return QStringLiteral("codice %1").arg(errore);
     }
 }
 
@@ -148,7 +184,10 @@ QString motivoNonSalvabile(const QString &percorso)
     return {};
 }
 
-QString motivoNonCreato(const QString &percorso)
+namespace {
+
+// Why no file can be made at percorso from how its folder stands; empty when nothing shows.
+QString motivoCartella(const QString &percorso)
 {
     if (const QString motivo = motivoNonSalvabile(percorso); !motivo.isEmpty())
         return motivo;
@@ -160,12 +199,32 @@ QString motivoNonCreato(const QString &percorso)
     else if (!cartella.isWritable())
         comeSta = QStringLiteral("è di sola lettura.");
     else
-        return QStringLiteral("Il file non può essere creato.");
+        return {};
     if (!QFileInfo(percorso).isSymLink())
         return QStringLiteral("La cartella ") + comeSta;
     return QStringLiteral("Il file è un collegamento a <%1>, ma la cartella <%2> ")
                .arg(bersaglio, cartella.filePath()) +
            comeSta;
+}
+
+} // namespace
+
+QString motivoNonCreato(const QString &percorso)
+{
+    const QString motivo = motivoCartella(percorso);
+    return motivo.isEmpty() ? QStringLiteral("Il file non può essere creato.") : motivo;
+}
+
+QString motivoCreazione(const QString &percorso, int errore)
+{
+    if (errore <= 0)
+        return motivoNonCreato(percorso);
+    if (errore == EACCES || errore == EPERM || errore == EROFS || errore == ENOENT) {
+        // A folder that looks writable and refused all the same: the system's word says why.
+        if (const QString motivo = motivoCartella(percorso); !motivo.isEmpty())
+            return motivo;
+    }
+    return motivoPasso(PassoSalvataggio::Creazione, errore);
 }
 
 QString motivoNonScritto()
@@ -195,7 +254,8 @@ QString motivoPasso(PassoSalvataggio passo, int errore)
     if (discoPieno(errore) || errore == EFBIG)
         return motivoNonScritto();
     if (errore == EIO)
-        return QStringLiteral("Il disco ha segnalato un errore di scrittura.");
+        return lettura(passo) ? QStringLiteral("Il disco ha segnalato un errore di lettura.")
+                              : QStringLiteral("Il disco ha segnalato un errore di scrittura.");
     if (passo == PassoSalvataggio::Collegamento && errore == EEXIST)
         return QStringLiteral(
             "Nel frattempo nella cartella è comparso un altro file con lo stesso nome: non è "
@@ -204,6 +264,13 @@ QString motivoPasso(PassoSalvataggio passo, int errore)
     if (errore <= 0)
         return cosaNonRiesce(passo) + u'.';
     return QStringLiteral("%1 (%2).").arg(cosaNonRiesce(passo), perche(errore));
+}
+
+QString motivoNonRipristinato(const QString &percorso)
+{
+    return QStringLiteral("Nemmeno il contenuto precedente ha potuto essere riscritto: il file <%1> potrebbe "
+                          "essere danneggiato.")
+        .arg(percorso);
 }
 
 QString avvisoNonSuDisco(const QString &percorso)

@@ -25,6 +25,11 @@ QString motivoNonSalvabile(const QString &percorso);
 // folder (the folder of the file a link leads to, named) is missing or read-only.
 QString motivoNonCreato(const QString &percorso);
 
+// Why the new file of a save at percorso could not be made, the system having answered `errore`
+// (errno; -1 where it gave none), in Italian: a refusal or a missing folder as motivoNonCreato
+// tells it, from how the folder stands; any other cause as motivoPasso.
+QString motivoCreazione(const QString &percorso, int errore);
+
 // Why a file could not be written whole, in Italian: the disk or the user's quota is full, or
 // the file passed the largest size allowed.
 QString motivoNonScritto();
@@ -37,6 +42,7 @@ QString motivoNessunNomeLibero();
 
 // The steps of a save the system can fail, each with its own reasons.
 enum class PassoSalvataggio {
+    Esame,          // the old file is looked up: its owner, group and mode
     Creazione,      // the new file is made
     Scrittura,      // its content is written
     SuDisco,        // its content is put on disk
@@ -45,12 +51,19 @@ enum class PassoSalvataggio {
     NomeCopia,      // it takes a free name of the copies' form
     Collegamento,   // it takes a name in the folder
     Sostituzione,   // it takes the old file's name
+    // The old file is another user's, whom the new one cannot be given: it is opened and read,
+    // to be rewritten where it stands and put back should that fail.
+    ProprietarioAltrui,
 };
 
 // Why a save failed at `passo` with the system's error number `errore` (errno), in Italian: a
 // full disk or quota and a size limit as motivoNonScritto, a write error the disk reported, or
 // what the step could not do and why. Never blames a full disk for another error.
 QString motivoPasso(PassoSalvataggio passo, int errore);
+
+// What a save adds when a file it rewrote where it stands could not be given its old content back
+// after a failure, in Italian.
+QString motivoNonRipristinato(const QString &percorso);
 
 // What a save whose file took the old one's place tells, in Italian, when the system does not
 // confirm that the folder is on disk: the file was saved, but may not survive a power cut.

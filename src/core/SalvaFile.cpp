@@ -95,23 +95,6 @@ bool FileSalvato::completa(bool suDisco)
     return true;
 }
 
-bool FileSalvato::nomina()
-{
-    if (!m_completa)
-        return false;
-    if (const CartellaSalvataggio::Esito fallimento = m_cartella->nomina(m_copia)) {
-        fallisci(*fallimento);
-        rimuoviCopia();
-        return false;
-    }
-    return true;
-}
-
-bool FileSalvato::senzaNome() const
-{
-    return m_copiaPresente && m_copia.nome.isEmpty();
-}
-
 bool FileSalvato::sostituisci()
 {
     if (!m_completa) {
@@ -155,10 +138,11 @@ void FileSalvato::scarta()
 void FileSalvato::fallisci(const CartellaSalvataggio::Fallimento &fallimento)
 {
     m_erroreSistema = fallimento.errore > 0 ? fallimento.errore : 0;
-    // Why a file cannot be made is told by how its folder stands.
     m_motivo = fallimento.passo == PassoSalvataggio::Creazione
-                   ? motivoNonCreato(m_percorso)
+                   ? motivoCreazione(m_percorso, fallimento.errore)
                    : motivoPasso(fallimento.passo, fallimento.errore);
+    if (fallimento.vecchioDanneggiato)
+        m_motivo += QStringLiteral("\r\n") + motivoNonRipristinato(m_bersaglio);
 }
 
 void FileSalvato::rimuoviCopia()

@@ -21,7 +21,8 @@
 //   as the system takes is saved again like any other;
 // - follows links, replacing the file they lead to;
 // - gives the new file the old one's mode, access list, owner and group where the saver may set
-//   them, and never opens it to anyone the old file kept out;
+//   them, and never opens it to anyone the old file kept out; where the owner cannot be kept,
+//   rewrites the old file where it stands, or refuses when it could not then put it back;
 // - refuses a target that exists and is not a regular file (a folder, a device, a pipe): the
 //   rename would put an ordinary file where it was;
 // - fails a write the disk takes only in part (a full disk, a file-size limit). Since the
@@ -57,11 +58,6 @@ public:
     // failure, the copy dropped.
     bool completa(bool suDisco);
     bool sostituisci();
-    // Gives a completed copy without a name one, letting go of its descriptor; false after a
-    // failure, the copy dropped.
-    bool nomina();
-    // True while the copy is open without a name.
-    bool senzaNome() const;
     CartellaSalvataggio *cartella() const { return m_cartella; }
 
     // Why the file could not be saved, in Italian; empty while all goes well.

@@ -1,12 +1,13 @@
 #include "model/LottoFileColonne.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// Completed files kept open without a name, at most: a process may keep only so many files open
-// (1,024 by default), and the program has its own.
-constexpr int MassimoSenzaNome = 256;
+// Completed files waiting in a group, at most: open without a name, they count among the files a
+// process may keep open (1,024 by default), and the program has its own.
+constexpr int MassimoInAttesa = 256;
 
 } // namespace
 
@@ -15,6 +16,10 @@ LottoFileColonne::~LottoFileColonne() = default;
 
 FileSalvato *LottoFileColonne::crea(const QString &percorso, QString &motivo)
 {
+    if (inAttesa() >= MassimoInAttesa && !confermaGruppo()) {
+        motivo = m_motivo;
+        return nullptr;
+    }
     auto file = std::make_unique<FileSalvato>(percorso, [this](const QString &c) { return cartella(c); });
     if (percorso.isEmpty() || !file->open()) {
         motivo = file->motivo();
@@ -30,10 +35,8 @@ bool LottoFileColonne::accoda(FileSalvato &file)
     if (v == m_voci.end())
         return false;
     // Where one sync of the file system cannot put the batch on disk, each file goes on its own.
-    const bool completo = file.completa(!file.cartella()->sincronizzaFileSystemPossibile()) &&
-                          (!file.senzaNome() || senzaNome() < MassimoSenzaNome || file.nomina());
-    v->completo = completo;
-    return completo;
+    v->completo = file.completa(!file.cartella()->sincronizzaFileSystemPossibile());
+    return v->completo;
 }
 
 void LottoFileColonne::scarta(FileSalvato &file)
@@ -47,8 +50,14 @@ void LottoFileColonne::scarta(FileSalvato &file)
 
 bool LottoFileColonne::conferma()
 {
+    const bool confermato = confermaGruppo();
+    m_avviso = std::exchange(m_avvisoGruppi, QString());
+    return confermato;
+}
+
+bool LottoFileColonne::confermaGruppo()
+{
     m_motivo.clear();
-    m_avviso.clear();
     std::vector<Voce> aperte, complete;
     for (Voce &v : m_voci)
         (v.completo ? complete : aperte).push_back(std::move(v));
@@ -70,8 +79,8 @@ bool LottoFileColonne::conferma()
     complete.clear();
     // Each folder once, after all its renames.
     for (CartellaSalvataggio *c : cambiate)
-        if (!c->sincronizza() && m_avviso.isEmpty())
-            m_avviso = avvisoCartellaNonSuDisco(c->cartella());
+        if (!c->sincronizza() && m_avvisoGruppi.isEmpty())
+            m_avvisoGruppi = avvisoCartellaNonSuDisco(c->cartella());
     if (m_voci.empty())
         m_cartelle.clear();
     return m_motivo.isEmpty();
@@ -110,8 +119,7 @@ CartellaSalvataggio::Esito LottoFileColonne::sincronizzaFileSystem()
     return primo;
 }
 
-int LottoFileColonne::senzaNome() const
+int LottoFileColonne::inAttesa() const
 {
-    return int(std::count_if(m_voci.begin(), m_voci.end(),
-                             [](const Voce &v) { return v.completo && v.file->senzaNome(); }));
+    return int(std::count_if(m_voci.begin(), m_voci.end(), [](const Voce &v) { return v.completo; }));
 }

@@ -10,13 +10,15 @@
 #include <vector>
 
 // Many column files saved together, each as safely as on its own but with one sync to disk for
-// all of them: every file is written whole in its target's folder without a name, and only when
-// the batch is confirmed are they all put on disk at once and then moved over their targets,
-// whose folders go to disk last. A target thus holds either its old content or the whole new
-// one, and no target is replaced before every new file is on disk. Files beyond the many a
-// process may keep open take a name of the copies' form when closed, and wait under it. Nothing
-// the batch wrote stays behind beside the targets, whatever happens short of the end of the
-// process. Written through ScrittoreFileColonne in its batch form.
+// a group of them: every file is written whole in its target's folder without a name, and only
+// when the group is confirmed are its files all put on disk at once and then moved over their
+// targets, whose folders go to disk last. A target thus holds either its old content or the
+// whole new one, and no target is replaced before every new file of its group is on disk. A
+// group is as many files as a process may keep open without a name: when it is full, it is
+// confirmed before the next file is made, so that no file ever waits under a name; a kill
+// leaves nothing of the files not yet in place. The one thing a kill can leave is the moment of
+// a file that replaces another (see CartellaSalvataggio). Written through ScrittoreFileColonne
+// in its batch form.
 class LottoFileColonne
 {
 public:
@@ -27,7 +29,9 @@ public:
     ~LottoFileColonne();
 
     // The new file of percorso, the batch's, open for writing; null when no save can go to
-    // percorso or the file cannot be made there, motivo then saying why.
+    // percorso or the file cannot be made there, motivo then saying why. With a full group
+    // waiting, the group is confirmed first: when that fails, no file is made either, and motivo
+    // says why.
     FileSalvato *crea(const QString &percorso, QString &motivo);
     // Ends a file of crea written whole; conferma will put it in place. False when that showed a
     // failure: what the file wrote is then dropped, its motivo() says why, and scarta lets it go.
@@ -37,8 +41,8 @@ public:
     // Puts the files ended so far on disk, then each over its target in the order they were
     // made, stopping at the first that cannot be moved (it and the later ones are dropped), then
     // the folders of those moved. False when anything failed; a failed sync of the files
-    // replaces nothing. A folder the system does not confirm on disk fails nothing: avviso()
-    // then says so.
+    // replaces nothing. A folder the system does not confirm on disk, now or for a group
+    // confirmed before, fails nothing: avviso() then says so.
     bool conferma();
     // Why the last conferma failed, in Italian; empty when it did not.
     QString motivo() const { return m_motivo; }
@@ -57,11 +61,15 @@ private:
     // the disk failed in the background is reported by the sync. Null when it cannot be reached.
     CartellaSalvataggio *cartella(const QString &percorso);
     CartellaSalvataggio::Esito sincronizzaFileSystem();
-    int senzaNome() const;
+    // conferma's work, for the batch's end and for a full group; m_motivo tells its failure.
+    bool confermaGruppo();
+    int inAttesa() const;
 
     // Before the files, which use the folders until they end.
     std::map<QString, std::unique_ptr<CartellaSalvataggio>> m_cartelle;
     std::vector<Voce> m_voci;
     QString m_motivo;
     QString m_avviso;
+    // The warning of the groups confirmed since the last conferma, told by the next.
+    QString m_avvisoGruppi;
 };

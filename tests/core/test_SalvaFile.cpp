@@ -17,9 +17,12 @@
 #include <memory>
 #include <optional>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -172,7 +175,6 @@ TEST(FileSalvato, TheNewFileTakesTheOldOnesPlaceModeAndOwnersAndTheFolderGoesToD
         const char *nome;
         std::optional<mode_t> vecchio;    // the old file's mode, when there is one
         bool altroProprietario = false;   // the old file is another user's, of another group
-        bool soloGruppo = false;          // the saver may set the group, not the owner
         const char *collegatoA = nullptr; // the path is a link to this file
         bool percorsoLungo = false;       // the path is as long as the system takes
         // Puts files beside the file; gives those that must stay.
@@ -185,13 +187,12 @@ TEST(FileSalvato, TheNewFileTakesTheOldOnesPlaceModeAndOwnersAndTheFolderGoesToD
         {"del gruppo", 0640},
         {"di sola lettura", 0444},
         {"setgid", 02664},
-        {"collegato", 0640, false, false, "Reale.Cvs"},
+        {"collegato", 0640, false, "Reale.Cvs"},
         {"di un altro utente e gruppo", 0640, true},
-        {"del gruppo del salvatore", 0664, true, true},
-        {"percorso lungo quanto il sistema accetta", 0644, false, false, nullptr, true},
-        {"nuovo accanto a file con nomi di copie", std::nullopt, false, false, nullptr, false, nomiComeCopie},
-        {"file con nomi di copie accanto", 0644, false, false, nullptr, false, nomiComeCopie},
-        {"cento nomi occupati", 0644, false, false, nullptr, false, centoNomiOccupati},
+        {"percorso lungo quanto il sistema accetta", 0644, false, nullptr, true},
+        {"nuovo accanto a file con nomi di copie", std::nullopt, false, nullptr, false, nomiComeCopie},
+        {"file con nomi di copie accanto", 0644, false, nullptr, false, nomiComeCopie},
+        {"cento nomi occupati", 0644, false, nullptr, false, centoNomiOccupati},
     };
     for (const Caso &c : casi) {
         // Only root may give a file away or keep writing a read-only one.
@@ -220,7 +221,6 @@ TEST(FileSalvato, TheNewFileTakesTheOldOnesPlaceModeAndOwnersAndTheFolderGoesToD
         if (!c.vecchio)
             attese << QStringLiteral("S.Cvs");
         ChiamateRegistrate registro;
-        registro.soloGruppo = c.soloGruppo;
         if (c.accanto)
             attese << c.accanto(cartella, registro);
         attese.sort();
@@ -231,7 +231,7 @@ TEST(FileSalvato, TheNewFileTakesTheOldOnesPlaceModeAndOwnersAndTheFolderGoesToD
         EXPECT_EQ(contenutoFile(vero), "nuovo") << c.nome;
         const struct stat nuovo = statoDi(vero);
         EXPECT_EQ(nuovo.st_mode & 07777, c.vecchio.value_or(modoNuovoFile())) << c.nome;
-        EXPECT_EQ(nuovo.st_uid, c.altroProprietario && !c.soloGruppo ? altroUtente : ::geteuid()) << c.nome;
+        EXPECT_EQ(nuovo.st_uid, c.altroProprietario ? altroUtente : ::geteuid()) << c.nome;
         EXPECT_EQ(nuovo.st_gid, c.altroProprietario ? altroGruppo : ::getegid()) << c.nome;
         EXPECT_EQ(QFileInfo(percorso).isSymLink(), c.collegatoA != nullptr) << c.nome;
         EXPECT_EQ(vociCartella(cartella), attese) << c.nome;
@@ -279,10 +279,34 @@ TEST(FileSalvato, TheNewFileTakesTheOldOnesPlaceModeAndOwnersAndTheFolderGoesToD
 }
 
 // Each call of a save that the system fails gives the reason of that call and that error, never
-// a full disk for another; the folder stays as it was (a new file linked before its close failed
-// goes again), and a file that took the free name meanwhile is not replaced.
+// a full disk for another, from the lookup of the old file to the last rename; the folder stays
+// as it was (a new file linked before its close failed goes again; a replacing copy, closed
+// after its rename, fails nothing then), and a file that took the
+// free name meanwhile is not replaced, whether the copy has a name or not, and whichever call
+// the file system offers to put it there.
 TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
 {
+    const QString comparso = QStringLiteral(
+        "Nel frattempo nella cartella è comparso un altro file con lo stesso nome: non è stato sostituito.");
+    const auto altrui = [](const QString &percorso) { scriviFileSalvataggio(percorso, "altrui"); };
+    // A list giving a named user read and write, its mask in the mode's group bits.
+    const auto conElenco = [](const QString &percorso) {
+        const QByteArray elenco = QByteArray::fromHex("02000000"
+                                                      "01000600ffffffff"
+                                                      "02000600d2040000"
+                                                      "04000400ffffffff"
+                                                      "10000600ffffffff"
+                                                      "20000000ffffffff");
+        return ::setxattr(QFile::encodeName(percorso).constData(), "system.posix_acl_access",
+                          elenco.constData(), size_t(elenco.size()), 0) == 0;
+    };
+    using Guasti = std::vector<std::pair<const char *, int>>;
+    // The file system makes no file without a name; without renameat2's no-replace; without hard
+    // links.
+    const Guasti conNome = {{"openat senza nome", EOPNOTSUPP}};
+    const Guasti senzaRinomina = {{"openat senza nome", EOPNOTSUPP}, {"renameat2", EINVAL}};
+    const Guasti senzaCollegamenti = {
+        {"openat senza nome", EOPNOTSUPP}, {"renameat2", EINVAL}, {"link ", EPERM}};
     struct Caso
     {
         const char *nome;
@@ -292,6 +316,9 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
         QString motivo;
         std::function<void(const QString &)> primaDellaConferma = {};
         QByteArray resta = {}; // what the path holds after; the old file when empty
+        Guasti ancheGuasti = {};
+        std::function<bool(const QString &)> prepara = {}; // false: the machine cannot
+        bool salvato = false;
     };
     const Caso casi[] = {
         {"disco pieno", "write", ENOSPC, true, discoPienoTesto},
@@ -300,47 +327,89 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
         {"errore del disco in scrittura", "write", EIO, true, erroreDelDisco},
         {"errore del disco alla sincronizzazione", "fsync file", EIO, true, erroreDelDisco},
         {"errore raro in scrittura", "write", ENOTTY, true,
-         QStringLiteral("Il file non può essere scritto (errore di sistema numero %1).").arg(ENOTTY)},
+         QStringLiteral("Il file non può essere scritto (codice %1).").arg(ENOTTY)},
+        {"troppi collegamenti in scrittura", "write", ELOOP, true,
+         QStringLiteral("Il file non può essere scritto (il percorso passa per troppi collegamenti).")},
         {"disco di sola lettura alla sincronizzazione", "fsync file", EROFS, true,
          QStringLiteral("Il sistema non riesce a registrare il file su disco (il disco è di sola lettura).")},
         {"disco di rete che non risponde", "fsync file", ETIMEDOUT, true,
          QStringLiteral(
              "Il sistema non riesce a registrare il file su disco (il collegamento con il disco di "
              "rete si è interrotto).")},
-        {"chiusura su un disco di rete", "close", ESTALE, true,
-         QStringLiteral(
-             "Il sistema ha segnalato un errore alla chiusura del file (il file è stato cambiato o "
-             "rimosso da un altro computer).")},
+        {"file cambiato da un altro computer alla sincronizzazione", "fsync file", ESTALE, true,
+         QStringLiteral("Il sistema non riesce a registrare il file su disco (il file è stato cambiato o "
+                        "rimosso da un altro computer).")},
+        // Closed after its rename, the copy was on disk before it had a name: nothing is lost.
+        {"chiusura dopo la sostituzione", "close", ESTALE, true, {}, {}, "nuovo", {}, {}, true},
         {"chiusura di un file nuovo", "close", EIO, false, erroreDelDisco},
         {"elenco di accesso rifiutato", "removexattr", EPERM, true,
-         QStringLiteral("Le autorizzazioni del file precedente non possono essere date al nuovo file "
+         QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
                         "(operazione non consentita).")},
+        {"modo rifiutato", "fchmod", EPERM, true,
+         QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
+                        "(operazione non consentita).")},
+        {"elenco di accesso che il file system dice di non tenere",
+         "getxattr",
+         EOPNOTSUPP,
+         true,
+         QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
+                        "(il file system non consente l'operazione)."),
+         {},
+         {},
+         {},
+         conElenco},
+        {"elenco di accesso che il sistema dice assente",
+         "getxattr",
+         ENODATA,
+         true,
+         QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
+                        "(il sistema non dà il dato che pure indica)."),
+         {},
+         {},
+         {},
+         conElenco},
+        {"file precedente non esaminabile", "fstatat", EACCES, true,
+         QStringLiteral("Il proprietario e le autorizzazioni del file precedente non possono essere letti "
+                        "(accesso negato).")},
+        {"errore del disco all'esame del file precedente", "fstatat", EIO, true,
+         QStringLiteral("Il disco ha segnalato un errore di lettura.")},
+        {"collegamenti in cerchio all'esame del file precedente", "fstatat", ELOOP, true,
+         QStringLiteral("Il proprietario e le autorizzazioni del file precedente non possono essere letti "
+                        "(il percorso passa per troppi collegamenti).")},
         {"nome negato", "linkat", EACCES, true,
          QStringLiteral("Il nuovo file non può essere aggiunto alla cartella (accesso negato).")},
         {"nome negato a un file nuovo", "linkat", EACCES, false,
          QStringLiteral("Il nuovo file non può essere aggiunto alla cartella (accesso negato).")},
         {"sostituzione negata", "renameat", EPERM, true,
          QStringLiteral("Il file precedente non può essere sostituito (operazione non consentita).")},
-        {"un altro file prende il nome nel frattempo", "", 0, false,
-         QStringLiteral(
-             "Nel frattempo nella cartella è comparso un altro file con lo stesso nome: non è stato "
-             "sostituito."),
-         [](const QString &percorso) { scriviFileSalvataggio(percorso, "altrui"); }, "altrui"},
+        {"un altro file prende il nome nel frattempo", "", 0, false, comparso, altrui, "altrui"},
+        {"un altro file prende il nome della copia con nome", "", 0, false, comparso, altrui, "altrui",
+         conNome},
+        {"... dove il file system non rinomina senza sostituire", "", 0, false, comparso, altrui, "altrui",
+         senzaRinomina},
+        {"... né collega", "", 0, false, comparso, altrui, "altrui", senzaCollegamenti},
     };
     for (const Caso &c : casi) {
         QTemporaryDir cartella;
         const QString percorso = cartella.filePath(QStringLiteral("Sistema.Cvs"));
         if (c.vecchio)
             scriviFileSalvataggio(percorso, "vecchio");
+        if (c.prepara && !c.prepara(percorso)) {
+            std::cout << c.nome << ": the file system of the tests' folder keeps no access lists\n";
+            continue;
+        }
         ChiamateRegistrate registro;
         if (*c.chiamata)
             registro.guasta(QString::fromUtf8(c.chiamata), c.errore);
+        for (const auto &[chiamata, errore] : c.ancheGuasti)
+            registro.guasta(QString::fromUtf8(chiamata), errore);
         FileSalvato file(percorso);
-        ASSERT_TRUE(file.open()) << c.nome;
-        file.write("nuovo");
-        if (c.primaDellaConferma)
-            c.primaDellaConferma(percorso);
-        EXPECT_FALSE(file.conferma()) << c.nome;
+        if (file.open()) {
+            file.write("nuovo");
+            if (c.primaDellaConferma)
+                c.primaDellaConferma(percorso);
+            EXPECT_EQ(file.conferma(), c.salvato) << c.nome;
+        }
         EXPECT_EQ(file.motivo(), c.motivo) << c.nome;
         const QByteArray resta =
             !c.resta.isEmpty() ? c.resta : QByteArray(c.vecchio ? "vecchio" : "<nessun file>");
@@ -348,6 +417,100 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
         EXPECT_EQ(vociCartella(cartella.path()),
                   resta == "<nessun file>" ? QStringList() : QStringList{QStringLiteral("Sistema.Cvs")})
             << c.nome;
+    }
+}
+
+// The new file cannot be made, at the open without a name or at the named copy's: a refusal
+// the folder explains is told by the folder, any other cause as at any other step.
+TEST(FileSalvato, ACopyThatCannotBeMadeGivesItsOwnCause)
+{
+    struct Caso
+    {
+        int errore;
+        QString motivo;
+    };
+    const Caso casi[] = {
+        {ENOSPC, discoPienoTesto},
+        {EDQUOT, discoPienoTesto},
+        {EIO, erroreDelDisco},
+        {EMFILE, QStringLiteral("Il file non può essere creato (il programma ha troppi file aperti).")},
+        {EACCES, QStringLiteral("Il file non può essere creato (accesso negato).")},
+    };
+    for (const bool conNome : {false, true}) {
+        for (const Caso &c : casi) {
+            const std::string nome =
+                std::string(conNome ? "copia con nome, " : "copia senza nome, ") + std::to_string(c.errore);
+            QTemporaryDir cartella;
+            const QString percorso = cartella.filePath(QStringLiteral("Sistema.Cvs"));
+            scriviFileSalvataggio(percorso, "vecchio");
+            ChiamateRegistrate registro;
+            registro.guasta(QStringLiteral("openat senza nome"), conNome ? EOPNOTSUPP : c.errore);
+            if (conNome)
+                registro.guasta(QStringLiteral("openat .~"), c.errore);
+            QString motivo;
+            EXPECT_FALSE(salvaFileIntero(percorso, "nuovo", &motivo)) << nome;
+            EXPECT_EQ(motivo, c.motivo) << nome;
+            EXPECT_EQ(contenutoFile(percorso), "vecchio") << nome;
+            EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << nome;
+        }
+    }
+    // A folder the saver may not write: the folder says why.
+    QTemporaryDir cartella;
+    ChiamateRegistrate registro;
+    registro.guasta(QStringLiteral("openat senza nome"), EROFS);
+    ASSERT_EQ(::chmod(QFile::encodeName(cartella.path()).constData(), 0555), 0);
+    QString motivo;
+    EXPECT_FALSE(salvaFileIntero(cartella.filePath(QStringLiteral("Nuovo.Cvs")), "nuovo", &motivo));
+    ::chmod(QFile::encodeName(cartella.path()).constData(), 0755);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(motivo, QStringLiteral("La cartella è di sola lettura."));
+    } else {
+        // Root writes any folder: the system's word says why.
+        EXPECT_EQ(motivo, QStringLiteral("Il file non può essere creato (il disco è di sola lettura)."));
+    }
+}
+
+// A new file whose copy has a name takes the file's name only where nothing is there: with
+// renameat2's no-replace, else a hard link and the copy's name removed, else a look just before
+// the rename; each leaves the file and nothing else.
+TEST(FileSalvato, ANewFilesNamedCopyTakesItsNameOnlyWhereNothingIs)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::vector<std::pair<const char *, int>> guasti;
+        QStringList passi; // the calls that put the copy there, "<copia>" for its name
+    };
+    const Caso casi[] = {
+        {"rinomina senza sostituire", {}, {QStringLiteral("renameat2 <copia> Nuovo.Cvs")}},
+        {"collegamento",
+         {{"renameat2", EINVAL}},
+         {QStringLiteral("renameat2 <copia> Nuovo.Cvs"), QStringLiteral("link <copia> Nuovo.Cvs"),
+          QStringLiteral("unlinkat <copia>")}},
+        {"né l'uno né l'altro",
+         {{"renameat2", ENOSYS}, {"link ", EPERM}},
+         {QStringLiteral("renameat2 <copia> Nuovo.Cvs"), QStringLiteral("link <copia> Nuovo.Cvs"),
+          QStringLiteral("fstatat Nuovo.Cvs"), QStringLiteral("renameat <copia> Nuovo.Cvs")}},
+    };
+    for (const Caso &c : casi) {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("Nuovo.Cvs"));
+        ChiamateRegistrate registro;
+        registro.guasta(QStringLiteral("openat senza nome"), EOPNOTSUPP);
+        for (const auto &[chiamata, errore] : c.guasti)
+            registro.guasta(QString::fromUtf8(chiamata), errore);
+        QString motivo;
+        ASSERT_TRUE(salvaFileIntero(percorso, "nuovo", &motivo)) << c.nome << ": " << motivo.toStdString();
+        EXPECT_EQ(contenutoFile(percorso), "nuovo") << c.nome;
+        EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Nuovo.Cvs")}) << c.nome;
+        const QStringList aperture = registro.solo({QStringLiteral("openat .~")});
+        ASSERT_EQ(aperture.size(), 1) << c.nome;
+        const QString copia = aperture.first().mid(QStringLiteral("openat ").size());
+        QStringList passi = registro.solo({QStringLiteral("renameat"), QStringLiteral("link "),
+                                           QStringLiteral("unlinkat"), QStringLiteral("fstatat Nuovo")});
+        passi.removeFirst(); // the lookup of the old file, before the copy is made
+        passi.replaceInStrings(copia, QStringLiteral("<copia>"));
+        EXPECT_EQ(passi, c.passi) << c.nome;
     }
 }
 
@@ -417,7 +580,7 @@ TEST(FileSalvato, WhereNoFileWithoutANameCanBeMadeTheCopyHasOne)
         const QStringList passi =
             registro.solo({QStringLiteral("openat"), QStringLiteral("linkat"), QStringLiteral("renameat")});
         if (!c.salvato) {
-            EXPECT_EQ(motivo, QStringLiteral("Il file non può essere creato.")) << c.nome;
+            EXPECT_EQ(motivo, QStringLiteral("Il file non può essere creato (accesso negato).")) << c.nome;
             EXPECT_EQ(contenutoFile(percorso), "vecchio") << c.nome;
             EXPECT_EQ(passi, QStringList{QStringLiteral("openat senza nome")}) << c.nome;
             continue;
@@ -516,4 +679,73 @@ TEST(FileSalvato, ACopyThatCannotBeRemovedIsNamedInTheReason)
               QStringLiteral("Il file precedente non può essere sostituito (operazione non consentita).\r\n"
                              "È rimasta la copia <") +
                   copia + QStringLiteral(">."));
+}
+
+// Where even root cannot give the new file the old one's owner (a file system that refuses it),
+// the old file is rewritten where it stands, keeping its owner: the longer content's room is
+// taken first, and after any failure the old content is put back and the reason is that
+// failure's, or the save says the file could not be put back either. A file that cannot be read
+// to be put back is not touched.
+TEST(FileSalvato, AFileWhoseOwnerCannotBeKeptIsRewrittenWhereItStandsAndPutBackOnFailure)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give the file of this test to another user";
+    const QByteArray nuovo = "il nuovo contenuto, più lungo";
+    struct Caso
+    {
+        const char *nome;
+        const char *chiamata;
+        int errore;
+        int volte;
+        QString motivo; // empty when saved
+    };
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("Sistema.Cvs"));
+    const Caso casi[] = {
+        {"riscritto sul posto", "", 0, 0, {}},
+        {"file system che non riserva spazio", "fallocate", EOPNOTSUPP, -1, {}},
+        {"disco pieno alla riserva", "fallocate", ENOSPC, -1, discoPienoTesto},
+        {"disco pieno in scrittura", "pwrite", ENOSPC, 1, discoPienoTesto},
+        // Once the new content is written: it must be put back.
+        {"errore del disco al troncamento", "ftruncate", EIO, 1, erroreDelDisco},
+        {"errore del disco alla sincronizzazione", "fsync file", EIO, 1, erroreDelDisco},
+        {"errore del disco alla lettura", "pread", EIO, 1,
+         QStringLiteral("Il disco ha segnalato un errore di lettura.")},
+        {"file non leggibile", "openat Sistema.Cvs", EACCES, -1,
+         QStringLiteral(
+             "Il file appartiene a un altro utente: il nuovo file non può essergli assegnato, e "
+             "quello precedente non può essere riscritto al suo posto senza poterlo ripristinare in "
+             "caso di errore (accesso negato).")},
+        {"contenuto precedente non ripristinabile", "pwrite", EIO, -1,
+         erroreDelDisco + QStringLiteral("\r\nNemmeno il contenuto precedente ha potuto essere riscritto: il "
+                                         "file <%1> potrebbe essere danneggiato.")
+                              .arg(percorso)},
+    };
+    for (const Caso &c : casi) {
+        scriviFileSalvataggio(percorso, "vecchio");
+        daAltroUtente(percorso);
+        ASSERT_EQ(::chmod(QFile::encodeName(percorso).constData(), 0664), 0);
+        ChiamateRegistrate registro;
+        registro.soloGruppo = true;
+        if (*c.chiamata)
+            registro.guasta(QString::fromUtf8(c.chiamata), c.errore, c.volte);
+        QString motivo;
+        EXPECT_EQ(salvaFileIntero(percorso, nuovo, &motivo), c.motivo.isEmpty()) << c.nome;
+        EXPECT_EQ(motivo, c.motivo) << c.nome;
+        EXPECT_EQ(contenutoFile(percorso), c.motivo.isEmpty() ? nuovo : "vecchio") << c.nome;
+        const struct stat dopo = statoDi(percorso);
+        EXPECT_EQ(dopo.st_uid, altroUtente) << c.nome;
+        EXPECT_EQ(dopo.st_gid, altroGruppo) << c.nome;
+        EXPECT_EQ(dopo.st_mode & 07777, mode_t(0664)) << c.nome;
+        EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.nome;
+        EXPECT_EQ(registro.solo({QStringLiteral("linkat"), QStringLiteral("renameat")}), QStringList())
+            << c.nome;
+        if (!*c.chiamata) {
+            EXPECT_EQ(registro.solo({QStringLiteral("fallocate"), QStringLiteral("pwrite"),
+                                     QStringLiteral("ftruncate")}),
+                      QStringList({QStringLiteral("fallocate %1").arg(nuovo.size()),
+                                   QStringLiteral("pwrite %1").arg(nuovo.size()),
+                                   QStringLiteral("ftruncate %1").arg(nuovo.size())}));
+        }
+    }
 }

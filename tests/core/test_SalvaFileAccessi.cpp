@@ -92,11 +92,12 @@ mode_t modoDi(const QString &percorso)
     return info.st_mode & 07777;
 }
 
-// Runs `prova` as the saver, in a child process; nullopt when it could not be done.
-std::optional<QByteArray> comeSalvatore(const std::function<QByteArray()> &prova)
+// Runs `prova` as the saver, in a child process, also a member of `altroGruppo` when given;
+// nullopt when it could not be done.
+std::optional<QByteArray> comeSalvatore(const std::function<QByteArray()> &prova, gid_t altroGruppo = 0)
 {
     const EsitoFiglio esito = inProcessoFiglio([&] {
-        if (::setgroups(0, nullptr) != 0 ||
+        if (::setgroups(altroGruppo ? 1 : 0, &altroGruppo) != 0 ||
             ::setresgid(gruppoSalvatore, gruppoSalvatore, gruppoSalvatore) != 0 ||
             ::setresuid(salvatore, salvatore, salvatore) != 0)
             figlioNonPossibile();
@@ -147,14 +148,26 @@ TEST(FileSalvatoAccessi, TheOldFilesAccessListAndNoOtherIsKept)
     }
 }
 
-// Saved by someone who may not give it its owner or group, the file becomes his, of his group:
-// the bits of its group and of the others are both narrowed to what the old group and the others
-// both had (in the access list too), and no set-user or set-group bit runs as him. His own file
-// keeps its set-user and set-group bits, which a write clears.
-TEST(FileSalvatoAccessi, AnotherUsersSaveKeepsWhatItMayAndOpensToNobodyNew)
+// Saved by someone who may not give it its owner, the file is rewritten where it stands: it keeps
+// its owner, group, mode and access list (a write clears the set-user and set-group bits, as the
+// system wants), whether the saver writes it as one of the others, of its group or through its
+// list. Where he may write it but not read it, it could not be put back after a failure: the
+// save refuses, and the file stays as it was, nor does the saver gain the read he never had.
+// Saved by its owner who may not give it its group, the bits of its group and of the others are
+// both narrowed to what the old group and the others both had (in the access list too). His own
+// file keeps its set-user and set-group bits, which a write clears.
+TEST(FileSalvatoAccessi, AnotherUsersSaveNeverTakesTheFileFromItsOwnerNorOpensItToAnyoneNew)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may give the files of this test to other users";
+    const QString rifiuto = QStringLiteral(
+        "Il file appartiene a un altro utente: il nuovo file non può essergli assegnato, e quello precedente "
+        "non può essere riscritto al suo posto senza poterlo ripristinare in caso di errore (accesso "
+        "negato).");
+    const QByteArray elencoScrittura =
+        elencoAccessi({{1, 6}, {2, 6, salvatore}, {4, 4}, {0x10, 6}, {0x20, 0}});
+    const QByteArray elencoSoloScrittura =
+        elencoAccessi({{1, 6}, {2, 2, salvatore}, {4, 4}, {0x10, 6}, {0x20, 0}});
     struct Caso
     {
         const char *nome;
@@ -166,23 +179,24 @@ TEST(FileSalvatoAccessi, AnotherUsersSaveKeepsWhatItMayAndOpensToNobodyNew)
         gid_t gruppoAtteso;
         mode_t modoAtteso;
         std::optional<QByteArray> elencoAtteso;
+        gid_t gruppoDelSalvatore = 0; // a group the saver is in, besides his own
+        QString motivo = {};          // why the save refuses; empty when it saves
     };
     const Caso casi[] = {
-        {"altri che leggono e scrivono, gruppo escluso",
-         1234,
-         200,
-         0606,
-         {},
-         salvatore,
-         gruppoSalvatore,
-         0600,
-         {}},
-        {"gruppo che legge, altri che scrivono", 1234, 200, 0646, {}, salvatore, gruppoSalvatore, 0644, {}},
-        {"set-user e set-group altrui", 1234, 200, 06757, {}, salvatore, gruppoSalvatore, 0755, {}},
-        {"suo, di un gruppo non suo", salvatore, 200, 0660, {}, salvatore, gruppoSalvatore, 0600, {}},
+        {"altri che leggono e scrivono, gruppo escluso", 1234, 200, 0606, {}, 1234, 200, 0606, {}},
+        {"gruppo che legge, altri che scrivono", 1234, 200, 0646, {}, 1234, 200, 0646, {}},
+        {"set-user e set-group altrui", 1234, 200, 06757, {}, 1234, 200, 0757, {}},
+        {"del gruppo del salvatore", 1234, 200, 0660, {}, 1234, 200, 0660, {}, 200},
         {"con elenco di accesso, gruppo altrui", 1234, 200, 0666,
-         elencoAccessi({{1, 6}, {2, 6, 77}, {4, 4}, {0x10, 6}, {0x20, 6}}), salvatore, gruppoSalvatore, 0664,
-         elencoAccessi({{1, 6}, {2, 6, 77}, {4, 4}, {0x10, 6}, {0x20, 4}})},
+         elencoAccessi({{1, 6}, {2, 6, 77}, {4, 4}, {0x10, 6}, {0x20, 6}}), 1234, 200, 0666,
+         elencoAccessi({{1, 6}, {2, 6, 77}, {4, 4}, {0x10, 6}, {0x20, 6}})},
+        {"scrivibile per elenco di accesso", 1234, 200, 0660, elencoScrittura, 1234, 200, 0660,
+         elencoScrittura},
+        {"solo scrittura per il gruppo", 1234, 200, 0620, {}, 1234, 200, 0620, {}, 200, rifiuto},
+        {"solo scrittura per gli altri", 1234, 200, 0602, {}, 1234, 200, 0602, {}, 0, rifiuto},
+        {"solo scrittura per elenco di accesso", 1234, 200, 0660, elencoSoloScrittura, 1234, 200, 0660,
+         elencoSoloScrittura, 0, rifiuto},
+        {"suo, di un gruppo non suo", salvatore, 200, 0660, {}, salvatore, gruppoSalvatore, 0600, {}},
         {"set-user del salvatore",
          salvatore,
          gruppoSalvatore,
@@ -212,23 +226,26 @@ TEST(FileSalvatoAccessi, AnotherUsersSaveKeepsWhatItMayAndOpensToNobodyNew)
         if (c.elenco && !impostaAccessi(percorso, *c.elenco))
             GTEST_SKIP() << "the file system of the tests' folder keeps no access lists";
 
-        const std::optional<QByteArray> dati = comeSalvatore([&] {
-            QString motivo;
-            const bool salvato = salvaFileIntero(percorso, "nuovo", &motivo);
-            QByteArray risposta;
-            QDataStream(&risposta, QIODevice::WriteOnly) << salvato << motivo;
-            return risposta;
-        });
+        const std::optional<QByteArray> dati = comeSalvatore(
+            [&] {
+                QString motivo;
+                const bool salvato = salvaFileIntero(percorso, "nuovo", &motivo);
+                QByteArray risposta;
+                QDataStream(&risposta, QIODevice::WriteOnly) << salvato << motivo;
+                return risposta;
+            },
+            c.gruppoDelSalvatore);
         ASSERT_TRUE(dati) << c.nome << ": the save could not be run as another user";
         bool salvato = false;
         QString motivo;
         QDataStream(*dati) >> salvato >> motivo;
-        ASSERT_TRUE(salvato) << c.nome << ": " << motivo.toStdString();
+        EXPECT_EQ(salvato, c.motivo.isEmpty()) << c.nome;
+        EXPECT_EQ(motivo, c.motivo) << c.nome;
         struct stat nuovo
         {
         };
         ASSERT_EQ(::stat(percorsoSistema(percorso).constData(), &nuovo), 0);
-        EXPECT_EQ(contenutoFile(percorso), "nuovo") << c.nome;
+        EXPECT_EQ(contenutoFile(percorso), c.motivo.isEmpty() ? "nuovo" : "vecchio") << c.nome;
         EXPECT_EQ(nuovo.st_uid, c.proprietarioAtteso) << c.nome;
         EXPECT_EQ(nuovo.st_gid, c.gruppoAtteso) << c.nome;
         EXPECT_EQ(nuovo.st_mode & 07777, c.modoAtteso) << c.nome;

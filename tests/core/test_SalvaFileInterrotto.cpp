@@ -1,5 +1,6 @@
 // A save killed at any moment: before its file has a name it leaves the folder exactly as it
-// was; after, the file is the old one or the new one, whole.
+// was; after, the file is the old one or the new one, whole, and nothing else is there but at the
+// one moment between the copy's own name and its rename over the old file.
 #include "core/SalvaFile.h"
 #include "support/CartellaSalvataggi.h"
 #include "support/ChiamateRegistrate.h"
@@ -110,6 +111,15 @@ TEST(FileSalvatoInterrotto, KilledBeforeTheLinkTheFolderIsAsItWasAfterItTheFileI
             const QByteArray dopo = contenutoFile(percorso);
             EXPECT_TRUE(dopo == nuovo() || (conVecchio && dopo == vecchio))
                 << dove << ": " << dopo.toStdString();
+            // Only a kill between the copy's own name and the rename leaves that copy, whole.
+            QStringList voci = vociCartella(cartella.path());
+            voci.removeAll(QStringLiteral("Sistema.Cvs"));
+            if (passi[k].startsWith(QStringLiteral("renameat "))) {
+                ASSERT_EQ(voci.size(), 1) << dove;
+                EXPECT_EQ(contenutoFile(cartella.filePath(voci.first())), nuovo()) << dove;
+            } else {
+                EXPECT_EQ(voci, QStringList()) << dove;
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,7 +22,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include <csignal>
+
+#include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -91,6 +96,23 @@ QByteArray leggi(const QString &p)
         return "<pipe>"; // not to be opened: that would wait for a writer
     QFile f(p);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nessun file>");
+}
+
+// Every name in the folder, hidden ones included, as fast as the system lists them: a test lists
+// the folder thousands of times.
+QSet<QString> nomiInCartella(const QString &cartella)
+{
+    QSet<QString> nomi;
+    DIR *elenco = ::opendir(QFile::encodeName(cartella).constData());
+    if (!elenco)
+        return nomi;
+    while (const dirent *voce = ::readdir(elenco)) {
+        const QString nome = QFile::decodeName(voce->d_name);
+        if (nome != QStringLiteral(".") && nome != QStringLiteral(".."))
+            nomi.insert(nome);
+    }
+    ::closedir(elenco);
+    return nomi;
 }
 
 } // namespace
@@ -329,30 +351,110 @@ TEST(LottoFileColonne, UnLottoInterrottoOScartatoNonSostituisceNullaENonLasciaFi
     EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Vecchio.Cvc")});
 }
 
-// A process may keep only so many files open: past the 256th, each file of the batch waits under
-// a name of the copies' form, and the batch still replaces every target and leaves nothing else.
-TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiAspettanoConUnNome)
+// A process may keep only so many files open: when 256 files wait, the batch puts them in place
+// before it makes the next, so that no file ever waits under a name, and the batch still
+// replaces every target and leaves nothing else. A group that fails stops the batch there.
+TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiIlLottoConfermaAGruppi)
 {
-    constexpr int senzaNome = 256, conNome = 3;
+    constexpr int gruppo = 256, oltre = 3;
     QTemporaryDir riferimento, cartella;
     const std::vector<Colonna> colonne = colonneProva(2, 10, 4);
     const QByteArray atteso = comeFileSingolo(riferimento.path(), colonne);
+    ChiamateRegistrate registro;
     LottoFileColonne lotto;
     ScrittoreFileColonne scrittore(lotto);
     QStringList nomi;
-    for (int i = 0; i < senzaNome + conNome; ++i) {
+    for (int i = 0; i < gruppo + oltre; ++i) {
         nomi << QStringLiteral("Sistema_%1.Cvc").arg(i + 1, 3, 10, QLatin1Char('0'));
         ASSERT_TRUE(scriviFile(scrittore, FileProva{cartella.filePath(nomi.last()), colonne})) << i;
     }
-    const QStringList attesa = vociCartella(cartella.path());
-    EXPECT_EQ(attesa.size(), conNome);
-    for (const QString &nome : attesa)
-        EXPECT_TRUE(nome.startsWith(QStringLiteral(".~%1-").arg(::getpid()))) << nome.toStdString();
+    EXPECT_EQ(vociCartella(cartella.path()), nomi.mid(0, gruppo));
+    EXPECT_EQ(registro.solo({QStringLiteral("syncfs")}).size(), 1);
 
     ASSERT_TRUE(lotto.conferma()) << lotto.motivo().toStdString();
     EXPECT_EQ(vociCartella(cartella.path()), nomi);
+    EXPECT_EQ(registro.solo({QStringLiteral("syncfs")}).size(), 2);
     for (const QString &nome : nomi)
         EXPECT_EQ(leggi(cartella.filePath(nome)), atteso) << nome.toStdString();
+
+    // A full group that cannot be put in place: the next file is not made, and says why.
+    QTemporaryDir altra;
+    registro.guasta(QStringLiteral("linkat"), EACCES);
+    LottoFileColonne rifiutato;
+    ScrittoreFileColonne altroScrittore(rifiutato);
+    for (int i = 0; i < gruppo; ++i)
+        ASSERT_TRUE(scriviFile(altroScrittore, FileProva{altra.filePath(nomi[i]), colonne})) << i;
+    EXPECT_FALSE(altroScrittore.apri(altra.filePath(nomi[gruppo])));
+    EXPECT_EQ(altroScrittore.motivo(),
+              QStringLiteral("Il nuovo file non può essere aggiunto alla cartella (accesso negato)."));
+    EXPECT_EQ(vociCartella(altra.path()), QStringList());
+}
+
+// A batch of 1,100 files, one in four replacing an old one, killed at each of its calls in turn:
+// each kill is of a copy of the process made just before that call, and the folder is listed
+// after it. It holds the targets and nothing else: no file waits under a name, whichever group
+// the kill falls in. The one moment that leaves more is a replacing file's, between its copy's
+// own name and the rename over the target: then that copy, whole, beside the old file.
+TEST(LottoFileColonne, UnLottoUccisoAOgniChiamataNonLasciaFileCheNessunoRimuova)
+{
+    constexpr int quanti = 1100;
+    QTemporaryDir riferimento, cartella;
+    const std::vector<Colonna> colonne = colonneProva(2, 10, 6);
+    const QByteArray nuovo = comeFileSingolo(riferimento.path(), colonne);
+    QStringList nomi, vecchi;
+    for (int i = 0; i < quanti; ++i) {
+        nomi << QStringLiteral("S_%1.Cvc").arg(i, 4, 10, QLatin1Char('0'));
+        if (i % 4 == 0) {
+            vecchi << nomi.last();
+            scriviFileSalvataggio(cartella.filePath(nomi.last()), "vecchio");
+        }
+    }
+    const QSet<QString> bersagli(nomi.begin(), nomi.end());
+    int uccisioni = 0, copieLasciate = 0;
+    QStringList difetti;
+    ChiamateRegistrate registro;
+    registro.allaChiamata = [&](const QString &chiamata) {
+        // The copy shares the memory until it dies: it makes no call but its own kill.
+        const pid_t figlio = ::vfork();
+        if (figlio == 0)
+            ::kill(::getpid(), SIGKILL);
+        int stato = 0;
+        ::waitpid(figlio, &stato, 0);
+        ++uccisioni;
+        if (!WIFSIGNALED(stato) || WTERMSIG(stato) != SIGKILL)
+            difetti << chiamata + QStringLiteral(": not killed");
+        const QSet<QString> voci = nomiInCartella(cartella.path());
+        QStringList estranee;
+        for (const QString &voce : voci)
+            if (!bersagli.contains(voce))
+                estranee << voce;
+        const QStringList parti = chiamata.split(u' ');
+        const bool alRinomina = parti.size() == 3 && parti[0] == QStringLiteral("renameat");
+        if (alRinomina && estranee == QStringList{parti[1]} && vecchi.contains(parti[2]) &&
+            leggi(cartella.filePath(parti[1])) == nuovo)
+            ++copieLasciate;
+        else if (!estranee.isEmpty())
+            difetti << chiamata + QStringLiteral(": left ") + estranee.join(u' ');
+        for (const QString &vecchio : vecchi)
+            if (!voci.contains(vecchio))
+                difetti << chiamata + QStringLiteral(": ") + vecchio + QStringLiteral(" gone");
+    };
+    {
+        LottoFileColonne lotto;
+        ScrittoreFileColonne scrittore(lotto);
+        for (const QString &nome : nomi)
+            ASSERT_TRUE(scriviFile(scrittore, FileProva{cartella.filePath(nome), colonne}))
+                << nome.toStdString();
+        ASSERT_TRUE(lotto.conferma()) << lotto.motivo().toStdString();
+    }
+    registro.allaChiamata = {};
+    EXPECT_EQ(difetti.mid(0, 10), QStringList()) << difetti.size() << " kills left the folder wrong";
+    EXPECT_EQ(uccisioni, registro.chiamate.size());
+    EXPECT_EQ(copieLasciate, vecchi.size())
+        << "each replacing file's rename, and nothing else, leaves its copy";
+    EXPECT_EQ(vociCartella(cartella.path()), nomi);
+    for (const QString &nome : nomi)
+        EXPECT_EQ(leggi(cartella.filePath(nome)), nuovo) << nome.toStdString();
 }
 
 // The batch tells why as the single save does, from what the system answered at each step; a

@@ -8,15 +8,18 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 // While it lives, every save makes its system calls through it: it writes each down, one line a
-// call ("openat senza nome" or "openat <name>", "write <bytes>", "fsync file", "fsync cartella",
-// "syncfs", "close", "fchown <uid> <gid>", "fchmod <mode>", "getxattr <name>", "setxattr <bytes>",
-// "removexattr", "linkat <name>", "renameat <from> <to>"), and makes it for real unless told to
-// answer as a system that refuses, or to end the process there.
+// call ("fstatat <name>", "openat senza nome" or "openat <name>", "write <bytes>", "pread",
+// "pwrite <bytes>", "fallocate <bytes>", "ftruncate <bytes>", "fsync file", "fsync cartella",
+// "syncfs", "close", "fchown <uid> <gid>", "fchmod <mode>", "getxattr <name>", "listxattr <name>",
+// "setxattr <bytes>", "removexattr", "linkat <name>", "link <from> <to>", "renameat <from> <to>",
+// "renameat2 <from> <to>", "unlinkat <name>"), and makes it for real unless told to answer as a
+// system that refuses, to end the process there, or to hand the call to allaChiamata first.
 class ChiamateRegistrate final : public ChiamateSalvataggio
 {
 public:
@@ -31,6 +34,8 @@ public:
     bool nomiOccupati = false;
     // The process is killed (SIGKILL) at this call, counted from 1, before it is made; 0: never.
     int uccidiAllaChiamata = 0;
+    // Called with each call's line before it is made, when set.
+    std::function<void(const QString &)> allaChiamata;
 
     QStringList chiamate;
 
@@ -54,6 +59,12 @@ public:
         return scelte;
     }
 
+    int esamina(int cartella, const char *nome, struct stat *stato) override
+    {
+        if (!registra(QStringLiteral("fstatat ") + testo(nome)))
+            return -1;
+        return ChiamateSalvataggio::esamina(cartella, nome, stato);
+    }
     int apriIn(int cartella, const char *nome, int flag, mode_t modo) override
     {
         const bool senzaNome = (flag & O_TMPFILE) == O_TMPFILE;
@@ -69,6 +80,30 @@ public:
         if (!registra(QStringLiteral("write %1").arg(byte)))
             return -1;
         return ChiamateSalvataggio::scrivi(descrittore, dati, byte);
+    }
+    ssize_t leggiDa(int descrittore, char *dati, size_t byte, off_t posizione) override
+    {
+        if (!registra(QStringLiteral("pread")))
+            return -1;
+        return ChiamateSalvataggio::leggiDa(descrittore, dati, byte, posizione);
+    }
+    ssize_t scriviA(int descrittore, const char *dati, size_t byte, off_t posizione) override
+    {
+        if (!registra(QStringLiteral("pwrite %1").arg(byte)))
+            return -1;
+        return ChiamateSalvataggio::scriviA(descrittore, dati, byte, posizione);
+    }
+    int riserva(int descrittore, off_t byte) override
+    {
+        if (!registra(QStringLiteral("fallocate %1").arg(qint64(byte))))
+            return -1;
+        return ChiamateSalvataggio::riserva(descrittore, byte);
+    }
+    int tronca(int descrittore, off_t byte) override
+    {
+        if (!registra(QStringLiteral("ftruncate %1").arg(qint64(byte))))
+            return -1;
+        return ChiamateSalvataggio::tronca(descrittore, byte);
     }
     int sincronizza(int descrittore) override
     {
@@ -113,6 +148,12 @@ public:
             return -1;
         return ChiamateSalvataggio::leggiAccessi(cartella, nome, dati, byte);
     }
+    ssize_t nomiAttributi(int cartella, const char *nome, char *dati, size_t byte) override
+    {
+        if (!registra(QStringLiteral("listxattr ") + testo(nome)))
+            return -1;
+        return ChiamateSalvataggio::nomiAttributi(cartella, nome, dati, byte);
+    }
     int impostaAccessi(int descrittore, const char *dati, size_t byte) override
     {
         if (!registra(byte ? QStringLiteral("setxattr %1").arg(byte) : QStringLiteral("removexattr")))
@@ -127,11 +168,29 @@ public:
             return fallisci(EEXIST);
         return ChiamateSalvataggio::collega(descrittore, cartella, nome);
     }
+    int collegaNome(int cartella, const char *da, const char *a) override
+    {
+        if (!registra(QStringLiteral("link %1 %2").arg(testo(da), testo(a))))
+            return -1;
+        return ChiamateSalvataggio::collegaNome(cartella, da, a);
+    }
     int rinominaIn(int cartella, const char *da, const char *a) override
     {
         if (!registra(QStringLiteral("renameat %1 %2").arg(testo(da), testo(a))))
             return -1;
         return ChiamateSalvataggio::rinominaIn(cartella, da, a);
+    }
+    int rinominaSenzaSostituire(int cartella, const char *da, const char *a) override
+    {
+        if (!registra(QStringLiteral("renameat2 %1 %2").arg(testo(da), testo(a))))
+            return -1;
+        return ChiamateSalvataggio::rinominaSenzaSostituire(cartella, da, a);
+    }
+    int rimuovi(int cartella, const char *nome) override
+    {
+        if (!registra(QStringLiteral("unlinkat ") + testo(nome)))
+            return -1;
+        return ChiamateSalvataggio::rimuovi(cartella, nome);
     }
 
 private:
@@ -152,6 +211,8 @@ private:
     bool registra(const QString &riga)
     {
         chiamate << riga;
+        if (allaChiamata)
+            allaChiamata(riga);
         if (uccidiAllaChiamata == chiamate.size())
             ::kill(::getpid(), SIGKILL);
         for (Guasto &g : m_guasti) {
