@@ -1,7 +1,5 @@
 #include "core/SalvaFile.h"
 
-#include "core/Prompter.h"
-
 #include <QFileInfo>
 
 #include <utility>
@@ -172,24 +170,16 @@ void FileSalvato::rimuoviCopia()
     m_completa = false;
 }
 
-bool salvaFileIntero(const QString &percorso, const QByteArray &contenuto, QString *motivo)
+EsitoSalvataggio FileSalvato::esito() const
+{
+    return EsitoSalvataggio::daTesti(m_motivo, m_avviso);
+}
+
+EsitoSalvataggio salvaFileIntero(const QString &percorso, const QByteArray &contenuto)
 {
     FileSalvato file(percorso);
     const bool salvato = file.open() && file.write(contenuto) == contenuto.size() && file.conferma();
-    if (motivo)
-        *motivo = salvato ? file.avviso() : file.motivo();
-    return salvato;
-}
-
-void avvisaSalvataggio(const QString &avviso)
-{
-    if (!avviso.isEmpty())
-        Prompter::get().messaggio(avviso, Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
-}
-
-QString conMotivo(const QString &messaggio, const QString &motivo)
-{
-    return motivo.isEmpty() ? messaggio : messaggio + QStringLiteral("\r\n\r\n") + motivo;
+    return salvato ? file.esito() : EsitoSalvataggio::fallito(file.motivo());
 }
 
 bool scriviSuDisco(QFileDevice &file)

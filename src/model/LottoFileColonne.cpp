@@ -49,6 +49,7 @@ bool LottoFileColonne::conferma()
 {
     m_motivo.clear();
     m_avviso.clear();
+    m_salvati.clear();
     std::vector<Voce> aperte, complete;
     for (Voce &v : m_voci)
         (v.completo ? complete : aperte).push_back(std::move(v));
@@ -61,9 +62,12 @@ bool LottoFileColonne::conferma()
     for (Voce &v : complete) {
         if (!m_motivo.isEmpty())
             break;
-        if (!v.file->sostituisci())
+        if (!v.file->sostituisci()) {
             m_motivo = v.file->motivo();
-        else if (std::find(cambiate.begin(), cambiate.end(), v.file->cartella()) == cambiate.end())
+            break;
+        }
+        m_salvati << v.file->percorso();
+        if (std::find(cambiate.begin(), cambiate.end(), v.file->cartella()) == cambiate.end())
             cambiate.push_back(v.file->cartella());
     }
     // Dropped before their folders may close: those not put in place leave nothing.
@@ -75,6 +79,11 @@ bool LottoFileColonne::conferma()
     if (m_voci.empty())
         m_cartelle.clear();
     return m_motivo.isEmpty();
+}
+
+EsitoSalvataggio LottoFileColonne::esito() const
+{
+    return EsitoSalvataggio::daTesti(m_motivo, m_avviso);
 }
 
 std::vector<LottoFileColonne::Voce>::iterator LottoFileColonne::voce(const FileSalvato &file)

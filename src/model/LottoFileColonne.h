@@ -4,6 +4,7 @@
 #include "core/SalvaFile.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -37,13 +38,13 @@ public:
     // Puts the files ended so far on disk, then each over its target in the order they were
     // made, stopping at the first that cannot be moved (it and the later ones are dropped), then
     // the folders of those moved. False when anything failed; a failed sync of the files
-    // replaces nothing. A folder the system does not confirm on disk fails nothing: avviso()
+    // replaces nothing. A folder the system does not confirm on disk fails nothing: esito()
     // then says so.
     bool conferma();
-    // Why the last conferma failed, in Italian; empty when it did not.
-    QString motivo() const { return m_motivo; }
-    // What the user must still know of the last conferma, in Italian; empty when nothing.
-    QString avviso() const { return m_avviso; }
+    // The outcome of the last conferma: why it failed, or what the user must still know of it.
+    EsitoSalvataggio esito() const;
+    // The files the last conferma put in place, in the order they were made.
+    const QStringList &salvati() const { return m_salvati; }
 
 private:
     struct Voce
@@ -64,4 +65,5 @@ private:
     std::vector<Voce> m_voci;
     QString m_motivo;
     QString m_avviso;
+    QStringList m_salvati;
 };

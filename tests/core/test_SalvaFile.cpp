@@ -225,9 +225,9 @@ TEST(FileSalvato, TheNewFileTakesTheOldOnesPlaceModeAndOwnersAndTheFolderGoesToD
             attese << c.accanto(cartella, registro);
         attese.sort();
 
-        QString motivo;
-        ASSERT_TRUE(salvaFileIntero(percorso, "nuovo", &motivo)) << c.nome << ": " << motivo.toStdString();
-        EXPECT_EQ(motivo, QString()) << c.nome;
+        const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+        ASSERT_TRUE(esito) << c.nome << ": " << esito.motivo().toStdString();
+        EXPECT_EQ(esito.avviso(), QString()) << c.nome;
         EXPECT_EQ(contenutoFile(vero), "nuovo") << c.nome;
         const struct stat nuovo = statoDi(vero);
         EXPECT_EQ(nuovo.st_mode & 07777, c.vecchio.value_or(modoNuovoFile())) << c.nome;
@@ -376,9 +376,9 @@ TEST(FileSalvato, CallsCutShortByASignalAreMadeAgain)
         registro.guasta(chiamata, EINTR, 1);
     registro.guasta(QStringLiteral("close"), EINTR, 1);
 
-    QString motivo;
-    ASSERT_TRUE(salvaFileIntero(percorso, "nuovo", &motivo)) << motivo.toStdString();
-    EXPECT_EQ(motivo, QString());
+    const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+    ASSERT_TRUE(esito) << esito.motivo().toStdString();
+    EXPECT_EQ(esito.avviso(), QString());
     EXPECT_EQ(contenutoFile(percorso), "nuovo");
     EXPECT_EQ(statoDi(percorso).st_mode & 07777, mode_t(0640));
     EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")});
@@ -411,18 +411,18 @@ TEST(FileSalvato, WhereNoFileWithoutANameCanBeMadeTheCopyHasOne)
         ASSERT_EQ(::chmod(QFile::encodeName(percorso).constData(), 0640), 0);
         ChiamateRegistrate registro;
         registro.guasta(QStringLiteral("openat senza nome"), c.errore);
-        QString motivo;
-        EXPECT_EQ(salvaFileIntero(percorso, "nuovo", &motivo), c.salvato) << c.nome;
+        const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+        EXPECT_EQ(esito.riuscito(), c.salvato) << c.nome;
         EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.nome;
         const QStringList passi =
             registro.solo({QStringLiteral("openat"), QStringLiteral("linkat"), QStringLiteral("renameat")});
         if (!c.salvato) {
-            EXPECT_EQ(motivo, QStringLiteral("Il file non può essere creato.")) << c.nome;
+            EXPECT_EQ(esito.motivo(), QStringLiteral("Il file non può essere creato.")) << c.nome;
             EXPECT_EQ(contenutoFile(percorso), "vecchio") << c.nome;
             EXPECT_EQ(passi, QStringList{QStringLiteral("openat senza nome")}) << c.nome;
             continue;
         }
-        EXPECT_EQ(motivo, QString()) << c.nome;
+        EXPECT_EQ(esito.avviso(), QString()) << c.nome;
         EXPECT_EQ(contenutoFile(percorso), "nuovo") << c.nome;
         EXPECT_EQ(statoDi(percorso).st_mode & 07777, mode_t(0640)) << c.nome;
         ASSERT_EQ(passi.size(), 3) << c.nome << ": " << passi.join(u',').toStdString();
@@ -468,9 +468,9 @@ TEST(FileSalvato, NoFreeNameFailsButAFolderNotOnDiskIsOnlyAWarning)
         registro.nomiOccupati = c.nomiOccupati;
         if (c.cartellaNonSuDisco)
             registro.guasta(QStringLiteral("fsync cartella"), EIO);
-        QString motivo;
-        EXPECT_EQ(salvaFileIntero(percorso, "nuovo", &motivo), c.salvato) << c.nome;
-        EXPECT_EQ(motivo, c.motivo) << c.nome;
+        const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+        EXPECT_EQ(esito.riuscito(), c.salvato) << c.nome;
+        EXPECT_EQ(c.salvato ? esito.avviso() : esito.motivo(), c.motivo) << c.nome;
         EXPECT_EQ(contenutoFile(percorso), c.contenuto) << c.nome;
         EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.nome;
     }

@@ -144,7 +144,7 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
     EXPECT_EQ(vociCartella(cartella.path()), primaDelLotto) << "the new files wait without a name";
 
     ASSERT_TRUE(lotto.conferma());
-    EXPECT_EQ(lotto.avviso(), QString());
+    EXPECT_EQ(lotto.esito().avviso(), QString());
     // One sync for all the files, each file's name, then the folder that holds the new names, once.
     const QStringList passi = registro.solo({QStringLiteral("syncfs"), QStringLiteral("fsync"),
                                              QStringLiteral("linkat"), QStringLiteral("renameat")});
@@ -349,7 +349,7 @@ TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiAspettanoConUnNome)
     for (const QString &nome : attesa)
         EXPECT_TRUE(nome.startsWith(QStringLiteral(".~%1-").arg(::getpid()))) << nome.toStdString();
 
-    ASSERT_TRUE(lotto.conferma()) << lotto.motivo().toStdString();
+    ASSERT_TRUE(lotto.conferma()) << lotto.esito().motivo().toStdString();
     EXPECT_EQ(vociCartella(cartella.path()), nomi);
     for (const QString &nome : nomi)
         EXPECT_EQ(leggi(cartella.filePath(nome)), atteso) << nome.toStdString();
@@ -397,12 +397,12 @@ TEST(LottoFileColonne, IlLottoDaIMotiviDelSalvataggioSingolo)
         ScrittoreFileColonne scrittore(lotto);
         EXPECT_EQ(scriviFile(scrittore, FileProva{uno, colonne}), c.scritto) << c.nome;
         if (!c.scritto) {
-            EXPECT_EQ(scrittore.motivo(), c.testo) << c.nome;
+            EXPECT_EQ(scrittore.esito().motivo(), c.testo) << c.nome;
             continue;
         }
         ASSERT_TRUE(scriviFile(scrittore, FileProva{due, colonne})) << c.nome;
         EXPECT_EQ(lotto.conferma(), c.salvato) << c.nome;
-        EXPECT_EQ(c.salvato ? lotto.avviso() : lotto.motivo(), c.testo) << c.nome;
+        EXPECT_EQ(c.salvato ? lotto.esito().avviso() : lotto.esito().motivo(), c.testo) << c.nome;
         EXPECT_EQ(leggi(uno), c.salvato ? nuovo : QByteArray("vecchio 1")) << c.nome;
         EXPECT_EQ(leggi(due), c.salvato ? nuovo : QByteArray("vecchio 2")) << c.nome;
         EXPECT_EQ(vociCartella(cartella.path()),
