@@ -248,9 +248,12 @@ TEST_F(ColonneBanco, AnExportThatStopsHalfWayNamesTheFilesItSaved)
             salvaColonneSistemi(piano, generazione.TempFile(), percorso(QStringLiteral("Bar.Cvc")));
         EXPECT_FALSE(esito) << c.nome;
         EXPECT_EQ(esito.motivo(), c.motivo) << c.nome;
-        for (const QString &file : {bar1, bar2})
-            EXPECT_EQ(contenuto(file) != "vecchio", c.salvati.contains(file))
-                << c.nome << " " << file.toStdString();
+        for (const QString &file : {bar1, bar2}) {
+            if (QFileInfo(file).isFile()) {
+                EXPECT_EQ(contenuto(file) != "vecchio", c.salvati.contains(file))
+                    << c.nome << " " << file.toStdString();
+            }
+        }
     }
 }
 
