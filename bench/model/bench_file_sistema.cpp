@@ -67,7 +67,10 @@ BENCHMARK(SalvaSistemaMassimo)->Unit(benchmark::kMillisecond);
 void ApriSistemaMassimo(benchmark::State &state)
 {
     const auto s = sistemaMassimo();
-    ScrittoreSistema::salva(*s, ambiente().percorso);
+    if (!ScrittoreSistema::salva(*s, ambiente().percorso)) {
+        state.SkipWithError("the system was not saved");
+        return;
+    }
     clsSistema letto;
     const clsDati dati;
     for (auto _ : state)

@@ -23,7 +23,7 @@ void erroreLettura()
 // only record, in place of whatever it held.
 bool scriviEstrazionePrimaria(const QString &percorso)
 {
-    return salvaFileIntero(percorso, ArchivioEstrazioni::EstrazionePrimaria().codifica());
+    return salvaFileIntero(percorso, ArchivioEstrazioni::EstrazionePrimaria().codifica()).riuscito();
 }
 
 bool precede(const RecordEstrazione &a, const RecordEstrazione &b)
@@ -104,19 +104,14 @@ bool ArchivioEstrazioni::ScriviArchivio()
         r.scrivi(p);
         p += RecordEstrazione::Lunghezza;
     }
-    QString motivo;
-    if (salvaFileIntero(m_percorso, contenuto, &motivo)) {
-        avvisaSalvataggio(motivo);
-        gArchivioPresente = true;
-        return true;
-    }
-    Prompter::get().messaggio(
-        conMotivo(QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\r\n"
-                                 "Le funzioni di statistica e controllo storico saranno "
-                                 "disabilitate!"),
-                  motivo),
-        Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
-    return false;
+    if (!salvaFileIntero(m_percorso, contenuto)
+             .mostra(QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\r\n"
+                                    "Le funzioni di statistica e controllo storico saranno "
+                                    "disabilitate!"),
+                     Prompter::Critico, QStringLiteral("Errore!")))
+        return false;
+    gArchivioPresente = true;
+    return true;
 }
 
 void ArchivioEstrazioni::sposta(int32_t delta)

@@ -24,7 +24,7 @@ QString percorso(const QString &nome)
 
 bool scrivi(const QString &nome, const QByteArray &contenuto)
 {
-    return salvaFileIntero(percorso(nome), contenuto);
+    return salvaFileIntero(percorso(nome), contenuto).riuscito();
 }
 
 void recordStorico(const RecordEstrazione &r, char *d)

@@ -35,7 +35,7 @@ QString NomeFileDatiSettimanali(const QString &numero, const QDate &data)
                .arg(data.day(), 2, 10, QLatin1Char('0'));
 }
 
-bool ScriviFileDatiSettimanali(const QString &percorso, const CopiaDatiSettimanali &c, QString *errore)
+EsitoSalvataggio ScriviFileDatiSettimanali(const QString &percorso, const CopiaDatiSettimanali &c)
 {
     QByteArray contenuto;
     contenuto += rigaIn1252(c.numero);
@@ -51,7 +51,7 @@ bool ScriviFileDatiSettimanali(const QString &percorso, const CopiaDatiSettimana
                                     QLatin1Char(' '));
         }
     }
-    return salvaFileIntero(percorso, contenuto, errore);
+    return salvaFileIntero(percorso, contenuto);
 }
 
 QString LeggiFileDatiSettimanali(const QString &percorso, CopiaDatiSettimanali &c)

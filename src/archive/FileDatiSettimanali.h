@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/CopiaDatiSettimanali.h"
+#include "core/EsitoSalvataggio.h"
 
 #include <QString>
 
@@ -11,10 +12,8 @@
 // zeros, then the date as _yyyy_MM_dd ("C0123_2024_03_05"); no extension.
 QString NomeFileDatiSettimanali(const QString &numero, const QDate &data);
 
-// Writes the window's contents over the file; false (and why) when it could not be written, in
-// which case any old file is kept. On success errore holds the warning to show when the system
-// did not confirm the file on disk.
-bool ScriviFileDatiSettimanali(const QString &percorso, const CopiaDatiSettimanali &copia, QString *errore);
+// Writes the window's contents over the file; when it cannot be written any old file is kept.
+EsitoSalvataggio ScriviFileDatiSettimanali(const QString &percorso, const CopiaDatiSettimanali &copia);
 
 // Reads the file into the window's contents, line by line. Empty on success; otherwise the
 // Italian description of the failure, with what was read before it already in the copy.

@@ -1,7 +1,5 @@
 #include "core/SalvaFile.h"
 
-#include "core/Prompter.h"
-
 #include <QFileInfo>
 
 #include <utility>
@@ -28,8 +26,6 @@ FileSalvato::~FileSalvato()
 bool FileSalvato::open(OpenMode)
 {
     scarta();
-    m_sostituzioneFallita = false;
-    m_erroreSistema = 0;
     m_avviso.clear();
     m_motivo = motivoNonSalvabile(m_percorso);
     if (!m_motivo.isEmpty())
@@ -103,12 +99,10 @@ bool FileSalvato::sostituisci()
         return false;
     }
     // What took the target's place since the copy was made is no file to replace either.
-    if (nonFileRegolare(m_bersaglio)) {
+    if (nonFileRegolare(m_bersaglio))
         m_motivo = motivoNonCreato(m_percorso);
-    } else if (const CartellaSalvataggio::Esito fallimento = m_cartella->sostituisci(m_copia)) {
+    else if (const CartellaSalvataggio::Esito fallimento = m_cartella->sostituisci(m_copia))
         fallisci(*fallimento);
-        m_sostituzioneFallita = fallimento->passo == PassoSalvataggio::Sostituzione;
-    }
     if (!m_motivo.isEmpty()) {
         rimuoviCopia();
         return false;
@@ -137,7 +131,6 @@ void FileSalvato::scarta()
 
 void FileSalvato::fallisci(const CartellaSalvataggio::Fallimento &fallimento)
 {
-    m_erroreSistema = fallimento.errore > 0 ? fallimento.errore : 0;
     m_motivo = fallimento.passo == PassoSalvataggio::Creazione
                    ? motivoCreazione(m_percorso, fallimento.errore)
                    : motivoPasso(fallimento.passo, fallimento.errore);
@@ -156,24 +149,16 @@ void FileSalvato::rimuoviCopia()
     m_completa = false;
 }
 
-bool salvaFileIntero(const QString &percorso, const QByteArray &contenuto, QString *motivo)
+EsitoSalvataggio FileSalvato::esito() const
+{
+    return EsitoSalvataggio::daTesti(m_motivo, m_avviso);
+}
+
+EsitoSalvataggio salvaFileIntero(const QString &percorso, const QByteArray &contenuto)
 {
     FileSalvato file(percorso);
     const bool salvato = file.open() && file.write(contenuto) == contenuto.size() && file.conferma();
-    if (motivo)
-        *motivo = salvato ? file.avviso() : file.motivo();
-    return salvato;
-}
-
-void avvisaSalvataggio(const QString &avviso)
-{
-    if (!avviso.isEmpty())
-        Prompter::get().messaggio(avviso, Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
-}
-
-QString conMotivo(const QString &messaggio, const QString &motivo)
-{
-    return motivo.isEmpty() ? messaggio : messaggio + QStringLiteral("\r\n\r\n") + motivo;
+    return salvato ? file.esito() : EsitoSalvataggio::fallito(file.motivo());
 }
 
 bool scriviSuDisco(QFileDevice &file)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CartellaSalvataggio.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/MotiviSalvataggio.h"
 
 #include <QByteArray>
@@ -47,7 +48,7 @@ public:
     bool open(OpenMode modo = WriteOnly) override;
     // Replaces the old file by what was written: completa, sostituisci, then the folder goes to
     // disk. False when any write failed or the old file could not be replaced (it then stays).
-    // A folder the system does not confirm on disk fails nothing: avviso() then says so.
+    // A folder the system does not confirm on disk fails nothing: esito() then says so.
     bool conferma();
     // Drops what was written: the old file stays.
     void scarta();
@@ -60,15 +61,13 @@ public:
     bool sostituisci();
     CartellaSalvataggio *cartella() const { return m_cartella; }
 
+    // The file saved at, as given.
+    const QString &percorso() const { return m_percorso; }
     // Why the file could not be saved, in Italian; empty while all goes well.
     QString motivo() const { return m_motivo; }
-    // What the user must still know of a conferma that replaced the old file, in Italian;
-    // empty when nothing.
-    QString avviso() const { return m_avviso; }
-    // True when everything was written but the old file could not be replaced.
-    bool sostituzioneFallita() const { return m_sostituzioneFallita; }
-    // The system's error number (errno) of the failure; 0 when none was given.
-    int erroreSistema() const { return m_erroreSistema; }
+    // The outcome of conferma, asked after it: failed with motivo(), or saved with what the user
+    // must still know of it. Failed too when a step before it failed.
+    EsitoSalvataggio esito() const;
 
 protected:
     qint64 writeData(const char *dati, qint64 lunghezza) override;
@@ -90,21 +89,10 @@ private:
     bool m_completa = false;
     QString m_motivo;
     QString m_avviso;
-    bool m_sostituzioneFallita = false;
-    int m_erroreSistema = 0;
 };
 
 // Replaces the file at percorso by contenuto as a whole: the old file survives any failure.
-// False when the file could not be written: motivo (when given) then says why. After a save
-// the system did not confirm on disk, motivo holds the warning the user should read
-// (avvisaSalvataggio shows it); else it is emptied.
-bool salvaFileIntero(const QString &percorso, const QByteArray &contenuto, QString *motivo = nullptr);
-
-// Shows the warning of a save that replaced its file, when there is one.
-void avvisaSalvataggio(const QString &avviso);
-
-// A failure message followed, two lines below, by its reason when there is one.
-QString conMotivo(const QString &messaggio, const QString &motivo);
+EsitoSalvataggio salvaFileIntero(const QString &percorso, const QByteArray &contenuto);
 
 // Puts what was written to the open file on disk, so that a file renamed over an older one after
 // it is never found empty after a power cut. False when the system reports a failure.

@@ -108,36 +108,29 @@ QString mkzFormattaTempo(float secondi)
     return dueCifre(ore) + u':' + dueCifre(minuti) + u':' + dueCifre(sec) + u'.' + dueCifre(resto / 10);
 }
 
-int32_t mkzCopiaFile(const QString &origine, const QString &destinazione, QString *motivo)
+EsitoSalvataggio mkzCopiaFile(const QString &origine, const QString &destinazione)
 {
-    const auto fallita = [motivo](const QString &perche) {
-        if (motivo)
-            *motivo = perche;
-        return 1;
-    };
-    const QString illeggibile = QStringLiteral("Il file <%1> non può essere letto.").arg(origine);
+    const EsitoSalvataggio illeggibile =
+        EsitoSalvataggio::fallito(QStringLiteral("Il file <%1> non può essere letto.").arg(origine));
     // Any regular file, copied as long as it was when opened: a pipe or a device would never end.
     QFile sorgente;
     if (apriFileRegolare(sorgente, origine, std::numeric_limits<qint64>::max()) != EsitoFileRegolare::Aperto)
-        return fallita(illeggibile);
+        return illeggibile;
     FileSalvato bersaglio(destinazione);
     if (!bersaglio.open())
-        return fallita(bersaglio.motivo());
+        return bersaglio.esito();
     for (qint64 resta = sorgente.size(); resta > 0;) {
         const QByteArray blocco = sorgente.read(std::min<qint64>(resta, 1 << 20));
         if (blocco.isEmpty())
-            return fallita(illeggibile);
+            return illeggibile;
         if (bersaglio.write(blocco) != blocco.size())
-            return fallita(bersaglio.motivo());
+            return EsitoSalvataggio::fallito(bersaglio.motivo());
         resta -= blocco.size();
     }
     if (sorgente.error() != QFileDevice::NoError)
-        return fallita(illeggibile);
-    if (!bersaglio.conferma())
-        return fallita(bersaglio.motivo());
-    if (motivo)
-        *motivo = bersaglio.avviso();
-    return 0;
+        return illeggibile;
+    bersaglio.conferma();
+    return bersaglio.esito();
 }
 
 double mkzDivisioneEccesso(double a, double b)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/EsitoSalvataggio.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,10 +20,8 @@ float mkzValoreDecimaleBis(const QString &testo);
 // Elapsed seconds as "hh:mm:ss.cc"; hundredths are cut, not rounded.
 QString mkzFormattaTempo(float secondi);
 
-// Copies origine over destinazione: 0 when done, 1 on failure (the old file is then kept and
-// motivo, when given, says why). When done, motivo holds the warning to show when the system did
-// not confirm the copy on disk.
-int32_t mkzCopiaFile(const QString &origine, const QString &destinazione, QString *motivo = nullptr);
+// Copies origine over destinazione; on failure the old file is kept.
+EsitoSalvataggio mkzCopiaFile(const QString &origine, const QString &destinazione);
 
 // a / b rounded up, the remainder taken on whole numbers; 0 when b rounds to 0.
 double mkzDivisioneEccesso(double a, double b);

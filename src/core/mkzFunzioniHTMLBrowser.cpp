@@ -138,7 +138,12 @@ QUrl urlPerDesktop(const QUrl &url, const QString &cartella, QString *motivo)
                            QStringLiteral("\"><title>Manuale d'uso</title></head>\n<body><p><a href=\"") +
                            indirizzo + QStringLiteral("\">Manuale d'uso</a></p></body></html>\n");
     const QString ponte = paginaPonte(cartella);
-    if (!salvaFileIntero(ponte, pagina.toUtf8(), motivo))
+    // The page is written again at every use: what a power cut could undo needs no warning.
+    const EsitoSalvataggio esito = salvaFileIntero(ponte, pagina.toUtf8());
+    if (!esito) {
+        if (motivo)
+            *motivo = esito.motivo();
         return QUrl();
+    }
     return QUrl::fromLocalFile(ponte);
 }

@@ -1,10 +1,10 @@
 #include "engine/MotoreSviluppo.h"
 
 #include "core/Combinatoria.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
 #include "core/NomiNumeri.h"
 #include "core/Prompter.h"
-#include "core/SalvaFile.h"
 #include "core/StatisticheArchivio.h"
 #include "core/Tabelle.h"
 #include "core/mkzFunzioniGeneriche.h"
@@ -18,9 +18,7 @@
 #include "core/avvio/Versione.h"
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -37,21 +35,12 @@ int percento(double parte, double totale)
     return totale > 0 ? int(std::nearbyint(parte * 100.0 / totale)) : 0;
 }
 
-// Why the column file could not be written, as the user can act on it. A full disk is told
-// by what is left on it: the file system reports it no differently from other failed writes.
-QString motivoNonScritto(QFileDevice::FileError errore, const QString &cartella)
+// The column file's save as the user reads it: its failure, or its warning.
+void mostraFileColonne(const EsitoSalvataggio &esito)
 {
-    constexpr qint64 quasiPieno = 1024 * 1024;
-    if (errore == QFileDevice::OpenError)
-        return QStringLiteral("il file non può essere creato.");
-    if (errore == QFileDevice::RenameError)
-        return QStringLiteral("il file precedente non può essere sostituito.");
-    const QStorageInfo disco(cartella);
-    if (errore == QFileDevice::ResourceError || (disco.isValid() && disco.bytesAvailable() < quasiPieno))
-        return QStringLiteral("lo spazio sul disco è esaurito.");
-    return QStringLiteral(
-        "il disco non accetta altri dati (dimensione massima dei file superata o errore del "
-        "disco).");
+    esito.mostra(QStringLiteral("Impossibile scrivere il file delle colonne.\r\nLe colonne e i conteggi del "
+                                "sistema restano quelli di prima dello sviluppo."),
+                 Prompter::Critico, QStringLiteral("Errore!"));
 }
 
 } // namespace
@@ -109,14 +98,9 @@ void MotoreSviluppo::ripristina()
 
 void MotoreSviluppo::scritturaFallita()
 {
-    // Asked before the half-written copy is dropped and gives its room back.
-    const QString motivo =
-        motivoNonScritto(m_fileColonne.errore(), QFileInfo(m_sistema.NomeFileColonne()).absolutePath());
+    const EsitoSalvataggio esito = m_fileColonne.esito();
     ripristina();
-    Prompter::get().messaggio(QStringLiteral("Impossibile scrivere il file delle colonne: ") + motivo +
-                                  QStringLiteral("\r\nLe colonne e i conteggi del sistema restano quelli di "
-                                                 "prima dello sviluppo."),
-                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    mostraFileColonne(esito);
 }
 
 bool MotoreSviluppo::esegui()
@@ -153,22 +137,23 @@ bool MotoreSviluppo::esegui()
         return true;
     }
     if (!eseguiSorgente() || !concludiUscita()) {
-        if (m_fileColonne.errore() != QFileDevice::NoError)
+        if (!m_fileColonne.esito())
             scritturaFallita();
         else
             annulla();
         return false;
     }
     concludi();
+    if (m_modo == 2)
+        mostraFileColonne(m_fileColonne.esito());
     return true;
 }
 
 bool MotoreSviluppo::creaFile()
 {
     if (!m_fileColonne.apri(m_sistema.NomeFileColonne())) {
-        Prompter::get().messaggio(
-            conMotivo(QStringLiteral("Errore. Impossibile creare il file!"), m_fileColonne.motivo()),
-            Prompter::SoloOk, Prompter::NessunaIcona, nomeProdotto());
+        m_fileColonne.esito().mostra(QStringLiteral("Errore. Impossibile creare il file!"),
+                                     Prompter::NessunaIcona, nomeProdotto());
         ripristina();
         return false;
     }
@@ -250,7 +235,7 @@ bool MotoreSviluppo::puntoDiControllo()
 {
     m_pannello.pompa();
     // A column file that failed to take its columns ends the run at once.
-    if (m_pannello.annullato() || m_fileColonne.errore() != QFileDevice::NoError)
+    if (m_pannello.annullato() || !m_fileColonne.esito())
         return false;
     aggiornaAvanzamento();
     return true;

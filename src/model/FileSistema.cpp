@@ -1,10 +1,10 @@
 #include "model/FileSistema.h"
 
 #include "core/ErroreNumerato.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/FileRegolare.h"
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
-#include "core/SalvaFile.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/LettoreSistema.h"
@@ -80,14 +80,10 @@ bool salvaFileSistema(clsSistema &sistema, const QString &percorso, bool sovrasc
 {
     if (!sovrascrivi && mkzConfermaSovrascrittura(percorso) != 1)
         return false;
-    QString motivo;
-    if (!ScrittoreSistema::salva(sistema, percorso, &motivo)) {
-        Prompter::get().messaggio(
-            conMotivo(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), motivo),
-            Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
+    if (!ScrittoreSistema::salva(sistema, percorso)
+             .mostra(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), Prompter::Critico,
+                     QStringLiteral("Errore")))
         return false;
-    }
-    avvisaSalvataggio(motivo);
     sistema.setSalvato(true);
     AggiungiFileRecente(percorso);
     return true;

@@ -52,6 +52,7 @@ bool LottoFileColonne::conferma()
 {
     const bool confermato = confermaGruppo();
     m_avviso = std::exchange(m_avvisoGruppi, QString());
+    m_salvati = std::exchange(m_salvatiGruppi, QStringList());
     return confermato;
 }
 
@@ -70,9 +71,12 @@ bool LottoFileColonne::confermaGruppo()
     for (Voce &v : complete) {
         if (!m_motivo.isEmpty())
             break;
-        if (!v.file->sostituisci())
+        if (!v.file->sostituisci()) {
             m_motivo = v.file->motivo();
-        else if (std::find(cambiate.begin(), cambiate.end(), v.file->cartella()) == cambiate.end())
+            break;
+        }
+        m_salvatiGruppi << v.file->percorso();
+        if (std::find(cambiate.begin(), cambiate.end(), v.file->cartella()) == cambiate.end())
             cambiate.push_back(v.file->cartella());
     }
     // Dropped before their folders may close: those not put in place leave nothing.
@@ -84,6 +88,11 @@ bool LottoFileColonne::confermaGruppo()
     if (m_voci.empty())
         m_cartelle.clear();
     return m_motivo.isEmpty();
+}
+
+EsitoSalvataggio LottoFileColonne::esito() const
+{
+    return EsitoSalvataggio::daTesti(m_motivo, m_avviso);
 }
 
 std::vector<LottoFileColonne::Voce>::iterator LottoFileColonne::voce(const FileSalvato &file)

@@ -4,6 +4,7 @@
 #include "core/SalvaFile.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -42,12 +43,13 @@ public:
     // made, stopping at the first that cannot be moved (it and the later ones are dropped), then
     // the folders of those moved. False when anything failed; a failed sync of the files
     // replaces nothing. A folder the system does not confirm on disk, now or for a group
-    // confirmed before, fails nothing: avviso() then says so.
+    // confirmed before, fails nothing: esito() then says so.
     bool conferma();
-    // Why the last conferma failed, in Italian; empty when it did not.
-    QString motivo() const { return m_motivo; }
-    // What the user must still know of the last conferma, in Italian; empty when nothing.
-    QString avviso() const { return m_avviso; }
+    // The outcome of the last conferma: why it failed, or what the user must still know of it.
+    EsitoSalvataggio esito() const;
+    // The files put in place since the conferma before it, by the last one or by the groups
+    // confirmed to make room, in the order they were made.
+    const QStringList &salvati() const { return m_salvati; }
 
 private:
     struct Voce
@@ -70,6 +72,9 @@ private:
     std::vector<Voce> m_voci;
     QString m_motivo;
     QString m_avviso;
-    // The warning of the groups confirmed since the last conferma, told by the next.
+    QStringList m_salvati;
+    // The warning of the groups confirmed since the last conferma, and the files they put in
+    // place, told by the next.
     QString m_avvisoGruppi;
+    QStringList m_salvatiGruppi;
 };

@@ -30,7 +30,6 @@ bool ScrittoreFileColonne::apri(const QString &percorso)
 bool ScrittoreFileColonne::apri()
 {
     scarta();
-    m_errore = QFileDevice::NoError;
     m_motivo.clear();
     m_avviso.clear();
     // The block keeps its memory between flushes: records are appended by the million.
@@ -42,7 +41,6 @@ bool ScrittoreFileColonne::apri()
     QString motivo;
     m_file = nuovoFile(motivo);
     if (!m_file) {
-        m_errore = QFileDevice::OpenError;
         m_motivo = motivo.isEmpty() ? motivoNonCreato(m_percorso) : motivo;
         return false;
     }
@@ -65,15 +63,8 @@ FileSalvato *ScrittoreFileColonne::nuovoFile(QString &motivo)
 
 void ScrittoreFileColonne::segnaErrore()
 {
-    if (m_errore != QFileDevice::NoError)
-        return;
-    if (m_file->sostituzioneFallita())
-        m_errore = QFileDevice::RenameError;
-    else if (discoPieno(m_file->erroreSistema()))
-        m_errore = QFileDevice::ResourceError;
-    else
-        m_errore = QFileDevice::WriteError;
-    m_motivo = m_file->motivo().isEmpty() ? motivoNonScritto() : m_file->motivo();
+    if (!inErrore())
+        m_motivo = m_file->motivo().isEmpty() ? motivoNonScritto() : m_file->motivo();
 }
 
 void ScrittoreFileColonne::aggiungi(Colonna colonna)
@@ -89,7 +80,7 @@ void ScrittoreFileColonne::aggiungi(Colonna colonna)
 
 void ScrittoreFileColonne::svuota()
 {
-    if (m_file && m_errore == QFileDevice::NoError && m_file->write(m_buffer) != m_buffer.size())
+    if (m_file && !inErrore() && m_file->write(m_buffer) != m_buffer.size())
         segnaErrore();
     m_buffer.truncate(0);
 }
@@ -102,19 +93,19 @@ bool ScrittoreFileColonne::scriviCoda(const CodaFileColonne &coda)
                           char(coda.numerone)};
     m_buffer.append(byte, 4);
     svuota();
-    return m_file && m_errore == QFileDevice::NoError;
+    return m_file && !inErrore();
 }
 
 bool ScrittoreFileColonne::conferma()
 {
     svuota();
-    if (!m_file || m_errore != QFileDevice::NoError) {
+    if (!m_file || inErrore()) {
         scarta();
         return false;
     }
     const bool riuscito = m_lotto ? m_lotto->accoda(*m_file) : m_file->conferma();
     if (riuscito)
-        m_avviso = m_file->avviso();
+        m_avviso = m_file->esito().avviso();
     else
         segnaErrore();
     if (!riuscito && m_lotto)
@@ -150,6 +141,11 @@ void ScrittoreFileColonne::scarta()
     m_file = nullptr;
     // Its own file drops what it wrote as it goes.
     m_proprio.reset();
+}
+
+EsitoSalvataggio ScrittoreFileColonne::esito() const
+{
+    return EsitoSalvataggio::daTesti(m_motivo, m_avviso);
 }
 
 QString motivoColonneSingole()

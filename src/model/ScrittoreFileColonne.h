@@ -6,7 +6,6 @@
 #include "model/LottoFileColonne.h"
 
 #include <QByteArray>
-#include <QFileDevice>
 #include <QString>
 
 #include <cstdint>
@@ -35,7 +34,7 @@ public:
     bool scriviCoda(const CodaFileColonne &coda);
     // Replaces the old file with the one written (in a batch, hands it to the batch to do so).
     // False when anything failed or no file was open; the old file is then kept. A folder the
-    // system does not confirm on disk fails nothing: avviso() then says so.
+    // system does not confirm on disk fails nothing: esito() then says so.
     bool conferma();
     // scriviCoda, then conferma.
     bool chiudi(const CodaFileColonne &coda);
@@ -46,13 +45,9 @@ public:
     // Drops the file being written; the old file stays.
     void scarta();
 
-    // What made the file being written fail (OpenError when it could not be created,
-    // ResourceError for a full disk); NoError while all goes well. apri clears it.
-    QFileDevice::FileError errore() const { return m_errore; }
-    // Why the file could not be saved, in Italian; empty while all goes well.
-    QString motivo() const { return m_motivo; }
-    // What the user must still know of the last conferma, in Italian; empty when nothing.
-    QString avviso() const { return m_avviso; }
+    // The outcome of the file being written or of the last conferma: why it failed, or what the
+    // user must still know of it. apri clears it.
+    EsitoSalvataggio esito() const;
 
     int32_t colonne() const { return m_colonne; }
     int64_t colonneSingole() const { return m_colonneSingole; }
@@ -63,6 +58,7 @@ private:
     FileSalvato *nuovoFile(QString &motivo);
     void svuota();
     void segnaErrore();
+    bool inErrore() const { return !m_motivo.isEmpty(); }
 
     QString m_percorso;
     LottoFileColonne *m_lotto = nullptr;
@@ -73,7 +69,6 @@ private:
     Colonna m_unione = 0;
     int32_t m_colonne = 0;
     int64_t m_colonneSingole = 0;
-    QFileDevice::FileError m_errore = QFileDevice::NoError;
     QString m_motivo;
     QString m_avviso;
 };

@@ -162,7 +162,7 @@ QByteArray ScrittoreSistema::contenuto(const clsSistema &sistema)
     return scrittura.dati();
 }
 
-bool ScrittoreSistema::salva(const clsSistema &sistema, const QString &percorso, QString *motivo)
+EsitoSalvataggio ScrittoreSistema::salva(const clsSistema &sistema, const QString &percorso)
 {
-    return salvaFileIntero(percorso, contenuto(sistema), motivo);
+    return salvaFileIntero(percorso, contenuto(sistema));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/EsitoSalvataggio.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,8 +14,6 @@ class ScrittoreSistema
 public:
     // The file's whole content.
     static QByteArray contenuto(const clsSistema &sistema);
-    // Replaces the file at percorso; on any failure the old file is left as it was and motivo
-    // (when given) says why; on success it holds the warning to show when the system did not
-    // confirm the file on disk.
-    static bool salva(const clsSistema &sistema, const QString &percorso, QString *motivo = nullptr);
+    // Replaces the file at percorso; on any failure the old file is left as it was.
+    static EsitoSalvataggio salva(const clsSistema &sistema, const QString &percorso);
 };

@@ -145,7 +145,7 @@ bool leggiDatiSettimanali(const QString &percorso, clsDati &dati)
     return true;
 }
 
-bool scriviDatiSettimanali(const QString &percorso, const clsDati &dati, QString *errore)
+EsitoSalvataggio scriviDatiSettimanali(const QString &percorso, const clsDati &dati)
 {
     QByteArray contenuto;
     contenuto += rigaIn1252(dati.ConcorsoNumero());
@@ -159,7 +159,7 @@ bool scriviDatiSettimanali(const QString &percorso, const clsDati &dati, QString
             contenuto += rigaNumero(dati.PicchettoValore(k, c));
     }
 
-    return salvaFileIntero(percorso, contenuto, errore);
+    return salvaFileIntero(percorso, contenuto);
 }
 
 void CaricaDatiSettimanali()
@@ -171,13 +171,8 @@ void SalvaDatiSettimanali()
 {
     assicuraCartellaDati();
     const QString percorso = percorsoDatiSettimanali();
-    QString motivo;
-    if (scriviDatiSettimanali(percorso, gDati, &motivo)) {
-        avvisaSalvataggio(motivo);
-        return;
-    }
-    Prompter::get().messaggio(conMotivo(QStringLiteral("Impossibile salvare i dati settimanali nel file <") +
-                                            percorso + QStringLiteral(">."),
-                                        motivo),
-                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    scriviDatiSettimanali(percorso, gDati)
+        .mostra(QStringLiteral("Impossibile salvare i dati settimanali nel file <") + percorso +
+                    QStringLiteral(">."),
+                Prompter::Critico, QStringLiteral("Errore!"));
 }

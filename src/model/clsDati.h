@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/EsitoSalvataggio.h"
+
 #include <QString>
 
 #include <array>
@@ -58,9 +60,8 @@ QString percorsoDatiSettimanali();
 // Fills dati from the file. A missing, short or damaged file leaves dati reset (Azzera) and
 // answers false; nothing else is reported, the defaults are the program's answer to it.
 bool leggiDatiSettimanali(const QString &percorso, clsDati &dati);
-// Writes dati over the file; on failure the old file is kept and the reason is returned. On
-// success errore holds the warning to show when the system did not confirm the file on disk.
-bool scriviDatiSettimanali(const QString &percorso, const clsDati &dati, QString *errore = nullptr);
+// Writes dati over the file; on failure the old file is kept.
+EsitoSalvataggio scriviDatiSettimanali(const QString &percorso, const clsDati &dati);
 
 // The start-up's reading of gDati from the weekly-data file.
 void CaricaDatiSettimanali();

@@ -70,6 +70,12 @@ Esito dalMessaggio(const PrompterScriptato &prompter)
     return {true, {}};
 }
 
+// What a save handed back: its reason, or after a save its warning.
+Esito dallEsito(const EsitoSalvataggio &esito)
+{
+    return {esito.riuscito(), esito ? esito.avviso() : esito.motivo()};
+}
+
 // A service that hands over a file of 5,000 bytes, written as it arrives.
 class ServizioUnFile final : public ServizioDownload
 {
@@ -161,19 +167,18 @@ const std::vector<Salvataggio> &salvataggi()
         {"colonne", QStringLiteral("Colonne.Cvc"), [] {},
          [](const QString &p, PrompterScriptato &) {
              ScrittoreFileColonne scrittore(p);
-             bool salvato = scrittore.apri();
-             for (int i = 0; salvato && i < 1000; ++i)
-                 scrittore.aggiungi(colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-             salvato = salvato && scrittore.chiudi(1, 0, 0);
-             return Esito{salvato, scrittore.motivo()};
+             if (scrittore.apri()) {
+                 for (int i = 0; i < 1000; ++i)
+                     scrittore.aggiungi(colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+                 scrittore.chiudi(1, 0, 0);
+             }
+             return dallEsito(scrittore.esito());
          },
          soloMotivo},
         {"colonne su disco", QStringLiteral("Copia.Cvc"),
          [] { scriviFile(inCartella(QStringLiteral("Sistema.tmp")), QByteArray(4000, 'c')); },
          [](const QString &p, PrompterScriptato &) {
-             QString motivo;
-             const bool salvato = mkzCopiaFile(inCartella(QStringLiteral("Sistema.tmp")), p, &motivo) == 0;
-             return Esito{salvato, motivo};
+             return dallEsito(mkzCopiaFile(inCartella(QStringLiteral("Sistema.tmp")), p));
          },
          soloMotivo},
         {"file del negozio", QStringLiteral("Banco.Cvb"), [] {},
@@ -185,9 +190,7 @@ const std::vector<Salvataggio> &salvataggi()
         {"ridotto", QStringLiteral("Ridotto.Cvr"),
          [] { ridottoDaSalvare() = std::make_unique<clsSistemaRid>(); },
          [](const QString &p, PrompterScriptato &) {
-             QString motivo;
-             const bool salvato = scriviFileRidotto(*ridottoDaSalvare(), p, &motivo);
-             return Esito{salvato, motivo};
+             return dallEsito(scriviFileRidotto(*ridottoDaSalvare(), p));
          },
          soloMotivo},
         {"registro degli aggiornamenti", QStringLiteral("Update.dat"), [] {},
@@ -237,9 +240,7 @@ const std::vector<Salvataggio> &salvataggi()
                  vp.TextBox(QStringLiteral("Pagina di prova %1").arg(pagina), 1440, 1440, 6000, 600);
              }
              vp.EndDoc();
-             QString motivo;
-             const bool salvato = VPDisegno(vp).salvaPdf(p, 1, 0, &motivo);
-             return Esito{salvato, motivo};
+             return dallEsito(VPDisegno(vp).salvaPdf(p));
          },
          soloMotivo},
         {"dati settimanali", QStringLiteral("Corvalindo.dat"), [] {},
@@ -254,9 +255,7 @@ const std::vector<Salvataggio> &salvataggi()
          false},
         {"esportazione dei dati settimanali", QStringLiteral("C0001.Cvd"), [] {},
          [](const QString &p, PrompterScriptato &) {
-             QString motivo;
-             const bool salvato = ScriviFileDatiSettimanali(p, CopiaDatiSettimanali::da(gDati), &motivo);
-             return Esito{salvato, motivo};
+             return dallEsito(ScriviFileDatiSettimanali(p, CopiaDatiSettimanali::da(gDati)));
          },
          soloMotivo},
         {"statistiche", QStringLiteral("Ambate.dat"),

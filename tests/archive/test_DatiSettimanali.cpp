@@ -130,7 +130,7 @@ TEST(DatiSettimanali, ProposedNameKeepsTheLastFourDigits)
 
 TEST_F(FileCvd, TheFileHoldsTheBoxesAsTypedAndWeightsWithTheirBlanks)
 {
-    ASSERT_TRUE(ScriviFileDatiSettimanali(percorso(), esempio(), nullptr));
+    ASSERT_TRUE(ScriviFileDatiSettimanali(percorso(), esempio()));
     const QByteArray b = leggi();
     EXPECT_TRUE(b.endsWith("\r\n"));
     const QList<QByteArray> righe = b.chopped(2).split('\n');
@@ -150,7 +150,7 @@ TEST_F(FileCvd, ExportAndImportGiveTheSameContents)
 {
     CopiaDatiSettimanali scritta = esempio();
     scritta.numero = QStringLiteral(" 123 ");
-    ASSERT_TRUE(ScriviFileDatiSettimanali(percorso(), scritta, nullptr));
+    ASSERT_TRUE(ScriviFileDatiSettimanali(percorso(), scritta));
     CopiaDatiSettimanali letta;
     EXPECT_EQ(LeggiFileDatiSettimanali(percorso(), letta), QString());
     EXPECT_EQ(letta.numero, QStringLiteral("123"));
@@ -167,15 +167,15 @@ TEST_F(FileCvd, ExportAndImportGiveTheSameContents)
 TEST_F(FileCvd, AFailedExportSaysWhyAndKeepsTheOldFile)
 {
     scrivi("vecchio");
-    QString errore;
-    EXPECT_FALSE(ScriviFileDatiSettimanali(percorso("manca/dati.Cvd"), esempio(), &errore));
-    EXPECT_FALSE(errore.isEmpty());
+    const EsitoSalvataggio esito = ScriviFileDatiSettimanali(percorso("manca/dati.Cvd"), esempio());
+    EXPECT_FALSE(esito);
+    EXPECT_FALSE(esito.motivo().isEmpty());
     EXPECT_EQ(leggi(), QByteArray("vecchio"));
 }
 
 TEST_F(FileCvd, ShortBadAndMutatedFilesKeepWhatWasReadBeforeTheError)
 {
-    ASSERT_TRUE(ScriviFileDatiSettimanali(percorso(), esempio(), nullptr));
+    ASSERT_TRUE(ScriviFileDatiSettimanali(percorso(), esempio()));
     const QByteArray intero = leggi();
 
     CopiaDatiSettimanali c;

@@ -102,21 +102,21 @@ TEST(FunzioniGeneriche, CopyReplacesTheTargetOnlyWhenItSucceeds)
     vecchio.write("vecchio");
     vecchio.close();
 
-    EXPECT_EQ(mkzCopiaFile(dir.filePath(QStringLiteral("manca.Cvc")), destinazione), 1);
+    EXPECT_FALSE(mkzCopiaFile(dir.filePath(QStringLiteral("manca.Cvc")), destinazione));
     ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
     EXPECT_EQ(vecchio.readAll(), QByteArray("vecchio"));
     vecchio.close();
 
-    EXPECT_EQ(mkzCopiaFile(origine, destinazione), 0);
+    EXPECT_TRUE(mkzCopiaFile(origine, destinazione));
     ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
     EXPECT_EQ(vecchio.size(), (3 << 20) + 4);
-    EXPECT_EQ(mkzCopiaFile(origine, dir.filePath(QStringLiteral("manca/copia.Cvc"))), 1);
+    EXPECT_FALSE(mkzCopiaFile(origine, dir.filePath(QStringLiteral("manca/copia.Cvc"))));
 
     // A pipe or a device is no file to copy: the old target stays.
     const QString ostile = dir.filePath(QStringLiteral("ostile.Cvc"));
     for (FileOstile tipo : {FileOstile::Pipe, FileOstile::Zero}) {
         creaFileOstile(ostile, tipo, 0);
-        EXPECT_EQ(mkzCopiaFile(ostile, destinazione), 1) << nomeFileOstile(tipo);
+        EXPECT_FALSE(mkzCopiaFile(ostile, destinazione)) << nomeFileOstile(tipo);
         EXPECT_EQ(QFileInfo(destinazione).size(), (3 << 20) + 4) << nomeFileOstile(tipo);
     }
 }

@@ -225,9 +225,9 @@ TEST(FileSalvato, TheNewFileTakesTheOldOnesPlaceModeAndOwnersAndTheFolderGoesToD
             attese << c.accanto(cartella, registro);
         attese.sort();
 
-        QString motivo;
-        ASSERT_TRUE(salvaFileIntero(percorso, "nuovo", &motivo)) << c.nome << ": " << motivo.toStdString();
-        EXPECT_EQ(motivo, QString()) << c.nome;
+        const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+        ASSERT_TRUE(esito) << c.nome << ": " << esito.motivo().toStdString();
+        EXPECT_EQ(esito.avviso(), QString()) << c.nome;
         EXPECT_EQ(contenutoFile(vero), "nuovo") << c.nome;
         const struct stat nuovo = statoDi(vero);
         EXPECT_EQ(nuovo.st_mode & 07777, c.vecchio.value_or(modoNuovoFile())) << c.nome;
@@ -447,9 +447,9 @@ TEST(FileSalvato, ACopyThatCannotBeMadeGivesItsOwnCause)
             registro.guasta(QStringLiteral("openat senza nome"), conNome ? EOPNOTSUPP : c.errore);
             if (conNome)
                 registro.guasta(QStringLiteral("openat .~"), c.errore);
-            QString motivo;
-            EXPECT_FALSE(salvaFileIntero(percorso, "nuovo", &motivo)) << nome;
-            EXPECT_EQ(motivo, c.motivo) << nome;
+            const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+            EXPECT_FALSE(esito.riuscito()) << nome;
+            EXPECT_EQ(esito.motivo(), c.motivo) << nome;
             EXPECT_EQ(contenutoFile(percorso), "vecchio") << nome;
             EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << nome;
         }
@@ -459,9 +459,10 @@ TEST(FileSalvato, ACopyThatCannotBeMadeGivesItsOwnCause)
     ChiamateRegistrate registro;
     registro.guasta(QStringLiteral("openat senza nome"), EROFS);
     ASSERT_EQ(::chmod(QFile::encodeName(cartella.path()).constData(), 0555), 0);
-    QString motivo;
-    EXPECT_FALSE(salvaFileIntero(cartella.filePath(QStringLiteral("Nuovo.Cvs")), "nuovo", &motivo));
+    const EsitoSalvataggio esito = salvaFileIntero(cartella.filePath(QStringLiteral("Nuovo.Cvs")), "nuovo");
     ::chmod(QFile::encodeName(cartella.path()).constData(), 0755);
+    EXPECT_FALSE(esito.riuscito());
+    const QString &motivo = esito.motivo();
     if (::geteuid() != 0) {
         EXPECT_EQ(motivo, QStringLiteral("La cartella è di sola lettura."));
     } else {
@@ -499,8 +500,8 @@ TEST(FileSalvato, ANewFilesNamedCopyTakesItsNameOnlyWhereNothingIs)
         registro.guasta(QStringLiteral("openat senza nome"), EOPNOTSUPP);
         for (const auto &[chiamata, errore] : c.guasti)
             registro.guasta(QString::fromUtf8(chiamata), errore);
-        QString motivo;
-        ASSERT_TRUE(salvaFileIntero(percorso, "nuovo", &motivo)) << c.nome << ": " << motivo.toStdString();
+        const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+        ASSERT_TRUE(esito.riuscito()) << c.nome << ": " << esito.motivo().toStdString();
         EXPECT_EQ(contenutoFile(percorso), "nuovo") << c.nome;
         EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Nuovo.Cvs")}) << c.nome;
         const QStringList aperture = registro.solo({QStringLiteral("openat .~")});
@@ -539,9 +540,9 @@ TEST(FileSalvato, CallsCutShortByASignalAreMadeAgain)
         registro.guasta(chiamata, EINTR, 1);
     registro.guasta(QStringLiteral("close"), EINTR, 1);
 
-    QString motivo;
-    ASSERT_TRUE(salvaFileIntero(percorso, "nuovo", &motivo)) << motivo.toStdString();
-    EXPECT_EQ(motivo, QString());
+    const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+    ASSERT_TRUE(esito) << esito.motivo().toStdString();
+    EXPECT_EQ(esito.avviso(), QString());
     EXPECT_EQ(contenutoFile(percorso), "nuovo");
     EXPECT_EQ(statoDi(percorso).st_mode & 07777, mode_t(0640));
     EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")});
@@ -574,18 +575,19 @@ TEST(FileSalvato, WhereNoFileWithoutANameCanBeMadeTheCopyHasOne)
         ASSERT_EQ(::chmod(QFile::encodeName(percorso).constData(), 0640), 0);
         ChiamateRegistrate registro;
         registro.guasta(QStringLiteral("openat senza nome"), c.errore);
-        QString motivo;
-        EXPECT_EQ(salvaFileIntero(percorso, "nuovo", &motivo), c.salvato) << c.nome;
+        const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+        EXPECT_EQ(esito.riuscito(), c.salvato) << c.nome;
         EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.nome;
         const QStringList passi =
             registro.solo({QStringLiteral("openat"), QStringLiteral("linkat"), QStringLiteral("renameat")});
         if (!c.salvato) {
-            EXPECT_EQ(motivo, QStringLiteral("Il file non può essere creato (accesso negato).")) << c.nome;
+            EXPECT_EQ(esito.motivo(), QStringLiteral("Il file non può essere creato (accesso negato)."))
+                << c.nome;
             EXPECT_EQ(contenutoFile(percorso), "vecchio") << c.nome;
             EXPECT_EQ(passi, QStringList{QStringLiteral("openat senza nome")}) << c.nome;
             continue;
         }
-        EXPECT_EQ(motivo, QString()) << c.nome;
+        EXPECT_EQ(esito.avviso(), QString()) << c.nome;
         EXPECT_EQ(contenutoFile(percorso), "nuovo") << c.nome;
         EXPECT_EQ(statoDi(percorso).st_mode & 07777, mode_t(0640)) << c.nome;
         ASSERT_EQ(passi.size(), 3) << c.nome << ": " << passi.join(u',').toStdString();
@@ -631,9 +633,9 @@ TEST(FileSalvato, NoFreeNameFailsButAFolderNotOnDiskIsOnlyAWarning)
         registro.nomiOccupati = c.nomiOccupati;
         if (c.cartellaNonSuDisco)
             registro.guasta(QStringLiteral("fsync cartella"), EIO);
-        QString motivo;
-        EXPECT_EQ(salvaFileIntero(percorso, "nuovo", &motivo), c.salvato) << c.nome;
-        EXPECT_EQ(motivo, c.motivo) << c.nome;
+        const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+        EXPECT_EQ(esito.riuscito(), c.salvato) << c.nome;
+        EXPECT_EQ(c.salvato ? esito.avviso() : esito.motivo(), c.motivo) << c.nome;
         EXPECT_EQ(contenutoFile(percorso), c.contenuto) << c.nome;
         EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.nome;
     }
@@ -729,9 +731,9 @@ TEST(FileSalvato, AFileWhoseOwnerCannotBeKeptIsRewrittenWhereItStandsAndPutBackO
         registro.soloGruppo = true;
         if (*c.chiamata)
             registro.guasta(QString::fromUtf8(c.chiamata), c.errore, c.volte);
-        QString motivo;
-        EXPECT_EQ(salvaFileIntero(percorso, nuovo, &motivo), c.motivo.isEmpty()) << c.nome;
-        EXPECT_EQ(motivo, c.motivo) << c.nome;
+        const EsitoSalvataggio esito = salvaFileIntero(percorso, nuovo);
+        EXPECT_EQ(esito.riuscito(), c.motivo.isEmpty()) << c.nome;
+        EXPECT_EQ(esito.motivo(), c.motivo) << c.nome;
         EXPECT_EQ(contenutoFile(percorso), c.motivo.isEmpty() ? nuovo : "vecchio") << c.nome;
         const struct stat dopo = statoDi(percorso);
         EXPECT_EQ(dopo.st_uid, altroUtente) << c.nome;

@@ -140,8 +140,8 @@ TEST(FileSalvatoAccessi, TheOldFilesAccessListAndNoOtherIsKept)
         if (c.cartella && !impostaAccessi(cartella.path(), *c.cartella, AccessiPredefiniti))
             GTEST_SKIP() << "the file system of the tests' folder keeps no access lists";
 
-        QString motivo;
-        ASSERT_TRUE(salvaFileIntero(percorso, "nuovo", &motivo)) << c.nome << ": " << motivo.toStdString();
+        const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+        ASSERT_TRUE(esito) << c.nome << ": " << esito.motivo().toStdString();
         EXPECT_EQ(contenutoFile(percorso), "nuovo") << c.nome;
         EXPECT_EQ(accessiDi(percorso), c.atteso) << c.nome;
         EXPECT_EQ(modoDi(percorso), c.modoAtteso) << c.nome;
@@ -228,10 +228,9 @@ TEST(FileSalvatoAccessi, AnotherUsersSaveNeverTakesTheFileFromItsOwnerNorOpensIt
 
         const std::optional<QByteArray> dati = comeSalvatore(
             [&] {
-                QString motivo;
-                const bool salvato = salvaFileIntero(percorso, "nuovo", &motivo);
+                const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
                 QByteArray risposta;
-                QDataStream(&risposta, QIODevice::WriteOnly) << salvato << motivo;
+                QDataStream(&risposta, QIODevice::WriteOnly) << esito.riuscito() << esito.motivo();
                 return risposta;
             },
             c.gruppoDelSalvatore);

@@ -5,6 +5,7 @@
 #include "core/SegnaliProcesso.h"
 #include "engine/MotoreSviluppo.h"
 #include "model/clsSistema.h"
+#include "support/ChiamateRegistrate.h"
 #include "support/FileSystemRistretto.h"
 
 #include <QDataStream>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -37,9 +39,11 @@ QList<double> risultati(const clsSistema &s)
     return r;
 }
 
-const QString spiegazione =
-    QStringLiteral("\r\nLe colonne e i conteggi del sistema restano quelli di prima dello "
-                   "sviluppo.");
+const QString nonScritto = QStringLiteral(
+    "Impossibile scrivere il file delle colonne.\r\nLe colonne e i conteggi del sistema restano "
+    "quelli di prima dello sviluppo.\r\n\r\n");
+const QString discoPienoTesto =
+    QStringLiteral("Il disco è pieno o il file supera la dimensione massima consentita.");
 
 void sedici(clsSistema &s)
 {
@@ -50,8 +54,9 @@ void sedici(clsSistema &s)
 } // namespace
 
 // A development whose column file cannot be written keeps the columns of the one before: the
-// old file, untouched, and the counts and flags that describe it; the user is told why. The
-// record search keeps its best system in a file that replaces the old one only at its end.
+// old file, untouched, and the counts and flags that describe it; the user is told why, as the
+// save found it: a disk error on a nearly full disk is no full disk. The record search keeps its
+// best system in a file that replaces the old one only at its end.
 TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlPerché)
 {
     scrittureOltreIlLimiteFalliscono();
@@ -62,17 +67,17 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
         qint64 byte;
         std::function<void(clsSistema &)> sistema;
         QString messaggio;
+        // The system's answer to every write of the development, when not the disk's own.
+        int erroreScrittura = 0;
     } casi[] = {
         // Sixteen numbers: 8,008 columns, a file of 32 KB.
         {"cartella di sola lettura", Ristrettezza::SolaLettura, 0, sedici,
          QStringLiteral("Errore. Impossibile creare il file!\r\n\r\nIl file è di sola lettura.")},
-        {"disco pieno", Ristrettezza::DiscoPieno, 48 * 1024, sedici,
-         QStringLiteral("Impossibile scrivere il file delle colonne: lo spazio sul disco è esaurito.") +
-             spiegazione},
+        {"disco pieno", Ristrettezza::DiscoPieno, 48 * 1024, sedici, nonScritto + discoPienoTesto},
+        {"errore del disco con meno di un megabyte libero", Ristrettezza::DiscoPieno, 256 * 1024, sedici,
+         nonScritto + QStringLiteral("Il disco ha segnalato un errore di scrittura."), EIO},
         {"limite alla dimensione dei file", Ristrettezza::LimiteDimensione, 16 * 1024, sedici,
-         QStringLiteral("Impossibile scrivere il file delle colonne: il disco non accetta altri dati "
-                        "(dimensione massima dei file superata o errore del disco).") +
-             spiegazione},
+         nonScritto + discoPienoTesto},
         {"ricerca primato oltre il limite", Ristrettezza::LimiteDimensione, 64,
          [](clsSistema &s) {
              for (int n = 1; n <= 20; ++n)
@@ -84,9 +89,7 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
              s.setCfgCalcoloVinciteGarantite(true);
              s.setCfgRicercaPrimato(false); // one attempt
          },
-         QStringLiteral("Impossibile scrivere il file delle colonne: il disco non accetta altri dati "
-                        "(dimensione massima dei file superata o errore del disco).") +
-             spiegazione},
+         nonScritto + discoPienoTesto},
     };
     for (const auto &c : casi) {
         PrompterScriptatoInstallato prompter;
@@ -103,6 +106,11 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
             prima = risultati(*s);
         };
         const auto prova = [&] {
+            std::optional<ChiamateRegistrate> guasto;
+            if (c.erroreScrittura) {
+                guasto.emplace();
+                guasto->guasta(QStringLiteral("write"), c.erroreScrittura);
+            }
             const bool riuscito = MotoreSviluppo(*s, 2, pannello).esegui();
             QByteArray dati;
             QDataStream flusso(&dati, QIODevice::WriteOnly);

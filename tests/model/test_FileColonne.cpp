@@ -445,14 +445,14 @@ TEST_F(FileColonne, LoScrittoreTieneIlVecchioFinoAllaConfermaEDiceCosaNonVa)
         ASSERT_TRUE(scrittore.scriviCoda(coda));
         EXPECT_EQ(leggiFileColonne(p).errore, ErroreFileColonne::TroppoCorto) << "still the old file";
     }
-    EXPECT_EQ(scrittore.errore(), QFileDevice::NoError);
+    EXPECT_TRUE(scrittore.esito());
     ASSERT_TRUE(scrittore.conferma());
     EXPECT_EQ(leggiFileColonne(p).colonne.size(), 3u);
     EXPECT_EQ(QDir(m_cartella.path()).entryList(QDir::Files).size(), 1) << "no half-written copy is left";
 
     ScrittoreFileColonne mancante(percorso(QStringLiteral("Manca/Nuovo.Cvc")));
     EXPECT_FALSE(mancante.apri());
-    EXPECT_EQ(mancante.errore(), QFileDevice::OpenError);
+    EXPECT_EQ(mancante.esito().motivo(), QStringLiteral("La cartella non esiste."));
     EXPECT_FALSE(mancante.conferma());
 }
 

@@ -166,7 +166,7 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
     EXPECT_EQ(vociCartella(cartella.path()), primaDelLotto) << "the new files wait without a name";
 
     ASSERT_TRUE(lotto.conferma());
-    EXPECT_EQ(lotto.avviso(), QString());
+    EXPECT_EQ(lotto.esito().avviso(), QString());
     // One sync for all the files, each file's name, then the folder that holds the new names, once.
     const QStringList passi = registro.solo({QStringLiteral("syncfs"), QStringLiteral("fsync"),
                                              QStringLiteral("linkat"), QStringLiteral("renameat")});
@@ -371,7 +371,7 @@ TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiIlLottoConfermaAGruppi)
     EXPECT_EQ(vociCartella(cartella.path()), nomi.mid(0, gruppo));
     EXPECT_EQ(registro.solo({QStringLiteral("syncfs")}).size(), 1);
 
-    ASSERT_TRUE(lotto.conferma()) << lotto.motivo().toStdString();
+    ASSERT_TRUE(lotto.conferma()) << lotto.esito().motivo().toStdString();
     EXPECT_EQ(vociCartella(cartella.path()), nomi);
     EXPECT_EQ(registro.solo({QStringLiteral("syncfs")}).size(), 2);
     for (const QString &nome : nomi)
@@ -385,7 +385,7 @@ TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiIlLottoConfermaAGruppi)
     for (int i = 0; i < gruppo; ++i)
         ASSERT_TRUE(scriviFile(altroScrittore, FileProva{altra.filePath(nomi[i]), colonne})) << i;
     EXPECT_FALSE(altroScrittore.apri(altra.filePath(nomi[gruppo])));
-    EXPECT_EQ(altroScrittore.motivo(),
+    EXPECT_EQ(altroScrittore.esito().motivo(),
               QStringLiteral("Il nuovo file non può essere aggiunto alla cartella (accesso negato)."));
     EXPECT_EQ(vociCartella(altra.path()), QStringList());
 }
@@ -445,7 +445,7 @@ TEST(LottoFileColonne, UnLottoUccisoAOgniChiamataNonLasciaFileCheNessunoRimuova)
         for (const QString &nome : nomi)
             ASSERT_TRUE(scriviFile(scrittore, FileProva{cartella.filePath(nome), colonne}))
                 << nome.toStdString();
-        ASSERT_TRUE(lotto.conferma()) << lotto.motivo().toStdString();
+        ASSERT_TRUE(lotto.conferma()) << lotto.esito().motivo().toStdString();
     }
     registro.allaChiamata = {};
     EXPECT_EQ(difetti.mid(0, 10), QStringList()) << difetti.size() << " kills left the folder wrong";
@@ -499,12 +499,12 @@ TEST(LottoFileColonne, IlLottoDaIMotiviDelSalvataggioSingolo)
         ScrittoreFileColonne scrittore(lotto);
         EXPECT_EQ(scriviFile(scrittore, FileProva{uno, colonne}), c.scritto) << c.nome;
         if (!c.scritto) {
-            EXPECT_EQ(scrittore.motivo(), c.testo) << c.nome;
+            EXPECT_EQ(scrittore.esito().motivo(), c.testo) << c.nome;
             continue;
         }
         ASSERT_TRUE(scriviFile(scrittore, FileProva{due, colonne})) << c.nome;
         EXPECT_EQ(lotto.conferma(), c.salvato) << c.nome;
-        EXPECT_EQ(c.salvato ? lotto.avviso() : lotto.motivo(), c.testo) << c.nome;
+        EXPECT_EQ(c.salvato ? lotto.esito().avviso() : lotto.esito().motivo(), c.testo) << c.nome;
         EXPECT_EQ(leggi(uno), c.salvato ? nuovo : QByteArray("vecchio 1")) << c.nome;
         EXPECT_EQ(leggi(due), c.salvato ? nuovo : QByteArray("vecchio 2")) << c.nome;
         EXPECT_EQ(vociCartella(cartella.path()),

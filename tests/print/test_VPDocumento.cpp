@@ -574,11 +574,6 @@ TEST(VPDocumento, ThePdfPrinterIsOneMorePrinterAndBinsMapToPaperSources)
     VPDisegno::preparaStampante(stampante, d);
     EXPECT_EQ(stampante.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(stampante.pageLayout().orientation(), QPageLayout::Landscape);
-
-    VPDocumento letto;
-    VPDisegno::leggiStampante(stampante, letto);
-    EXPECT_EQ(letto.Device(), stampantePdf());
-    EXPECT_EQ(letto.Orientation(), VP::Orizzontale);
 }
 
 TEST(VPStampaProgressiva, PrintsEachPageAsItIsFinishedAndKeepsTheFirstFailure)

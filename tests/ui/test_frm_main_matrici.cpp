@@ -30,7 +30,7 @@ protected:
         for (int n = 1; n <= 12; ++n)
             s.setPronostico(n, 1);
         s.SettaID(1, MatriceDistribuita);
-        scriviFileRidotto(s, ridotto);
+        EXPECT_TRUE(scriviFileRidotto(s, ridotto));
     }
 
     // What the reduced-system window shows when it opens, after it is closed with Esc.

@@ -3,10 +3,10 @@
 #include "archive/FileDatiSettimanali.h"
 #include "archive/forms/CaselleConcorso.h"
 #include "core/CartellaDati.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
-#include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/NavigazioneCaselle.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -224,14 +224,9 @@ void frmDatiSettimanali::Archivia()
                                                        filtroQt(gFiltroDatiSettimanali));
     if (percorso.isEmpty())
         return;
-    QString motivo;
-    if (!ScriviFileDatiSettimanali(percorso, m_copia, &motivo))
-        Prompter::get().messaggio(
-            conMotivo(QStringLiteral("Impossibile salvare il file <") + percorso + QStringLiteral(">."),
-                      motivo),
-            Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
-    else
-        avvisaSalvataggio(motivo);
+    ScriviFileDatiSettimanali(percorso, m_copia)
+        .mostra(QStringLiteral("Impossibile salvare il file <") + percorso + QStringLiteral(">."),
+                Prompter::Critico, QStringLiteral("Errore!"));
 }
 
 void frmDatiSettimanali::ApriFile()

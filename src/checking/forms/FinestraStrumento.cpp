@@ -2,7 +2,6 @@
 
 #include "checking/strumenti/FileStrumento.h"
 #include "core/Prompter.h"
-#include "core/SalvaFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -154,7 +153,7 @@ void FinestraStrumento::esegui()
         mostraConclusione();
         QCoreApplication::processEvents();
         QApplication::beep();
-        avvisaSalvataggio(esito.avviso);
+        esito.salvataggio.mostra();
         return;
     case EsitoStrumento::Stato::Errore: mostraErrore(esito.errore); break;
     case EsitoStrumento::Stato::Annullato: break;

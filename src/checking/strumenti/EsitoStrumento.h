@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/EsitoSalvataggio.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -11,13 +13,13 @@ struct EsitoStrumento
 
     Stato stato = Stato::Completato;
     QString errore;
-    // Completed, but the file written may not survive a power cut: the Italian text says so.
-    QString avviso;
+    // Of the file written, once completed: what the user must still know of its save.
+    EsitoSalvataggio salvataggio = EsitoSalvataggio::salvato();
 
     bool completato() const { return stato == Stato::Completato; }
 
-    static EsitoStrumento annullato() { return {Stato::Annullato, {}, {}}; }
-    static EsitoStrumento fallito(const QString &testo) { return {Stato::Errore, testo, {}}; }
+    static EsitoStrumento annullato() { return {Stato::Annullato, {}}; }
+    static EsitoStrumento fallito(const QString &testo) { return {Stato::Errore, testo}; }
 };
 
 // What a tool that writes a column file produced: once it completed, the records written and

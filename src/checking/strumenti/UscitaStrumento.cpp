@@ -2,7 +2,6 @@
 
 #include "checking/strumenti/FileStrumento.h"
 #include "core/Arrotonda.h"
-#include "core/SalvaFile.h"
 
 UscitaStrumento::UscitaStrumento(const QString &percorso) : m_percorso(percorso), m_scrittore(percorso) {}
 
@@ -10,7 +9,7 @@ bool UscitaStrumento::apri(QString &errore)
 {
     if (m_scrittore.apri())
         return true;
-    errore = conMotivo(erroreScrittura(m_percorso), m_scrittore.motivo());
+    errore = m_scrittore.esito().conMotivo(erroreScrittura(m_percorso));
     return false;
 }
 
@@ -21,9 +20,9 @@ EsitoStrumento UscitaStrumento::chiudi(CodaFileColonne coda, double colonneSingo
         return fallisci(motivoColonneSingole());
     coda.colonneSingole = *singole;
     if (!m_scrittore.chiudi(coda))
-        return EsitoStrumento::fallito(conMotivo(erroreScrittura(m_percorso), m_scrittore.motivo()));
+        return EsitoStrumento::fallito(m_scrittore.esito().conMotivo(erroreScrittura(m_percorso)));
     EsitoStrumento completato;
-    completato.avviso = m_scrittore.avviso();
+    completato.salvataggio = m_scrittore.esito();
     return completato;
 }
 

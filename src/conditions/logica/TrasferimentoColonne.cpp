@@ -1,10 +1,10 @@
 #include "conditions/logica/TrasferimentoColonne.h"
 
 #include "conditions/logica/QuadroFiltro.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
-#include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/LettoreFileColonne.h"
@@ -41,37 +41,23 @@ bool TrasferimentoColonne::esporta(const QuadroFiltro &quadro, int32_t vinciCon,
         Prompter::get().salvaFile(QStringLiteral("Esporta"), gPathDefaultColonne, filtroQt(gFiltroColonne));
     if (percorso.isEmpty() || mkzConfermaSovrascrittura(percorso) != 1)
         return false;
-    QString motivo;
-    if (scriviColonne(quadro, percorso, vinciCon, volte, &motivo)) {
-        avvisaSalvataggio(motivo);
-        return true;
-    }
-    Prompter::get().messaggio(
-        conMotivo(QStringLiteral("Impossibile scrivere il file <") + percorso + QStringLiteral(">."), motivo),
-        Prompter::SoloOk, Prompter::Critico, nomeProdotto());
-    return false;
+    return scriviColonne(quadro, percorso, vinciCon, volte)
+        .mostra(QStringLiteral("Impossibile scrivere il file <") + percorso + QStringLiteral(">."),
+                Prompter::Critico, nomeProdotto());
 }
 
-bool TrasferimentoColonne::scriviColonne(const QuadroFiltro &quadro, const QString &percorso,
-                                         int32_t vinciCon, int32_t volte, QString *motivo)
+EsitoSalvataggio TrasferimentoColonne::scriviColonne(const QuadroFiltro &quadro, const QString &percorso,
+                                                     int32_t vinciCon, int32_t volte)
 {
     ScrittoreFileColonne scrittore(percorso);
-    const auto fallita = [&] {
-        if (motivo)
-            *motivo = scrittore.motivo();
-        return false;
-    };
     if (!scrittore.apri())
-        return fallita();
+        return scrittore.esito();
     for (int32_t p = 1; p <= quadro.capacita(); ++p) {
         const Colonna colonna = quadro.posizione(p).colonna();
         const int numeri = quantiNumeri(colonna);
         if (numeri >= 10 && numeri <= 14)
             scrittore.aggiungi(colonna);
     }
-    if (!scrittore.chiudi(uint8_t(vinciCon), uint8_t(volte), 0))
-        return fallita();
-    if (motivo)
-        *motivo = scrittore.avviso();
-    return true;
+    scrittore.chiudi(uint8_t(vinciCon), uint8_t(volte), 0);
+    return scrittore.esito();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/EsitoSalvataggio.h"
+
 #include <cstdint>
 
-class QString;
 class QuadroFiltro;
 
 // Columns in and out of a board's working copy through column files, asking the user through
@@ -18,9 +19,7 @@ public:
     // with a trailer carrying the play type and subscription given; the old file is replaced
     // only by a complete new one. False when nothing was written.
     static bool esporta(const QuadroFiltro &quadro, int32_t vinciCon, int32_t volte);
-    // The writing alone, for a path already confirmed; false when it failed (the old file
-    // then stays as it was, and motivo, when given, says why). After a write the system did not
-    // confirm on disk, motivo holds the warning to show.
-    static bool scriviColonne(const QuadroFiltro &quadro, const QString &percorso, int32_t vinciCon,
-                              int32_t volte, QString *motivo = nullptr);
+    // The writing alone, for a path already confirmed; when it fails the old file stays as it was.
+    static EsitoSalvataggio scriviColonne(const QuadroFiltro &quadro, const QString &percorso,
+                                          int32_t vinciCon, int32_t volte);
 };

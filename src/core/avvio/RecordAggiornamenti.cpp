@@ -52,5 +52,5 @@ bool RecordAggiornamenti::impostaData(int n, double data)
 
 bool RecordAggiornamenti::scrivi(const QString &percorso) const
 {
-    return salvaFileIntero(percorso, m_byte);
+    return salvaFileIntero(percorso, m_byte).riuscito();
 }

@@ -35,7 +35,7 @@ bool RegistrazioneTipiFile::scriviSeDiverso(const QString &percorso, const QByte
         return false;
     if (!QDir().mkpath(QFileInfo(percorso).absolutePath()))
         return false;
-    return salvaFileIntero(percorso, contenuto);
+    return salvaFileIntero(percorso, contenuto).riuscito();
 }
 
 bool RegistrazioneTipiFile::registra()

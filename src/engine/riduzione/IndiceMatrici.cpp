@@ -109,7 +109,7 @@ bool scriviIndiceMatrici(const QString &percorso, const std::vector<RecordMatric
     dati.reserve(qsizetype(record.size()) * RecordMatrice::lunghezza);
     for (const RecordMatrice &r : record)
         dati.append(r.inByte());
-    return salvaFileIntero(percorso, dati);
+    return salvaFileIntero(percorso, dati).riuscito();
 }
 
 std::optional<std::vector<RigaMatrice>> leggiRigheMatrice(const QString &percorso,
@@ -160,7 +160,7 @@ bool scriviRigheMatrice(const QString &percorso, const std::vector<RigaMatrice> 
         std::copy(riga.begin(), riga.end(), record.begin());
         dati.append(record);
     }
-    return salvaFileIntero(percorso, dati);
+    return salvaFileIntero(percorso, dati).riuscito();
 }
 
 std::vector<bool> matriciSuperate(const std::vector<RecordMatrice> &indice)

@@ -159,17 +159,6 @@ QPageLayout VPDisegno::layoutPagina(const VPDocumento &documento)
                        QMarginsF(0, 0, 0, 0));
 }
 
-void VPDisegno::leggiStampante(const QPrinter &stampante, VPDocumento &documento)
-{
-    documento.setDevice(stampante.outputFormat() == QPrinter::PdfFormat ? stampantePdf()
-                                                                        : stampante.printerName());
-    if (const int cassetto = VPCassettoDaSorgente(stampante.paperSource()); cassetto > 0)
-        documento.setPaperBin(cassetto);
-    documento.setPaperSize(int(stampante.pageLayout().pageSize().id()));
-    documento.setOrientation(stampante.pageLayout().orientation() == QPageLayout::Landscape ? VP::Orizzontale
-                                                                                            : VP::Verticale);
-}
-
 bool VPDisegno::stampa(QPrinter &stampante, int da, int a)
 {
     stampante.setFullPage(true);
@@ -199,7 +188,7 @@ bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, int da, int a)
     return p.end();
 }
 
-bool VPDisegno::salvaPdf(const QString &percorso, int da, int a, QString *motivo)
+EsitoSalvataggio VPDisegno::salvaPdf(const QString &percorso, int da, int a)
 {
     // The PDF writer does not look at what its writes return: the file tells a failed one.
     FileSalvato file(percorso);
@@ -209,15 +198,10 @@ bool VPDisegno::salvaPdf(const QString &percorso, int da, int a, QString *motivo
         preparaPdf(pdf, m_documento);
         riuscito = stampaPagine(pdf, da, a);
     }
-    if (riuscito && file.conferma()) {
-        if (motivo)
-            *motivo = file.avviso();
-        return true;
-    }
+    if (riuscito && file.conferma())
+        return file.esito();
     file.scarta();
-    if (motivo)
-        *motivo = file.motivo();
-    return false;
+    return EsitoSalvataggio::fallito(file.motivo());
 }
 
 bool VPDisegno::stampaDiretta()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EsitoSalvataggio.h"
 #include "print/document/VPDocumento.h"
 
 #include <QFont>
@@ -36,15 +37,11 @@ public:
     // Makes the printer dialog propose percorso for printing to a file, with the printer chosen
     // so far still chosen. Called before preparaStampante.
     static void proponiFile(QPrinter &stampante, const QString &percorso);
-    // Takes back what a printer dialog chose: printer (a file output is the PDF printer), bin,
-    // paper and orientation; a setting the document refuses keeps its value.
-    static void leggiStampante(const QPrinter &stampante, VPDocumento &documento);
     // Prints pages da to a (0 = the last); false when the printer could not be started.
     bool stampa(QPrinter &stampante, int da = 1, int a = 0);
     // Writes pages da to a (0 = the last) as a PDF file over percorso, whole or not at all: on
-    // failure the old file stays and motivo (when given) says why; on success it holds the
-    // warning to show when the system did not confirm the file on disk.
-    bool salvaPdf(const QString &percorso, int da = 1, int a = 0, QString *motivo = nullptr);
+    // failure the old file stays.
+    EsitoSalvataggio salvaPdf(const QString &percorso, int da = 1, int a = 0);
     // Prints every page on the document's printer at once, with no dialog; false when there is
     // no such printer or it fails.
     bool stampaDiretta();

@@ -2,8 +2,8 @@
 
 #include "core/Avanzamento.h"
 #include "core/ErroreNumerato.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/Prompter.h"
-#include "core/SalvaFile.h"
 #include "print/document/VPDocumento.h"
 #include "print/slips/LavoroSchedine.h"
 

@@ -89,7 +89,7 @@ void StampanteSchedine::apriStampante(VPDocumento &vp)
 
 QString StampanteSchedine::erroreFile() const
 {
-    return conMotivo(QStringLiteral("Impossibile scrivere il file <%1>.").arg(m_filePdf), m_file->motivo());
+    return m_file->esito().conMotivo(QStringLiteral("Impossibile scrivere il file <%1>.").arg(m_filePdf));
 }
 
 QString StampanteSchedine::errore() const
@@ -109,8 +109,9 @@ bool StampanteSchedine::chiudi()
         m_errore = erroreFile();
         riuscito = false;
     }
+    // A failure is told by the job, with errore().
     if (m_file && riuscito)
-        avvisaSalvataggio(m_file->avviso());
+        m_file->esito().mostra();
     rilascia();
     return riuscito;
 }

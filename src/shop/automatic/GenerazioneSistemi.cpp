@@ -3,8 +3,8 @@
 #include "core/Avanzamento.h"
 #include "core/Casuale.h"
 #include "core/ErroreNumerato.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/Prompter.h"
-#include "core/SalvaFile.h"
 #include "model/ScrittoreFileColonne.h"
 #include "shop/automatic/PoolPicchetto.h"
 #include "shop/automatic/clsBancoBase.h"
@@ -82,9 +82,8 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
         return e;
     };
     if (!scrittore.apri())
-        return fallita(
-            esitoErrore(conMotivo(QStringLiteral("Impossibile creare il file temporaneo <%1>!").arg(percorso),
-                                  scrittore.motivo())));
+        return fallita(esitoErrore(scrittore.esito().conMotivo(
+            QStringLiteral("Impossibile creare il file temporaneo <%1>!").arg(percorso))));
 
     const int64_t passo = std::max<int64_t>(1, totale / PassiAvanzamento);
     int32_t k = 0;
@@ -110,9 +109,8 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
         }
     }
     if (!scrittore.conferma())
-        return fallita(esitoErrore(
-            conMotivo(QStringLiteral("Impossibile scrivere il file temporaneo <%1>!").arg(percorso),
-                      scrittore.motivo())));
+        return fallita(esitoErrore(scrittore.esito().conMotivo(
+            QStringLiteral("Impossibile scrivere il file temporaneo <%1>!").arg(percorso))));
     return esito;
 }
 

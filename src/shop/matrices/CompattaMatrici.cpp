@@ -20,7 +20,7 @@ QString compatta(const FileCompattazione &f, const std::function<void(int)> &ava
     QFile::remove(f.copia);
     if (!QFileInfo(f.indice).isFile())
         return QStringLiteral("Il file <%1> non esiste.").arg(f.indice);
-    if (mkzCopiaFile(f.indice, f.copia) != 0)
+    if (!mkzCopiaFile(f.indice, f.copia))
         return QStringLiteral("Impossibile copiare il file <%1> in <%2>.").arg(f.indice, f.copia);
     if (QFileInfo::exists(f.vecchio))
         return QStringLiteral("Impossibile rinominare il file <%1>: il file <%2> esiste già.")

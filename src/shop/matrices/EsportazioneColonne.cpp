@@ -1,7 +1,7 @@
 #include "shop/matrices/EsportazioneColonne.h"
 
+#include "core/EsitoSalvataggio.h"
 #include "core/Prompter.h"
-#include "core/SalvaFile.h"
 #include "core/Tabelle.h"
 #include "model/LottoFileColonne.h"
 #include "model/ScrittoreFileColonne.h"
@@ -42,11 +42,25 @@ QString temporaneoIlleggibile(const QString &fileTemporaneo)
         .arg(fileTemporaneo);
 }
 
-bool fallito(QString *motivo, const QString &perche)
+// The files a batch put in place, named: the first and the last of many.
+QString fileSalvati(const QStringList &salvati)
 {
-    if (motivo)
-        *motivo = perche;
-    return false;
+    if (salvati.isEmpty())
+        return QStringLiteral("Nessun file è stato salvato.");
+    if (salvati.size() == 1)
+        return QStringLiteral("È stato salvato il file <%1>.").arg(salvati.first());
+    return QStringLiteral("Sono stati salvati i %1 file da <%2> a <%3>.")
+        .arg(salvati.size())
+        .arg(salvati.first(), salvati.last());
+}
+
+// A save stopped for `perche` after its batch was confirmed: the reason, then the files the batch
+// put in place, then their own failure or warning.
+EsitoSalvataggio salvatiInParte(const QString &perche, const LottoFileColonne &lotto)
+{
+    const EsitoSalvataggio loro = lotto.esito();
+    return EsitoSalvataggio::fallito(
+        conMotivo(conMotivo(perche, fileSalvati(lotto.salvati())), loro ? loro.avviso() : loro.motivo()));
 }
 
 // The temporary file read once, front to back, the records of each system in turn.
@@ -118,15 +132,15 @@ QString percorsoColonneSistema(const QString &percorso, int32_t k)
     return percorso.left(punto) + numero + percorso.mid(punto);
 }
 
-bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso,
-                         QString *motivo)
+EsitoSalvataggio salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporaneo,
+                                     const QString &percorso)
 {
     for (const GruppoColonne &gruppo : piano.gruppi)
         if (!entraNellaCoda(singoleDi(gruppo)))
-            return fallito(motivo, motivoColonneSingole());
+            return EsitoSalvataggio::fallito(motivoColonneSingole());
     LettoreTemporaneo temporaneo(fileTemporaneo, recordPianoColonne(piano));
     if (!temporaneo.valido())
-        return fallito(motivo, temporaneoIlleggibile(fileTemporaneo));
+        return EsitoSalvataggio::fallito(temporaneoIlleggibile(fileTemporaneo));
     // Thousands of files: one sync to disk for them all instead of one each.
     LottoFileColonne lotto;
     ScrittoreFileColonne scrittore(lotto);
@@ -136,48 +150,44 @@ bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporane
         const bool copiato = aperto && temporaneo.copia(gruppo, scrittore);
         if (!copiato || !chiudiFile(scrittore, piano, gruppo.pronostico, singoleDi(gruppo))) {
             const QString perche =
-                aperto && !copiato ? temporaneoIlleggibile(fileTemporaneo) : scrittore.motivo();
+                aperto && !copiato ? temporaneoIlleggibile(fileTemporaneo) : scrittore.esito().motivo();
             scrittore.scarta();
-            lotto.conferma(); // the systems before the failing one keep their files
-            return fallito(motivo, perche);
+            // The systems before the failing one keep their files.
+            lotto.conferma();
+            return k == 1 ? EsitoSalvataggio::fallito(perche) : salvatiInParte(perche, lotto);
         }
     }
-    if (!lotto.conferma())
-        return fallito(motivo, lotto.motivo());
-    if (motivo)
-        *motivo = lotto.avviso();
-    return true;
+    if (!lotto.conferma() && !lotto.salvati().isEmpty())
+        return salvatiInParte(lotto.esito().motivo(), lotto);
+    return lotto.esito();
 }
 
-bool salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso,
-                       QString *motivo)
+EsitoSalvataggio salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo,
+                                   const QString &percorso)
 {
     int64_t singole = 0;
     for (const GruppoColonne &gruppo : piano.gruppi)
         singole += singoleDi(gruppo);
     if (!entraNellaCoda(singole))
-        return fallito(motivo, motivoColonneSingole());
+        return EsitoSalvataggio::fallito(motivoColonneSingole());
     LettoreTemporaneo temporaneo(fileTemporaneo, recordPianoColonne(piano));
     if (!temporaneo.valido())
-        return fallito(motivo, temporaneoIlleggibile(fileTemporaneo));
+        return EsitoSalvataggio::fallito(temporaneoIlleggibile(fileTemporaneo));
     ScrittoreFileColonne scrittore(percorso);
     if (!scrittore.apri())
-        return fallito(motivo, scrittore.motivo());
+        return scrittore.esito();
     for (const GruppoColonne &gruppo : piano.gruppi) {
         if (!temporaneo.copia(gruppo, scrittore)) {
             scrittore.scarta();
-            return fallito(motivo, temporaneoIlleggibile(fileTemporaneo));
+            return EsitoSalvataggio::fallito(temporaneoIlleggibile(fileTemporaneo));
         }
     }
-    if (!chiudiFile(scrittore, piano, piano.pronosticoUnico, singole))
-        return fallito(motivo, scrittore.motivo());
-    if (motivo)
-        *motivo = scrittore.avviso();
-    return true;
+    chiudiFile(scrittore, piano, piano.pronosticoUnico, singole);
+    return scrittore.esito();
 }
 
-void segnalaColonneNonSalvate(const QString &motivo)
+void mostraSalvataggioColonne(const EsitoSalvataggio &esito)
 {
-    Prompter::get().messaggio(conMotivo(QStringLiteral("Impossibile salvare le colonne!"), motivo),
-                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("ERRORE!"));
+    esito.mostra(QStringLiteral("Impossibile salvare le colonne!"), Prompter::Critico,
+                 QStringLiteral("ERRORE!"));
 }

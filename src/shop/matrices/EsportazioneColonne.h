@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Colonna.h"
+#include "core/EsitoSalvataggio.h"
 
 #include <QString>
 
@@ -46,16 +47,16 @@ int64_t colonneSingoleDi(int numeri);
 // The file of system k: "_k" goes before the extension, or at the end of a name without one.
 QString percorsoColonneSistema(const QString &percorso, int32_t k);
 
-// Both return false when the temporary file is missing or its length is not the plan's, when a
-// file's single count does not fit its trailer, or when a file cannot be written: nothing is then
-// written (SalvaColonneSistemi keeps the files of the systems before a failing one), and motivo
-// (when given) says why in Italian. A file is replaced only once it is whole. After a save the
-// system did not confirm on disk, motivo holds the warning to show (avvisaSalvataggio).
-bool salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso,
-                         QString *motivo = nullptr);
-bool salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo, const QString &percorso,
-                       QString *motivo = nullptr);
+// Both fail when the temporary file is missing or its length is not the plan's, when a file's
+// single count does not fit its trailer, or when a file cannot be written: nothing is then
+// written, but for salvaColonneSistemi, which keeps the files of the systems before a failing
+// one and names them in its reason, with their own failure or warning. A file is replaced only
+// once it is whole.
+EsitoSalvataggio salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporaneo,
+                                     const QString &percorso);
+EsitoSalvataggio salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo,
+                                   const QString &percorso);
 
-// Tells the user that the columns were not saved: "Impossibile salvare le colonne!" (critical,
-// "ERRORE!"), the reason two lines below.
-void segnalaColonneNonSalvate(const QString &motivo);
+// Tells the user what became of the columns' save: a failure as "Impossibile salvare le
+// colonne!" (critical, "ERRORE!") with the reason two lines below, or the save's warning.
+void mostraSalvataggioColonne(const EsitoSalvataggio &esito);

@@ -60,16 +60,10 @@ void segnalaFileNegozio(EsitoFileNegozio esito, const QString &percorso)
 bool salvaFileNegozio(const QString &percorso, bool senzaConferma, const QByteArray &dati)
 {
     bool scritto = false;
-    if (senzaConferma || mkzConfermaSovrascrittura(percorso) == 1) {
-        QString motivo;
-        scritto = salvaFileIntero(percorso, dati, &motivo);
-        if (!scritto)
-            Prompter::get().messaggio(
-                conMotivo(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), motivo),
-                Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
-        else
-            avvisaSalvataggio(motivo);
-    }
+    if (senzaConferma || mkzConfermaSovrascrittura(percorso) == 1)
+        scritto = salvaFileIntero(percorso, dati)
+                      .mostra(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso),
+                              Prompter::Critico, QStringLiteral("Errore"));
     if (QFileInfo(percorso).isFile())
         AggiungiFileRecente(percorso);
     return scritto;

@@ -206,9 +206,9 @@ QByteArray byteFileRidotto(const clsSistemaRid &s)
     return dati;
 }
 
-bool scriviFileRidotto(const clsSistemaRid &sistema, const QString &percorso, QString *motivo)
+EsitoSalvataggio scriviFileRidotto(const clsSistemaRid &sistema, const QString &percorso)
 {
-    return salvaFileIntero(percorso, byteFileRidotto(sistema), motivo);
+    return salvaFileIntero(percorso, byteFileRidotto(sistema));
 }
 
 EsitoFileRidotto leggiByteRidotto(clsSistemaRid &sistema, const QByteArray &dati)

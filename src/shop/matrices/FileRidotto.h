@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/EsitoSalvataggio.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,10 +16,8 @@ class clsSistemaRid;
 
 // The file's bytes for the document.
 QByteArray byteFileRidotto(const clsSistemaRid &sistema);
-// Writes the document to percorso; the old file survives a failure. False when it failed;
-// motivo (when given) then says why; on success it holds the warning to show when the system
-// did not confirm the file on disk.
-bool scriviFileRidotto(const clsSistemaRid &sistema, const QString &percorso, QString *motivo = nullptr);
+// Writes the document to percorso; the old file survives a failure.
+EsitoSalvataggio scriviFileRidotto(const clsSistemaRid &sistema, const QString &percorso);
 
 enum class EsitoFileRidotto {
     Letto,

@@ -1,6 +1,6 @@
 #include "shop/matrices/SviluppoRidotto.h"
 
-#include "core/SalvaFile.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/Tabelle.h"
 #include "engine/riduzione/IndiceMatrici.h"
 #include "model/ScrittoreFileColonne.h"
@@ -70,8 +70,8 @@ QString SviluppaRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici,
         colonnaFisse |= bitNumero(n);
     ScrittoreFileColonne scrittore(sistema.TempFile());
     if (!scrittore.apri())
-        return conMotivo(QStringLiteral("Impossibile creare il file <%1>.").arg(sistema.TempFile()),
-                         scrittore.motivo());
+        return scrittore.esito().conMotivo(
+            QStringLiteral("Impossibile creare il file <%1>.").arg(sistema.TempFile()));
     for (const RigaMatrice &r : matrice.righe) {
         Colonna colonna = colonnaFisse;
         for (uint8_t posizione : r)
@@ -89,7 +89,7 @@ QString SviluppaRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici,
     coda.flagAccorpamento = t > 10 ? 1 : 0;
     coda.numerone = giocata.numerone;
     if (!scrittore.chiudi(coda))
-        return conMotivo(QStringLiteral("Impossibile scrivere il file <%1>.").arg(sistema.TempFile()),
-                         scrittore.motivo());
+        return scrittore.esito().conMotivo(
+            QStringLiteral("Impossibile scrivere il file <%1>.").arg(sistema.TempFile()));
     return {};
 }

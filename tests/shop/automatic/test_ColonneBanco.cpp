@@ -5,6 +5,7 @@
 #include "shop/automatic/clsBancoBase.h"
 #include "shop/automatic/clsBancoGenerati.h"
 #include "shop/automatic/clsBancoTipo1.h"
+#include "support/ChiamateRegistrate.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,6 +183,78 @@ TEST_F(ColonneBanco, AFileThatCannotBeWrittenKeepsTheEarlierSystemsFilesAndLeave
                   contenuto(percorso(QStringLiteral("Ok") + QLatin1String(k))))
             << k;
     EXPECT_EQ(voci(), QStringLiteral("Bar_1.Cvc Bar_2.Cvc Bar_3.Cvc Ok_1.Cvc Ok_2.Cvc Ok_3.Cvc"));
+}
+
+// An export that stops at a system tells why, then which files of the systems before it were
+// saved, and what became of them: none when their sync to disk failed, or their folder's warning.
+TEST_F(ColonneBanco, AnExportThatStopsHalfWayNamesTheFilesItSaved)
+{
+    generati({2, 1, 3});
+    scrivi(generazione.TempFile(), recordDi(colonneDi10(15, 1)));
+    const PianoColonne piano = pianoColonneRAuto(banco, generazione, colonneProva);
+    const QString nonUnFile =
+        QStringLiteral("La destinazione non è un file: è una cartella, una periferica o una pipe.");
+    const QString bar1 = percorso(QStringLiteral("Bar_1.Cvc")), bar2 = percorso(QStringLiteral("Bar_2.Cvc"));
+    const struct
+    {
+        const char *nome;
+        int fermoA;           // the system whose file is a folder
+        const char *chiamata; // the call that fails with EIO, when any
+        QStringList salvati;  // the files replaced
+        QString motivo;
+    } casi[] = {
+        {"al primo sistema", 1, nullptr, {}, nonUnFile},
+        {"al secondo sistema",
+         2,
+         nullptr,
+         {bar1},
+         nonUnFile + QStringLiteral("\r\n\r\nÈ stato salvato il file <%1>.").arg(bar1)},
+        {"al terzo sistema",
+         3,
+         nullptr,
+         {bar1, bar2},
+         nonUnFile + QStringLiteral("\r\n\r\nSono stati salvati i 2 file da <%1> a <%2>.").arg(bar1, bar2)},
+        {"cartella non confermata su disco",
+         3,
+         "fsync cartella",
+         {bar1, bar2},
+         nonUnFile + QStringLiteral("\r\n\r\nSono stati salvati i 2 file da <%1> a <%2>.").arg(bar1, bar2) +
+             QStringLiteral(
+                 "\r\n\r\nI file della cartella <%1> sono stati salvati, ma il sistema non conferma "
+                 "di averli registrati su disco: dopo un'interruzione di corrente potrebbero "
+                 "ricomparire i file precedenti.")
+                 .arg(cartella.path())},
+        {"errore del disco alla sincronizzazione",
+         3,
+         "syncfs",
+         {},
+         nonUnFile + QStringLiteral("\r\n\r\nNessun file è stato salvato.\r\n\r\nIl disco ha segnalato un "
+                                    "errore di scrittura.")},
+    };
+    for (const auto &c : casi) {
+        for (int k = 1; k <= 3; ++k) {
+            const QString file = percorso(QStringLiteral("Bar_%1.Cvc").arg(k));
+            QDir(file).removeRecursively();
+            QFile::remove(file);
+            if (k == c.fermoA)
+                ASSERT_TRUE(QDir().mkpath(file)) << c.nome;
+            else
+                scrivi(file, "vecchio");
+        }
+        ChiamateRegistrate registro;
+        if (c.chiamata)
+            registro.guasta(QString::fromUtf8(c.chiamata), EIO);
+        const EsitoSalvataggio esito =
+            salvaColonneSistemi(piano, generazione.TempFile(), percorso(QStringLiteral("Bar.Cvc")));
+        EXPECT_FALSE(esito) << c.nome;
+        EXPECT_EQ(esito.motivo(), c.motivo) << c.nome;
+        for (const QString &file : {bar1, bar2}) {
+            if (QFileInfo(file).isFile()) {
+                EXPECT_EQ(contenuto(file) != "vecchio", c.salvati.contains(file))
+                    << c.nome << " " << file.toStdString();
+            }
+        }
+    }
 }
 
 TEST(PercorsoColonneSistema, PutsTheNumberBeforeTheExtensionOrAtTheEnd)

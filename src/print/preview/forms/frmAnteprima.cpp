@@ -5,7 +5,6 @@
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
-#include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/forms/SpazioSchermo.h"
@@ -469,17 +468,14 @@ void frmAnteprima::StampaDocumento()
     const int da = intervallo ? stampante.fromPage() : 1;
     const int a = intervallo ? stampante.toPage() : 0;
     VPDisegno disegno(m_dati.vp);
-    QString motivo;
+    const QString nonStampato = QStringLiteral("Impossibile stampare il documento sulla stampante scelta.");
     // A PDF file is written by us, whole or not at all, not by the printer's own file output.
-    const bool stampato = stampante.outputFormat() == QPrinter::PdfFormat
-                              ? disegno.salvaPdf(stampante.outputFileName(), da, a, &motivo)
-                              : disegno.stampa(stampante, da, a);
-    if (!stampato)
-        Prompter::get().messaggio(
-            conMotivo(QStringLiteral("Impossibile stampare il documento sulla stampante scelta."), motivo),
-            Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
-    else
-        avvisaSalvataggio(motivo);
+    if (stampante.outputFormat() == QPrinter::PdfFormat)
+        disegno.salvaPdf(stampante.outputFileName(), da, a)
+            .mostra(nonStampato, Prompter::Critico, QStringLiteral("Errore!"));
+    else if (!disegno.stampa(stampante, da, a))
+        Prompter::get().messaggio(nonStampato, Prompter::SoloOk, Prompter::Critico,
+                                  QStringLiteral("Errore!"));
 }
 
 void frmAnteprima::Chiudi()

@@ -1,8 +1,8 @@
 #include "shop/automatic/forms/MenuStampaBanco.h"
 
+#include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
-#include "core/SalvaFile.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -87,18 +87,13 @@ void MenuStampaBanco::SalvaColonne(int indice)
     const QString percorso = scegliFile(titolo, gFiltroColonne, QStringLiteral(".Cvc"));
     if (percorso.isEmpty())
         return;
-    bool salvate = false;
-    QString motivo;
-    {
+    const EsitoSalvataggio esito = [&] {
         PuntatoreOccupato occupato;
         const PianoColonne piano = pianoColonne();
-        salvate = indice == 0 ? salvaColonneSistemi(piano, m_generati->TempFile(), percorso, &motivo)
-                              : salvaColonneUnico(piano, m_generati->TempFile(), percorso, &motivo);
-    }
-    if (!salvate)
-        segnalaColonneNonSalvate(motivo);
-    else
-        avvisaSalvataggio(motivo);
+        return indice == 0 ? salvaColonneSistemi(piano, m_generati->TempFile(), percorso)
+                           : salvaColonneUnico(piano, m_generati->TempFile(), percorso);
+    }();
+    mostraSalvataggioColonne(esito);
 }
 
 void MenuStampaBanco::Prospetto()

@@ -1,9 +1,9 @@
 #include "shop/crossword/forms/frmCruciverbaStampa.h"
 
 #include "core/ErroreNumerato.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
-#include "core/SalvaFile.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
@@ -131,18 +131,13 @@ void frmCruciverbaStampa::SalvaColonne(bool unico)
                           gFiltroColonne, QStringLiteral(".Cvc"));
     if (percorso.isEmpty())
         return;
-    bool salvate = false;
-    QString motivo;
-    {
+    const EsitoSalvataggio esito = [&] {
         PuntatoreOccupato occupato;
         const PianoColonne piano = pianoColonneCruciverba(*m_cruciverba);
-        salvate = unico ? salvaColonneUnico(piano, m_cruciverba->TempFile(), percorso, &motivo)
-                        : salvaColonneSistemi(piano, m_cruciverba->TempFile(), percorso, &motivo);
-    }
-    if (!salvate)
-        segnalaColonneNonSalvate(motivo);
-    else
-        avvisaSalvataggio(motivo);
+        return unico ? salvaColonneUnico(piano, m_cruciverba->TempFile(), percorso)
+                     : salvaColonneSistemi(piano, m_cruciverba->TempFile(), percorso);
+    }();
+    mostraSalvataggioColonne(esito);
 }
 
 void frmCruciverbaStampa::StampaSchedine()

@@ -2,11 +2,11 @@
 
 #include "checking/forms/frmColonneVideo.h"
 #include "core/ErroreNumerato.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
-#include "core/SalvaFile.h"
 #include "core/avvio/ServiziAvvio.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
@@ -39,11 +39,10 @@
 
 namespace {
 
-void nonSalvato(const QString &percorso, const QString &motivo)
+void mostraSalvataggio(const EsitoSalvataggio &esito, const QString &percorso)
 {
-    Prompter::get().messaggio(
-        conMotivo(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), motivo),
-        Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
+    esito.mostra(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), Prompter::Critico,
+                 QStringLiteral("Errore"));
 }
 
 int32_t colonnePerSchedina()
@@ -234,13 +233,9 @@ void frmRidottiStampa::SalvaSistemaRidotto(const QString &percorso, bool senzaCo
 {
     if (senzaConferma || mkzConfermaSovrascrittura(percorso) == 1) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        QString motivo;
-        const bool scritto = scriviFileRidotto(*m_sistema, percorso, &motivo);
+        const EsitoSalvataggio esito = scriviFileRidotto(*m_sistema, percorso);
         QGuiApplication::restoreOverrideCursor();
-        if (!scritto)
-            nonSalvato(percorso, motivo);
-        else
-            avvisaSalvataggio(motivo);
+        mostraSalvataggio(esito, percorso);
     }
     if (QFileInfo(percorso).isFile())
         AggiungiFileRecente(percorso);
@@ -250,11 +245,7 @@ void frmRidottiStampa::SalvaColonneRidotto(const QString &percorso, bool senzaCo
 {
     if (!senzaConferma && mkzConfermaSovrascrittura(percorso) != 1)
         return;
-    QString motivo;
-    if (mkzCopiaFile(m_sistema->TempFile(), percorso, &motivo) != 0)
-        nonSalvato(percorso, motivo);
-    else
-        avvisaSalvataggio(motivo);
+    mostraSalvataggio(mkzCopiaFile(m_sistema->TempFile(), percorso), percorso);
 }
 
 void frmRidottiStampa::SalvaEStampa()

@@ -15,13 +15,6 @@ namespace {
 
 const QString kEstensioneSistema = QStringLiteral(".Cvs");
 
-void erroreSalvataggio(const QString &percorso, const QString &motivo)
-{
-    Prompter::get().messaggio(
-        conMotivo(QStringLiteral("Impossibile salvare il file <") + percorso + QStringLiteral(">!"), motivo),
-        Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore"));
-}
-
 } // namespace
 
 ComandiDocumento::ComandiDocumento(clsSistema &sistema, Finestra &finestra)
@@ -200,13 +193,10 @@ void ComandiDocumento::SalvaTutto()
     if (!salvaSenzaControllo())
         return;
     const QString colonne = percorsoFileColonne(percorsoFileSistema());
-    QString motivo;
-    if (mkzConfermaSovrascrittura(colonne) == 1) {
-        if (mkzCopiaFile(m_sistema.NomeFileColonne(), colonne, &motivo) != 0)
-            erroreSalvataggio(colonne, motivo);
-        else
-            avvisaSalvataggio(motivo);
-    }
+    if (mkzConfermaSovrascrittura(colonne) == 1)
+        mkzCopiaFile(m_sistema.NomeFileColonne(), colonne)
+            .mostra(QStringLiteral("Impossibile salvare il file <") + colonne + QStringLiteral(">!"),
+                    Prompter::Critico, QStringLiteral("Errore"));
     m_finestra.AggiornaStato();
 }
 

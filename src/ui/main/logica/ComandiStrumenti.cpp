@@ -88,15 +88,10 @@ void ComandiStrumenti::CopiaColonneSuDisco(const QString &destinazione)
     if (!percorsoUtilizzabile(motivoNonScrivibile(destinazione)) ||
         mkzConfermaSovrascrittura(destinazione) != 1)
         return;
-    QString motivo;
-    if (mkzCopiaFile(origine, destinazione, &motivo) != 0) {
-        Prompter::get().messaggio(conMotivo(QStringLiteral("Impossibile copiare le colonne nel file <") +
-                                                destinazione + QStringLiteral(">."),
-                                            motivo),
-                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
-    } else {
-        avvisaSalvataggio(motivo);
-    }
+    mkzCopiaFile(origine, destinazione)
+        .mostra(QStringLiteral("Impossibile copiare le colonne nel file <") + destinazione +
+                    QStringLiteral(">."),
+                Prompter::Critico, QStringLiteral("Errore!"));
 }
 
 void ComandiStrumenti::SchedineDiUnFile()

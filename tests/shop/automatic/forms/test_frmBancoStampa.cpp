@@ -197,7 +197,10 @@ TEST_F(MenuBanco, AColumnSaveThatCannotBeWrittenIsToldAndLeavesNoPartialFile)
          "cmdSalvaColonne0",
          qui("Bar.Cvc"),
          {"Bar_1.Cvc"},
-         "La destinazione non è un file: è una cartella, una periferica o una pipe."},
+         "La destinazione non è un file: è una cartella, una periferica o una pipe.\r\n\r\nÈ stato salvato "
+         "il "
+         "file <" +
+             qui("Bar_1.Cvc") + ">."},
         {"a read-only folder",
          "cmdSalvaColonne0",
          qui("solaLettura/Bar.Cvc"),
