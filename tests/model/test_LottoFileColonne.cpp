@@ -374,6 +374,11 @@ TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiIlLottoConfermaAGruppi)
     ASSERT_TRUE(lotto.conferma()) << lotto.esito().motivo().toStdString();
     EXPECT_EQ(vociCartella(cartella.path()), nomi);
     EXPECT_EQ(registro.solo({QStringLiteral("syncfs")}).size(), 2);
+    // The files the first group put in place count among those the batch saved.
+    QStringList salvati;
+    for (const QString &nome : nomi)
+        salvati << cartella.filePath(nome);
+    EXPECT_EQ(lotto.salvati(), salvati);
     for (const QString &nome : nomi)
         EXPECT_EQ(leggi(cartella.filePath(nome)), atteso) << nome.toStdString();
 
