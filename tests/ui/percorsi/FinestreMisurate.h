@@ -24,6 +24,7 @@ public:
     struct Misura
     {
         QString finestra; // its title and its class
+        QString classe;
         QSize dimensione;
     };
 

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -206,8 +207,8 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
 {
     const Sentinella sentinella(std::chrono::minutes(2));
     FinestreMisurate finestre;
-    for (const char *daSola :
-         {"frmMain", "frmSplash", "frmElaborazione", "frmArchivioCrea", "QProgressDialog"})
+    for (const char *daSola : {"frmMain", "frmSplash", "frmElaborazione", "frmArchivioCrea", "AnalisiInCorso",
+                               "frmMatriciAllinea", "QProgressDialog"})
         finestre.lascia(daSola);
     for (const char *menuStampa :
          {"frmRidottiStampa", "frmCruciverbaStampa", "frmBancoStampa", "frmRAutoStampa"})
@@ -222,9 +223,14 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
         ASSERT_TRUE(QTest::qWaitFor([data] { return !data->text().isEmpty(); }));
         ogniPulsante(gestione);
     });
-    for (const char *conPulsanti : {"frmArchivioVideo", "frmArchivioAnalisi", "frmArchivioSpia",
-                                    "frmColonneFiltro", "frmPronostico", "frmVerificaVincite"})
+    for (const char *conPulsanti :
+         {"frmArchivioVideo", "frmColonneFiltro", "frmPronostico", "frmVerificaVincite"})
         finestre.azione(conPulsanti, ogniPulsante);
+    // An analysis takes the numbers of its grid: all twenty, as the grid's own button puts them.
+    finestre.azione("ImpostazioneAnalisi", [](QWidget &impostazione) {
+        clic(impostazione.findChild<QToolButton *>(QStringLiteral("cmdSelezionaTutti")));
+        ogniPulsante(impostazione);
+    });
     finestre.azione("frmMatriciElimina", [](QWidget &elimina) { premi(elimina, QStringLiteral("Filtro")); });
     finestre.azione("frmSommaSelezione", [](QWidget &selezione) {
         // The sum takes two files at least: the column file twice.
@@ -335,6 +341,20 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
                          .arg(m.dimensione.height());
     EXPECT_TRUE(fuori.isEmpty()) << "too large for a screen of 800 x 600 with a panel:\n"
                                  << qPrintable(fuori.join('\n'));
+
+    // The windows that only a button of another window opens were reached.
+    QStringList raggiunte;
+    for (const FinestreMisurate::Misura &m : finestre.misure())
+        raggiunte << m.classe;
+    QStringList mancate;
+    for (const char *classe :
+         {"frmArchivioEstrazione", "frmImpostaPagina", "frmImpostaStampante", "frmArchivioGrafico",
+          "frmOrdinamento", "frmArchivioFiltro", "frmCercaColonna", "frmCopiaColonne", "frmGeneratore",
+          "frmGeneratorePro", "frmSommaFile", "frmAccorpamento", "frmVinciteGarantite", "frmMatriciFiltra",
+          "frmArchivioCreaAnalisi", "frmArchivioCreaSpia"})
+        if (!raggiunte.contains(QLatin1String(classe)))
+            mancate << QLatin1String(classe);
+    EXPECT_TRUE(mancate.isEmpty()) << "never opened: " << qPrintable(mancate.join(QLatin1String(", ")));
 
     // Every command ran, and every one opened a window but those that only ask something, open a
     // page of the web or the manual, or write a file.
