@@ -5,6 +5,8 @@
 
 #include "app/AvvioProgramma.h"
 #include "archive/RecordEstrazione.h"
+#include "checking/forms/FinestraStrumento.h"
+#include "checking/forms/GrigliaFisse.h"
 #include "core/Prompter.h"
 #include "model/clsSistema.h"
 #include "ui/main/RegistroAzioni.h"
@@ -238,6 +240,18 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
         premi(selezione, QStringLiteral("Aggiungi file"));
         premi(selezione, QStringLiteral("Somma file..."));
     });
+    // A column tool's window is measured with its final counts and closing text: it is closed once
+    // the tool has ended.
+    finestre.azione("FinestraStrumento", [](QWidget &finestra) {
+        const auto *strumento = qobject_cast<FinestraStrumento *>(&finestra);
+        ASSERT_NE(strumento, nullptr);
+        const QPointer<QWidget> viva(&finestra);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !viva || !viva->isVisible() || strumento->concluso(); }));
+    });
+    finestre.azione("frmAggiungiFisse", [](QWidget &fisse) {
+        digita(fisse.findChild<GrigliaFisse *>(), QStringLiteral("1920"));
+        premi(fisse, QStringLiteral("Avanti >>"));
+    });
     finestre.azione("frmAccorpamentoLivello", [](QWidget &livello) { premi(livello, QStringLiteral("OK")); });
     finestre.azione("frmRidotti", [](QWidget &strumento) {
         auto *griglia = strumento.findChild<QWidget *>(QStringLiteral("Griglia"));
@@ -351,7 +365,7 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
          {"frmArchivioEstrazione", "frmImpostaPagina", "frmImpostaStampante", "frmArchivioGrafico",
           "frmOrdinamento", "frmArchivioFiltro", "frmCercaColonna", "frmCopiaColonne", "frmGeneratore",
           "frmGeneratorePro", "frmSommaFile", "frmAccorpamento", "frmVinciteGarantite", "frmMatriciFiltra",
-          "frmArchivioCreaAnalisi", "frmArchivioCreaSpia"})
+          "frmArchivioCreaAnalisi", "frmArchivioCreaSpia", "frmAggiungiFisseMonitor"})
         if (!raggiunte.contains(QLatin1String(classe)))
             mancate << QLatin1String(classe);
     EXPECT_TRUE(mancate.isEmpty()) << "never opened: " << qPrintable(mancate.join(QLatin1String(", ")));
