@@ -8,6 +8,7 @@
 #include "checking/forms/FinestraStrumento.h"
 #include "checking/forms/GrigliaFisse.h"
 #include "core/Prompter.h"
+#include "engine/forms/GrigliaPronostico.h"
 #include "model/clsSistema.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
@@ -84,9 +85,11 @@ public:
     }
 
 private:
+    // The column files of the program, and those that become matrices.
     static bool fileColonne(const QString &filtro)
     {
-        return filtro.startsWith(QLatin1String("File colonne Corvalindo"));
+        return filtro.startsWith(QLatin1String("File colonne Corvalindo")) ||
+               filtro.startsWith(QLatin1String("Colonne Ombracolino Corvalindo"));
     }
 
     QDir m_cartella;
@@ -253,6 +256,20 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
         premi(fisse, QStringLiteral("Avanti >>"));
     });
     finestre.azione("frmAccorpamentoLivello", [](QWidget &livello) { premi(livello, QStringLiteral("OK")); });
+    // The column file becomes a matrix of the user's with two conditioned numbers, which the
+    // reduced systems offer; the matrices are aligned once the window closes.
+    finestre.azione("frmMatriciInserimento", [](QWidget &inserimento) {
+        premi(inserimento, QStringLiteral("Sfoglia"));
+        const std::pair<const char *, QString> campi[] = {
+            {"txtGaranzia", QStringLiteral("9")},
+            {"txtEsatti", QStringLiteral("10")},
+            {"txtCondizionati", QStringLiteral("2")},
+            {"txtCondizione", QStringLiteral("2")},
+        };
+        for (const auto &[campo, valore] : campi)
+            scrivi(inserimento.findChild<QLineEdit *>(QString::fromLatin1(campo)), valore);
+        premi(inserimento, QStringLiteral("Aggiungi"));
+    });
     finestre.azione("frmRidotti", [](QWidget &strumento) {
         auto *griglia = strumento.findChild<QWidget *>(QStringLiteral("Griglia"));
         for (int n = 1; n <= 12; ++n)
@@ -262,9 +279,16 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
         clic(strumento.findChild<QRadioButton *>(QStringLiteral("optTipoGiocata0")));
         auto *matrici = strumento.findChild<QTableWidget *>(QStringLiteral("grdMatrici"));
         ASSERT_NE(matrici, nullptr);
-        ASSERT_GT(matrici->rowCount(), 0);
-        scegliIndice(matrici, matrici->model()->index(0, 0));
+        // The user's matrix, the one with conditioned numbers ("C"), asks which they are.
+        const QList<QTableWidgetItem *> condizionata =
+            matrici->findItems(QStringLiteral("2"), Qt::MatchExactly);
+        ASSERT_EQ(condizionata.size(), 1);
+        scegliIndice(matrici, matrici->indexFromItem(condizionata.front()));
         premi(strumento, QStringLiteral("Esegui Ridotto"));
+    });
+    finestre.azione("frmRidottiCondizione", [](QWidget &condizione) {
+        digita(condizione.findChild<GrigliaPronostico *>(), QStringLiteral("0102"));
+        premi(condizione, QStringLiteral("OK"));
     });
     finestre.azione("frmCruciverba", [](QWidget &strumento) {
         tasto(strumento.findChild<QComboBox *>(QStringLiteral("cboTipo")), Qt::Key_C);
@@ -365,7 +389,8 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
          {"frmArchivioEstrazione", "frmImpostaPagina", "frmImpostaStampante", "frmArchivioGrafico",
           "frmOrdinamento", "frmArchivioFiltro", "frmCercaColonna", "frmCopiaColonne", "frmGeneratore",
           "frmGeneratorePro", "frmSommaFile", "frmAccorpamento", "frmVinciteGarantite", "frmMatriciFiltra",
-          "frmArchivioCreaAnalisi", "frmArchivioCreaSpia", "frmAggiungiFisseMonitor"})
+          "frmArchivioCreaAnalisi", "frmArchivioCreaSpia", "frmAggiungiFisseMonitor", "frmMatriciAllinea",
+          "frmRidottiCondizione"})
         if (!raggiunte.contains(QLatin1String(classe)))
             mancate << QLatin1String(classe);
     EXPECT_TRUE(mancate.isEmpty()) << "never opened: " << qPrintable(mancate.join(QLatin1String(", ")));
