@@ -68,7 +68,7 @@ bool FinestreMisurate::eventFilter(QObject *oggetto, QEvent *evento)
         if (finestraUtente(*finestra) && !m_aperte.contains(finestra)) {
             m_aperte.insert(finestra, m_misure.size());
             m_misure.append({nome(*finestra), QString::fromLatin1(finestra->metaObject()->className()),
-                             dimensione(*finestra)});
+                             finestra->objectName(), dimensione(*finestra)});
             if (!lasciata(*finestra))
                 QTimer::singleShot(0, finestra, [this, finestra] { agisci(*finestra); });
         }

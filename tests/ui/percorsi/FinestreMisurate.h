@@ -25,6 +25,7 @@ public:
     {
         QString finestra; // its title and its class
         QString classe;
+        QString oggetto; // its object name, which names the program's own uses of Qt's windows
         QSize dimensione;
     };
 

@@ -7,8 +7,10 @@
 #include "archive/RecordEstrazione.h"
 #include "checking/forms/FinestraStrumento.h"
 #include "checking/forms/GrigliaFisse.h"
+#include "core/Colonna.h"
 #include "core/Prompter.h"
 #include "engine/forms/GrigliaPronostico.h"
+#include "model/ScrittoreFileColonne.h"
 #include "model/clsSistema.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
@@ -55,6 +57,8 @@ public:
 
     // The first column file written.
     QString colonne() const { return m_cartella.filePath(QStringLiteral("Colonne1.Cvc")); }
+    // The column file opened in its place, until it is given back.
+    void apriInvece(const QString &colonne) { m_invece = colonne; }
 
     Risposta messaggio(const QString &testo, Pulsanti pulsanti, Icona, const QString &, int) override
     {
@@ -71,10 +75,14 @@ public:
     QString apriFile(const QString &titolo, const QString &, const QString &filtro) override
     {
         // The filter from disk would replace the developed system's conditions.
-        return fileColonne(filtro) && titolo != QLatin1String("Filtro da disco") ? colonne() : QString();
+        if (!fileColonne(filtro) || titolo == QLatin1String("Filtro da disco"))
+            return {};
+        return m_invece.isEmpty() ? colonne() : m_invece;
     }
     QString salvaFile(const QString &, const QString &, const QString &filtro) override
     {
+        if (filtro.startsWith(QLatin1String("File PDF")))
+            return m_cartella.filePath(QStringLiteral("Schedine%1.pdf").arg(++m_scritti));
         if (!fileColonne(filtro))
             return {};
         return m_cartella.filePath(QStringLiteral("Colonne%1.Cvc").arg(++m_scritti));
@@ -93,6 +101,7 @@ private:
     }
 
     QDir m_cartella;
+    QString m_invece;
     int m_scritti = 0;
 };
 
@@ -113,6 +122,27 @@ void scriviArchivio(const QDir &cartella)
         r.Numeri[RecordEstrazione::Numerone] = uint8_t(1 + k % 20);
         f.write(r.codifica());
     }
+}
+
+// A column file long enough that its slips take a while to print: the 3,003 columns of a system of
+// fifteen numbers, every ten of 1..15.
+void scriviColonneLunghe(const QString &percorso)
+{
+    ScrittoreFileColonne scrittore(percorso);
+    ASSERT_TRUE(scrittore.apri());
+    // Each set of ten numbers as bits 0..14, in increasing order.
+    for (uint32_t insieme = (1u << 10) - 1; insieme < (1u << 15);) {
+        Colonna colonna = 0;
+        for (int n = 1; n <= 15; ++n)
+            if (insieme & (1u << (n - 1)))
+                colonna |= bitNumero(n);
+        scrittore.aggiungi(colonna);
+        const uint32_t basso = insieme & (~insieme + 1);
+        const uint32_t alto = insieme + basso;
+        insieme = alto | (((insieme ^ alto) >> 2) / basso);
+    }
+    ASSERT_EQ(scrittore.colonne(), 3003);
+    ASSERT_TRUE(scrittore.chiudi(1, 0, 0));
 }
 
 // Every button and toolbar command of a window that keeps the user in it, each once: not those
@@ -207,7 +237,9 @@ protected:
 
 // Every window of the program fits a screen of 800 x 600 with a panel, with its frame: every command of the
 // menus, the shop tools each driven as far as its "Menu Stampa" and every window that opens from
-// there, the options dialog, the previews of the reports, the progress of the work.
+// there, the options dialog, the previews of the reports, the windows behind other windows'
+// buttons, the progress of the work, the slips' progress among it. The windows that need the
+// download service, which only the web gives, are left to their own tests.
 TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
 {
     const Sentinella sentinella(std::chrono::minutes(2));
@@ -254,6 +286,13 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
     finestre.azione("frmAggiungiFisse", [](QWidget &fisse) {
         digita(fisse.findChild<GrigliaFisse *>(), QStringLiteral("1920"));
         premi(fisse, QStringLiteral("Avanti >>"));
+    });
+    // The slips of the main window's commands are printed to the PDF output.
+    finestre.azione("frmStampaSchedine", [](QWidget &dialogo) {
+        if (!dialogo.parentWidget()->inherits("frmMain"))
+            return;
+        tasto(dialogo.findChild<QComboBox *>(QStringLiteral("cboSKStampante")), Qt::Key_End);
+        premi(dialogo, QStringLiteral("Stampa"));
     });
     finestre.azione("frmAccorpamentoLivello", [](QWidget &livello) { premi(livello, QStringLiteral("OK")); });
     // The column file becomes a matrix of the user's with two conditioned numbers, which the
@@ -350,6 +389,8 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
             !id.startsWith(QLatin1String("mnuFileRecent")) && id != QLatin1String("mnuFileEsci"))
             comandi << id;
     comandi.sort();
+    const QString lunghe = QDir(m_radice.path()).filePath(QStringLiteral("Lunghe.Cvc"));
+    scriviColonneLunghe(lunghe);
     QStringList eseguiti;
     QStringList senzaFinestra;
     const auto giro = [&] {
@@ -357,6 +398,8 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
             if (eseguiti.contains(id))
                 continue;
             const qsizetype prima = finestre.misure().size();
+            // The slips of a column file print long enough for their progress window to show.
+            m_prompter.apriInvece(id == QLatin1String("mnuStrumentiStampaSchedine") ? lunghe : QString());
             if (!esegui(id))
                 continue;
             eseguiti << id;
@@ -383,14 +426,14 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
     // The windows that only a button of another window opens were reached.
     QStringList raggiunte;
     for (const FinestreMisurate::Misura &m : finestre.misure())
-        raggiunte << m.classe;
+        raggiunte << m.classe << m.oggetto;
     QStringList mancate;
     for (const char *classe :
-         {"frmArchivioEstrazione", "frmImpostaPagina", "frmImpostaStampante", "frmArchivioGrafico",
-          "frmOrdinamento", "frmArchivioFiltro", "frmCercaColonna", "frmCopiaColonne", "frmGeneratore",
-          "frmGeneratorePro", "frmSommaFile", "frmAccorpamento", "frmVinciteGarantite", "frmMatriciFiltra",
-          "frmArchivioCreaAnalisi", "frmArchivioCreaSpia", "frmAggiungiFisseMonitor", "frmMatriciAllinea",
-          "frmRidottiCondizione"})
+         {"frmArchivioEstrazione",   "frmImpostaPagina",  "frmImpostaStampante",    "frmArchivioGrafico",
+          "frmOrdinamento",          "frmArchivioFiltro", "frmCercaColonna",        "frmCopiaColonne",
+          "frmGeneratore",           "frmGeneratorePro",  "frmSommaFile",           "frmAccorpamento",
+          "frmVinciteGarantite",     "frmMatriciFiltra",  "frmArchivioCreaAnalisi", "frmArchivioCreaSpia",
+          "frmAggiungiFisseMonitor", "frmMatriciAllinea", "frmRidottiCondizione",   "frmAvanzamentoSchedine"})
         if (!raggiunte.contains(QLatin1String(classe)))
             mancate << QLatin1String(classe);
     EXPECT_TRUE(mancate.isEmpty()) << "never opened: " << qPrintable(mancate.join(QLatin1String(", ")));
