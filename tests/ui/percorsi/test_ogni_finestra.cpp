@@ -9,6 +9,7 @@
 #include "checking/forms/GrigliaFisse.h"
 #include "core/Colonna.h"
 #include "core/Prompter.h"
+#include "core/forms/PrompterQt.h"
 #include "engine/forms/GrigliaPronostico.h"
 #include "model/ScrittoreFileColonne.h"
 #include "model/clsSistema.h"
@@ -46,7 +47,8 @@ constexpr QSize Spazio(790, 528);
 
 // Answers the questions that come before the windows: the column file the test made wherever a
 // column file is to be opened, a new column file in the test's folder wherever one is to be
-// written, a cancelled choice for any other file, and the answer that changes nothing to every
+// written, a PDF file there for the slips, the program's own file dialog for any other file (it
+// is measured and cancelled like any window), and the answer that changes nothing to every
 // message and question, so that the developed system stays as it is throughout. The start-up's
 // warning of a screen below 800 x 600 is answered by going on: the test's screen is the area a
 // panel leaves on one of 800 x 600.
@@ -72,24 +74,26 @@ public:
         }
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    QString apriFile(const QString &titolo, const QString &, const QString &filtro) override
+    QString apriFile(const QString &titolo, const QString &iniziale, const QString &filtro) override
     {
         // The filter from disk would replace the developed system's conditions.
         if (!fileColonne(filtro) || titolo == QLatin1String("Filtro da disco"))
-            return {};
+            return m_dialoghi.apriFile(titolo, iniziale, filtro);
         return m_invece.isEmpty() ? colonne() : m_invece;
     }
-    QString salvaFile(const QString &, const QString &, const QString &filtro) override
+    QString salvaFile(const QString &titolo, const QString &iniziale, const QString &filtro) override
     {
         if (filtro.startsWith(QLatin1String("File PDF")))
             return m_cartella.filePath(QStringLiteral("Schedine%1.pdf").arg(++m_scritti));
         if (!fileColonne(filtro))
-            return {};
+            return m_dialoghi.salvaFile(titolo, iniziale, filtro);
         return m_cartella.filePath(QStringLiteral("Colonne%1.Cvc").arg(++m_scritti));
     }
-    QStringList apriFileMultipli(const QString &, const QString &, const QString &filtro) override
+    QStringList apriFileMultipli(const QString &titolo, const QString &iniziale,
+                                 const QString &filtro) override
     {
-        return fileColonne(filtro) ? QStringList{colonne()} : QStringList{};
+        return fileColonne(filtro) ? QStringList{colonne()}
+                                   : m_dialoghi.apriFileMultipli(titolo, iniziale, filtro);
     }
 
 private:
@@ -100,6 +104,8 @@ private:
                filtro.startsWith(QLatin1String("Colonne Ombracolino Corvalindo"));
     }
 
+    // The program's own file dialogs, for every other file: cancelled once measured.
+    PrompterQt m_dialoghi;
     QDir m_cartella;
     QString m_invece;
     int m_scritti = 0;
@@ -446,9 +452,8 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
             mai << id;
     EXPECT_EQ(mai, (QStringList{"mnuStampaCalvesa", "mnuStrumentiStampaCalvesa"}))
         << "the terminal is not part of the program: its commands stay disabled";
-    EXPECT_EQ(senzaFinestra, (QStringList{"mnuFileApri", "mnuFileCambia", "mnuFileNuovo", "mnuFileSalva",
-                                          "mnuFileSalvaTutto", "mnuFileSalvacon", "mnuHelpAggiornamenti",
-                                          "mnuHelpMail", "mnuHelpManuale", "mnuHelpSito", "mnuHelpUpdate",
-                                          "mnuProgettoFiltro", "mnuProgettoQuote", "mnuStampaDisco",
-                                          "mnuStrumentiAzzeraContatori", "mnuStrumentiCancellaFie"}));
+    EXPECT_EQ(senzaFinestra,
+              (QStringList{"mnuFileApri", "mnuFileCambia", "mnuFileNuovo", "mnuHelpAggiornamenti",
+                           "mnuHelpMail", "mnuHelpManuale", "mnuHelpSito", "mnuHelpUpdate",
+                           "mnuProgettoQuote", "mnuStampaDisco", "mnuStrumentiAzzeraContatori"}));
 }
