@@ -8,16 +8,6 @@
 namespace {
 constexpr QSize senzaLimite(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
-// A hidden child does not tell its parents' layouts that its size changed: they are told here.
-void rimisura(QWidget *w)
-{
-    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        w->updateGeometry();
-        if (QLayout *l = w->layout())
-            l->invalidate();
-    }
-}
-
 // The size below which a window's content would be cut: a window whose layout fixes its size
 // has only the one.
 QSize misuraNecessaria(const QWidget &w, bool fissa)

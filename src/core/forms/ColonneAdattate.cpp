@@ -1,10 +1,25 @@
 #include "core/forms/ColonneAdattate.h"
 
+#include "core/forms/SpazioSchermo.h"
+
 #include <QHeaderView>
+#include <QLayout>
 #include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
+
+namespace {
+
+// The width the table's window needs, as its layouts measure it now that the table has changed.
+int larghezzaFinestra(QTableView &tabella)
+{
+    rimisura(&tabella);
+    const QWidget *finestra = tabella.window();
+    return finestra->layout() ? finestra->layout()->totalSizeHint().width() : finestra->width();
+}
+
+} // namespace
 
 void adattaColonne(QTableView &tabella, const std::vector<int> &minime, int primaRiga, int larghezzaMinima)
 {
@@ -28,4 +43,12 @@ void adattaColonne(QTableView &tabella, const std::vector<int> &minime, int prim
                       tabella.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &tabella);
     const int verticale = tabella.verticalHeader()->isHidden() ? 0 : tabella.verticalHeader()->width();
     tabella.setFixedWidth(std::max(larghezzaMinima, totale + bordi + verticale));
+    // Past the room its window has, the table scrolls sideways, by pixels so that a column wider
+    // than the table is read to its end; never narrower than laid out.
+    const int eccesso = larghezzaFinestra(tabella) - spazioFinestra(*tabella.window()).width();
+    if (eccesso > 0) {
+        tabella.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        tabella.setFixedWidth(std::max(larghezzaMinima, tabella.minimumWidth() - eccesso));
+        rimisura(&tabella);
+    }
 }

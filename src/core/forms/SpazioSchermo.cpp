@@ -1,6 +1,7 @@
 #include "core/forms/SpazioSchermo.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -25,6 +26,15 @@ QPoint posizioneCentrata(const QWidget &finestra)
     const QRect area = schermo->availableGeometry();
     const QSize avanzo = (area.size() - finestra.size() - cornice).expandedTo({0, 0});
     return area.topLeft() + QPoint(avanzo.width() / 2, avanzo.height() / 2);
+}
+
+void rimisura(QWidget *w)
+{
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        w->updateGeometry();
+        if (QLayout *l = w->layout())
+            l->invalidate();
+    }
 }
 
 QSize entroSchermo(const QWidget &finestra, QSize desiderata)

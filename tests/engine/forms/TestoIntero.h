@@ -10,6 +10,8 @@
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -135,6 +137,25 @@ inline QStringList celleTagliate(const QAbstractItemView &vista)
         }
     }
     return tagliate;
+}
+
+// How a table scrolls sideways, empty when as it should: not at all while its window has room on
+// its screen (the available width less 10 pixels for the frame); once the window takes all that
+// room, the table may scroll, to the end of its last column.
+inline QString scorrimentoLaterale(const QTableView &tabella)
+{
+    const int spazio = tabella.window()->screen()->availableGeometry().width() - 10;
+    const int finestra = tabella.window()->width();
+    const QScrollBar *barra = tabella.horizontalScrollBar();
+    if (barra->maximum() == 0)
+        return {};
+    if (finestra < spazio)
+        return QStringLiteral("it scrolls sideways in a window of %1 pixels, with %2 on the screen")
+            .arg(finestra)
+            .arg(spazio);
+    if (barra->maximum() + tabella.viewport()->width() < tabella.horizontalHeader()->length())
+        return QStringLiteral("its last column cannot be scrolled into sight");
+    return {};
 }
 
 // The texts a chart or other graphics view draws, trimmed, as its scene holds them once it is

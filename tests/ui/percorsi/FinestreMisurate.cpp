@@ -67,7 +67,8 @@ bool FinestreMisurate::eventFilter(QObject *oggetto, QEvent *evento)
     case QEvent::Show:
         if (finestraUtente(*finestra) && !m_aperte.contains(finestra)) {
             m_aperte.insert(finestra, m_misure.size());
-            m_misure.append({nome(*finestra), dimensione(*finestra)});
+            m_misure.append({nome(*finestra), QString::fromLatin1(finestra->metaObject()->className()),
+                             finestra->objectName(), dimensione(*finestra)});
             if (!lasciata(*finestra))
                 QTimer::singleShot(0, finestra, [this, finestra] { agisci(*finestra); });
         }

@@ -24,6 +24,8 @@ public:
     struct Misura
     {
         QString finestra; // its title and its class
+        QString classe;
+        QString oggetto; // its object name, which names the program's own uses of Qt's windows
         QSize dimensione;
     };
 

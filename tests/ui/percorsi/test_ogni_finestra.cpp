@@ -5,7 +5,13 @@
 
 #include "app/AvvioProgramma.h"
 #include "archive/RecordEstrazione.h"
+#include "checking/forms/FinestraStrumento.h"
+#include "checking/forms/GrigliaFisse.h"
+#include "core/Colonna.h"
 #include "core/Prompter.h"
+#include "core/forms/PrompterQt.h"
+#include "engine/forms/GrigliaPronostico.h"
+#include "model/ScrittoreFileColonne.h"
 #include "model/clsSistema.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
@@ -27,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -40,7 +47,8 @@ constexpr QSize Spazio(790, 528);
 
 // Answers the questions that come before the windows: the column file the test made wherever a
 // column file is to be opened, a new column file in the test's folder wherever one is to be
-// written, a cancelled choice for any other file, and the answer that changes nothing to every
+// written, a PDF file there for the slips, the program's own file dialog for any other file (it
+// is measured and cancelled like any window), and the answer that changes nothing to every
 // message and question, so that the developed system stays as it is throughout. The start-up's
 // warning of a screen below 800 x 600 is answered by going on: the test's screen is the area a
 // panel leaves on one of 800 x 600.
@@ -51,6 +59,8 @@ public:
 
     // The first column file written.
     QString colonne() const { return m_cartella.filePath(QStringLiteral("Colonne1.Cvc")); }
+    // The column file opened in its place, until it is given back.
+    void apriInvece(const QString &colonne) { m_invece = colonne; }
 
     Risposta messaggio(const QString &testo, Pulsanti pulsanti, Icona, const QString &, int) override
     {
@@ -64,29 +74,40 @@ public:
         }
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    QString apriFile(const QString &titolo, const QString &, const QString &filtro) override
+    QString apriFile(const QString &titolo, const QString &iniziale, const QString &filtro) override
     {
         // The filter from disk would replace the developed system's conditions.
-        return fileColonne(filtro) && titolo != QLatin1String("Filtro da disco") ? colonne() : QString();
+        if (!fileColonne(filtro) || titolo == QLatin1String("Filtro da disco"))
+            return m_dialoghi.apriFile(titolo, iniziale, filtro);
+        return m_invece.isEmpty() ? colonne() : m_invece;
     }
-    QString salvaFile(const QString &, const QString &, const QString &filtro) override
+    QString salvaFile(const QString &titolo, const QString &iniziale, const QString &filtro) override
     {
+        if (filtro.startsWith(QLatin1String("File PDF")))
+            return m_cartella.filePath(QStringLiteral("Schedine%1.pdf").arg(++m_scritti));
         if (!fileColonne(filtro))
-            return {};
+            return m_dialoghi.salvaFile(titolo, iniziale, filtro);
         return m_cartella.filePath(QStringLiteral("Colonne%1.Cvc").arg(++m_scritti));
     }
-    QStringList apriFileMultipli(const QString &, const QString &, const QString &filtro) override
+    QStringList apriFileMultipli(const QString &titolo, const QString &iniziale,
+                                 const QString &filtro) override
     {
-        return fileColonne(filtro) ? QStringList{colonne()} : QStringList{};
+        return fileColonne(filtro) ? QStringList{colonne()}
+                                   : m_dialoghi.apriFileMultipli(titolo, iniziale, filtro);
     }
 
 private:
+    // The column files of the program, and those that become matrices.
     static bool fileColonne(const QString &filtro)
     {
-        return filtro.startsWith(QLatin1String("File colonne Corvalindo"));
+        return filtro.startsWith(QLatin1String("File colonne Corvalindo")) ||
+               filtro.startsWith(QLatin1String("Colonne Ombracolino Corvalindo"));
     }
 
+    // The program's own file dialogs, for every other file: cancelled once measured.
+    PrompterQt m_dialoghi;
     QDir m_cartella;
+    QString m_invece;
     int m_scritti = 0;
 };
 
@@ -107,6 +128,27 @@ void scriviArchivio(const QDir &cartella)
         r.Numeri[RecordEstrazione::Numerone] = uint8_t(1 + k % 20);
         f.write(r.codifica());
     }
+}
+
+// A column file long enough that its slips take a while to print: the 3,003 columns of a system of
+// fifteen numbers, every ten of 1..15.
+void scriviColonneLunghe(const QString &percorso)
+{
+    ScrittoreFileColonne scrittore(percorso);
+    ASSERT_TRUE(scrittore.apri());
+    // Each set of ten numbers as bits 0..14, in increasing order.
+    for (uint32_t insieme = (1u << 10) - 1; insieme < (1u << 15);) {
+        Colonna colonna = 0;
+        for (int n = 1; n <= 15; ++n)
+            if (insieme & (1u << (n - 1)))
+                colonna |= bitNumero(n);
+        scrittore.aggiungi(colonna);
+        const uint32_t basso = insieme & (~insieme + 1);
+        const uint32_t alto = insieme + basso;
+        insieme = alto | (((insieme ^ alto) >> 2) / basso);
+    }
+    ASSERT_EQ(scrittore.colonne(), 3003);
+    ASSERT_TRUE(scrittore.chiudi(1, 0, 0));
 }
 
 // Every button and toolbar command of a window that keeps the user in it, each once: not those
@@ -201,13 +243,15 @@ protected:
 
 // Every window of the program fits a screen of 800 x 600 with a panel, with its frame: every command of the
 // menus, the shop tools each driven as far as its "Menu Stampa" and every window that opens from
-// there, the options dialog, the previews of the reports, the progress of the work.
+// there, the options dialog, the previews of the reports, the windows behind other windows'
+// buttons, the progress of the work, the slips' progress among it. The windows that need the
+// download service, which only the web gives, are left to their own tests.
 TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
 {
     const Sentinella sentinella(std::chrono::minutes(2));
     FinestreMisurate finestre;
-    for (const char *daSola :
-         {"frmMain", "frmSplash", "frmElaborazione", "frmArchivioCrea", "QProgressDialog"})
+    for (const char *daSola : {"frmMain", "frmSplash", "frmElaborazione", "frmArchivioCrea", "AnalisiInCorso",
+                               "frmMatriciAllinea", "QProgressDialog"})
         finestre.lascia(daSola);
     for (const char *menuStampa :
          {"frmRidottiStampa", "frmCruciverbaStampa", "frmBancoStampa", "frmRAutoStampa"})
@@ -222,9 +266,14 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
         ASSERT_TRUE(QTest::qWaitFor([data] { return !data->text().isEmpty(); }));
         ogniPulsante(gestione);
     });
-    for (const char *conPulsanti : {"frmArchivioVideo", "frmArchivioAnalisi", "frmArchivioSpia",
-                                    "frmColonneFiltro", "frmPronostico", "frmVerificaVincite"})
+    for (const char *conPulsanti :
+         {"frmArchivioVideo", "frmColonneFiltro", "frmPronostico", "frmVerificaVincite"})
         finestre.azione(conPulsanti, ogniPulsante);
+    // An analysis takes the numbers of its grid: all twenty, as the grid's own button puts them.
+    finestre.azione("ImpostazioneAnalisi", [](QWidget &impostazione) {
+        clic(impostazione.findChild<QToolButton *>(QStringLiteral("cmdSelezionaTutti")));
+        ogniPulsante(impostazione);
+    });
     finestre.azione("frmMatriciElimina", [](QWidget &elimina) { premi(elimina, QStringLiteral("Filtro")); });
     finestre.azione("frmSommaSelezione", [](QWidget &selezione) {
         // The sum takes two files at least: the column file twice.
@@ -232,7 +281,40 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
         premi(selezione, QStringLiteral("Aggiungi file"));
         premi(selezione, QStringLiteral("Somma file..."));
     });
+    // A column tool's window is measured with its final counts and closing text: it is closed once
+    // the tool has ended.
+    finestre.azione("FinestraStrumento", [](QWidget &finestra) {
+        const auto *strumento = qobject_cast<FinestraStrumento *>(&finestra);
+        ASSERT_NE(strumento, nullptr);
+        const QPointer<QWidget> viva(&finestra);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !viva || !viva->isVisible() || strumento->concluso(); }));
+    });
+    finestre.azione("frmAggiungiFisse", [](QWidget &fisse) {
+        digita(fisse.findChild<GrigliaFisse *>(), QStringLiteral("1920"));
+        premi(fisse, QStringLiteral("Avanti >>"));
+    });
+    // The slips of the main window's commands are printed to the PDF output.
+    finestre.azione("frmStampaSchedine", [](QWidget &dialogo) {
+        if (!dialogo.parentWidget()->inherits("frmMain"))
+            return;
+        tasto(dialogo.findChild<QComboBox *>(QStringLiteral("cboSKStampante")), Qt::Key_End);
+        premi(dialogo, QStringLiteral("Stampa"));
+    });
     finestre.azione("frmAccorpamentoLivello", [](QWidget &livello) { premi(livello, QStringLiteral("OK")); });
+    // The column file becomes a matrix of the user's with two conditioned numbers, which the
+    // reduced systems offer; the matrices are aligned once the window closes.
+    finestre.azione("frmMatriciInserimento", [](QWidget &inserimento) {
+        premi(inserimento, QStringLiteral("Sfoglia"));
+        const std::pair<const char *, QString> campi[] = {
+            {"txtGaranzia", QStringLiteral("9")},
+            {"txtEsatti", QStringLiteral("10")},
+            {"txtCondizionati", QStringLiteral("2")},
+            {"txtCondizione", QStringLiteral("2")},
+        };
+        for (const auto &[campo, valore] : campi)
+            scrivi(inserimento.findChild<QLineEdit *>(QString::fromLatin1(campo)), valore);
+        premi(inserimento, QStringLiteral("Aggiungi"));
+    });
     finestre.azione("frmRidotti", [](QWidget &strumento) {
         auto *griglia = strumento.findChild<QWidget *>(QStringLiteral("Griglia"));
         for (int n = 1; n <= 12; ++n)
@@ -242,9 +324,16 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
         clic(strumento.findChild<QRadioButton *>(QStringLiteral("optTipoGiocata0")));
         auto *matrici = strumento.findChild<QTableWidget *>(QStringLiteral("grdMatrici"));
         ASSERT_NE(matrici, nullptr);
-        ASSERT_GT(matrici->rowCount(), 0);
-        scegliIndice(matrici, matrici->model()->index(0, 0));
+        // The user's matrix, the one with conditioned numbers ("C"), asks which they are.
+        const QList<QTableWidgetItem *> condizionata =
+            matrici->findItems(QStringLiteral("2"), Qt::MatchExactly);
+        ASSERT_EQ(condizionata.size(), 1);
+        scegliIndice(matrici, matrici->indexFromItem(condizionata.front()));
         premi(strumento, QStringLiteral("Esegui Ridotto"));
+    });
+    finestre.azione("frmRidottiCondizione", [](QWidget &condizione) {
+        digita(condizione.findChild<GrigliaPronostico *>(), QStringLiteral("0102"));
+        premi(condizione, QStringLiteral("OK"));
     });
     finestre.azione("frmCruciverba", [](QWidget &strumento) {
         tasto(strumento.findChild<QComboBox *>(QStringLiteral("cboTipo")), Qt::Key_C);
@@ -306,6 +395,8 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
             !id.startsWith(QLatin1String("mnuFileRecent")) && id != QLatin1String("mnuFileEsci"))
             comandi << id;
     comandi.sort();
+    const QString lunghe = QDir(m_radice.path()).filePath(QStringLiteral("Lunghe.Cvc"));
+    scriviColonneLunghe(lunghe);
     QStringList eseguiti;
     QStringList senzaFinestra;
     const auto giro = [&] {
@@ -313,6 +404,8 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
             if (eseguiti.contains(id))
                 continue;
             const qsizetype prima = finestre.misure().size();
+            // The slips of a column file print long enough for their progress window to show.
+            m_prompter.apriInvece(id == QLatin1String("mnuStrumentiStampaSchedine") ? lunghe : QString());
             if (!esegui(id))
                 continue;
             eseguiti << id;
@@ -336,6 +429,21 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
     EXPECT_TRUE(fuori.isEmpty()) << "too large for a screen of 800 x 600 with a panel:\n"
                                  << qPrintable(fuori.join('\n'));
 
+    // The windows that only a button of another window opens were reached.
+    QStringList raggiunte;
+    for (const FinestreMisurate::Misura &m : finestre.misure())
+        raggiunte << m.classe << m.oggetto;
+    QStringList mancate;
+    for (const char *classe :
+         {"frmArchivioEstrazione",   "frmImpostaPagina",  "frmImpostaStampante",    "frmArchivioGrafico",
+          "frmOrdinamento",          "frmArchivioFiltro", "frmCercaColonna",        "frmCopiaColonne",
+          "frmGeneratore",           "frmGeneratorePro",  "frmSommaFile",           "frmAccorpamento",
+          "frmVinciteGarantite",     "frmMatriciFiltra",  "frmArchivioCreaAnalisi", "frmArchivioCreaSpia",
+          "frmAggiungiFisseMonitor", "frmMatriciAllinea", "frmRidottiCondizione",   "frmAvanzamentoSchedine"})
+        if (!raggiunte.contains(QLatin1String(classe)))
+            mancate << QLatin1String(classe);
+    EXPECT_TRUE(mancate.isEmpty()) << "never opened: " << qPrintable(mancate.join(QLatin1String(", ")));
+
     // Every command ran, and every one opened a window but those that only ask something, open a
     // page of the web or the manual, or write a file.
     QStringList mai;
@@ -344,9 +452,8 @@ TEST_F(OgniFinestra, EveryWindowFitsAScreenOf800By600WithAPanelAndItsFrame)
             mai << id;
     EXPECT_EQ(mai, (QStringList{"mnuStampaCalvesa", "mnuStrumentiStampaCalvesa"}))
         << "the terminal is not part of the program: its commands stay disabled";
-    EXPECT_EQ(senzaFinestra, (QStringList{"mnuFileApri", "mnuFileCambia", "mnuFileNuovo", "mnuFileSalva",
-                                          "mnuFileSalvaTutto", "mnuFileSalvacon", "mnuHelpAggiornamenti",
-                                          "mnuHelpMail", "mnuHelpManuale", "mnuHelpSito", "mnuHelpUpdate",
-                                          "mnuProgettoFiltro", "mnuProgettoQuote", "mnuStampaDisco",
-                                          "mnuStrumentiAzzeraContatori", "mnuStrumentiCancellaFie"}));
+    EXPECT_EQ(senzaFinestra,
+              (QStringList{"mnuFileApri", "mnuFileCambia", "mnuFileNuovo", "mnuHelpAggiornamenti",
+                           "mnuHelpMail", "mnuHelpManuale", "mnuHelpSito", "mnuHelpUpdate",
+                           "mnuProgettoQuote", "mnuStampaDisco", "mnuStrumentiAzzeraContatori"}));
 }

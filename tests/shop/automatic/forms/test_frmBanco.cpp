@@ -312,7 +312,8 @@ TEST_F(Banco, GeneraNamesTheSystemOnceHandsTheSystemsToTheMenuAndDropsTheTempora
 }
 
 // Every bank type's catalogue reads whole at the window's own size, headings included, with no
-// sideways scrolling; also with the larger type of a desktop.
+// sideways scrolling where its screen has room for its window (TestoIntero.h); also with the
+// larger type of a desktop.
 TEST_F(Banco, EveryCatalogueShowsEveryColumnWhole)
 {
     for (const double punti : {QApplication::font().pointSizeF(), 12.0}) {
@@ -327,7 +328,7 @@ TEST_F(Banco, EveryCatalogueShowsEveryColumnWhole)
                 const QStringList tagliate = celleTagliate(*t);
                 EXPECT_TRUE(tagliate.isEmpty()) << punti << ' ' << tipo << '\n'
                                                 << tagliate.join(u'\n').toStdString();
-                EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << punti << ' ' << tipo;
+                EXPECT_EQ(scorrimentoLaterale(*t), QString()) << punti << ' ' << tipo;
                 QTest::keyClick(&d, Qt::Key_Escape);
             });
             propria.RunMe(tipo, {});

@@ -235,8 +235,8 @@ TEST_F(RAuto, GeneraOpensTheProgramsPrintMenuWhichSavesAndPrintsTheGeneration)
 }
 
 // The catalogue of the shipped library reads whole at the window's own size: every description,
-// cost and count in one line of its column, and no sideways scrolling; also with the larger type
-// of a desktop.
+// cost and count in one line of its column, and no sideways scrolling where its screen has room
+// for its window (TestoIntero.h); also with the larger type of a desktop.
 TEST_F(RAuto, TheShippedCatalogueShowsEveryColumnWhole)
 {
     QTemporaryDir installate;
@@ -256,7 +256,7 @@ TEST_F(RAuto, TheShippedCatalogueShowsEveryColumnWhole)
             EXPECT_EQ(riga(t, 1).at(2), QStringLiteral("12345"));
             const QStringList tagliate = celleTagliate(*t);
             EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(u'\n').toStdString();
-            EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(scorrimentoLaterale(*t), QString());
         });
     }
 }

@@ -251,7 +251,7 @@ TEST_F(FinestreMatrici, TheDeletionListShowsEveryColumnWhole)
         ASSERT_EQ(griglia->rowCount(), 3);
         const QStringList tagliate = celleTagliate(*griglia);
         EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(u'\n').toStdString();
-        EXPECT_EQ(griglia->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(scorrimentoLaterale(*griglia), QString());
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     frmMatriciElimina finestra;

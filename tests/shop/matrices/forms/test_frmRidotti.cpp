@@ -397,8 +397,8 @@ TEST_F(Ridotti, TheShippedLibraryIsListed)
 }
 
 // The shipped library's matrices read whole in the list at the window's own size, for small and
-// large forecasts with and without fixed numbers, headings included, with no sideways scrolling,
-// also with the larger type of a desktop.
+// large forecasts with and without fixed numbers, headings included, with no sideways scrolling
+// where its screen has room for its window (TestoIntero.h), also with the larger type of a desktop.
 TEST_F(Ridotti, TheMatrixListShowsEveryColumnWhole)
 {
     QTemporaryDir installate;
@@ -420,13 +420,13 @@ TEST_F(Ridotti, TheMatrixListShowsEveryColumnWhole)
                 righe += lista->rowCount();
                 const QStringList tagliate = celleTagliate(*lista);
                 EXPECT_TRUE(tagliate.isEmpty()) << n << '\n' << tagliate.join(u'\n').toStdString();
-                EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0) << n;
+                EXPECT_EQ(scorrimentoLaterale(*lista), QString()) << n;
             }
             digita(griglia, {1, 1, 2, 2});
             EXPECT_GT(lista->rowCount(), 0);
             const QStringList tagliate = celleTagliate(*lista);
             EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(u'\n').toStdString();
-            EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(scorrimentoLaterale(*lista), QString());
             EXPECT_GT(righe, 20);
             QTest::keyClick(&d, Qt::Key_Escape);
         });
