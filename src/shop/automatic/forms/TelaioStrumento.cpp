@@ -63,6 +63,10 @@ TelaioStrumento::TelaioStrumento(const QString &titolo, const QString &titoloSec
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
+    // Above "Genera" rather than beside it: with the buttons on one row, a desktop's larger type
+    // would make the window wider than the smallest screen.
+    if (chkRandomize)
+        layout->addWidget(chkRandomize, 0, Qt::AlignRight);
     layout->addLayout(costruisciPulsanti());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -151,8 +155,6 @@ QHBoxLayout *TelaioStrumento::costruisciPulsanti()
     cmdApri = pulsante("cmdApri", "Apri sistema");
     cmdEsci = pulsante("cmdEsci", "Esci");
     riga->addStretch();
-    if (chkRandomize)
-        riga->addWidget(chkRandomize);
     cmdEsegui = pulsante("cmdEsegui", "");
     cmdEsegui->setEnabled(false);
     connect(cmdEsci, &QPushButton::clicked, this, &QDialog::reject);

@@ -114,15 +114,17 @@ frmRidotti::frmRidotti(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     destra->addWidget(m_conteggi);
     destra->addWidget(m_lista);
     destra->addWidget(cornice(QString(), m_dettaglio, this));
-    destra->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, this));
-    destra->addWidget(
-        cornice(QStringLiteral("Abbonamenti per le prossime estrazioni:"), m_abbonamenti, this));
 
     auto *corpo = new QHBoxLayout;
     corpo->addWidget(pronostico, 0, Qt::AlignTop);
     corpo->addLayout(destra);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(corpo);
+    // Under the forecast and the list rather than beside the forecast: the longer play type
+    // beside it would make the window wider than the smallest screen with a desktop's larger type.
+    layout->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, this));
+    layout->addWidget(
+        cornice(QStringLiteral("Abbonamenti per le prossime estrazioni:"), m_abbonamenti, this));
     costruisciComandi();
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -1,4 +1,5 @@
 #include "FinestraBancoProva.h"
+#include "SchermoPiccolo.h"
 #include "TestoIntero.h"
 
 #include "shop/automatic/FileBanco.h"
@@ -313,8 +314,9 @@ TEST_F(Banco, GeneraNamesTheSystemOnceHandsTheSystemsToTheMenuAndDropsTheTempora
 
 // Every bank type's catalogue reads whole at the window's own size, headings included, with no
 // sideways scrolling where its screen has room for its window (TestoIntero.h); also with the
-// larger type of a desktop.
-TEST_F(Banco, EveryCatalogueShowsEveryColumnWhole)
+// larger type of a desktop, the window and all its controls within the smallest screen
+// (SchermoPiccolo.h).
+TEST_F(Banco, EveryCatalogueShowsEveryColumnWholeOnTheSmallestScreen)
 {
     for (const double punti : {QApplication::font().pointSizeF(), 12.0}) {
         const CarattereApplicazione carattere(punti);
@@ -329,6 +331,9 @@ TEST_F(Banco, EveryCatalogueShowsEveryColumnWhole)
                 EXPECT_TRUE(tagliate.isEmpty()) << punti << ' ' << tipo << '\n'
                                                 << tagliate.join(u'\n').toStdString();
                 EXPECT_EQ(scorrimentoLaterale(*t), QString()) << punti << ' ' << tipo;
+                const QStringList fuori = fuoriPortata(d);
+                EXPECT_TRUE(fuori.isEmpty()) << punti << ' ' << tipo << '\n'
+                                             << fuori.join(u'\n').toStdString();
                 QTest::keyClick(&d, Qt::Key_Escape);
             });
             propria.RunMe(tipo, {});

@@ -1,6 +1,7 @@
 #include "FinestraBancoProva.h"
 #include "LibreriaProva.h"
 #include "SchedineProva.h"
+#include "SchermoPiccolo.h"
 #include "TestoIntero.h"
 
 #include "model/LettoreFileColonne.h"
@@ -236,8 +237,9 @@ TEST_F(RAuto, GeneraOpensTheProgramsPrintMenuWhichSavesAndPrintsTheGeneration)
 
 // The catalogue of the shipped library reads whole at the window's own size: every description,
 // cost and count in one line of its column, and no sideways scrolling where its screen has room
-// for its window (TestoIntero.h); also with the larger type of a desktop.
-TEST_F(RAuto, TheShippedCatalogueShowsEveryColumnWhole)
+// for its window (TestoIntero.h); also with the larger type of a desktop, the window and all its
+// controls within the smallest screen (SchermoPiccolo.h).
+TEST_F(RAuto, TheShippedCatalogueShowsEveryColumnWholeOnTheSmallestScreen)
 {
     QTemporaryDir installate;
     ASSERT_EQ(InstallaMatriciDistribuite(QStringLiteral(CV_MATRICI_DATA), installate.path()).esito,
@@ -257,6 +259,8 @@ TEST_F(RAuto, TheShippedCatalogueShowsEveryColumnWhole)
             const QStringList tagliate = celleTagliate(*t);
             EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(u'\n').toStdString();
             EXPECT_EQ(scorrimentoLaterale(*t), QString());
+            const QStringList fuori = fuoriPortata(d);
+            EXPECT_TRUE(fuori.isEmpty()) << fuori.join(u'\n').toStdString();
         });
     }
 }

@@ -1,5 +1,6 @@
 #include "AzioneModale.h"
 #include "LibreriaProva.h"
+#include "SchermoPiccolo.h"
 #include "TestoIntero.h"
 
 #include "core/CartellaDati.h"
@@ -398,8 +399,9 @@ TEST_F(Ridotti, TheShippedLibraryIsListed)
 
 // The shipped library's matrices read whole in the list at the window's own size, for small and
 // large forecasts with and without fixed numbers, headings included, with no sideways scrolling
-// where its screen has room for its window (TestoIntero.h), also with the larger type of a desktop.
-TEST_F(Ridotti, TheMatrixListShowsEveryColumnWhole)
+// where its screen has room for its window (TestoIntero.h), also with the larger type of a desktop;
+// the window and all its controls within the smallest screen (SchermoPiccolo.h).
+TEST_F(Ridotti, TheMatrixListShowsEveryColumnWholeOnTheSmallestScreen)
 {
     QTemporaryDir installate;
     ASSERT_EQ(InstallaMatriciDistribuite(QStringLiteral(CV_MATRICI_DATA), installate.path()).esito,
@@ -428,6 +430,8 @@ TEST_F(Ridotti, TheMatrixListShowsEveryColumnWhole)
             EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(u'\n').toStdString();
             EXPECT_EQ(scorrimentoLaterale(*lista), QString());
             EXPECT_GT(righe, 20);
+            const QStringList fuori = fuoriPortata(d);
+            EXPECT_TRUE(fuori.isEmpty()) << fuori.join(u'\n').toStdString();
             QTest::keyClick(&d, Qt::Key_Escape);
         });
         frmRidotti finestra;
