@@ -125,7 +125,7 @@ QString perche(int errore)
     case EMLINK: return QStringLiteral("il file ha già troppi collegamenti");
     case EEXIST: return QStringLiteral("esiste già un file con quel nome");
 #ifdef ENODATA
-    case ENODATA: return QStringLiteral("il sistema non dà il dato che pure indica");
+    case ENODATA: return QStringLiteral("il sistema non riesce a leggere un dato del file");
 #endif
     default: return QStringLiteral("codice %1").arg(errore);
     }

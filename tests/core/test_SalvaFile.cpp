@@ -363,7 +363,7 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
          ENODATA,
          true,
          QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
-                        "(il sistema non dà il dato che pure indica)."),
+                        "(il sistema non riesce a leggere un dato del file)."),
          {},
          {},
          {},
