@@ -6,6 +6,7 @@
 #include "archive/forms/frmDatiSettimanali.h"
 #include "core/CartellaDati.h"
 #include "core/PrompterScriptato.h"
+#include "core/forms/PrompterQt.h"
 #include "model/clsDati.h"
 #include "support/IncollaEstrazione.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,10 @@
 namespace {
 
 const QString domandaUscita = QStringLiteral("Confermi l'uscita senza salvare i dati?");
+// Ten numbers with the 9 twice, and a Numerone that is also among them.
+const QStringList estrazioneRipetuta{"1", "2", "3", "4", "5", "6", "7", "8", "9", "9", "5"};
+const QString domandaRipetuto = QStringLiteral("Il numero 9 è ripetuto nell'estrazione. "
+                                               "Memorizzare comunque l'estrazione?");
 
 QLineEdit *casella(QDialog &d, const QString &nome)
 {
@@ -86,7 +92,7 @@ TEST_F(DatiSettimanali, TheWindowShowsTheDataAndSavesEditsOnlyWithSalvaEChiudi)
         secondo->selectAll();
         QTest::keyClicks(secondo, QStringLiteral("2.5"));
         casella(d, "txtEstrazione1")->setText(QStringLiteral("21"));
-        casella(d, "txtEstrazione2")->setText(QStringLiteral("07"));
+        casella(d, "txtEstrazione2")->setText(QStringLiteral("08"));
         // Page Up shows picchetto 2, whose weight out of range shows empty.
         QTest::keyClick(secondo, Qt::Key_PageUp);
         EXPECT_EQ(titolo(d), QStringLiteral("Picchetto N. 2"));
@@ -111,7 +117,7 @@ TEST_F(DatiSettimanali, TheWindowShowsTheDataAndSavesEditsOnlyWithSalvaEChiudi)
     EXPECT_EQ(gDati.PicchettoValore(2, 4), 0);
     EXPECT_EQ(gDati.PicchettoDescrizione(2), QStringLiteral("Secondo"));
     EXPECT_EQ(gDati.ColonnaVincente(2), 0);
-    EXPECT_EQ(gDati.ColonnaVincente(3), 7);
+    EXPECT_EQ(gDati.ColonnaVincente(3), 8);
     EXPECT_EQ(gDati.ConcorsoOra(), QStringLiteral("08"));
     clsDati riletti;
     ASSERT_TRUE(leggiDatiSettimanali(percorsoDatiSettimanali(), riletti));
@@ -193,14 +199,14 @@ TEST_F(DatiSettimanali, ExportProposesItsNameAndImportFillsTheWindow)
     prompter.rispondiFile(file);
     prompter.rispondiFile(file);
     AzioneModale azione([](QDialog &d) {
-        casella(d, "txtEstrazione2")->setText(QStringLiteral("07"));
+        casella(d, "txtEstrazione2")->setText(QStringLiteral("08"));
         clic(d, "cmdArchivia");
         casella(d, "txtNumeroConcorso")->setText(QStringLiteral("555"));
         casella(d, "txtEstrazione2")->setText(QString());
         figlio<QComboBox>(d, "cboOra")->setCurrentIndex(3);
         clic(d, "cmdApri");
         EXPECT_EQ(casella(d, "txtNumeroConcorso")->text(), QStringLiteral("123"));
-        EXPECT_EQ(casella(d, "txtEstrazione2")->text(), QStringLiteral("7"));
+        EXPECT_EQ(casella(d, "txtEstrazione2")->text(), QStringLiteral("8"));
         EXPECT_EQ(figlio<QComboBox>(d, "cboOra")->currentText(), QStringLiteral("11:00"));
         clic(d, "cmdSalva");
     });
@@ -211,7 +217,7 @@ TEST_F(DatiSettimanali, ExportProposesItsNameAndImportFillsTheWindow)
     EXPECT_EQ(prompter.domande()[0].titolo, QStringLiteral("Archivia con nome..."));
     EXPECT_EQ(prompter.domande()[0].testo, QDir(cartellaDati()).filePath(QStringLiteral("C0123_2024_03_05")));
     EXPECT_EQ(prompter.domande()[1].titolo, QStringLiteral("Selezionare il file dati..."));
-    EXPECT_EQ(gDati.ColonnaVincente(3), 7);
+    EXPECT_EQ(gDati.ColonnaVincente(3), 8);
     EXPECT_EQ(gDati.ConcorsoOra(), QStringLiteral("11"));
     EXPECT_EQ(gDati.ConcorsoNumero(), QStringLiteral("123"));
 }
@@ -268,12 +274,11 @@ TEST_F(DatiSettimanali, TheDrawBoxesShowWholeAndStoreWhatIsTyped)
     }
 }
 
-// The draw's boxes refuse at the key what no draw holds, so what is saved is what they show; a
-// repeated number is kept here without a question.
+// The draw's boxes refuse at the key what no draw holds, so what is saved is what they show.
 TEST_F(DatiSettimanali, TheDrawBoxesRefuseAtTheKeyWhatNoDrawHolds)
 {
-    const QStringList digitati{"25", "21", "7.5", "0", "a", "-9", "20", "07", "1 9", "", "99"};
-    const QStringList mostrati{"2", "2", "7", "", "", "9", "20", "7", "19", "", "9"};
+    const QStringList digitati{"25", "31", "7.5", "0", "a", "-9", "20", "08", "1 9", "", "99"};
+    const QStringList mostrati{"2", "3", "7", "", "", "9", "20", "8", "19", "", "9"};
     AzioneModale azione([&](QDialog &d) {
         digitaEstrazione(d, digitati);
         controllaCaselle(d, mostrati);
@@ -299,4 +304,99 @@ TEST_F(DatiSettimanali, TheDrawBoxesTakeAPasteWholeOrNotAtAll)
     ASSERT_TRUE(finestra.RunMe());
     for (int i = 1; i <= 11; ++i)
         EXPECT_EQ(gDati.ColonnaVincente(i), incollati[i - 1].toInt()) << i;
+}
+
+// A real draw never repeats a number: "Salva e chiudi" and the export ask first, with the draw
+// editor's question, and only Sì stores the draw; No leaves the window open on the boxes.
+TEST_F(DatiSettimanali, ADrawThatRepeatsANumberIsStoredOnlyAfterSi)
+{
+    const clsDati prima = gDati;
+    const QString esportato = dir.filePath(QStringLiteral("ripetuta.Cvd"));
+    const struct
+    {
+        const char *pulsante;
+        Prompter::Risposta risposta;
+    } casi[] = {{"cmdSalva", Prompter::No},
+                {"cmdSalva", Prompter::Si},
+                {"cmdArchivia", Prompter::No},
+                {"cmdArchivia", Prompter::Si}};
+    for (const auto &c : casi) {
+        const bool salva = qstrcmp(c.pulsante, "cmdSalva") == 0;
+        const bool si = c.risposta == Prompter::Si;
+        SCOPED_TRACE(std::string(c.pulsante) + (si ? " Si" : " No"));
+        gDati = prima;
+        QFile::remove(percorsoDatiSettimanali());
+        QFile::remove(esportato);
+        prompter.azzera();
+        prompter.rispondiMessaggio(c.risposta);
+        prompter.rispondiFile(esportato);
+        bool aperta = false;
+        AzioneModale azione([&](QDialog &d) {
+            digitaEstrazione(d, estrazioneRipetuta);
+            clic(d, c.pulsante);
+            aperta = d.isVisible();
+            if (aperta)
+                d.close();
+        });
+        frmDatiSettimanali finestra;
+        const bool salvata = finestra.RunMe();
+
+        ASSERT_FALSE(prompter.domande().isEmpty());
+        const PrompterScriptato::Domanda &d = prompter.domande()[0];
+        EXPECT_EQ(d.tipo, PrompterScriptato::Domanda::Messaggio);
+        EXPECT_EQ(d.testo, domandaRipetuto);
+        EXPECT_EQ(d.titolo, QStringLiteral("ATTENZIONE!"));
+        EXPECT_EQ(d.pulsanti, int(Prompter::SiNo));
+        EXPECT_EQ(d.icona, int(Prompter::Domanda));
+        EXPECT_EQ(prompter.domande().size(), !salva && si ? 2 : 1) << "the export asks a file after Sì only";
+        EXPECT_EQ(QFile::exists(esportato), !salva && si);
+        EXPECT_EQ(salvata, salva && si);
+        EXPECT_EQ(aperta, !(salva && si));
+        EXPECT_EQ(QFile::exists(percorsoDatiSettimanali()), salva && si);
+        EXPECT_EQ(gDati.ColonnaVincente(10), salva && si ? 9 : prima.ColonnaVincente(10));
+        if (!(salva && si)) {
+            EXPECT_EQ(gDati, prima);
+        }
+    }
+}
+
+// On the program's own message box Enter answers No: back to the boxes, where the draw mended is
+// then stored without a question.
+TEST_F(DatiSettimanali, EnterOnTheRepeatedNumberQuestionGoesBackToTheBoxes)
+{
+    QString domanda;
+    bool aperta = false;
+    PrompterQt reale;
+    Prompter::set(&reale);
+    AzioneModale azione([&](QDialog &d) {
+        digitaEstrazione(d, estrazioneRipetuta);
+        {
+            AzioneModale risposta(
+                [&](QDialog &box) {
+                    domanda = static_cast<QMessageBox &>(box).text();
+                    QTest::keyClick(&box, Qt::Key_Return);
+                },
+                &d, "QMessageBox");
+            clic(d, "cmdSalva");
+        }
+        aperta = d.isVisible();
+        Prompter::set(&prompter);
+        QLineEdit *decima = casellaEstrazione(d, 9);
+        QTest::mouseClick(decima, Qt::LeftButton);
+        QTest::keyClick(decima, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(decima, QStringLiteral("10"));
+        clic(d, "cmdSalva");
+        if (d.isVisible())
+            d.close();
+    });
+    frmDatiSettimanali finestra;
+    const bool salvata = finestra.RunMe();
+    Prompter::set(&prompter);
+    EXPECT_EQ(domanda, domandaRipetuto);
+    EXPECT_TRUE(aperta);
+    EXPECT_TRUE(salvata);
+    EXPECT_TRUE(prompter.domande().isEmpty());
+    EXPECT_EQ(gDati.ColonnaVincente(9), 9);
+    EXPECT_EQ(gDati.ColonnaVincente(10), 10);
+    EXPECT_EQ(gDati.ColonnaVincente(11), 5);
 }

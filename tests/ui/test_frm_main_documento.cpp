@@ -1,4 +1,5 @@
 #include "AzioneModale.h"
+#include "TestoIntero.h"
 
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
@@ -54,6 +55,24 @@ protected:
         for (int n = 1; n <= quanti; ++n)
             finestra.sistema().setPronostico(n, 1);
         finestra.AggiornaStato();
+    }
+    // Where the assistant's texts stand on its panel, one "name y height" a line, once the panel's
+    // layout has settled; and each text that is taller than its label.
+    std::string assistente()
+    {
+        for (int k = 0; k < 3; ++k)
+            QApplication::processEvents();
+        auto *pannello = controllo<QWidget>("panelAssistente");
+        std::string righe;
+        for (const char *nome : {"Label1", "lblStato", "lblCosaFareTitle", "lblCosafare", "lblPronostico"}) {
+            auto *l = controllo<QLabel>(nome);
+            const int alto = QFontMetrics(l->font())
+                                 .boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text())
+                                 .height();
+            righe += std::string(nome) + ' ' + std::to_string(l->mapTo(pannello, QPoint()).y()) + ' ' +
+                     std::to_string(l->height()) + (l->height() < alto ? " cut" : "") + '\n';
+        }
+        return righe;
     }
     std::string stato() { return controllo<QLabel>("lblStato")->text().toStdString(); }
     std::string cosaFare() { return controllo<QLabel>("lblCosafare")->text().toStdString(); }
@@ -151,4 +170,24 @@ TEST_F(frmMainDocumento, ANewSystemLeavesNoConditionSetOnTheSistemaPane)
     finestra.AggiornaStato();
     EXPECT_FALSE(pari->isEnabled());
     EXPECT_TRUE(immagine(pari->icon()) == impostata);
+}
+
+// The assistant's texts stand where File > Nuovo leaves them, each as tall as it reads, also when
+// the desktop's type reaches the program after its window was built.
+TEST_F(frmMainDocumento, TheAssistantStandsTheSameBeforeAndAfterFileNuovo)
+{
+    for (const double punti : {QApplication::font().pointSizeF(), 12.0}) {
+        SCOPED_TRACE(punti);
+        const CarattereApplicazione carattere(punti);
+        const std::string prima = assistente();
+        EXPECT_EQ(prima.find("cut"), std::string::npos) << prima;
+        p.prompter.rispondiMessaggio(Prompter::No); // the system before is not saved
+        nuovo(QStringLiteral("Nuovo"));
+        ASSERT_EQ(finestra.sistema().NomeSistema(), QStringLiteral("Nuovo"));
+        EXPECT_EQ(assistente(), prima);
+        p.prompter.rispondiMessaggio(Prompter::No);
+        nuovo(QStringLiteral("Altro"));
+        ASSERT_EQ(finestra.sistema().NomeSistema(), QStringLiteral("Altro"));
+        EXPECT_EQ(assistente(), prima);
+    }
 }

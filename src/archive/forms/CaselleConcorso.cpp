@@ -1,5 +1,8 @@
 #include "archive/forms/CaselleConcorso.h"
 
+#include "archive/CopiaDatiSettimanali.h"
+#include "archive/RecordEstrazione.h"
+#include "core/Prompter.h"
 #include "core/forms/DigitazioneNumero.h"
 
 #include <QComboBox>
@@ -64,4 +67,21 @@ QFrame *bandaEstrazione(QWidget *parent, std::array<QLineEdit *, 11> &caselle,
     griglia->setColumnMinimumWidth(10, 12);
     griglia->addWidget(new QLabel(didascaliaNumerone, banda), 0, 11, Qt::AlignCenter);
     return banda;
+}
+
+bool confermaNumeriEstrazione(const std::array<QLineEdit *, 11> &caselle)
+{
+    // A real draw never repeats a number, and every statistic counts what the data hold; an
+    // incomplete draw is no mistake and is stored as it is.
+    RecordEstrazione letta;
+    for (std::size_t i = 0; i < caselle.size(); ++i)
+        letta.Numeri[i + 1] = uint8_t(numeroDaTesto(caselle[i]->text()));
+    const int ripetuto = letta.NumeroRipetuto();
+    if (ripetuto == 0)
+        return true;
+    const QString domanda = QStringLiteral("Il numero %1 è ripetuto nell'estrazione. "
+                                           "Memorizzare comunque l'estrazione?")
+                                .arg(ripetuto);
+    return Prompter::get().messaggio(domanda, Prompter::SiNo, Prompter::Domanda,
+                                     QStringLiteral("ATTENZIONE!"), 2) == Prompter::Si;
 }

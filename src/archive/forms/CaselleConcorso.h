@@ -25,3 +25,7 @@ QHBoxLayout *rigaConcorso(QWidget *parent, QLineEdit *numero, const QString &tes
 // nothing.
 QFrame *bandaEstrazione(QWidget *parent, std::array<QLineEdit *, 11> &caselle,
                         const QString &didascaliaNumerone);
+
+// Before a draw typed in the band is stored: true when its ten numbers repeat none, or when the user,
+// asked about the first repeated one, stores it anyway. The question's default answer is No.
+bool confermaNumeriEstrazione(const std::array<QLineEdit *, 11> &caselle);

@@ -6,7 +6,6 @@
 #include "core/Arrotonda.h"
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
-#include "core/Prompter.h"
 #include "core/forms/NavigazioneCaselle.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -158,19 +157,8 @@ void frmArchivioEstrazione::Leggi(RecordEstrazione &e) const
 
 void frmArchivioEstrazione::accept()
 {
-    // A real draw never repeats a number, and every statistic counts what the archive holds; an
-    // incomplete draw is no mistake and is stored as it is.
-    RecordEstrazione letta;
-    Leggi(letta);
-    if (const int ripetuto = letta.NumeroRipetuto(); ripetuto != 0) {
-        const QString domanda = QStringLiteral("Il numero %1 è ripetuto nell'estrazione. "
-                                               "Memorizzare comunque l'estrazione?")
-                                    .arg(ripetuto);
-        if (Prompter::get().messaggio(domanda, Prompter::SiNo, Prompter::Domanda,
-                                      QStringLiteral("ATTENZIONE!"), 2) != Prompter::Si)
-            return;
-    }
-    QDialog::accept();
+    if (confermaNumeriEstrazione(txtEstrazione))
+        QDialog::accept();
 }
 
 bool frmArchivioEstrazione::RunMe(RecordEstrazione &estrazione, bool aggiungi)

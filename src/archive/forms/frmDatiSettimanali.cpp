@@ -188,6 +188,12 @@ void frmDatiSettimanali::CancellaPicchetto()
     txtPicchetto[0]->setFocus();
 }
 
+void frmDatiSettimanali::accept()
+{
+    if (confermaNumeriEstrazione(txtEstrazione))
+        QDialog::accept();
+}
+
 void frmDatiSettimanali::keyPressEvent(QKeyEvent *evento)
 {
     if (evento->key() == Qt::Key_Escape && m_copia != m_aperta) {
@@ -218,6 +224,8 @@ void frmDatiSettimanali::Annulla()
 
 void frmDatiSettimanali::Archivia()
 {
+    if (!confermaNumeriEstrazione(txtEstrazione))
+        return;
     const QString proposto =
         QDir(cartellaDati()).filePath(NomeFileDatiSettimanali(m_copia.numero, m_copia.data));
     const QString percorso = Prompter::get().salvaFile(QStringLiteral("Archivia con nome..."), proposto,

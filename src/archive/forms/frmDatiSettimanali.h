@@ -30,6 +30,9 @@ public:
     const CopiaDatiSettimanali &copia() const { return m_copia; }
 
 protected:
+    // "Salva e chiudi" on a draw that repeats a number asks first, as the draw editor does (and so
+    // does the export); the answer No goes back to the boxes with nothing stored.
+    void accept() override;
     void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 

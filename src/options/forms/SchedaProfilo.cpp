@@ -229,9 +229,11 @@ void SchedaProfilo::mostra()
 
 void SchedaProfilo::selezionaStampante()
 {
-    // A printer no longer installed leaves the list without a choice.
-    if (m_stampante->currentText() != m_profilo.record.Device)
-        m_stampante->setCurrentIndex(m_stampante->findText(m_profilo.record.Device, Qt::MatchExactly));
+    // A profile that names no printer prints on the default one, or on the PDF printer where none
+    // is installed: the list shows that one. A printer no longer installed leaves it without a choice.
+    const QString inUso = VPStampanteInUso(m_profilo.record.Device);
+    if (m_stampante->currentText() != inUso)
+        m_stampante->setCurrentIndex(m_stampante->findText(inUso, Qt::MatchExactly));
 }
 
 void SchedaProfilo::scegliStampante(int riga)

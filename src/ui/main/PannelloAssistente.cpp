@@ -6,18 +6,65 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-EtichettaLink::EtichettaLink(const QString &nome, bool cliccabile, QWidget *parent)
-    : QLabel(parent), m_cliccabile(cliccabile)
+namespace {
+
+// The panel's colours and weights go into the palette and the font, not a style sheet: a style
+// sheet's font is taken when the label is first styled and would keep the type the desktop had
+// then, while the panel's font follows the desktop's.
+void impostaAspetto(QWidget *w, const QColor &colore, bool grassetto, bool corsivo, bool sottolineato)
+{
+    QPalette tavolozza;
+    tavolozza.setColor(QPalette::WindowText, colore);
+    w->setPalette(tavolozza);
+    QFont f;
+    if (grassetto)
+        f.setBold(true);
+    if (corsivo)
+        f.setItalic(true);
+    if (sottolineato)
+        f.setUnderline(true);
+    w->setFont(f);
+}
+
+} // namespace
+
+TestoAssistente::TestoAssistente(const QString &nome, int larghezza, QWidget *parent) : QLabel(parent)
 {
     setObjectName(nome);
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
+    setFixedWidth(larghezza);
+}
+
+void TestoAssistente::mostra(const QString &testo)
+{
+    setText(testo);
+    adatta();
+}
+
+void TestoAssistente::changeEvent(QEvent *e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        adatta();
+}
+
+void TestoAssistente::adatta()
+{
+    // Nothing to fit before the first text.
+    if (const int altezza = heightForWidth(width()); altezza >= 0)
+        setFixedHeight(altezza);
+}
+
+EtichettaLink::EtichettaLink(const QString &nome, bool cliccabile, int larghezza, QWidget *parent)
+    : TestoAssistente(nome, larghezza, parent), m_cliccabile(cliccabile)
+{
     if (cliccabile) {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
-        setStyleSheet(QStringLiteral("color: #1f4e9c; text-decoration: underline; font-weight: bold;"));
+        impostaAspetto(this, QColor(0x1f, 0x4e, 0x9c), true, false, true);
     } else {
-        setStyleSheet(QStringLiteral("color: #5a5a5a; font-style: italic;"));
+        impostaAspetto(this, QColor(0x5a, 0x5a, 0x5a), false, true, false);
     }
 }
 
@@ -49,14 +96,11 @@ PannelloAssistente::PannelloAssistente(QWidget *parent) : QWidget(parent)
     auto titolo = [&](const QString &nome, const QString &testo) {
         auto *l = new QLabel(testo, this);
         l->setObjectName(nome);
-        l->setStyleSheet(QStringLiteral("font-weight: bold; color: #7a1f1f;"));
+        impostaAspetto(l, QColor(0x7a, 0x1f, 0x1f), true, false, false);
         colonna->addWidget(l);
     };
     auto testo = [&](const QString &nome) {
-        auto *l = new QLabel(this);
-        l->setObjectName(nome);
-        l->setWordWrap(true);
-        l->setFixedWidth(larghezza);
+        auto *l = new TestoAssistente(nome, larghezza, this);
         colonna->addWidget(l);
         return l;
     };
@@ -74,8 +118,7 @@ PannelloAssistente::PannelloAssistente(QWidget *parent) : QWidget(parent)
 
     for (const QString &nome : etichetteLinkAssistente()) {
         const bool connettivo = nome == QLatin1String("lblOppure") || nome == QLatin1String("lblPoi");
-        auto *l = new EtichettaLink(nome, !connettivo, contenitore);
-        l->setFixedWidth(larghezza);
+        auto *l = new EtichettaLink(nome, !connettivo, larghezza, contenitore);
         l->hide();
         connect(l, &EtichettaLink::cliccata, this,
                 [this, nome](const QPoint &p) { emit linkCliccato(nome, p); });
@@ -86,21 +129,15 @@ PannelloAssistente::PannelloAssistente(QWidget *parent) : QWidget(parent)
 void PannelloAssistente::AggiornaAssistente(int codicePannello, bool salvato, SenzaColonne perche)
 {
     const ContenutoAssistente c = contenutoAssistente(codicePannello, salvato, perche);
-    // Each label takes the height its text needs at the panel's width, fixed, so that the
-    // bar's scrolling never makes the layout wrap the texts again and again.
-    auto adatta = [](QLabel *l, const QString &testo) {
-        l->setText(testo);
-        l->setFixedHeight(l->heightForWidth(l->width()));
-    };
-    adatta(m_stato, c.stato);
-    adatta(m_cosaFare, c.cosaFare);
+    m_stato->mostra(c.stato);
+    m_cosaFare->mostra(c.cosaFare);
     for (EtichettaLink *l : std::as_const(m_link)) {
         l->hide();
         m_colonnaLink->removeWidget(l);
     }
     for (const ContenutoAssistente::Link &voce : c.link) {
         EtichettaLink *l = m_link.value(voce.nome);
-        adatta(l, voce.testo);
+        l->mostra(voce.testo);
         m_colonnaLink->addWidget(l);
         l->show();
     }

@@ -8,12 +8,31 @@
 
 class QVBoxLayout;
 
-// A label of the assistant panel that reacts to a click like a link.
-class EtichettaLink : public QLabel
+// A wrapped text of the assistant panel at its fixed width, exactly as tall as its text. The
+// height is fixed so that the bar's scrolling never makes the layout wrap the text again and
+// again; it follows the text and the font, also when the desktop's type changes after the panel
+// was filled.
+class TestoAssistente : public QLabel
 {
     Q_OBJECT
 public:
-    EtichettaLink(const QString &nome, bool cliccabile, QWidget *parent = nullptr);
+    TestoAssistente(const QString &nome, int larghezza, QWidget *parent = nullptr);
+
+    void mostra(const QString &testo);
+
+protected:
+    void changeEvent(QEvent *e) override;
+
+private:
+    void adatta();
+};
+
+// A label of the assistant panel that reacts to a click like a link.
+class EtichettaLink : public TestoAssistente
+{
+    Q_OBJECT
+public:
+    EtichettaLink(const QString &nome, bool cliccabile, int larghezza, QWidget *parent = nullptr);
 
 signals:
     void cliccata(const QPoint &posizioneGlobale);
@@ -44,8 +63,8 @@ signals:
     void linkCliccato(const QString &nome, const QPoint &posizioneGlobale);
 
 private:
-    QLabel *m_stato;
-    QLabel *m_cosaFare;
+    TestoAssistente *m_stato;
+    TestoAssistente *m_cosaFare;
     QVBoxLayout *m_colonnaLink;
     QHash<QString, EtichettaLink *> m_link;
 };

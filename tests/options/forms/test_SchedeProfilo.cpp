@@ -3,10 +3,12 @@
 #include "options/forms/SchedaProfilo.h"
 #include "print/document/VPRegistrazione.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLabel>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -156,22 +158,42 @@ TEST_F(SchedeProfilo, AProfilesPrinterNoLongerInstalledLeavesTheListWithoutAChoi
     EXPECT_EQ(gImpostazioniVP[2].Device, QStringLiteral("Stampante rimossa"));
 }
 
-// Every report profile offers the PDF output after the installed printers, as the slip tab does,
-// also on a machine with no printer; chosen and confirmed, it is the profile's printer the next
-// time the dialog opens.
-TEST_F(SchedeProfilo, EveryProfileOffersThePdfOutputAndKeepsIt)
+// Every report profile offers the PDF output after the installed printers, as the slip tab does.
+// A profile that names no printer shows the one it prints on: the default printer, or the PDF output
+// on a machine with no printer (a first start's profiles); looking leaves the profile as it was.
+// Chosen from the list and confirmed, the PDF output is the profile's own printer from then on.
+TEST_F(SchedeProfilo, EveryProfileShowsThePrinterItPrintsOnAndKeepsThePdfOutputChosen)
 {
     const QString pdf = QStringLiteral("Stampa su file PDF");
+    const QString predefinita = QPrinterInfo::defaultPrinterName();
+    const QString inUso = predefinita.isEmpty() ? pdf : predefinita;
+    auto stampante = [](frmOptions &d, int i) {
+        return figlio<QComboBox>(d, QStringLiteral("cboStampante%1").arg(i).toLatin1().constData());
+    };
+    for (int profilo = 1; profilo <= 3; ++profilo)
+        ASSERT_TRUE(gImpostazioniVP[size_t(profilo)].Device.isEmpty()) << "a first start's profile";
     apri([&](frmOptions &d) {
         for (int i = 0; i < 3; ++i) {
             scheda(d, i + 1);
-            auto *stampante =
-                figlio<QComboBox>(d, QStringLiteral("cboStampante%1").arg(i).toLatin1().constData());
-            ASSERT_GE(stampante->count(), 1);
-            EXPECT_EQ(stampante->itemText(stampante->count() - 1), pdf) << i;
-            stampante->setFocus();
-            QTest::keyClick(stampante, Qt::Key_End);
-            EXPECT_EQ(stampante->currentText(), pdf) << i;
+            EXPECT_EQ(stampante(d, i)->currentText(), inUso) << i;
+        }
+        clic(figlio<QPushButton>(d, "cmdOK"));
+    });
+    for (int profilo = 1; profilo <= 3; ++profilo)
+        EXPECT_TRUE(gImpostazioniVP[size_t(profilo)].Device.isEmpty()) << profilo;
+
+    apri([&](frmOptions &d) {
+        for (int i = 0; i < 3; ++i) {
+            scheda(d, i + 1);
+            QComboBox *lista = stampante(d, i);
+            ASSERT_GE(lista->count(), 1);
+            EXPECT_EQ(lista->itemText(lista->count() - 1), pdf) << i;
+            lista->setFocus();
+            lista->showPopup();
+            QAbstractItemView *voci = lista->view();
+            QTest::keyClick(voci, Qt::Key_End);
+            QTest::keyClick(voci, Qt::Key_Return);
+            EXPECT_EQ(lista->currentText(), pdf) << i;
         }
         clic(figlio<QPushButton>(d, "cmdOK"));
     });
@@ -180,10 +202,7 @@ TEST_F(SchedeProfilo, EveryProfileOffersThePdfOutputAndKeepsIt)
 
     apri([&](frmOptions &d) {
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(figlio<QComboBox>(d, QStringLiteral("cboStampante%1").arg(i).toLatin1().constData())
-                          ->currentText(),
-                      pdf)
-                << i;
+            EXPECT_EQ(stampante(d, i)->currentText(), pdf) << i;
         clic(figlio<QPushButton>(d, "cmdCancel"));
     });
 }
