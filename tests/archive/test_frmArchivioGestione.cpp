@@ -295,32 +295,25 @@ TEST_F(Finestre, TheDrawBoxesTakeAPasteWholeOrNotAtAll)
     }
 }
 
-// A real draw never repeats a number: OK asks first, and only Sì stores the draw. An incomplete
-// draw, or a Numerone that is also among the numbers, is stored without a word.
-TEST_F(Finestre, OkOnADrawThatRepeatsANumberAsksBeforeStoringIt)
+// A draw that repeats a number is a typing slip: OK says so and stores nothing; an incomplete draw,
+// or a Numerone among the ten, is stored as typed.
+TEST_F(Finestre, OkOnADrawThatRepeatsANumberStoresNothing)
 {
-    const QStringList ripetuta{"5", "9", "12", "9", "1", "2", "5", "3", "4", "6"};
     const struct
     {
         const char *nome;
         QStringList digitati;
-        std::optional<Prompter::Risposta> risposta;
         std::optional<std::array<uint8_t, 12>> memorizzati;
     } casi[] = {
-        {"repeated, No", ripetuta, Prompter::No, std::nullopt},
-        {"repeated, Si", ripetuta, Prompter::Si,
-         std::array<uint8_t, 12>{0, 5, 9, 12, 9, 1, 2, 5, 3, 4, 6, 0}},
-        {"incomplete", {"1", "2", "3"}, std::nullopt, std::array<uint8_t, 12>{0, 1, 2, 3}},
+        {"repeated", {"5", "9", "12", "9", "1", "2", "5", "3", "4", "6"}, std::nullopt},
+        {"incomplete", {"1", "2", "3"}, std::array<uint8_t, 12>{0, 1, 2, 3}},
         {"Numerone among the numbers",
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "10"},
-         std::nullopt,
          std::array<uint8_t, 12>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
         prompter.azzera();
-        if (c.risposta)
-            prompter.rispondiMessaggio(*c.risposta);
         RecordEstrazione r = estrazione(7, 5, 3, 2024, {}, 0);
         const RecordEstrazione prima = r;
         bool apertaDopoOk = false;
@@ -334,14 +327,14 @@ TEST_F(Finestre, OkOnADrawThatRepeatsANumberAsksBeforeStoringIt)
         frmArchivioEstrazione editor;
         const bool memorizzata = editor.RunMe(r, false);
 
-        if (c.risposta) {
+        if (!c.memorizzati) {
             ASSERT_EQ(prompter.domande().size(), 1);
             const PrompterScriptato::Domanda &d = prompter.domande()[0];
-            EXPECT_EQ(d.testo, QStringLiteral("Il numero 9 è ripetuto nell'estrazione. "
-                                              "Memorizzare comunque l'estrazione?"));
+            EXPECT_EQ(d.testo, QStringLiteral("Il numero 9 è ripetuto nell'estrazione: correggere i numeri "
+                                              "prima di memorizzarla."));
             EXPECT_EQ(d.titolo, QStringLiteral("ATTENZIONE!"));
-            EXPECT_EQ(d.pulsanti, int(Prompter::SiNo));
-            EXPECT_EQ(d.icona, int(Prompter::Domanda));
+            EXPECT_EQ(d.pulsanti, int(Prompter::SoloOk));
+            EXPECT_EQ(d.icona, int(Prompter::Avviso));
         } else {
             EXPECT_EQ(prompter.domande().size(), 0);
         }
@@ -351,13 +344,12 @@ TEST_F(Finestre, OkOnADrawThatRepeatsANumberAsksBeforeStoringIt)
     }
 }
 
-// On the program's own message box the question's default answer, taken with Enter, is No: back
-// to the editor with nothing stored.
-TEST_F(Finestre, EnterOnTheRepeatedNumberQuestionGoesBackToTheEditor)
+// On the program's own message box Enter closes the warning and leaves the user on the second of
+// the two boxes, its text selected: what is typed there replaces it, and OK then stores the draw.
+TEST_F(Finestre, AfterTheRepeatWarningTheUserTypesOverTheSecondBox)
 {
     RecordEstrazione r = estrazione(7, 5, 3, 2024, {}, 0);
-    const RecordEstrazione prima = r;
-    QString domanda, predefinito;
+    QString avviso;
     bool apertaDopoOk = false;
     PrompterQt reale;
     Prompter::set(&reale);
@@ -366,27 +358,26 @@ TEST_F(Finestre, EnterOnTheRepeatedNumberQuestionGoesBackToTheEditor)
         {
             AzioneModale risposta(
                 [&](QDialog &box) {
-                    auto &messaggio = static_cast<QMessageBox &>(box);
-                    domanda = messaggio.text();
-                    if (messaggio.defaultButton())
-                        predefinito = messaggio.defaultButton()->text();
+                    avviso = static_cast<QMessageBox &>(box).text();
                     QTest::keyClick(&box, Qt::Key_Return);
                 },
                 &e, "QMessageBox");
             clic(e, "cmdOK");
         }
         apertaDopoOk = e.isVisible();
-        QTest::keyClick(&e, Qt::Key_Escape);
+        EXPECT_EQ(e.focusWidget(), figlio<QLineEdit>(e, "txtEstrazione1"));
+        QTest::keyClicks(e.focusWidget(), QStringLiteral("4"));
+        clic(e, "cmdOK");
     });
     frmArchivioEstrazione editor;
     const bool memorizzata = editor.RunMe(r, false);
     Prompter::set(&prompter);
-    EXPECT_EQ(domanda, QStringLiteral("Il numero 3 è ripetuto nell'estrazione. "
-                                      "Memorizzare comunque l'estrazione?"));
-    EXPECT_EQ(predefinito, QStringLiteral("&No"));
+    EXPECT_EQ(avviso, QStringLiteral("Il numero 3 è ripetuto nell'estrazione: correggere i numeri "
+                                     "prima di memorizzarla."));
     EXPECT_TRUE(apertaDopoOk);
-    EXPECT_FALSE(memorizzata);
-    EXPECT_EQ(r, prima);
+    EXPECT_TRUE(memorizzata);
+    EXPECT_EQ(r.Estratto(1), 3);
+    EXPECT_EQ(r.Estratto(2), 4);
 }
 
 TEST_F(Finestre, TheManagerOpensOnTheFirstDrawOfAnEmptyArchive)

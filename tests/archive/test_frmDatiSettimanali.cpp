@@ -26,8 +26,8 @@ namespace {
 const QString domandaUscita = QStringLiteral("Confermi l'uscita senza salvare i dati?");
 // Ten numbers with the 9 twice, and a Numerone that is also among them.
 const QStringList estrazioneRipetuta{"1", "2", "3", "4", "5", "6", "7", "8", "9", "9", "5"};
-const QString domandaRipetuto = QStringLiteral("Il numero 9 è ripetuto nell'estrazione. "
-                                               "Memorizzare comunque l'estrazione?");
+const QString avvisoRipetuto = QStringLiteral("Il numero 9 è ripetuto nell'estrazione: correggere i numeri "
+                                              "prima di memorizzarla.");
 
 QLineEdit *casella(QDialog &d, const QString &nome)
 {
@@ -306,34 +306,20 @@ TEST_F(DatiSettimanali, TheDrawBoxesTakeAPasteWholeOrNotAtAll)
         EXPECT_EQ(gDati.ColonnaVincente(i), incollati[i - 1].toInt()) << i;
 }
 
-// A real draw never repeats a number: "Salva e chiudi" and the export ask first, with the draw
-// editor's question, and only Sì stores the draw; No leaves the window open on the boxes.
-TEST_F(DatiSettimanali, ADrawThatRepeatsANumberIsStoredOnlyAfterSi)
+// A real draw never repeats a number: "Salva e chiudi" and the export say so and store nothing,
+// leaving the window open on the boxes.
+TEST_F(DatiSettimanali, ADrawThatRepeatsANumberIsNeverStored)
 {
     const clsDati prima = gDati;
     const QString esportato = dir.filePath(QStringLiteral("ripetuta.Cvd"));
-    const struct
-    {
-        const char *pulsante;
-        Prompter::Risposta risposta;
-    } casi[] = {{"cmdSalva", Prompter::No},
-                {"cmdSalva", Prompter::Si},
-                {"cmdArchivia", Prompter::No},
-                {"cmdArchivia", Prompter::Si}};
-    for (const auto &c : casi) {
-        const bool salva = qstrcmp(c.pulsante, "cmdSalva") == 0;
-        const bool si = c.risposta == Prompter::Si;
-        SCOPED_TRACE(std::string(c.pulsante) + (si ? " Si" : " No"));
-        gDati = prima;
-        QFile::remove(percorsoDatiSettimanali());
-        QFile::remove(esportato);
+    for (const char *pulsante : {"cmdSalva", "cmdArchivia"}) {
+        SCOPED_TRACE(pulsante);
         prompter.azzera();
-        prompter.rispondiMessaggio(c.risposta);
         prompter.rispondiFile(esportato);
         bool aperta = false;
         AzioneModale azione([&](QDialog &d) {
             digitaEstrazione(d, estrazioneRipetuta);
-            clic(d, c.pulsante);
+            clic(d, pulsante);
             aperta = d.isVisible();
             if (aperta)
                 d.close();
@@ -341,30 +327,27 @@ TEST_F(DatiSettimanali, ADrawThatRepeatsANumberIsStoredOnlyAfterSi)
         frmDatiSettimanali finestra;
         const bool salvata = finestra.RunMe();
 
-        ASSERT_FALSE(prompter.domande().isEmpty());
+        ASSERT_EQ(prompter.domande().size(), 1) << "no file is asked for";
         const PrompterScriptato::Domanda &d = prompter.domande()[0];
         EXPECT_EQ(d.tipo, PrompterScriptato::Domanda::Messaggio);
-        EXPECT_EQ(d.testo, domandaRipetuto);
+        EXPECT_EQ(d.testo, avvisoRipetuto);
         EXPECT_EQ(d.titolo, QStringLiteral("ATTENZIONE!"));
-        EXPECT_EQ(d.pulsanti, int(Prompter::SiNo));
-        EXPECT_EQ(d.icona, int(Prompter::Domanda));
-        EXPECT_EQ(prompter.domande().size(), !salva && si ? 2 : 1) << "the export asks a file after Sì only";
-        EXPECT_EQ(QFile::exists(esportato), !salva && si);
-        EXPECT_EQ(salvata, salva && si);
-        EXPECT_EQ(aperta, !(salva && si));
-        EXPECT_EQ(QFile::exists(percorsoDatiSettimanali()), salva && si);
-        EXPECT_EQ(gDati.ColonnaVincente(10), salva && si ? 9 : prima.ColonnaVincente(10));
-        if (!(salva && si)) {
-            EXPECT_EQ(gDati, prima);
-        }
+        EXPECT_EQ(d.pulsanti, int(Prompter::SoloOk));
+        EXPECT_EQ(d.icona, int(Prompter::Avviso));
+        EXPECT_TRUE(aperta);
+        EXPECT_FALSE(salvata);
+        EXPECT_FALSE(QFile::exists(esportato));
+        EXPECT_FALSE(QFile::exists(percorsoDatiSettimanali()));
+        EXPECT_EQ(gDati, prima);
     }
 }
 
-// On the program's own message box Enter answers No: back to the boxes, where the draw mended is
-// then stored without a question.
-TEST_F(DatiSettimanali, EnterOnTheRepeatedNumberQuestionGoesBackToTheBoxes)
+// On the program's own message box Enter closes the warning and leaves the user on the repeated
+// number's second box, its text selected: what is typed there replaces it, and the draw mended is
+// then stored.
+TEST_F(DatiSettimanali, AfterTheRepeatWarningTheUserTypesOverTheSecondBox)
 {
-    QString domanda;
+    QString avviso;
     bool aperta = false;
     PrompterQt reale;
     Prompter::set(&reale);
@@ -373,7 +356,7 @@ TEST_F(DatiSettimanali, EnterOnTheRepeatedNumberQuestionGoesBackToTheBoxes)
         {
             AzioneModale risposta(
                 [&](QDialog &box) {
-                    domanda = static_cast<QMessageBox &>(box).text();
+                    avviso = static_cast<QMessageBox &>(box).text();
                     QTest::keyClick(&box, Qt::Key_Return);
                 },
                 &d, "QMessageBox");
@@ -381,10 +364,8 @@ TEST_F(DatiSettimanali, EnterOnTheRepeatedNumberQuestionGoesBackToTheBoxes)
         }
         aperta = d.isVisible();
         Prompter::set(&prompter);
-        QLineEdit *decima = casellaEstrazione(d, 9);
-        QTest::mouseClick(decima, Qt::LeftButton);
-        QTest::keyClick(decima, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(decima, QStringLiteral("10"));
+        EXPECT_EQ(d.focusWidget(), casellaEstrazione(d, 9));
+        QTest::keyClicks(d.focusWidget(), QStringLiteral("10"));
         clic(d, "cmdSalva");
         if (d.isVisible())
             d.close();
@@ -392,7 +373,7 @@ TEST_F(DatiSettimanali, EnterOnTheRepeatedNumberQuestionGoesBackToTheBoxes)
     frmDatiSettimanali finestra;
     const bool salvata = finestra.RunMe();
     Prompter::set(&prompter);
-    EXPECT_EQ(domanda, domandaRipetuto);
+    EXPECT_EQ(avviso, avvisoRipetuto);
     EXPECT_TRUE(aperta);
     EXPECT_TRUE(salvata);
     EXPECT_TRUE(prompter.domande().isEmpty());

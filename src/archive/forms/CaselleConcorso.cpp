@@ -69,19 +69,27 @@ QFrame *bandaEstrazione(QWidget *parent, std::array<QLineEdit *, 11> &caselle,
     return banda;
 }
 
-bool confermaNumeriEstrazione(const std::array<QLineEdit *, 11> &caselle)
+bool numeriEstrazioneDistinti(const std::array<QLineEdit *, 11> &caselle)
 {
-    // A real draw never repeats a number, and every statistic counts what the data hold; an
-    // incomplete draw is no mistake and is stored as it is.
+    // A real draw never repeats a number, and every statistic counts what the data hold as ten
+    // different numbers: a repeat is a typing slip, never stored. An incomplete draw is no
+    // mistake and is stored as it is.
     RecordEstrazione letta;
     for (std::size_t i = 0; i < caselle.size(); ++i)
         letta.Numeri[i + 1] = uint8_t(numeroDaTesto(caselle[i]->text()));
     const int ripetuto = letta.NumeroRipetuto();
     if (ripetuto == 0)
         return true;
-    const QString domanda = QStringLiteral("Il numero %1 è ripetuto nell'estrazione. "
-                                           "Memorizzare comunque l'estrazione?")
-                                .arg(ripetuto);
-    return Prompter::get().messaggio(domanda, Prompter::SiNo, Prompter::Domanda,
-                                     QStringLiteral("ATTENZIONE!"), 2) == Prompter::Si;
+    Prompter::get().messaggio(QStringLiteral("Il numero %1 è ripetuto nell'estrazione: correggere i numeri "
+                                             "prima di memorizzarla.")
+                                  .arg(ripetuto),
+                              Prompter::SoloOk, Prompter::Avviso, QStringLiteral("ATTENZIONE!"));
+    // The user corrects the second of the two boxes, the one typed last.
+    for (std::size_t i = 10; i-- > 0;)
+        if (numeroDaTesto(caselle[i]->text()) == ripetuto) {
+            caselle[i]->setFocus();
+            caselle[i]->selectAll();
+            break;
+        }
+    return false;
 }

@@ -26,6 +26,6 @@ QHBoxLayout *rigaConcorso(QWidget *parent, QLineEdit *numero, const QString &tes
 QFrame *bandaEstrazione(QWidget *parent, std::array<QLineEdit *, 11> &caselle,
                         const QString &didascaliaNumerone);
 
-// Before a draw typed in the band is stored: true when its ten numbers repeat none, or when the user,
-// asked about the first repeated one, stores it anyway. The question's default answer is No.
-bool confermaNumeriEstrazione(const std::array<QLineEdit *, 11> &caselle);
+// Before a draw typed in the band is stored: true when its ten numbers repeat none; else the user
+// is told the first repeated one and the focus goes to its second box.
+bool numeriEstrazioneDistinti(const std::array<QLineEdit *, 11> &caselle);

@@ -157,7 +157,7 @@ void frmArchivioEstrazione::Leggi(RecordEstrazione &e) const
 
 void frmArchivioEstrazione::accept()
 {
-    if (confermaNumeriEstrazione(txtEstrazione))
+    if (numeriEstrazioneDistinti(txtEstrazione))
         QDialog::accept();
 }
 

@@ -190,7 +190,7 @@ void frmDatiSettimanali::CancellaPicchetto()
 
 void frmDatiSettimanali::accept()
 {
-    if (confermaNumeriEstrazione(txtEstrazione))
+    if (numeriEstrazioneDistinti(txtEstrazione))
         QDialog::accept();
 }
 
@@ -224,7 +224,7 @@ void frmDatiSettimanali::Annulla()
 
 void frmDatiSettimanali::Archivia()
 {
-    if (!confermaNumeriEstrazione(txtEstrazione))
+    if (!numeriEstrazioneDistinti(txtEstrazione))
         return;
     const QString proposto =
         QDir(cartellaDati()).filePath(NomeFileDatiSettimanali(m_copia.numero, m_copia.data));
