@@ -1,5 +1,6 @@
 #include "print/preview/forms/frmImpostaPagina.h"
 
+#include "core/forms/AreaScorrevole.h"
 #include "print/document/VPFont.h"
 #include "print/preview/forms/SceltaFoglio.h"
 
@@ -8,8 +9,10 @@
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -37,10 +40,17 @@ frmImpostaPagina::frmImpostaPagina(QWidget *parent) : QDialog(parent)
     m_foglio = std::make_unique<SceltaFoglio>(*formFoglio);
     const char *nomi[4] = {
         "Margine &sinistro:", "Margine &destro:", "Margine su&periore:", "Margine in&feriore:"};
+    // Two margins a row, left and right, top and bottom: one a row, the window is taller than the
+    // smallest screen with a desktop's larger type.
+    auto *margini = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         m_margini[i] = creaMargine();
-        formFoglio->addRow(QString::fromUtf8(nomi[i]), m_margini[i]);
+        auto *etichetta = new QLabel(QString::fromUtf8(nomi[i]));
+        etichetta->setBuddy(m_margini[i]);
+        margini->addWidget(etichetta, i / 2, 2 * (i % 2));
+        margini->addWidget(m_margini[i], i / 2, 2 * (i % 2) + 1);
     }
+    formFoglio->addRow(margini);
 
     auto *corpo = new QGroupBox(QStringLiteral("Carattere del testo"));
     m_corpo = creaCarattere();
@@ -61,10 +71,16 @@ frmImpostaPagina::frmImpostaPagina(QWidget *parent) : QDialog(parent)
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // The settings scroll where the screen is still too small for them, the buttons always in view.
+    auto *contenuto = new QWidget;
+    auto *impostazioni = new QVBoxLayout(contenuto);
+    impostazioni->setContentsMargins(0, 0, 0, 0);
+    impostazioni->addWidget(foglio);
+    impostazioni->addWidget(corpo);
+    impostazioni->addWidget(intestazione);
+    m_area = new AreaScorrevole(contenuto, this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(foglio);
-    layout->addWidget(corpo);
-    layout->addWidget(intestazione);
+    layout->addWidget(m_area);
     layout->addWidget(pulsanti);
 }
 
@@ -100,6 +116,7 @@ bool frmImpostaPagina::RunMe(VPDocumento &vp)
     m_intestazione.grassetto->setChecked(vp.HdrFontBold());
     m_intestazione.corsivo->setChecked(vp.HdrFontItalic());
 
+    adattaAlloSchermo(*this, {m_area});
     if (exec() != QDialog::Accepted)
         return false;
     m_foglio->applica(vp);

@@ -9,6 +9,7 @@ class QDoubleSpinBox;
 class QFontComboBox;
 class QCheckBox;
 class SceltaFoglio;
+class AreaScorrevole;
 
 // The page set-up of a preview: paper, orientation, margins, body font and the font of the
 // page header and footer. Nothing changes on the document until OK.
@@ -37,4 +38,5 @@ private:
     QDoubleSpinBox *m_margini[4];
     Carattere m_corpo;
     Carattere m_intestazione;
+    AreaScorrevole *m_area = nullptr;
 };

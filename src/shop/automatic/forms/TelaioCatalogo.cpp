@@ -10,6 +10,7 @@
 #include "shop/automatic/clsBancoGenerati.h"
 #include "shop/automatic/forms/frmBancoInput.h"
 #include "shop/matrices/TestiRidotto.h"
+#include "shop/matrices/forms/ListaEntroSchermo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,7 +92,10 @@ void TelaioCatalogo::adattaColonne()
             larghezza = std::max(larghezza, int(std::ceil(metriche.horizontalAdvance(parola))) + margini);
         minime.push_back(larghezza);
     }
-    ::adattaColonne(*Matrici, minime, 1, pixelDaTwips(LarghezzaMatrici, this));
+    // Its columns make it as wide as designed; past the room its window has, as with a desktop's
+    // larger text scale, it scrolls sideways and the rows it does not show up and down.
+    ::adattaColonne(*Matrici, minime, 1, 0);
+    accorciaEntroSchermo(*Matrici, 4 * Matrici->verticalHeader()->defaultSectionSize());
 }
 
 bool TelaioCatalogo::avvia(const QString &NomeFile)

@@ -3,12 +3,14 @@
 #include "core/Globali.h"
 #include "core/forms/CarattereAdattato.h"
 #include "core/forms/DigitazioneNumero.h"
+#include "core/forms/SpazioSchermo.h"
 #include "engine/forms/GrigliaPronostico.h"
 #include "shop/crossword/FileCruciverba.h"
 #include "shop/crossword/GeometriaCruciverba.h"
 #include "shop/crossword/RiepilogoCruciverba.h"
 #include "shop/crossword/forms/frmCruciverbaStampa.h"
 #include "shop/matrices/QuoteRidotto.h"
+#include "shop/matrices/forms/CasellaNumero.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,6 +22,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,10 +82,14 @@ void frmCruciverba::costruisciSistema()
                        QStringLiteral("CRUCIVERBA"), QStringLiteral("EURO"), QStringLiteral("PALLOTTOLIERE"),
                        QStringLiteral("PICCOLO PALLOTTOLIERE")});
     cmdModifica = pulsante("cmdModifica", "...");
+    // As wide as its dots: the button asks the width of a word's button otherwise.
+    cmdModifica->setFixedWidth(cmdModifica->fontMetrics().horizontalAdvance(cmdModifica->text()) +
+                               2 * cmdModifica->fontMetrics().horizontalAdvance(u'M'));
     auto *tipo = new QHBoxLayout;
     tipo->addWidget(new QLabel(QStringLiteral("Tipo:"), pagina));
-    tipo->addWidget(cboTipo, 1);
+    tipo->addWidget(cboTipo);
     tipo->addWidget(cmdModifica);
+    tipo->addStretch();
 
     lblOr1 = etichetta("lblOr1");
     lblOr2 = etichetta("lblOr2");
@@ -100,11 +108,14 @@ void frmCruciverba::costruisciSistema()
     txtCostoQuota->setObjectName(QStringLiteral("txtCostoQuota"));
     txtCostoQuota->setMaxLength(10);
     txtCostoQuota->setAlignment(Qt::AlignCenter);
+    txtQuote->setFixedWidth(larghezzaPerCifre(*txtQuote, txtQuote->maxLength()));
+    txtCostoQuota->setFixedWidth(larghezzaPerCifre(*txtCostoQuota, txtCostoQuota->maxLength()));
     auto *quote = new QHBoxLayout;
     quote->addWidget(Label7);
     quote->addWidget(txtQuote);
     quote->addWidget(Label8);
     quote->addWidget(txtCostoQuota);
+    quote->addStretch();
 
     cmdRiempi = pulsante("cmdRiempi", "Completa");
     cmdInserisciFissa = pulsante("cmdInserisciFissa", "Inserisci Fissa");
@@ -114,7 +125,6 @@ void frmCruciverba::costruisciSistema()
     sotto->addWidget(cmdCancellaNumeri);
 
     auto *sinistra = new QVBoxLayout;
-    sinistra->addLayout(tipo);
     for (QLabel *l : {lblOr1, lblOr2, lblVe1, lblVe2, lblDi1, lblDi2, lblCosto})
         sinistra->addWidget(l);
     sinistra->addLayout(quote);
@@ -122,10 +132,8 @@ void frmCruciverba::costruisciSistema()
     sinistra->addWidget(cmdRiempi);
     sinistra->addLayout(sotto);
 
-    const double dpi = logicalDpiX();
+    m_dpi = logicalDpiX();
     m_area = new QWidget(pagina);
-    m_area->setFixedSize(GeometriaCruciverba::pixel(AreaLarghezza, dpi),
-                         GeometriaCruciverba::pixel(AreaAltezza, dpi));
     Matrici = new QTableWidget(m_area);
     Matrici->setObjectName(QStringLiteral("Matrici"));
     Matrici->horizontalHeader()->hide();
@@ -134,25 +142,29 @@ void frmCruciverba::costruisciSistema()
     Matrici->setSelectionMode(QAbstractItemView::SingleSelection);
     Matrici->installEventFilter(this);
     Matrici->hide();
-    const QStringList numeri = numeriCelle();
     for (std::size_t i = 1; i < txtNum.size(); ++i) {
         auto *casella = new QLineEdit(m_area);
         casella->setObjectName(QStringLiteral("txtNum%1").arg(i));
         // A figure box takes what a draw box takes, pasted or typed: a whole number 1 to 20.
         DigitazioneNumero::applica(casella);
         casella->setAlignment(Qt::AlignCenter);
-        casella->setFixedSize(GeometriaCruciverba::pixel(GeometriaCruciverba::LatoCasella, dpi),
-                              GeometriaCruciverba::pixel(GeometriaCruciverba::LatoCasella, dpi));
         casella->setTextMargins(0, 0, 0, 0);
-        casella->setFont(carattereAdattato(casella->font(), numeri, spazioTestoCasella(*casella)));
         casella->hide();
         casella->installEventFilter(this);
         txtNum[i] = casella;
     }
 
-    auto *layout = new QHBoxLayout(pagina);
-    layout->addLayout(sinistra);
-    layout->addWidget(m_area);
+    dimensionaCaselle();
+
+    // The type above the texts and the figure rather than beside the figure: with the texts, its
+    // longest entry would make the window wider than the smallest screen with a desktop's larger
+    // type.
+    auto *corpo = new QHBoxLayout;
+    corpo->addLayout(sinistra);
+    corpo->addWidget(m_area);
+    auto *layout = new QVBoxLayout(pagina);
+    layout->addLayout(tipo);
+    layout->addLayout(corpo);
 
     connect(cboTipo, &QComboBox::currentIndexChanged, this, [this] {
         if (m_riempimento)
@@ -175,8 +187,44 @@ void frmCruciverba::RunMe(const QString &NomeFile)
     if (!NomeFile.isEmpty())
         ApriSistemaCruciverba(NomeFile, m_doc);
     mostraTutto();
+    adattaFigura();
     m_riempimento = true;
     exec();
+}
+
+void frmCruciverba::dimensionaCaselle()
+{
+    const auto px = [this](double twips) { return GeometriaCruciverba::pixel(twips, m_dpi); };
+    m_area->setFixedSize(px(AreaLarghezza), px(AreaAltezza));
+    const QStringList numeri = numeriCelle();
+    for (std::size_t i = 1; i < txtNum.size(); ++i) {
+        QLineEdit *casella = txtNum[i];
+        casella->setFixedSize(px(GeometriaCruciverba::LatoCasella), px(GeometriaCruciverba::LatoCasella));
+        casella->setFont(carattereAdattato(font(), numeri, spazioTestoCasella(*casella)));
+    }
+}
+
+void frmCruciverba::adattaFigura()
+{
+    // A desktop's larger text scale grows the figure, laid out in twips, past the smallest
+    // screen: there the figure is drawn smaller, by what the window has too much.
+    const auto rimisuraTutto = [this] {
+        // The page's layout measures its nested rows anew only when activated itself.
+        secondaScheda()->layout()->activate();
+        rimisura(m_area);
+        layout()->activate();
+    };
+    rimisuraTutto();
+    const QSize eccesso = layout()->totalSizeHint() - spazioFinestra(*this);
+    if (eccesso.width() <= 0 && eccesso.height() <= 0)
+        return;
+    const double scala = std::min(1.0 - double(std::max(eccesso.width(), 0)) / m_area->width(),
+                                  1.0 - double(std::max(eccesso.height(), 0)) / m_area->height());
+    m_dpi *= std::max(scala, 0.5);
+    dimensionaCaselle();
+    DisponiCaselle();
+    MostraNumeri();
+    rimisuraTutto();
 }
 
 void frmCruciverba::mostraTutto()
@@ -192,8 +240,7 @@ void frmCruciverba::mostraTutto()
 void frmCruciverba::DisponiCaselle()
 {
     const FormaCruciverba forma = FormaCruciverba::da(m_doc);
-    const double dpi = logicalDpiX();
-    const auto px = [dpi](double twips) { return GeometriaCruciverba::pixel(twips, dpi); };
+    const auto px = [this](double twips) { return GeometriaCruciverba::pixel(twips, m_dpi); };
     if (!forma.figuraFissa()) {
         for (std::size_t i = 1; i < txtNum.size(); ++i)
             txtNum[i]->hide();

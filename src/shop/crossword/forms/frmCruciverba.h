@@ -40,6 +40,8 @@ protected:
 
 private:
     void costruisciSistema();
+    void dimensionaCaselle();
+    void adattaFigura();
     void DisponiCaselle();
     void MostraNumeri();
     void MostraSistema();
@@ -86,6 +88,8 @@ private:
     QLineEdit *txtQuote = nullptr;
     QLineEdit *txtCostoQuota = nullptr;
     QWidget *m_area = nullptr;
+    // The scale of the figure's twips: the screen's, less where the window would not fit it.
+    double m_dpi = 96;
     QTableWidget *Matrici = nullptr;
     std::array<QLineEdit *, 125> txtNum{};
 };

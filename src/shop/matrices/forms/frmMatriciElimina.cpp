@@ -64,6 +64,12 @@ frmMatriciElimina::frmMatriciElimina(QWidget *parent) : QDialog(parent, flagsDia
             "Per cancellare una matrice premere il tasto CANC oppure fare DOPPIO CLICK sulla matrice."),
         this);
     avviso->setObjectName(QStringLiteral("lblInfo"));
+    // The hint wraps to the room the list leaves beside the buttons and asks none of its own: on
+    // one line, a desktop's larger type makes it wider than the smallest screen.
+    avviso->setWordWrap(true);
+    QSizePolicy aCapo(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    aCapo.setHeightForWidth(true);
+    avviso->setSizePolicy(aCapo);
     auto *filtro = new QPushButton(QStringLiteral("Filtro"), this);
     filtro->setObjectName(QStringLiteral("cmdFiltro"));
     filtro->setAutoDefault(false);

@@ -21,6 +21,7 @@
 #include "shop/matrices/TestiRidotto.h"
 #include "shop/matrices/clsSistemaRid.h"
 #include "shop/matrices/forms/AvvisoMatrici.h"
+#include "shop/matrices/forms/ListaEntroSchermo.h"
 #include "shop/matrices/forms/frmRidottiCondizione.h"
 #include "shop/matrices/forms/frmRidottiStampa.h"
 
@@ -319,7 +320,10 @@ void frmRidotti::AggiornaMatrici()
             m_lista->setItem(i - 1, c, cella);
         }
     }
-    adattaColonne(*m_lista, m_larghezzeLista, 0, pixelDaTwips(LarghezzaLista, this) + 4);
+    // Its columns make it as wide as designed; past the room its window has, as with a desktop's
+    // larger text scale, it scrolls sideways and the rows it does not show up and down.
+    adattaColonne(*m_lista, m_larghezzeLista, 0, 0);
+    accorciaEntroSchermo(*m_lista, 4 * m_lista->verticalHeader()->defaultSectionSize());
     // The detail and "Esegui Ridotto" always speak of a row of the list: the first one.
     if (m_matrici.MatriciCount() > 0)
         m_lista->setCurrentCell(0, 0);

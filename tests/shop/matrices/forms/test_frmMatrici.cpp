@@ -1,5 +1,6 @@
 #include "AzioneModale.h"
 #include "LibreriaProva.h"
+#include "SchermoPiccolo.h"
 #include "TestoIntero.h"
 
 #include "core/Globali.h"
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -239,8 +242,9 @@ TEST_F(FinestreMatrici, DeletingAsksThenCompactsAndTheFilterNarrowsTheList)
     EXPECT_FALSE(QFileInfo::exists(QDir(cartella.path()).filePath("NUT9.MAT")));
 }
 
-// The deletion list reads whole at its own size, also with the larger type of a desktop.
-TEST_F(FinestreMatrici, TheDeletionListShowsEveryColumnWhole)
+// The deletion list reads whole at its own size, also with the larger type of a desktop, the
+// window and all its controls within the smallest screen (SchermoPiccolo.h).
+TEST_F(FinestreMatrici, TheDeletionListShowsEveryColumnWholeOnTheSmallestScreen)
 {
     scriviIndiceProva(cartella.path(), MatriceUtente,
                       {recordProva(7, 10, 10, 9, 1, 16), recordProva(4, 10, 10, 9, 1, 12, 2, "2"),
@@ -252,9 +256,38 @@ TEST_F(FinestreMatrici, TheDeletionListShowsEveryColumnWhole)
         const QStringList tagliate = celleTagliate(*griglia);
         EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(u'\n').toStdString();
         EXPECT_EQ(scorrimentoLaterale(*griglia), QString());
+        const QStringList fuori = fuoriPortata(d);
+        EXPECT_TRUE(fuori.isEmpty()) << fuori.join(u'\n').toStdString();
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     frmMatriciElimina finestra;
+    finestra.RunMe();
+}
+
+// With the larger type of a desktop the list window and its controls lie within the smallest
+// screen, and each range box shows its largest number whole.
+TEST_F(FinestreMatrici, TheListWindowFitsTheSmallestScreenWithItsNumbersWhole)
+{
+    const CarattereApplicazione carattere(12);
+    AzioneModale azione([&](QDialog &d) {
+        const QStringList fuori = fuoriPortata(d);
+        EXPECT_TRUE(fuori.isEmpty()) << fuori.join(u'\n').toStdString();
+        const std::pair<const char *, QString> massimi[] = {
+            {"txtColonneMax", "999999"}, {"txtNumeriMax", "20"}, {"txtFisseMax", "3"}};
+        for (const auto &[nome, numero] : massimi) {
+            auto *casella = figlio<QLineEdit>(d, nome);
+            QStyleOptionFrame opzioni;
+            opzioni.initFrom(casella);
+            opzioni.lineWidth =
+                casella->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzioni, casella);
+            // Qt's text box keeps two pixels either side of its text.
+            const int spazio =
+                casella->style()->subElementRect(QStyle::SE_LineEditContents, &opzioni, casella).width() - 4;
+            EXPECT_GE(spazio, casella->fontMetrics().horizontalAdvance(numero)) << nome;
+        }
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    frmMatriciSeleziona finestra;
     finestra.RunMe();
 }
 
