@@ -6,8 +6,10 @@
 
 #include <QBuffer>
 #include <QFontInfo>
+#include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -377,6 +379,64 @@ TEST(VPDocumento, HeaderAndFooterHaveThreePartsPageNumbersAndSecondLines)
     EXPECT_LE(titolo.y + titolo.h, d.MarginTop());
     EXPECT_EQ(d.fontRegistrato(titolo.risorsa).dimensione, d.HdrFontSize());
     EXPECT_GE(d.pagine()[1].elementi[2].y, d.PageHeight() - d.MarginBottom());
+}
+
+// A footer taller than the bottom margin leaves (a small margin, a long notice on a narrow page):
+// it wraps whole, stays on the paper, and text, tables and the page rule end above it on every page.
+TEST(VPDocumento, AFooterTallerThanTheMarginRaisesTheBodysEnd)
+{
+    VPDocumento d;
+    ASSERT_TRUE(d.setPaperSize(QPageSize::A5));
+    ASSERT_TRUE(d.setMarginBottom(300));
+    const QString avviso = QStringLiteral("Questo avviso deve essere letto per intero su ogni pagina "
+                                          "anche quando la pagina è stretta e il margine basso è piccolo");
+    d.setFooter(QStringLiteral("|") + avviso + QStringLiteral("\r\nPagina %d|"));
+    d.setStilePagina(VP::PaginaConRighe);
+    d.StartDoc();
+    QStringList testo;
+    for (int i = 1; i <= 60; ++i)
+        testo.append(QStringLiteral("riga %1").arg(i));
+    d.Text(testo.join(u'\n'));
+    d.StartTable();
+    d.setTableCell(VP::Colonne, 1);
+    d.setTableCell(VP::Righe, 40);
+    d.setTableCell(VP::AltezzaRiga, 300);
+    d.EndTable();
+    d.EndDoc();
+    ASSERT_GE(d.PageCount(), 3);
+    const double riga = interlinea(d.fontIntestazione());
+    for (int n = 1; n <= d.PageCount(); ++n) {
+        const std::vector<VPElemento> &elementi = d.pagine()[size_t(n) - 1].elementi;
+        const auto piede = std::find_if(elementi.begin(), elementi.end(), [](const VPElemento &e) {
+            return e.tipo == VPElemento::Testo && e.testo.startsWith(QStringLiteral("Questo"));
+        });
+        ASSERT_NE(piede, elementi.end()) << "page " << n;
+        const QStringList righePiede = piede->testo.split(u'\n');
+        EXPECT_GE(righePiede.size(), 3) << piede->testo.toStdString();
+        EXPECT_EQ(righePiede.join(u' '), avviso + QStringLiteral(" Pagina %1").arg(n));
+        EXPECT_NEAR(piede->h, righePiede.size() * riga, 0.5);
+        EXPECT_GT(piede->h, d.MarginBottom()) << "the case needs a footer taller than the margin";
+        EXPECT_LE(piede->y + piede->h, d.PageHeight());
+        bool corpo = false;
+        for (const VPElemento &e : elementi) {
+            if (&e == &*piede)
+                continue;
+            // A line of text, or a table's upright rule.
+            corpo = corpo || e.tipo == VPElemento::Testo || (e.tipo == VPElemento::Linea && e.w == 0);
+            EXPECT_LE(std::max(e.y, e.y + e.h), piede->y)
+                << "page " << n << ": " << e.testo.toStdString() << " at " << e.y << " reaches the footer";
+        }
+        EXPECT_TRUE(corpo) << "page " << n;
+        // The text's last line on the first page stands close above the footer: the room is
+        // used, not cut short.
+        if (n == 1) {
+            double basso = 0;
+            for (const VPElemento &e : elementi)
+                if (e.tipo == VPElemento::Testo && e.testo.startsWith(QStringLiteral("riga")))
+                    basso = std::max(basso, double(e.y + e.h));
+            EXPECT_GT(basso, piede->y - 200 - interlinea(d.font()));
+        }
+    }
 }
 
 // Builds the same body twice, as a report does, with the page count after the first pass.

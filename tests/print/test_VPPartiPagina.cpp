@@ -1,6 +1,7 @@
 #include "print/document/VPPartiPagina.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -76,4 +77,32 @@ TEST(VPPartiPagina, PartsShareTheWidthWithoutOverlappingAndAShortPartStaysWhole)
             EXPECT_EQ(parti[i].righe, c.attese[i].righe) << c.nome << " part " << i;
         }
     }
+}
+
+// A footer's part too long for its space goes on over more lines there, each within the space;
+// the parts share the width as a header's do, and a side that fits keeps its line.
+TEST(VPPartiPagina, AFootersLongPartWrapsWithinItsOwnSpace)
+{
+    // Records the width each line is broken to and breaks at every space: how the words are
+    // laid out is the caller's; the width given for each part is what is checked.
+    std::vector<double> larghezze;
+    const RigheACapo aCapo = [&larghezze](const QString &riga, double larghezza) {
+        larghezze.push_back(larghezza);
+        return riga.split(QLatin1Char(' '));
+    };
+    // 122 characters, 12,200 twips: more than the width of 10,000.
+    const QString avviso = QStringLiteral("Il gioco è vietato ai minori di diciotto anni e può causare "
+                                          "dipendenza patologica: non esagerare e gioca sempre con misura");
+    const std::array<ParteDiRiga, 3> parti =
+        partiACapo({QStringList{QStringLiteral("A")}, QStringList{avviso, QString()},
+                    QStringList{QStringLiteral("Pag1")}},
+                   10000, 200, cento, aCapo);
+    EXPECT_EQ(parti[0].righe, QStringList{QStringLiteral("A")});
+    EXPECT_EQ(parti[2].righe, QStringList{QStringLiteral("Pag1")});
+    EXPECT_EQ(parti[1].righe, avviso.split(QLatin1Char(' ')) + QStringList{QString()});
+    // The sides as wide as the wider one (400), the centre the rest less the two gaps.
+    EXPECT_DOUBLE_EQ(parti[1].x, 600);
+    EXPECT_DOUBLE_EQ(parti[1].larghezza, 8800);
+    EXPECT_DOUBLE_EQ(parti[2].x, 9600);
+    EXPECT_EQ(larghezze, (std::vector<double>{400, 8800, 400}));
 }

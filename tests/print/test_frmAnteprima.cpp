@@ -4,6 +4,7 @@
 
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
+#include "core/Impostazioni.h"
 #include "core/PrompterScriptato.h"
 #include "model/clsSistema.h"
 #include "print/document/VPRegistrazione.h"
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -738,4 +741,59 @@ TEST(frmAnteprima, TheWholePageButtonsTipReadsVisualizza)
     });
     f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
     EXPECT_EQ(suggerimento, QStringLiteral("Visualizza la pagina intera"));
+}
+
+// A first start on a machine without printers: every print profile, loaded from an empty store as
+// the start-up loads them, is on portrait A4, and every report opens on it, the crossword's among
+// them: its document is 595 x 842 points, as a PDF reads it, and its page set-up shows "A4".
+TEST(frmAnteprima, AFirstStartPrintsEveryReportOnA4)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers: the first start takes the default printer's paper";
+    static QTemporaryDir archivio; // the store outlives the test, as later tests may still write
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, archivio.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, archivio.path());
+    gImpostazioniVP = {};
+    VPLeggiImpostazioniPredefinite(gImpostazioniVP[0]);
+    CaricaImpostazioni();
+    for (size_t p = 0; p < gImpostazioniVP.size(); ++p) {
+        EXPECT_EQ(gImpostazioniVP[p].PaperSize, int(QPageSize::A4)) << "profile " << p;
+        EXPECT_EQ(gImpostazioniVP[p].Orientation, int(VP::Verticale)) << "profile " << p;
+    }
+
+    clsSistema sistema;
+    sistema.setNomeSistema(QStringLiteral("Alfa"));
+    clsCruciverba cruciverba;
+    const struct
+    {
+        const char *nome;
+        std::function<void(frmAnteprima &)> entra;
+    } casi[] = {
+        {"system report", [&](frmAnteprima &f) { f.RunMeProspetto(sistema, 1); }},
+        {"system report with columns", [&](frmAnteprima &f) { f.RunMeProspettoColonne(sistema, 2); }},
+        {"columns listing",
+         [&](frmAnteprima &f) { f.RunMeTabulato(QStringLiteral("/tmp/Gamma.Cvc"), 3, {}); }},
+        {"crossword report", [&](frmAnteprima &f) { f.RunMeProspettoCruciverba(cruciverba); }},
+        {"crossword listing", [&](frmAnteprima &f) { f.RunMeTabulatoCruciverba(cruciverba); }},
+        {"crossword coupons", [&](frmAnteprima &f) { f.RunMeProspettoCruciverbaCedole(cruciverba); }},
+    };
+    for (const auto &c : casi) {
+        PrompterScriptatoInstallato prompter; // the empty crossword's reports say why they are empty
+        frmAnteprima f;
+        QSizeF punti;
+        QString carta;
+        mentreMostrata(f, [&] {
+            punti = QSizeF(f.dati().vp.PageWidth(), f.dati().vp.PageHeight()) / 20;
+            SulProssimoDialogo d([&carta](QWidget *w) {
+                auto *box = w->findChild<QComboBox *>(QStringLiteral("cboCarta"));
+                ASSERT_NE(box, nullptr);
+                carta = box->currentText();
+                qobject_cast<QDialog *>(w)->reject();
+            });
+            f.azione(QStringLiteral("ImpostaPG"))->trigger();
+        });
+        c.entra(f);
+        EXPECT_EQ(punti, QSizeF(595, 842)) << c.nome;
+        EXPECT_EQ(carta, QStringLiteral("A4")) << c.nome;
+    }
 }

@@ -197,26 +197,64 @@ void VPDocumento::chiudiPagina()
     }
 }
 
+std::array<ParteDiRiga, 3> VPDocumento::partiBordo(const QString &testo, int numero, bool piede) const
+{
+    const VPMisureFont &misure = m_metriche.misure(m_hdrFont);
+    const MisuraTesto misura = [&misure](const QString &t) { return misure.larghezza(t); };
+    QString t = QString(testo).replace(QLatin1String("%d"), QString::number(numero));
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QStringList testi = treParti(t);
+    std::array<QStringList, 3> righe;
+    for (size_t i = 0; i < 3; ++i)
+        righe[i] = testi[qsizetype(i)].split(QLatin1Char('\n'));
+    if (!piede)
+        return partiNelloSpazio(righe, LarghezzaStampabile(), DistanzaParti, misura);
+    const RigheACapo aCapo = [&misure](const QString &riga, double w) { return misure.righe(riga, w); };
+    return partiACapo(righe, LarghezzaStampabile(), DistanzaParti, misura, aCapo);
+}
+
+double VPDocumento::altezzaBordo(const std::array<ParteDiRiga, 3> &parti) const
+{
+    qsizetype alte = 0;
+    for (const ParteDiRiga &parte : parti)
+        alte = std::max(alte, parte.righe.size());
+    return double(alte) * m_metriche.misure(m_hdrFont).interlinea();
+}
+
+double VPDocumento::altoPiede(double altezza) const
+{
+    const double sottoMargine = PageHeight() - m_marginBottom + DistanzaIntestazione;
+    return std::min(sottoMargine, PageHeight() - DistanzaIntestazione - altezza);
+}
+
+double VPDocumento::FondoCorpo() const
+{
+    const double margine = PageHeight() - m_marginBottom;
+    if (m_footer.isEmpty())
+        return margine;
+    const QString testo = QString(m_footer).replace(QLatin1String("%d"), QString::number(m_pagine.size()));
+    AltezzaPiede &a = m_altezzaPiede;
+    if (a.testo != testo || a.larghezza != LarghezzaStampabile() || !(a.font == m_hdrFont)) {
+        a.testo = testo;
+        a.larghezza = LarghezzaStampabile();
+        a.font = m_hdrFont;
+        a.altezza = altezzaBordo(partiBordo(testo, 0, true));
+    }
+    return std::min(margine, altoPiede(a.altezza) - DistanzaIntestazione);
+}
+
 void VPDocumento::intestazioni(VPPagina &p, int numero)
 {
     if (m_soloPaginazione)
         return;
-    const double larghezza = LarghezzaStampabile();
-    const VPMisureFont &misure = m_metriche.misure(m_hdrFont);
     const int font = indiceFont(m_hdrFont);
-    const QString numeroTesto = QString::number(numero);
-    const MisuraTesto misura = [&misure](const QString &t) { return misure.larghezza(t); };
-    auto posa = [&](const QString &testo, double alto, bool sopra) {
-        const QStringList testi = treParti(QString(testo).replace(QLatin1String("%d"), numeroTesto));
-        std::array<QStringList, 3> righe;
-        qsizetype alte = 0;
-        for (size_t i = 0; i < 3; ++i) {
-            righe[i] = testi[qsizetype(i)].split(QLatin1Char('\n'));
-            alte = std::max(alte, righe[i].size());
-        }
-        const double h = alte * misure.interlinea();
-        const double y = sopra ? std::max(0.0, alto - h) : alto;
-        const std::array<ParteDiRiga, 3> parti = partiNelloSpazio(righe, larghezza, DistanzaParti, misura);
+    double altoPiePagina = PageHeight() - m_marginBottom + DistanzaIntestazione;
+    auto posa = [&](const QString &testo, bool piede) {
+        const std::array<ParteDiRiga, 3> parti = partiBordo(testo, numero, piede);
+        const double h = altezzaBordo(parti);
+        const double y = piede ? altoPiede(h) : std::max(0.0, m_marginTop - DistanzaIntestazione - h);
+        if (piede)
+            altoPiePagina = y;
         for (size_t i = 0; i < 3; ++i) {
             if (parti[i].righe.isEmpty())
                 continue;
@@ -229,22 +267,21 @@ void VPDocumento::intestazioni(VPPagina &p, int numero)
             e.testo = parti[i].righe.join(QLatin1Char('\n'));
             e.risorsa = font;
             e.colore = VP::coloreDaLong(m_hdrColor);
-            e.allineamento = uint8_t((sopra ? VP::SinistraBasso : VP::SinistraAlto) + i);
+            e.allineamento = uint8_t((piede ? VP::SinistraAlto : VP::SinistraBasso) + i);
             p.elementi.push_back(std::move(e));
         }
     };
     if (!m_header.isEmpty())
-        posa(m_header, m_marginTop - DistanzaIntestazione, true);
+        posa(m_header, false);
     if (!m_footer.isEmpty())
-        posa(m_footer, PageHeight() - m_marginBottom + DistanzaIntestazione, false);
+        posa(m_footer, true);
     if (m_stilePagina == VP::PaginaConRighe) {
-        for (double y : {m_marginTop - DistanzaIntestazione / 2,
-                         PageHeight() - m_marginBottom + DistanzaIntestazione / 2}) {
+        for (double y : {m_marginTop - DistanzaIntestazione / 2, altoPiePagina - DistanzaIntestazione / 2}) {
             VPElemento e;
             e.tipo = VPElemento::Linea;
             e.x = float(m_marginLeft);
             e.y = float(y);
-            e.w = float(larghezza);
+            e.w = float(LarghezzaStampabile());
             e.spessore = float(VP::SpessoreRighe);
             e.colore = VP::coloreDaLong(m_penColor);
             p.elementi.push_back(e);

@@ -3,6 +3,7 @@
 #include "print/document/VPCostanti.h"
 #include "print/document/VPElemento.h"
 #include "print/document/VPFont.h"
+#include "print/document/VPPartiPagina.h"
 #include "print/document/VPTabella.h"
 
 #include <QHash>
@@ -24,8 +25,9 @@ struct VPImmagineRegistrata
 
 // The print document that every report draws on. It lays out text, tables, lines, boxes,
 // circles and pictures in twips on pages of the chosen paper, adds the page header and footer
-// ("|" separates left, centre and right; "%d" is the page number; a part too long for its own
-// space is shortened with "…", so that no two parts overlap), and records every page, so that
+// ("|" separates left, centre and right; "%d" is the page number; a header's part too long for its
+// own space is shortened with "…", a footer's goes on over more lines, so that no two parts
+// overlap and a footer's notice is read whole), and records every page, so that
 // the preview, the printer, a PDF or an image draw the same thing and tests can read it.
 // Page set-up assignments return false when refused, so that callers can go on with the next.
 class VPDocumento
@@ -57,6 +59,9 @@ public:
     double PageHeight() const;
     // The width between the left and right margins.
     double LarghezzaStampabile() const { return PageWidth() - m_marginLeft - m_marginRight; }
+    // Where the body of the current page ends: at the bottom margin, or higher when the footer
+    // needs more room than the margin leaves it.
+    double FondoCorpo() const;
 
     // Colours as 32-bit values with red in the low byte.
     long BrushColor() const { return m_brushColor; }
@@ -183,10 +188,16 @@ private:
     VPPagina &pagina();
     void chiudiPagina();
     void intestazioni(VPPagina &p, int numero);
+    // The parts of a header or footer with the page number in, on their lines.
+    std::array<ParteDiRiga, 3> partiBordo(const QString &testo, int numero, bool piede) const;
+    // How tall a header or footer of these parts is.
+    double altezzaBordo(const std::array<ParteDiRiga, 3> &parti) const;
+    // The top of a footer so tall: below the bottom margin while it ends on the paper there.
+    double altoPiede(double altezza) const;
     int indiceFont(const VPStileFont &f);
     int registraImmagine(const QString &sorgente, const QImage &immagine);
     void posaImmagine(int indice, double x, double y, double w, double h);
-    double limiteBasso() const { return PageHeight() - m_marginBottom; }
+    double limiteBasso() const { return FondoCorpo(); }
     void aggiungi(VPElemento e);
     void forma(VPElemento::Tipo tipo, double sinistra, double alto, double destra, double basso);
     void posaTabella(const VPTabella &t);
@@ -220,6 +231,16 @@ private:
     std::vector<VPImmagineRegistrata> m_immagini;
     QHash<QString, int> m_indiciImmagine;
     std::unique_ptr<VPTabella> m_tabella;
-    VPMetriche m_metriche;
+    mutable VPMetriche m_metriche;
+    // The footer's height for the last text, width and font asked: the body's end is asked at
+    // every line.
+    struct AltezzaPiede
+    {
+        QString testo;
+        double larghezza = -1;
+        VPStileFont font;
+        double altezza = 0;
+    };
+    mutable AltezzaPiede m_altezzaPiede;
     std::function<void(int)> m_destinazione;
 };

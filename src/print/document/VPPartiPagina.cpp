@@ -26,10 +26,9 @@ double quota(double bisogno, double altri, double libero, double equa)
     return std::max(0.0, std::min(bisogno, std::max(equa, libero - altri)));
 }
 
-} // namespace
-
-std::array<ParteDiRiga, 3> partiNelloSpazio(const std::array<QStringList, 3> &parti, double larghezza,
-                                            double distanza, const MisuraTesto &misura)
+// The space of each part, with no lines yet.
+std::array<ParteDiRiga, 3> spazi(const std::array<QStringList, 3> &parti, double larghezza, double distanza,
+                                 const MisuraTesto &misura)
 {
     std::array<double, 3> bisogno{};
     for (size_t i = 0; i < 3; ++i)
@@ -53,11 +52,33 @@ std::array<ParteDiRiga, 3> partiNelloSpazio(const std::array<QStringList, 3> &pa
         for (ParteDiRiga &s : spazi)
             s = {0, larghezza, {}};
     }
+    return spazi;
+}
+
+} // namespace
+
+std::array<ParteDiRiga, 3> partiNelloSpazio(const std::array<QStringList, 3> &parti, double larghezza,
+                                            double distanza, const MisuraTesto &misura)
+{
+    std::array<ParteDiRiga, 3> uscita = spazi(parti, larghezza, distanza, misura);
     for (size_t i = 0; i < 3; ++i) {
         if (!presente(parti[i]))
             continue;
         for (const QString &riga : parti[i])
-            spazi[i].righe.append(nomeNelloSpazio(riga, spazi[i].larghezza, misura));
+            uscita[i].righe.append(nomeNelloSpazio(riga, uscita[i].larghezza, misura));
     }
-    return spazi;
+    return uscita;
+}
+
+std::array<ParteDiRiga, 3> partiACapo(const std::array<QStringList, 3> &parti, double larghezza,
+                                      double distanza, const MisuraTesto &misura, const RigheACapo &aCapo)
+{
+    std::array<ParteDiRiga, 3> uscita = spazi(parti, larghezza, distanza, misura);
+    for (size_t i = 0; i < 3; ++i) {
+        if (!presente(parti[i]))
+            continue;
+        for (const QString &riga : parti[i])
+            uscita[i].righe.append(riga.isEmpty() ? QStringList{riga} : aCapo(riga, uscita[i].larghezza));
+    }
+    return uscita;
 }

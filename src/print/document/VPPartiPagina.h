@@ -26,3 +26,11 @@ struct ParteDiRiga
 // reads whole beside a long name.
 std::array<ParteDiRiga, 3> partiNelloSpazio(const std::array<QStringList, 3> &parti, double larghezza,
                                             double distanza, const MisuraTesto &misura);
+
+// A line broken at its words into lines no wider than larghezza.
+using RigheACapo = std::function<QStringList(const QString &riga, double larghezza)>;
+
+// The same spaces, but a line too long for its part's space goes on over as many lines as it needs
+// there instead of being shortened: a footer carries notices that must be read whole.
+std::array<ParteDiRiga, 3> partiACapo(const std::array<QStringList, 3> &parti, double larghezza,
+                                      double distanza, const MisuraTesto &misura, const RigheACapo &aCapo);

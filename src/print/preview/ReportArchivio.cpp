@@ -156,7 +156,7 @@ void StampaRitardatari(DatiAnteprima &a)
     VPDocumento &vp = a.vp;
     const float f = vp.FontSize();
     titolo(a, QStringLiteral("I RITARDATARI"), VP::BordoGriglia, f + 10, VP::BordoCornice);
-    const double altezza = (vp.PageHeight() - vp.CurrentY() - vp.MarginBottom() - 100) / 21;
+    const double altezza = (vp.FondoCorpo() - vp.CurrentY() - 100) / 21;
     tabella(vp, 21, 4, vp.LarghezzaStampabile() / 4);
     vp.setTableCell(VP::Allineamento, VP::SinistraBasso);
     vp.setTableCell(VP::AltezzaRiga, altezza);
@@ -234,7 +234,7 @@ void StampaNumeriCaldi(DatiAnteprima &a)
     VPDocumento &vp = a.vp;
     const float f = vp.FontSize();
     titolo(a, QStringLiteral("I NUMERI CALDI"), VP::BordoGriglia, f + 10, VP::BordoGriglia);
-    const double altezza = (vp.PageHeight() - vp.CurrentY() - vp.MarginBottom()) / 12;
+    const double altezza = (vp.FondoCorpo() - vp.CurrentY()) / 12;
     tabella(vp, 11, 3, vp.LarghezzaStampabile() / 3);
     vp.setTableCell(VP::Allineamento, VP::CentroBasso);
     vp.setTableCell(VP::AltezzaRiga, VP::righe(2, 11), altezza);
@@ -283,7 +283,7 @@ void StampaPicchetti(DatiAnteprima &a)
     VPDocumento &vp = a.vp;
     const float f = vp.FontSize();
     titolo(a, QStringLiteral("PICCHETTO"), VP::BordoCornice, f + 4, VP::BordoCorniceRighe);
-    const double altezza = (vp.PageHeight() - vp.CurrentY() - vp.MarginBottom() - 100) / 10;
+    const double altezza = (vp.FondoCorpo() - vp.CurrentY() - 100) / 10;
     tabella(vp, 10, 4, vp.LarghezzaStampabile() / 4);
     vp.setTableCell(VP::AltezzaRiga, altezza);
     vp.setTableCell(VP::DimensioneFont, f + 10);

@@ -77,6 +77,6 @@ void VPControllaFinePagina(VPDocumento &vp, bool intere)
     const int righe = vp.TableCell(VP::Righe).toInt();
     for (int r = 1; r <= righe; ++r)
         y += vp.TableCell(VP::AltezzaRiga, VP::riga(r)).toFloat();
-    if (y > vp.PageHeight() - vp.MarginBottom())
+    if (y > vp.FondoCorpo())
         vp.NewPage();
 }

@@ -1,5 +1,8 @@
+#include "../PiedeIntero.h"
 #include "../RiquadriSeparati.h"
 #include "SistemiProva.h"
+
+#include "print/preview/GeneraDocumento.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -78,4 +81,26 @@ TEST(ProspettoSuOgniCarta, TheOpeningsBoxesStandApartAndItsTextsFitOnEveryPaper)
             EXPECT_NEAR(titolo[1].x + titolo[1].w, vp.PageWidth() - vp.MarginRight(), 1) << caso;
         }
     }
+}
+
+// The system report's footer on the small papers: the legal notice and the site go on over as
+// many lines as they need, whole, and the body ends above them on every page.
+TEST(ProspettoSuOgniCarta, TheFootersNoticeIsWholeOnTheSmallPapers)
+{
+    registraProspettoSistema();
+    const QString avviso = gAvvisoPiePagina;
+    gAvvisoPiePagina = avvisoComeNelProgramma();
+    for (const FoglioPiccolo &f : FogliPiccoli) {
+        ProspettoProva p;
+        ASSERT_TRUE(p.anteprima.vp.setPaperSize(f.carta));
+        ASSERT_TRUE(p.anteprima.vp.setOrientation(f.orientamento));
+        p.sistema.setCommento(QStringLiteral("Sistema di prova"));
+        GeneraDocumento(p.anteprima);
+        const VPDocumento &vp = p.anteprima.vp;
+        ASSERT_GE(vp.PageCount(), 1) << f.nome;
+        for (int n = 1; n <= vp.PageCount(); ++n)
+            controllaPiedeIntero(vp, n, QStringLiteral("https://www.ombracolino.it/"),
+                                 std::string(f.nome) + ", page " + std::to_string(n));
+    }
+    gAvvisoPiePagina = avviso;
 }

@@ -1,8 +1,10 @@
+#include "../../PiedeIntero.h"
 #include "CruciverbaProva.h"
 
 #include "core/ErroreNumerato.h"
 #include "print/document/VPDisegno.h"
 #include "print/document/VPRegistrazione.h"
+#include "print/preview/GeneraDocumento.h"
 #include "print/shopreports/CedoleCruciverba.h"
 #include "print/shopreports/ProspettoCruciverba.h"
 
@@ -334,4 +336,45 @@ TEST(StampaCruciverba, GridCouponTextIsClippedToItsArea)
     const double riga = vp.TextHeight(QStringLiteral("x"));
     EXPECT_LE((testo->testo.count(QLatin1Char('\n')) + 1) * riga, testo->h + 0.5);
     EXPECT_FALSE(testo->testo.endsWith(QStringLiteral("NUMERONE : 7")));
+}
+
+// The crossword report on the small papers, built as the preview builds it: the footer's legal
+// notice goes on over as many lines as it needs, whole on the page and in the PDF's text, with
+// the grid and its texts above it.
+TEST(StampaCruciverba, TheFootersNoticeIsWholeOnTheSmallPapers)
+{
+    const CruciverbaProva griglia = grigliaCompleta();
+    registraCostruttoreReport(CostruttoreReport::ProspettoCruciverba,
+                              [&griglia](DatiAnteprima &a, bool) { StampaProspettoCruciverba(a, griglia); });
+    const QString avviso = gAvvisoPiePagina;
+    QTemporaryDir cartella;
+    for (const FoglioPiccolo &f : FogliPiccoli) {
+        AnteprimaProva p;
+        gAvvisoPiePagina = avvisoComeNelProgramma();
+        p.a.TipoStampa = 17;
+        p.a.CruciverbaFigura = 1;
+        p.a.NomeDocumento = griglia.nome;
+        ASSERT_TRUE(p.a.vp.setPaperSize(f.carta));
+        ASSERT_TRUE(p.a.vp.setOrientation(f.orientamento));
+        GeneraDocumento(p.a);
+        const VPDocumento &vp = p.a.vp;
+        ASSERT_GE(vp.PageCount(), 1) << f.nome;
+        for (int n = 1; n <= vp.PageCount(); ++n)
+            controllaPiedeIntero(vp, n, QStringLiteral("https://www.ombracolino.it/"),
+                                 std::string(f.nome) + ", page " + std::to_string(n));
+        if (f.carta != QPageSize::A5 || f.orientamento != VP::Verticale)
+            continue;
+        const QString pdf = cartella.filePath(QStringLiteral("a5.pdf"));
+        ASSERT_TRUE(VPDisegno(vp).salvaPdf(pdf));
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        if (!testo.waitForStarted())
+            GTEST_SKIP() << "pdftotext is missing";
+        ASSERT_TRUE(testo.waitForFinished(30000));
+        const QString letto = comeSiLegge(QString::fromUtf8(testo.readAllStandardOutput()));
+        for (const QString &riga : RigheAvviso)
+            EXPECT_TRUE(letto.contains(riga)) << riga.toStdString() << "\n" << letto.toStdString();
+    }
+    gAvvisoPiePagina = avviso;
+    registraCostruttoreReport(CostruttoreReport::ProspettoCruciverba, nullptr);
 }
