@@ -60,6 +60,9 @@ public:
     bool completa(bool suDisco);
     bool sostituisci();
     CartellaSalvataggio *cartella() const { return m_cartella; }
+    // The open copy has a name in the folder (the file system makes no file without one): a
+    // process killed now would leave it there.
+    bool copiaConNome() const { return m_copiaPresente && !m_copia.nome.isEmpty(); }
 
     // The file saved at, as given.
     const QString &percorso() const { return m_percorso; }
