@@ -25,9 +25,15 @@
 #include <csignal>
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -395,71 +401,112 @@ TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiIlLottoConfermaAGruppi)
     EXPECT_EQ(vociCartella(altra.path()), QStringList());
 }
 
-// A batch of 1,100 files, one in four replacing an old one, killed at each of its calls in turn:
-// each kill is of a copy of the process made just before that call, and the folder is listed
-// after it. It holds the targets and nothing else: no file waits under a name, whichever group
-// the kill falls in. The one moment that leaves more is a replacing file's, between its copy's
-// own name and the rename over the target: then that copy, whole, beside the old file.
-TEST(LottoFileColonne, UnLottoUccisoAOgniChiamataNonLasciaFileCheNessunoRimuova)
+// A process that may keep only 256 files open, some of them open already: the batch sizes its
+// groups from the files it may still open, and saves 300 files whole.
+TEST(LottoFileColonne, IGruppiSiMisuranoSuiFileCheIlProcessoPuoAncoraAprire)
 {
-    constexpr int quanti = 1100;
+    constexpr int quanti = 300;
     QTemporaryDir riferimento, cartella;
-    const std::vector<Colonna> colonne = colonneProva(2, 10, 6);
-    const QByteArray nuovo = comeFileSingolo(riferimento.path(), colonne);
-    QStringList nomi, vecchi;
-    for (int i = 0; i < quanti; ++i) {
-        nomi << QStringLiteral("S_%1.Cvc").arg(i, 4, 10, QLatin1Char('0'));
-        if (i % 4 == 0) {
-            vecchi << nomi.last();
-            scriviFileSalvataggio(cartella.filePath(nomi.last()), "vecchio");
-        }
-    }
-    const QSet<QString> bersagli(nomi.begin(), nomi.end());
-    int uccisioni = 0, copieLasciate = 0;
-    QStringList difetti;
-    ChiamateRegistrate registro;
-    registro.allaChiamata = [&](const QString &chiamata) {
-        // The copy shares the memory until it dies: it makes no call but its own kill.
-        const pid_t figlio = ::vfork();
-        if (figlio == 0)
-            ::kill(::getpid(), SIGKILL);
-        int stato = 0;
-        ::waitpid(figlio, &stato, 0);
-        ++uccisioni;
-        if (!WIFSIGNALED(stato) || WTERMSIG(stato) != SIGKILL)
-            difetti << chiamata + QStringLiteral(": not killed");
-        const QSet<QString> voci = nomiInCartella(cartella.path());
-        QStringList estranee;
-        for (const QString &voce : voci)
-            if (!bersagli.contains(voce))
-                estranee << voce;
-        const QStringList parti = chiamata.split(u' ');
-        const bool alRinomina = parti.size() == 3 && parti[0] == QStringLiteral("renameat");
-        if (alRinomina && estranee == QStringList{parti[1]} && vecchi.contains(parti[2]) &&
-            leggi(cartella.filePath(parti[1])) == nuovo)
-            ++copieLasciate;
-        else if (!estranee.isEmpty())
-            difetti << chiamata + QStringLiteral(": left ") + estranee.join(u' ');
-        for (const QString &vecchio : vecchi)
-            if (!voci.contains(vecchio))
-                difetti << chiamata + QStringLiteral(": ") + vecchio + QStringLiteral(" gone");
-    };
-    {
+    const std::vector<Colonna> colonne = colonneProva(2, 10, 3);
+    const QByteArray atteso = comeFileSingolo(riferimento.path(), colonne);
+    QStringList nomi;
+    for (int i = 0; i < quanti; ++i)
+        nomi << QStringLiteral("L_%1.Cvc").arg(i, 3, 10, QLatin1Char('0'));
+    const EsitoFiglio figlio = inProcessoFiglio([&] {
+        const rlimit limite{256, 256};
+        if (::setrlimit(RLIMIT_NOFILE, &limite) != 0)
+            figlioNonPossibile();
         LottoFileColonne lotto;
         ScrittoreFileColonne scrittore(lotto);
-        for (const QString &nome : nomi)
-            ASSERT_TRUE(scriviFile(scrittore, FileProva{cartella.filePath(nome), colonne}))
-                << nome.toStdString();
-        ASSERT_TRUE(lotto.conferma()) << lotto.esito().motivo().toStdString();
-    }
-    registro.allaChiamata = {};
-    EXPECT_EQ(difetti.mid(0, 10), QStringList()) << difetti.size() << " kills left the folder wrong";
-    EXPECT_EQ(uccisioni, registro.chiamate.size());
-    EXPECT_EQ(copieLasciate, vecchi.size())
-        << "each replacing file's rename, and nothing else, leaves its copy";
+        for (const QString &nome : nomi) {
+            if (!scriviFile(scrittore, FileProva{cartella.filePath(nome), colonne}))
+                return (nome + QStringLiteral(": ") + scrittore.esito().motivo()).toUtf8();
+        }
+        return lotto.conferma() ? QByteArray("salvati") : lotto.esito().motivo().toUtf8();
+    });
+    if (figlio.stato == EsitoFiglio::NonPossibile)
+        GTEST_SKIP() << "the limit of open files cannot be lowered here";
+    ASSERT_EQ(figlio.stato, EsitoFiglio::Riuscito);
+    EXPECT_EQ(QString::fromUtf8(figlio.dati), QStringLiteral("salvati"));
     EXPECT_EQ(vociCartella(cartella.path()), nomi);
     for (const QString &nome : nomi)
-        EXPECT_EQ(leggi(cartella.filePath(nome)), nuovo) << nome.toStdString();
+        EXPECT_EQ(leggi(cartella.filePath(nome)), atteso) << nome.toStdString();
+}
+
+// A batch of 1,100 files (120 with named copies), one in four replacing an old one, killed at each of its
+// calls in turn: each kill is of a copy of the process made just before that call, and the folder is listed
+// after it. It holds the targets and nothing else: no file waits under a name, whichever group
+// the kill falls in. The one moment that leaves more is a replacing file's, between its copy's
+// own name and the rename over the target: then that copy, whole, beside the old file. Where the
+// file system makes no file without a name, each copy has one from the start: a kill leaves at
+// most the copy of the file being made.
+TEST(LottoFileColonne, UnLottoUccisoAOgniChiamataNonLasciaFileCheNessunoRimuova)
+{
+    for (const bool conNome : {false, true}) {
+        const char *caso = conNome ? "copie con nome" : "copie senza nome";
+        // Named copies never wait for a group: a few files show whether they pile up.
+        const int quanti = conNome ? 120 : 1100;
+        QTemporaryDir riferimento, cartella;
+        const std::vector<Colonna> colonne = colonneProva(2, 10, 6);
+        const QByteArray nuovo = comeFileSingolo(riferimento.path(), colonne);
+        QStringList nomi, vecchi;
+        for (int i = 0; i < quanti; ++i) {
+            nomi << QStringLiteral("S_%1.Cvc").arg(i, 4, 10, QLatin1Char('0'));
+            if (i % 4 == 0) {
+                vecchi << nomi.last();
+                scriviFileSalvataggio(cartella.filePath(nomi.last()), "vecchio");
+            }
+        }
+        const QSet<QString> bersagli(nomi.begin(), nomi.end());
+        int uccisioni = 0, copieLasciate = 0;
+        QStringList difetti;
+        ChiamateRegistrate registro;
+        if (conNome)
+            registro.guasta(QStringLiteral("openat senza nome"), EOPNOTSUPP);
+        registro.allaChiamata = [&](const QString &chiamata) {
+            // The copy shares the memory until it dies: it makes no call but its own kill.
+            const pid_t figlio = ::vfork();
+            if (figlio == 0)
+                ::kill(::getpid(), SIGKILL);
+            int stato = 0;
+            ::waitpid(figlio, &stato, 0);
+            ++uccisioni;
+            if (!WIFSIGNALED(stato) || WTERMSIG(stato) != SIGKILL)
+                difetti << chiamata + QStringLiteral(": not killed");
+            const QSet<QString> voci = nomiInCartella(cartella.path());
+            QStringList estranee;
+            for (const QString &voce : voci)
+                if (!bersagli.contains(voce))
+                    estranee << voce;
+            const QStringList parti = chiamata.split(u' ');
+            const bool alRinomina = parti.size() == 3 && parti[0] == QStringLiteral("renameat");
+            if (alRinomina && estranee == QStringList{parti[1]} && vecchi.contains(parti[2]) &&
+                leggi(cartella.filePath(parti[1])) == nuovo)
+                ++copieLasciate;
+            else if (!estranee.isEmpty() && !(conNome && estranee.size() == 1))
+                difetti << chiamata + QStringLiteral(": left ") + estranee.join(u' ');
+            for (const QString &vecchio : vecchi)
+                if (!voci.contains(vecchio))
+                    difetti << chiamata + QStringLiteral(": ") + vecchio + QStringLiteral(" gone");
+        };
+        {
+            LottoFileColonne lotto;
+            ScrittoreFileColonne scrittore(lotto);
+            for (const QString &nome : nomi)
+                ASSERT_TRUE(scriviFile(scrittore, FileProva{cartella.filePath(nome), colonne}))
+                    << caso << ": " << nome.toStdString();
+            ASSERT_TRUE(lotto.conferma()) << caso << ": " << lotto.esito().motivo().toStdString();
+        }
+        registro.allaChiamata = {};
+        EXPECT_EQ(difetti.mid(0, 10), QStringList())
+            << caso << ": " << difetti.size() << " kills left the folder wrong";
+        EXPECT_EQ(uccisioni, registro.chiamate.size()) << caso;
+        EXPECT_EQ(copieLasciate, vecchi.size())
+            << caso << ": each replacing file's rename, and nothing else, leaves its copy";
+        EXPECT_EQ(vociCartella(cartella.path()), nomi) << caso;
+        for (const QString &nome : nomi)
+            EXPECT_EQ(leggi(cartella.filePath(nome)), nuovo) << caso << ": " << nome.toStdString();
+    }
 }
 
 // The batch tells why as the single save does, from what the system answered at each step; a
