@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -121,6 +120,90 @@ QSet<QString> nomiInCartella(const QString &cartella)
     return nomi;
 }
 
+// A batch of four files whose third fails as the row says, and what must come of it.
+struct FileCheFallisce
+{
+    const char *nome;
+    std::optional<Ristrettezza> ristrettezza;
+    qint64 byte;
+    std::function<void(const QString &tre)> prepara;
+    std::function<void(const QString &tre)> primaDellaConferma;
+    QByteArray tre;
+};
+
+// False when the machine cannot restrict a folder as the row needs.
+bool provaFileCheFallisce(const FileCheFallisce &c)
+{
+    QTemporaryDir radice;
+    const QString a = radice.filePath(QStringLiteral("A")), b = radice.filePath(QStringLiteral("B"));
+    EXPECT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
+    // File 3 is 80 KB, larger than the small disk and the size limit; the others take 100 bytes.
+    const std::vector<FileProva> file = {
+        {a + QStringLiteral("/Uno.Cvc"), colonneProva(3, 10, 1)},
+        {a + QStringLiteral("/Due.Cvc"), colonneProva(4, 12, 2)},
+        {b + QStringLiteral("/Tre.Cvc"), colonneProva(20000, 10, 3)},
+        {a + QStringLiteral("/Quattro.Cvc"), colonneProva(5, 10, 4)},
+    };
+    for (int i : {0, 1, 3})
+        scriviFileSalvataggio(file[size_t(i)].percorso, "vecchio " + QByteArray::number(i + 1));
+    const QByteArray uno = comeFileSingolo(radice.path(), file[0].colonne);
+    const QByteArray due = comeFileSingolo(radice.path(), file[1].colonne);
+    QFile::remove(radice.filePath(QStringLiteral("Riferimento.Cvc")));
+
+    const auto prepara = [&] { c.prepara(file[2].percorso); };
+    const auto prova = [&] {
+        const std::function<void()> primaDellaConferma =
+            c.primaDellaConferma ? std::function<void()>([&] { c.primaDellaConferma(file[2].percorso); })
+                                 : std::function<void()>();
+        const bool salvato = salvaInLotto(file, primaDellaConferma);
+        QByteArray dati;
+        QDataStream flusso(&dati, QIODevice::WriteOnly);
+        flusso << salvato;
+        for (const FileProva &f : file)
+            flusso << leggi(f.percorso);
+        flusso << vociCartella(a) << vociCartella(b) << vociCartella(radice.path());
+        return dati;
+    };
+    QByteArray dati;
+    if (c.ristrettezza) {
+        const EsitoFiglio esito = inFileSystemRistretto(b, *c.ristrettezza, c.byte, prepara, prova);
+        if (esito.stato == EsitoFiglio::NonPossibile)
+            return false;
+        EXPECT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.nome;
+        if (esito.stato != EsitoFiglio::Riuscito)
+            return true;
+        dati = esito.dati;
+    } else {
+        prepara();
+        dati = prova();
+    }
+    bool salvato = true;
+    QByteArray contenuti[4];
+    QStringList vociA, vociB, vociRadice;
+    QDataStream flusso(dati);
+    flusso >> salvato >> contenuti[0] >> contenuti[1] >> contenuti[2] >> contenuti[3] >> vociA >> vociB >>
+        vociRadice;
+    EXPECT_FALSE(salvato) << c.nome;
+    EXPECT_EQ(contenuti[0], uno) << c.nome;
+    EXPECT_EQ(contenuti[1], due) << c.nome;
+    EXPECT_EQ(contenuti[2], c.tre) << c.nome;
+    EXPECT_EQ(contenuti[3], QByteArray("vecchio 4")) << c.nome;
+    EXPECT_EQ(vociA, QStringList({QStringLiteral("Due.Cvc"), QStringLiteral("Quattro.Cvc"),
+                                  QStringLiteral("Uno.Cvc")}))
+        << c.nome;
+    EXPECT_EQ(vociB, c.tre == "<nessun file>" ? QStringList() : QStringList{QStringLiteral("Tre.Cvc")})
+        << c.nome;
+    EXPECT_EQ(vociRadice, c.tre == "<nessun file>" ? QStringList{QStringLiteral("A")}
+                                                   : QStringList({QStringLiteral("A"), QStringLiteral("B")}))
+        << c.nome;
+    return true;
+}
+
+void scriviVecchio(const QString &tre)
+{
+    scriviFileSalvataggio(tre, "vecchio 3");
+}
+
 } // namespace
 
 TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConferma)
@@ -213,8 +296,6 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
 // in as many ways as a disk and a folder can refuse it.
 TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeErano)
 {
-    scrittureOltreIlLimiteFalliscono();
-    const auto scriviVecchio = [](const QString &tre) { scriviFileSalvataggio(tre, "vecchio 3"); };
     const auto cartellaAlPosto = [](const QString &tre) {
         QFile::remove(tre);
         ASSERT_TRUE(QDir().mkpath(tre));
@@ -223,16 +304,7 @@ TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeEr
         QFile::remove(tre);
         ASSERT_EQ(::mkfifo(QFile::encodeName(tre).constData(), 0600), 0);
     };
-    struct Caso
-    {
-        const char *nome;
-        std::optional<Ristrettezza> ristrettezza;
-        qint64 byte;
-        std::function<void(const QString &tre)> prepara;
-        std::function<void(const QString &tre)> primaDellaConferma;
-        QByteArray tre;
-    };
-    const Caso casi[] = {
+    const FileCheFallisce casi[] = {
         {"cartella mancante",
          std::nullopt,
          0,
@@ -245,6 +317,17 @@ TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeEr
         {"una pipe al posto del file", std::nullopt, 0, pipeAlPosto, {}, "<pipe>"},
         {"una pipe al posto del file prima della conferma", std::nullopt, 0, scriviVecchio, pipeAlPosto,
          "<pipe>"},
+    };
+    for (const FileCheFallisce &c : casi)
+        provaFileCheFallisce(c);
+}
+
+// The same where file 3's folder is a small file system of its own: read-only, full, or with a
+// limit to the size of a file.
+TEST(LottoFileColonne, UnFileCheIlDiscoRifiutaLasciaIPrecedentiScrittiEISeguentiComeErano)
+{
+    scrittureOltreIlLimiteFalliscono();
+    const FileCheFallisce casi[] = {
         {"cartella di sola lettura", Ristrettezza::SolaLettura, 0, scriviVecchio, {}, "vecchio 3"},
         {"disco pieno", Ristrettezza::DiscoPieno, 16 * 1024, scriviVecchio, {}, "vecchio 3"},
         {"limite alla dimensione dei file",
@@ -254,70 +337,9 @@ TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeEr
          {},
          "vecchio 3"},
     };
-    for (const Caso &c : casi) {
-        QTemporaryDir radice;
-        const QString a = radice.filePath(QStringLiteral("A")), b = radice.filePath(QStringLiteral("B"));
-        ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
-        // File 3 is 80 KB, larger than the small disk and the size limit; the others take 100 bytes.
-        const std::vector<FileProva> file = {
-            {a + QStringLiteral("/Uno.Cvc"), colonneProva(3, 10, 1)},
-            {a + QStringLiteral("/Due.Cvc"), colonneProva(4, 12, 2)},
-            {b + QStringLiteral("/Tre.Cvc"), colonneProva(20000, 10, 3)},
-            {a + QStringLiteral("/Quattro.Cvc"), colonneProva(5, 10, 4)},
-        };
-        for (int i : {0, 1, 3})
-            scriviFileSalvataggio(file[size_t(i)].percorso, "vecchio " + QByteArray::number(i + 1));
-        const QByteArray uno = comeFileSingolo(radice.path(), file[0].colonne);
-        const QByteArray due = comeFileSingolo(radice.path(), file[1].colonne);
-        QFile::remove(radice.filePath(QStringLiteral("Riferimento.Cvc")));
-
-        const auto prepara = [&] { c.prepara(file[2].percorso); };
-        const auto prova = [&] {
-            const std::function<void()> primaDellaConferma =
-                c.primaDellaConferma ? std::function<void()>([&] { c.primaDellaConferma(file[2].percorso); })
-                                     : std::function<void()>();
-            const bool salvato = salvaInLotto(file, primaDellaConferma);
-            QByteArray dati;
-            QDataStream flusso(&dati, QIODevice::WriteOnly);
-            flusso << salvato;
-            for (const FileProva &f : file)
-                flusso << leggi(f.percorso);
-            flusso << vociCartella(a) << vociCartella(b) << vociCartella(radice.path());
-            return dati;
-        };
-        QByteArray dati;
-        if (c.ristrettezza) {
-            const EsitoFiglio esito = inFileSystemRistretto(b, *c.ristrettezza, c.byte, prepara, prova);
-            if (esito.stato == EsitoFiglio::NonPossibile) {
-                std::cout << c.nome << ": this machine gives a process no file system of its own\n";
-                continue;
-            }
-            ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.nome;
-            dati = esito.dati;
-        } else {
-            prepara();
-            dati = prova();
-        }
-        bool salvato = true;
-        QByteArray contenuti[4];
-        QStringList vociA, vociB, vociRadice;
-        QDataStream flusso(dati);
-        flusso >> salvato >> contenuti[0] >> contenuti[1] >> contenuti[2] >> contenuti[3] >> vociA >> vociB >>
-            vociRadice;
-        EXPECT_FALSE(salvato) << c.nome;
-        EXPECT_EQ(contenuti[0], uno) << c.nome;
-        EXPECT_EQ(contenuti[1], due) << c.nome;
-        EXPECT_EQ(contenuti[2], c.tre) << c.nome;
-        EXPECT_EQ(contenuti[3], QByteArray("vecchio 4")) << c.nome;
-        EXPECT_EQ(vociA, QStringList({QStringLiteral("Due.Cvc"), QStringLiteral("Quattro.Cvc"),
-                                      QStringLiteral("Uno.Cvc")}))
-            << c.nome;
-        EXPECT_EQ(vociB, c.tre == "<nessun file>" ? QStringList() : QStringList{QStringLiteral("Tre.Cvc")})
-            << c.nome;
-        EXPECT_EQ(vociRadice, c.tre == "<nessun file>"
-                                  ? QStringList{QStringLiteral("A")}
-                                  : QStringList({QStringLiteral("A"), QStringLiteral("B")}))
-            << c.nome;
+    for (const FileCheFallisce &c : casi) {
+        if (!provaFileCheFallisce(c))
+            GTEST_SKIP() << "this machine gives a process no file system of its own";
     }
 }
 
