@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core poppler-utils clang-format xvfb xauth locales
   openssl libssl3 libssl-dev
+  # A batch test mounts a FUSE folder, which makes no file without a name, through bindfs.
+  bindfs fuse3
 )
 missing=()
 for p in "${packages[@]}"; do

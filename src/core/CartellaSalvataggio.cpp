@@ -67,13 +67,24 @@ bool senzaNomeRifiutato(int errore)
     return errore == EOPNOTSUPP || errore == EISDIR || errore == EINVAL;
 }
 
+// How a file system says it does not do a call at all: a FUSE file system that leaves the call
+// out answers ENOSYS, others EOPNOTSUPP.
+bool chiamataNonFatta(int errore)
+{
+#if defined(ENOTSUP) && ENOTSUP != EOPNOTSUPP
+    if (errore == ENOTSUP)
+        return true;
+#endif
+    return errore == ENOSYS || errore == EOPNOTSUPP;
+}
+
 bool nessunElencoAccessi(int errore)
 {
 #ifdef ENODATA
     if (errore == ENODATA)
         return true;
 #endif
-    return errore == EOPNOTSUPP;
+    return chiamataNonFatta(errore);
 }
 
 // How a file system without renameat2's RENAME_NOREPLACE, or a system older than the call, says so.
@@ -330,7 +341,7 @@ CartellaSalvataggio::Esito CartellaSalvataggio::leggiAccessi(const QByteArray &n
             [&] { return chiamate.leggiAccessi(m_descrittore, nome.constData(), nullptr, 0); });
         if (dimensione < 0)
             return nessunElencoAccessi(errno) ? senzaElenco(nome, errno)
-                                              : fallito(PassoSalvataggio::Autorizzazioni);
+                                              : fallito(PassoSalvataggio::ElencoAccessi);
         accessi.resize(dimensione);
         const ssize_t letti = senzaInterruzioni([&] {
             return chiamate.leggiAccessi(m_descrittore, nome.constData(), accessi.data(),
@@ -342,7 +353,7 @@ CartellaSalvataggio::Esito CartellaSalvataggio::leggiAccessi(const QByteArray &n
         }
         if (errno != ERANGE)
             return nessunElencoAccessi(errno) ? senzaElenco(nome, errno)
-                                              : fallito(PassoSalvataggio::Autorizzazioni);
+                                              : fallito(PassoSalvataggio::ElencoAccessi);
     }
 }
 
@@ -354,7 +365,7 @@ CartellaSalvataggio::Esito CartellaSalvataggio::senzaElenco(const QByteArray &no
         const ssize_t dimensione = senzaInterruzioni(
             [&] { return chiamate.nomiAttributi(m_descrittore, nome.constData(), nullptr, 0); });
         if (dimensione < 0)
-            return errno == EOPNOTSUPP ? Esito{} : fallito(PassoSalvataggio::Autorizzazioni);
+            return chiamataNonFatta(errno) ? Esito{} : fallito(PassoSalvataggio::ElencoAccessi);
         nomi.resize(dimensione);
         const ssize_t letti = senzaInterruzioni([&] {
             return chiamate.nomiAttributi(m_descrittore, nome.constData(), nomi.data(), size_t(nomi.size()));
@@ -364,12 +375,12 @@ CartellaSalvataggio::Esito CartellaSalvataggio::senzaElenco(const QByteArray &no
             break;
         }
         if (errno != ERANGE)
-            return errno == EOPNOTSUPP ? Esito{} : fallito(PassoSalvataggio::Autorizzazioni);
+            return chiamataNonFatta(errno) ? Esito{} : fallito(PassoSalvataggio::ElencoAccessi);
     }
     // A list the system names but does not give: the copy without it would be more open than the
     // file, whose mode's group bits are then the list's mask.
     if (nomi.split('\0').contains(QByteArrayLiteral("system.posix_acl_access")))
-        return Fallimento{PassoSalvataggio::Autorizzazioni, errore};
+        return Fallimento{PassoSalvataggio::ElencoAccessi, errore};
     return {};
 }
 
@@ -406,9 +417,15 @@ CartellaSalvataggio::Esito CartellaSalvataggio::prendiAttributi(Copia &copia) co
         !(accessi.elenco.isEmpty() && nessunElencoAccessi(errno)))
         return fallito(PassoSalvataggio::Autorizzazioni);
     // Last, so that a change of owner or list clears nothing of it. Refused, it would leave the
-    // copy with the mode it was made with: closed to those the old file let in.
-    if (senzaInterruzioni([&] { return chiamate.cambiaModo(copia.descrittore, accessi.modo); }) != 0)
-        return fallito(PassoSalvataggio::Autorizzazioni);
+    // copy with the mode it was made with: closed to those the old file let in. A file system
+    // that does no mode changes at all gives every file one mode: where the copy has the old
+    // file's already, there is nothing to keep.
+    if (senzaInterruzioni([&] { return chiamate.cambiaModo(copia.descrittore, accessi.modo); }) != 0) {
+        const int errore = errno;
+        if (!chiamataNonFatta(errore) || ::fstat(copia.descrittore, &ora) != 0 ||
+            (ora.st_mode & 07777) != accessi.modo)
+            return CartellaSalvataggio::Fallimento{PassoSalvataggio::Autorizzazioni, errore};
+    }
     return {};
 }
 

@@ -64,6 +64,8 @@ QString cosaNonRiesce(PassoSalvataggio passo)
     case PassoSalvataggio::Esame:
         return QStringLiteral(
             "Il proprietario e le autorizzazioni del file precedente non possono essere letti");
+    case PassoSalvataggio::ElencoAccessi:
+        return QStringLiteral("L'elenco di accesso del file precedente non può essere letto");
     case PassoSalvataggio::Creazione: return QStringLiteral("Il file non può essere creato");
     case PassoSalvataggio::Scrittura: return QStringLiteral("Il file non può essere scritto");
     case PassoSalvataggio::SuDisco:
@@ -88,7 +90,8 @@ QString cosaNonRiesce(PassoSalvataggio passo)
 // The steps that read what is on the disk rather than write to it.
 bool lettura(PassoSalvataggio passo)
 {
-    return passo == PassoSalvataggio::Esame || passo == PassoSalvataggio::ProprietarioAltrui;
+    return passo == PassoSalvataggio::Esame || passo == PassoSalvataggio::ElencoAccessi ||
+           passo == PassoSalvataggio::ProprietarioAltrui;
 }
 
 // The system's error in words a user can act on; its code alone for the rare ones.
@@ -109,6 +112,8 @@ QString perche(int errore)
     case EHOSTUNREACH:
     case ENETDOWN:
     case ENETUNREACH: return QStringLiteral("il collegamento con il disco di rete si è interrotto");
+    // A FUSE file system that leaves the call out answers ENOSYS.
+    case ENOSYS:
     case EOPNOTSUPP: return QStringLiteral("il file system non consente l'operazione");
     case EINVAL: return QStringLiteral("il file system non accetta la richiesta così come è fatta");
     case EBUSY: return QStringLiteral("il file o il disco è in uso");

@@ -43,6 +43,7 @@ QString motivoNessunNomeLibero();
 // The steps of a save the system can fail, each with its own reasons.
 enum class PassoSalvataggio {
     Esame,          // the old file is looked up: its owner, group and mode
+    ElencoAccessi,  // the old file's access list is read
     Creazione,      // the new file is made
     Scrittura,      // its content is written
     SuDisco,        // its content is put on disk

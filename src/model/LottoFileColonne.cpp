@@ -1,13 +1,40 @@
 #include "model/LottoFileColonne.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace {
 
 // Completed files waiting in a group, at most: open without a name, they count among the files a
-// process may keep open (1,024 by default), and the program has its own.
+// process may keep open.
 constexpr int MassimoInAttesa = 256;
+// Files the rest of the program may still open while a group waits: the batch's folders and the
+// file being written, what the program reads meanwhile, its own.
+constexpr qint64 Riserva = 32;
+
+// The files a group may keep open: as many as the process may still open, less the program's
+// own share, and never more than MassimoInAttesa.
+int gruppoPossibile()
+{
+#ifdef Q_OS_UNIX
+    rlimit limite{};
+    if (::getrlimit(RLIMIT_NOFILE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY)
+        return MassimoInAttesa;
+    // Files without a name exist only where the process sees its own descriptors here.
+    const qint64 aperti = QDir(QStringLiteral("/proc/self/fd"))
+                              .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                              .size();
+    return int(std::clamp<qint64>(qint64(limite.rlim_cur) - aperti - Riserva, 1, MassimoInAttesa));
+#else
+    return MassimoInAttesa;
+#endif
+}
 
 } // namespace
 
@@ -16,10 +43,14 @@ LottoFileColonne::~LottoFileColonne() = default;
 
 FileSalvato *LottoFileColonne::crea(const QString &percorso, QString &motivo)
 {
-    if (inAttesa() >= MassimoInAttesa && !confermaGruppo()) {
+    if (const int attesa = inAttesa(); attesa > 0 && attesa >= m_gruppo && !confermaGruppo()) {
         motivo = m_motivo;
         return nullptr;
     }
+    if (inAttesa() == 0)
+        m_gruppo = gruppoPossibile();
+    // Those already in their targets' place are done with.
+    std::erase_if(m_voci, [](const Voce &v) { return v.inPosto; });
     auto file = std::make_unique<FileSalvato>(percorso, [this](const QString &c) { return cartella(c); });
     if (percorso.isEmpty() || !file->open()) {
         motivo = file->motivo();
@@ -34,6 +65,16 @@ bool LottoFileColonne::accoda(FileSalvato &file)
     const auto v = voce(file);
     if (v == m_voci.end())
         return false;
+    // A copy with a name would stay in the folder should the process be killed while it waits:
+    // it goes to disk and takes its target's place at once, as a file saved on its own does.
+    if (file.copiaConNome()) {
+        if (!file.completa(true) || !file.sostituisci())
+            return false;
+        v->inPosto = true;
+        m_salvatiGruppi << file.percorso();
+        cambiata(file.cartella());
+        return true;
+    }
     // Where one sync of the file system cannot put the batch on disk, each file goes on its own.
     v->completo = file.completa(!file.cartella()->sincronizzaFileSystemPossibile());
     return v->completo;
@@ -60,14 +101,15 @@ bool LottoFileColonne::confermaGruppo()
 {
     m_motivo.clear();
     std::vector<Voce> aperte, complete;
-    for (Voce &v : m_voci)
-        (v.completo ? complete : aperte).push_back(std::move(v));
+    for (Voce &v : m_voci) {
+        if (!v.inPosto)
+            (v.completo ? complete : aperte).push_back(std::move(v));
+    }
     m_voci = std::move(aperte);
     if (!complete.empty()) {
         if (const CartellaSalvataggio::Esito fallimento = sincronizzaFileSystem())
             m_motivo = motivoPasso(fallimento->passo, fallimento->errore);
     }
-    std::vector<CartellaSalvataggio *> cambiate;
     for (Voce &v : complete) {
         if (!m_motivo.isEmpty())
             break;
@@ -76,13 +118,12 @@ bool LottoFileColonne::confermaGruppo()
             break;
         }
         m_salvatiGruppi << v.file->percorso();
-        if (std::find(cambiate.begin(), cambiate.end(), v.file->cartella()) == cambiate.end())
-            cambiate.push_back(v.file->cartella());
+        cambiata(v.file->cartella());
     }
     // Dropped before their folders may close: those not put in place leave nothing.
     complete.clear();
     // Each folder once, after all its renames.
-    for (CartellaSalvataggio *c : cambiate)
+    for (CartellaSalvataggio *c : std::exchange(m_cambiate, {}))
         if (!c->sincronizza() && m_avvisoGruppi.isEmpty())
             m_avvisoGruppi = avvisoCartellaNonSuDisco(c->cartella());
     if (m_voci.empty())
@@ -131,4 +172,10 @@ CartellaSalvataggio::Esito LottoFileColonne::sincronizzaFileSystem()
 int LottoFileColonne::inAttesa() const
 {
     return int(std::count_if(m_voci.begin(), m_voci.end(), [](const Voce &v) { return v.completo; }));
+}
+
+void LottoFileColonne::cambiata(CartellaSalvataggio *cartella)
+{
+    if (std::find(m_cambiate.begin(), m_cambiate.end(), cartella) == m_cambiate.end())
+        m_cambiate.push_back(cartella);
 }

@@ -15,11 +15,13 @@
 // when the group is confirmed are its files all put on disk at once and then moved over their
 // targets, whose folders go to disk last. A target thus holds either its old content or the
 // whole new one, and no target is replaced before every new file of its group is on disk. A
-// group is as many files as a process may keep open without a name: when it is full, it is
-// confirmed before the next file is made, so that no file ever waits under a name; a kill
-// leaves nothing of the files not yet in place. The one thing a kill can leave is the moment of
-// a file that replaces another (see CartellaSalvataggio). Written through ScrittoreFileColonne
-// in its batch form.
+// group is as many files as the process may still keep open, 256 at most: when it is full, it
+// is confirmed before the next file is made, so that no file ever waits under a name; a kill
+// leaves nothing of the files not yet in place. Where the file system makes no file without a
+// name, each file goes to disk and over its target as soon as it is whole, as a file saved on
+// its own does: a kill leaves at most the copy being made. The one thing a kill can leave is the
+// moment of a file that replaces another (see CartellaSalvataggio). Written through
+// ScrittoreFileColonne in its batch form.
 class LottoFileColonne
 {
 public:
@@ -34,8 +36,9 @@ public:
     // waiting, the group is confirmed first: when that fails, no file is made either, and motivo
     // says why.
     FileSalvato *crea(const QString &percorso, QString &motivo);
-    // Ends a file of crea written whole; conferma will put it in place. False when that showed a
-    // failure: what the file wrote is then dropped, its motivo() says why, and scarta lets it go.
+    // Ends a file of crea written whole; conferma will put it in place, or this at once where its
+    // copy has a name. False when that showed a failure: what the file wrote is then dropped, its
+    // motivo() says why, and scarta lets it go.
     bool accoda(FileSalvato &file);
     // Drops a file of crea that is not to replace its target.
     void scarta(FileSalvato &file);
@@ -47,8 +50,8 @@ public:
     bool conferma();
     // The outcome of the last conferma: why it failed, or what the user must still know of it.
     EsitoSalvataggio esito() const;
-    // The files put in place since the conferma before it, by the last one or by the groups
-    // confirmed to make room, in the order they were made.
+    // The files put in place since the conferma before it, by the last one, by the groups
+    // confirmed to make room or as soon as they were whole, in the order they were put there.
     const QStringList &salvati() const { return m_salvati; }
 
 private:
@@ -56,6 +59,8 @@ private:
     {
         std::unique_ptr<FileSalvato> file;
         bool completo = false;
+        // A file whose copy had a name, put in its target's place as soon as it was whole.
+        bool inPosto = false;
     };
 
     std::vector<Voce>::iterator voce(const FileSalvato &file);
@@ -66,6 +71,8 @@ private:
     // conferma's work, for the batch's end and for a full group; m_motivo tells its failure.
     bool confermaGruppo();
     int inAttesa() const;
+    // A folder that had a file put in place, to go to disk at the group's end.
+    void cambiata(CartellaSalvataggio *cartella);
 
     // Before the files, which use the folders until they end.
     std::map<QString, std::unique_ptr<CartellaSalvataggio>> m_cartelle;
@@ -73,6 +80,9 @@ private:
     QString m_motivo;
     QString m_avviso;
     QStringList m_salvati;
+    // The files a group may hold, sized when it starts.
+    int m_gruppo = 0;
+    std::vector<CartellaSalvataggio *> m_cambiate;
     // The warning of the groups confirmed since the last conferma, and the files they put in
     // place, told by the next.
     QString m_avvisoGruppi;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -22,7 +21,6 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -159,6 +157,94 @@ bool copiaDiQuestaCorsa(const QString &nome)
     return nome.startsWith(QStringLiteral(".~%1-").arg(::getpid())) && nome.endsWith(QStringLiteral(".tmp"));
 }
 
+// A save at S.Cvs, over an old file or of a new one, and what must come of it.
+struct Sovrascrittura
+{
+    const char *nome;
+    std::optional<mode_t> vecchio;    // the old file's mode, when there is one
+    bool altroProprietario = false;   // the old file is another user's, of another group
+    const char *collegatoA = nullptr; // the path is a link to this file
+    bool percorsoLungo = false;       // the path is as long as the system takes
+    // Puts files beside the file; gives those that must stay.
+    std::function<QStringList(const QString &, ChiamateRegistrate &)> accanto = {};
+};
+
+void provaSovrascrittura(const Sovrascrittura &c)
+{
+    QTemporaryDir radice;
+    // The path as long as the system takes (4095 bytes and the final zero): the copy's own
+    // longer path would not be.
+    const QString cartella = c.percorsoLungo ? cartellaDiByte(radice.path(), 4095 - 6) : radice.path();
+    ASSERT_TRUE(QDir().mkpath(cartella)) << c.nome;
+    const auto in = [&](const char *nome) { return QDir(cartella).filePath(QString::fromUtf8(nome)); };
+    const QString percorso = in("S.Cvs");
+    const QString vero = c.collegatoA ? in(c.collegatoA) : percorso;
+    if (c.vecchio) {
+        scriviFileSalvataggio(vero, "vecchio");
+        if (c.altroProprietario)
+            daAltroUtente(vero);
+        ASSERT_EQ(::chmod(QFile::encodeName(vero).constData(), *c.vecchio), 0);
+    }
+    if (c.collegatoA) {
+        ASSERT_TRUE(QFile::link(QString::fromUtf8(c.collegatoA), percorso));
+    }
+    QStringList attese = vociCartella(cartella);
+    if (!c.vecchio)
+        attese << QStringLiteral("S.Cvs");
+    ChiamateRegistrate registro;
+    if (c.accanto)
+        attese << c.accanto(cartella, registro);
+    attese.sort();
+
+    const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+    ASSERT_TRUE(esito) << c.nome << ": " << esito.motivo().toStdString();
+    EXPECT_EQ(esito.avviso(), QString()) << c.nome;
+    EXPECT_EQ(contenutoFile(vero), "nuovo") << c.nome;
+    const struct stat nuovo = statoDi(vero);
+    EXPECT_EQ(nuovo.st_mode & 07777, c.vecchio.value_or(modoNuovoFile())) << c.nome;
+    EXPECT_EQ(nuovo.st_uid, c.altroProprietario ? altroUtente : ::geteuid()) << c.nome;
+    EXPECT_EQ(nuovo.st_gid, c.altroProprietario ? altroGruppo : ::getegid()) << c.nome;
+    EXPECT_EQ(QFileInfo(percorso).isSymLink(), c.collegatoA != nullptr) << c.nome;
+    EXPECT_EQ(vociCartella(cartella), attese) << c.nome;
+    for (const QString &accanto : attese) {
+        if (accanto.startsWith(QStringLiteral(".~")) &&
+            QFileInfo(QDir(cartella).filePath(accanto)).isFile()) {
+            EXPECT_NE(contenutoFile(QDir(cartella).filePath(accanto)), "nuovo") << c.nome;
+        }
+    }
+    EXPECT_EQ(registro.solo({QStringLiteral("openat")}), QStringList{QStringLiteral("openat senza nome")})
+        << c.nome;
+    // The mode after the content, which would clear the set-group bit.
+    if (c.vecchio) {
+        EXPECT_EQ(
+            registro.solo({QStringLiteral("write"), QStringLiteral("fchmod"), QStringLiteral("fsync file")}),
+            QStringList({QStringLiteral("write 5"), QStringLiteral("fchmod %1").arg(*c.vecchio, 0, 8),
+                         QStringLiteral("fsync file")}))
+            << c.nome;
+    }
+    // The copy on disk, then its name (past those taken), then the folder that holds the new name.
+    QStringList passi =
+        registro.solo({QStringLiteral("fsync"), QStringLiteral("linkat"), QStringLiteral("renameat")});
+    passi.removeIf([&](const QString &passo) {
+        return passo.startsWith(QStringLiteral("linkat .~")) &&
+               attese.contains(passo.mid(QStringLiteral("linkat ").size()));
+    });
+    const QString nomeVero = QFileInfo(vero).fileName();
+    if (!c.vecchio) {
+        EXPECT_EQ(passi, QStringList({QStringLiteral("fsync file"), QStringLiteral("linkat ") + nomeVero,
+                                      QStringLiteral("fsync cartella")}))
+            << c.nome;
+        return;
+    }
+    ASSERT_EQ(passi.size(), 4) << c.nome << ": " << registro.chiamate.join(u',').toStdString();
+    const QString nomeCopia = passi[1].mid(QStringLiteral("linkat ").size());
+    EXPECT_TRUE(copiaDiQuestaCorsa(nomeCopia)) << c.nome << ": " << nomeCopia.toStdString();
+    EXPECT_EQ(passi, QStringList({QStringLiteral("fsync file"), QStringLiteral("linkat ") + nomeCopia,
+                                  QStringLiteral("renameat %1 %2").arg(nomeCopia, nomeVero),
+                                  QStringLiteral("fsync cartella")}))
+        << c.nome;
+}
+
 } // namespace
 
 // The new file is written without a name, and only once it is whole and on disk does it take one
@@ -169,113 +255,36 @@ bool copiaDiQuestaCorsa(const QString &nome)
 // and the folder is put on disk last.
 TEST(FileSalvato, TheNewFileTakesTheOldOnesPlaceModeAndOwnersAndTheFolderGoesToDiskAfter)
 {
-    const bool root = ::geteuid() == 0;
-    struct Caso
-    {
-        const char *nome;
-        std::optional<mode_t> vecchio;    // the old file's mode, when there is one
-        bool altroProprietario = false;   // the old file is another user's, of another group
-        const char *collegatoA = nullptr; // the path is a link to this file
-        bool percorsoLungo = false;       // the path is as long as the system takes
-        // Puts files beside the file; gives those that must stay.
-        std::function<QStringList(const QString &, ChiamateRegistrate &)> accanto = {};
-    };
-    const Caso casi[] = {
+    const Sovrascrittura casi[] = {
         {"nuovo", std::nullopt},
         {"riservato", 0600},
         {"condiviso", 0644},
         {"del gruppo", 0640},
-        {"di sola lettura", 0444},
         {"setgid", 02664},
         {"collegato", 0640, false, "Reale.Cvs"},
-        {"di un altro utente e gruppo", 0640, true},
         {"percorso lungo quanto il sistema accetta", 0644, false, nullptr, true},
+    };
+    for (const Sovrascrittura &c : casi)
+        provaSovrascrittura(c);
+    // Without a test's own, every save makes the system's calls as they are.
+    EXPECT_EQ(typeid(ChiamateSalvataggio::attuali()), typeid(ChiamateSalvataggio));
+}
+
+// The same for the files only root may make: a read-only old file, another user's, and files
+// named as copies that other users own.
+TEST(FileSalvato, AsRootAReadOnlyOrAnotherUsersFileIsReplacedAndOthersCopiesStay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file away or keep writing a read-only one";
+    const Sovrascrittura casi[] = {
+        {"di sola lettura", 0444},
+        {"di un altro utente e gruppo", 0640, true},
         {"nuovo accanto a file con nomi di copie", std::nullopt, false, nullptr, false, nomiComeCopie},
         {"file con nomi di copie accanto", 0644, false, nullptr, false, nomiComeCopie},
         {"cento nomi occupati", 0644, false, nullptr, false, centoNomiOccupati},
     };
-    for (const Caso &c : casi) {
-        // Only root may give a file away or keep writing a read-only one.
-        if (!root && (c.altroProprietario || c.accanto || (c.vecchio && !(*c.vecchio & 0200)))) {
-            std::cout << c.nome << ": needs root\n";
-            continue;
-        }
-        QTemporaryDir radice;
-        // The path as long as the system takes (4095 bytes and the final zero): the copy's own
-        // longer path would not be.
-        const QString cartella = c.percorsoLungo ? cartellaDiByte(radice.path(), 4095 - 6) : radice.path();
-        ASSERT_TRUE(QDir().mkpath(cartella)) << c.nome;
-        const auto in = [&](const char *nome) { return QDir(cartella).filePath(QString::fromUtf8(nome)); };
-        const QString percorso = in("S.Cvs");
-        const QString vero = c.collegatoA ? in(c.collegatoA) : percorso;
-        if (c.vecchio) {
-            scriviFileSalvataggio(vero, "vecchio");
-            if (c.altroProprietario)
-                daAltroUtente(vero);
-            ASSERT_EQ(::chmod(QFile::encodeName(vero).constData(), *c.vecchio), 0);
-        }
-        if (c.collegatoA) {
-            ASSERT_TRUE(QFile::link(QString::fromUtf8(c.collegatoA), percorso));
-        }
-        QStringList attese = vociCartella(cartella);
-        if (!c.vecchio)
-            attese << QStringLiteral("S.Cvs");
-        ChiamateRegistrate registro;
-        if (c.accanto)
-            attese << c.accanto(cartella, registro);
-        attese.sort();
-
-        const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
-        ASSERT_TRUE(esito) << c.nome << ": " << esito.motivo().toStdString();
-        EXPECT_EQ(esito.avviso(), QString()) << c.nome;
-        EXPECT_EQ(contenutoFile(vero), "nuovo") << c.nome;
-        const struct stat nuovo = statoDi(vero);
-        EXPECT_EQ(nuovo.st_mode & 07777, c.vecchio.value_or(modoNuovoFile())) << c.nome;
-        EXPECT_EQ(nuovo.st_uid, c.altroProprietario ? altroUtente : ::geteuid()) << c.nome;
-        EXPECT_EQ(nuovo.st_gid, c.altroProprietario ? altroGruppo : ::getegid()) << c.nome;
-        EXPECT_EQ(QFileInfo(percorso).isSymLink(), c.collegatoA != nullptr) << c.nome;
-        EXPECT_EQ(vociCartella(cartella), attese) << c.nome;
-        for (const QString &accanto : attese) {
-            if (accanto.startsWith(QStringLiteral(".~")) &&
-                QFileInfo(QDir(cartella).filePath(accanto)).isFile()) {
-                EXPECT_NE(contenutoFile(QDir(cartella).filePath(accanto)), "nuovo") << c.nome;
-            }
-        }
-        EXPECT_EQ(registro.solo({QStringLiteral("openat")}), QStringList{QStringLiteral("openat senza nome")})
-            << c.nome;
-        // The mode after the content, which would clear the set-group bit.
-        if (c.vecchio) {
-            EXPECT_EQ(
-                registro.solo(
-                    {QStringLiteral("write"), QStringLiteral("fchmod"), QStringLiteral("fsync file")}),
-                QStringList({QStringLiteral("write 5"), QStringLiteral("fchmod %1").arg(*c.vecchio, 0, 8),
-                             QStringLiteral("fsync file")}))
-                << c.nome;
-        }
-        // The copy on disk, then its name (past those taken), then the folder that holds the new name.
-        QStringList passi =
-            registro.solo({QStringLiteral("fsync"), QStringLiteral("linkat"), QStringLiteral("renameat")});
-        passi.removeIf([&](const QString &passo) {
-            return passo.startsWith(QStringLiteral("linkat .~")) &&
-                   attese.contains(passo.mid(QStringLiteral("linkat ").size()));
-        });
-        const QString nomeVero = QFileInfo(vero).fileName();
-        if (!c.vecchio) {
-            EXPECT_EQ(passi, QStringList({QStringLiteral("fsync file"), QStringLiteral("linkat ") + nomeVero,
-                                          QStringLiteral("fsync cartella")}))
-                << c.nome;
-            continue;
-        }
-        ASSERT_EQ(passi.size(), 4) << c.nome << ": " << registro.chiamate.join(u',').toStdString();
-        const QString nomeCopia = passi[1].mid(QStringLiteral("linkat ").size());
-        EXPECT_TRUE(copiaDiQuestaCorsa(nomeCopia)) << c.nome << ": " << nomeCopia.toStdString();
-        EXPECT_EQ(passi, QStringList({QStringLiteral("fsync file"), QStringLiteral("linkat ") + nomeCopia,
-                                      QStringLiteral("renameat %1 %2").arg(nomeCopia, nomeVero),
-                                      QStringLiteral("fsync cartella")}))
-            << c.nome;
-    }
-    // Without a test's own, every save makes the system's calls as they are.
-    EXPECT_EQ(typeid(ChiamateSalvataggio::attuali()), typeid(ChiamateSalvataggio));
+    for (const Sovrascrittura &c : casi)
+        provaSovrascrittura(c);
 }
 
 // Each call of a save that the system fails gives the reason of that call and that error, never
@@ -289,17 +298,6 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
     const QString comparso = QStringLiteral(
         "Nel frattempo nella cartella è comparso un altro file con lo stesso nome: non è stato sostituito.");
     const auto altrui = [](const QString &percorso) { scriviFileSalvataggio(percorso, "altrui"); };
-    // A list giving a named user read and write, its mask in the mode's group bits.
-    const auto conElenco = [](const QString &percorso) {
-        const QByteArray elenco = QByteArray::fromHex("02000000"
-                                                      "01000600ffffffff"
-                                                      "02000600d2040000"
-                                                      "04000400ffffffff"
-                                                      "10000600ffffffff"
-                                                      "20000000ffffffff");
-        return ::setxattr(QFile::encodeName(percorso).constData(), "system.posix_acl_access",
-                          elenco.constData(), size_t(elenco.size()), 0) == 0;
-    };
     using Guasti = std::vector<std::pair<const char *, int>>;
     // The file system makes no file without a name; without renameat2's no-replace; without hard
     // links.
@@ -317,7 +315,6 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
         std::function<void(const QString &)> primaDellaConferma = {};
         QByteArray resta = {}; // what the path holds after; the old file when empty
         Guasti ancheGuasti = {};
-        std::function<bool(const QString &)> prepara = {}; // false: the machine cannot
         bool salvato = false;
     };
     const Caso casi[] = {
@@ -340,7 +337,7 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
          QStringLiteral("Il sistema non riesce a registrare il file su disco (il file è stato cambiato o "
                         "rimosso da un altro computer).")},
         // Closed after its rename, the copy was on disk before it had a name: nothing is lost.
-        {"chiusura dopo la sostituzione", "close", ESTALE, true, {}, {}, "nuovo", {}, {}, true},
+        {"chiusura dopo la sostituzione", "close", ESTALE, true, {}, {}, "nuovo", {}, true},
         {"chiusura di un file nuovo", "close", EIO, false, erroreDelDisco},
         {"elenco di accesso rifiutato", "removexattr", EPERM, true,
          QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
@@ -348,26 +345,19 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
         {"modo rifiutato", "fchmod", EPERM, true,
          QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
                         "(operazione non consentita).")},
-        {"elenco di accesso che il file system dice di non tenere",
-         "getxattr",
-         EOPNOTSUPP,
+        // The old file's access list is read with the old file, before the copy is made.
+        {"errore del disco alla lettura dell'elenco di accesso", "getxattr", EIO, true,
+         QStringLiteral("Il disco ha segnalato un errore di lettura.")},
+        {"elenco di accesso negato", "getxattr", EACCES, true,
+         QStringLiteral("L'elenco di accesso del file precedente non può essere letto (accesso negato).")},
+        {"attributi negati dopo un elenco che il file system dice di non tenere",
+         "listxattr",
+         EACCES,
          true,
-         QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
-                        "(il file system non consente l'operazione)."),
+         QStringLiteral("L'elenco di accesso del file precedente non può essere letto (accesso negato)."),
          {},
          {},
-         {},
-         conElenco},
-        {"elenco di accesso che il sistema dice assente",
-         "getxattr",
-         ENODATA,
-         true,
-         QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
-                        "(il sistema non riesce a leggere un dato del file)."),
-         {},
-         {},
-         {},
-         conElenco},
+         {{"getxattr", EOPNOTSUPP}}},
         {"file precedente non esaminabile", "fstatat", EACCES, true,
          QStringLiteral("Il proprietario e le autorizzazioni del file precedente non possono essere letti "
                         "(accesso negato).")},
@@ -394,10 +384,6 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
         const QString percorso = cartella.filePath(QStringLiteral("Sistema.Cvs"));
         if (c.vecchio)
             scriviFileSalvataggio(percorso, "vecchio");
-        if (c.prepara && !c.prepara(percorso)) {
-            std::cout << c.nome << ": the file system of the tests' folder keeps no access lists\n";
-            continue;
-        }
         ChiamateRegistrate registro;
         if (*c.chiamata)
             registro.guasta(QString::fromUtf8(c.chiamata), c.errore);

@@ -1,6 +1,7 @@
 // Who may use a file after a save: the same people as before, never one more, whoever saves it.
 #include "core/SalvaFile.h"
 #include "support/CartellaSalvataggi.h"
+#include "support/ChiamateRegistrate.h"
 #include "support/ProcessoFiglio.h"
 
 #include <QDataStream>
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -250,5 +253,95 @@ TEST(FileSalvatoAccessi, AnotherUsersSaveNeverTakesTheFileFromItsOwnerNorOpensIt
         EXPECT_EQ(nuovo.st_mode & 07777, c.modoAtteso) << c.nome;
         EXPECT_EQ(accessiDi(percorso), c.elencoAtteso.value_or("<nessuno>")) << c.nome;
         EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.nome;
+    }
+}
+
+// A file system that does no mode changes or keeps no access lists (a FAT disk through FUSE, many
+// network and phone mounts) answers that it does not do the call: where the copy already has the
+// mode it gives every file, the old one's, and the old file has no list, nothing is lost and the
+// save goes on. Where the old file's mode is not the copy's, that mode is kept by the file system
+// after all; a refusal (EPERM) refuses whatever the modes: both leave the old file.
+TEST(FileSalvatoAccessi, WhereTheFileSystemDoesNoModesOrListsThereIsNothingToKeep)
+{
+    const QString nonConsente = QStringLiteral("Le autorizzazioni del file precedente non possono essere "
+                                               "assegnate al nuovo file (il file system non "
+                                               "consente l'operazione).");
+    using Guasti = std::vector<std::pair<const char *, int>>;
+    const Guasti senzaAttributi = {
+        {"getxattr", EOPNOTSUPP}, {"listxattr", EOPNOTSUPP}, {"removexattr", EOPNOTSUPP}};
+    struct Caso
+    {
+        const char *nome;
+        Guasti guasti;
+        mode_t modo;    // the old file's; the copy is made 0600
+        QString motivo; // empty: saved
+    };
+    const Caso casi[] = {
+        {"modo che il file system non cambia", {{"fchmod", ENOSYS}}, 0600, {}},
+        {"modo che il file system dice di non cambiare", {{"fchmod", EOPNOTSUPP}}, 0600, {}},
+        {"modo diverso che il file system non cambia", {{"fchmod", ENOSYS}}, 0644, nonConsente},
+        {"modo rifiutato",
+         {{"fchmod", EPERM}},
+         0600,
+         QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
+                        "(operazione non consentita).")},
+        {"elenco di accesso che il file system non legge", {{"getxattr", EOPNOTSUPP}}, 0640, {}},
+        {"file system senza attributi", senzaAttributi, 0640, {}},
+        {"file system che non fa né attributi né modi",
+         {{"getxattr", ENOSYS}, {"listxattr", ENOSYS}, {"removexattr", ENOSYS}, {"fchmod", ENOSYS}},
+         0600,
+         {}},
+    };
+    for (const Caso &c : casi) {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("Sistema.Cvs"));
+        scriviFileSalvataggio(percorso, "vecchio");
+        ASSERT_EQ(::chmod(percorsoSistema(percorso).constData(), c.modo), 0);
+        ChiamateRegistrate registro;
+        for (const auto &[chiamata, errore] : c.guasti)
+            registro.guasta(QString::fromUtf8(chiamata), errore);
+        const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+        EXPECT_EQ(esito.riuscito(), c.motivo.isEmpty()) << c.nome;
+        EXPECT_EQ(esito.motivo(), c.motivo) << c.nome;
+        EXPECT_EQ(contenutoFile(percorso), c.motivo.isEmpty() ? "nuovo" : "vecchio") << c.nome;
+        EXPECT_EQ(modoDi(percorso), c.modo) << c.nome;
+        EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.nome;
+        // Each refused call was made, none for nothing.
+        for (const auto &[chiamata, errore] : c.guasti)
+            EXPECT_FALSE(registro.solo({QString::fromUtf8(chiamata)}).isEmpty())
+                << c.nome << ": " << chiamata;
+    }
+}
+
+// An access list the system names but does not give, or says it has not: the copy without it would
+// be more open than the file, so the save refuses, and says it could not read the list.
+TEST(FileSalvatoAccessi, AListTheSystemNamesButDoesNotGiveRefusesTheSaveAtItsRead)
+{
+    const QByteArray conUtente = elencoAccessi({{1, 6}, {2, 6, 1234}, {4, 4}, {0x10, 6}, {0x20, 0}});
+    const QString nonLetto =
+        QStringLiteral("L'elenco di accesso del file precedente non può essere letto (%1).");
+    const struct
+    {
+        int errore;
+        QString motivo;
+    } casi[] = {
+        {EOPNOTSUPP, nonLetto.arg(QStringLiteral("il file system non consente l'operazione"))},
+        {ENODATA, nonLetto.arg(QStringLiteral("il sistema non riesce a leggere un dato del file"))},
+    };
+    for (const auto &c : casi) {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("Sistema.Cvs"));
+        scriviFileSalvataggio(percorso, "vecchio");
+        if (!impostaAccessi(percorso, conUtente))
+            GTEST_SKIP() << "the file system of the tests' folder keeps no access lists";
+        ChiamateRegistrate registro;
+        registro.guasta(QStringLiteral("getxattr"), c.errore);
+        const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+        EXPECT_FALSE(esito.riuscito()) << c.errore;
+        EXPECT_EQ(esito.motivo(), c.motivo) << c.errore;
+        EXPECT_EQ(contenutoFile(percorso), "vecchio") << c.errore;
+        EXPECT_EQ(accessiDi(percorso), conUtente) << c.errore;
+        EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.errore;
+        EXPECT_EQ(registro.solo({QStringLiteral("openat")}), QStringList()) << c.errore;
     }
 }

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -25,9 +24,15 @@
 #include <csignal>
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -113,6 +118,90 @@ QSet<QString> nomiInCartella(const QString &cartella)
     }
     ::closedir(elenco);
     return nomi;
+}
+
+// A batch of four files whose third fails as the row says, and what must come of it.
+struct FileCheFallisce
+{
+    const char *nome;
+    std::optional<Ristrettezza> ristrettezza;
+    qint64 byte;
+    std::function<void(const QString &tre)> prepara;
+    std::function<void(const QString &tre)> primaDellaConferma;
+    QByteArray tre;
+};
+
+// False when the machine cannot restrict a folder as the row needs.
+bool provaFileCheFallisce(const FileCheFallisce &c)
+{
+    QTemporaryDir radice;
+    const QString a = radice.filePath(QStringLiteral("A")), b = radice.filePath(QStringLiteral("B"));
+    EXPECT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
+    // File 3 is 80 KB, larger than the small disk and the size limit; the others take 100 bytes.
+    const std::vector<FileProva> file = {
+        {a + QStringLiteral("/Uno.Cvc"), colonneProva(3, 10, 1)},
+        {a + QStringLiteral("/Due.Cvc"), colonneProva(4, 12, 2)},
+        {b + QStringLiteral("/Tre.Cvc"), colonneProva(20000, 10, 3)},
+        {a + QStringLiteral("/Quattro.Cvc"), colonneProva(5, 10, 4)},
+    };
+    for (int i : {0, 1, 3})
+        scriviFileSalvataggio(file[size_t(i)].percorso, "vecchio " + QByteArray::number(i + 1));
+    const QByteArray uno = comeFileSingolo(radice.path(), file[0].colonne);
+    const QByteArray due = comeFileSingolo(radice.path(), file[1].colonne);
+    QFile::remove(radice.filePath(QStringLiteral("Riferimento.Cvc")));
+
+    const auto prepara = [&] { c.prepara(file[2].percorso); };
+    const auto prova = [&] {
+        const std::function<void()> primaDellaConferma =
+            c.primaDellaConferma ? std::function<void()>([&] { c.primaDellaConferma(file[2].percorso); })
+                                 : std::function<void()>();
+        const bool salvato = salvaInLotto(file, primaDellaConferma);
+        QByteArray dati;
+        QDataStream flusso(&dati, QIODevice::WriteOnly);
+        flusso << salvato;
+        for (const FileProva &f : file)
+            flusso << leggi(f.percorso);
+        flusso << vociCartella(a) << vociCartella(b) << vociCartella(radice.path());
+        return dati;
+    };
+    QByteArray dati;
+    if (c.ristrettezza) {
+        const EsitoFiglio esito = inFileSystemRistretto(b, *c.ristrettezza, c.byte, prepara, prova);
+        if (esito.stato == EsitoFiglio::NonPossibile)
+            return false;
+        EXPECT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.nome;
+        if (esito.stato != EsitoFiglio::Riuscito)
+            return true;
+        dati = esito.dati;
+    } else {
+        prepara();
+        dati = prova();
+    }
+    bool salvato = true;
+    QByteArray contenuti[4];
+    QStringList vociA, vociB, vociRadice;
+    QDataStream flusso(dati);
+    flusso >> salvato >> contenuti[0] >> contenuti[1] >> contenuti[2] >> contenuti[3] >> vociA >> vociB >>
+        vociRadice;
+    EXPECT_FALSE(salvato) << c.nome;
+    EXPECT_EQ(contenuti[0], uno) << c.nome;
+    EXPECT_EQ(contenuti[1], due) << c.nome;
+    EXPECT_EQ(contenuti[2], c.tre) << c.nome;
+    EXPECT_EQ(contenuti[3], QByteArray("vecchio 4")) << c.nome;
+    EXPECT_EQ(vociA, QStringList({QStringLiteral("Due.Cvc"), QStringLiteral("Quattro.Cvc"),
+                                  QStringLiteral("Uno.Cvc")}))
+        << c.nome;
+    EXPECT_EQ(vociB, c.tre == "<nessun file>" ? QStringList() : QStringList{QStringLiteral("Tre.Cvc")})
+        << c.nome;
+    EXPECT_EQ(vociRadice, c.tre == "<nessun file>" ? QStringList{QStringLiteral("A")}
+                                                   : QStringList({QStringLiteral("A"), QStringLiteral("B")}))
+        << c.nome;
+    return true;
+}
+
+void scriviVecchio(const QString &tre)
+{
+    scriviFileSalvataggio(tre, "vecchio 3");
 }
 
 } // namespace
@@ -207,8 +296,6 @@ TEST(LottoFileColonne, ScriveIByteDelFileSingoloESostituisceIVecchiSoloAllaConfe
 // in as many ways as a disk and a folder can refuse it.
 TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeErano)
 {
-    scrittureOltreIlLimiteFalliscono();
-    const auto scriviVecchio = [](const QString &tre) { scriviFileSalvataggio(tre, "vecchio 3"); };
     const auto cartellaAlPosto = [](const QString &tre) {
         QFile::remove(tre);
         ASSERT_TRUE(QDir().mkpath(tre));
@@ -217,16 +304,7 @@ TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeEr
         QFile::remove(tre);
         ASSERT_EQ(::mkfifo(QFile::encodeName(tre).constData(), 0600), 0);
     };
-    struct Caso
-    {
-        const char *nome;
-        std::optional<Ristrettezza> ristrettezza;
-        qint64 byte;
-        std::function<void(const QString &tre)> prepara;
-        std::function<void(const QString &tre)> primaDellaConferma;
-        QByteArray tre;
-    };
-    const Caso casi[] = {
+    const FileCheFallisce casi[] = {
         {"cartella mancante",
          std::nullopt,
          0,
@@ -239,6 +317,17 @@ TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeEr
         {"una pipe al posto del file", std::nullopt, 0, pipeAlPosto, {}, "<pipe>"},
         {"una pipe al posto del file prima della conferma", std::nullopt, 0, scriviVecchio, pipeAlPosto,
          "<pipe>"},
+    };
+    for (const FileCheFallisce &c : casi)
+        provaFileCheFallisce(c);
+}
+
+// The same where file 3's folder is a small file system of its own: read-only, full, or with a
+// limit to the size of a file.
+TEST(LottoFileColonne, UnFileCheIlDiscoRifiutaLasciaIPrecedentiScrittiEISeguentiComeErano)
+{
+    scrittureOltreIlLimiteFalliscono();
+    const FileCheFallisce casi[] = {
         {"cartella di sola lettura", Ristrettezza::SolaLettura, 0, scriviVecchio, {}, "vecchio 3"},
         {"disco pieno", Ristrettezza::DiscoPieno, 16 * 1024, scriviVecchio, {}, "vecchio 3"},
         {"limite alla dimensione dei file",
@@ -248,70 +337,9 @@ TEST(LottoFileColonne, UnFileCheFallisceLasciaIPrecedentiScrittiEISeguentiComeEr
          {},
          "vecchio 3"},
     };
-    for (const Caso &c : casi) {
-        QTemporaryDir radice;
-        const QString a = radice.filePath(QStringLiteral("A")), b = radice.filePath(QStringLiteral("B"));
-        ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
-        // File 3 is 80 KB, larger than the small disk and the size limit; the others take 100 bytes.
-        const std::vector<FileProva> file = {
-            {a + QStringLiteral("/Uno.Cvc"), colonneProva(3, 10, 1)},
-            {a + QStringLiteral("/Due.Cvc"), colonneProva(4, 12, 2)},
-            {b + QStringLiteral("/Tre.Cvc"), colonneProva(20000, 10, 3)},
-            {a + QStringLiteral("/Quattro.Cvc"), colonneProva(5, 10, 4)},
-        };
-        for (int i : {0, 1, 3})
-            scriviFileSalvataggio(file[size_t(i)].percorso, "vecchio " + QByteArray::number(i + 1));
-        const QByteArray uno = comeFileSingolo(radice.path(), file[0].colonne);
-        const QByteArray due = comeFileSingolo(radice.path(), file[1].colonne);
-        QFile::remove(radice.filePath(QStringLiteral("Riferimento.Cvc")));
-
-        const auto prepara = [&] { c.prepara(file[2].percorso); };
-        const auto prova = [&] {
-            const std::function<void()> primaDellaConferma =
-                c.primaDellaConferma ? std::function<void()>([&] { c.primaDellaConferma(file[2].percorso); })
-                                     : std::function<void()>();
-            const bool salvato = salvaInLotto(file, primaDellaConferma);
-            QByteArray dati;
-            QDataStream flusso(&dati, QIODevice::WriteOnly);
-            flusso << salvato;
-            for (const FileProva &f : file)
-                flusso << leggi(f.percorso);
-            flusso << vociCartella(a) << vociCartella(b) << vociCartella(radice.path());
-            return dati;
-        };
-        QByteArray dati;
-        if (c.ristrettezza) {
-            const EsitoFiglio esito = inFileSystemRistretto(b, *c.ristrettezza, c.byte, prepara, prova);
-            if (esito.stato == EsitoFiglio::NonPossibile) {
-                std::cout << c.nome << ": this machine gives a process no file system of its own\n";
-                continue;
-            }
-            ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.nome;
-            dati = esito.dati;
-        } else {
-            prepara();
-            dati = prova();
-        }
-        bool salvato = true;
-        QByteArray contenuti[4];
-        QStringList vociA, vociB, vociRadice;
-        QDataStream flusso(dati);
-        flusso >> salvato >> contenuti[0] >> contenuti[1] >> contenuti[2] >> contenuti[3] >> vociA >> vociB >>
-            vociRadice;
-        EXPECT_FALSE(salvato) << c.nome;
-        EXPECT_EQ(contenuti[0], uno) << c.nome;
-        EXPECT_EQ(contenuti[1], due) << c.nome;
-        EXPECT_EQ(contenuti[2], c.tre) << c.nome;
-        EXPECT_EQ(contenuti[3], QByteArray("vecchio 4")) << c.nome;
-        EXPECT_EQ(vociA, QStringList({QStringLiteral("Due.Cvc"), QStringLiteral("Quattro.Cvc"),
-                                      QStringLiteral("Uno.Cvc")}))
-            << c.nome;
-        EXPECT_EQ(vociB, c.tre == "<nessun file>" ? QStringList() : QStringList{QStringLiteral("Tre.Cvc")})
-            << c.nome;
-        EXPECT_EQ(vociRadice, c.tre == "<nessun file>"
-                                  ? QStringList{QStringLiteral("A")}
-                                  : QStringList({QStringLiteral("A"), QStringLiteral("B")}))
-            << c.nome;
+    for (const FileCheFallisce &c : casi) {
+        if (!provaFileCheFallisce(c))
+            GTEST_SKIP() << "this machine gives a process no file system of its own";
     }
 }
 
@@ -395,71 +423,112 @@ TEST(LottoFileColonne, OltreIFileCheSiPossonoTenereApertiIlLottoConfermaAGruppi)
     EXPECT_EQ(vociCartella(altra.path()), QStringList());
 }
 
-// A batch of 1,100 files, one in four replacing an old one, killed at each of its calls in turn:
-// each kill is of a copy of the process made just before that call, and the folder is listed
-// after it. It holds the targets and nothing else: no file waits under a name, whichever group
-// the kill falls in. The one moment that leaves more is a replacing file's, between its copy's
-// own name and the rename over the target: then that copy, whole, beside the old file.
-TEST(LottoFileColonne, UnLottoUccisoAOgniChiamataNonLasciaFileCheNessunoRimuova)
+// A process that may keep only 256 files open, some of them open already: the batch sizes its
+// groups from the files it may still open, and saves 300 files whole.
+TEST(LottoFileColonne, IGruppiSiMisuranoSuiFileCheIlProcessoPuoAncoraAprire)
 {
-    constexpr int quanti = 1100;
+    constexpr int quanti = 300;
     QTemporaryDir riferimento, cartella;
-    const std::vector<Colonna> colonne = colonneProva(2, 10, 6);
-    const QByteArray nuovo = comeFileSingolo(riferimento.path(), colonne);
-    QStringList nomi, vecchi;
-    for (int i = 0; i < quanti; ++i) {
-        nomi << QStringLiteral("S_%1.Cvc").arg(i, 4, 10, QLatin1Char('0'));
-        if (i % 4 == 0) {
-            vecchi << nomi.last();
-            scriviFileSalvataggio(cartella.filePath(nomi.last()), "vecchio");
-        }
-    }
-    const QSet<QString> bersagli(nomi.begin(), nomi.end());
-    int uccisioni = 0, copieLasciate = 0;
-    QStringList difetti;
-    ChiamateRegistrate registro;
-    registro.allaChiamata = [&](const QString &chiamata) {
-        // The copy shares the memory until it dies: it makes no call but its own kill.
-        const pid_t figlio = ::vfork();
-        if (figlio == 0)
-            ::kill(::getpid(), SIGKILL);
-        int stato = 0;
-        ::waitpid(figlio, &stato, 0);
-        ++uccisioni;
-        if (!WIFSIGNALED(stato) || WTERMSIG(stato) != SIGKILL)
-            difetti << chiamata + QStringLiteral(": not killed");
-        const QSet<QString> voci = nomiInCartella(cartella.path());
-        QStringList estranee;
-        for (const QString &voce : voci)
-            if (!bersagli.contains(voce))
-                estranee << voce;
-        const QStringList parti = chiamata.split(u' ');
-        const bool alRinomina = parti.size() == 3 && parti[0] == QStringLiteral("renameat");
-        if (alRinomina && estranee == QStringList{parti[1]} && vecchi.contains(parti[2]) &&
-            leggi(cartella.filePath(parti[1])) == nuovo)
-            ++copieLasciate;
-        else if (!estranee.isEmpty())
-            difetti << chiamata + QStringLiteral(": left ") + estranee.join(u' ');
-        for (const QString &vecchio : vecchi)
-            if (!voci.contains(vecchio))
-                difetti << chiamata + QStringLiteral(": ") + vecchio + QStringLiteral(" gone");
-    };
-    {
+    const std::vector<Colonna> colonne = colonneProva(2, 10, 3);
+    const QByteArray atteso = comeFileSingolo(riferimento.path(), colonne);
+    QStringList nomi;
+    for (int i = 0; i < quanti; ++i)
+        nomi << QStringLiteral("L_%1.Cvc").arg(i, 3, 10, QLatin1Char('0'));
+    const EsitoFiglio figlio = inProcessoFiglio([&] {
+        const rlimit limite{256, 256};
+        if (::setrlimit(RLIMIT_NOFILE, &limite) != 0)
+            figlioNonPossibile();
         LottoFileColonne lotto;
         ScrittoreFileColonne scrittore(lotto);
-        for (const QString &nome : nomi)
-            ASSERT_TRUE(scriviFile(scrittore, FileProva{cartella.filePath(nome), colonne}))
-                << nome.toStdString();
-        ASSERT_TRUE(lotto.conferma()) << lotto.esito().motivo().toStdString();
-    }
-    registro.allaChiamata = {};
-    EXPECT_EQ(difetti.mid(0, 10), QStringList()) << difetti.size() << " kills left the folder wrong";
-    EXPECT_EQ(uccisioni, registro.chiamate.size());
-    EXPECT_EQ(copieLasciate, vecchi.size())
-        << "each replacing file's rename, and nothing else, leaves its copy";
+        for (const QString &nome : nomi) {
+            if (!scriviFile(scrittore, FileProva{cartella.filePath(nome), colonne}))
+                return (nome + QStringLiteral(": ") + scrittore.esito().motivo()).toUtf8();
+        }
+        return lotto.conferma() ? QByteArray("salvati") : lotto.esito().motivo().toUtf8();
+    });
+    if (figlio.stato == EsitoFiglio::NonPossibile)
+        GTEST_SKIP() << "the limit of open files cannot be lowered here";
+    ASSERT_EQ(figlio.stato, EsitoFiglio::Riuscito);
+    EXPECT_EQ(QString::fromUtf8(figlio.dati), QStringLiteral("salvati"));
     EXPECT_EQ(vociCartella(cartella.path()), nomi);
     for (const QString &nome : nomi)
-        EXPECT_EQ(leggi(cartella.filePath(nome)), nuovo) << nome.toStdString();
+        EXPECT_EQ(leggi(cartella.filePath(nome)), atteso) << nome.toStdString();
+}
+
+// A batch of 1,100 files (120 with named copies), one in four replacing an old one, killed at each of its
+// calls in turn: each kill is of a copy of the process made just before that call, and the folder is listed
+// after it. It holds the targets and nothing else: no file waits under a name, whichever group
+// the kill falls in. The one moment that leaves more is a replacing file's, between its copy's
+// own name and the rename over the target: then that copy, whole, beside the old file. Where the
+// file system makes no file without a name, each copy has one from the start: a kill leaves at
+// most the copy of the file being made.
+TEST(LottoFileColonne, UnLottoUccisoAOgniChiamataNonLasciaFileCheNessunoRimuova)
+{
+    for (const bool conNome : {false, true}) {
+        const char *caso = conNome ? "copie con nome" : "copie senza nome";
+        // Named copies never wait for a group: a few files show whether they pile up.
+        const int quanti = conNome ? 120 : 1100;
+        QTemporaryDir riferimento, cartella;
+        const std::vector<Colonna> colonne = colonneProva(2, 10, 6);
+        const QByteArray nuovo = comeFileSingolo(riferimento.path(), colonne);
+        QStringList nomi, vecchi;
+        for (int i = 0; i < quanti; ++i) {
+            nomi << QStringLiteral("S_%1.Cvc").arg(i, 4, 10, QLatin1Char('0'));
+            if (i % 4 == 0) {
+                vecchi << nomi.last();
+                scriviFileSalvataggio(cartella.filePath(nomi.last()), "vecchio");
+            }
+        }
+        const QSet<QString> bersagli(nomi.begin(), nomi.end());
+        int uccisioni = 0, copieLasciate = 0;
+        QStringList difetti;
+        ChiamateRegistrate registro;
+        if (conNome)
+            registro.guasta(QStringLiteral("openat senza nome"), EOPNOTSUPP);
+        registro.allaChiamata = [&](const QString &chiamata) {
+            // The copy shares the memory until it dies: it makes no call but its own kill.
+            const pid_t figlio = ::vfork();
+            if (figlio == 0)
+                ::kill(::getpid(), SIGKILL);
+            int stato = 0;
+            ::waitpid(figlio, &stato, 0);
+            ++uccisioni;
+            if (!WIFSIGNALED(stato) || WTERMSIG(stato) != SIGKILL)
+                difetti << chiamata + QStringLiteral(": not killed");
+            const QSet<QString> voci = nomiInCartella(cartella.path());
+            QStringList estranee;
+            for (const QString &voce : voci)
+                if (!bersagli.contains(voce))
+                    estranee << voce;
+            const QStringList parti = chiamata.split(u' ');
+            const bool alRinomina = parti.size() == 3 && parti[0] == QStringLiteral("renameat");
+            if (alRinomina && estranee == QStringList{parti[1]} && vecchi.contains(parti[2]) &&
+                leggi(cartella.filePath(parti[1])) == nuovo)
+                ++copieLasciate;
+            else if (!estranee.isEmpty() && !(conNome && estranee.size() == 1))
+                difetti << chiamata + QStringLiteral(": left ") + estranee.join(u' ');
+            for (const QString &vecchio : vecchi)
+                if (!voci.contains(vecchio))
+                    difetti << chiamata + QStringLiteral(": ") + vecchio + QStringLiteral(" gone");
+        };
+        {
+            LottoFileColonne lotto;
+            ScrittoreFileColonne scrittore(lotto);
+            for (const QString &nome : nomi)
+                ASSERT_TRUE(scriviFile(scrittore, FileProva{cartella.filePath(nome), colonne}))
+                    << caso << ": " << nome.toStdString();
+            ASSERT_TRUE(lotto.conferma()) << caso << ": " << lotto.esito().motivo().toStdString();
+        }
+        registro.allaChiamata = {};
+        EXPECT_EQ(difetti.mid(0, 10), QStringList())
+            << caso << ": " << difetti.size() << " kills left the folder wrong";
+        EXPECT_EQ(uccisioni, registro.chiamate.size()) << caso;
+        EXPECT_EQ(copieLasciate, vecchi.size())
+            << caso << ": each replacing file's rename, and nothing else, leaves its copy";
+        EXPECT_EQ(vociCartella(cartella.path()), nomi) << caso;
+        for (const QString &nome : nomi)
+            EXPECT_EQ(leggi(cartella.filePath(nome)), nuovo) << caso << ": " << nome.toStdString();
+    }
 }
 
 // The batch tells why as the single save does, from what the system answered at each step; a

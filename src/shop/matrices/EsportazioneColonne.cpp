@@ -54,13 +54,33 @@ QString fileSalvati(const QStringList &salvati)
         .arg(salvati.first(), salvati.last());
 }
 
-// A save stopped for `perche` after its batch was confirmed: the reason, then the files the batch
-// put in place, then their own failure or warning.
-EsitoSalvataggio salvatiInParte(const QString &perche, const LottoFileColonne &lotto)
+// The file `percorso` of a batch was not saved, for `perche`.
+QString nonSalvato(const QString &percorso, const QString &perche)
+{
+    return QStringLiteral("Il file <%1> non è stato salvato.\r\n").arg(percorso) + perche;
+}
+
+// The save of one file per system stopped half-way, its batch confirmed (`confermato` telling
+// how that went): at the file of system `fermo` for `perche`, or (fermo 0) at the batch's
+// confirmation. The batch puts its files in place in order and stops at the first it cannot, so
+// the first file not saved is the one after those saved. A failing confirmation is that file's;
+// else so is the failure the save stopped at, be it of the file it was making or of a full group
+// that could not be put in place before it. Each file not saved is named with its reason, then
+// come the files saved and their warning.
+EsitoSalvataggio salvatiInParte(const LottoFileColonne &lotto, bool confermato, const QString &percorso,
+                                int32_t fermo, const QString &perche)
 {
     const EsitoSalvataggio loro = lotto.esito();
-    return EsitoSalvataggio::fallito(
-        conMotivo(conMotivo(perche, fileSalvati(lotto.salvati())), loro ? loro.avviso() : loro.motivo()));
+    const int32_t primo = int32_t(lotto.salvati().size()) + 1;
+    QStringList parti;
+    if (!confermato)
+        parti << nonSalvato(percorsoColonneSistema(percorso, primo), loro.motivo());
+    if (fermo > 0)
+        parti << nonSalvato(percorsoColonneSistema(percorso, confermato ? primo : fermo), perche);
+    parti << fileSalvati(lotto.salvati());
+    if (confermato && !loro.avviso().isEmpty())
+        parti << loro.avviso();
+    return EsitoSalvataggio::fallito(parti.join(QStringLiteral("\r\n\r\n")));
 }
 
 // The temporary file read once, front to back, the records of each system in turn.
@@ -152,14 +172,16 @@ EsitoSalvataggio salvaColonneSistemi(const PianoColonne &piano, const QString &f
             const QString perche =
                 aperto && !copiato ? temporaneoIlleggibile(fileTemporaneo) : scrittore.esito().motivo();
             scrittore.scarta();
+            if (k == 1)
+                return EsitoSalvataggio::fallito(perche);
             // The systems before the failing one keep their files.
-            lotto.conferma();
-            return k == 1 ? EsitoSalvataggio::fallito(perche) : salvatiInParte(perche, lotto);
+            const bool confermato = lotto.conferma();
+            return salvatiInParte(lotto, confermato, percorso, k, perche);
         }
     }
-    if (!lotto.conferma() && !lotto.salvati().isEmpty())
-        return salvatiInParte(lotto.esito().motivo(), lotto);
-    return lotto.esito();
+    if (lotto.conferma() || lotto.salvati().isEmpty())
+        return lotto.esito();
+    return salvatiInParte(lotto, false, percorso, 0, {});
 }
 
 EsitoSalvataggio salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo,

@@ -50,8 +50,8 @@ QString percorsoColonneSistema(const QString &percorso, int32_t k);
 // Both fail when the temporary file is missing or its length is not the plan's, when a file's
 // single count does not fit its trailer, or when a file cannot be written: nothing is then
 // written, but for salvaColonneSistemi, which keeps the files of the systems before a failing
-// one and names them in its reason, with their own failure or warning. A file is replaced only
-// once it is whole.
+// one: its reason names the file that failed with why, then the files saved and their warning. A
+// file is replaced only once it is whole.
 EsitoSalvataggio salvaColonneSistemi(const PianoColonne &piano, const QString &fileTemporaneo,
                                      const QString &percorso);
 EsitoSalvataggio salvaColonneUnico(const PianoColonne &piano, const QString &fileTemporaneo,

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -185,40 +187,58 @@ TEST_F(ColonneBanco, AFileThatCannotBeWrittenKeepsTheEarlierSystemsFilesAndLeave
     EXPECT_EQ(voci(), QStringLiteral("Bar_1.Cvc Bar_2.Cvc Bar_3.Cvc Ok_1.Cvc Ok_2.Cvc Ok_3.Cvc"));
 }
 
-// An export that stops at a system tells why, then which files of the systems before it were
-// saved, and what became of them: none when their sync to disk failed, or their folder's warning.
-TEST_F(ColonneBanco, AnExportThatStopsHalfWayNamesTheFilesItSaved)
+// An export that stops at a system names the file that was not saved with why, once, then the
+// files of the systems before it that were saved, and what became of them: none when their sync
+// to disk failed (that file, the first, is named too), or their folder's warning. So it is
+// whether the files wait for the batch's end (copies without a name) or take their place one by
+// one (named copies), and whether the save stops at a file it makes or at one put in place.
+TEST_F(ColonneBanco, AnExportThatStopsHalfWayNamesTheFilesItSavedAndTheOneThatFailed)
 {
     generati({2, 1, 3});
     scrivi(generazione.TempFile(), recordDi(colonneDi10(15, 1)));
     const PianoColonne piano = pianoColonneRAuto(banco, generazione, colonneProva);
     const QString nonUnFile =
         QStringLiteral("La destinazione non è un file: è una cartella, una periferica o una pipe.");
-    const QString bar1 = percorso(QStringLiteral("Bar_1.Cvc")), bar2 = percorso(QStringLiteral("Bar_2.Cvc"));
+    const QString nonSostituito =
+        QStringLiteral("Il file precedente non può essere sostituito (operazione non consentita).");
+    const QString bar1 = percorso(QStringLiteral("Bar_1.Cvc")), bar2 = percorso(QStringLiteral("Bar_2.Cvc")),
+                  bar3 = percorso(QStringLiteral("Bar_3.Cvc"));
+    const auto non = [](const QString &file, const QString &perche) {
+        return QStringLiteral("Il file <%1> non è stato salvato.\r\n").arg(file) + perche;
+    };
+    const QString dueSalvati =
+        QStringLiteral("\r\n\r\nSono stati salvati i 2 file da <%1> a <%2>.").arg(bar1, bar2);
+    using Guasti = std::vector<std::pair<const char *, int>>;
+    const Guasti conNome = {{"openat senza nome", EOPNOTSUPP}};
     const struct
     {
         const char *nome;
-        int fermoA;           // the system whose file is a folder
-        const char *chiamata; // the call that fails with EIO, when any
-        QStringList salvati;  // the files replaced
+        int fermoA;         // the system whose file is a folder; 0: none
+        const char *vecchi; // the systems whose files are there before
+        Guasti guasti;
+        QStringList salvati; // the files replaced
         QString motivo;
     } casi[] = {
-        {"al primo sistema", 1, nullptr, {}, nonUnFile},
+        {"al primo sistema", 1, "23", {}, {}, nonUnFile},
         {"al secondo sistema",
          2,
-         nullptr,
+         "13",
+         {},
          {bar1},
-         nonUnFile + QStringLiteral("\r\n\r\nÈ stato salvato il file <%1>.").arg(bar1)},
-        {"al terzo sistema",
+         non(bar2, nonUnFile) + QStringLiteral("\r\n\r\nÈ stato salvato il file <%1>.").arg(bar1)},
+        {"al terzo sistema", 3, "12", {}, {bar1, bar2}, non(bar3, nonUnFile) + dueSalvati},
+        {"al terzo sistema con copie con nome",
          3,
-         nullptr,
+         "12",
+         conNome,
          {bar1, bar2},
-         nonUnFile + QStringLiteral("\r\n\r\nSono stati salvati i 2 file da <%1> a <%2>.").arg(bar1, bar2)},
+         non(bar3, nonUnFile) + dueSalvati},
         {"cartella non confermata su disco",
          3,
-         "fsync cartella",
+         "12",
+         {{"fsync cartella", EIO}},
          {bar1, bar2},
-         nonUnFile + QStringLiteral("\r\n\r\nSono stati salvati i 2 file da <%1> a <%2>.").arg(bar1, bar2) +
+         non(bar3, nonUnFile) + dueSalvati +
              QStringLiteral(
                  "\r\n\r\nI file della cartella <%1> sono stati salvati, ma il sistema non conferma "
                  "di averli registrati su disco: dopo un'interruzione di corrente potrebbero "
@@ -226,10 +246,25 @@ TEST_F(ColonneBanco, AnExportThatStopsHalfWayNamesTheFilesItSaved)
                  .arg(cartella.path())},
         {"errore del disco alla sincronizzazione",
          3,
-         "syncfs",
+         "12",
+         {{"syncfs", EIO}},
          {},
-         nonUnFile + QStringLiteral("\r\n\r\nNessun file è stato salvato.\r\n\r\nIl disco ha segnalato un "
-                                    "errore di scrittura.")},
+         non(bar1, QStringLiteral("Il disco ha segnalato un errore di scrittura.")) +
+             QStringLiteral("\r\n\r\n") + non(bar3, nonUnFile) +
+             QStringLiteral("\r\n\r\nNessun file è stato salvato.")},
+        // Only the third file replaces an old one: its rename alone is refused.
+        {"sostituzione negata al terzo file",
+         0,
+         "3",
+         {{"renameat ", EPERM}},
+         {bar1, bar2},
+         non(bar3, nonSostituito) + dueSalvati},
+        {"sostituzione negata al terzo file con copie con nome",
+         0,
+         "3",
+         {{"openat senza nome", EOPNOTSUPP}, {"renameat ", EPERM}},
+         {bar1, bar2},
+         non(bar3, nonSostituito) + dueSalvati},
     };
     for (const auto &c : casi) {
         for (int k = 1; k <= 3; ++k) {
@@ -238,22 +273,25 @@ TEST_F(ColonneBanco, AnExportThatStopsHalfWayNamesTheFilesItSaved)
             QFile::remove(file);
             if (k == c.fermoA)
                 ASSERT_TRUE(QDir().mkpath(file)) << c.nome;
-            else
+            else if (QByteArray(c.vecchi).contains(char('0' + k)))
                 scrivi(file, "vecchio");
         }
         ChiamateRegistrate registro;
-        if (c.chiamata)
-            registro.guasta(QString::fromUtf8(c.chiamata), EIO);
+        for (const auto &[chiamata, errore] : c.guasti)
+            registro.guasta(QString::fromUtf8(chiamata), errore);
         const EsitoSalvataggio esito =
             salvaColonneSistemi(piano, generazione.TempFile(), percorso(QStringLiteral("Bar.Cvc")));
         EXPECT_FALSE(esito) << c.nome;
         EXPECT_EQ(esito.motivo(), c.motivo) << c.nome;
-        for (const QString &file : {bar1, bar2}) {
-            if (QFileInfo(file).isFile()) {
-                EXPECT_EQ(contenuto(file) != "vecchio", c.salvati.contains(file))
+        for (const QString &file : {bar1, bar2, bar3}) {
+            if (!QFileInfo(file).isDir()) {
+                EXPECT_EQ(QFileInfo(file).isFile() && contenuto(file) != "vecchio", c.salvati.contains(file))
                     << c.nome << " " << file.toStdString();
             }
         }
+        EXPECT_EQ(QDir(cartella.path()).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden),
+                  QStringList())
+            << c.nome;
     }
 }
 

@@ -197,9 +197,9 @@ TEST_F(MenuBanco, AColumnSaveThatCannotBeWrittenIsToldAndLeavesNoPartialFile)
          "cmdSalvaColonne0",
          qui("Bar.Cvc"),
          {"Bar_1.Cvc"},
-         "La destinazione non è un file: è una cartella, una periferica o una pipe.\r\n\r\nÈ stato salvato "
-         "il "
-         "file <" +
+         "Il file <" + qui("Bar_2.Cvc") +
+             "> non è stato salvato.\r\nLa destinazione non è un file: è una cartella, una periferica o una "
+             "pipe.\r\n\r\nÈ stato salvato il file <" +
              qui("Bar_1.Cvc") + ">."},
         {"a read-only folder",
          "cmdSalvaColonne0",

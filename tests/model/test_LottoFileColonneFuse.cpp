@@ -1,0 +1,168 @@
+// A batch on a real FUSE folder: bindfs shows a folder of the tests' through FUSE, which makes no
+// file without a name, as network and phone mounts do.
+#include "model/LottoFileColonne.h"
+#include "model/ScrittoreFileColonne.h"
+#include "support/CartellaSalvataggi.h"
+#include "support/ChiamateRegistrate.h"
+#include "support/ProcessoFiglio.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/mount.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr long FuseMagico = 0x65735546;
+// Mounting takes a moment; one that takes longer is stuck.
+constexpr int MillisecondiMontaggio = 20000;
+
+// `origine` seen through bindfs at `punto` while it lives, unmounted when it ends, whatever the
+// test did meanwhile.
+class MontaggioFuse
+{
+public:
+    MontaggioFuse(const QString &origine, const QString &punto) : m_punto(QFile::encodeName(punto))
+    {
+        const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
+        if (::geteuid() != 0) {
+            m_motivo = QStringLiteral("only root may mount a FUSE folder here");
+            return;
+        }
+        if (bindfs.isEmpty()) {
+            m_motivo = QStringLiteral("bindfs is not installed (tools/setup-debian.sh installs it)");
+            return;
+        }
+        if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+            m_motivo = QStringLiteral("this machine has no /dev/fuse");
+            return;
+        }
+        QProcess processo;
+        processo.setProcessChannelMode(QProcess::MergedChannels);
+        processo.start(bindfs, {origine, punto});
+        const bool finito = processo.waitForFinished(MillisecondiMontaggio);
+        if (!finito) {
+            processo.kill();
+            processo.waitForFinished();
+        }
+        // Even a bindfs that failed or was stopped may have mounted.
+        struct statfs info
+        {
+        };
+        m_montato = ::statfs(m_punto.constData(), &info) == 0 && long(info.f_type) == FuseMagico;
+        if (!m_montato)
+            m_motivo = QStringLiteral("bindfs could not mount a folder: ") +
+                       QString::fromLocal8Bit(processo.readAll()).trimmed();
+    }
+    // Detached at once, even while in use: nothing can hang here.
+    ~MontaggioFuse()
+    {
+        if (m_montato)
+            ::umount2(m_punto.constData(), MNT_DETACH);
+    }
+    MontaggioFuse(const MontaggioFuse &) = delete;
+    MontaggioFuse &operator=(const MontaggioFuse &) = delete;
+
+    // Why the folder could not be mounted; empty when it is.
+    const QString &motivo() const { return m_motivo; }
+
+private:
+    QByteArray m_punto;
+    bool m_montato = false;
+    QString m_motivo;
+};
+
+} // namespace
+
+// A batch of 300 files, one in four replacing an old one, killed at a step of the file it is
+// making, at a rename over an old file or at its end, leaves at most that one copy; every
+// target holds its old content or the whole new one. Run to its end, it leaves the targets alone.
+TEST(LottoFileColonneFuse, UnLottoUccisoSuUnaCartellaFuseLasciaAlPiuUnaCopia)
+{
+    QTemporaryDir radice;
+    const QString origine = radice.filePath(QStringLiteral("origine"));
+    const QString punto = radice.filePath(QStringLiteral("fuse"));
+    ASSERT_TRUE(QDir().mkpath(origine));
+    ASSERT_TRUE(QDir().mkpath(punto));
+    const MontaggioFuse montaggio(origine, punto);
+    if (!montaggio.motivo().isEmpty())
+        GTEST_SKIP() << montaggio.motivo().toStdString();
+
+    constexpr int quanti = 300;
+    const QString riferimento = radice.filePath(QStringLiteral("Riferimento.Cvc"));
+    ScrittoreFileColonne singolo;
+    ASSERT_TRUE(singolo.apri(riferimento));
+    singolo.aggiungi(0x3FF);
+    ASSERT_TRUE(singolo.chiudi(2, 3, 17));
+    const QByteArray nuovo = contenutoFile(riferimento);
+    const struct
+    {
+        const char *nome;
+        const char *chiamata; // the process is killed before its `volta`-th call of this kind
+        int volta;
+    } casi[] = {
+        {"alla creazione di una copia", "openat .~", 200},
+        {"durante la scrittura", "write", 150},
+        {"prima di un file su disco", "fsync file", 120},
+        {"prima di sostituire un file", "renameat ", 20},
+        {"alla fine", "fsync cartella", 1},
+        {"mai", "", 0},
+    };
+    for (const auto &c : casi) {
+        const QString sotto = QString::number(&c - casi);
+        ASSERT_TRUE(QDir(origine).mkdir(sotto)) << c.nome;
+        const QDir vera(QDir(origine).filePath(sotto)), vista(QDir(punto).filePath(sotto));
+        QStringList nomi;
+        for (int i = 0; i < quanti; ++i) {
+            nomi << QStringLiteral("F_%1.Cvc").arg(i, 3, 10, QLatin1Char('0'));
+            if (i % 4 == 0)
+                scriviFileSalvataggio(vera.filePath(nomi.last()), "vecchio");
+        }
+        const EsitoFiglio figlio = inProcessoFiglio([&] {
+            int volte = 0;
+            ChiamateRegistrate registro;
+            registro.allaChiamata = [&](const QString &chiamata) {
+                if (*c.chiamata && chiamata.startsWith(QString::fromUtf8(c.chiamata)) && ++volte == c.volta)
+                    ::kill(::getpid(), SIGKILL);
+            };
+            LottoFileColonne lotto;
+            ScrittoreFileColonne scrittore(lotto);
+            for (const QString &nome : nomi) {
+                if (!scrittore.apri(vista.filePath(nome)))
+                    return scrittore.esito().motivo().toUtf8();
+                scrittore.aggiungi(0x3FF);
+                if (!scrittore.chiudi(2, 3, 17))
+                    return scrittore.esito().motivo().toUtf8();
+            }
+            return lotto.conferma() ? QByteArray() : lotto.esito().motivo().toUtf8();
+        });
+        EXPECT_EQ(figlio.stato, *c.chiamata ? EsitoFiglio::Fallito : EsitoFiglio::Riuscito) << c.nome;
+        EXPECT_EQ(figlio.dati, QByteArray()) << c.nome;
+
+        QStringList copie;
+        for (const QString &voce : vociCartella(vera.path())) {
+            if (!nomi.contains(voce))
+                copie << voce;
+        }
+        EXPECT_LE(copie.size(), 1) << c.nome << ": " << copie.join(u' ').toStdString();
+        for (const QString &copia : copie)
+            EXPECT_TRUE(copia.startsWith(QStringLiteral(".~"))) << c.nome << ": " << copia.toStdString();
+        for (int i = 0; i < quanti; ++i) {
+            const QByteArray contenuto = contenutoFile(vera.filePath(nomi[i]));
+            const bool comeEra =
+                contenuto == (i % 4 == 0 ? QByteArray("vecchio") : QByteArray("<nessun file>"));
+            EXPECT_TRUE(comeEra || contenuto == nuovo) << c.nome << ": " << nomi[i].toStdString();
+            if (!*c.chiamata) {
+                EXPECT_EQ(contenuto, nuovo) << nomi[i].toStdString();
+            }
+        }
+    }
+}
