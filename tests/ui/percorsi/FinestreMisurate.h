@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,9 +15,12 @@ class QWidget;
 // Every window the program shows while it is watched, with the largest size each took while on
 // the screen: its own size, without the frame the window system draws around it. A maximized
 // window takes what the window system gives it: it is measured by the size it has when it is not.
-// Once a window is on the screen, the action of its class runs on it, if the test gave one; then a
-// window still open is closed as a user closes it (Esc, or its close box), so that the program
-// goes on. Windows that go by themselves or stay are only measured.
+// Once a window is on the screen, its frame's place is noted, and its own OK, Annulla and Chiudi
+// buttons are looked for in sight: not scrolled away, not cut by the window's edge or the screen's.
+// Then the action of its class runs on it, if the test gave one; then a window still open is
+// closed as a user closes it: Esc, typed into the control the window gave the focus to, must close
+// a window that has an Annulla or a Chiudi button; any other window still open is closed by force,
+// so that the program goes on. Windows that go by themselves or stay are only measured.
 class FinestreMisurate : public QObject
 {
 public:
@@ -27,6 +32,9 @@ public:
         QString classe;
         QString oggetto; // its object name, which names the program's own uses of Qt's windows
         QSize dimensione;
+        QRect cornice;             // the frame's place when it showed
+        QStringList pulsantiFuori; // its own buttons not whole in sight, and where they are
+        bool escNonChiude = false;
     };
 
     FinestreMisurate();
@@ -48,6 +56,7 @@ protected:
 private:
     void aggiorna(QWidget &finestra, qsizetype indice);
     void agisci(QWidget &finestra);
+    void chiudi(QWidget &finestra, QWidget *fuoco, qsizetype indice);
     bool lasciata(const QWidget &finestra) const;
 
     QList<std::pair<QString, Azione>> m_azioni;
