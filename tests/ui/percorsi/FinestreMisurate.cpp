@@ -3,10 +3,10 @@
 #include "Guardiano.h"
 #include "Raggiungibile.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -34,16 +34,16 @@ QString nome(const QWidget &w)
         .arg(w.windowTitle(), QString::fromLatin1(w.metaObject()->className()));
 }
 
-QString senzaAcceleratori(const QPushButton &p)
+QString senzaAcceleratori(const QAbstractButton &p)
 {
     return QString(p.text()).remove(QLatin1Char('&'));
 }
 
 // The window's own visible buttons with one of these captions.
-QList<QPushButton *> pulsantiPropri(QWidget &finestra, const QStringList &testi)
+QList<QAbstractButton *> pulsantiPropri(QWidget &finestra, const QStringList &testi)
 {
-    QList<QPushButton *> trovati;
-    for (QPushButton *p : finestra.findChildren<QPushButton *>())
+    QList<QAbstractButton *> trovati;
+    for (QAbstractButton *p : finestra.findChildren<QAbstractButton *>())
         if (p->window() == &finestra && p->isVisible() && testi.contains(senzaAcceleratori(*p)))
             trovati << p;
     return trovati;
@@ -58,7 +58,7 @@ QString testoRettangolo(const QRect &r)
 QStringList pulsantiFuoriVista(QWidget &finestra, const QRect &area)
 {
     QStringList fuori;
-    for (const QPushButton *p : pulsantiPropri(finestra, {"OK", "Annulla", "Chiudi"})) {
+    for (const QAbstractButton *p : pulsantiPropri(finestra, {"OK", "Annulla", "Chiudi"})) {
         const QRect vista = parteInVista(*p);
         const QRect sulloSchermo(finestra.mapToGlobal(vista.topLeft()), vista.size());
         if (vista.size() != p->size() || !area.contains(sulloSchermo))
@@ -90,6 +90,11 @@ void FinestreMisurate::azione(const char *classe, Azione azione)
 void FinestreMisurate::lascia(const char *classe)
 {
     m_lasciate << QString::fromLatin1(classe);
+}
+
+void FinestreMisurate::escPropria(const char *classe)
+{
+    m_escPropria << QString::fromLatin1(classe);
 }
 
 bool FinestreMisurate::lasciata(const QWidget &finestra) const
@@ -161,7 +166,10 @@ void FinestreMisurate::agisci(QWidget &finestra)
 
 void FinestreMisurate::chiudi(QWidget &finestra, QWidget *fuoco, qsizetype indice)
 {
-    if (!pulsantiPropri(finestra, {"Annulla", "Chiudi"}).isEmpty()) {
+    const bool escChiude =
+        std::none_of(m_escPropria.cbegin(), m_escPropria.cend(),
+                     [&](const QString &classe) { return finestra.inherits(qPrintable(classe)); });
+    if (escChiude && !pulsantiPropri(finestra, {"Annulla", "Chiudi"}).isEmpty()) {
         // The focus goes back where the window put it, which the action's clicks may have moved:
         // a control there that keeps Esc to itself keeps the user in the window.
         if (fuoco && fuoco->window() == &finestra && fuoco->isVisible() && fuoco->isEnabled())

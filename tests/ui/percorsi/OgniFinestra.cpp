@@ -188,6 +188,8 @@ void ProgrammaOgniFinestra::SetUp()
     for (const char *daSola : {"frmMain", "frmSplash", "frmElaborazione", "frmArchivioCrea", "AnalisiInCorso",
                                "frmMatriciAllinea", "QProgressDialog"})
         m_finestre.lascia(daSola);
+    // The merge's progress: only its button cancels or closes it.
+    m_finestre.escPropria("frmAccorpamento");
     for (const char *menuStampa :
          {"frmRidottiStampa", "frmCruciverbaStampa", "frmBancoStampa", "frmRAutoStampa"})
         m_finestre.azione(menuStampa, ogniPulsante);
