@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <tuple>
+
 namespace {
 
 // The windows a user meets as windows: not menus, lists dropped from a box, or tips.
@@ -32,6 +34,13 @@ QString nome(const QWidget &w)
 {
     return QStringLiteral("\"%1\" (%2)")
         .arg(w.windowTitle(), QString::fromLatin1(w.metaObject()->className()));
+}
+
+// A window of that class, of a class inheriting it, or with that object name: the program's own
+// uses of Qt's windows are named by their object name.
+bool della(const QWidget &finestra, const QString &classe)
+{
+    return finestra.inherits(qPrintable(classe)) || finestra.objectName() == classe;
 }
 
 QString senzaAcceleratori(const QAbstractButton &p)
@@ -99,8 +108,9 @@ void FinestreMisurate::escPropria(const char *classe)
 
 bool FinestreMisurate::lasciata(const QWidget &finestra) const
 {
-    return std::any_of(m_lasciate.cbegin(), m_lasciate.cend(),
-                       [&](const QString &classe) { return finestra.inherits(qPrintable(classe)); });
+    const auto di = [&](const QString &classe) { return della(finestra, classe); };
+    return std::any_of(m_lasciate.cbegin(), m_lasciate.cend(), di) &&
+           std::none_of(m_azioni.cbegin(), m_azioni.cend(), [&](const auto &a) { return di(a.first); });
 }
 
 bool FinestreMisurate::eventFilter(QObject *oggetto, QEvent *evento)
@@ -152,7 +162,7 @@ void FinestreMisurate::agisci(QWidget &finestra)
         pulsantiFuoriVista(finestra, finestra.screen() ? finestra.screen()->availableGeometry() : QRect());
     const QPointer<QWidget> fuoco(finestra.focusWidget());
     for (const auto &[classe, azione] : std::as_const(m_azioni)) {
-        if (finestra.inherits(qPrintable(classe))) {
+        if (della(finestra, classe)) {
             QPointer<QWidget> viva(&finestra);
             azione(finestra);
             if (!viva)
@@ -166,15 +176,22 @@ void FinestreMisurate::agisci(QWidget &finestra)
 
 void FinestreMisurate::chiudi(QWidget &finestra, QWidget *fuoco, qsizetype indice)
 {
-    const bool escChiude =
-        std::none_of(m_escPropria.cbegin(), m_escPropria.cend(),
-                     [&](const QString &classe) { return finestra.inherits(qPrintable(classe)); });
+    const bool escChiude = std::none_of(m_escPropria.cbegin(), m_escPropria.cend(),
+                                        [&](const QString &classe) { return della(finestra, classe); });
     if (escChiude && !pulsantiPropri(finestra, {"Annulla", "Chiudi"}).isEmpty()) {
         // The focus goes back where the window put it, which the action's clicks may have moved:
         // a control there that keeps Esc to itself keeps the user in the window.
         if (fuoco && fuoco->window() == &finestra && fuoco->isVisible() && fuoco->isEnabled())
             fuoco->setFocus(Qt::OtherFocusReason);
         const QPointer<QWidget> viva(&finestra);
+        // The user's keys go to the window they look at: one the platform left inactive is made
+        // active, as a click on its title bar would.
+        if (QApplication::activeWindow() != &finestra) {
+            finestra.activateWindow();
+            std::ignore = QTest::qWaitFor([&] { return !viva || QApplication::activeWindow() == viva; }, 500);
+            if (!viva || !finestra.isVisible())
+                return;
+        }
         QTest::keyClick(finestra.windowHandle(), Qt::Key_Escape);
         if (!viva || !finestra.isVisible())
             return;

@@ -42,9 +42,9 @@ public:
     FinestreMisurate(const FinestreMisurate &) = delete;
     FinestreMisurate &operator=(const FinestreMisurate &) = delete;
 
-    // What to do on a window of that class, or of a class inheriting it.
+    // What to do on a window of that class, of a class inheriting it, or with that object name.
     void azione(const char *classe, Azione azione);
-    // Windows of that class are left alone.
+    // Windows of that class are left alone, unless an action names them.
     void lascia(const char *classe);
     // Windows of that class keep Esc for a meaning of their own: they are closed by force.
     void escPropria(const char *classe);

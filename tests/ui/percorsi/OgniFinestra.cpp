@@ -62,16 +62,18 @@ void scriviArchivio(const QDir &cartella)
     }
 }
 
-// A column file long enough that its slips take a while to print: the 3,003 columns of a system of
-// fifteen numbers, every ten of 1..15.
+// A column file long enough that its slips print for seconds even on a fast machine, so that their
+// progress window shows: the 19,448 columns of a system of seventeen numbers, every ten of 1..17.
+// The test cancels the slips once that window is on the screen.
 void scriviColonneLunghe(const QString &percorso)
 {
+    constexpr int Numeri = 17;
     ScrittoreFileColonne scrittore(percorso);
     ASSERT_TRUE(scrittore.apri());
-    // Each set of ten numbers as bits 0..14, in increasing order.
-    for (uint32_t insieme = (1u << 10) - 1; insieme < (1u << 15);) {
+    // Each set of ten numbers as bits 0..16, in increasing order.
+    for (uint32_t insieme = (1u << 10) - 1; insieme < (1u << Numeri);) {
         Colonna colonna = 0;
-        for (int n = 1; n <= 15; ++n)
+        for (int n = 1; n <= Numeri; ++n)
             if (insieme & (1u << (n - 1)))
                 colonna |= bitNumero(n);
         scrittore.aggiungi(colonna);
@@ -79,7 +81,7 @@ void scriviColonneLunghe(const QString &percorso)
         const uint32_t alto = insieme + basso;
         insieme = alto | (((insieme ^ alto) >> 2) / basso);
     }
-    ASSERT_EQ(scrittore.colonne(), 3003);
+    ASSERT_EQ(scrittore.colonne(), 19448);
     ASSERT_TRUE(scrittore.chiudi(1, 0, 0));
 }
 
@@ -188,6 +190,8 @@ void ProgrammaOgniFinestra::SetUp()
     for (const char *daSola : {"frmMain", "frmSplash", "frmElaborazione", "frmArchivioCrea", "AnalisiInCorso",
                                "frmMatriciAllinea", "QProgressDialog"})
         m_finestre.lascia(daSola);
+    // The slips' progress, once measured, is closed as any window with an Annulla: the slips stop.
+    m_finestre.azione("frmAvanzamentoSchedine", [](QWidget &) {});
     // The merge's progress: only its button cancels or closes it.
     m_finestre.escPropria("frmAccorpamento");
     for (const char *menuStampa :

@@ -37,16 +37,29 @@ struct Gruppo
 };
 
 const Gruppo gruppi[] = {
-    {"Tutto",
-     {"mnu"},
-     {"mnuStampaCalvesa", "mnuStrumentiStampaCalvesa"},
+    {"Archivi",
+     {"mnuArchivi"},
+     {},
+     {},
+     {"frmArchivioEstrazione", "frmImpostaPagina", "frmImpostaStampante", "frmArchivioGrafico",
+      "frmOrdinamento", "frmArchivioFiltro", "frmArchivioCreaAnalisi", "frmArchivioCreaSpia"}},
+    {"ProgettoFileSviluppo",
+     {"mnuProgetto", "mnuFile", "mnuHelp", "mnuSviluppo"},
+     {},
      {"mnuFileApri", "mnuFileCambia", "mnuFileNuovo", "mnuHelpAggiornamenti", "mnuHelpMail", "mnuHelpManuale",
-      "mnuHelpSito", "mnuHelpUpdate", "mnuProgettoQuote", "mnuStampaDisco", "mnuStrumentiAzzeraContatori"},
-     {"frmArchivioEstrazione",   "frmImpostaPagina",  "frmImpostaStampante",    "frmArchivioGrafico",
-      "frmOrdinamento",          "frmArchivioFiltro", "frmCercaColonna",        "frmCopiaColonne",
-      "frmGeneratore",           "frmGeneratorePro",  "frmSommaFile",           "frmAccorpamento",
-      "frmVinciteGarantite",     "frmMatriciFiltra",  "frmArchivioCreaAnalisi", "frmArchivioCreaSpia",
-      "frmAggiungiFisseMonitor", "frmMatriciAllinea", "frmRidottiCondizione",   "frmAvanzamentoSchedine"}},
+      "mnuHelpSito", "mnuHelpUpdate", "mnuProgettoQuote"},
+     {"frmCercaColonna", "frmCopiaColonne", "frmGeneratore", "frmGeneratorePro", "frmArchivioCreaAnalisi"}},
+    {"RicevitoriaStampaGestione",
+     {"mnuRicevotoria", "mnuStampa", "mnuGestione"},
+     {"mnuStampaCalvesa"},
+     {"mnuStampaDisco"},
+     {"frmMatriciFiltra", "frmMatriciAllinea", "frmRidottiCondizione", "frmAccorpamento"}},
+    {"Strumenti",
+     {"mnuStrumenti"},
+     {"mnuStrumentiStampaCalvesa"},
+     {"mnuStrumentiAzzeraContatori"},
+     {"frmSommaFile", "frmAccorpamento", "frmVinciteGarantite", "frmAggiungiFisseMonitor",
+      "frmAvanzamentoSchedine"}},
 };
 
 void PrintTo(const Gruppo &gruppo, std::ostream *os)
