@@ -1,6 +1,7 @@
 #include "ui/main/frmMain.h"
 
 #include "ui/main/BarraCollegamenti.h"
+#include "ui/main/EtichettaACapo.h"
 #include "ui/main/EtichettaAccorciata.h"
 #include "ui/main/PannelloAssistente.h"
 #include "ui/main/PulsanteRibbon.h"
@@ -240,7 +241,7 @@ void frmMain::costruisciDatiSistema()
     auto *marchio = new QSvgWidget(QStringLiteral(":/main/corvalindo-file.svg"), m_centro);
     marchio->setObjectName(QStringLiteral("Image2"));
     marchio->setFixedSize(48, 48);
-    m_versione = new QLabel(m_centro);
+    m_versione = new EtichettaACapo(QString(), m_centro);
     m_versione->setObjectName(QStringLiteral("lblVersione"));
     m_versione->setStyleSheet(QStringLiteral("color: #5a6470;"));
     auto *testata = new QHBoxLayout;
@@ -264,7 +265,7 @@ void frmMain::costruisciDatiSistema()
         return l;
     };
     auto etichetta = [this, registra](const QString &nome, const QString &testo) {
-        return registra(new QLabel(testo, m_centro), nome);
+        return registra(new EtichettaACapo(testo, m_centro), nome);
     };
     QLabel *titolo = etichetta(QStringLiteral("lblDatiSistema"), QStringLiteral("Dati Sistema"));
     titolo->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #1f3f7a;"));
