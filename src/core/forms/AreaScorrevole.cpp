@@ -2,6 +2,7 @@
 
 #include "core/forms/SpazioSchermo.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QScrollBar>
 
@@ -22,6 +23,12 @@ AreaScorrevole::AreaScorrevole(QWidget *contenuto, QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setWidget(contenuto);
+    // The keys that lead from box to box (Enter, the arrows) move the focus out of the part in
+    // view as Tab does: it follows them.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ora) {
+        if (ora && widget() && widget()->isAncestorOf(ora))
+            ensureWidgetVisible(ora);
+    });
 }
 
 void AreaScorrevole::limita(QSize massimo)

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -63,4 +64,34 @@ TEST(AreaScorrevole, AWindowTallerThanItsScreenScrollsItsContentAndOnlyThen)
             EXPECT_EQ(area->horizontalScrollBar()->maximum(), c.larghezza - inVista.width()) << c.caso;
         }
     }
+}
+
+// A box out of view comes into view when the focus reaches it by any means, not by Tab alone: a
+// window that leads from box to box with Enter keeps the box being typed in visible.
+TEST(AreaScorrevole, TheBoxThatTakesTheFocusComesIntoView)
+{
+    const QSize spazio = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(10, 40);
+    QDialog finestra;
+    auto *contenuto = new QWidget;
+    auto *colonna = new QVBoxLayout(contenuto);
+    auto *prima = new QLineEdit;
+    colonna->addWidget(prima);
+    colonna->addSpacing(spazio.height() + 200);
+    auto *ultima = new QLineEdit;
+    colonna->addWidget(ultima);
+    auto *area = new AreaScorrevole(contenuto);
+    auto *layout = new QVBoxLayout(&finestra);
+    layout->addWidget(area);
+    adattaAlloSchermo(finestra, {area});
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    finestra.activateWindow();
+    prima->setFocus();
+    ASSERT_EQ(area->verticalScrollBar()->value(), 0);
+
+    ultima->setFocus();
+    QTest::qWait(0);
+    const QRect inVista(ultima->mapTo(area->viewport(), QPoint(0, 0)), ultima->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(inVista))
+        << "the last box lies at y " << inVista.y() << " of a view " << area->viewport()->height() << " high";
 }
