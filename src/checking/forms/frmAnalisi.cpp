@@ -2,6 +2,7 @@
 
 #include "checking/forms/ColonneProporzionali.h"
 #include "core/Prompter.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/AsseIntero.h"
@@ -134,10 +135,13 @@ frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     auto *layout = new QVBoxLayout(this);
     const int margine = pixelDaTwips(60, this);
     layout->setContentsMargins(margine, margine, margine, margine);
-    layout->addWidget(SSTab1);
-    // The window keeps its size unless larger type widens a list: then it grows with it.
+    // The window keeps its size unless larger type widens a list: then it grows with it, and
+    // scrolls where it would be larger than a small screen.
     SSTab1->setMinimumSize(pixelDaTwips(9510 - 2 * 60, this), pixelDaTwips(6375 - 2 * 60, this));
+    auto *area = new AreaScorrevole(SSTab1, this);
+    layout->addWidget(area);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    adattaAlloSchermo(*this, {area});
 }
 
 void frmAnalisi::RunMe(const QString &NomeFile, const QString &NomeSistema,
