@@ -138,10 +138,9 @@ frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     // The window keeps its size unless larger type widens a list: then it grows with it, and
     // scrolls where it would be larger than a small screen.
     SSTab1->setMinimumSize(pixelDaTwips(9510 - 2 * 60, this), pixelDaTwips(6375 - 2 * 60, this));
-    auto *area = new AreaScorrevole(SSTab1, this);
-    layout->addWidget(area);
+    m_area = new AreaScorrevole(SSTab1, this);
+    layout->addWidget(m_area);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    adattaAlloSchermo(*this, {area});
 }
 
 void frmAnalisi::RunMe(const QString &NomeFile, const QString &NomeSistema,
@@ -158,8 +157,11 @@ void frmAnalisi::RunMe(const QString &NomeFile, const QString &NomeSistema,
         if (Pronostico)
             m_pronostico = *Pronostico;
     }
-    if (AnalizzaColonne())
-        exec();
+    if (!AnalizzaColonne())
+        return;
+    // Measured once the lists are filled: their texts may widen them.
+    adattaAlloSchermo(*this, {m_area});
+    exec();
 }
 
 bool frmAnalisi::AnalizzaColonne()
