@@ -2,6 +2,7 @@
 
 #include "conditions/StrisciaPronostico.h"
 #include "core/forms/AreaScorrevole.h"
+#include "core/forms/SpazioSchermo.h"
 #include "engine/forms/FinestraDialogo.h"
 
 #include <QGridLayout>
@@ -40,6 +41,23 @@ void frmCondizioneAnd::pulsantiNeiPannelli(QGridLayout *griglia, int riga, int c
     m_griglia->removeItem(m_pulsanti);
     m_pulsanti->setParent(nullptr);
     griglia->addLayout(m_pulsanti, riga, colonna, Qt::AlignBottom);
+    m_grigliaPulsanti = griglia;
+}
+
+void frmCondizioneAnd::pulsantiSottoIPannelli()
+{
+    // Where the panels scroll, the buttons among them could scroll out of sight.
+    if (!m_grigliaPulsanti)
+        return;
+    ensurePolished();
+    const QSize spazio = spazioFinestra(*this);
+    if (sizeHint().width() <= spazio.width() && sizeHint().height() <= spazio.height())
+        return;
+    m_grigliaPulsanti->removeItem(m_pulsanti);
+    m_pulsanti->setParent(nullptr);
+    m_griglia->addLayout(m_pulsanti, 1, 1);
+    m_grigliaPulsanti = nullptr;
+    rimisura(m_pannelli);
 }
 
 void frmCondizioneAnd::mostraPronostico(const clsSistema &sistema)
@@ -50,6 +68,7 @@ void frmCondizioneAnd::mostraPronostico(const clsSistema &sistema)
 
 bool frmCondizioneAnd::esegui()
 {
+    pulsantiSottoIPannelli();
     adattaAlloSchermo(*this, {m_area});
     return exec() == QDialog::Accepted;
 }

@@ -26,7 +26,8 @@ protected:
     QWidget *areaPannelli() const { return m_pannelli; }
     QPushButton *pulsanteCancella() const { return m_cancella; }
     // Moves OK, Annulla and the clearing button from under the panels to a cell that the panels'
-    // grid leaves free: the window is then no taller than its panels.
+    // grid leaves free: the window is then no taller than its panels. Where the window is too
+    // large for its screen all the same, they go back under the panels when it shows.
     void pulsantiNeiPannelli(QGridLayout *griglia, int riga, int colonna);
     // Shows the window modally: true when OK closed it.
     bool esegui();
@@ -35,10 +36,13 @@ protected:
     virtual void Cancella() = 0;
 
 private:
+    void pulsantiSottoIPannelli();
+
     StrisciaPronostico *m_striscia = nullptr;
     QWidget *m_pannelli;
     AreaScorrevole *m_area = nullptr;
     QGridLayout *m_griglia = nullptr;
     QHBoxLayout *m_pulsanti = nullptr;
+    QGridLayout *m_grigliaPulsanti = nullptr;
     QPushButton *m_cancella;
 };

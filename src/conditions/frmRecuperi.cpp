@@ -3,6 +3,7 @@
 #include "conditions/ControlliQuadro.h"
 #include "conditions/logica/RecuperiQuadro.h"
 #include "conditions/logica/RisposteQuadro.h"
+#include "core/forms/AreaScorrevole.h"
 #include "engine/forms/FinestraDialogo.h"
 
 #include <QGridLayout>
@@ -28,7 +29,10 @@ QLabel *grassetto(const QString &testo, QWidget *genitore)
 
 frmRecuperi::frmRecuperi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
 {
-    auto *griglia = new QGridLayout;
+    // The twenty-six levels may be taller than a small screen at a large type: they scroll there.
+    auto *livelli = new QWidget(this);
+    auto *griglia = new QGridLayout(livelli);
+    griglia->setContentsMargins(0, 0, 0, 0);
     for (int blocco = 0; blocco < 2; ++blocco) {
         const int c = blocco * colonneBlocco;
         griglia->addWidget(grassetto(QStringLiteral("Livello"), this), 0, c);
@@ -50,8 +54,9 @@ frmRecuperi::frmRecuperi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
         griglia->addWidget(m_massimi[size_t(l)], riga, c + 2);
         griglia->addWidget(m_conteggi[size_t(l)], riga, c + 3);
     }
+    m_area = new AreaScorrevole(livelli, this);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(griglia);
+    layout->addWidget(m_area);
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), true));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -66,6 +71,7 @@ bool frmRecuperi::RunMe(clsSistema &sistema, int quadro)
         m_conteggi[size_t(l)]->setText(QStringLiteral("(%1)").arg(recuperi.conteggio(l)));
     }
     m_minimi[0]->setFocus();
+    adattaAlloSchermo(*this, {m_area});
     if (exec() != QDialog::Accepted)
         return false;
     for (int l = 0; l < RecuperiQuadro::livelli; ++l)

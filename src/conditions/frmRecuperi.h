@@ -4,6 +4,7 @@
 
 #include <array>
 
+class AreaScorrevole;
 class QLabel;
 class QLineEdit;
 class clsSistema;
@@ -23,4 +24,5 @@ private:
     std::array<QLineEdit *, 26> m_minimi{};
     std::array<QLineEdit *, 26> m_massimi{};
     std::array<QLabel *, 26> m_conteggi{};
+    AreaScorrevole *m_area;
 };

@@ -2,6 +2,7 @@
 
 #include "conditions/ControlliQuadro.h"
 #include "conditions/logica/RisposteQuadro.h"
+#include "core/forms/AreaScorrevole.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "model/clsSistema.h"
 
@@ -73,8 +74,10 @@ frmRecuperiLink::frmRecuperiLink(QWidget *parent)
         m_schemi.clic(r + 1, c + 1);
         mostra();
     });
-    connect(m_griglia, &QTableWidget::currentCellChanged, this,
-            [this](int r, int c) { m_schemi.spostaCursore(r + 1, c + 1); });
+    connect(m_griglia, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
+        m_schemi.spostaCursore(r + 1, c + 1);
+        cellaInVista(r, c);
+    });
 
     // One total beside each scheme's row, and the grand total on the line of the overall
     // bounds, which stand under the MIN and MAX columns.
@@ -105,7 +108,10 @@ frmRecuperiLink::frmRecuperiLink(QWidget *parent)
     sotto->addSpacing(sopra->spacing());
     sotto->addWidget(m_totali[SchemiRecuperi::schemi]);
     sotto->addStretch();
-    auto *corpo = new QVBoxLayout;
+    // The twenty schemes may be taller than a small screen at a large type: they scroll there.
+    auto *contenuto = new QWidget(this);
+    auto *corpo = new QVBoxLayout(contenuto);
+    corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addLayout(sopra);
     corpo->addSpacing(7);
     corpo->addLayout(sotto);
@@ -114,8 +120,9 @@ frmRecuperiLink::frmRecuperiLink(QWidget *parent)
     connect(cancella, &QPushButton::clicked, this, &frmRecuperiLink::svuota);
     auto *piede = pulsantiOkAnnulla(this, QStringLiteral("OK"), false);
     piede->insertWidget(0, cancella);
+    m_area = new AreaScorrevole(contenuto, this);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(corpo);
+    layout->addWidget(m_area);
     layout->addLayout(piede);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -129,6 +136,7 @@ bool frmRecuperiLink::RunMe(clsSistema &sistema)
     mostra();
     cursoreAlModello();
     m_griglia->setFocus();
+    adattaAlloSchermo(*this, {m_area});
     if (exec() != QDialog::Accepted)
         return false;
     m_schemi.scriviIn(sistema, m_minimo->text(), m_massimo->text());
@@ -148,6 +156,15 @@ void frmRecuperiLink::mostra()
 void frmRecuperiLink::cursoreAlModello()
 {
     m_griglia->setCurrentCell(m_schemi.riga() - 1, m_schemi.colonna() - 1);
+}
+
+void frmRecuperiLink::cellaInVista(int riga, int colonna)
+{
+    if (!m_area)
+        return;
+    const QRect cella = m_griglia->visualRect(m_griglia->model()->index(riga, colonna));
+    const QPoint centro = m_griglia->viewport()->mapTo(m_area->widget(), cella.center());
+    m_area->ensureVisible(centro.x(), centro.y(), cella.width() / 2, cella.height() / 2);
 }
 
 void frmRecuperiLink::svuota()

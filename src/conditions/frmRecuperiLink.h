@@ -6,6 +6,7 @@
 
 #include <array>
 
+class AreaScorrevole;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -29,10 +30,13 @@ private:
     void mostra();
     void cursoreAlModello();
     void svuota();
+    // Scrolls the schemes, where they scroll, to the cell the cursor reached.
+    void cellaInVista(int riga, int colonna);
 
     SchemiRecuperi m_schemi;
     QTableWidget *m_griglia;
     std::array<QLabel *, SchemiRecuperi::schemi + 1> m_totali{};
     QLineEdit *m_minimo;
     QLineEdit *m_massimo;
+    AreaScorrevole *m_area = nullptr;
 };

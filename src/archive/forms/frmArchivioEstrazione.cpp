@@ -6,6 +6,7 @@
 #include "core/Arrotonda.h"
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/forms/NavigazioneCaselle.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -79,13 +80,21 @@ frmArchivioEstrazione::frmArchivioEstrazione(QWidget *parent)
         m_navigazione->selezionaEntrando(txtSoldi[i]);
     }
 
+    // The draw and its amounts may be taller than a small screen at a large type: they scroll
+    // there, OK and Annulla in view under them.
+    auto *contenuto = new QWidget(this);
+    auto *corpo = new QVBoxLayout(contenuto);
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addLayout(testa);
+    corpo->addWidget(lblRuota);
+    corpo->addLayout(realizzati);
+    corpo->addWidget(soldi);
+    auto *area = new AreaScorrevole(contenuto, this);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(testa);
-    layout->addWidget(lblRuota);
-    layout->addLayout(realizzati);
-    layout->addWidget(soldi);
+    layout->addWidget(area);
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), false));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    adattaAlloSchermo(*this, {area});
 
     m_navigazione->selezionaEntrando(txtNumeroConcorso);
     QList<QWidget *> campi = {txtNumeroConcorso, calConcorso};

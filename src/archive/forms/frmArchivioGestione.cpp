@@ -4,6 +4,7 @@
 #include "archive/forms/frmArchivioEstrazione.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/forms/Twips.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "model/clsSistema.h"
@@ -125,15 +126,23 @@ frmArchivioGestione::frmArchivioGestione(QWidget *parent)
     chiusura->addWidget(cmdOK);
     chiusura->addWidget(cmdAnnulla);
 
+    // The draw and its figures may be taller than a small screen at a large type: they scroll
+    // there, OK and Annulla in view under them.
+    auto *contenuto = new QWidget(this);
+    auto *corpo = new QVBoxLayout(contenuto);
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(lblNumero);
+    corpo->addWidget(lblData);
+    corpo->addWidget(Griglia, 0, Qt::AlignCenter);
+    corpo->addLayout(frecce);
+    corpo->addLayout(valori);
+    corpo->addLayout(comandi);
+    auto *area = new AreaScorrevole(contenuto, this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblNumero);
-    layout->addWidget(lblData);
-    layout->addWidget(Griglia, 0, Qt::AlignCenter);
-    layout->addLayout(frecce);
-    layout->addLayout(valori);
-    layout->addLayout(comandi);
+    layout->addWidget(area);
     layout->addLayout(chiusura);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    adattaAlloSchermo(*this, {area});
 }
 
 void frmArchivioGestione::RunMe(const clsSistema &sistema)

@@ -4,6 +4,7 @@
 #include "archive/forms/frmArchivioGrafico.h"
 #include "archive/forms/frmOrdinamento.h"
 #include "core/Prompter.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/forms/Twips.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -61,8 +62,10 @@ frmArchivioVideo::frmArchivioVideo(QWidget *parent)
     destra->addWidget(cmdStampa);
     destra->addWidget(cmdGrafico);
     destra->addStretch();
+    // The grids' designed size may be wider than a small screen at a large type: they scroll there.
+    auto *area = new AreaScorrevole(SSTab1, this);
     auto *sopra = new QHBoxLayout;
-    sopra->addWidget(SSTab1);
+    sopra->addWidget(area);
     sopra->addLayout(destra);
     auto *sotto = new QHBoxLayout;
     sotto->addWidget(cmdOrdina);
@@ -73,6 +76,7 @@ frmArchivioVideo::frmArchivioVideo(QWidget *parent)
     layout->addLayout(sopra);
     layout->addLayout(sotto);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    adattaAlloSchermo(*this, {area});
 }
 
 void frmArchivioVideo::RunMe(int Stile)

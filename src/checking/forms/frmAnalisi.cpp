@@ -2,6 +2,7 @@
 
 #include "checking/forms/ColonneProporzionali.h"
 #include "core/Prompter.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/AsseIntero.h"
@@ -134,9 +135,11 @@ frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     auto *layout = new QVBoxLayout(this);
     const int margine = pixelDaTwips(60, this);
     layout->setContentsMargins(margine, margine, margine, margine);
-    layout->addWidget(SSTab1);
-    // The window keeps its size unless larger type widens a list: then it grows with it.
+    // The window keeps its size unless larger type widens a list: then it grows with it, and
+    // scrolls where it would be larger than a small screen.
     SSTab1->setMinimumSize(pixelDaTwips(9510 - 2 * 60, this), pixelDaTwips(6375 - 2 * 60, this));
+    m_area = new AreaScorrevole(SSTab1, this);
+    layout->addWidget(m_area);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -154,8 +157,11 @@ void frmAnalisi::RunMe(const QString &NomeFile, const QString &NomeSistema,
         if (Pronostico)
             m_pronostico = *Pronostico;
     }
-    if (AnalizzaColonne())
-        exec();
+    if (!AnalizzaColonne())
+        return;
+    // Measured once the lists are filled: their texts may widen them.
+    adattaAlloSchermo(*this, {m_area});
+    exec();
 }
 
 bool frmAnalisi::AnalizzaColonne()

@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -80,9 +81,12 @@ frmColonneVideo::frmColonneVideo(QWidget *parent) : QDialog(parent, flagsDialogo
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, pixelDaTwips(90, this));
     layout->setMenuBar(Toolbar1);
-    layout->addWidget(carte);
+    // The slips' designed width may be wider than a small screen at a large type: they scroll there.
+    auto *area = new AreaScorrevole(carte, this);
+    layout->addWidget(area);
     layout->addWidget(cmdChiudi, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    adattaAlloSchermo(*this, {area});
 }
 
 void frmColonneVideo::RunMe(const QString &NomeFile, const QString &NomeSistema, int32_t ColonnePerSchedina)

@@ -5,6 +5,7 @@
 #include "checking/TestiSpoglio.h"
 #include "checking/forms/CornicePunteggi.h"
 #include "core/Prompter.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -56,13 +57,18 @@ frmControlloStorico::frmControlloStorico(QWidget *parent)
     m_annulla->setAutoDefault(false);
     connect(m_annulla, &QPushButton::clicked, this, &frmControlloStorico::premiAnnulla);
 
-    auto *cornici = new QHBoxLayout;
+    // The three frames may be wider than a small screen at a large type: they scroll there.
+    auto *contenuto = new QWidget(this);
+    auto *cornici = new QHBoxLayout(contenuto);
+    cornici->setContentsMargins(0, 0, 0, 0);
     cornici->addWidget(resoconto, 1);
     cornici->addWidget(m_punteggi);
     cornici->addWidget(m_colonnari);
+    auto *area = new AreaScorrevole(contenuto, this);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(cornici);
+    layout->addWidget(area);
     layout->addWidget(m_annulla, 0, Qt::AlignRight);
+    adattaAlloSchermo(*this, {area});
     setFixedSize(sizeHint());
 }
 

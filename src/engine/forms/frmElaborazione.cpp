@@ -1,6 +1,7 @@
 #include "engine/forms/frmElaborazione.h"
 
 #include "core/avvio/Versione.h"
+#include "core/forms/SpazioSchermo.h"
 #include "engine/MotoreSviluppo.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/frmVinciteGarantite.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -71,11 +71,13 @@ frmElaborazione::frmElaborazione(QWidget *parent) : QDialog(parent, flagsDialogo
     lblTimer = aggiungiRiga(griglia, 9, QStringLiteral("Tempo impiegato:"), false);
     layout->addWidget(Frame1);
 
+    auto *barre = new QGridLayout;
     Frame2 = new QGroupBox(QStringLiteral("Colonne condizionate"), this);
     auto *cond = new QVBoxLayout(Frame2);
     StatusCond = barra(QStringLiteral("#00C000"), Frame2);
     cond->addWidget(StatusCond);
-    layout->addWidget(Frame2);
+    cond->addStretch();
+    barre->addWidget(Frame2, 0, 0);
 
     fraRidotte = new QGroupBox(QStringLiteral("Colonne ridotte"), this);
     auto *rid = new QVBoxLayout(fraRidotte);
@@ -83,7 +85,8 @@ frmElaborazione::frmElaborazione(QWidget *parent) : QDialog(parent, flagsDialogo
     StatusSuperRid = barra(QStringLiteral("#C0FFC0"), fraRidotte);
     rid->addWidget(StatusRid);
     rid->addWidget(StatusSuperRid);
-    layout->addWidget(fraRidotte);
+    barre->addWidget(fraRidotte, 1, 0);
+    layout->addLayout(barre);
 
     lblStatus = new QLabel(QStringLiteral("Attendere! Elaborazione in corso..."), this);
     lblStatus->setFrameShape(QFrame::Box);
@@ -93,8 +96,33 @@ frmElaborazione::frmElaborazione(QWidget *parent) : QDialog(parent, flagsDialogo
     cmdStop->setDefault(true);
     layout->addWidget(cmdStop, 0, Qt::AlignHCenter);
     connect(cmdStop, &QPushButton::clicked, this, &frmElaborazione::premiStop);
-    // The designed width, and the height the font needs, so that no row is ever clipped.
-    setFixedSize(qMax(larghezza, sizeHint().width()), sizeHint().height());
+    const bool due = sizeHint().height() > spazioFinestra(*this).height();
+    if (due)
+        dueColonne(griglia, barre);
+    // The designed width for each column of counts, so that their values have the room they had,
+    // and the height the font needs, so that no row is ever clipped.
+    setFixedSize(qMax((due ? 2 : 1) * larghezza, sizeHint().width()), sizeHint().height());
+}
+
+void frmElaborazione::dueColonne(QGridLayout *conteggi, QGridLayout *barre)
+{
+    // Where a large type makes the window taller than its screen, the counts' second half and the
+    // reduced columns' bars stand to the right of the first ones.
+    constexpr int righe = 5;
+    for (int riga = righe; riga < conteggi->rowCount(); ++riga) {
+        for (int colonna = 0; colonna < 2; ++colonna) {
+            QLayoutItem *voce = conteggi->itemAtPosition(riga, colonna);
+            QWidget *w = voce ? voce->widget() : nullptr;
+            if (!w)
+                continue;
+            conteggi->removeWidget(w);
+            conteggi->addWidget(w, riga - righe, colonna + 3);
+        }
+    }
+    conteggi->setColumnMinimumWidth(2, conteggi->horizontalSpacing());
+    barre->removeWidget(fraRidotte);
+    barre->addWidget(fraRidotte, 0, 1);
+    rimisura(conteggi->parentWidget());
 }
 
 QLabel *frmElaborazione::aggiungiRiga(QGridLayout *griglia, int riga, const QString &testo, bool grassetto)
@@ -118,9 +146,8 @@ void frmElaborazione::Elabora(int modo, clsSistema &sistema)
     m_modo = modo;
     if (modo == 0) {
         move(-50000 / 15, y());
-    } else if (const QScreen *schermo = QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->geometry();
-        move(area.width() / 2 - width() / 2, area.height() / 2 - height() / 2);
+    } else {
+        move(posizioneCentrata(*this));
     }
     QTimer::singleShot(10, this, &frmElaborazione::EseguiSviluppo);
     exec();

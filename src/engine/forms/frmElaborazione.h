@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 
+class QGridLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -52,7 +53,8 @@ protected:
 
 private:
     void EseguiSviluppo();
-    QLabel *aggiungiRiga(class QGridLayout *griglia, int riga, const QString &testo, bool grassetto);
+    QLabel *aggiungiRiga(QGridLayout *griglia, int riga, const QString &testo, bool grassetto);
+    void dueColonne(QGridLayout *conteggi, QGridLayout *barre);
 
     clsSistema *m_sistema = nullptr;
     int m_modo = 0;

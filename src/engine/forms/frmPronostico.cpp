@@ -38,7 +38,6 @@ frmPronostico::frmPronostico(QWidget *parent) : QDialog(parent, flagsDialogo(fal
     }
 
     auto *destra = new QVBoxLayout;
-    destra->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, this));
     destra->addWidget(
         cornice(QStringLiteral("Abbonamenti per le prossime estrazioni:"), m_abbonamenti, this));
     destra->addWidget(cornice(QStringLiteral("Sviluppo:"), m_giocata, this));
@@ -50,6 +49,9 @@ frmPronostico::frmPronostico(QWidget *parent) : QDialog(parent, flagsDialogo(fal
     corpo->addLayout(destra);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(corpo);
+    // The play types' long captions take the window's whole width, under the forecast: beside it
+    // they made the window wider than a small screen at a large type.
+    layout->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, this));
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("&OK"), false));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
