@@ -8,9 +8,13 @@
 // header fonts, and the two table styles A and B. Fonts are in whole points.
 struct ImpostazioniVP
 {
+    // QPageSize::PageSizeId's A4, written out because this layer does not see QtGui; the print
+    // layer checks it. Its Letter is 0: a record that nobody filled must not print on Letter.
+    static constexpr int32_t CartaA4 = 7;
+
     QString Device;
     int32_t PaperBin = 0;
-    int32_t PaperSize = 0;
+    int32_t PaperSize = CartaA4;
     int32_t Orientation = 0;
     int32_t MarginBottom = 0;
     int32_t MarginLeft = 0;

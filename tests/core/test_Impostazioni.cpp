@@ -359,6 +359,36 @@ TEST_F(Impostazioni, DamagedValuesTakeTheirDefaults)
     EXPECT_EQ(gDatiPersonali[1], QString());
 }
 
+// The paper of a profile is a QPageSize id, and QPageSize's 0 is Letter: a stored paper that
+// cannot be read, or none at all, takes record 0's, A4 while nobody has set it (QPageSize's 7);
+// a Letter the user chose is stored as 0 and stays Letter.
+TEST_F(Impostazioni, AnUnreadablePaperTakesA4AndAStoredLetterStaysLetter)
+{
+    constexpr int32_t a4 = 7, a5 = 8, lettera = 0;
+    const QString file = impostazioni().fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General]\n"
+            "VP.PaperSize1=A4\n"
+            "VP.PaperSize2=\n"
+            "VP.PaperSize3=0\n"
+            "VP.PaperSize4=8\n");
+    f.close();
+    CaricaImpostazioni();
+    const int32_t attese[] = {a4, a4, lettera, a5, a4};
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(gImpostazioniVP[size_t(n)].PaperSize, attese[n - 1]) << "profile " << n;
+
+    SalvaImpostazioni();
+    for (int n = 1; n <= 5; ++n)
+        gImpostazioniVP[size_t(n)] = ImpostazioniVP();
+    CaricaImpostazioni();
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(gImpostazioniVP[size_t(n)].PaperSize, attese[n - 1])
+            << "profile " << n << " after a restart";
+}
+
 TEST_F(Impostazioni, PasswordLivesOnlyInTheKeyring)
 {
     gUsername = QStringLiteral("utente@example.org");

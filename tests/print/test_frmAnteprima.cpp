@@ -797,3 +797,88 @@ TEST(frmAnteprima, AFirstStartPrintsEveryReportOnA4)
         EXPECT_EQ(carta, QStringLiteral("A4")) << c.nome;
     }
 }
+
+// A profile's paper that nobody set, or one no page size has, opens the crossword listing on A4,
+// not on Letter (QPageSize's 0); a Letter the user chose stays Letter, in the preview and in its
+// page set-up.
+TEST(frmAnteprima, APaperNobodySetOpensOnA4AndAChosenLetterStaysLetter)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers: a new document takes the default printer's paper";
+    static QTemporaryDir vuoto; // the store outlives the test, as later tests may still write
+    const QSizeF a4(595, 842), lettera(612, 792);
+    const struct
+    {
+        const char *nome;
+        std::function<void()> profilo;
+        QSizeF punti;
+        int carta;
+    } casi[] = {
+        {"profiles loaded before record 0 held a new document's set-up",
+         [] {
+             QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, vuoto.path());
+             QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, vuoto.path());
+             gImpostazioniVP = {};
+             CaricaImpostazioni();
+         },
+         a4, int(QPageSize::A4)},
+        {"a paper code no page size has",
+         [] {
+             profiloPredefinito(3);
+             gImpostazioniVP[3].PaperSize = 999;
+         },
+         a4, int(QPageSize::A4)},
+        {"Letter as the user chose it",
+         [] {
+             profiloPredefinito(3);
+             gImpostazioniVP[3].PaperSize = int(QPageSize::Letter);
+         },
+         lettera, int(QPageSize::Letter)},
+    };
+    clsCruciverba cruciverba;
+    for (const auto &c : casi) {
+        c.profilo();
+        PrompterScriptatoInstallato prompter; // the empty crossword's listing says why it is empty
+        frmAnteprima f;
+        QSizeF punti;
+        int carta = -1;
+        mentreMostrata(f, [&] {
+            punti = QSizeF(f.dati().vp.PageWidth(), f.dati().vp.PageHeight()) / 20;
+            SulProssimoDialogo d([&carta](QWidget *w) {
+                auto *box = w->findChild<QComboBox *>(QStringLiteral("cboCarta"));
+                ASSERT_NE(box, nullptr);
+                carta = box->currentData().toInt();
+                qobject_cast<QDialog *>(w)->accept();
+            });
+            f.azione(QStringLiteral("ImpostaPG"))->trigger();
+        });
+        f.RunMeTabulatoCruciverba(cruciverba);
+        EXPECT_EQ(punti, c.punti) << c.nome;
+        EXPECT_EQ(carta, c.carta) << c.nome;
+        EXPECT_EQ(gImpostazioniVP[3].PaperSize, c.carta) << c.nome << ": the profile keeps what was shown";
+    }
+}
+
+// A page set-up whose paper box has nothing chosen leaves the paper as it was.
+TEST(frmAnteprima, APageSetUpWithNoPaperChosenKeepsThePaper)
+{
+    Colonne c(20);
+    for (const QPageSize::PageSizeId carta : {QPageSize::A4, QPageSize::Letter}) {
+        gImpostazioniVP[3].PaperSize = int(carta);
+        frmAnteprima f;
+        int dopo = -1;
+        mentreMostrata(f, [&] {
+            SulProssimoDialogo d([](QWidget *w) {
+                auto *box = w->findChild<QComboBox *>(QStringLiteral("cboCarta"));
+                ASSERT_NE(box, nullptr);
+                box->setCurrentIndex(-1);
+                qobject_cast<QDialog *>(w)->accept();
+            });
+            f.azione(QStringLiteral("ImpostaPG"))->trigger();
+            dopo = f.dati().vp.PaperSize();
+        });
+        f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
+        EXPECT_EQ(dopo, int(carta)) << qPrintable(QPageSize::name(carta));
+        EXPECT_EQ(gImpostazioniVP[3].PaperSize, int(carta)) << qPrintable(QPageSize::name(carta));
+    }
+}

@@ -2,6 +2,10 @@
 
 #include "core/Arrotonda.h"
 
+#include <QPageSize>
+
+static_assert(ImpostazioniVP::CartaA4 == int32_t(QPageSize::A4), "a page record is on A4 until set");
+
 void VPLeggiImpostazioniPredefinite(ImpostazioniVP &record)
 {
     const VPDocumento nuovo;

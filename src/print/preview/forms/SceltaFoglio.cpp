@@ -33,7 +33,8 @@ void SceltaFoglio::mostra(const VPDocumento &vp)
 
 void SceltaFoglio::applica(VPDocumento &vp) const
 {
-    if (m_carta)
+    // A box with no paper chosen gives no paper: its empty value would be QPageSize's Letter.
+    if (m_carta && m_carta->currentIndex() >= 0)
         vp.setPaperSize(m_carta->currentData().toInt());
     vp.setOrientation(m_orientamento->currentData().toInt());
 }
