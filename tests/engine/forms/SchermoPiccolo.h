@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -51,6 +52,9 @@ inline QStringList fuoriPortata(QWidget &finestra)
         const int prima = s->currentIndex();
         for (int i = 0; i < s->count(); ++i) {
             s->setCurrentIndex(i);
+            // Laid out as the user sees it: a page hidden while its window changed size catches
+            // up only once the events pending for it are handled.
+            QApplication::processEvents();
             controlliFuori();
         }
         s->setCurrentIndex(prima);

@@ -109,6 +109,7 @@ bool TelaioCatalogo::avvia(const QString &NomeFile)
     if (!NomeFile.isEmpty())
         apriFile(NomeFile);
     MostraTutto();
+    adattaPronostico();
     exec();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/Casuale.h"
 #include "core/Globali.h"
 #include "core/Tabelle.h"
+#include "core/forms/AreaScorrevole.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/GrigliaPronostico.h"
 #include "engine/forms/IconaTesto.h"
@@ -53,7 +54,10 @@ TelaioStrumento::TelaioStrumento(const QString &titolo, const QString &titoloSec
     setWindowTitle(titolo);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->addTab(costruisciPronostico(), QStringLiteral("Pronostico"));
+    // What of the forecast page the smallest screen has no room for at a desktop's text scale
+    // scrolls sideways, the bottom buttons staying in view (adattaPronostico).
+    m_areaPronostico = new AreaScorrevole(costruisciPronostico(), SSTab1);
+    SSTab1->addTab(m_areaPronostico, QStringLiteral("Pronostico"));
     m_secondaScheda = new QWidget(SSTab1);
     SSTab1->addTab(m_secondaScheda, titoloSecondaScheda);
     if (conCasuale) {
@@ -74,7 +78,9 @@ TelaioStrumento::TelaioStrumento(const QString &titolo, const QString &titoloSec
 QWidget *TelaioStrumento::costruisciPronostico()
 {
     auto *pagina = new QWidget;
-    auto *funzioni = new QVBoxLayout;
+    // Under the grid rather than beside it, as the picchetto: beside it, with the lists on the
+    // right, the page is wider than the smallest screen at a desktop's text scale.
+    auto *funzioni = new QHBoxLayout;
     for (const int i : OrdineFunzioni) {
         auto *pulsante = new QPushButton(pagina);
         pulsante->setObjectName(QStringLiteral("cmdFunzioni%1").arg(i));
@@ -87,7 +93,6 @@ QWidget *TelaioStrumento::costruisciPronostico()
         cmdFunzioni[std::size_t(i)] = pulsante;
     }
     cmdFunzioni[4]->setEnabled(false);
-    funzioni->addStretch();
 
     auto *fraPronostico = new QGroupBox(pagina);
     Griglia = new GrigliaPronostico(m_editor, fraPronostico);
@@ -125,8 +130,12 @@ QWidget *TelaioStrumento::costruisciPronostico()
     auto *picchetto = new QHBoxLayout;
     picchetto->addWidget(new QLabel(QStringLiteral("Picchetto:"), pagina));
     picchetto->addWidget(cboPicchetto, 1);
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addWidget(fraPronostico);
+    sinistra->addLayout(funzioni);
+    sinistra->addLayout(picchetto);
+    sinistra->addStretch();
     auto *destra = new QVBoxLayout;
-    destra->addLayout(picchetto);
     destra->addWidget(cornice(QStringLiteral("Numerone"), cboNumerone, pagina));
     destra->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, pagina));
     destra->addWidget(
@@ -134,8 +143,7 @@ QWidget *TelaioStrumento::costruisciPronostico()
     destra->addStretch();
 
     auto *layout = new QHBoxLayout(pagina);
-    layout->addLayout(funzioni);
-    layout->addWidget(fraPronostico, 0, Qt::AlignTop);
+    layout->addLayout(sinistra);
     layout->addLayout(destra);
     return pagina;
 }
@@ -159,6 +167,11 @@ QHBoxLayout *TelaioStrumento::costruisciPulsanti()
     cmdEsegui->setEnabled(false);
     connect(cmdEsci, &QPushButton::clicked, this, &QDialog::reject);
     return riga;
+}
+
+void TelaioStrumento::adattaPronostico()
+{
+    adattaAlloSchermo(*this, {m_areaPronostico});
 }
 
 void TelaioStrumento::setAnalisiArchivio(AnalisiArchivio analisi)

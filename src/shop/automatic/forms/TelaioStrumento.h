@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+class AreaScorrevole;
 class GrigliaPronostico;
 class QCheckBox;
 class QComboBox;
@@ -48,6 +49,9 @@ protected:
     int picchetto() const;
     // The page of the second tab, for the window's own controls.
     QWidget *secondaScheda() const { return m_secondaScheda; }
+    // Once the window's content is final, before it shows: the forecast page scrolls what of it
+    // the window's screen has no room for.
+    void adattaPronostico();
     // Runs after any change of the forecast made on the grid or by a function button.
     virtual void pronosticoCambiato() {}
     // A click on a play-type option while the option guard is on.
@@ -78,4 +82,5 @@ private:
 
     AnalisiArchivio m_analisi;
     QWidget *m_secondaScheda = nullptr;
+    AreaScorrevole *m_areaPronostico = nullptr;
 };

@@ -187,7 +187,11 @@ void frmCruciverba::RunMe(const QString &NomeFile)
     if (!NomeFile.isEmpty())
         ApriSistemaCruciverba(NomeFile, m_doc);
     mostraTutto();
+    // The forecast page's own excess first, so that the figure is drawn smaller only for what the
+    // figure's page has too much; then the forecast page scrolls no more than the figure leaves.
+    adattaPronostico();
     adattaFigura();
+    adattaPronostico();
     m_riempimento = true;
     exec();
 }

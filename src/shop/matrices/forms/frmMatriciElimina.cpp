@@ -48,14 +48,14 @@ frmMatriciElimina::frmMatriciElimina(QWidget *parent) : QDialog(parent, flagsDia
     m_griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_griglia->setSelectionMode(QAbstractItemView::SingleSelection);
-    int larghezza = 0;
     for (int c = 0; c < int(std::size(Colonne)); ++c) {
         auto *intestazione = new QTableWidgetItem(QString::fromLatin1(Colonne[c].intestazione));
         m_griglia->setHorizontalHeaderItem(c, intestazione);
         m_griglia->setColumnWidth(c, pixelDaTwips(Colonne[c].twips, this));
-        larghezza += m_griglia->columnWidth(c);
     }
-    m_griglia->setMinimumSize(larghezza + 24, pixelDaTwips(4500, this));
+    // As wide as its columns, which the list sets once loaded: no wider margin of its own, which
+    // the smallest screen at a desktop's text scale has no room for.
+    m_griglia->setMinimumHeight(pixelDaTwips(4500, this));
     m_griglia->installEventFilter(this);
     connect(m_griglia, &QTableWidget::cellDoubleClicked, this, &frmMatriciElimina::eliminaCorrente);
 
@@ -118,7 +118,7 @@ bool frmMatriciElimina::CaricaElencoMatrici()
     std::vector<int> larghezze;
     for (const ColonnaElenco &colonna : Colonne)
         larghezze.push_back(pixelDaTwips(colonna.twips, this));
-    adattaColonne(*m_griglia, larghezze, 0, m_griglia->minimumWidth());
+    adattaColonne(*m_griglia, larghezze, 0, 0);
     if (m_griglia->rowCount() > 0)
         m_griglia->setCurrentCell(0, 1);
     return true;

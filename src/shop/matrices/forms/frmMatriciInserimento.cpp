@@ -94,8 +94,12 @@ frmMatriciInserimento::frmMatriciInserimento(QWidget *parent) : QDialog(parent, 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_etichettaID);
     layout->addWidget(cornice);
-    layout->addLayout(moduli);
-    layout->addWidget(sintassi);
+    // The syntax beside the boxes rather than under them: under them, the window is taller than
+    // the smallest screen at a desktop's text scale.
+    auto *corpo = new QHBoxLayout;
+    corpo->addLayout(moduli);
+    corpo->addWidget(sintassi, 0, Qt::AlignTop);
+    layout->addLayout(corpo);
     layout->addWidget(m_aggiungi, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

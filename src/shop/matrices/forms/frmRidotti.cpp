@@ -124,8 +124,15 @@ frmRidotti::frmRidotti(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     // Under the forecast and the list rather than beside the forecast: the longer play type
     // beside it would make the window wider than the smallest screen with a desktop's larger type.
     layout->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, this));
-    layout->addWidget(
-        cornice(QStringLiteral("Abbonamenti per le prossime estrazioni:"), m_abbonamenti, this));
+    // The subscriptions on one row with their caption rather than framed under it: framed, the
+    // window is taller than the smallest screen at a desktop's text scale.
+    auto *abbonamenti = new QHBoxLayout;
+    auto *didascalia = new QLabel(QStringLiteral("Abbonamenti per le prossime estrazioni:"), this);
+    didascalia->setBuddy(m_abbonamenti);
+    abbonamenti->addWidget(didascalia);
+    abbonamenti->addWidget(m_abbonamenti);
+    abbonamenti->addStretch();
+    layout->addLayout(abbonamenti);
     costruisciComandi();
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -154,12 +154,16 @@ TEST_F(Banco, TheForecastGridFollowsKeysDragsAndFunctionButtons)
         }
         EXPECT_EQ(numeri(d), "20 Numeri");
         EXPECT_FALSE(pulsante(d, "cmdFunzioni4")->isEnabled());
-        int sopra = -1;
+        // One row under the grid, in the order the screen has always shown them.
+        int prima = -1;
+        const int riga = pulsante(d, "cmdFunzioni3")->mapTo(&d, QPoint()).y();
         for (const char *nome :
              {"cmdFunzioni3", "cmdFunzioni0", "cmdFunzioni2", "cmdFunzioni1", "cmdFunzioni4"}) {
-            const int y = pulsante(d, nome)->mapTo(&d, QPoint()).y();
-            EXPECT_GT(y, sopra) << nome;
-            sopra = y;
+            const QPoint punto = pulsante(d, nome)->mapTo(&d, QPoint());
+            EXPECT_GT(punto.x(), prima) << nome;
+            EXPECT_EQ(punto.y(), riga) << nome;
+            EXPECT_GT(punto.y(), g->mapTo(&d, QPoint(0, g->height())).y()) << nome;
+            prima = punto.x();
         }
     });
 }
