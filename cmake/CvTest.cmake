@@ -1,9 +1,9 @@
-# cv_test(<name> [GUI] SOURCES <files...> LINKS <targets...> [PLATFORM <platform>])
+# cv_test(<name> [GUI] SOURCES <files...> LINKS <targets...> [PLATFORM <platform>] [PREFIX <prefix>])
 # GUI tests get a QApplication (offscreen, or the Qt platform given, with its options), the
 # others a QCoreApplication; both run with a private CORVALINDO_HOME so that no test touches the
-# user's data.
+# user's data. A PREFIX names the tests of one of several programs built from the same source.
 function(cv_test name)
-  cmake_parse_arguments(ARG "GUI" "PLATFORM" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "PLATFORM;PREFIX" "SOURCES;LINKS" ${ARGN})
   if(NOT ARG_PLATFORM)
     set(ARG_PLATFORM offscreen)
   endif()
@@ -16,6 +16,7 @@ function(cv_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock cv_common_cfg)
   target_compile_definitions(${name} PRIVATE CV_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name}
+    TEST_PREFIX "${ARG_PREFIX}"
     DISCOVERY_TIMEOUT 120
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}" TIMEOUT 600)

@@ -1,6 +1,8 @@
 #include "core/Globali.h"
+#include "model/clsSistema.h"
 #include "ui/main/frmMain.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -25,7 +27,19 @@ constexpr Posto posti[] = {
     {{800, 568}, {790, 528}, {0, 0}},
     // (1024 - 10 - 800) / 2 = 107, (768 - 40 - 600) / 2 = 64
     {{1024, 768}, {800, 600}, {107, 64}},
+    // 800 x 568 at a text scale of 1.33 (128 dpi) is 600 x 426 of the window's pixels, fewer than
+    // the window's 800 x 600
+    {{600, 426}, {590, 386}, {0, 0}},
 };
+
+// The program's state for a main window of its own.
+void primoAvvio(const QTemporaryDir &cartella, int statoFinestra)
+{
+    gPathDefault = cartella.path() + '/';
+    gRecenti = {};
+    gStatusForm = statoFinestra;
+    gArchivioPresente = false;
+}
 
 } // namespace
 
@@ -34,10 +48,7 @@ constexpr Posto posti[] = {
 TEST(PostoFinestraPrincipale, TheFrameStandsCentredInTheAvailableAreaOrFromItsCorner)
 {
     const QTemporaryDir cartella;
-    gPathDefault = cartella.path() + '/';
-    gRecenti = {};
-    gStatusForm = 0;
-    gArchivioPresente = false;
+    primoAvvio(cartella, 0);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const auto posto = std::find_if(std::begin(posti), std::end(posti),
                                     [&](const Posto &p) { return p.schermo == area.size(); });
@@ -54,4 +65,43 @@ TEST(PostoFinestraPrincipale, TheFrameStandsCentredInTheAvailableAreaOrFromItsCo
     EXPECT_EQ(cornice.topLeft(), area.topLeft() + posto->cornice);
     EXPECT_TRUE(area.contains(cornice)) << "frame " << cornice.x() << ", " << cornice.y() << ", "
                                         << cornice.width() << " x " << cornice.height();
+}
+
+// Maximised when it was closed, the main window opens maximised again at the desktop's own type
+// and text scale: what it needs at the least fits the room the screen has, 10 pixels across and
+// 40 down less than the available area for the frame, so the window system keeps it maximised.
+TEST(PostoFinestraPrincipale, StaysMaximisedAtTheDesktopsTypeOnTheScreensItRunsOn)
+{
+    const QFont carattere = QApplication::font();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize spazio = area.size() - QSize(10, 40);
+    for (const int punti : {0, 12}) {
+        // A text scale comes with the desktop's own type.
+        if (punti > 0 && QGuiApplication::primaryScreen()->devicePixelRatio() > 1)
+            continue;
+        QFont desktop = carattere;
+        if (punti > 0)
+            desktop.setPointSize(punti);
+        QApplication::setFont(desktop);
+        const QTemporaryDir cartella;
+        primoAvvio(cartella, 2);
+        {
+            frmMain finestra;
+            // A forecast of twelve numbers: the system's data then name the forecast of the
+            // conditioned columns, the longest of their descriptions.
+            for (int n = 1; n <= 12; ++n)
+                finestra.sistema().setPronostico(n, 1);
+            finestra.AggiornaStato();
+            finestra.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+            const QSize minimo = finestra.minimumSize().expandedTo(finestra.minimumSizeHint());
+            EXPECT_TRUE(finestra.isMaximized()) << punti << " pt";
+            EXPECT_LE(minimo.width(), spazio.width()) << punti << " pt";
+            EXPECT_LE(minimo.height(), spazio.height()) << punti << " pt";
+            EXPECT_LE(finestra.width(), area.width()) << punti << " pt";
+            EXPECT_LE(finestra.height(), area.height()) << punti << " pt";
+            EXPECT_TRUE(area.contains(finestra.geometry().topLeft())) << punti << " pt";
+        }
+        QApplication::setFont(carattere);
+    }
 }

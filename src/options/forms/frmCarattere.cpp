@@ -17,6 +17,8 @@ frmCarattere::frmCarattere(QWidget *parent) : QDialog(parent, flagsDialogo(true)
     m_font->setObjectName(QStringLiteral("dlgFont"));
     m_font->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     m_font->setWindowFlags(Qt::Widget);
+    // Esc in the chooser, where the focus starts, cancels the whole window, not the chooser alone.
+    connect(m_font, &QDialog::rejected, this, &QDialog::reject);
 
     auto *etichetta = new QLabel(QStringLiteral("Colore:"), this);
     m_colore = new QLabel(this);

@@ -52,6 +52,9 @@ frmMain::~frmMain()
 
 void frmMain::Carica()
 {
+    // The program opens on the desktop's main screen, not on whichever screen holds the corner
+    // a new window starts from.
+    setScreen(QGuiApplication::primaryScreen());
     resize(entroSchermo(*this, QSize(pixelDaTwips(12000, this), pixelDaTwips(9000, this))));
     move(posizioneCentrata(*this));
     if (gStatusForm == 2)

@@ -242,6 +242,8 @@ void frmMain::costruisciDatiSistema()
     marchio->setFixedSize(48, 48);
     m_versione = new QLabel(m_centro);
     m_versione->setObjectName(QStringLiteral("lblVersione"));
+    // The version too goes on two lines in a window left narrow by the desktop's larger type.
+    m_versione->setWordWrap(true);
     m_versione->setStyleSheet(QStringLiteral("color: #5a6470;"));
     auto *testata = new QHBoxLayout;
     testata->addWidget(logo);
@@ -263,8 +265,11 @@ void frmMain::costruisciDatiSistema()
         m_etichette.insert(nome, l);
         return l;
     };
+    // The descriptions wrap where a narrow window leaves them less than a line.
     auto etichetta = [this, registra](const QString &nome, const QString &testo) {
-        return registra(new QLabel(testo, m_centro), nome);
+        auto *l = new QLabel(testo, m_centro);
+        l->setWordWrap(true);
+        return registra(l, nome);
     };
     QLabel *titolo = etichetta(QStringLiteral("lblDatiSistema"), QStringLiteral("Dati Sistema"));
     titolo->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #1f3f7a;"));

@@ -1,12 +1,18 @@
 #include "FinestreMisurate.h"
 
 #include "Guardiano.h"
+#include "Raggiungibile.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <tuple>
 
 namespace {
 
@@ -28,6 +34,49 @@ QString nome(const QWidget &w)
 {
     return QStringLiteral("\"%1\" (%2)")
         .arg(w.windowTitle(), QString::fromLatin1(w.metaObject()->className()));
+}
+
+// A window of that class, of a class inheriting it, or with that object name: the program's own
+// uses of Qt's windows are named by their object name.
+bool della(const QWidget &finestra, const QString &classe)
+{
+    return finestra.inherits(qPrintable(classe)) || finestra.objectName() == classe;
+}
+
+QString senzaAcceleratori(const QAbstractButton &p)
+{
+    return QString(p.text()).remove(QLatin1Char('&'));
+}
+
+// The window's own visible buttons with one of these captions.
+QList<QAbstractButton *> pulsantiPropri(QWidget &finestra, const QStringList &testi)
+{
+    QList<QAbstractButton *> trovati;
+    for (QAbstractButton *p : finestra.findChildren<QAbstractButton *>())
+        if (p->window() == &finestra && p->isVisible() && testi.contains(senzaAcceleratori(*p)))
+            trovati << p;
+    return trovati;
+}
+
+QString testoRettangolo(const QRect &r)
+{
+    return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// OK, Annulla and Chiudi not whole in sight, each with the part of it in sight on the screen.
+QStringList pulsantiFuoriVista(QWidget &finestra, const QRect &area)
+{
+    QStringList fuori;
+    for (const QAbstractButton *p : pulsantiPropri(finestra, {"OK", "Annulla", "Chiudi"})) {
+        const QRect vista = parteInVista(*p);
+        const QRect sulloSchermo(finestra.mapToGlobal(vista.topLeft()), vista.size());
+        if (vista.size() != p->size() || !area.contains(sulloSchermo))
+            fuori << QStringLiteral("\"%1\" %2 in sight of %3 x %4")
+                         .arg(senzaAcceleratori(*p), testoRettangolo(sulloSchermo & area))
+                         .arg(p->width())
+                         .arg(p->height());
+    }
+    return fuori;
 }
 
 } // namespace
@@ -52,10 +101,16 @@ void FinestreMisurate::lascia(const char *classe)
     m_lasciate << QString::fromLatin1(classe);
 }
 
+void FinestreMisurate::escPropria(const char *classe)
+{
+    m_escPropria << QString::fromLatin1(classe);
+}
+
 bool FinestreMisurate::lasciata(const QWidget &finestra) const
 {
-    return std::any_of(m_lasciate.cbegin(), m_lasciate.cend(),
-                       [&](const QString &classe) { return finestra.inherits(qPrintable(classe)); });
+    const auto di = [&](const QString &classe) { return della(finestra, classe); };
+    return std::any_of(m_lasciate.cbegin(), m_lasciate.cend(), di) &&
+           std::none_of(m_azioni.cbegin(), m_azioni.cend(), [&](const auto &a) { return di(a.first); });
 }
 
 bool FinestreMisurate::eventFilter(QObject *oggetto, QEvent *evento)
@@ -67,8 +122,12 @@ bool FinestreMisurate::eventFilter(QObject *oggetto, QEvent *evento)
     case QEvent::Show:
         if (finestraUtente(*finestra) && !m_aperte.contains(finestra)) {
             m_aperte.insert(finestra, m_misure.size());
-            m_misure.append({nome(*finestra), QString::fromLatin1(finestra->metaObject()->className()),
-                             finestra->objectName(), dimensione(*finestra)});
+            Misura m;
+            m.finestra = nome(*finestra);
+            m.classe = QString::fromLatin1(finestra->metaObject()->className());
+            m.oggetto = finestra->objectName();
+            m.dimensione = dimensione(*finestra);
+            m_misure.append(m);
             if (!lasciata(*finestra))
                 QTimer::singleShot(0, finestra, [this, finestra] { agisci(*finestra); });
         }
@@ -94,10 +153,16 @@ void FinestreMisurate::aggiorna(QWidget &finestra, qsizetype indice)
 
 void FinestreMisurate::agisci(QWidget &finestra)
 {
-    if (!finestra.isVisible())
+    if (!finestra.isVisible() || !m_aperte.contains(&finestra))
         return;
+    const qsizetype indice = m_aperte.value(&finestra);
+    Misura &m = m_misure[indice];
+    m.cornice = finestra.frameGeometry();
+    m.pulsantiFuori =
+        pulsantiFuoriVista(finestra, finestra.screen() ? finestra.screen()->availableGeometry() : QRect());
+    const QPointer<QWidget> fuoco(finestra.focusWidget());
     for (const auto &[classe, azione] : std::as_const(m_azioni)) {
-        if (finestra.inherits(qPrintable(classe))) {
+        if (della(finestra, classe)) {
             QPointer<QWidget> viva(&finestra);
             azione(finestra);
             if (!viva)
@@ -106,5 +171,31 @@ void FinestreMisurate::agisci(QWidget &finestra)
         }
     }
     if (finestra.isVisible())
-        chiudiAForza(finestra);
+        chiudi(finestra, fuoco, indice);
+}
+
+void FinestreMisurate::chiudi(QWidget &finestra, QWidget *fuoco, qsizetype indice)
+{
+    const bool escChiude = std::none_of(m_escPropria.cbegin(), m_escPropria.cend(),
+                                        [&](const QString &classe) { return della(finestra, classe); });
+    if (escChiude && !pulsantiPropri(finestra, {"Annulla", "Chiudi"}).isEmpty()) {
+        // The focus goes back where the window put it, which the action's clicks may have moved:
+        // a control there that keeps Esc to itself keeps the user in the window.
+        if (fuoco && fuoco->window() == &finestra && fuoco->isVisible() && fuoco->isEnabled())
+            fuoco->setFocus(Qt::OtherFocusReason);
+        const QPointer<QWidget> viva(&finestra);
+        // The user's keys go to the window they look at: one the platform left inactive is made
+        // active, as a click on its title bar would.
+        if (QApplication::activeWindow() != &finestra) {
+            finestra.activateWindow();
+            std::ignore = QTest::qWaitFor([&] { return !viva || QApplication::activeWindow() == viva; }, 500);
+            if (!viva || !finestra.isVisible())
+                return;
+        }
+        QTest::keyClick(finestra.windowHandle(), Qt::Key_Escape);
+        if (!viva || !finestra.isVisible())
+            return;
+        m_misure[indice].escNonChiude = true;
+    }
+    chiudiAForza(finestra);
 }

@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,9 +15,12 @@ class QWidget;
 // Every window the program shows while it is watched, with the largest size each took while on
 // the screen: its own size, without the frame the window system draws around it. A maximized
 // window takes what the window system gives it: it is measured by the size it has when it is not.
-// Once a window is on the screen, the action of its class runs on it, if the test gave one; then a
-// window still open is closed as a user closes it (Esc, or its close box), so that the program
-// goes on. Windows that go by themselves or stay are only measured.
+// Once a window is on the screen, its frame's place is noted, and its own OK, Annulla and Chiudi
+// buttons are looked for in sight: not scrolled away, not cut by the window's edge or the screen's.
+// Then the action of its class runs on it, if the test gave one; then a window still open is
+// closed as a user closes it: Esc, typed into the control the window gave the focus to, must close
+// a window that has an Annulla or a Chiudi button; any other window still open is closed by force,
+// so that the program goes on. Windows that go by themselves or stay are only measured.
 class FinestreMisurate : public QObject
 {
 public:
@@ -27,6 +32,9 @@ public:
         QString classe;
         QString oggetto; // its object name, which names the program's own uses of Qt's windows
         QSize dimensione;
+        QRect cornice;             // the frame's place when it showed
+        QStringList pulsantiFuori; // its own buttons not whole in sight, and where they are
+        bool escNonChiude = false;
     };
 
     FinestreMisurate();
@@ -34,10 +42,12 @@ public:
     FinestreMisurate(const FinestreMisurate &) = delete;
     FinestreMisurate &operator=(const FinestreMisurate &) = delete;
 
-    // What to do on a window of that class, or of a class inheriting it.
+    // What to do on a window of that class, of a class inheriting it, or with that object name.
     void azione(const char *classe, Azione azione);
-    // Windows of that class are left alone.
+    // Windows of that class are left alone, unless an action names them.
     void lascia(const char *classe);
+    // Windows of that class keep Esc for a meaning of their own: they are closed by force.
+    void escPropria(const char *classe);
 
     // Each showing of a window, in the order they came.
     const QList<Misura> &misure() const { return m_misure; }
@@ -48,10 +58,12 @@ protected:
 private:
     void aggiorna(QWidget &finestra, qsizetype indice);
     void agisci(QWidget &finestra);
+    void chiudi(QWidget &finestra, QWidget *fuoco, qsizetype indice);
     bool lasciata(const QWidget &finestra) const;
 
     QList<std::pair<QString, Azione>> m_azioni;
     QStringList m_lasciate;
+    QStringList m_escPropria;
     QList<Misura> m_misure;
     // The windows on the screen, each with its entry among the measures.
     QHash<QWidget *, qsizetype> m_aperte;

@@ -32,17 +32,6 @@ bool mostraTesto(const QWidget &w)
     return !didascalia(w).isEmpty();
 }
 
-// The part of the control its parents leave in sight, in its window's coordinates.
-QRect parteInVista(const QWidget &w)
-{
-    const QWidget *finestra = w.window();
-    QRect vista(w.mapTo(finestra, QPoint(0, 0)), w.size());
-    for (const QWidget *p = w.isWindow() ? nullptr : w.parentWidget(); p && p != finestra;
-         p = p->parentWidget())
-        vista &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size());
-    return vista & finestra->rect();
-}
-
 // The list a box's completer pops up while the user types in it lies over the box, and passes
 // on to it the keys it does not take.
 bool completamentoDi(const QWidget &controllo, const QWidget *popup)
@@ -90,6 +79,16 @@ QString fuoriSchermo(const QWidget &finestra)
 }
 
 } // namespace
+
+QRect parteInVista(const QWidget &w)
+{
+    const QWidget *finestra = w.window();
+    QRect vista(w.mapTo(finestra, QPoint(0, 0)), w.size());
+    for (const QWidget *p = w.isWindow() ? nullptr : w.parentWidget(); p && p != finestra;
+         p = p->parentWidget())
+        vista &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size());
+    return vista & finestra->rect();
+}
 
 QString nomeControllo(const QWidget &controllo)
 {

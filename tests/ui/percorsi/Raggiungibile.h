@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -16,3 +17,6 @@ QString ostacolo(const QWidget &controllo, QPoint dove);
 // The control's name for a failure message: its object name, or its class and caption, then the
 // window it is in.
 QString nomeControllo(const QWidget &controllo);
+
+// The part of a control its parents leave in sight, in its window's coordinates.
+QRect parteInVista(const QWidget &controllo);
