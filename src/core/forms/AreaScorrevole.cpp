@@ -64,12 +64,18 @@ void adattaAlloSchermo(QWidget &finestra, const QList<AreaScorrevole *> &aree)
         area->limita(senzaLimite);
     finestra.ensurePolished();
     const bool fissa = finestra.layout() && finestra.layout()->sizeConstraint() == QLayout::SetFixedSize;
-    const QSize eccesso = (misuraNecessaria(finestra, fissa) - spazioFinestra(finestra)).expandedTo({0, 0});
-    if (eccesso.isNull())
-        return;
-    QSize piuGrande(0, 0);
+    // A scroll bar shown in one direction takes room in the other, which may then be too much in
+    // turn: the next round gives that up as well, from the bound already set.
+    QSize limite(0, 0);
     for (const AreaScorrevole *area : aree)
-        piuGrande = piuGrande.expandedTo(misuraNecessaria(*area, fissa));
-    for (AreaScorrevole *area : aree)
-        area->limita(piuGrande - eccesso);
+        limite = limite.expandedTo(misuraNecessaria(*area, fissa));
+    for (int giro = 0; giro < 3; ++giro) {
+        const QSize eccesso =
+            (misuraNecessaria(finestra, fissa) - spazioFinestra(finestra)).expandedTo({0, 0});
+        if (eccesso.isNull())
+            return;
+        limite -= eccesso;
+        for (AreaScorrevole *area : aree)
+            area->limita(limite);
+    }
 }
