@@ -5,6 +5,7 @@
 #include "archive/forms/frmOrdinamento.h"
 #include "core/Prompter.h"
 #include "core/forms/PuntatoreOccupato.h"
+#include "core/forms/SpazioSchermo.h"
 #include "core/forms/Twips.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "print/preview/forms/frmAnteprima.h"
@@ -39,7 +40,6 @@ frmArchivioVideo::frmArchivioVideo(QWidget *parent)
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
-        g->setFixedSize(pixelDaTwips(larghezzaGriglie, this), pixelDaTwips(altezzaGriglie, this));
         Griglia[k] = g;
         SSTab1->addTab(g, k == 0 ? QStringLiteral("RESOCONTO") : QString());
         m_ordine[k] = {2, 0};
@@ -73,6 +73,25 @@ frmArchivioVideo::frmArchivioVideo(QWidget *parent)
     layout->addLayout(sopra);
     layout->addLayout(sotto);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    dimensionaGriglie();
+}
+
+void frmArchivioVideo::dimensionaGriglie()
+{
+    // At a desktop's larger text scale the tables, sized in twips, would carry the window past the
+    // smallest screen: there they give up what the window has too much and scroll it.
+    const QSize misura(pixelDaTwips(larghezzaGriglie, this), pixelDaTwips(altezzaGriglie, this));
+    for (QTableWidget *g : Griglia)
+        g->setFixedSize(misura);
+    rimisura(Griglia[0]);
+    const QSize eccesso = (layout()->totalSizeHint() - spazioFinestra(*this)).expandedTo({0, 0});
+    if (eccesso.isNull())
+        return;
+    for (QTableWidget *g : Griglia) {
+        g->setFixedSize(misura - eccesso);
+        g->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    }
+    rimisura(Griglia[0]);
 }
 
 void frmArchivioVideo::RunMe(int Stile)
@@ -141,6 +160,7 @@ void frmArchivioVideo::PreparaGriglie()
         Mostra(int(k));
     }
     cmdRitardiMassimi->setVisible(!spia(m_tipo));
+    dimensionaGriglie();
 }
 
 bool frmArchivioVideo::CaricaTabella(int scheda)
