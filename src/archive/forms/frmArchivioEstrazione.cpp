@@ -6,6 +6,7 @@
 #include "core/Arrotonda.h"
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/forms/NavigazioneCaselle.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -56,7 +57,7 @@ frmArchivioEstrazione::frmArchivioEstrazione(QWidget *parent)
     : QDialog(parent, flagsDialogo(true)),
       txtNumeroConcorso(casellaCentrata(this, QStringLiteral("txtNumeroConcorso"), 9)),
       calConcorso(calendarioConcorso(this)), cboOra(new QComboBox(this)),
-      m_navigazione(new NavigazioneCaselle(this))
+      m_navigazione(new NavigazioneCaselle(this)), m_area(new AreaScorrevole(new QWidget, this))
 {
     setWindowTitle(QStringLiteral("Estrazione"));
     cboOra->setObjectName(QStringLiteral("cboOra"));
@@ -79,11 +80,14 @@ frmArchivioEstrazione::frmArchivioEstrazione(QWidget *parent)
         m_navigazione->selezionaEntrando(txtSoldi[i]);
     }
 
+    auto *contenuto = new QVBoxLayout(m_area->widget());
+    contenuto->setContentsMargins({});
+    contenuto->addLayout(testa);
+    contenuto->addWidget(lblRuota);
+    contenuto->addLayout(realizzati);
+    contenuto->addWidget(soldi);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(testa);
-    layout->addWidget(lblRuota);
-    layout->addLayout(realizzati);
-    layout->addWidget(soldi);
+    layout->addWidget(m_area);
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), false));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -168,6 +172,7 @@ bool frmArchivioEstrazione::RunMe(RecordEstrazione &estrazione, bool aggiungi)
         estrazione = EstrazioneSuccessiva(estrazione);
     Mostra(estrazione);
     txtNumeroConcorso->setFocus();
+    adattaAlloSchermo(*this, {m_area});
     if (exec() != QDialog::Accepted)
         return false;
     Leggi(estrazione);
