@@ -2,6 +2,7 @@
 
 #include "checking/forms/ColonneProporzionali.h"
 #include "core/Prompter.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/AsseIntero.h"
@@ -93,7 +94,8 @@ void riempiGrafico(QChartView *vista, const AnalisiColonne::Grafico &dati)
 frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
 {
     setWindowTitle(QStringLiteral("Analisi"));
-    SSTab1 = new QTabWidget(this);
+    SSTab1 = new QTabWidget;
+    m_area = new AreaScorrevole(SSTab1, this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
 
     auto *numeri = new QWidget;
@@ -134,7 +136,7 @@ frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     auto *layout = new QVBoxLayout(this);
     const int margine = pixelDaTwips(60, this);
     layout->setContentsMargins(margine, margine, margine, margine);
-    layout->addWidget(SSTab1);
+    layout->addWidget(m_area);
     // The window keeps its size unless larger type widens a list: then it grows with it.
     SSTab1->setMinimumSize(pixelDaTwips(9510 - 2 * 60, this), pixelDaTwips(6375 - 2 * 60, this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -154,8 +156,10 @@ void frmAnalisi::RunMe(const QString &NomeFile, const QString &NomeSistema,
         if (Pronostico)
             m_pronostico = *Pronostico;
     }
-    if (AnalizzaColonne())
-        exec();
+    if (!AnalizzaColonne())
+        return;
+    adattaAlloSchermo(*this, {m_area});
+    exec();
 }
 
 bool frmAnalisi::AnalizzaColonne()

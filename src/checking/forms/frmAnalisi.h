@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+class AreaScorrevole;
 class QChartView;
 class QTabWidget;
 class QTreeWidget;
@@ -35,6 +36,8 @@ private:
     QString m_nomeAnalisi;
     std::array<int16_t, 21> m_pronostico{};
     QTabWidget *SSTab1;
+    // The tabs, which scroll where the window would not fit its screen.
+    AreaScorrevole *m_area;
     QTreeWidget *lstDistribuzione;
     QTreeWidget *lstPD;
     QTreeWidget *lstMeta;
