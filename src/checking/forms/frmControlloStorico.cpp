@@ -5,6 +5,7 @@
 #include "checking/TestiSpoglio.h"
 #include "checking/forms/CornicePunteggi.h"
 #include "core/Prompter.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -23,7 +24,8 @@ frmControlloStorico::frmControlloStorico(QWidget *parent)
                                      QStringLiteral("lblPunti"), this)),
       m_colonnari(new CornicePunteggi(QStringLiteral("Punteggi colonnari:"), QStringLiteral("lblDescPuntiC"),
                                       QStringLiteral("lblPuntiC"), this)),
-      m_barra(creaBarraSpoglio(this)), m_annulla(new QPushButton(QStringLiteral("Stop"), this))
+      m_barra(creaBarraSpoglio(this)), m_annulla(new QPushButton(QStringLiteral("Stop"), this)),
+      m_area(new AreaScorrevole(new QWidget, this))
 {
     setWindowTitle(QStringLiteral("Controllo storico"));
     m_punteggi->aggiungiRighePiu(QStringLiteral("lblDescPuntiP"), QStringLiteral("lblPuntiP"));
@@ -56,13 +58,15 @@ frmControlloStorico::frmControlloStorico(QWidget *parent)
     m_annulla->setAutoDefault(false);
     connect(m_annulla, &QPushButton::clicked, this, &frmControlloStorico::premiAnnulla);
 
-    auto *cornici = new QHBoxLayout;
+    auto *cornici = new QHBoxLayout(m_area->widget());
+    cornici->setContentsMargins({});
     cornici->addWidget(resoconto, 1);
     cornici->addWidget(m_punteggi);
     cornici->addWidget(m_colonnari);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(cornici);
+    layout->addWidget(m_area);
     layout->addWidget(m_annulla, 0, Qt::AlignRight);
+    adattaAlloSchermo(*this, {m_area});
     setFixedSize(sizeHint());
 }
 
