@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -42,7 +43,8 @@ frmColonneVideo::frmColonneVideo(QWidget *parent) : QDialog(parent, flagsDialogo
     connect(m_avanti, &QAction::triggered, this, &frmColonneVideo::SchedinaSuccessiva);
     connect(m_vai, &QAction::triggered, this, &frmColonneVideo::VaiASchedina);
 
-    auto *carte = new QWidget(this);
+    auto *carte = new QWidget;
+    m_area = new AreaScorrevole(carte, this);
     carte->setFixedSize(pixelDaTwips(9000, this), pixelDaTwips(4725 + 120, this));
     QFont numero(famigliaInstallata(QStringLiteral("Arial")));
     numero.setPointSizeF(8.25);
@@ -80,7 +82,7 @@ frmColonneVideo::frmColonneVideo(QWidget *parent) : QDialog(parent, flagsDialogo
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, pixelDaTwips(90, this));
     layout->setMenuBar(Toolbar1);
-    layout->addWidget(carte);
+    layout->addWidget(m_area);
     layout->addWidget(cmdChiudi, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -99,6 +101,7 @@ void frmColonneVideo::RunMe(const QString &NomeFile, const QString &NomeSistema,
     }
     MostraSchedine();
     AggiornaPulsanti();
+    adattaAlloSchermo(*this, {m_area});
     exec();
 }
 
