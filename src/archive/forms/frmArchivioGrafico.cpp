@@ -2,6 +2,7 @@
 
 #include "archive/forms/Grafico3D.h"
 #include "core/forms/PuntatoreOccupato.h"
+#include "core/forms/SpazioSchermo.h"
 #include "core/forms/Twips.h"
 #include "engine/forms/AsseIntero.h"
 #include "engine/forms/CategorieIntere.h"
@@ -52,7 +53,9 @@ frmArchivioGrafico::frmArchivioGrafico(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pila, 1);
     layout->addLayout(sotto);
-    resize(pixelDaTwips(9480, this), pixelDaTwips(6195, this));
+    // The chart draws in whatever room it has: on a screen too small for its size in twips, as at a
+    // desktop's larger text scale, the window takes the room there is.
+    resize(entroSchermo(*this, QSize(pixelDaTwips(9480, this), pixelDaTwips(6195, this))));
 
     connect(m_scorri, &QScrollBar::valueChanged, this, &frmArchivioGrafico::Disegna);
     connect(cboStile, &QComboBox::currentIndexChanged, this, &frmArchivioGrafico::Disegna);
