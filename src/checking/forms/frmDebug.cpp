@@ -25,7 +25,7 @@ void apriAnteprima(QWidget *finestra, clsSistema &sistema, const EstrattiDebug &
 frmDebug::frmDebug(QWidget *parent, ApriDiagnosi apriDiagnosi)
     : QDialog(parent, flagsDialogo(true)),
       m_apriDiagnosi(apriDiagnosi ? std::move(apriDiagnosi) : ApriDiagnosi(apriAnteprima)),
-      m_pannello(new PannelloEstrazione(true)), m_area(new AreaScorrevole(m_pannello, this)),
+      m_pannello(new PannelloEstrazione(true)), m_area(new AreaScorrevole(new QWidget, this)),
       m_esegui(new QPushButton(QStringLiteral("Esegui DEBUG"), this)),
       m_chiudi(new QPushButton(QStringLiteral("Chiudi"), this))
 {
@@ -45,6 +45,10 @@ frmDebug::frmDebug(QWidget *parent, ApriDiagnosi apriDiagnosi)
     piede->addWidget(m_esegui);
     piede->addStretch(1);
     piede->addWidget(m_chiudi);
+    // Laid out in the area, the panel keeps to the least width its controls need whole.
+    auto *contenuto = new QVBoxLayout(m_area->widget());
+    contenuto->setContentsMargins({});
+    contenuto->addWidget(m_pannello);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_area, 1);
     layout->addLayout(piede);
