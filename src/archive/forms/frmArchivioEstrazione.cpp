@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -30,6 +31,10 @@ namespace {
 constexpr int primaOra = 7;
 constexpr int32_t numeroMassimo = 999'999'999;
 constexpr int realizzatiMassimi = 99;
+// The characters of the largest amount: nine digits, the separator and two decimals.
+constexpr int importoPiuLungo = 12;
+// The amounts in each of the two columns of "Vincite e Montepremi:".
+constexpr int righeSoldi = 4;
 
 const char *const kSoldi[9] = {
     "Numeroni realizzati:",       "Vincita Categoria (10/0) :", "Vincita Categoria (9/1):",
@@ -66,19 +71,29 @@ frmArchivioEstrazione::frmArchivioEstrazione(QWidget *parent)
     QFrame *lblRuota = bandaEstrazione(this, txtEstrazione, QStringLiteral("Numerone"));
 
     auto *soldi = new QGroupBox(QStringLiteral("Vincite e Montepremi:"), this);
-    auto *moduloSoldi = new QFormLayout(soldi);
+    auto *moduloSoldi = new QGridLayout(soldi);
     auto *realizzati = new QFormLayout;
-    for (std::size_t i = 0; i < txtSoldi.size(); ++i) {
-        if (i == 0) {
-            txtSoldi[i] = casellaCentrata(this, QStringLiteral("txtSoldi0"), 2);
-        } else {
-            txtSoldi[i] = new QLineEdit(this);
-            txtSoldi[i]->setObjectName(QStringLiteral("txtSoldi%1").arg(i));
-            txtSoldi[i]->setAlignment(Qt::AlignRight);
-        }
-        (i == 0 ? realizzati : moduloSoldi)->addRow(QString::fromUtf8(kSoldi[i]), txtSoldi[i]);
-        m_navigazione->selezionaEntrando(txtSoldi[i]);
+    txtSoldi[0] = casellaCentrata(this, QStringLiteral("txtSoldi0"), 2);
+    realizzati->addRow(QString::fromUtf8(kSoldi[0]), txtSoldi[0]);
+    for (std::size_t i = 1; i < txtSoldi.size(); ++i) {
+        txtSoldi[i] = new QLineEdit(this);
+        txtSoldi[i]->setObjectName(QStringLiteral("txtSoldi%1").arg(i));
+        txtSoldi[i]->setAlignment(Qt::AlignRight);
+        // As wide as the largest amount, so that two columns of them keep the window within the
+        // smallest screen at a desktop's larger type.
+        txtSoldi[i]->setFixedWidth(
+            QFontMetrics(txtSoldi[i]->font()).horizontalAdvance(QString(importoPiuLungo, QLatin1Char('0'))) +
+            8);
+        // The draw's own winnings on the left, the jackpot and the plus winnings beside them.
+        auto *didascalia = new QLabel(QString::fromUtf8(kSoldi[i]), this);
+        didascalia->setBuddy(txtSoldi[i]);
+        const int riga = int(i - 1) % righeSoldi;
+        const int lato = int(i - 1) / righeSoldi * 2;
+        moduloSoldi->addWidget(didascalia, riga, lato);
+        moduloSoldi->addWidget(txtSoldi[i], riga, lato + 1);
     }
+    for (QLineEdit *casella : txtSoldi)
+        m_navigazione->selezionaEntrando(casella);
 
     auto *contenuto = new QVBoxLayout(m_area->widget());
     contenuto->setContentsMargins({});
