@@ -3,6 +3,7 @@
 #include "checking/forms/ColonneProporzionali.h"
 #include "core/Prompter.h"
 #include "core/forms/AreaScorrevole.h"
+#include "core/forms/SpazioSchermo.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/AsseIntero.h"
@@ -20,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+
+#include <algorithm>
 
 namespace {
 
@@ -158,8 +161,23 @@ void frmAnalisi::RunMe(const QString &NomeFile, const QString &NomeSistema,
     }
     if (!AnalizzaColonne())
         return;
+    adattaSchede();
     adattaAlloSchermo(*this, {m_area});
     exec();
+}
+
+void frmAnalisi::adattaSchede()
+{
+    // At a desktop's larger text scale the tabs, sized in twips, would carry the window past the
+    // smallest screen: there the charts take the room there is and the lists scroll sideways.
+    rimisura(SSTab1);
+    const QSize eccesso = (layout()->totalSizeHint() - spazioFinestra(*this)).expandedTo({0, 0});
+    if (eccesso.isNull())
+        return;
+    SSTab1->setMinimumSize((SSTab1->minimumSize() - eccesso).expandedTo({0, 0}));
+    for (QTreeWidget *lista : {lstPD, lstMeta})
+        lista->setFixedWidth(std::max(lista->minimumWidth() - eccesso.width(), 0));
+    rimisura(SSTab1);
 }
 
 bool frmAnalisi::AnalizzaColonne()

@@ -31,6 +31,7 @@ public:
 
 private:
     bool AnalizzaColonne();
+    void adattaSchede();
 
     QString m_percorso;
     QString m_nomeAnalisi;
