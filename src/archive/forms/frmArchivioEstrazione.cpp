@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -30,6 +31,10 @@ namespace {
 constexpr int primaOra = 7;
 constexpr int32_t numeroMassimo = 999'999'999;
 constexpr int realizzatiMassimi = 99;
+// The characters of the largest amount: nine digits, the separator and two decimals.
+constexpr int importoPiuLungo = 12;
+// The amounts in each of the two columns of "Vincite e Montepremi:".
+constexpr int righeSoldi = 4;
 
 const char *const kSoldi[9] = {
     "Numeroni realizzati:",       "Vincita Categoria (10/0) :", "Vincita Categoria (9/1):",
@@ -57,7 +62,7 @@ frmArchivioEstrazione::frmArchivioEstrazione(QWidget *parent)
     : QDialog(parent, flagsDialogo(true)),
       txtNumeroConcorso(casellaCentrata(this, QStringLiteral("txtNumeroConcorso"), 9)),
       calConcorso(calendarioConcorso(this)), cboOra(new QComboBox(this)),
-      m_navigazione(new NavigazioneCaselle(this))
+      m_navigazione(new NavigazioneCaselle(this)), m_area(new AreaScorrevole(new QWidget, this))
 {
     setWindowTitle(QStringLiteral("Estrazione"));
     cboOra->setObjectName(QStringLiteral("cboOra"));
@@ -66,35 +71,40 @@ frmArchivioEstrazione::frmArchivioEstrazione(QWidget *parent)
     QFrame *lblRuota = bandaEstrazione(this, txtEstrazione, QStringLiteral("Numerone"));
 
     auto *soldi = new QGroupBox(QStringLiteral("Vincite e Montepremi:"), this);
-    auto *moduloSoldi = new QFormLayout(soldi);
+    auto *moduloSoldi = new QGridLayout(soldi);
     auto *realizzati = new QFormLayout;
-    for (std::size_t i = 0; i < txtSoldi.size(); ++i) {
-        if (i == 0) {
-            txtSoldi[i] = casellaCentrata(this, QStringLiteral("txtSoldi0"), 2);
-        } else {
-            txtSoldi[i] = new QLineEdit(this);
-            txtSoldi[i]->setObjectName(QStringLiteral("txtSoldi%1").arg(i));
-            txtSoldi[i]->setAlignment(Qt::AlignRight);
-        }
-        (i == 0 ? realizzati : moduloSoldi)->addRow(QString::fromUtf8(kSoldi[i]), txtSoldi[i]);
-        m_navigazione->selezionaEntrando(txtSoldi[i]);
+    txtSoldi[0] = casellaCentrata(this, QStringLiteral("txtSoldi0"), 2);
+    realizzati->addRow(QString::fromUtf8(kSoldi[0]), txtSoldi[0]);
+    for (std::size_t i = 1; i < txtSoldi.size(); ++i) {
+        txtSoldi[i] = new QLineEdit(this);
+        txtSoldi[i]->setObjectName(QStringLiteral("txtSoldi%1").arg(i));
+        txtSoldi[i]->setAlignment(Qt::AlignRight);
+        // As wide as the largest amount, so that two columns of them keep the window within the
+        // smallest screen at a desktop's larger type.
+        txtSoldi[i]->setFixedWidth(
+            QFontMetrics(txtSoldi[i]->font()).horizontalAdvance(QString(importoPiuLungo, QLatin1Char('0'))) +
+            8);
+        // The draw's own winnings on the left, the jackpot and the plus winnings beside them.
+        auto *didascalia = new QLabel(QString::fromUtf8(kSoldi[i]), this);
+        didascalia->setBuddy(txtSoldi[i]);
+        const int riga = int(i - 1) % righeSoldi;
+        const int lato = int(i - 1) / righeSoldi * 2;
+        moduloSoldi->addWidget(didascalia, riga, lato);
+        moduloSoldi->addWidget(txtSoldi[i], riga, lato + 1);
     }
+    for (QLineEdit *casella : txtSoldi)
+        m_navigazione->selezionaEntrando(casella);
 
-    // The draw and its amounts may be taller than a small screen at a large type: they scroll
-    // there, OK and Annulla in view under them.
-    auto *contenuto = new QWidget(this);
-    auto *corpo = new QVBoxLayout(contenuto);
-    corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addLayout(testa);
-    corpo->addWidget(lblRuota);
-    corpo->addLayout(realizzati);
-    corpo->addWidget(soldi);
-    auto *area = new AreaScorrevole(contenuto, this);
+    auto *contenuto = new QVBoxLayout(m_area->widget());
+    contenuto->setContentsMargins({});
+    contenuto->addLayout(testa);
+    contenuto->addWidget(lblRuota);
+    contenuto->addLayout(realizzati);
+    contenuto->addWidget(soldi);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(area);
+    layout->addWidget(m_area);
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), false));
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    adattaAlloSchermo(*this, {area});
 
     m_navigazione->selezionaEntrando(txtNumeroConcorso);
     QList<QWidget *> campi = {txtNumeroConcorso, calConcorso};
@@ -177,6 +187,7 @@ bool frmArchivioEstrazione::RunMe(RecordEstrazione &estrazione, bool aggiungi)
         estrazione = EstrazioneSuccessiva(estrazione);
     Mostra(estrazione);
     txtNumeroConcorso->setFocus();
+    adattaAlloSchermo(*this, {m_area});
     if (exec() != QDialog::Accepted)
         return false;
     Leggi(estrazione);

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class AreaScorrevole;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -38,4 +39,6 @@ private:
     std::array<QLineEdit *, 11> txtEstrazione{};
     std::array<QLineEdit *, 9> txtSoldi{};
     NavigazioneCaselle *m_navigazione;
+    // All but OK and Annulla, which stay in sight where the rest scrolls.
+    AreaScorrevole *m_area;
 };

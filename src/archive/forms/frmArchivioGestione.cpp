@@ -27,6 +27,8 @@ namespace {
 constexpr int larghezzaGriglia = 7830;
 constexpr int altezzaGriglia = 900;
 constexpr int passoLungo = 91;
+// The values shown in the first of the two columns.
+constexpr std::size_t primaColonna = 5;
 
 const char *const kDescrizioni[9] = {
     "10+ / 0+ Realizzati :",  "Vincita Cat. (10/0) :",  "Vincita Cat. (9/1) :",
@@ -43,6 +45,7 @@ QString importo(double valore)
 frmArchivioGestione::frmArchivioGestione(QWidget *parent)
     : QDialog(parent, flagsDialogo(true)), lblNumero(new QLabel(QStringLiteral("000"), this)),
       lblData(new QLabel(this)), Griglia(new QTableWidget(2, 11, this)),
+      m_area(new AreaScorrevole(new QWidget, this)),
       cmdElimina(pulsanteComando(this, QStringLiteral("cmdElimina"), QStringLiteral("Elimina")))
 {
     setWindowTitle(QStringLiteral("Gestione Archivi"));
@@ -89,8 +92,12 @@ frmArchivioGestione::frmArchivioGestione(QWidget *parent)
         lblVal[i] = new QLabel(this);
         lblVal[i]->setObjectName(QStringLiteral("lblVal%1").arg(i));
         lblVal[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        valori->addWidget(descrizione, int(i), 0, Qt::AlignRight);
-        valori->addWidget(lblVal[i], int(i), 1);
+        // The draw's own winnings on the left, the jackpot and the plus winnings beside them, so
+        // that the window keeps within the smallest screen at a desktop's larger type.
+        const int riga = int(i < primaColonna ? i : i - primaColonna);
+        const int lato = i < primaColonna ? 0 : 2;
+        valori->addWidget(descrizione, riga, lato, Qt::AlignRight);
+        valori->addWidget(lblVal[i], riga, lato + 1);
     }
 
     auto *frecce = new QHBoxLayout;
@@ -126,28 +133,24 @@ frmArchivioGestione::frmArchivioGestione(QWidget *parent)
     chiusura->addWidget(cmdOK);
     chiusura->addWidget(cmdAnnulla);
 
-    // The draw and its figures may be taller than a small screen at a large type: they scroll
-    // there, OK and Annulla in view under them.
-    auto *contenuto = new QWidget(this);
-    auto *corpo = new QVBoxLayout(contenuto);
-    corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(lblNumero);
-    corpo->addWidget(lblData);
-    corpo->addWidget(Griglia, 0, Qt::AlignCenter);
-    corpo->addLayout(frecce);
-    corpo->addLayout(valori);
-    corpo->addLayout(comandi);
-    auto *area = new AreaScorrevole(contenuto, this);
+    auto *contenuto = new QVBoxLayout(m_area->widget());
+    contenuto->setContentsMargins({});
+    contenuto->addWidget(lblNumero);
+    contenuto->addWidget(lblData);
+    contenuto->addWidget(Griglia, 0, Qt::AlignCenter);
+    contenuto->addLayout(frecce);
+    contenuto->addLayout(valori);
+    contenuto->addLayout(comandi);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(area);
+    layout->addWidget(m_area);
     layout->addLayout(chiusura);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    adattaAlloSchermo(*this, {area});
 }
 
 void frmArchivioGestione::RunMe(const clsSistema &sistema)
 {
     m_sistema = &sistema;
+    adattaAlloSchermo(*this, {m_area});
     exec();
 }
 

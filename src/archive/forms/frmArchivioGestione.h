@@ -6,6 +6,7 @@
 
 #include <array>
 
+class AreaScorrevole;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -48,6 +49,8 @@ private:
     QLabel *lblNumero;
     QLabel *lblData;
     QTableWidget *Griglia;
+    // All but OK and Annulla, which stay in sight where the rest scrolls.
+    AreaScorrevole *m_area;
     std::array<QLabel *, 9> lblVal{};
     std::array<QPushButton *, 4> cmdFreccia{};
     QPushButton *cmdElimina;

@@ -53,7 +53,8 @@ frmArchivioGrafico::frmArchivioGrafico(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pila, 1);
     layout->addLayout(sotto);
-    // The designed size, no larger than the screen: the chart takes what room there is.
+    // The chart draws in whatever room it has: on a screen too small for its size in twips, as at a
+    // desktop's larger text scale, the window takes the room there is.
     resize(entroSchermo(*this, QSize(pixelDaTwips(9480, this), pixelDaTwips(6195, this))));
 
     connect(m_scorri, &QScrollBar::valueChanged, this, &frmArchivioGrafico::Disegna);

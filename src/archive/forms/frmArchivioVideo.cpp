@@ -4,8 +4,8 @@
 #include "archive/forms/frmArchivioGrafico.h"
 #include "archive/forms/frmOrdinamento.h"
 #include "core/Prompter.h"
-#include "core/forms/AreaScorrevole.h"
 #include "core/forms/PuntatoreOccupato.h"
+#include "core/forms/SpazioSchermo.h"
 #include "core/forms/Twips.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "print/preview/forms/frmAnteprima.h"
@@ -40,7 +40,6 @@ frmArchivioVideo::frmArchivioVideo(QWidget *parent)
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
-        g->setFixedSize(pixelDaTwips(larghezzaGriglie, this), pixelDaTwips(altezzaGriglie, this));
         Griglia[k] = g;
         SSTab1->addTab(g, k == 0 ? QStringLiteral("RESOCONTO") : QString());
         m_ordine[k] = {2, 0};
@@ -62,10 +61,8 @@ frmArchivioVideo::frmArchivioVideo(QWidget *parent)
     destra->addWidget(cmdStampa);
     destra->addWidget(cmdGrafico);
     destra->addStretch();
-    // The grids' designed size may be wider than a small screen at a large type: they scroll there.
-    auto *area = new AreaScorrevole(SSTab1, this);
     auto *sopra = new QHBoxLayout;
-    sopra->addWidget(area);
+    sopra->addWidget(SSTab1);
     sopra->addLayout(destra);
     auto *sotto = new QHBoxLayout;
     sotto->addWidget(cmdOrdina);
@@ -76,7 +73,25 @@ frmArchivioVideo::frmArchivioVideo(QWidget *parent)
     layout->addLayout(sopra);
     layout->addLayout(sotto);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    adattaAlloSchermo(*this, {area});
+    dimensionaGriglie();
+}
+
+void frmArchivioVideo::dimensionaGriglie()
+{
+    // At a desktop's larger text scale the tables, sized in twips, would carry the window past the
+    // smallest screen: there they give up what the window has too much and scroll it.
+    const QSize misura(pixelDaTwips(larghezzaGriglie, this), pixelDaTwips(altezzaGriglie, this));
+    for (QTableWidget *g : Griglia)
+        g->setFixedSize(misura);
+    rimisura(Griglia[0]);
+    const QSize eccesso = (layout()->totalSizeHint() - spazioFinestra(*this)).expandedTo({0, 0});
+    if (eccesso.isNull())
+        return;
+    for (QTableWidget *g : Griglia) {
+        g->setFixedSize(misura - eccesso);
+        g->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    }
+    rimisura(Griglia[0]);
 }
 
 void frmArchivioVideo::RunMe(int Stile)
@@ -145,6 +160,7 @@ void frmArchivioVideo::PreparaGriglie()
         Mostra(int(k));
     }
     cmdRitardiMassimi->setVisible(!spia(m_tipo));
+    dimensionaGriglie();
 }
 
 bool frmArchivioVideo::CaricaTabella(int scheda)

@@ -38,6 +38,7 @@ public:
 private:
     bool Apri();
     void PreparaGriglie();
+    void dimensionaGriglie();
     bool CaricaTabella(int scheda);
     void Mostra(int scheda);
     void CambiaScheda(int scheda);

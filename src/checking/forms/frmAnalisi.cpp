@@ -3,6 +3,7 @@
 #include "checking/forms/ColonneProporzionali.h"
 #include "core/Prompter.h"
 #include "core/forms/AreaScorrevole.h"
+#include "core/forms/SpazioSchermo.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/AsseIntero.h"
@@ -20,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+
+#include <algorithm>
 
 namespace {
 
@@ -94,7 +97,8 @@ void riempiGrafico(QChartView *vista, const AnalisiColonne::Grafico &dati)
 frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
 {
     setWindowTitle(QStringLiteral("Analisi"));
-    SSTab1 = new QTabWidget(this);
+    SSTab1 = new QTabWidget;
+    m_area = new AreaScorrevole(SSTab1, this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
 
     auto *numeri = new QWidget;
@@ -135,11 +139,9 @@ frmAnalisi::frmAnalisi(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     auto *layout = new QVBoxLayout(this);
     const int margine = pixelDaTwips(60, this);
     layout->setContentsMargins(margine, margine, margine, margine);
-    // The window keeps its size unless larger type widens a list: then it grows with it, and
-    // scrolls where it would be larger than a small screen.
-    SSTab1->setMinimumSize(pixelDaTwips(9510 - 2 * 60, this), pixelDaTwips(6375 - 2 * 60, this));
-    m_area = new AreaScorrevole(SSTab1, this);
     layout->addWidget(m_area);
+    // The window keeps its size unless larger type widens a list: then it grows with it.
+    SSTab1->setMinimumSize(pixelDaTwips(9510 - 2 * 60, this), pixelDaTwips(6375 - 2 * 60, this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -159,9 +161,23 @@ void frmAnalisi::RunMe(const QString &NomeFile, const QString &NomeSistema,
     }
     if (!AnalizzaColonne())
         return;
-    // Measured once the lists are filled: their texts may widen them.
+    adattaSchede();
     adattaAlloSchermo(*this, {m_area});
     exec();
+}
+
+void frmAnalisi::adattaSchede()
+{
+    // At a desktop's larger text scale the tabs, sized in twips, would carry the window past the
+    // smallest screen: there the charts take the room there is and the lists scroll sideways.
+    rimisura(SSTab1);
+    const QSize eccesso = (layout()->totalSizeHint() - spazioFinestra(*this)).expandedTo({0, 0});
+    if (eccesso.isNull())
+        return;
+    SSTab1->setMinimumSize((SSTab1->minimumSize() - eccesso).expandedTo({0, 0}));
+    for (QTreeWidget *lista : {lstPD, lstMeta})
+        lista->setFixedWidth(std::max(lista->minimumWidth() - eccesso.width(), 0));
+    rimisura(SSTab1);
 }
 
 bool frmAnalisi::AnalizzaColonne()

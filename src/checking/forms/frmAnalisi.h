@@ -31,11 +31,13 @@ public:
 
 private:
     bool AnalizzaColonne();
+    void adattaSchede();
 
     QString m_percorso;
     QString m_nomeAnalisi;
     std::array<int16_t, 21> m_pronostico{};
     QTabWidget *SSTab1;
+    // The tabs, which scroll where the window would not fit its screen.
     AreaScorrevole *m_area;
     QTreeWidget *lstDistribuzione;
     QTreeWidget *lstPD;

@@ -43,7 +43,8 @@ frmColonneVideo::frmColonneVideo(QWidget *parent) : QDialog(parent, flagsDialogo
     connect(m_avanti, &QAction::triggered, this, &frmColonneVideo::SchedinaSuccessiva);
     connect(m_vai, &QAction::triggered, this, &frmColonneVideo::VaiASchedina);
 
-    auto *carte = new QWidget(this);
+    auto *carte = new QWidget;
+    m_area = new AreaScorrevole(carte, this);
     carte->setFixedSize(pixelDaTwips(9000, this), pixelDaTwips(4725 + 120, this));
     QFont numero(famigliaInstallata(QStringLiteral("Arial")));
     numero.setPointSizeF(8.25);
@@ -81,12 +82,9 @@ frmColonneVideo::frmColonneVideo(QWidget *parent) : QDialog(parent, flagsDialogo
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, pixelDaTwips(90, this));
     layout->setMenuBar(Toolbar1);
-    // The slips' designed width may be wider than a small screen at a large type: they scroll there.
-    auto *area = new AreaScorrevole(carte, this);
-    layout->addWidget(area);
+    layout->addWidget(m_area);
     layout->addWidget(cmdChiudi, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    adattaAlloSchermo(*this, {area});
 }
 
 void frmColonneVideo::RunMe(const QString &NomeFile, const QString &NomeSistema, int32_t ColonnePerSchedina)
@@ -103,6 +101,7 @@ void frmColonneVideo::RunMe(const QString &NomeFile, const QString &NomeSistema,
     }
     MostraSchedine();
     AggiornaPulsanti();
+    adattaAlloSchermo(*this, {m_area});
     exec();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+class AreaScorrevole;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -45,5 +46,7 @@ private:
     QAction *m_vai;
     std::array<QLabel *, SfogliaSchedine::Schede> lblSchedina{};
     std::array<QTextEdit *, SfogliaSchedine::Schede> txtColonna1{};
+    // The slips, which scroll where the window would not fit its screen; Chiudi stays in sight.
+    AreaScorrevole *m_area;
     QPushButton *cmdChiudi;
 };

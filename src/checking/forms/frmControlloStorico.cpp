@@ -24,7 +24,8 @@ frmControlloStorico::frmControlloStorico(QWidget *parent)
                                      QStringLiteral("lblPunti"), this)),
       m_colonnari(new CornicePunteggi(QStringLiteral("Punteggi colonnari:"), QStringLiteral("lblDescPuntiC"),
                                       QStringLiteral("lblPuntiC"), this)),
-      m_barra(creaBarraSpoglio(this)), m_annulla(new QPushButton(QStringLiteral("Stop"), this))
+      m_barra(creaBarraSpoglio(this)), m_annulla(new QPushButton(QStringLiteral("Stop"), this)),
+      m_area(new AreaScorrevole(new QWidget, this))
 {
     setWindowTitle(QStringLiteral("Controllo storico"));
     m_punteggi->aggiungiRighePiu(QStringLiteral("lblDescPuntiP"), QStringLiteral("lblPuntiP"));
@@ -57,18 +58,15 @@ frmControlloStorico::frmControlloStorico(QWidget *parent)
     m_annulla->setAutoDefault(false);
     connect(m_annulla, &QPushButton::clicked, this, &frmControlloStorico::premiAnnulla);
 
-    // The three frames may be wider than a small screen at a large type: they scroll there.
-    auto *contenuto = new QWidget(this);
-    auto *cornici = new QHBoxLayout(contenuto);
-    cornici->setContentsMargins(0, 0, 0, 0);
+    auto *cornici = new QHBoxLayout(m_area->widget());
+    cornici->setContentsMargins({});
     cornici->addWidget(resoconto, 1);
     cornici->addWidget(m_punteggi);
     cornici->addWidget(m_colonnari);
-    auto *area = new AreaScorrevole(contenuto, this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(area);
+    layout->addWidget(m_area);
     layout->addWidget(m_annulla, 0, Qt::AlignRight);
-    adattaAlloSchermo(*this, {area});
+    adattaAlloSchermo(*this, {m_area});
     setFixedSize(sizeHint());
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class AreaScorrevole;
 class ControlloStorico;
 class CornicePunteggi;
 class QGridLayout;
@@ -64,4 +65,6 @@ private:
     CornicePunteggi *m_colonnari;
     QProgressBar *m_barra;
     QPushButton *m_annulla;
+    // The frames, which scroll where the window would not fit its screen; Stop stays in sight.
+    AreaScorrevole *m_area;
 };

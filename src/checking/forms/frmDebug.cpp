@@ -2,6 +2,7 @@
 
 #include "checking/forms/PannelloEstrazione.h"
 #include "core/Prompter.h"
+#include "core/forms/AreaScorrevole.h"
 #include "core/forms/Twips.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "model/clsSistema.h"
@@ -24,7 +25,7 @@ void apriAnteprima(QWidget *finestra, clsSistema &sistema, const EstrattiDebug &
 frmDebug::frmDebug(QWidget *parent, ApriDiagnosi apriDiagnosi)
     : QDialog(parent, flagsDialogo(true)),
       m_apriDiagnosi(apriDiagnosi ? std::move(apriDiagnosi) : ApriDiagnosi(apriAnteprima)),
-      m_pannello(new PannelloEstrazione(true, this)),
+      m_pannello(new PannelloEstrazione(true)), m_area(new AreaScorrevole(new QWidget, this)),
       m_esegui(new QPushButton(QStringLiteral("Esegui DEBUG"), this)),
       m_chiudi(new QPushButton(QStringLiteral("Chiudi"), this))
 {
@@ -44,10 +45,13 @@ frmDebug::frmDebug(QWidget *parent, ApriDiagnosi apriDiagnosi)
     piede->addWidget(m_esegui);
     piede->addStretch(1);
     piede->addWidget(m_chiudi);
+    // Laid out in the area, the panel keeps to the least width its controls need whole.
+    auto *contenuto = new QVBoxLayout(m_area->widget());
+    contenuto->setContentsMargins({});
+    contenuto->addWidget(m_pannello);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pannello, 1);
+    layout->addWidget(m_area, 1);
     layout->addLayout(piede);
-    resize(pixelDaTwips(6750, this), pixelDaTwips(4890, this));
 }
 
 void frmDebug::RunMe(clsSistema &sistema)
@@ -60,6 +64,8 @@ void frmDebug::RunMe(clsSistema &sistema)
     for (int n = 1; n <= 20; ++n)
         pronostico[std::size_t(n)] = sistema.Pronostico(n);
     m_pannello->mostraPronostico(pronostico);
+    adattaAlloSchermo(*this, {m_area});
+    resize(pixelDaTwips(6750, this), pixelDaTwips(4890, this));
     exec();
     m_sistema = nullptr;
 }

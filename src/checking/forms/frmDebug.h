@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class AreaScorrevole;
 class PannelloEstrazione;
 class QPushButton;
 class clsSistema;
@@ -38,6 +39,8 @@ private:
     ApriDiagnosi m_apriDiagnosi;
     clsSistema *m_sistema = nullptr;
     PannelloEstrazione *m_pannello;
+    // The panel, which scrolls where the window would not fit its screen; the buttons stay in sight.
+    AreaScorrevole *m_area;
     QPushButton *m_esegui;
     QPushButton *m_chiudi;
 };
