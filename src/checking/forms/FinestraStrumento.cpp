@@ -176,8 +176,7 @@ void FinestraStrumento::premiStop()
 
 void FinestraStrumento::reject()
 {
-    if (m_aspetto.escAnnulla)
-        premiStop();
+    premiStop();
 }
 
 void FinestraStrumento::closeEvent(QCloseEvent *evento)

@@ -5,8 +5,7 @@
 #include <QLabel>
 
 frmAccorpamento::frmAccorpamento(QWidget *parent)
-    : FinestraStrumento(
-          Aspetto{.escAnnulla = false, .barra = false, .stato = true, .titoloErrore = nomeProdotto()}, parent)
+    : FinestraStrumento(Aspetto{.barra = false, .stato = true, .titoloErrore = nomeProdotto()}, parent)
 {
     aggiungiRiga(QStringLiteral("Colonne iniziali:"));
     aggiungiRiga(QStringLiteral("Colonne accorpate:"));

@@ -101,11 +101,6 @@ void FinestreMisurate::lascia(const char *classe)
     m_lasciate << QString::fromLatin1(classe);
 }
 
-void FinestreMisurate::escPropria(const char *classe)
-{
-    m_escPropria << QString::fromLatin1(classe);
-}
-
 bool FinestreMisurate::lasciata(const QWidget &finestra) const
 {
     const auto di = [&](const QString &classe) { return della(finestra, classe); };
@@ -176,9 +171,7 @@ void FinestreMisurate::agisci(QWidget &finestra)
 
 void FinestreMisurate::chiudi(QWidget &finestra, QWidget *fuoco, qsizetype indice)
 {
-    const bool escChiude = std::none_of(m_escPropria.cbegin(), m_escPropria.cend(),
-                                        [&](const QString &classe) { return della(finestra, classe); });
-    if (escChiude && !pulsantiPropri(finestra, {"Annulla", "Chiudi"}).isEmpty()) {
+    if (!pulsantiPropri(finestra, {"Annulla", "Chiudi"}).isEmpty()) {
         // The focus goes back where the window put it, which the action's clicks may have moved:
         // a control there that keeps Esc to itself keeps the user in the window.
         if (fuoco && fuoco->window() == &finestra && fuoco->isVisible() && fuoco->isEnabled())

@@ -46,8 +46,6 @@ public:
     void azione(const char *classe, Azione azione);
     // Windows of that class are left alone, unless an action names them.
     void lascia(const char *classe);
-    // Windows of that class keep Esc for a meaning of their own: they are closed by force.
-    void escPropria(const char *classe);
 
     // Each showing of a window, in the order they came.
     const QList<Misura> &misure() const { return m_misure; }
@@ -63,7 +61,6 @@ private:
 
     QList<std::pair<QString, Azione>> m_azioni;
     QStringList m_lasciate;
-    QStringList m_escPropria;
     QList<Misura> m_misure;
     // The windows on the screen, each with its entry among the measures.
     QHash<QWidget *, qsizetype> m_aperte;

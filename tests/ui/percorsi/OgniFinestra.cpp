@@ -192,8 +192,6 @@ void ProgrammaOgniFinestra::SetUp()
         m_finestre.lascia(daSola);
     // The slips' progress, once measured, is closed as any window with an Annulla: the slips stop.
     m_finestre.azione("frmAvanzamentoSchedine", [](QWidget &) {});
-    // The merge's progress: only its button cancels or closes it.
-    m_finestre.escPropria("frmAccorpamento");
     for (const char *menuStampa :
          {"frmRidottiStampa", "frmCruciverbaStampa", "frmBancoStampa", "frmRAutoStampa"})
         m_finestre.azione(menuStampa, ogniPulsante);

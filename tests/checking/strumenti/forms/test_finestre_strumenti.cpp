@@ -44,7 +44,7 @@ protected:
 TEST_F(FinestreStrumenti, TheMergeShowsItsCountsAndReturnsThemOnceClosed)
 {
     QString titolo, stato, pulsante, iniziali, accorpate, finali;
-    bool restaConEsc = false;
+    bool chiusaConEsc = false;
     AlTermine chiudi([&](FinestraStrumento &f) {
         titolo = f.windowTitle();
         stato = f.findChild<QLabel *>(QStringLiteral("lblStatus"))->text();
@@ -53,8 +53,7 @@ TEST_F(FinestreStrumenti, TheMergeShowsItsCountsAndReturnsThemOnceClosed)
         accorpate = valoreRiga(f, 1);
         finali = valoreRiga(f, 2);
         QTest::keyClick(&f, Qt::Key_Escape);
-        restaConEsc = f.isVisible();
-        QTest::keyClick(&f, Qt::Key_Return);
+        chiusaConEsc = !f.isVisible();
     });
     double singole = 5;
     frmAccorpamento finestra;
@@ -67,7 +66,7 @@ TEST_F(FinestreStrumenti, TheMergeShowsItsCountsAndReturnsThemOnceClosed)
     EXPECT_EQ(iniziali, QStringLiteral("12"));
     EXPECT_EQ(accorpate, QStringLiteral("2"));
     EXPECT_EQ(finali, QStringLiteral("12"));
-    EXPECT_TRUE(restaConEsc) << "Esc does not press the merge's button";
+    EXPECT_TRUE(chiusaConEsc) << "Esc closes the ended merge as its Chiudi does";
     EXPECT_TRUE(m_prompter.prompter.domande().isEmpty()) << "the merge asks nothing";
 }
 
@@ -115,22 +114,24 @@ TEST_F(FinestreStrumenti, AMergeWhoseFolderIsNotConfirmedOnDiskEndsAndWarns)
     EXPECT_NE(FileProva::leggi(percorso("accorpato.Cvc")), "vecchio");
 }
 
-TEST_F(FinestreStrumenti, TheMergeStopsOnItsButtonOrTheCloseBoxButNotOnEsc)
+TEST_F(FinestreStrumenti, TheMergeStopsOnItsButtonTheCloseBoxOrEsc)
 {
     const QString grande =
         file("grande.Cvc", FileProva::integrale(20), FileProva::codaProva(0x03FF03FF, 184756));
-    enum class Gesto { Pulsante, Chiusura };
-    for (Gesto gesto : {Gesto::Pulsante, Gesto::Chiusura}) {
+    enum class Gesto { Pulsante, Chiusura, Esc };
+    for (Gesto gesto : {Gesto::Pulsante, Gesto::Chiusura, Gesto::Esc}) {
         FileProva::scrivi(percorso("accorpato.Cvc"), "vecchio");
         QTimer::singleShot(60, [gesto] {
             auto *f = qobject_cast<FinestraStrumento *>(QApplication::activeModalWidget());
             ASSERT_NE(f, nullptr);
             ASSERT_FALSE(f->concluso()) << "the merge ended too soon to be stopped";
-            QTest::keyClick(f, Qt::Key_Escape);
-            if (gesto == Gesto::Pulsante)
+            switch (gesto) {
+            case Gesto::Pulsante:
                 QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("cmdStop")), Qt::LeftButton);
-            else
-                f->close();
+                break;
+            case Gesto::Chiusura: f->close(); break;
+            case Gesto::Esc: QTest::keyClick(f, Qt::Key_Escape); break;
+            }
         });
         double singole = 7;
         frmAccorpamento finestra;
