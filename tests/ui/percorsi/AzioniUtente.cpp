@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -57,6 +58,16 @@ QMenu *menuAperto()
     return nullptr;
 }
 
+// A user scrolls a window's scrolling part to bring a control into sight before acting on it, as
+// its scroll bars let them; the innermost area scrolls first.
+void scorriFinoA(QWidget &controllo)
+{
+    for (QWidget *w = controllo.parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w);
+            area && area->widget() && area->widget()->isAncestorOf(&controllo))
+            area->ensureWidgetVisible(&controllo, 0, 0);
+}
+
 // Notes the step and checks that the user could make it; false (after failing the test) when not.
 bool passo(const char *azione, QWidget *controllo, QPoint dove)
 {
@@ -64,6 +75,7 @@ bool passo(const char *azione, QWidget *controllo, QPoint dove)
         ADD_FAILURE() << azione << ": no such control";
         return false;
     }
+    scorriFinoA(*controllo);
     const QString nome = nomeControllo(*controllo);
     Sentinella::annotaPasso(std::string(azione) + ' ' + nome.toStdString());
     const QString motivo = ostacolo(*controllo, dove);
