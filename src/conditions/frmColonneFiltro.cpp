@@ -7,6 +7,8 @@
 #include "conditions/frmPunteggiUguali.h"
 #include "conditions/logica/TrasferimentoColonne.h"
 #include "core/Globali.h"
+#include "core/forms/AreaScorrevole.h"
+#include "core/forms/SpazioSchermo.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/GrigliaPronostico.h"
 #include "model/clsSistema.h"
@@ -19,6 +21,13 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+// The selectors' frames as designed, at the least.
+constexpr int larghezzaSelettore = 152;
+} // namespace
 
 frmColonneFiltro::frmColonneFiltro(QWidget *parent) : QDialog(parent, flagsDialogo(true))
 {
@@ -42,19 +51,53 @@ frmColonneFiltro::frmColonneFiltro(QWidget *parent) : QDialog(parent, flagsDialo
     connect(m_presenza, &MkzPunti::KeyPress, this, &frmColonneFiltro::presenzaDalSelettore);
     connect(m_consecutivita, &MkzPunti::Click, this, &frmColonneFiltro::consecutivitaDalSelettore);
     connect(m_consecutivita, &MkzPunti::KeyPress, this, &frmColonneFiltro::consecutivitaDalSelettore);
-    auto *destra = new QVBoxLayout;
-    destra->addWidget(corniceSelettore(QStringLiteral("Presenza:"), "fraPresenze", m_presenza, 152, this));
-    destra->addWidget(
-        corniceSelettore(QStringLiteral("Consecutività:"), "fraConsecutivi", m_consecutivita, 152, this));
+    m_presenze =
+        corniceSelettore(QStringLiteral("Presenza:"), "fraPresenze", m_presenza, larghezzaSelettore, this);
+    m_consecutivi = corniceSelettore(QStringLiteral("Consecutività:"), "fraConsecutivi", m_consecutivita,
+                                     larghezzaSelettore, this);
 
-    auto *corpo = new QHBoxLayout;
+    // The columns are widgets of their own, not nested rows, so that a frame that changes its
+    // margins is measured anew all the way up to the window.
+    auto *contenuto = new QWidget(this);
+    auto *destra = new QWidget(contenuto);
+    auto *colonna = new QVBoxLayout(destra);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->addWidget(m_presenze);
+    colonna->addWidget(m_consecutivi);
+    auto *corpo = new QHBoxLayout(contenuto);
+    corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(m_cornice, 0, Qt::AlignTop);
-    corpo->addLayout(destra);
+    corpo->addWidget(destra);
+    m_area = new AreaScorrevole(contenuto, this);
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(m_toolbar);
-    layout->addLayout(corpo);
+    layout->addWidget(m_area);
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), false));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmColonneFiltro::adattaAlloSpazio()
+{
+    // The selectors widen with the play's size and keep it whatever the screen: where the window
+    // is wider than the room it has, their frames and the grid's give up half of the margins at
+    // their sides, and what still does not fit scrolls above OK and Annulla.
+    if (!m_compatta && sizeHint().width() > spazioFinestra(*this).width()) {
+        m_compatta = true;
+        for (QGroupBox *cornice : {m_cornice, m_presenze, m_consecutivi}) {
+            QMargins margini = cornice->layout()->contentsMargins();
+            margini.setLeft(margini.left() / 2);
+            margini.setRight(margini.right() / 2);
+            cornice->layout()->setContentsMargins(margini);
+            rimisura(cornice);
+        }
+    }
+    // A selector's frame is at least as wide as it was designed, and never narrower than its
+    // selector, which scrolls rather than being cut.
+    for (QGroupBox *cornice : {m_presenze, m_consecutivi}) {
+        cornice->setMinimumWidth(std::max(larghezzaSelettore, cornice->minimumSizeHint().width()));
+        rimisura(cornice);
+    }
+    adattaAlloSchermo(*this, {m_area});
 }
 
 QAction *frmColonneFiltro::azione(const char *chiave, const QString &suggerimento, const QKeySequence &tasto,
@@ -119,6 +162,7 @@ bool frmColonneFiltro::RunMe(clsSistema &sistema, int quadro)
     m_quadro = QuadroFiltro::daSistema(sistema, quadro);
     MostraColonna();
     m_griglia->setFocus();
+    adattaAlloSpazio();
 
     if (exec() != QDialog::Accepted)
         return false;

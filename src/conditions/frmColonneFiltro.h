@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+class AreaScorrevole;
 class GrigliaPronostico;
 class MkzPunti;
 class QAction;
@@ -44,6 +45,7 @@ public:
 
 private:
     void costruisciToolbar();
+    void adattaAlloSpazio();
     QAction *azione(const char *chiave, const QString &suggerimento, const QKeySequence &tasto,
                     void (frmColonneFiltro::*comando)());
     void aggiornaToolbar();
@@ -74,6 +76,10 @@ private:
     QToolBar *m_toolbar = nullptr;
     QHash<QString, QAction *> m_azioni;
     QGroupBox *m_cornice;
+    QGroupBox *m_presenze;
+    QGroupBox *m_consecutivi;
+    AreaScorrevole *m_area;
+    bool m_compatta = false;
     GrigliaPronostico *m_griglia;
     MkzPunti *m_presenza;
     MkzPunti *m_consecutivita;

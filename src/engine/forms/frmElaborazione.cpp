@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Events are let through no more often than this while a run works.
@@ -100,8 +102,9 @@ frmElaborazione::frmElaborazione(QWidget *parent) : QDialog(parent, flagsDialogo
     if (due)
         dueColonne(griglia, barre);
     // The designed width for each column of counts, so that their values have the room they had,
-    // and the height the font needs, so that no row is ever clipped.
-    setFixedSize(qMax((due ? 2 : 1) * larghezza, sizeHint().width()), sizeHint().height());
+    // as far as the screen has it, and the height the font needs, so that no row is ever clipped.
+    const int progettata = std::min((due ? 2 : 1) * larghezza, spazioFinestra(*this).width());
+    setFixedSize(std::max(progettata, sizeHint().width()), sizeHint().height());
 }
 
 void frmElaborazione::dueColonne(QGridLayout *conteggi, QGridLayout *barre)

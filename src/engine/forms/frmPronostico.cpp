@@ -9,6 +9,7 @@
 
 #include "core/Casuale.h"
 #include "core/Tabelle.h"
+#include "core/forms/SpazioSchermo.h"
 #include "model/clsSistema.h"
 
 #include <QComboBox>
@@ -54,6 +55,21 @@ frmPronostico::frmPronostico(QWidget *parent) : QDialog(parent, flagsDialogo(fal
     layout->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, this));
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("&OK"), false));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (sizeHint().width() > spazioFinestra(*this).width())
+        numeroneADestra(destra);
+}
+
+void frmPronostico::numeroneADestra(QVBoxLayout *destra)
+{
+    // The Numerone's list and the subscriptions' caption are the widest parts of the two columns:
+    // where the screen has no room for both side by side, the list stands under the commands.
+    auto *sinistra = static_cast<QVBoxLayout *>(m_cornicePronostico->layout());
+    sinistra->removeWidget(m_numerone);
+    sinistra->addStretch();
+    destra->insertWidget(destra->count() - 1, m_numerone);
+    // Tab still leads from the numbers to their Numerone.
+    setTabOrder(m_griglia, m_numerone);
+    rimisura(m_cornicePronostico);
 }
 
 QGroupBox *frmPronostico::costruisciPronostico()

@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 // "Pronostico": the forecast of the system (each number out, in play or fixed), the numbers
 // per column, the play type, the subscription and the Numerone. The dialog works on its own
@@ -40,6 +41,7 @@ public:
 private:
     QGroupBox *costruisciPronostico();
     QGroupBox *costruisciFunzioni();
+    void numeroneADestra(QVBoxLayout *destra);
     void mostraStati();
     void aggiornaConteggi();
     void pronosticoDaPicchetto();
