@@ -51,4 +51,8 @@ void adattaColonne(QTableView &tabella, const std::vector<int> &minime, int prim
         tabella.setFixedWidth(std::max(larghezzaMinima, tabella.minimumWidth() - eccesso));
         rimisura(&tabella);
     }
+    // The window takes the table's new width at once, not when its events next come round, so
+    // that the table never scrolls sideways in a window still narrower than it will be.
+    if (QLayout *layout = tabella.window()->layout())
+        layout->activate();
 }

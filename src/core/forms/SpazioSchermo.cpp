@@ -28,12 +28,35 @@ QPoint posizioneCentrata(const QWidget &finestra)
     return area.topLeft() + QPoint(avanzo.width() / 2, avanzo.height() / 2);
 }
 
+namespace {
+
+// Invalidates each layout from l down that holds w, nested rows included: a layout keeps the
+// sizes it measured until it is told, and a window's own layout does not tell the rows it holds.
+bool invalidaCon(QLayout *l, const QWidget *w)
+{
+    bool contiene = false;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem *voce = l->itemAt(i);
+        if (voce->widget() == w)
+            contiene = true;
+        else if (QLayout *interno = voce->layout())
+            contiene = invalidaCon(interno, w) || contiene;
+    }
+    if (contiene)
+        l->invalidate();
+    return contiene;
+}
+
+} // namespace
+
 void rimisura(QWidget *w)
 {
     for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         w->updateGeometry();
         if (QLayout *l = w->layout())
             l->invalidate();
+        if (!w->isWindow() && w->parentWidget() && w->parentWidget()->layout())
+            invalidaCon(w->parentWidget()->layout(), w);
     }
 }
 

@@ -9,8 +9,8 @@ class QWidget;
 // draws around the window (title bar and borders), so that the window fits with its frame.
 QSize spazioFinestra(const QWidget &finestra);
 
-// Tells the layouts from a widget up to its window that its size changed, as a hidden widget does
-// not, so that what they measure next is current.
+// Tells the layouts from a widget up to its window, the rows nested in them included, that its
+// size changed, as a hidden widget does not, so that what they measure next is current.
 void rimisura(QWidget *w);
 
 // A window's size no larger than that room in either direction.

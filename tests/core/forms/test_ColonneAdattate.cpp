@@ -64,3 +64,58 @@ TEST(ColonneAdattate, ATableWidensToItsRowsButItsWindowStaysWithinItsScreen)
         }
     }
 }
+
+// A table in a column beside other controls, in rows nested in its window's layout, as its rows
+// change while the window shows: the window takes the table's new width at once, within the
+// screen where the rows are wider than it, back to the table as laid out where they are short.
+TEST(ColonneAdattate, ATableInNestedRowsKeepsItsShownWindowWithinItsScreenAsItsRowsChange)
+{
+    const int spazio = QGuiApplication::primaryScreen()->availableGeometry().width() - 10;
+    constexpr int laidOut = 300;
+    QDialog finestra;
+    auto *accanto = new QPushButton(QStringLiteral("Griglia"));
+    accanto->setFixedWidth(200);
+    auto *tabella = new QTableWidget(1, 2);
+    tabella->verticalHeader()->hide();
+    tabella->setFixedSize(laidOut, 200);
+    auto *colonna = new QVBoxLayout;
+    colonna->addWidget(new QPushButton(QStringLiteral("Conteggi")));
+    colonna->addWidget(tabella);
+    auto *corpo = new QHBoxLayout;
+    corpo->addWidget(accanto);
+    corpo->addLayout(colonna);
+    auto *layout = new QVBoxLayout(&finestra);
+    layout->addLayout(corpo);
+    layout->addWidget(new QPushButton(QStringLiteral("Esci")));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    tabella->setItem(0, 0, new QTableWidgetItem(QStringLiteral("12")));
+    auto riempi = [&](int lettere) {
+        tabella->setItem(0, 1, new QTableWidgetItem(QString(lettere, QLatin1Char('m'))));
+        adattaColonne(*tabella, {40, 40}, 0, laidOut);
+    };
+    riempi(5);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    const int corta = finestra.width();
+    ASSERT_LT(corta, spazio);
+
+    const struct
+    {
+        const char *caso;
+        int lettere;
+        bool scorre;
+    } casi[] = {
+        {"rows wider than the screen", 400, true},
+        {"short rows again", 5, false},
+        {"rows a little wider than the screen", 160, true},
+    };
+    for (const auto &c : casi) {
+        riempi(c.lettere);
+        const int riga = tabella->columnWidth(0) + tabella->columnWidth(1);
+        EXPECT_EQ(tabella->viewport()->width() < riga, c.scorre) << c.caso;
+        if (c.scorre)
+            EXPECT_EQ(finestra.width(), spazio) << c.caso << ": the window takes the room there is";
+        else
+            EXPECT_EQ(finestra.width(), corta) << c.caso;
+    }
+}

@@ -3,6 +3,7 @@
 #include "core/Arrotonda.h"
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
+#include "core/forms/AreaScorrevole.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/UpDown.h"
 #include "print/preview/forms/frmImpostaStampante.h"
@@ -175,11 +176,18 @@ void frmOptionsSK::costruisci()
     sotto->addWidget(stampante);
     sotto->addWidget(m_numeri);
     sotto->addStretch();
+    // The settings scroll where the screen is still too small for them, OK and Annulla always in
+    // view.
+    auto *contenuto = new QWidget;
+    auto *impostazioni = new QVBoxLayout(contenuto);
+    impostazioni->setContentsMargins(0, 0, 0, 0);
+    impostazioni->addLayout(sopra);
+    impostazioni->addLayout(colori);
+    impostazioni->addLayout(sotto);
+    impostazioni->addWidget(m_schede);
+    m_area = new AreaScorrevole(contenuto, this);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(sopra);
-    layout->addLayout(colori);
-    layout->addLayout(sotto);
-    layout->addWidget(m_schede);
+    layout->addWidget(m_area);
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), true));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -233,7 +241,10 @@ QWidget *frmOptionsSK::costruisciScheda(int i)
     coordinate->addWidget(s.centra);
     coordinate->addStretch();
     griglia->addLayout(coordinate, 4, 0, 1, 2);
-    (new QVBoxLayout(pagina))->addWidget(cornice);
+    // The tab's own frame is margin enough around the block's frame.
+    auto *margini = new QVBoxLayout(pagina);
+    margini->setContentsMargins(0, 0, 0, 0);
+    margini->addWidget(cornice);
     return pagina;
 }
 
@@ -250,6 +261,7 @@ bool frmOptionsSK::RunMe(int32_t numeroSchedina)
     if (QApplication::overrideCursor())
         QApplication::changeOverrideCursor(Qt::ArrowCursor);
     m_schede->setCurrentIndex(0);
+    adattaAlloSchermo(*this, {m_area});
     if (exec() != QDialog::Accepted)
         return false;
     const std::array<BloccoTestoSK *, 6> b = blocchi(gImpostazioneSKAttiva);

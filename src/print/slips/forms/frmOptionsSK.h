@@ -7,6 +7,7 @@
 #include <array>
 
 class AnteprimaFont;
+class AreaScorrevole;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -52,6 +53,7 @@ private:
 
     int32_t m_numeroSchedina = 1;
     VPDocumento m_vp;
+    AreaScorrevole *m_area = nullptr;
     QLineEdit *m_orizzontale = nullptr;
     QLineEdit *m_verticale = nullptr;
     QComboBox *m_dimensione = nullptr;

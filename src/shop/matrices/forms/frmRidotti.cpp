@@ -8,6 +8,7 @@
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/ColonneAdattate.h"
+#include "core/forms/SpazioSchermo.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -90,6 +91,10 @@ frmRidotti::frmRidotti(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     m_dettaglio = new QLabel(this);
     m_dettaglio->setObjectName(QStringLiteral("lblDettaglio"));
     m_dettaglio->setAlignment(Qt::AlignCenter);
+    // The list sets the width: a description longer than the list goes on to a second line
+    // rather than widen the window past the screen.
+    m_dettaglio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_dettaglio->setWordWrap(true);
     QFont grassetto = m_dettaglio->font();
     grassetto.setBold(true);
     m_dettaglio->setFont(grassetto);
@@ -330,7 +335,6 @@ void frmRidotti::AggiornaMatrici()
     // Its columns make it as wide as designed; past the room its window has, as with a desktop's
     // larger text scale, it scrolls sideways and the rows it does not show up and down.
     adattaColonne(*m_lista, m_larghezzeLista, 0, 0);
-    accorciaEntroSchermo(*m_lista, 4 * m_lista->verticalHeader()->defaultSectionSize());
     // The detail and "Esegui Ridotto" always speak of a row of the list: the first one.
     if (m_matrici.MatriciCount() > 0)
         m_lista->setCurrentCell(0, 0);
@@ -345,6 +349,9 @@ void frmRidotti::mostraDettaglio()
         m_dettaglio->clear();
     else if (riga >= 1)
         m_dettaglio->setText(m_matrici.MatriciDescrizione3(riga).toUpper());
+    // A description on more lines makes the window taller: the list gives up the rows it takes.
+    rimisura(m_dettaglio);
+    accorciaEntroSchermo(*m_lista, 4 * m_lista->verticalHeader()->defaultSectionSize());
 }
 
 void frmRidotti::SelezionaMatriceSistema()
