@@ -18,8 +18,8 @@ DialogoFile::DialogoFile(QWidget *genitore, const QString &titolo, const QString
     if (!genitore)
         setScreen(QGuiApplication::primaryScreen());
     // Qt's size suits a large screen: on a small one, or at a large text scale, the list gives up
-    // what the window has too much, its buttons staying in sight.
+    // what the window has too much, its buttons staying in sight. Qt would centre it over the
+    // window that asked and let its frame pass the area's edge.
     resize(entroSchermo(*this, size()));
-    if (!genitore)
-        move(posizioneCentrata(*this));
+    move(posizioneSopra(*this, genitore));
 }
