@@ -3,6 +3,7 @@
 #include "core/Arrotonda.h"
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
+#include "core/forms/DialogoColore.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/UpDown.h"
 #include "print/preview/forms/frmImpostaStampante.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -312,8 +312,7 @@ void frmOptionsSK::scegliFont(int i)
 void frmOptionsSK::scegliColoreTesto(int i)
 {
     AnteprimaFont *anteprima = m_blocchi[size_t(i)].anteprima;
-    const QColor scelto = QColorDialog::getColor(QColor(VP::coloreDaLong(anteprima->colore())), this,
-                                                 QString(), QColorDialog::DontUseNativeDialog);
+    const QColor scelto = scegliColore(QColor(VP::coloreDaLong(anteprima->colore())), this);
     if (scelto.isValid())
         anteprima->setColore(int32_t(VP::longDaColore(scelto.rgb())));
 }
