@@ -4,7 +4,7 @@
 
 // Qt's own file dialog on every desktop, so that it speaks Italian and behaves the same everywhere,
 // its files' sizes and dates written in Italian too. Opens in the folder of percorsoIniziale,
-// with the file it names chosen.
+// with the file it names chosen, within the room its screen has.
 class DialogoFile : public QFileDialog
 {
 public:

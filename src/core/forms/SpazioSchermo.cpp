@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 // A title bar and the borders take about this much on the common desktops.
 constexpr QSize cornice(10, 40);
@@ -48,6 +50,20 @@ bool invalidaCon(QLayout *l, const QWidget *w)
 }
 
 } // namespace
+
+QPoint posizioneSopra(const QWidget &finestra, const QWidget *genitore)
+{
+    const QScreen *schermo = finestra.screen();
+    if (!schermo || !genitore)
+        return posizioneCentrata(finestra);
+    const QRect area = schermo->availableGeometry();
+    const QSize avanzo = (area.size() - finestra.size() - cornice).expandedTo({0, 0});
+    const QSize tutta = finestra.size() + cornice;
+    const QPoint centrata =
+        genitore->window()->frameGeometry().center() - QPoint(tutta.width() / 2, tutta.height() / 2);
+    return {std::clamp(centrata.x(), area.left(), area.left() + avanzo.width()),
+            std::clamp(centrata.y(), area.top(), area.top() + avanzo.height())};
+}
 
 void rimisura(QWidget *w)
 {

@@ -21,6 +21,11 @@ QSize entroSchermo(const QWidget &finestra, QSize desiderata);
 // the window takes all the room.
 QPoint posizioneCentrata(const QWidget &finestra);
 
+// Where a dialog's frame goes to stand centred over the window it was asked from (centred in the
+// area when none), moved as little as it takes to lie in the screen's available area with its
+// frame reckoned as spazioFinestra reckons it.
+QPoint posizioneSopra(const QWidget &finestra, const QWidget *genitore);
+
 // The widest a line of a tip may be: half the main screen's available width.
 int metaSchermo();
 

@@ -65,16 +65,19 @@ QString testoRettangolo(const QRect &r)
 
 // A window, frame and all, must lie whole on the screen's area left to windows (a panel or a dock
 // takes the rest): a part beyond it cannot be reached by the pointer, or hides under the panel.
-// A control in sight inside such a window is on the screen too.
+// A control in sight inside such a window is on the screen too. A maximised window's frame is the
+// window system's, which may round a scaled frame a pixel past the area: the window inside it
+// must lie on the area.
 QString fuoriSchermo(const QWidget &finestra)
 {
     const QScreen *schermo = finestra.screen();
     if (!schermo)
         return QStringLiteral("its window is on no screen");
     const QRect area = schermo->availableGeometry();
-    if (!area.contains(finestra.frameGeometry()))
+    const QRect posto = finestra.isMaximized() ? finestra.geometry() : finestra.frameGeometry();
+    if (!area.contains(posto))
         return QStringLiteral("its window (%1) lies outside the screen's available area (%2)")
-            .arg(testoRettangolo(finestra.frameGeometry()), testoRettangolo(area));
+            .arg(testoRettangolo(posto), testoRettangolo(area));
     return {};
 }
 

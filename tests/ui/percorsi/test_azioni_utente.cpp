@@ -87,6 +87,9 @@ TEST(AzioniUtente, OnlyAControlInSightAndInFrontCanBeReached)
              f.finestra.move(f.area().topLeft());
          },
          "lies outside the screen's available area"},
+        {"in a maximised window, whose frame the window system draws and, at a text scale, rounds a "
+         "pixel past the area",
+         [](Finestra &f) { f.finestra.setWindowState(Qt::WindowMaximized); }, ""},
         {"behind a modal window",
          [](Finestra &f) {
              auto *modale = new QDialog(&f.finestra);

@@ -119,6 +119,9 @@ frmAnteprima::frmAnteprima(QWidget *parent) : QDialog(parent)
     m_vista->setZoomMode(VPAnteprimaVista::ModoLarghezza);
     m_azioni.value(QStringLiteral("mnuZoomLarghezza"))->setChecked(true);
     resize(entroSchermo(*this, QSize(900, 700)));
+    // Restored, the preview stands in the screen's area: Qt would centre it on its parent and let
+    // the frame pass the area's edge.
+    move(posizioneCentrata(*this));
 }
 
 frmAnteprima::~frmAnteprima() = default;

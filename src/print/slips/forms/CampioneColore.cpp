@@ -1,9 +1,9 @@
 #include "print/slips/forms/CampioneColore.h"
 
+#include "core/forms/DialogoColore.h"
 #include "print/document/VPCostanti.h"
 
 #include <QColor>
-#include <QColorDialog>
 #include <QLabel>
 
 void dipingiCampione(QLabel *campione, int32_t colore)
@@ -14,8 +14,7 @@ void dipingiCampione(QLabel *campione, int32_t colore)
 
 bool scegliColoreCampione(QWidget *parent, int32_t &campo, QLabel *campione)
 {
-    const QColor scelto = QColorDialog::getColor(QColor(VP::coloreDaLong(campo)), parent, QString(),
-                                                 QColorDialog::DontUseNativeDialog);
+    const QColor scelto = scegliColore(QColor(VP::coloreDaLong(campo)), parent);
     if (!scelto.isValid())
         return false;
     campo = int32_t(VP::longDaColore(scelto.rgb()));

@@ -4,6 +4,7 @@
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
 #include "core/forms/AreaScorrevole.h"
+#include "core/forms/DialogoColore.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/UpDown.h"
 #include "print/preview/forms/frmImpostaStampante.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -324,8 +324,7 @@ void frmOptionsSK::scegliFont(int i)
 void frmOptionsSK::scegliColoreTesto(int i)
 {
     AnteprimaFont *anteprima = m_blocchi[size_t(i)].anteprima;
-    const QColor scelto = QColorDialog::getColor(QColor(VP::coloreDaLong(anteprima->colore())), this,
-                                                 QString(), QColorDialog::DontUseNativeDialog);
+    const QColor scelto = scegliColore(QColor(VP::coloreDaLong(anteprima->colore())), this);
     if (scelto.isValid())
         anteprima->setColore(int32_t(VP::longDaColore(scelto.rgb())));
 }
