@@ -154,8 +154,9 @@ TEST_F(Banco, TheForecastGridFollowsKeysDragsAndFunctionButtons)
         }
         EXPECT_EQ(numeri(d), "20 Numeri");
         EXPECT_FALSE(pulsante(d, "cmdFunzioni4")->isEnabled());
-        // One row under the grid, in the order the screen has always shown them.
-        int prima = -1;
+        // One row under the grid, in the order the screen has always shown them; the row may
+        // start left of the window while its page scrolls sideways.
+        int prima = std::numeric_limits<int>::min();
         const int riga = pulsante(d, "cmdFunzioni3")->mapTo(&d, QPoint()).y();
         for (const char *nome :
              {"cmdFunzioni3", "cmdFunzioni0", "cmdFunzioni2", "cmdFunzioni1", "cmdFunzioni4"}) {
