@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace {
 
 class Banco : public FinestraBancoProva
