@@ -81,7 +81,7 @@ void frmColonneFiltro::adattaAlloSpazio()
     // The selectors widen with the play's size and keep it whatever the screen: where the window
     // is wider than the room it has, their frames and the grid's give up half of the margins at
     // their sides, and what still does not fit scrolls above OK and Annulla.
-    if (!m_compatta && sizeHint().width() > spazioFinestra(*this).width()) {
+    if (!m_compatta && eccessoSulloSchermo(*this).width() > 0) {
         m_compatta = true;
         for (QGroupBox *cornice : {m_cornice, m_presenze, m_consecutivi}) {
             QMargins margini = cornice->layout()->contentsMargins();

@@ -50,8 +50,7 @@ void frmCondizioneAnd::pulsantiSottoIPannelli()
     if (!m_grigliaPulsanti)
         return;
     ensurePolished();
-    const QSize spazio = spazioFinestra(*this);
-    if (sizeHint().width() <= spazio.width() && sizeHint().height() <= spazio.height())
+    if (eccessoSulloSchermo(*this).isNull())
         return;
     m_grigliaPulsanti->removeItem(m_pulsanti);
     m_pulsanti->setParent(nullptr);

@@ -22,8 +22,9 @@
 //   as the system takes is saved again like any other;
 // - follows links, replacing the file they lead to;
 // - gives the new file the old one's mode, access list, owner and group where the saver may set
-//   them and the file system keeps them, and never opens it to anyone the old file kept out; where the owner
-//   cannot be kept, rewrites the old file where it stands, or refuses when it could not then put it back;
+//   them and the file system keeps them, and never opens it to anyone the old file kept out;
+//   where the owner cannot be kept, rewrites the old file where it stands, or refuses when it
+//   could not then put it back;
 // - refuses a target that exists and is not a regular file (a folder, a device, a pipe): the
 //   rename would put an ordinary file where it was;
 // - fails a write the disk takes only in part (a full disk, a file-size limit). Since the

@@ -85,7 +85,7 @@ private:
 // A batch of 300 files, one in four replacing an old one, killed at a step of the file it is
 // making, at a rename over an old file or at its end, leaves at most that one copy; every
 // target holds its old content or the whole new one. Run to its end, it leaves the targets alone.
-TEST(LottoFileColonneFuse, UnLottoUccisoSuUnaCartellaFuseLasciaAlPiuUnaCopia)
+TEST(LottoFileColonneFuse, ABatchKilledOnAFuseFolderLeavesAtMostOneCopy)
 {
     QTemporaryDir radice;
     const QString origine = radice.filePath(QStringLiteral("origine"));

@@ -84,7 +84,7 @@ void frmArchivioVideo::dimensionaGriglie()
     for (QTableWidget *g : Griglia)
         g->setFixedSize(misura);
     rimisura(Griglia[0]);
-    const QSize eccesso = (layout()->totalSizeHint() - spazioFinestra(*this)).expandedTo({0, 0});
+    const QSize eccesso = eccessoSulloSchermo(*this);
     if (eccesso.isNull())
         return;
     for (QTableWidget *g : Griglia) {

@@ -30,8 +30,8 @@ public:
     const CopiaDatiSettimanali &copia() const { return m_copia; }
 
 protected:
-    // "Salva e chiudi" on a draw that repeats a number asks first, as the draw editor does (and so
-    // does the export); the answer No goes back to the boxes with nothing stored.
+    // "Salva e chiudi" on a draw that repeats a number says so and stores nothing, as the draw
+    // editor does (and so does the export): the user is left on the repeated number's box.
     void accept() override;
     void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

@@ -171,7 +171,7 @@ void frmAnalisi::adattaSchede()
     // At a desktop's larger text scale the tabs, sized in twips, would carry the window past the
     // smallest screen: there the charts take the room there is and the lists scroll sideways.
     rimisura(SSTab1);
-    const QSize eccesso = (layout()->totalSizeHint() - spazioFinestra(*this)).expandedTo({0, 0});
+    const QSize eccesso = eccessoSulloSchermo(*this);
     if (eccesso.isNull())
         return;
     SSTab1->setMinimumSize((SSTab1->minimumSize() - eccesso).expandedTo({0, 0}));

@@ -3,6 +3,7 @@
 #include "checking/forms/PannelloEstrazione.h"
 #include "core/Prompter.h"
 #include "core/forms/AreaScorrevole.h"
+#include "core/forms/SpazioSchermo.h"
 #include "core/forms/Twips.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "model/clsSistema.h"
@@ -65,7 +66,7 @@ void frmDebug::RunMe(clsSistema &sistema)
         pronostico[std::size_t(n)] = sistema.Pronostico(n);
     m_pannello->mostraPronostico(pronostico);
     adattaAlloSchermo(*this, {m_area});
-    resize(pixelDaTwips(6750, this), pixelDaTwips(4890, this));
+    resize(entroSchermo(*this, QSize(pixelDaTwips(6750, this), pixelDaTwips(4890, this))));
     exec();
     m_sistema = nullptr;
 }

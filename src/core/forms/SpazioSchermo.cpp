@@ -76,6 +76,11 @@ void rimisura(QWidget *w)
     }
 }
 
+QSize eccessoSulloSchermo(const QWidget &finestra)
+{
+    return (finestra.sizeHint() - spazioFinestra(finestra)).expandedTo({0, 0});
+}
+
 QSize entroSchermo(const QWidget &finestra, QSize desiderata)
 {
     return desiderata.boundedTo(spazioFinestra(finestra));

@@ -13,6 +13,9 @@ QSize spazioFinestra(const QWidget &finestra);
 // size changed, as a hidden widget does not, so that what they measure next is current.
 void rimisura(QWidget *w);
 
+// How much more than that room a window asks for, in each direction; nothing where it fits.
+QSize eccessoSulloSchermo(const QWidget &finestra);
+
 // A window's size no larger than that room in either direction.
 QSize entroSchermo(const QWidget &finestra, QSize desiderata);
 

@@ -98,7 +98,7 @@ frmElaborazione::frmElaborazione(QWidget *parent) : QDialog(parent, flagsDialogo
     cmdStop->setDefault(true);
     layout->addWidget(cmdStop, 0, Qt::AlignHCenter);
     connect(cmdStop, &QPushButton::clicked, this, &frmElaborazione::premiStop);
-    const bool due = sizeHint().height() > spazioFinestra(*this).height();
+    const bool due = eccessoSulloSchermo(*this).height() > 0;
     if (due)
         dueColonne(griglia, barre);
     // The designed width for each column of counts, so that their values have the room they had,

@@ -55,7 +55,7 @@ frmPronostico::frmPronostico(QWidget *parent) : QDialog(parent, flagsDialogo(fal
     layout->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, this));
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("&OK"), false));
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    if (sizeHint().width() > spazioFinestra(*this).width())
+    if (eccessoSulloSchermo(*this).width() > 0)
         numeroneADestra(destra);
 }
 

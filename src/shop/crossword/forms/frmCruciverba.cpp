@@ -219,11 +219,11 @@ void frmCruciverba::adattaFigura()
         layout()->activate();
     };
     rimisuraTutto();
-    const QSize eccesso = layout()->totalSizeHint() - spazioFinestra(*this);
-    if (eccesso.width() <= 0 && eccesso.height() <= 0)
+    const QSize eccesso = eccessoSulloSchermo(*this);
+    if (eccesso.isNull())
         return;
-    const double scala = std::min(1.0 - double(std::max(eccesso.width(), 0)) / m_area->width(),
-                                  1.0 - double(std::max(eccesso.height(), 0)) / m_area->height());
+    const double scala = std::min(1.0 - double(eccesso.width()) / m_area->width(),
+                                  1.0 - double(eccesso.height()) / m_area->height());
     m_dpi *= std::max(scala, 0.5);
     dimensionaCaselle();
     DisponiCaselle();
