@@ -11,6 +11,10 @@ packages=(
   openssl libssl3 libssl-dev
   # A batch test mounts a FUSE folder, which makes no file without a name, through bindfs.
   bindfs fuse3
+  # The window tests run under a real window manager on an X display of their own.
+  openbox
+  # The printing tests start a printing system of their own; the program asks it what became of a job.
+  cups-daemon cups-client libcups2-dev
 )
 missing=()
 for p in "${packages[@]}"; do
