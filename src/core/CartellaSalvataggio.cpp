@@ -87,6 +87,15 @@ bool nessunElencoAccessi(int errore)
     return chiamataNonFatta(errore);
 }
 
+// A file system that says it takes no access list away may have given the open file one all the
+// same, that of its folder: true unless the file shows none.
+bool elencoRimasto(int descrittore)
+{
+    const ssize_t dimensione = senzaInterruzioni(
+        [&] { return ChiamateSalvataggio::attuali().leggiAccessiAperto(descrittore, nullptr, 0); });
+    return dimensione >= 0 || !nessunElencoAccessi(errno);
+}
+
 // How a file system without renameat2's RENAME_NOREPLACE, or a system older than the call, says so.
 bool senzaRinominaEsclusiva(int errore)
 {
@@ -409,23 +418,32 @@ CartellaSalvataggio::Esito CartellaSalvataggio::prendiAttributi(Copia &copia) co
     AccessiCopia accessi{copia.modo, copia.accessi};
     if (ora.st_gid != copia.gruppo && !accessi.senzaGruppo())
         return Fallimento{PassoSalvataggio::Autorizzazioni, EINVAL};
-    // An old file without a list leaves the copy none, not even one the folder gives new files.
+    // An old file without a list leaves the copy none, not even one the folder gives new files:
+    // a file system that does not take it away may still have given it.
     if (senzaInterruzioni([&] {
             return chiamate.impostaAccessi(copia.descrittore, accessi.elenco.constData(),
                                            size_t(accessi.elenco.size()));
-        }) != 0 &&
-        !(accessi.elenco.isEmpty() && nessunElencoAccessi(errno)))
-        return fallito(PassoSalvataggio::Autorizzazioni);
-    // Last, so that a change of owner or list clears nothing of it. Refused, it would leave the
-    // copy with the mode it was made with: closed to those the old file let in. A file system
-    // that does no mode changes at all gives every file one mode: where the copy has the old
-    // file's already, there is nothing to keep.
-    if (senzaInterruzioni([&] { return chiamate.cambiaModo(copia.descrittore, accessi.modo); }) != 0) {
+        }) != 0) {
         const int errore = errno;
-        if (!chiamataNonFatta(errore) || ::fstat(copia.descrittore, &ora) != 0 ||
-            (ora.st_mode & 07777) != accessi.modo)
-            return CartellaSalvataggio::Fallimento{PassoSalvataggio::Autorizzazioni, errore};
+        if (!accessi.elenco.isEmpty() || !nessunElencoAccessi(errore) ||
+            (chiamataNonFatta(errore) && elencoRimasto(copia.descrittore)))
+            return Fallimento{PassoSalvataggio::Autorizzazioni, errore};
     }
+    // Last, so that a change of owner or list clears nothing of it. Then the copy's mode is looked
+    // at, whatever the answer: a mode change refused, or said done and not done (a FUSE folder
+    // that ignores them), would leave the copy with the mode it was made with, closed to those
+    // the old file let in. A file system that does no mode changes at all gives every file one
+    // mode: where the copy has the old file's already, there is nothing to keep.
+    int errore = -1;
+    if (senzaInterruzioni([&] { return chiamate.cambiaModo(copia.descrittore, accessi.modo); }) != 0) {
+        errore = errno;
+        if (!chiamataNonFatta(errore))
+            return Fallimento{PassoSalvataggio::Autorizzazioni, errore};
+    }
+    if (::fstat(copia.descrittore, &ora) != 0)
+        return fallito(PassoSalvataggio::Autorizzazioni);
+    if ((ora.st_mode & 07777) != accessi.modo)
+        return Fallimento{PassoSalvataggio::Autorizzazioni, errore};
     return {};
 }
 

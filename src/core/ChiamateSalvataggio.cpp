@@ -126,6 +126,11 @@ ssize_t ChiamateSalvataggio::nomiAttributi(int cartella, const char *nome, char 
     return ::llistxattr(percorso.constData(), dati, byte);
 }
 
+ssize_t ChiamateSalvataggio::leggiAccessiAperto(int descrittore, char *dati, size_t byte)
+{
+    return ::fgetxattr(descrittore, AttributoAccessi, dati, byte);
+}
+
 int ChiamateSalvataggio::impostaAccessi(int descrittore, const char *dati, size_t byte)
 {
     if (byte == 0)
@@ -141,6 +146,12 @@ ssize_t ChiamateSalvataggio::leggiAccessi(int, const char *, char *, size_t)
 }
 
 ssize_t ChiamateSalvataggio::nomiAttributi(int, const char *, char *, size_t)
+{
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
+ssize_t ChiamateSalvataggio::leggiAccessiAperto(int, char *, size_t)
 {
     errno = EOPNOTSUPP;
     return -1;

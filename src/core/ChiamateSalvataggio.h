@@ -41,6 +41,8 @@ public:
     // The names of the extended attributes of the file `nome` in the folder, each ended by a
     // zero, into `dati`; with `byte` 0, only their size.
     virtual ssize_t nomiAttributi(int cartella, const char *nome, char *dati, size_t byte);
+    // The access list of an open file, into `dati`; with `byte` 0, only its size.
+    virtual ssize_t leggiAccessiAperto(int descrittore, char *dati, size_t byte);
     // Gives an open file the access list; with `byte` 0, takes away the one it has.
     virtual int impostaAccessi(int descrittore, const char *dati, size_t byte);
     // linkat: gives the open file without a name the name `nome` in the folder

@@ -115,11 +115,17 @@ std::optional<QByteArray> comeSalvatore(const std::function<QByteArray()> &prova
 
 // The copy takes the old file's access list byte for byte (a named user keeps his access, the
 // owning group gains none), and no list the old file had not: not even the one its folder gives
-// new files.
+// new files. Where the file system says it takes no list away, the copy's own is looked at: one
+// the folder gave it (a named user would read the new file) refuses the save, and the old file
+// stays as it was; a copy that shows none is saved.
 TEST(FileSalvatoAccessi, TheOldFilesAccessListAndNoOtherIsKept)
 {
     const QByteArray conUtente = elencoAccessi({{1, 6}, {2, 6, 1234}, {4, 4}, {0x10, 6}, {0x20, 0}});
     const QByteArray predefinito = elencoAccessi({{1, 7}, {2, 7, 1234}, {4, 5}, {0x10, 7}, {0x20, 5}});
+    const QString nonTolto = QStringLiteral("Le autorizzazioni del file precedente non possono essere "
+                                            "assegnate al nuovo file (il file system non consente "
+                                            "l'operazione).");
+    using Guasti = std::vector<std::pair<const char *, int>>;
     struct Caso
     {
         const char *nome;
@@ -128,10 +134,43 @@ TEST(FileSalvatoAccessi, TheOldFilesAccessListAndNoOtherIsKept)
         mode_t modo;                        // the old file's mode when it has no list
         QByteArray atteso;
         mode_t modoAtteso;
+        Guasti guasti = {};
+        QString motivo = {}; // why the save refuses; empty when it saves
     };
     const Caso casi[] = {
         {"elenco con un utente", conUtente, std::nullopt, 0, conUtente, 0660},
         {"senza elenco in una cartella che ne dà uno", std::nullopt, predefinito, 0600, "<nessuno>", 0600},
+        {"elenco della cartella che il file system non toglie",
+         std::nullopt,
+         predefinito,
+         0640,
+         "<nessuno>",
+         0640,
+         {{"removexattr", ENOSYS}},
+         nonTolto},
+        {"elenco della cartella che il file system dice di non togliere",
+         std::nullopt,
+         predefinito,
+         0640,
+         "<nessuno>",
+         0640,
+         {{"removexattr", EOPNOTSUPP}},
+         nonTolto},
+        {"elenco della cartella non tolto, e la copia non si lascia esaminare",
+         std::nullopt,
+         predefinito,
+         0640,
+         "<nessuno>",
+         0640,
+         {{"removexattr", ENOSYS}, {"fgetxattr", EIO}},
+         nonTolto},
+        {"elenco che il file system non toglie in una cartella che non ne dà",
+         std::nullopt,
+         std::nullopt,
+         0640,
+         "<nessuno>",
+         0640,
+         {{"removexattr", ENOSYS}}},
     };
     for (const Caso &c : casi) {
         QTemporaryDir cartella;
@@ -142,12 +181,17 @@ TEST(FileSalvatoAccessi, TheOldFilesAccessListAndNoOtherIsKept)
             GTEST_SKIP() << "the file system of the tests' folder keeps no access lists";
         if (c.cartella && !impostaAccessi(cartella.path(), *c.cartella, AccessiPredefiniti))
             GTEST_SKIP() << "the file system of the tests' folder keeps no access lists";
+        ChiamateRegistrate registro;
+        for (const auto &[chiamata, errore] : c.guasti)
+            registro.guasta(QString::fromUtf8(chiamata), errore);
 
         const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
-        ASSERT_TRUE(esito) << c.nome << ": " << esito.motivo().toStdString();
-        EXPECT_EQ(contenutoFile(percorso), "nuovo") << c.nome;
+        EXPECT_EQ(esito.riuscito(), c.motivo.isEmpty()) << c.nome;
+        EXPECT_EQ(esito.motivo(), c.motivo) << c.nome;
+        EXPECT_EQ(contenutoFile(percorso), c.motivo.isEmpty() ? "nuovo" : "vecchio") << c.nome;
         EXPECT_EQ(accessiDi(percorso), c.atteso) << c.nome;
         EXPECT_EQ(modoDi(percorso), c.modoAtteso) << c.nome;
+        EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.nome;
     }
 }
 
@@ -257,24 +301,28 @@ TEST(FileSalvatoAccessi, AnotherUsersSaveNeverTakesTheFileFromItsOwnerNorOpensIt
 }
 
 // A file system that does no mode changes or keeps no access lists (a FAT disk through FUSE, many
-// network and phone mounts) answers that it does not do the call: where the copy already has the
-// mode it gives every file, the old one's, and the old file has no list, nothing is lost and the
-// save goes on. Where the old file's mode is not the copy's, that mode is kept by the file system
-// after all; a refusal (EPERM) refuses whatever the modes: both leave the old file.
+// network and phone mounts) answers that it does not do the call, or says yes and does nothing:
+// where the copy already has the mode it gives every file, the old one's, and the old file has
+// no list, nothing is lost and the save goes on. Where the old file's mode is not the copy's,
+// that mode is kept by the file system after all; a refusal (EPERM) refuses whatever the modes:
+// all leave the old file. A mode change that was said done and was not has no error of its own.
 TEST(FileSalvatoAccessi, WhereTheFileSystemDoesNoModesOrListsThereIsNothingToKeep)
 {
-    const QString nonConsente = QStringLiteral("Le autorizzazioni del file precedente non possono essere "
-                                               "assegnate al nuovo file (il file system non "
-                                               "consente l'operazione).");
+    const QString nonAssegnate =
+        QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file");
+    const QString nonConsente = nonAssegnate + QStringLiteral(" (il file system non consente l'operazione).");
     using Guasti = std::vector<std::pair<const char *, int>>;
-    const Guasti senzaAttributi = {
-        {"getxattr", EOPNOTSUPP}, {"listxattr", EOPNOTSUPP}, {"removexattr", EOPNOTSUPP}};
+    const Guasti senzaAttributi = {{"getxattr", EOPNOTSUPP},
+                                   {"listxattr", EOPNOTSUPP},
+                                   {"removexattr", EOPNOTSUPP},
+                                   {"fgetxattr", EOPNOTSUPP}};
     struct Caso
     {
         const char *nome;
         Guasti guasti;
-        mode_t modo;    // the old file's; the copy is made 0600
-        QString motivo; // empty: saved
+        mode_t modo;               // the old file's; the copy is made 0600
+        QString motivo;            // empty: saved
+        bool modiIgnorati = false; // mode changes answer yes and change nothing
     };
     const Caso casi[] = {
         {"modo che il file system non cambia", {{"fchmod", ENOSYS}}, 0600, {}},
@@ -288,9 +336,15 @@ TEST(FileSalvatoAccessi, WhereTheFileSystemDoesNoModesOrListsThereIsNothingToKee
         {"elenco di accesso che il file system non legge", {{"getxattr", EOPNOTSUPP}}, 0640, {}},
         {"file system senza attributi", senzaAttributi, 0640, {}},
         {"file system che non fa né attributi né modi",
-         {{"getxattr", ENOSYS}, {"listxattr", ENOSYS}, {"removexattr", ENOSYS}, {"fchmod", ENOSYS}},
+         {{"getxattr", ENOSYS},
+          {"listxattr", ENOSYS},
+          {"removexattr", ENOSYS},
+          {"fgetxattr", ENOSYS},
+          {"fchmod", ENOSYS}},
          0600,
          {}},
+        {"modo che il file system dice di cambiare e non cambia", {}, 0644, nonAssegnate + u'.', true},
+        {"modo che il file system dice di cambiare, già quello del file", {}, 0600, {}, true},
     };
     for (const Caso &c : casi) {
         QTemporaryDir cartella;
@@ -298,6 +352,7 @@ TEST(FileSalvatoAccessi, WhereTheFileSystemDoesNoModesOrListsThereIsNothingToKee
         scriviFileSalvataggio(percorso, "vecchio");
         ASSERT_EQ(::chmod(percorsoSistema(percorso).constData(), c.modo), 0);
         ChiamateRegistrate registro;
+        registro.modiIgnorati = c.modiIgnorati;
         for (const auto &[chiamata, errore] : c.guasti)
             registro.guasta(QString::fromUtf8(chiamata), errore);
         const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");

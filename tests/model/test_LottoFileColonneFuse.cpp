@@ -16,6 +16,7 @@
 #include <csignal>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -25,12 +26,13 @@ constexpr long FuseMagico = 0x65735546;
 // Mounting takes a moment; one that takes longer is stuck.
 constexpr int MillisecondiMontaggio = 20000;
 
-// `origine` seen through bindfs at `punto` while it lives, unmounted when it ends, whatever the
-// test did meanwhile.
+// `origine` seen through bindfs at `punto`, with bindfs's `opzioni`, while it lives, unmounted when
+// it ends, whatever the test did meanwhile.
 class MontaggioFuse
 {
 public:
-    MontaggioFuse(const QString &origine, const QString &punto) : m_punto(QFile::encodeName(punto))
+    MontaggioFuse(const QString &origine, const QString &punto, const QStringList &opzioni = {})
+        : m_punto(QFile::encodeName(punto))
     {
         const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
         if (::geteuid() != 0) {
@@ -47,7 +49,7 @@ public:
         }
         QProcess processo;
         processo.setProcessChannelMode(QProcess::MergedChannels);
-        processo.start(bindfs, {origine, punto});
+        processo.start(bindfs, opzioni + QStringList{origine, punto});
         const bool finito = processo.waitForFinished(MillisecondiMontaggio);
         if (!finito) {
             processo.kill();
@@ -164,5 +166,57 @@ TEST(LottoFileColonneFuse, ABatchKilledOnAFuseFolderLeavesAtMostOneCopy)
                 EXPECT_EQ(contenuto, nuovo) << nomi[i].toStdString();
             }
         }
+    }
+}
+
+// A folder whose file system says yes to every mode change and makes none: a file the new one
+// would leave closed to its group and the others is kept as it was, and the batch says why; one
+// that is its owner's alone, as the new file is made, is saved.
+TEST(LottoFileColonneFuse, OnAFolderThatIgnoresModeChangesNoFileLosesItsReaders)
+{
+    QTemporaryDir radice;
+    const QString origine = radice.filePath(QStringLiteral("origine"));
+    const QString punto = radice.filePath(QStringLiteral("fuse"));
+    ASSERT_TRUE(QDir().mkpath(origine));
+    ASSERT_TRUE(QDir().mkpath(punto));
+    const MontaggioFuse montaggio(origine, punto, {QStringLiteral("--chmod-ignore")});
+    if (!montaggio.motivo().isEmpty())
+        GTEST_SKIP() << montaggio.motivo().toStdString();
+    const QString riferimento = radice.filePath(QStringLiteral("Riferimento.Cvc"));
+    ScrittoreFileColonne singolo;
+    ASSERT_TRUE(singolo.apri(riferimento));
+    singolo.aggiungi(0x3FF);
+    ASSERT_TRUE(singolo.chiudi(2, 3, 17));
+    const QByteArray nuovo = contenutoFile(riferimento);
+    const struct
+    {
+        const char *nome;
+        mode_t modo;
+        QString motivo; // empty: saved
+    } casi[] = {
+        {"leggibile da tutti", 0644,
+         QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file.")},
+        {"riservato", 0600, {}},
+    };
+    for (const auto &c : casi) {
+        const QString nome = QStringLiteral("F_%1.Cvc").arg(&c - casi);
+        const QString vero = QDir(origine).filePath(nome);
+        scriviFileSalvataggio(vero, "vecchio");
+        ASSERT_EQ(::chmod(QFile::encodeName(vero).constData(), c.modo), 0) << c.nome;
+        LottoFileColonne lotto;
+        ScrittoreFileColonne scrittore(lotto);
+        ASSERT_TRUE(scrittore.apri(QDir(punto).filePath(nome))) << c.nome;
+        scrittore.aggiungi(0x3FF);
+        const bool chiuso = scrittore.chiudi(2, 3, 17) && lotto.conferma();
+        EXPECT_EQ(chiuso, c.motivo.isEmpty()) << c.nome;
+        EXPECT_EQ(chiuso ? lotto.esito().motivo() : scrittore.esito().motivo(), c.motivo) << c.nome;
+        EXPECT_EQ(contenutoFile(vero), c.motivo.isEmpty() ? nuovo : QByteArray("vecchio")) << c.nome;
+        struct stat dopo
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(vero).constData(), &dopo), 0) << c.nome;
+        EXPECT_EQ(dopo.st_mode & 07777, c.modo) << c.nome;
+        EXPECT_EQ(vociCartella(origine), QStringList{nome}) << c.nome;
+        ASSERT_TRUE(QFile::remove(vero)) << c.nome;
     }
 }

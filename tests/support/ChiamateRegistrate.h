@@ -16,10 +16,11 @@
 // While it lives, every save makes its system calls through it: it writes each down, one line a
 // call ("fstatat <name>", "openat senza nome" or "openat <name>", "write <bytes>", "pread",
 // "pwrite <bytes>", "fallocate <bytes>", "ftruncate <bytes>", "fsync file", "fsync cartella",
-// "syncfs", "close", "fchown <uid> <gid>", "fchmod <mode>", "getxattr <name>", "listxattr <name>",
-// "setxattr <bytes>", "removexattr", "linkat <name>", "link <from> <to>", "renameat <from> <to>",
-// "renameat2 <from> <to>", "unlinkat <name>"), and makes it for real unless told to answer as a
-// system that refuses, to end the process there, or to hand the call to allaChiamata first.
+// "syncfs", "close", "fchown <uid> <gid>", "fchmod <mode>", "getxattr <name>", "fgetxattr",
+// "listxattr <name>", "setxattr <bytes>", "removexattr", "linkat <name>", "link <from> <to>",
+// "renameat <from> <to>", "renameat2 <from> <to>", "unlinkat <name>"), and makes it for real
+// unless told to answer as a system that refuses, to end the process there, or to hand the call
+// to allaChiamata first.
 class ChiamateRegistrate final : public ChiamateSalvataggio
 {
 public:
@@ -30,6 +31,8 @@ public:
 
     // As to a saver who does not own the file: the owner cannot be changed, the group can.
     bool soloGruppo = false;
+    // Mode changes answer 0 and change nothing, as on a FUSE folder that ignores them.
+    bool modiIgnorati = false;
     // Every name of the copies' form is taken, and every new named file's.
     bool nomiOccupati = false;
     // The process is killed (SIGKILL) at this call, counted from 1, before it is made; 0: never.
@@ -140,6 +143,8 @@ public:
     {
         if (!registra(QStringLiteral("fchmod %1").arg(modo, 0, 8)))
             return -1;
+        if (modiIgnorati)
+            return 0;
         return ChiamateSalvataggio::cambiaModo(descrittore, modo);
     }
     ssize_t leggiAccessi(int cartella, const char *nome, char *dati, size_t byte) override
@@ -147,6 +152,12 @@ public:
         if (!registra(QStringLiteral("getxattr ") + testo(nome)))
             return -1;
         return ChiamateSalvataggio::leggiAccessi(cartella, nome, dati, byte);
+    }
+    ssize_t leggiAccessiAperto(int descrittore, char *dati, size_t byte) override
+    {
+        if (!registra(QStringLiteral("fgetxattr")))
+            return -1;
+        return ChiamateSalvataggio::leggiAccessiAperto(descrittore, dati, byte);
     }
     ssize_t nomiAttributi(int cartella, const char *nome, char *dati, size_t byte) override
     {
