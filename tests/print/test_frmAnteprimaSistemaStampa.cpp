@@ -99,11 +99,6 @@ QStringList titoli(const QList<SistemaStampaProva::Lavoro> &lavori)
     return t;
 }
 
-#define AVVIA_SISTEMA_STAMPA(cups)                                                                           \
-    SistemaStampaProva cups;                                                                                 \
-    if (!cups.avviato())                                                                                     \
-        GTEST_SKIP() << "no printing system of the test's own: " << cups.motivo().toStdString();
-
 } // namespace
 
 // "Stampa su file PDF" opens the dialog on its file output with the file the program proposes,
@@ -154,30 +149,41 @@ TEST(frmAnteprimaSistemaStampa, TheNamedPrinterTakesTheWholeReportUnderItsTitle)
 }
 
 // A job the printing system does not take is told with the preview's message and the system's
-// reason, and no job is left: a queue that refuses jobs, a printer removed while the dialog
-// was open.
+// reason, and the report leaves no job: a queue that refuses jobs, a printer removed while the
+// dialog was open, a printing system that keeps no more jobs (a full spool).
 TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
 {
     struct Caso
     {
         const char *nome;
+        int lavoriMassimi;
         std::function<bool(SistemaStampaProva &)> prima, durante;
         QString motivo;
     };
     const QString ufficio = QStringLiteral("Ufficio");
     const std::vector<Caso> casi = {
         {"refusing",
+         0,
          [&](SistemaStampaProva &c) { return c.rifiuta(ufficio); },
          {},
          QStringLiteral("La stampante <Ufficio> non accetta stampe.")},
         {"removed",
+         0,
          {},
          [&](SistemaStampaProva &c) { return c.rimuovi(ufficio); },
          QStringLiteral("La stampante <Ufficio> non è installata.")},
+        {"full",
+         1,
+         [&](SistemaStampaProva &c) {
+             return c.sospendi(ufficio) && c.accoda(ufficio, QStringLiteral("Altro"));
+         },
+         {},
+         QStringLiteral("Il sistema di stampa non può prendere altre stampe: la coda è piena o il sistema ha "
+                        "avuto un errore.")},
     };
     for (const Caso &k : casi) {
         SCOPED_TRACE(k.nome);
-        AVVIA_SISTEMA_STAMPA(cups);
+        AVVIA_SISTEMA_STAMPA(cups, k.lavoriMassimi);
         ASSERT_TRUE(cups.aggiungiCoda(ufficio, true));
         if (k.prima) {
             ASSERT_TRUE(k.prima(cups));
@@ -191,7 +197,7 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
         EXPECT_EQ(s.stampante, ufficio);
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
                   QStringList{NonStampato + QStringLiteral("\r\n\r\n") + k.motivo});
-        EXPECT_TRUE(cups.lavori(ufficio).isEmpty());
+        EXPECT_FALSE(titoli(cups.lavori(ufficio)).contains(Titolo));
         EXPECT_FALSE(QFile::exists(cups.documento(ufficio)));
     }
 }

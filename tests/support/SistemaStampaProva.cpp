@@ -7,6 +7,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cups/cups.h>
 #include <sys/prctl.h>
@@ -98,12 +99,12 @@ QByteArray descrizioneStampante(const QString &filtro)
 
 } // namespace
 
-SistemaStampaProva::SistemaStampaProva()
+SistemaStampaProva::SistemaStampaProva(int lavoriMassimi)
 {
     // The program finds its printing system, and its default printer, by these variables.
     for (const char *nome : {"CUPS_SERVER", "PRINTER", "LPDEST"})
         m_ambiente.append({nome, qgetenv(nome)});
-    m_avviato = avvia();
+    m_avviato = avvia(lavoriMassimi);
     if (!m_avviato) {
         if (m_cupsd.state() != QProcess::NotRunning) {
             m_cupsd.kill();
@@ -138,7 +139,7 @@ SistemaStampaProva::~SistemaStampaProva()
     cupsSetServer(nullptr);
 }
 
-bool SistemaStampaProva::avvia()
+bool SistemaStampaProva::avvia(int lavoriMassimi)
 {
     const QString cupsd = programma(QStringLiteral("cupsd"));
     if (cupsd.isEmpty() || programma(QStringLiteral("lpadmin")).isEmpty()) {
@@ -167,11 +168,13 @@ bool SistemaStampaProva::avvia()
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
         QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     const bool scritti =
-        scrivi(d.filePath(QStringLiteral("cupsd.conf")),
-               "Listen " + QFile::encodeName(m_presa) +
-                   "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
-                   "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                   "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n") &&
+        scrivi(
+            d.filePath(QStringLiteral("cupsd.conf")),
+            "Listen " + QFile::encodeName(m_presa) +
+                "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n" +
+                (lavoriMassimi > 0 ? "MaxJobs " + QByteArray::number(lavoriMassimi) + "\n" : QByteArray())) &&
         scrivi(d.filePath(QStringLiteral("cups-files.conf")),
                "ServerRoot " + radice + "\nRequestRoot " + radice + "/spool\nCacheDir " + radice +
                    "/cache\nStateDir " + radice + "/state\nTempDir " + radice + "/tmp\nAccessLog " + radice +
@@ -255,6 +258,18 @@ bool SistemaStampaProva::riprendi(const QString &coda)
 bool SistemaStampaProva::rimuovi(const QString &coda)
 {
     return comando(QStringLiteral("lpadmin"), {QStringLiteral("-x"), coda});
+}
+
+bool SistemaStampaProva::accoda(const QString &coda, const QString &titolo)
+{
+    const QString pagina = QDir(m_cartella.path()).filePath(QStringLiteral("pagina.pdf"));
+    const bool scritta = scrivi(pagina, "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                                        "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                                        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
+                                        "trailer<</Root 1 0 R>>\n%%EOF\n");
+    EXPECT_TRUE(scritta);
+    return scritta &&
+           comando(QStringLiteral("lp"), {QStringLiteral("-d"), coda, QStringLiteral("-t"), titolo, pagina});
 }
 
 QList<SistemaStampaProva::Lavoro> SistemaStampaProva::lavori(const QString &coda) const

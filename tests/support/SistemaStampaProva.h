@@ -26,7 +26,8 @@ public:
     static constexpr int InAttesa = 3;
     static constexpr int Completato = 9;
 
-    SistemaStampaProva();
+    // lavoriMassimi > 0 bounds the jobs the system keeps at once, as a full spool does.
+    explicit SistemaStampaProva(int lavoriMassimi = 0);
     ~SistemaStampaProva();
     SistemaStampaProva(const SistemaStampaProva &) = delete;
     SistemaStampaProva &operator=(const SistemaStampaProva &) = delete;
@@ -42,6 +43,8 @@ public:
     bool sospendi(const QString &coda);
     bool riprendi(const QString &coda);
     bool rimuovi(const QString &coda);
+    // A job of one page from another program, named titolo.
+    bool accoda(const QString &coda, const QString &titolo);
 
     // Every job the queue was given, completed ones too, oldest first.
     QList<Lavoro> lavori(const QString &coda) const;
@@ -51,7 +54,7 @@ public:
     QString documento(const QString &coda) const;
 
 private:
-    bool avvia();
+    bool avvia(int lavoriMassimi);
     bool comando(const QString &programma, const QStringList &argomenti) const;
     QString registroErrori() const;
 
@@ -62,3 +65,10 @@ private:
     QString m_motivo;
     QList<std::pair<QByteArray, QByteArray>> m_ambiente;
 };
+
+// Starts a printing system of the test's own named cups, with the constructor's arguments given;
+// the test skips, saying why, where none can start.
+#define AVVIA_SISTEMA_STAMPA(cups, ...)                                                                      \
+    SistemaStampaProva cups{__VA_ARGS__};                                                                    \
+    if (!cups.avviato())                                                                                     \
+        GTEST_SKIP() << "no printing system of the test's own: " << cups.motivo().toStdString();

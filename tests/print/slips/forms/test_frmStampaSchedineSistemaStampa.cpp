@@ -81,11 +81,6 @@ struct StampaSchedine
     }
 };
 
-#define AVVIA_SISTEMA_STAMPA(cups)                                                                           \
-    SistemaStampaProva cups;                                                                                 \
-    if (!cups.avviato())                                                                                     \
-        GTEST_SKIP() << "no printing system of the test's own: " << cups.motivo().toStdString();
-
 } // namespace
 
 // The window offers the system's printer beside the PDF output. The PDF output asks for the file
