@@ -154,39 +154,11 @@ bool SistemaStampaProva::avvia(int lavoriMassimi)
         m_motivo = QStringLiteral("no temporary folder");
         return false;
     }
-    // The filters run as the system's printing user, who must reach the filter.
-    QFile::setPermissions(m_cartella.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                 QFileDevice::ExeOther);
-    const QDir d(m_cartella.path());
-    for (const char *sotto : {"spool", "cache", "state", "tmp", "log", "stampe"})
-        d.mkpath(QString::fromLatin1(sotto));
-    m_presa = d.filePath(QStringLiteral("cups.sock"));
-    const QByteArray radice = QFile::encodeName(d.path());
-    const QFileDevice::Permissions eseguibile =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-    const bool scritti =
-        scrivi(
-            d.filePath(QStringLiteral("cupsd.conf")),
-            "Listen " + QFile::encodeName(m_presa) +
-                "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
-                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n" +
-                (lavoriMassimi > 0 ? "MaxJobs " + QByteArray::number(lavoriMassimi) + "\n" : QByteArray())) &&
-        scrivi(d.filePath(QStringLiteral("cups-files.conf")),
-               "ServerRoot " + radice + "\nRequestRoot " + radice + "/spool\nCacheDir " + radice +
-                   "/cache\nStateDir " + radice + "/state\nTempDir " + radice + "/tmp\nAccessLog " + radice +
-                   "/log/access_log\nErrorLog " + radice + "/log/error_log\nPageLog " + radice +
-                   "/log/page_log\nFileDevice Yes\n") &&
-        scrivi(d.filePath(QStringLiteral("copia")), "#!/bin/sh\nexec cat \"${6:--}\"\n", eseguibile) &&
-        scrivi(d.filePath(QStringLiteral("prova.ppd")),
-               descrizioneStampante(d.filePath(QStringLiteral("copia"))));
-    if (!scritti) {
+    if (!scriviConfigurazione(lavoriMassimi)) {
         m_motivo = QStringLiteral("the printing system's configuration could not be written");
         return false;
     }
+    const QDir d(m_cartella.path());
     m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
     // A test that dies takes its printing system with it.
     m_cupsd.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
@@ -207,6 +179,36 @@ bool SistemaStampaProva::avvia(int lavoriMassimi)
         QThread::msleep(10);
     }
     return true;
+}
+
+bool SistemaStampaProva::scriviConfigurazione(int lavoriMassimi)
+{
+    // The filters run as the system's printing user, who must reach the filter.
+    const QFileDevice::Permissions aperto =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QDir d(m_cartella.path());
+    if (!QFile::setPermissions(d.path(), aperto))
+        return false;
+    for (const char *sotto : {"spool", "cache", "state", "tmp", "log", "stampe"})
+        d.mkpath(QString::fromLatin1(sotto));
+    m_presa = d.filePath(QStringLiteral("cups.sock"));
+    const QByteArray radice = QFile::encodeName(d.path());
+    return scrivi(d.filePath(QStringLiteral("cupsd.conf")),
+                  "Listen " + QFile::encodeName(m_presa) +
+                      "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                      "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                      "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n" +
+                      (lavoriMassimi > 0 ? "MaxJobs " + QByteArray::number(lavoriMassimi) + "\n"
+                                         : QByteArray())) &&
+           scrivi(d.filePath(QStringLiteral("cups-files.conf")),
+                  "ServerRoot " + radice + "\nRequestRoot " + radice + "/spool\nCacheDir " + radice +
+                      "/cache\nStateDir " + radice + "/state\nTempDir " + radice + "/tmp\nAccessLog " +
+                      radice + "/log/access_log\nErrorLog " + radice + "/log/error_log\nPageLog " + radice +
+                      "/log/page_log\nFileDevice Yes\n") &&
+           scrivi(d.filePath(QStringLiteral("copia")), "#!/bin/sh\nexec cat \"${6:--}\"\n", aperto) &&
+           scrivi(d.filePath(QStringLiteral("prova.ppd")),
+                  descrizioneStampante(d.filePath(QStringLiteral("copia"))));
 }
 
 QString SistemaStampaProva::registroErrori() const

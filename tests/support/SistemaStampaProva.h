@@ -55,6 +55,7 @@ public:
 
 private:
     bool avvia(int lavoriMassimi);
+    bool scriviConfigurazione(int lavoriMassimi);
     bool comando(const QString &programma, const QStringList &argomenti) const;
     QString registroErrori() const;
 

@@ -57,8 +57,8 @@ QString VPSistemaStampa::rifiuto(const QPrinter &stampante)
     if (stato < IPP_STATUS_REDIRECTION_OTHER_SITE)
         return {};
     const QString testo = QString::fromUtf8(cupsLastErrorString());
-    // The job names the queue without an instance; a queue removed since the dialog shows
-    // another answer than "not found".
+    // The job names the queue without an instance. A queue removed after the printer was chosen
+    // is answered with an internal error, not "not found": whether it is still there is asked.
     const QString nome = stampante.printerName().section(QLatin1Char('/'), 0, 0);
     if (stato != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE && !installata(nome.toUtf8()))
         return motivo(IPP_STATUS_ERROR_NOT_FOUND, testo, nome);
