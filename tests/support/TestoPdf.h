@@ -59,3 +59,16 @@ inline double altezzaParolaPdf(const QString &percorso, const QString &parola)
     const auto trovata = riquadro.match(QString::fromUtf8(p.readAllStandardOutput()));
     return trovata.hasMatch() ? trovata.captured(2).toDouble() - trovata.captured(1).toDouble() : 0;
 }
+
+// The size of the first page of a PDF file as pdfinfo tells it ("595.276 x 841.89 pts (A4)");
+// empty when it is not a readable PDF.
+inline QString formatoPdf(const QString &percorso)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {percorso});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    const auto formato =
+        QRegularExpression(QStringLiteral("^Page size:\\s+(.+)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return formato.hasMatch() ? formato.captured(1).trimmed() : QString();
+}

@@ -1,6 +1,7 @@
 #include "print/document/VPDisegno.h"
 
 #include "core/SalvaFile.h"
+#include "print/document/VPSistemaStampa.h"
 #include "print/document/VPStampanti.h"
 
 #include <QFontMetricsF>
@@ -128,10 +129,11 @@ void VPDisegno::preparaPdf(QPdfWriter &pdf, const VPDocumento &documento)
 
 void VPDisegno::preparaStampante(QPrinter &stampante, const VPDocumento &documento)
 {
-    if (documento.Device() == stampantePdf())
+    const QString inUso = VPStampanteInUso(documento.Device());
+    if (inUso == stampantePdf())
         stampante.setOutputFormat(QPrinter::PdfFormat);
-    else if (!documento.Device().isEmpty() && stampante.outputFormat() == QPrinter::NativeFormat)
-        stampante.setPrinterName(documento.Device());
+    else if (stampante.outputFormat() == QPrinter::NativeFormat)
+        stampante.setPrinterName(inUso);
     if (const auto sorgente = VPSorgenteCarta(documento.PaperBin()))
         stampante.setPaperSource(*sorgente);
     stampante.setFullPage(true);
@@ -159,10 +161,12 @@ QPageLayout VPDisegno::layoutPagina(const VPDocumento &documento)
                        QMarginsF(0, 0, 0, 0));
 }
 
-bool VPDisegno::stampa(QPrinter &stampante, int da, int a)
+QString VPDisegno::stampa(QPrinter &stampante, int da, int a)
 {
     stampante.setFullPage(true);
-    return stampaPagine(stampante, da, a);
+    if (!stampaPagine(stampante, da, a))
+        return QStringLiteral("La stampante non ha completato la stampa.");
+    return VPSistemaStampa::rifiuto(stampante);
 }
 
 bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, int da, int a)
@@ -210,5 +214,5 @@ bool VPDisegno::stampaDiretta()
     preparaStampante(stampante, m_documento);
     if (!stampante.isValid())
         return false;
-    return stampa(stampante);
+    return stampa(stampante).isEmpty();
 }

@@ -31,14 +31,15 @@ public:
     static QPageLayout layoutPagina(const VPDocumento &documento);
     // Gives a PDF writer the document's paper and orientation, and our resolution and name.
     static void preparaPdf(QPdfWriter &pdf, const VPDocumento &documento);
-    // Gives the printer the document's paper, bin and orientation, and its printer when one is
-    // set (the PDF printer makes it write a PDF file).
+    // Gives the printer the document's paper, bin and orientation, and the printer its pages go
+    // to (VPStampanteInUso): the PDF printer makes it write a PDF file.
     static void preparaStampante(QPrinter &stampante, const VPDocumento &documento);
     // Makes the printer dialog propose percorso for printing to a file, with the printer chosen
     // so far still chosen. Called before preparaStampante.
     static void proponiFile(QPrinter &stampante, const QString &percorso);
-    // Prints pages da to a (0 = the last); false when the printer could not be started.
-    bool stampa(QPrinter &stampante, int da = 1, int a = 0);
+    // Prints pages da to a (0 = the last); empty when printed (for a printer: when the printing
+    // system took the job), else why not, in Italian.
+    [[nodiscard]] QString stampa(QPrinter &stampante, int da = 1, int a = 0);
     // Writes pages da to a (0 = the last) as a PDF file over percorso, whole or not at all: on
     // failure the old file stays.
     EsitoSalvataggio salvaPdf(const QString &percorso, int da = 1, int a = 0);

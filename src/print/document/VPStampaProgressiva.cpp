@@ -1,8 +1,10 @@
 #include "print/document/VPStampaProgressiva.h"
 
 #include "print/document/VPDocumento.h"
+#include "print/document/VPSistemaStampa.h"
 
 #include <QPagedPaintDevice>
+#include <QPrinter>
 
 VPStampaProgressiva::VPStampaProgressiva(VPDocumento &documento, QPagedPaintDevice &dispositivo)
     : m_documento(documento), m_dispositivo(dispositivo), m_disegno(documento)
@@ -41,7 +43,13 @@ void VPStampaProgressiva::stampaPagina(int pagina)
 
 bool VPStampaProgressiva::fine()
 {
-    if (m_painter.isActive() && !m_painter.end() && m_errore.isEmpty())
-        m_errore = QStringLiteral("La stampante non ha completato la stampa.");
+    if (!m_painter.isActive())
+        return m_errore.isEmpty();
+    if (!m_painter.end()) {
+        if (m_errore.isEmpty())
+            m_errore = QStringLiteral("La stampante non ha completato la stampa.");
+    } else if (const auto *stampante = dynamic_cast<const QPrinter *>(&m_dispositivo)) {
+        m_errore = VPSistemaStampa::rifiuto(*stampante);
+    }
     return m_errore.isEmpty();
 }

@@ -19,7 +19,8 @@ public:
     VPStampaProgressiva(const VPStampaProgressiva &) = delete;
     VPStampaProgressiva &operator=(const VPStampaProgressiva &) = delete;
 
-    // Ends the print once the document is ended; false when the printer failed at any point.
+    // Ends the print once the document is ended; false when the printer failed at any point or
+    // the printing system refused the job.
     bool fine();
     // Why the print failed, in Italian; empty while it has not.
     QString errore() const { return m_errore; }

@@ -2,6 +2,7 @@
 
 #include "core/Arrotonda.h"
 #include "core/ErroreNumerato.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
@@ -14,6 +15,7 @@
 #include "print/document/VPDisegno.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/NomeFileStampa.h"
+#include "print/preview/forms/DialogoStampa.h"
 #include "print/preview/forms/VPAnteprimaVista.h"
 #include "print/preview/forms/frmImpostaPagina.h"
 #include "print/preview/forms/frmImpostaStampante.h"
@@ -27,7 +29,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -463,7 +464,9 @@ void frmAnteprima::StampaDocumento()
     QPrinter stampante(QPrinter::HighResolution);
     VPDisegno::proponiFile(stampante, fileProposto(m_dati));
     VPDisegno::preparaStampante(stampante, m_dati.vp);
-    QPrintDialog dialogo(&stampante, this);
+    // The printing system's queue shows the job by the report's title.
+    stampante.setDocName(windowTitle());
+    DialogoStampa dialogo(&stampante, this);
     dialogo.setMinMax(1, pagine);
     if (dialogo.exec() != QDialog::Accepted)
         return;
@@ -476,8 +479,8 @@ void frmAnteprima::StampaDocumento()
     if (stampante.outputFormat() == QPrinter::PdfFormat)
         disegno.salvaPdf(stampante.outputFileName(), da, a)
             .mostra(nonStampato, Prompter::Critico, QStringLiteral("Errore!"));
-    else if (!disegno.stampa(stampante, da, a))
-        Prompter::get().messaggio(nonStampato, Prompter::SoloOk, Prompter::Critico,
+    else if (const QString motivo = disegno.stampa(stampante, da, a); !motivo.isEmpty())
+        Prompter::get().messaggio(conMotivo(nonStampato, motivo), Prompter::SoloOk, Prompter::Critico,
                                   QStringLiteral("Errore!"));
 }
 

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "print/preview/forms/frmAnteprima.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+// What the preview's tests do on the preview and on the dialogs it opens.
+
+// Runs azione on the preview once it is shown, then closes it unless azione did.
+inline void mentreMostrata(frmAnteprima &f, const std::function<void()> &azione)
+{
+    QTimer::singleShot(0, &f, [&f, azione] {
+        azione();
+        if (f.isVisible())
+            f.Chiudi();
+    });
+}
+
+// Acts on the next modal dialog opened inside the preview, and checks that one was opened.
+class SulProssimoDialogo
+{
+public:
+    explicit SulProssimoDialogo(std::function<void(QWidget *)> azione) : m_azione(std::move(azione))
+    {
+        QTimer::singleShot(0, [this] { prova(); });
+    }
+    ~SulProssimoDialogo() { EXPECT_TRUE(m_fatto) << "no dialog was opened"; }
+
+private:
+    void prova()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (w && !qobject_cast<frmAnteprima *>(w)) {
+            m_fatto = true;
+            m_azione(w);
+            return;
+        }
+        QTimer::singleShot(10, [this] { prova(); });
+    }
+    std::function<void(QWidget *)> m_azione;
+    bool m_fatto = false;
+};
+
+// The user's home, for as long as a test needs another one.
+class CasaProvvisoria
+{
+public:
+    CasaProvvisoria() : m_vecchia(qgetenv("HOME")) { qputenv("HOME", m_casa.path().toUtf8()); }
+    ~CasaProvvisoria() { qputenv("HOME", m_vecchia); }
+    CasaProvvisoria(const CasaProvvisoria &) = delete;
+    CasaProvvisoria &operator=(const CasaProvvisoria &) = delete;
+    QString percorso() const { return m_casa.path(); }
+
+private:
+    QTemporaryDir m_casa;
+    QByteArray m_vecchia;
+};
+
+// Clicks the print dialog's OK button. A dialog that refuses what it shows (a file name it cannot
+// take) fails the test and is cancelled, rather than holding it up.
+inline void confermaStampa(QPrintDialog *dialogo)
+{
+    auto *pulsanti = dialogo->findChild<QDialogButtonBox *>();
+    ASSERT_NE(pulsanti, nullptr);
+    QTimer::singleShot(2000, [] {
+        if (auto *avviso = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "the print dialog refused: " << avviso->text().toStdString();
+            avviso->reject();
+        }
+    });
+    QTest::mouseClick(pulsanti->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    if (dialogo->isVisible()) {
+        ADD_FAILURE() << "the print dialog stayed open";
+        dialogo->reject();
+    }
+}
+
+// Ctrl+P on the preview, as the user presses it.
+inline void premiStampa(frmAnteprima &f)
+{
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+}

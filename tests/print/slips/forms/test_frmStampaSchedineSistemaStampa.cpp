@@ -1,0 +1,141 @@
+#include "AzioneModale.h"
+#include "SchedineProva.h"
+#include "support/SchedinaPdf.h"
+#include "support/SistemaStampaProva.h"
+#include "support/TestoPdf.h"
+
+#include "core/Globali.h"
+#include "core/PrompterScriptato.h"
+#include "core/avvio/ServiziAvvio.h"
+#include "print/slips/StampaColonneSuSchedine.h"
+#include "print/slips/StampanteSchedine.h"
+#include "print/slips/forms/AvanzamentoSchedine.h"
+#include "print/slips/forms/frmStampaSchedine.h"
+#include "print/slips/mkzFunzioniStampaSchedineCorvalindo.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The slips print through a real printing system, a cupsd of the test's own with the queue
+// "Ufficio": the printer chosen in the slips' window is where they go, and a job the system does
+// not take is told with the slips' own message.
+
+namespace {
+
+constexpr int Colonne = 5;
+const QString Ufficio = QStringLiteral("Ufficio");
+
+// A file of five columns printed one a slip, as the main window prints it: the slips' window,
+// where the user picks the printer and presses Stampa, then the job.
+struct StampaSchedine
+{
+    QTemporaryDir cartella;
+    QString file = cartella.filePath(QStringLiteral("Prova.Cvc"));
+    QString pdf = cartella.filePath(QStringLiteral("Schedine.pdf"));
+    PrompterScriptatoInstallato prompter;
+    std::vector<Colonna> colonne;
+    QStringList stampanti; // what the window's printer list offered
+
+    StampaSchedine()
+    {
+        schedinaPrimoAvvio();
+        gCedolaRiepilogativa = 0;
+        gPathDefaultColonne = cartella.path();
+        for (int k = 1; k <= Colonne; ++k)
+            colonne.push_back(colonnaProva(k));
+        scriviColonne(file, colonne);
+        prompter.prompter.rispondiFile(pdf);
+    }
+
+    void esegui(const QString &stampante)
+    {
+        frmStampaSchedine dialogo;
+        StampanteSchedine uscita;
+        AvanzamentoSchedine avanzamento(nullptr);
+        AzioneModale a(
+            [&](QDialog &d) {
+                auto *elenco = figlio<QComboBox>(d, "cboSKStampante");
+                for (int i = 0; i < elenco->count(); ++i)
+                    stampanti.append(elenco->itemText(i));
+                elenco->setCurrentIndex(elenco->findText(stampante));
+                QTest::mouseClick(figlio<QPushButton>(d, "cmdStampa"), Qt::LeftButton);
+            },
+            nullptr, "frmStampaSchedine");
+        StampaColonneSuSchedine(file, QStringLiteral("Prova"), dialogo, uscita, avanzamento);
+    }
+
+    // The slips' pages and their marks, one column a slip, then the summary coupon.
+    void expectSchedine(const QString &documento) const
+    {
+        ASSERT_EQ(paginePdf(documento), Colonne + 1);
+        const ImpostazioniVPSK &record = gImpostazioniSK[std::size_t(SchedinaPredefinita())];
+        for (int p = 1; p <= Colonne; ++p)
+            EXPECT_EQ(caselleMarcatePdf(documento, p, record),
+                      caselleGiocata(colonne[std::size_t(p) - 1], 0, 1, 0))
+                << "page " << p;
+        EXPECT_TRUE(testoPdf(documento).contains(QStringLiteral("RIEPILOGO SISTEMA: Prova")));
+    }
+};
+
+} // namespace
+
+// The window offers the system's printer beside the PDF output. The PDF output asks for the file
+// and writes it, sending no job; the printer takes every slip as one job with the slips' name.
+TEST(frmStampaSchedineSistemaStampa, TheSlipsGoWhereTheWindowSays)
+{
+    {
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        StampaSchedine s;
+        s.esegui(QStringLiteral("Stampa su file PDF"));
+        EXPECT_EQ(s.stampanti, (QStringList{Ufficio, QStringLiteral("Stampa su file PDF")}));
+        EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+        s.expectSchedine(s.pdf);
+        EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
+    }
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio));
+    StampaSchedine s;
+    s.esegui(Ufficio);
+    EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+    EXPECT_FALSE(QFile::exists(s.pdf));
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    const auto lavori = cups.lavori(Ufficio);
+    ASSERT_EQ(lavori.size(), 1);
+    EXPECT_EQ(lavori[0].titolo, QStringLiteral("Schedine Corvalindo"));
+    EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
+    s.expectSchedine(cups.documento(Ufficio));
+}
+
+// A queue that refuses jobs: the slips' message with the system's reason, and no job. A paused
+// queue keeps the job, which is no error, and prints it once resumed.
+TEST(frmStampaSchedineSistemaStampa, ARefusedJobIsToldAndAPausedQueueKeepsIt)
+{
+    {
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        ASSERT_TRUE(cups.rifiuta(Ufficio));
+        StampaSchedine s;
+        s.esegui(Ufficio);
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
+                  QStringList{QStringLiteral("Impossibile stampare le schedine!\r\n\r\n"
+                                             "La stampante <Ufficio> non accetta stampe.")});
+        EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
+    }
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    ASSERT_TRUE(cups.sospendi(Ufficio));
+    StampaSchedine s;
+    s.esegui(Ufficio);
+    EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+    auto lavori = cups.lavori(Ufficio);
+    ASSERT_EQ(lavori.size(), 1);
+    EXPECT_EQ(lavori[0].stato, SistemaStampaProva::InAttesa);
+    ASSERT_TRUE(cups.riprendi(Ufficio));
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    s.expectSchedine(cups.documento(Ufficio));
+}

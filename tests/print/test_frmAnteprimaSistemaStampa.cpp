@@ -1,0 +1,226 @@
+#include "AnteprimaProva.h"
+#include "FileColonneProva.h"
+#include "ProfiliProva.h"
+#include "support/SistemaStampaProva.h"
+#include "support/TestoPdf.h"
+
+#include "core/Globali.h"
+#include "core/PrompterScriptato.h"
+#include "print/preview/forms/frmAnteprima.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+// The preview prints through a real printing system, a cupsd of the test's own with the queues
+// "Ufficio" and "Secondo": the printer the profile names is the one the print dialog opens on
+// and the one the job goes to, and a job the system does not take is told.
+
+namespace {
+
+const QString Titolo = QStringLiteral("Prova (Anteprima)  - Ombracolino Corvalindo");
+const QString NonStampato = QStringLiteral("Impossibile stampare il documento sulla stampante scelta.");
+
+// A columns listing of several pages, printed with profile 3 from its preview, whose print dialog
+// is met by sulDialogo; Enter then prints as the dialog shows.
+struct Stampa
+{
+    QTemporaryDir cartella;
+    QString colonne = cartella.filePath(QStringLiteral("Sistema di prova.Cvc"));
+    CasaProvvisoria casa;
+    PrompterScriptatoInstallato prompter;
+    int pagine = 0;
+    QString stampante, file; // what the dialog showed
+
+    explicit Stampa(const QString &profilo)
+    {
+        QList<QList<int>> c;
+        for (int k = 1; k <= 15 * 12; ++k)
+            c.append(colonnaProva(k));
+        scriviFileColonne(colonne, c, 0);
+        profiloPredefinito(3);
+        gImpostazioniVP[3].Device = profilo;
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    }
+
+    void esegui(const std::function<void(QWidget &)> &primaDiInvio = {})
+    {
+        frmAnteprima f;
+        mentreMostrata(f, [&] {
+            SulProssimoDialogo d([&](QWidget *w) {
+                auto *stampanti = w->findChild<QComboBox *>(QStringLiteral("printers"));
+                auto *nome = w->findChild<QLineEdit *>(QStringLiteral("filename"));
+                ASSERT_TRUE(stampanti && nome) << "not Qt's print dialog";
+                stampante = stampanti->currentText();
+                file = nome->isEnabled() ? nome->text() : QString();
+                if (primaDiInvio)
+                    primaDiInvio(*w);
+                QWidget *fuoco = QApplication::focusWidget();
+                QTest::keyClick(fuoco && w->isAncestorOf(fuoco) ? fuoco : w, Qt::Key_Return);
+                if (w->isVisible()) {
+                    ADD_FAILURE() << "Enter did not print";
+                    static_cast<QDialog *>(w)->reject();
+                }
+            });
+            premiStampa(f);
+            pagine = f.dati().vp.PageCount();
+        });
+        f.RunMeTabulato(colonne, 3, QStringLiteral("Prova"));
+    }
+
+    QString fileProposto() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+               QStringLiteral("/Colonne del sistema - Prova.pdf");
+    }
+};
+
+// Every page of the listing, each with its number, as the preview numbered them.
+void expectIntero(const QString &pdf, int pagine)
+{
+    ASSERT_GT(pagine, 1);
+    EXPECT_EQ(paginePdf(pdf), pagine);
+    EXPECT_TRUE(formatoPdf(pdf).endsWith(QStringLiteral("(A4)"))) << formatoPdf(pdf).toStdString();
+    const QString testo = testoPdf(pdf);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Colonne del sistema: Prova"))) << testo.toStdString();
+    for (int p = 1; p <= pagine; ++p)
+        EXPECT_TRUE(testo.contains(QStringLiteral("Pagina %1 di %2").arg(p).arg(pagine))) << p;
+}
+
+QStringList titoli(const QList<SistemaStampaProva::Lavoro> &lavori)
+{
+    QStringList t;
+    for (const auto &l : lavori)
+        t.append(l.titolo);
+    return t;
+}
+
+} // namespace
+
+// "Stampa su file PDF" opens the dialog on its file output with the file the program proposes,
+// also where the profile names no printer and the system has no default one; Enter writes the
+// file and sends no job to any printer.
+TEST(frmAnteprimaSistemaStampa, ThePdfOutputOpensOnTheFileAndSendsNoJob)
+{
+    struct Caso
+    {
+        const char *nome;
+        QString profilo;
+        bool predefinita; // "Ufficio" is the system's default printer
+    };
+    for (const Caso &k : {Caso{"pdf chosen", QStringLiteral("Stampa su file PDF"), true},
+                          Caso{"no printer and no default", QString(), false}}) {
+        SCOPED_TRACE(k.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), k.predefinita));
+        Stampa s(k.profilo);
+        s.esegui();
+        EXPECT_EQ(s.stampante, QStringLiteral("Stampa su file (PDF)"));
+        EXPECT_EQ(s.file, s.fileProposto());
+        EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+        expectIntero(s.fileProposto(), s.pagine);
+        EXPECT_TRUE(cups.lavori(QStringLiteral("Ufficio")).isEmpty());
+    }
+}
+
+// The printer the profile names, not the default one, is shown and takes the whole report as
+// one job named after the report's title.
+TEST(frmAnteprimaSistemaStampa, TheNamedPrinterTakesTheWholeReportUnderItsTitle)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Secondo"), true));
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio")));
+    Stampa s(QStringLiteral("Ufficio"));
+    s.esegui();
+    EXPECT_EQ(s.stampante, QStringLiteral("Ufficio"));
+    EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+    ASSERT_TRUE(cups.attendiStampati(QStringLiteral("Ufficio")));
+    const auto lavori = cups.lavori(QStringLiteral("Ufficio"));
+    EXPECT_EQ(titoli(lavori), QStringList{Titolo});
+    ASSERT_EQ(lavori.size(), 1);
+    EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
+    expectIntero(cups.documento(QStringLiteral("Ufficio")), s.pagine);
+    EXPECT_TRUE(cups.lavori(QStringLiteral("Secondo")).isEmpty());
+    EXPECT_FALSE(QFile::exists(s.fileProposto()));
+}
+
+// A job the printing system does not take is told with the preview's message and the system's
+// reason, and the report leaves no job: a queue that refuses jobs, a printer removed while the
+// dialog was open, a printing system that keeps no more jobs (a full spool).
+TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
+{
+    struct Caso
+    {
+        const char *nome;
+        int lavoriMassimi;
+        std::function<bool(SistemaStampaProva &)> prima, durante;
+        QString motivo;
+    };
+    const QString ufficio = QStringLiteral("Ufficio");
+    const std::vector<Caso> casi = {
+        {"refusing",
+         0,
+         [&](SistemaStampaProva &c) { return c.rifiuta(ufficio); },
+         {},
+         QStringLiteral("La stampante <Ufficio> non accetta stampe.")},
+        {"removed",
+         0,
+         {},
+         [&](SistemaStampaProva &c) { return c.rimuovi(ufficio); },
+         QStringLiteral("La stampante <Ufficio> non è installata.")},
+        {"full",
+         1,
+         [&](SistemaStampaProva &c) {
+             return c.sospendi(ufficio) && c.accoda(ufficio, QStringLiteral("Altro"));
+         },
+         {},
+         QStringLiteral("Il sistema di stampa non può prendere altre stampe: la coda è piena o il sistema ha "
+                        "avuto un errore.")},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        AVVIA_SISTEMA_STAMPA(cups, k.lavoriMassimi);
+        ASSERT_TRUE(cups.aggiungiCoda(ufficio, true));
+        if (k.prima) {
+            ASSERT_TRUE(k.prima(cups));
+        }
+        Stampa s(ufficio);
+        s.esegui([&](QWidget &) {
+            if (k.durante) {
+                ASSERT_TRUE(k.durante(cups));
+            }
+        });
+        EXPECT_EQ(s.stampante, ufficio);
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
+                  QStringList{NonStampato + QStringLiteral("\r\n\r\n") + k.motivo});
+        EXPECT_FALSE(titoli(cups.lavori(ufficio)).contains(Titolo));
+        EXPECT_FALSE(QFile::exists(cups.documento(ufficio)));
+    }
+}
+
+// A paused queue keeps the job, which is no error, and prints it whole once resumed.
+TEST(frmAnteprimaSistemaStampa, APausedQueueKeepsTheJobUntilResumed)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    const QString ufficio = QStringLiteral("Ufficio");
+    ASSERT_TRUE(cups.aggiungiCoda(ufficio, true));
+    ASSERT_TRUE(cups.sospendi(ufficio));
+    Stampa s(ufficio);
+    s.esegui();
+    EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+    auto lavori = cups.lavori(ufficio);
+    ASSERT_EQ(lavori.size(), 1);
+    EXPECT_EQ(lavori[0].titolo, Titolo);
+    EXPECT_EQ(lavori[0].stato, SistemaStampaProva::InAttesa);
+    EXPECT_FALSE(QFile::exists(cups.documento(ufficio)));
+    ASSERT_TRUE(cups.riprendi(ufficio));
+    ASSERT_TRUE(cups.attendiStampati(ufficio));
+    lavori = cups.lavori(ufficio);
+    ASSERT_EQ(lavori.size(), 1);
+    EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
+    expectIntero(cups.documento(ufficio), s.pagine);
+}

@@ -1,0 +1,307 @@
+#include "SistemaStampaProva.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cups/cups.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// cupsd and the administrator's commands live outside a user's PATH.
+QString programma(const QString &nome)
+{
+    const QString trovato = QStandardPaths::findExecutable(nome);
+    return trovato.isEmpty() ? QStandardPaths::findExecutable(nome, {QStringLiteral("/usr/sbin"),
+                                                                     QStringLiteral("/usr/local/sbin"),
+                                                                     QStringLiteral("/sbin")})
+                             : trovato;
+}
+
+bool scrivi(const QString &percorso, const QByteArray &testo, QFileDevice::Permissions permessi = {})
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly) || f.write(testo) != testo.size())
+        return false;
+    return permessi == QFileDevice::Permissions{} || f.setPermissions(permessi);
+}
+
+bool risponde(const QString &presa)
+{
+    sockaddr_un indirizzo{};
+    indirizzo.sun_family = AF_UNIX;
+    const QByteArray percorso = QFile::encodeName(presa);
+    if (size_t(percorso.size()) >= sizeof(indirizzo.sun_path))
+        return false;
+    std::copy(percorso.begin(), percorso.end(), indirizzo.sun_path);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (s < 0)
+        return false;
+    const bool connesso = ::connect(s, reinterpret_cast<sockaddr *>(&indirizzo), sizeof(indirizzo)) == 0;
+    ::close(s);
+    return connesso;
+}
+
+// A printer description with A4 and Letter paper, A4 first, whose one filter hands the document
+// on as it came: the queue keeps the PDF the program made.
+QByteArray descrizioneStampante(const QString &filtro)
+{
+    return QByteArrayLiteral("*PPD-Adobe: \"4.3\"\n"
+                             "*FormatVersion: \"4.3\"\n"
+                             "*FileVersion: \"1.0\"\n"
+                             "*LanguageVersion: English\n"
+                             "*LanguageEncoding: ISOLatin1\n"
+                             "*PCFileName: \"PROVA.PPD\"\n"
+                             "*Manufacturer: \"Prova\"\n"
+                             "*Product: \"(Prova)\"\n"
+                             "*ModelName: \"Prova PDF\"\n"
+                             "*ShortNickName: \"Prova PDF\"\n"
+                             "*NickName: \"Prova PDF\"\n"
+                             "*PSVersion: \"(3010.000) 0\"\n"
+                             "*LanguageLevel: \"3\"\n"
+                             "*ColorDevice: True\n"
+                             "*DefaultColorSpace: RGB\n"
+                             "*FileSystem: False\n"
+                             "*Throughput: \"1\"\n"
+                             "*LandscapeOrientation: Plus90\n"
+                             "*TTRasterizer: Type42\n"
+                             "*cupsFilter: \"application/pdf 0 ") +
+           QFile::encodeName(filtro) +
+           QByteArrayLiteral("\"\n"
+                             "*OpenUI *PageSize/Media Size: PickOne\n"
+                             "*OrderDependency: 10 AnySetup *PageSize\n"
+                             "*DefaultPageSize: A4\n"
+                             "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+                             "*PageSize Letter/Letter: \"<</PageSize[612 792]>>setpagedevice\"\n"
+                             "*CloseUI: *PageSize\n"
+                             "*OpenUI *PageRegion/Media Size: PickOne\n"
+                             "*OrderDependency: 10 AnySetup *PageRegion\n"
+                             "*DefaultPageRegion: A4\n"
+                             "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+                             "*PageRegion Letter/Letter: \"<</PageSize[612 792]>>setpagedevice\"\n"
+                             "*CloseUI: *PageRegion\n"
+                             "*DefaultImageableArea: A4\n"
+                             "*ImageableArea A4/A4: \"0 0 595 842\"\n"
+                             "*ImageableArea Letter/Letter: \"0 0 612 792\"\n"
+                             "*DefaultPaperDimension: A4\n"
+                             "*PaperDimension A4/A4: \"595 842\"\n"
+                             "*PaperDimension Letter/Letter: \"612 792\"\n");
+}
+
+} // namespace
+
+SistemaStampaProva::SistemaStampaProva(int lavoriMassimi)
+{
+    // The program finds its printing system, and its default printer, by these variables.
+    for (const char *nome : {"CUPS_SERVER", "PRINTER", "LPDEST"})
+        m_ambiente.append({nome, qgetenv(nome)});
+    m_avviato = avvia(lavoriMassimi);
+    if (!m_avviato) {
+        if (m_cupsd.state() != QProcess::NotRunning) {
+            m_cupsd.kill();
+            m_cupsd.waitForFinished(5000);
+        }
+        return;
+    }
+    qputenv("CUPS_SERVER", QFile::encodeName(m_presa));
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    // The library keeps the server it first talked to: it is told the new one.
+    cupsSetServer(QFile::encodeName(m_presa).constData());
+}
+
+SistemaStampaProva::~SistemaStampaProva()
+{
+    if (m_cupsd.state() != QProcess::NotRunning) {
+        m_cupsd.terminate();
+        if (!m_cupsd.waitForFinished(5000)) {
+            m_cupsd.kill();
+            m_cupsd.waitForFinished(5000);
+        }
+    }
+    if (!m_avviato)
+        return;
+    for (const auto &[nome, valore] : m_ambiente) {
+        if (valore.isNull())
+            qunsetenv(nome.constData());
+        else
+            qputenv(nome.constData(), valore);
+    }
+    cupsSetServer(nullptr);
+}
+
+bool SistemaStampaProva::avvia(int lavoriMassimi)
+{
+    const QString cupsd = programma(QStringLiteral("cupsd"));
+    if (cupsd.isEmpty() || programma(QStringLiteral("lpadmin")).isEmpty()) {
+        m_motivo = QStringLiteral("cupsd or lpadmin is missing (Debian's cups-daemon and cups-client)");
+        return false;
+    }
+    if (::geteuid() != 0) {
+        m_motivo = QStringLiteral("the test's own cupsd runs as root");
+        return false;
+    }
+    if (!m_cartella.isValid()) {
+        m_motivo = QStringLiteral("no temporary folder");
+        return false;
+    }
+    if (!scriviConfigurazione(lavoriMassimi)) {
+        m_motivo = QStringLiteral("the printing system's configuration could not be written");
+        return false;
+    }
+    const QDir d(m_cartella.path());
+    m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+    // A test that dies takes its printing system with it.
+    m_cupsd.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    m_cupsd.start(cupsd,
+                  {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
+                   QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});
+    if (!m_cupsd.waitForStarted(10000)) {
+        m_motivo = QStringLiteral("cupsd did not start: ") + m_cupsd.errorString();
+        return false;
+    }
+    const QDeadlineTimer limite(20000);
+    while (!risponde(m_presa)) {
+        if (m_cupsd.state() == QProcess::NotRunning || limite.hasExpired()) {
+            m_motivo = QStringLiteral("cupsd did not start: ") + QString::fromLocal8Bit(m_cupsd.readAll()) +
+                       registroErrori();
+            return false;
+        }
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+bool SistemaStampaProva::scriviConfigurazione(int lavoriMassimi)
+{
+    // The filters run as the system's printing user, who must reach the filter.
+    const QFileDevice::Permissions aperto =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QDir d(m_cartella.path());
+    if (!QFile::setPermissions(d.path(), aperto))
+        return false;
+    for (const char *sotto : {"spool", "cache", "state", "tmp", "log", "stampe"})
+        d.mkpath(QString::fromLatin1(sotto));
+    m_presa = d.filePath(QStringLiteral("cups.sock"));
+    const QByteArray radice = QFile::encodeName(d.path());
+    return scrivi(d.filePath(QStringLiteral("cupsd.conf")),
+                  "Listen " + QFile::encodeName(m_presa) +
+                      "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                      "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                      "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n" +
+                      (lavoriMassimi > 0 ? "MaxJobs " + QByteArray::number(lavoriMassimi) + "\n"
+                                         : QByteArray())) &&
+           scrivi(d.filePath(QStringLiteral("cups-files.conf")),
+                  "ServerRoot " + radice + "\nRequestRoot " + radice + "/spool\nCacheDir " + radice +
+                      "/cache\nStateDir " + radice + "/state\nTempDir " + radice + "/tmp\nAccessLog " +
+                      radice + "/log/access_log\nErrorLog " + radice + "/log/error_log\nPageLog " + radice +
+                      "/log/page_log\nFileDevice Yes\n") &&
+           scrivi(d.filePath(QStringLiteral("copia")), "#!/bin/sh\nexec cat \"${6:--}\"\n", aperto) &&
+           scrivi(d.filePath(QStringLiteral("prova.ppd")),
+                  descrizioneStampante(d.filePath(QStringLiteral("copia"))));
+}
+
+QString SistemaStampaProva::registroErrori() const
+{
+    QFile registro(QDir(m_cartella.path()).filePath(QStringLiteral("log/error_log")));
+    return registro.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(registro.readAll()) : QString();
+}
+
+bool SistemaStampaProva::comando(const QString &nome, const QStringList &argomenti) const
+{
+    QProcess p;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("CUPS_SERVER"), m_presa);
+    p.setProcessEnvironment(ambiente);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programma(nome), argomenti);
+    const bool riuscito =
+        p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    EXPECT_TRUE(riuscito) << nome.toStdString() << " " << argomenti.join(QLatin1Char(' ')).toStdString()
+                          << ": " << p.readAll().toStdString() << registroErrori().toStdString();
+    return riuscito;
+}
+
+bool SistemaStampaProva::aggiungiCoda(const QString &nome, bool predefinita)
+{
+    const QString dispositivo = QStringLiteral("file://") + documento(nome);
+    if (!comando(QStringLiteral("lpadmin"),
+                 {QStringLiteral("-p"), nome, QStringLiteral("-v"), dispositivo, QStringLiteral("-P"),
+                  QDir(m_cartella.path()).filePath(QStringLiteral("prova.ppd")), QStringLiteral("-E")}))
+        return false;
+    return !predefinita || comando(QStringLiteral("lpadmin"), {QStringLiteral("-d"), nome});
+}
+
+bool SistemaStampaProva::rifiuta(const QString &coda)
+{
+    return comando(QStringLiteral("cupsreject"), {coda});
+}
+
+bool SistemaStampaProva::sospendi(const QString &coda)
+{
+    return comando(QStringLiteral("cupsdisable"), {coda});
+}
+
+bool SistemaStampaProva::riprendi(const QString &coda)
+{
+    return comando(QStringLiteral("cupsenable"), {coda});
+}
+
+bool SistemaStampaProva::rimuovi(const QString &coda)
+{
+    return comando(QStringLiteral("lpadmin"), {QStringLiteral("-x"), coda});
+}
+
+bool SistemaStampaProva::accoda(const QString &coda, const QString &titolo)
+{
+    const QString pagina = QDir(m_cartella.path()).filePath(QStringLiteral("pagina.pdf"));
+    const bool scritta = scrivi(pagina, "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                                        "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                                        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
+                                        "trailer<</Root 1 0 R>>\n%%EOF\n");
+    EXPECT_TRUE(scritta);
+    return scritta &&
+           comando(QStringLiteral("lp"), {QStringLiteral("-d"), coda, QStringLiteral("-t"), titolo, pagina});
+}
+
+QList<SistemaStampaProva::Lavoro> SistemaStampaProva::lavori(const QString &coda) const
+{
+    cups_job_t *elenco = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &elenco, coda.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    QList<Lavoro> trovati;
+    for (int i = 0; i < n; ++i)
+        trovati.append({elenco[i].id, QString::fromUtf8(elenco[i].title), int(elenco[i].state)});
+    cupsFreeJobs(n, elenco);
+    std::sort(trovati.begin(), trovati.end(), [](const Lavoro &a, const Lavoro &b) { return a.id < b.id; });
+    return trovati;
+}
+
+bool SistemaStampaProva::attendiStampati(const QString &coda) const
+{
+    const QDeadlineTimer limite(30000);
+    for (;;) {
+        const QList<Lavoro> tutti = lavori(coda);
+        const bool finiti = std::all_of(tutti.begin(), tutti.end(),
+                                        [](const Lavoro &l) { return l.stato >= IPP_JSTATE_CANCELED; });
+        if (finiti)
+            return true;
+        if (limite.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+}
+
+QString SistemaStampaProva::documento(const QString &coda) const
+{
+    return QDir(m_cartella.path()).filePath(QStringLiteral("stampe/") + coda + QStringLiteral(".pdf"));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A printing system of the test's own: a cupsd whose configuration, spool, logs and socket lie in
+// a temporary folder, which this process (and the children it starts) prints to for the object's
+// life. Each of its queues writes the document of every job it prints, as the program sent it, into
+// a file of the folder. The daemon is ended, killed and waited for, with the object, however the
+// test ends. Where cupsd is missing or cannot start, avviato() is false and motivo() says why, for
+// the test to skip.
+class SistemaStampaProva
+{
+public:
+    struct Lavoro
+    {
+        int id = 0;
+        QString titolo;
+        int stato = 0; // IPP job state: 3 pending, 4 held, 5 processing, 9 completed...
+    };
+
+    static constexpr int InAttesa = 3;
+    static constexpr int Completato = 9;
+
+    // lavoriMassimi > 0 bounds the jobs the system keeps at once, as a full spool does.
+    explicit SistemaStampaProva(int lavoriMassimi = 0);
+    ~SistemaStampaProva();
+    SistemaStampaProva(const SistemaStampaProva &) = delete;
+    SistemaStampaProva &operator=(const SistemaStampaProva &) = delete;
+
+    bool avviato() const { return m_avviato; }
+    QString motivo() const { return m_motivo; }
+
+    // A queue on A4 paper whose jobs go to documento(nome); predefinita makes it the default
+    // printer. False (the test has failed) when the system refused it.
+    bool aggiungiCoda(const QString &nome, bool predefinita = false);
+    // What an administrator does to a queue, through the system's own commands.
+    bool rifiuta(const QString &coda);
+    bool sospendi(const QString &coda);
+    bool riprendi(const QString &coda);
+    bool rimuovi(const QString &coda);
+    // A job of one page from another program, named titolo.
+    bool accoda(const QString &coda, const QString &titolo);
+
+    // Every job the queue was given, completed ones too, oldest first.
+    QList<Lavoro> lavori(const QString &coda) const;
+    // Waits until the queue has no job left to print; false when one is still there after a bound.
+    bool attendiStampati(const QString &coda) const;
+    // The file where the queue writes what it prints.
+    QString documento(const QString &coda) const;
+
+private:
+    bool avvia(int lavoriMassimi);
+    bool scriviConfigurazione(int lavoriMassimi);
+    bool comando(const QString &programma, const QStringList &argomenti) const;
+    QString registroErrori() const;
+
+    QTemporaryDir m_cartella;
+    QString m_presa;
+    QProcess m_cupsd;
+    bool m_avviato = false;
+    QString m_motivo;
+    QList<std::pair<QByteArray, QByteArray>> m_ambiente;
+};
+
+// Starts a printing system of the test's own named cups, with the constructor's arguments given;
+// the test skips, saying why, where none can start.
+#define AVVIA_SISTEMA_STAMPA(cups, ...)                                                                      \
+    SistemaStampaProva cups{__VA_ARGS__};                                                                    \
+    if (!cups.avviato())                                                                                     \
+        GTEST_SKIP() << "no printing system of the test's own: " << cups.motivo().toStdString();

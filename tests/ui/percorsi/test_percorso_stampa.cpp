@@ -1,0 +1,130 @@
+#include "Percorso.h"
+
+#include "print/preview/forms/frmAnteprima.h"
+#include "support/SistemaStampaProva.h"
+#include "support/TestoPdf.h"
+#include "ui/main/frmMain.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString Ufficio = QStringLiteral("Ufficio");
+
+// The journeys on a machine with a printer: a printing system of the test's own, started before
+// the program, whose queue "Ufficio" is the default printer. The user's home, where a print to a
+// file is proposed, is the test's own too.
+class PercorsoStampa : public Percorso
+{
+protected:
+    void SetUp() override
+    {
+        if (!cups.avviato())
+            GTEST_SKIP() << "no printing system of the test's own: " << cups.motivo().toStdString();
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        ASSERT_TRUE(m_casa.isValid());
+        qputenv("HOME", QFile::encodeName(m_casa.path()));
+        Percorso::SetUp();
+    }
+
+    void TearDown() override
+    {
+        Percorso::TearDown();
+        qputenv("HOME", m_casaVera);
+    }
+
+    // Stampa > Prospetto sistema, then Stampa in the preview: the print dialog, as it opened, is
+    // confirmed with Enter; suDialogo reads what it shows first. The preview is closed after.
+    void stampaProspetto(const std::function<void(QWidget &)> &suDialogo)
+    {
+        guardiano.atteso("frmAnteprima", [this, suDialogo](QWidget &anteprima) {
+            auto &vista = static_cast<frmAnteprima &>(anteprima);
+            titolo = vista.windowTitle();
+            guardiano.atteso("QPrintDialog", [suDialogo](QWidget &dialogo) {
+                expectTestiQt(dialogo, {QStringLiteral("Stampa"), QStringLiteral("Annulla")});
+                suDialogo(dialogo);
+                tastoNelFuoco(Qt::Key_Return);
+            });
+            clicAzione(vista, vista.azione(QStringLiteral("Stampa")));
+            clicAzione(vista, vista.azione(QStringLiteral("Chiudi")));
+        });
+        menu(finestra(), {QStringLiteral("Stampa"), QStringLiteral("Prospetto sistema")});
+        guardiano.attendi();
+    }
+
+    static QString stampanteMostrata(QWidget &dialogo)
+    {
+        auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
+        return stampanti ? stampanti->currentText() : QString();
+    }
+
+    SistemaStampaProva cups;
+    QString titolo; // the preview's caption
+
+private:
+    QTemporaryDir m_casa;
+    QByteArray m_casaVera = qgetenv("HOME");
+};
+
+} // namespace
+
+// A first start on a machine with a printer: the system report goes to it, as one A4 page under
+// the report's title. The queue then refuses jobs: the preview tells so, with the reason, and no
+// job is left. The printer removed, the next start puts the report on the PDF output, which the
+// print dialog opens on with the file the program proposes.
+TEST_F(PercorsoStampa, TheReportGoesToThePrinterARefusalIsToldAndARemovedPrinterFallsBackToPdf)
+{
+    nuovoSistema(QStringLiteral("Stampa1"));
+    digitaPronostico(10);
+
+    QString mostrata;
+    stampaProspetto([&](QWidget &d) { mostrata = stampanteMostrata(d); });
+    EXPECT_EQ(mostrata, Ufficio);
+    EXPECT_EQ(titolo, QStringLiteral("Stampa1 (Anteprima)  - Ombracolino Corvalindo"));
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    auto lavori = cups.lavori(Ufficio);
+    ASSERT_EQ(lavori.size(), 1);
+    EXPECT_EQ(lavori[0].titolo, titolo);
+    EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
+    const QString carta = cups.documento(Ufficio);
+    EXPECT_EQ(paginePdf(carta), 1);
+    EXPECT_TRUE(formatoPdf(carta).endsWith(QStringLiteral("(A4)"))) << qPrintable(formatoPdf(carta));
+    EXPECT_TRUE(testoPdf(carta).contains(QStringLiteral("Prospetto sistema: Stampa1")))
+        << qPrintable(testoPdf(carta));
+
+    ASSERT_TRUE(cups.rifiuta(Ufficio));
+    QString messaggio;
+    stampaProspetto([&](QWidget &d) {
+        mostrata = stampanteMostrata(d);
+        guardiano.atteso("QMessageBox", [&](QWidget &m) {
+            messaggio = static_cast<QMessageBox &>(m).text();
+            EXPECT_EQ(m.windowTitle(), QStringLiteral("Errore!"));
+            premi(m, QStringLiteral("OK"));
+        });
+    });
+    EXPECT_EQ(mostrata, Ufficio);
+    EXPECT_EQ(messaggio, QStringLiteral("Impossibile stampare il documento sulla stampante scelta.\r\n\r\n"
+                                        "La stampante <Ufficio> non accetta stampe."));
+    EXPECT_EQ(cups.lavori(Ufficio).size(), 1);
+
+    ASSERT_TRUE(cups.rimuovi(Ufficio));
+    guardiano.attesoTitolo(QStringLiteral("Ombracolino Corvalindo"),
+                           [](QWidget &m) { premi(m, QStringLiteral("No")); });
+    ASSERT_NO_FATAL_FAILURE(riavvia());
+    nuovoSistema(QStringLiteral("Stampa2"));
+    digitaPronostico(10);
+    QString file;
+    stampaProspetto([&](QWidget &d) {
+        mostrata = stampanteMostrata(d);
+        file = testoLetto(d.findChild<QLineEdit *>(QStringLiteral("filename")));
+    });
+    EXPECT_EQ(mostrata, QStringLiteral("Stampa su file (PDF)"));
+    EXPECT_EQ(file,
+              QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("Prospetto sistema - Stampa2.pdf")));
+    EXPECT_EQ(paginePdf(file), 1);
+}
