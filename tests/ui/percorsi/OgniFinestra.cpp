@@ -192,6 +192,8 @@ void ProgrammaOgniFinestra::SetUp()
         m_finestre.lascia(daSola);
     // The slips' progress, once measured, is closed as any window with an Annulla: the slips stop.
     m_finestre.azione("frmAvanzamentoSchedine", [](QWidget &) {});
+    // The merge's progress keeps Esc from its button: the user closes it with its Chiudi.
+    m_finestre.escLasciaAperta("frmAccorpamento");
     for (const char *menuStampa :
          {"frmRidottiStampa", "frmCruciverbaStampa", "frmBancoStampa", "frmRAutoStampa"})
         m_finestre.azione(menuStampa, ogniPulsante);
