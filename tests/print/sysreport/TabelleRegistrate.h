@@ -5,7 +5,6 @@
 
 #include <QStringList>
 #include <cmath>
-#include <ostream>
 
 // The texts of a recorded document read back as table rows: the cells drawn at one height of
 // a page make a row, joined by " | "; a cell left empty before or between filled ones shows as

@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <ostream>
-
 class Guardiano;
 class QMainWindow;
 
