@@ -30,6 +30,7 @@
 #include "shop/matrices/FileRidotto.h"
 #include "shop/matrices/clsSistemaRid.h"
 #include "support/FileSystemRistretto.h"
+#include "support/StampaQt.h"
 #include "update/ServizioDownload.h"
 #include "update/mkzFunzioniSoap.h"
 
@@ -44,11 +45,6 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "print/document/VPStampanti.h"
 #include "shop/matrices/FileRidotto.h"
 #include "shop/matrices/clsSistemaRid.h"
+#include "support/StampaQt.h"
 #include "ui/main/frmMain.h"
 
 #include <QComboBox>
@@ -20,11 +21,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

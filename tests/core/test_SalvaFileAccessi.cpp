@@ -3,6 +3,7 @@
 #include "support/CartellaSalvataggi.h"
 #include "support/ChiamateRegistrate.h"
 #include "support/ProcessoFiglio.h"
+#include "support/StampaQt.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -21,11 +22,6 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

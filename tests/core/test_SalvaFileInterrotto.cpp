@@ -5,6 +5,7 @@
 #include "support/CartellaSalvataggi.h"
 #include "support/ChiamateRegistrate.h"
 #include "support/ProcessoFiglio.h"
+#include "support/StampaQt.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,6 @@
 #include <algorithm>
 
 #include <sys/stat.h>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -91,6 +90,7 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
          },
          nonScritto + discoPienoTesto},
     };
+    QStringList nonEseguiti;
     for (const auto &c : casi) {
         PrompterScriptatoInstallato prompter;
         PannelloRegistrato pannello;
@@ -123,7 +123,7 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
         };
         const EsitoFiglio esito = inFileSystemRistretto(cartellaDati(), c.tipo, c.byte, prepara, prova);
         if (esito.stato == EsitoFiglio::NonPossibile) {
-            std::cout << c.nome << ": this machine gives a process no file system of its own\n";
+            nonEseguiti << QString::fromUtf8(c.nome);
             continue;
         }
         ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.nome;
@@ -142,4 +142,7 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
         EXPECT_GT(risultatiPrima.value(1), 0) << c.nome;
         EXPECT_EQ(risultatiPrima.value(4), 1) << c.nome << ": the first development left its columns";
     }
+    if (!nonEseguiti.isEmpty())
+        GTEST_SKIP() << "this machine gives a process no file system of its own; not run: "
+                     << nonEseguiti.join(QStringLiteral(", ")).toStdString();
 }

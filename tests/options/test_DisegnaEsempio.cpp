@@ -3,17 +3,11 @@
 #include "core/avvio/Versione.h"
 #include "options/DisegnaEsempio.h"
 #include "print/document/VPRegistrazione.h"
+#include "support/StampaQt.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <map>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StampaQt.h"
 #include "punti/AvvisoPunti.h"
+#include "support/StampaQt.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StampaQt.h"
 #include "punti/MkzPunti.h"
+#include "support/StampaQt.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "StampaQt.h"
 #include "punti/MkzPunti.h"
+#include "support/StampaQt.h"
 
 #include <QDomDocument>
 #include <QPluginLoader>

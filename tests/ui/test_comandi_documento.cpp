@@ -4,6 +4,7 @@
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "support/ChiamateRegistrate.h"
+#include "support/StampaQt.h"
 #include "ui/main/logica/ComandiDocumento.h"
 
 #include <QDir>
@@ -11,11 +12,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

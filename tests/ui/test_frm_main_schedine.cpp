@@ -5,6 +5,7 @@
 #include "core/PrompterScriptato.h"
 #include "model/clsSistema.h"
 #include "print/document/VPStampanti.h"
+#include "support/AvanzamentoSubito.h"
 #include "support/TestoPdf.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
@@ -111,6 +112,7 @@ TEST_F(SchedineDalMenu, ALongJobShowsItsProgressAndItsCancelDropsThePrint)
     scriviColonne(file, colonne);
     const QString pdf = cartella.filePath(QStringLiteral("lungo.pdf"));
     p.prompter.rispondiFile(file);
+    const AvanzamentoSubito subito;
     // The user presses "Annulla" as soon as the progress shows.
     bool annullata = false;
     QTimer sorveglia;

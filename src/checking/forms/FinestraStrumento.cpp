@@ -176,7 +176,8 @@ void FinestraStrumento::premiStop()
 
 void FinestraStrumento::reject()
 {
-    premiStop();
+    if (m_aspetto.escAnnulla)
+        premiStop();
 }
 
 void FinestraStrumento::closeEvent(QCloseEvent *evento)

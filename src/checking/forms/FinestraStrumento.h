@@ -14,9 +14,9 @@ class QPushButton;
 
 // The progress window of a column tool. The work starts once the window is first shown and
 // runs inside it, letting events through at the tool's own points; the one button reads
-// "Annulla" while it runs (so do Esc and the close box) and "Chiudi" once it has ended, when
-// Esc closes it too. A cancel or an error closes the window; a complete run leaves it open
-// with its final counts, its closing text and a beep.
+// "Annulla" while it runs (so does the close box, and Esc where the tool says) and "Chiudi" once
+// it has ended, when Esc, where it presses the button, closes it too. A cancel or an error closes
+// the window; a complete run leaves it open with its final counts, its closing text and a beep.
 class FinestraStrumento : public QDialog, public AvanzamentoStrumento
 {
     Q_OBJECT
@@ -32,6 +32,8 @@ public:
 protected:
     struct Aspetto
     {
+        // Esc presses the button as well as Enter.
+        bool escAnnulla = true;
         bool barra = true;
         bool stato = false;
         // The title of the error box.

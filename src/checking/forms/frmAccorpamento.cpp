@@ -5,7 +5,8 @@
 #include <QLabel>
 
 frmAccorpamento::frmAccorpamento(QWidget *parent)
-    : FinestraStrumento(Aspetto{.barra = false, .stato = true, .titoloErrore = nomeProdotto()}, parent)
+    : FinestraStrumento(
+          Aspetto{.escAnnulla = false, .barra = false, .stato = true, .titoloErrore = nomeProdotto()}, parent)
 {
     aggiungiRiga(QStringLiteral("Colonne iniziali:"));
     aggiungiRiga(QStringLiteral("Colonne accorpate:"));

@@ -3,7 +3,8 @@
 #include "checking/forms/FinestraStrumento.h"
 #include "checking/strumenti/Accorpamento.h"
 
-// The merge's progress window. Esc does nothing here: only the button cancels or closes.
+// The merge's progress window. Esc does nothing here, while the merge runs or after it: the button
+// and the close box cancel or close it.
 //
 //     frmAccorpamento finestra(owner);
 //     const double record = finestra.RunMe(origine, destinazione, livello, massimo, singole);

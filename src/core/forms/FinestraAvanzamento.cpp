@@ -6,9 +6,19 @@ namespace {
 
 constexpr int Scala = 1000;
 constexpr int IntervalloPompa = 30;
-constexpr int AttesaPrimaDiMostrarsi = 500;
+std::chrono::milliseconds attesa{500};
 
 } // namespace
+
+std::chrono::milliseconds FinestraAvanzamento::attesaPrimaDiMostrarsi()
+{
+    return attesa;
+}
+
+void FinestraAvanzamento::setAttesaPrimaDiMostrarsi(std::chrono::milliseconds nuova)
+{
+    attesa = nuova;
+}
 
 FinestraAvanzamento::FinestraAvanzamento(QWidget *parent, const QString &testo, const QString &titolo,
                                          const QString &nome)
@@ -27,7 +37,7 @@ QProgressDialog &FinestraAvanzamento::finestra()
     m_finestra->setObjectName(m_nome);
     m_finestra->setWindowTitle(m_titolo);
     m_finestra->setWindowModality(Qt::WindowModal);
-    m_finestra->setMinimumDuration(AttesaPrimaDiMostrarsi);
+    m_finestra->setMinimumDuration(int(attesa.count()));
     m_finestra->setAutoClose(false);
     m_finestra->setAutoReset(false);
     m_finestra->setValue(0);

@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 // The program's progress window for long work, with its "Annulla" button (Esc too). It exists
@@ -22,6 +23,11 @@ public:
     void pompa() override;
     bool annullato() const override { return m_finestra && m_finestra->wasCanceled(); }
     void fine() override { m_finestra.reset(); }
+
+    // How long the work lasts before its window shows, for every window made from then on: half
+    // a second, so that short work shows none.
+    static std::chrono::milliseconds attesaPrimaDiMostrarsi();
+    static void setAttesaPrimaDiMostrarsi(std::chrono::milliseconds attesa);
 
 private:
     QProgressDialog &finestra();

@@ -3,6 +3,7 @@
 #include "core/forms/ApritoreDesktop.h"
 #include "core/forms/PrompterQt.h"
 #include "core/mkzFunzioniHTMLBrowser.h"
+#include "support/StampaQt.h"
 #include "support/Suggerimento.h"
 
 #include <QApplication>
@@ -18,11 +19,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "core/PrompterScriptato.h"
 #include "options/forms/frmOptions.h"
+#include "support/StampaQt.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -17,13 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 // What a user does on the options dialog and the dialogs it opens.
 struct ProvaOpzioniAzioni

@@ -1,16 +1,10 @@
 #pragma once
 
 #include "print/document/VPDocumento.h"
+#include "support/StampaQt.h"
 
 #include <QStringList>
 #include <cmath>
-#include <ostream>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
 
 // The texts of a recorded document read back as table rows: the cells drawn at one height of
 // a page make a row, joined by " | "; a cell left empty before or between filled ones shows as

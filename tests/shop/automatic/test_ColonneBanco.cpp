@@ -6,6 +6,7 @@
 #include "shop/automatic/clsBancoGenerati.h"
 #include "shop/automatic/clsBancoTipo1.h"
 #include "support/ChiamateRegistrate.h"
+#include "support/StampaQt.h"
 
 #include <QDir>
 #include <QFile>

@@ -101,6 +101,11 @@ void FinestreMisurate::lascia(const char *classe)
     m_lasciate << QString::fromLatin1(classe);
 }
 
+void FinestreMisurate::escLasciaAperta(const char *classe)
+{
+    m_escLasciaAperte << QString::fromLatin1(classe);
+}
+
 bool FinestreMisurate::lasciata(const QWidget &finestra) const
 {
     const auto di = [&](const QString &classe) { return della(finestra, classe); };
@@ -171,7 +176,8 @@ void FinestreMisurate::agisci(QWidget &finestra)
 
 void FinestreMisurate::chiudi(QWidget &finestra, QWidget *fuoco, qsizetype indice)
 {
-    if (!pulsantiPropri(finestra, {"Annulla", "Chiudi"}).isEmpty()) {
+    const QList<QAbstractButton *> pulsanti = pulsantiPropri(finestra, {"Annulla", "Chiudi"});
+    if (!pulsanti.isEmpty()) {
         // The focus goes back where the window put it, which the action's clicks may have moved:
         // a control there that keeps Esc to itself keeps the user in the window.
         if (fuoco && fuoco->window() == &finestra && fuoco->isVisible() && fuoco->isEnabled())
@@ -185,10 +191,20 @@ void FinestreMisurate::chiudi(QWidget &finestra, QWidget *fuoco, qsizetype indic
             if (!viva || !finestra.isVisible())
                 return;
         }
+        const bool escLascia = std::any_of(m_escLasciaAperte.cbegin(), m_escLasciaAperte.cend(),
+                                           [&](const QString &classe) { return della(finestra, classe); });
         QTest::keyClick(finestra.windowHandle(), Qt::Key_Escape);
-        if (!viva || !finestra.isVisible())
+        if (!viva || !finestra.isVisible()) {
+            m_misure[indice].escChiude = escLascia;
             return;
-        m_misure[indice].escNonChiude = true;
+        }
+        if (!escLascia)
+            m_misure[indice].escNonChiude = true;
+        else {
+            QTest::mouseClick(pulsanti.first(), Qt::LeftButton);
+            if (!viva || !finestra.isVisible())
+                return;
+        }
     }
     chiudiAForza(finestra);
 }

@@ -19,8 +19,9 @@ class QWidget;
 // buttons are looked for in sight: not scrolled away, not cut by the window's edge or the screen's.
 // Then the action of its class runs on it, if the test gave one; then a window still open is
 // closed as a user closes it: Esc, typed into the control the window gave the focus to, must close
-// a window that has an Annulla or a Chiudi button; any other window still open is closed by force,
-// so that the program goes on. Windows that go by themselves or stay are only measured.
+// a window that has an Annulla or a Chiudi button, but for those whose Esc leaves them open, which
+// are then closed with that button; any other window still open is closed by force, so that the
+// program goes on. Windows that go by themselves or stay are only measured.
 class FinestreMisurate : public QObject
 {
 public:
@@ -35,6 +36,7 @@ public:
         QRect cornice;             // the frame's place when it showed
         QStringList pulsantiFuori; // its own buttons not whole in sight, and where they are
         bool escNonChiude = false;
+        bool escChiude = false; // of a window whose Esc leaves it open
     };
 
     FinestreMisurate();
@@ -46,6 +48,8 @@ public:
     void azione(const char *classe, Azione azione);
     // Windows of that class are left alone, unless an action names them.
     void lascia(const char *classe);
+    // Esc leaves windows of that class open.
+    void escLasciaAperta(const char *classe);
 
     // Each showing of a window, in the order they came.
     const QList<Misura> &misure() const { return m_misure; }
@@ -61,6 +65,7 @@ private:
 
     QList<std::pair<QString, Azione>> m_azioni;
     QStringList m_lasciate;
+    QStringList m_escLasciaAperte;
     QList<Misura> m_misure;
     // The windows on the screen, each with its entry among the measures.
     QHash<QWidget *, qsizetype> m_aperte;

@@ -63,8 +63,8 @@ void scriviArchivio(const QDir &cartella)
 }
 
 // A column file long enough that its slips print for seconds even on a fast machine, so that their
-// progress window shows: the 19,448 columns of a system of seventeen numbers, every ten of 1..17.
-// The test cancels the slips once that window is on the screen.
+// progress window, which shows at once in these tests, stays until the test cancels the slips with
+// it: the 19,448 columns of a system of seventeen numbers, every ten of 1..17.
 void scriviColonneLunghe(const QString &percorso)
 {
     constexpr int Numeri = 17;
@@ -192,6 +192,8 @@ void ProgrammaOgniFinestra::SetUp()
         m_finestre.lascia(daSola);
     // The slips' progress, once measured, is closed as any window with an Annulla: the slips stop.
     m_finestre.azione("frmAvanzamentoSchedine", [](QWidget &) {});
+    // The merge's progress keeps Esc from its button: the user closes it with its Chiudi.
+    m_finestre.escLasciaAperta("frmAccorpamento");
     for (const char *menuStampa :
          {"frmRidottiStampa", "frmCruciverbaStampa", "frmBancoStampa", "frmRAutoStampa"})
         m_finestre.azione(menuStampa, ogniPulsante);

@@ -4,6 +4,7 @@
 
 #include "core/Prompter.h"
 #include "core/forms/PrompterQt.h"
+#include "support/AvanzamentoSubito.h"
 
 #include <QDir>
 #include <QStringList>
@@ -77,6 +78,8 @@ protected:
     static QString configurazione();
 
     FinestreMisurate m_finestre;
+    // The progress windows are measured however soon this machine ends their work.
+    AvanzamentoSubito m_avanzamentoSubito;
 
 private:
     bool eseguiComando(const QString &id);

@@ -2,20 +2,13 @@
 
 #include "core/Colonna.h"
 #include "model/CodaFileColonne.h"
+#include "support/StampaQt.h"
 
 #include <QList>
 #include <QString>
 
-#include <ostream>
-
 class Guardiano;
 class QMainWindow;
-
-// The journeys' failures show texts as the windows show them.
-inline void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
 
 // The steps every journey takes on the main window, its questions answered through the watchdog.
 

@@ -85,8 +85,9 @@ QString rettangolo(const QRect &r)
 // Stampa" and every window that opens from there, the options dialog, the previews of the
 // reports, the windows behind other windows' buttons, the progress of the work, the slips'
 // progress among it. Each stands within the screen's available area, shows its own OK, Annulla
-// and Chiudi whole, and closes on Esc when it has an Annulla or a Chiudi. The windows that need
-// the download service, which only the web gives, are left to their own tests.
+// and Chiudi whole, and closes on Esc when it has an Annulla or a Chiudi, but for the merge's
+// progress, which Esc leaves open. The windows that need the download service, which only the web
+// gives, are left to their own tests.
 TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
 {
     // A busy machine slows a group many times over: the bound is for a group that is stuck.
@@ -98,7 +99,7 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
     const QSize room = spazio();
     // Every window belongs on the screen the program runs on, within the area its panels leave.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QStringList troppoGrandi, fuoriArea, pulsantiFuori, escNonChiude;
+    QStringList troppoGrandi, fuoriArea, pulsantiFuori, escNonChiude, escChiude;
     for (const FinestreMisurate::Misura &m : m_finestre.misure()) {
         if (m.dimensione.width() > room.width() || m.dimensione.height() > room.height())
             troppoGrandi << QStringLiteral("%1: %2 x %3")
@@ -111,6 +112,8 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
             pulsantiFuori << m.finestra + QStringLiteral(": ") + m.pulsantiFuori.join(QStringLiteral(", "));
         if (m.escNonChiude)
             escNonChiude << m.finestra;
+        if (m.escChiude)
+            escChiude << m.finestra;
     }
     const QString dove = configurazione();
     EXPECT_TRUE(troppoGrandi.isEmpty()) << "too large for the room of " << room.width() << " x "
@@ -122,6 +125,8 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
                                          << qPrintable(pulsantiFuori.join('\n'));
     EXPECT_TRUE(escNonChiude.isEmpty()) << "Esc does not close, " << qPrintable(dove) << ":\n"
                                         << qPrintable(escNonChiude.join('\n'));
+    EXPECT_TRUE(escChiude.isEmpty()) << "Esc closes, where it must leave the window open:\n"
+                                     << qPrintable(escChiude.join('\n'));
 
     // The windows that only a button of another window opens were reached.
     QStringList raggiunte;

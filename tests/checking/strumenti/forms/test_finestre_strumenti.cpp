@@ -44,7 +44,7 @@ protected:
 TEST_F(FinestreStrumenti, TheMergeShowsItsCountsAndReturnsThemOnceClosed)
 {
     QString titolo, stato, pulsante, iniziali, accorpate, finali;
-    bool chiusaConEsc = false;
+    bool restaConEsc = false;
     AlTermine chiudi([&](FinestraStrumento &f) {
         titolo = f.windowTitle();
         stato = f.findChild<QLabel *>(QStringLiteral("lblStatus"))->text();
@@ -53,7 +53,8 @@ TEST_F(FinestreStrumenti, TheMergeShowsItsCountsAndReturnsThemOnceClosed)
         accorpate = valoreRiga(f, 1);
         finali = valoreRiga(f, 2);
         QTest::keyClick(&f, Qt::Key_Escape);
-        chiusaConEsc = !f.isVisible();
+        restaConEsc = f.isVisible();
+        QTest::keyClick(&f, Qt::Key_Return);
     });
     double singole = 5;
     frmAccorpamento finestra;
@@ -66,7 +67,7 @@ TEST_F(FinestreStrumenti, TheMergeShowsItsCountsAndReturnsThemOnceClosed)
     EXPECT_EQ(iniziali, QStringLiteral("12"));
     EXPECT_EQ(accorpate, QStringLiteral("2"));
     EXPECT_EQ(finali, QStringLiteral("12"));
-    EXPECT_TRUE(chiusaConEsc) << "Esc closes the ended merge as its Chiudi does";
+    EXPECT_TRUE(restaConEsc) << "Esc closed the ended merge: only its Chiudi does";
     EXPECT_TRUE(m_prompter.prompter.domande().isEmpty()) << "the merge asks nothing";
 }
 
@@ -114,30 +115,36 @@ TEST_F(FinestreStrumenti, AMergeWhoseFolderIsNotConfirmedOnDiskEndsAndWarns)
     EXPECT_NE(FileProva::leggi(percorso("accorpato.Cvc")), "vecchio");
 }
 
-TEST_F(FinestreStrumenti, TheMergeStopsOnItsButtonTheCloseBoxOrEsc)
+// Esc while the merge works neither stops it nor closes its window: its button and the close box do.
+TEST_F(FinestreStrumenti, TheMergeStopsOnItsButtonOrTheCloseBoxButNotOnEsc)
 {
     const QString grande =
         file("grande.Cvc", FileProva::integrale(20), FileProva::codaProva(0x03FF03FF, 184756));
-    enum class Gesto { Pulsante, Chiusura, Esc };
-    for (Gesto gesto : {Gesto::Pulsante, Gesto::Chiusura, Gesto::Esc}) {
+    enum class Gesto { Pulsante, Chiusura };
+    for (Gesto gesto : {Gesto::Pulsante, Gesto::Chiusura}) {
+        const char *nome = gesto == Gesto::Pulsante ? "cmdStop" : "close box";
         FileProva::scrivi(percorso("accorpato.Cvc"), "vecchio");
-        QTimer::singleShot(60, [gesto] {
+        bool annullataConEsc = true, apertaDopoEsc = false;
+        QTimer::singleShot(60, [&] {
             auto *f = qobject_cast<FinestraStrumento *>(QApplication::activeModalWidget());
             ASSERT_NE(f, nullptr);
             ASSERT_FALSE(f->concluso()) << "the merge ended too soon to be stopped";
-            switch (gesto) {
-            case Gesto::Pulsante:
+            QTest::keyClick(f, Qt::Key_Escape);
+            annullataConEsc = f->annullato();
+            apertaDopoEsc = f->isVisible();
+            if (gesto == Gesto::Pulsante)
                 QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("cmdStop")), Qt::LeftButton);
-                break;
-            case Gesto::Chiusura: f->close(); break;
-            case Gesto::Esc: QTest::keyClick(f, Qt::Key_Escape); break;
-            }
+            else
+                f->close();
         });
         double singole = 7;
         frmAccorpamento finestra;
-        EXPECT_EQ(finestra.RunMe(grande, percorso("accorpato.Cvc"), 10, 14, singole), 0);
-        EXPECT_EQ(singole, 7);
-        EXPECT_EQ(FileProva::leggi(percorso("accorpato.Cvc")), "vecchio");
+        EXPECT_EQ(finestra.RunMe(grande, percorso("accorpato.Cvc"), 10, 14, singole), 0) << nome;
+        EXPECT_FALSE(annullataConEsc) << "Esc stopped the merge";
+        EXPECT_TRUE(apertaDopoEsc) << "Esc closed the merge's window";
+        EXPECT_FALSE(finestra.isVisible()) << nome;
+        EXPECT_EQ(singole, 7) << nome;
+        EXPECT_EQ(FileProva::leggi(percorso("accorpato.Cvc")), "vecchio") << nome;
     }
 }
 

@@ -2,14 +2,9 @@
 
 #include "core/mkzFunzioniGeneriche.h"
 #include "print/shopreports/TestiCruciverba.h"
+#include "support/StampaQt.h"
 
 #include <gtest/gtest.h>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
 
 namespace {
 
