@@ -148,7 +148,8 @@ void FinestreMisurate::aggiorna(QWidget &finestra, qsizetype indice)
 {
     Misura &m = m_misure[indice];
     m.finestra = nome(finestra);
-    m.dimensione = m.dimensione.expandedTo(dimensione(finestra));
+    if (m_lettura->dimensioniDaEventi())
+        m.dimensione = m.dimensione.expandedTo(dimensione(finestra));
 }
 
 // The frame as it stands once the window system has framed the window and the program has done
@@ -163,7 +164,7 @@ void FinestreMisurate::annotaCornice(QWidget &finestra, qsizetype indice)
             if (!viva || !viva->isVisible())
                 return true;
             cornice = m_lettura->cornice(finestra);
-            return cornice &&
+            return cornice && m_lettura->qtConcorda(finestra, *cornice) &&
                    (m_lettura->area().contains(*cornice) || !m_lettura->schermi().intersects(*cornice));
         },
         2000);
@@ -171,6 +172,7 @@ void FinestreMisurate::annotaCornice(QWidget &finestra, qsizetype indice)
         return;
     Misura &m = m_misure[indice];
     m.senzaCornice = !cornice;
+    m.dimensione = m.dimensione.expandedTo(dimensione(finestra));
     if (cornice && (m.cornice.isNull() || !m_lettura->area().contains(*cornice)))
         m.cornice = *cornice;
 }

@@ -16,7 +16,8 @@
 class QWidget;
 
 // Every window the program shows while it is watched, with the largest size each took while on
-// the screen: its own size, without the frame the window system draws around it. A maximized
+// the screen (as the screen's reading can tell it): its own size, without the frame the window
+// system draws around it. A maximized
 // window takes what the window system gives it: it is measured by the size it has when it is not.
 // Once a window is on the screen, framed and settled where the window system and the program put
 // it, its frame's place is noted (as the screen's reading tells it), and its own OK, Annulla and
