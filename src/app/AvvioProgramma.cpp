@@ -5,6 +5,7 @@
 #include "core/CartellaDati.h"
 #include "core/avvio/SequenzaAvvio.h"
 #include "core/avvio/mkzFunzioniApplicazione.h"
+#include "core/forms/CollocazioneFinestre.h"
 #include "core/forms/frmSplash.h"
 #include "model/clsDati.h"
 #include "ui/main/frmMain.h"
@@ -12,6 +13,7 @@
 std::unique_ptr<frmMain> avviaProgramma(const QStringList &argomenti)
 {
     assicuraCartellaDati();
+    installaCollocazioneFinestre();
     auto *splash = new frmSplash;
     splash->RunMe();
     AmbienteProgramma ambiente(splash);

@@ -1,15 +1,41 @@
 #include "core/forms/SpazioSchermo.h"
 
+#include "core/forms/CollocazioneFinestre.h"
+
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
-
-#include <algorithm>
+#include <QWindow>
 
 namespace {
+
 // A title bar and the borders take about this much on the common desktops.
 constexpr QSize cornice(10, 40);
+
+QSize spessore(const QWindow &w)
+{
+    const QMargins m = w.frameMargins();
+    return {m.left() + m.right(), m.top() + m.bottom()};
+}
+
+// What the window system draws around a window, where it goes to be placed: the frame it drew
+// around this window once it has, else the one it drew around the program's other windows, which
+// carry the same decorations, else what the common desktops draw. A window without decorations has
+// none.
+QSize corniceDa(const QWidget &finestra)
+{
+    if (finestra.windowFlags() & Qt::FramelessWindowHint)
+        return {0, 0};
+    if (const QWindow *propria = finestra.windowHandle(); propria && !spessore(*propria).isNull())
+        return spessore(*propria);
+    const auto finestre = QGuiApplication::topLevelWindows();
+    for (const QWindow *w : finestre)
+        if (w->isVisible() && !(w->flags() & Qt::FramelessWindowHint) && !spessore(*w).isNull())
+            return spessore(*w);
+    return cornice;
+}
+
 } // namespace
 
 QSize spazioFinestra(const QWidget &finestra)
@@ -26,7 +52,7 @@ QPoint posizioneCentrata(const QWidget &finestra)
     if (!schermo)
         return finestra.pos();
     const QRect area = schermo->availableGeometry();
-    const QSize avanzo = (area.size() - finestra.size() - cornice).expandedTo({0, 0});
+    const QSize avanzo = (area.size() - finestra.size() - corniceDa(finestra)).expandedTo({0, 0});
     return area.topLeft() + QPoint(avanzo.width() / 2, avanzo.height() / 2);
 }
 
@@ -56,13 +82,10 @@ QPoint posizioneSopra(const QWidget &finestra, const QWidget *genitore)
     const QScreen *schermo = finestra.screen();
     if (!schermo || !genitore)
         return posizioneCentrata(finestra);
-    const QRect area = schermo->availableGeometry();
-    const QSize avanzo = (area.size() - finestra.size() - cornice).expandedTo({0, 0});
-    const QSize tutta = finestra.size() + cornice;
+    const QSize tutta = finestra.size() + corniceDa(finestra);
     const QPoint centrata =
         genitore->window()->frameGeometry().center() - QPoint(tutta.width() / 2, tutta.height() / 2);
-    return {std::clamp(centrata.x(), area.left(), area.left() + avanzo.width()),
-            std::clamp(centrata.y(), area.top(), area.top() + avanzo.height())};
+    return cornicePosizionataIn(QRect(centrata, tutta), schermo->availableGeometry());
 }
 
 void rimisura(QWidget *w)

@@ -19,14 +19,14 @@ QSize eccessoSulloSchermo(const QWidget &finestra);
 // A window's size no larger than that room in either direction.
 QSize entroSchermo(const QWidget &finestra, QSize desiderata);
 
-// Where a window's frame goes for the window and its frame, reckoned as spazioFinestra reckons
-// it, to stand centred in the screen's available area: at the area's corner in a direction where
-// the window takes all the room.
+// Where a window's frame goes for the window and its frame to stand centred in the screen's
+// available area: at the area's corner in a direction where the window takes all the room. The
+// frame is the one the window system draws, where it has drawn one around the program's windows.
 QPoint posizioneCentrata(const QWidget &finestra);
 
 // Where a dialog's frame goes to stand centred over the window it was asked from (centred in the
 // area when none), moved as little as it takes to lie in the screen's available area with its
-// frame reckoned as spazioFinestra reckons it.
+// frame, reckoned as posizioneCentrata reckons it.
 QPoint posizioneSopra(const QWidget &finestra, const QWidget *genitore);
 
 // The widest a line of a tip may be: half the main screen's available width.

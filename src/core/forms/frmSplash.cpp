@@ -58,8 +58,11 @@ void frmSplash::RunMe()
     m_avviso->setText(QStringLiteral("Questo programma è protetto dalle leggi sul diritto d'autore.\n"
                                      "Il gioco è vietato ai minori di 18 anni: gioca con moderazione."));
     m_versione->setText(QStringLiteral("Release ") + versioneProgramma());
-    if (const QScreen *schermo = screen())
+    // On the desktop's main screen, not on whichever screen holds the corner new windows start from.
+    if (QScreen *schermo = QGuiApplication::primaryScreen()) {
+        setScreen(schermo);
         move(schermo->geometry().center() - rect().center());
+    }
     show();
     QApplication::processEvents();
 }

@@ -1,6 +1,7 @@
 #include "engine/forms/frmElaborazione.h"
 
 #include "core/avvio/Versione.h"
+#include "core/forms/CollocazioneFinestre.h"
 #include "core/forms/SpazioSchermo.h"
 #include "engine/MotoreSviluppo.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -148,6 +149,8 @@ void frmElaborazione::Elabora(int modo, clsSistema &sistema)
     m_sistema = &sistema;
     m_modo = modo;
     if (modo == 0) {
+        // The estimate runs out of sight: the placement of the windows on the screen leaves it there.
+        lasciaFuoriVista(*this);
         move(-50000 / 15, y());
     } else {
         move(posizioneCentrata(*this));

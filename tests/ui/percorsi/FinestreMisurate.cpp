@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -81,7 +82,7 @@ QStringList pulsantiFuoriVista(QWidget &finestra, const QRect &area)
 
 } // namespace
 
-FinestreMisurate::FinestreMisurate()
+FinestreMisurate::FinestreMisurate() : m_lettura(letturaSchermo())
 {
     qApp->installEventFilter(this);
 }
@@ -106,6 +107,11 @@ void FinestreMisurate::escLasciaAperta(const char *classe)
     m_escLasciaAperte << QString::fromLatin1(classe);
 }
 
+void FinestreMisurate::chiudiAFine(const char *classe, std::function<bool(const QWidget &)> finita)
+{
+    m_aFine.append({QString::fromLatin1(classe), std::move(finita)});
+}
+
 bool FinestreMisurate::lasciata(const QWidget &finestra) const
 {
     const auto di = [&](const QString &classe) { return della(finestra, classe); };
@@ -128,8 +134,7 @@ bool FinestreMisurate::eventFilter(QObject *oggetto, QEvent *evento)
             m.oggetto = finestra->objectName();
             m.dimensione = dimensione(*finestra);
             m_misure.append(m);
-            if (!lasciata(*finestra))
-                QTimer::singleShot(0, finestra, [this, finestra] { agisci(*finestra); });
+            QTimer::singleShot(0, finestra, [this, finestra] { agisci(*finestra); });
         }
         break;
     case QEvent::Resize:
@@ -148,7 +153,49 @@ void FinestreMisurate::aggiorna(QWidget &finestra, qsizetype indice)
 {
     Misura &m = m_misure[indice];
     m.finestra = nome(finestra);
+    if (m_lettura->dimensioniDaEventi())
+        m.dimensione = m.dimensione.expandedTo(dimensione(finestra));
+}
+
+// The frame as it stands once the window system has framed the window and the program has done
+// placing it: a frame not yet within the area is given a moment, as a user sees a window settle;
+// one out of every screen is where it was put.
+void FinestreMisurate::annotaCornice(QWidget &finestra, qsizetype indice)
+{
+    const QPointer<QWidget> viva(&finestra);
+    std::optional<QRect> cornice;
+    std::ignore = QTest::qWaitFor(
+        [&] {
+            if (!viva || !viva->isVisible())
+                return true;
+            cornice = m_lettura->cornice(finestra);
+            return cornice && m_lettura->qtConcorda(finestra, *cornice) &&
+                   (m_lettura->area().contains(*cornice) || !m_lettura->schermi().intersects(*cornice));
+        },
+        2000);
+    if (!viva || !viva->isVisible() || finestra.isMaximized() || finestra.isFullScreen())
+        return;
+    Misura &m = m_misure[indice];
+    m.senzaCornice = !cornice;
     m.dimensione = m.dimensione.expandedTo(dimensione(finestra));
+    if (cornice && (m.cornice.isNull() || !m_lettura->area().contains(*cornice)))
+        m.cornice = *cornice;
+}
+
+void FinestreMisurate::misura(QWidget &finestra, qsizetype indice)
+{
+    const QPointer<QWidget> viva(&finestra);
+    annotaCornice(finestra, indice);
+    if (!viva || !finestra.isVisible())
+        return;
+    // Out of sight on purpose, as the test judges by its frame: nothing of it is to be in sight. On an
+    // X display the window manager may not have moved it there yet, where Qt already has.
+    const QRect cornice = m_misure[indice].cornice;
+    if ((cornice.isValid() && !m_lettura->schermi().intersects(cornice)) ||
+        !QGuiApplication::primaryScreen()->virtualGeometry().intersects(finestra.frameGeometry()))
+        return;
+    m_misure[indice].pulsantiFuori =
+        pulsantiFuoriVista(finestra, finestra.screen() ? finestra.screen()->availableGeometry() : QRect());
 }
 
 void FinestreMisurate::agisci(QWidget &finestra)
@@ -156,14 +203,18 @@ void FinestreMisurate::agisci(QWidget &finestra)
     if (!finestra.isVisible() || !m_aperte.contains(&finestra))
         return;
     const qsizetype indice = m_aperte.value(&finestra);
-    Misura &m = m_misure[indice];
-    m.cornice = finestra.frameGeometry();
-    m.pulsantiFuori =
-        pulsantiFuoriVista(finestra, finestra.screen() ? finestra.screen()->availableGeometry() : QRect());
+    const QPointer<QWidget> viva(&finestra);
+    misura(finestra, indice);
+    if (!viva || !finestra.isVisible() || lasciata(finestra))
+        return;
+    for (const auto &[classe, finita] : std::as_const(m_aFine))
+        if (della(finestra, classe)) {
+            attendiFine(finestra, indice, finita);
+            return;
+        }
     const QPointer<QWidget> fuoco(finestra.focusWidget());
     for (const auto &[classe, azione] : std::as_const(m_azioni)) {
         if (della(finestra, classe)) {
-            QPointer<QWidget> viva(&finestra);
             azione(finestra);
             if (!viva)
                 return;
@@ -174,15 +225,41 @@ void FinestreMisurate::agisci(QWidget &finestra)
         chiudi(finestra, fuoco, indice);
 }
 
+void FinestreMisurate::attendiFine(QWidget &finestra, qsizetype indice,
+                                   const std::function<bool(const QWidget &)> &finita)
+{
+    // Looked at from the window's own event loop, never waited for here: its work may be running
+    // beneath this very call.
+    auto *attesa = new QTimer(&finestra);
+    attesa->setInterval(20);
+    const QPointer<QWidget> fuoco(finestra.focusWidget());
+    connect(attesa, &QTimer::timeout, &finestra, [this, &finestra, indice, finita, attesa, fuoco] {
+        if (!finestra.isVisible()) {
+            attesa->deleteLater();
+            return;
+        }
+        if (QApplication::activeModalWidget() != &finestra || !finita(finestra))
+            return;
+        attesa->stop();
+        attesa->deleteLater();
+        chiudi(finestra, fuoco, indice);
+    });
+    attesa->start();
+}
+
 void FinestreMisurate::chiudi(QWidget &finestra, QWidget *fuoco, qsizetype indice)
 {
+    // Its size may have changed while it was used: it is still to be within the area.
+    const QPointer<QWidget> viva(&finestra);
+    annotaCornice(finestra, indice);
+    if (!viva || !finestra.isVisible())
+        return;
     const QList<QAbstractButton *> pulsanti = pulsantiPropri(finestra, {"Annulla", "Chiudi"});
     if (!pulsanti.isEmpty()) {
         // The focus goes back where the window put it, which the action's clicks may have moved:
         // a control there that keeps Esc to itself keeps the user in the window.
         if (fuoco && fuoco->window() == &finestra && fuoco->isVisible() && fuoco->isEnabled())
             fuoco->setFocus(Qt::OtherFocusReason);
-        const QPointer<QWidget> viva(&finestra);
         // The user's keys go to the window they look at: one the platform left inactive is made
         // active, as a click on its title bar would.
         if (QApplication::activeWindow() != &finestra) {

@@ -187,9 +187,18 @@ void ProgrammaOgniFinestra::SetUp()
     scriviArchivio(QDir(radice.filePath(QStringLiteral("dati/Archivio"))));
     Prompter::set(&m_prompter);
 
-    for (const char *daSola : {"frmMain", "frmSplash", "frmElaborazione", "frmArchivioCrea", "AnalisiInCorso",
+    // Measured, and left to go by themselves: the main window and the windows of work that close
+    // once it is done.
+    for (const char *daSola : {"frmMain", "frmSplash", "frmArchivioCrea", "AnalisiInCorso",
                                "frmMatriciAllinea", "QProgressDialog"})
         m_finestre.lascia(daSola);
+    // The development waits for its Chiudi where somebody can see it.
+    m_finestre.chiudiAFine("frmElaborazione", [](const QWidget &sviluppo) {
+        const auto pulsanti = sviluppo.findChildren<QPushButton *>();
+        return std::any_of(pulsanti.cbegin(), pulsanti.cend(), [](const QPushButton *p) {
+            return p->isVisible() && p->text() == QLatin1String("Chiudi");
+        });
+    });
     // The slips' progress, once measured, is closed as any window with an Annulla: the slips stop.
     m_finestre.azione("frmAvanzamentoSchedine", [](QWidget &) {});
     // The merge's progress keeps Esc from its button: the user closes it with its Chiudi.
@@ -390,12 +399,15 @@ QString ProgrammaOgniFinestra::configurazione()
 {
     const QScreen *schermo = QGuiApplication::primaryScreen();
     const QRect area = schermo->availableGeometry();
-    return QStringLiteral("screen area %1 x %2 at (%3, %4), %5 dpi (scale %6), type %7 pt")
+    return QStringLiteral("screen area %1 x %2 at (%3, %4), %5 dpi (scale %6), type %7 pt, platform %8")
         .arg(area.width())
         .arg(area.height())
         .arg(area.x())
         .arg(area.y())
         .arg(qRound(schermo->logicalDotsPerInch() * schermo->devicePixelRatio()))
         .arg(schermo->devicePixelRatio(), 0, 'g', 3)
-        .arg(QApplication::font().pointSizeF());
+        .arg(QApplication::font().pointSizeF())
+        .arg(QGuiApplication::platformName() == QLatin1String("xcb")
+                 ? QStringLiteral("X with a window manager and a panel")
+                 : QGuiApplication::platformName());
 }

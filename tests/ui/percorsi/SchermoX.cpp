@@ -1,4 +1,5 @@
 #include "SchermoX.h"
+#include "ProprietaX.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -16,21 +17,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-SchermoX::SchermoX()
+SchermoX::SchermoX(QSize dimensione)
 {
     int tubo[2];
     if (::pipe(tubo) != 0) {
         m_motivo = QStringLiteral("no pipe");
         return;
     }
+    // Made before the fork: the child of a process with threads only execs.
+    const QByteArray schermo =
+        QByteArray::number(dimensione.width()) + 'x' + QByteArray::number(dimensione.height()) + "x24";
+    const QByteArray descrittore = QByteArray::number(tubo[1]);
     m_server = ::fork();
     if (m_server == 0) {
         ::close(tubo[0]);
         // The server ends with the test, however the test ends.
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         // Xvfb writes the number of the display it chose, a free one, on the descriptor given.
-        const QByteArray descrittore = QByteArray::number(tubo[1]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", descrittore.constData(), "-screen", "0", "1024x768x24",
+        ::execlp("Xvfb", "Xvfb", "-displayfd", descrittore.constData(), "-screen", "0", schermo.constData(),
                  "-nolisten", "tcp", static_cast<char *>(nullptr));
         ::_exit(127);
     }
@@ -63,19 +67,6 @@ SchermoX::~SchermoX()
     }
 }
 
-namespace {
-
-xcb_atom_t atomo(xcb_connection_t *connessione, const char *nome)
-{
-    const xcb_intern_atom_cookie_t richiesta =
-        xcb_intern_atom(connessione, 0, uint16_t(std::strlen(nome)), nome);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> risposta(
-        xcb_intern_atom_reply(connessione, richiesta, nullptr), &std::free);
-    return risposta ? risposta->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-} // namespace
-
 QString titoloSulloSchermo(const QWidget &finestra)
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -84,8 +75,8 @@ QString titoloSulloSchermo(const QWidget &finestra)
     xcb_connection_t *connessione = x11->connection();
     // The request follows on the connection Qt set the title on, so it reads what Qt set.
     const xcb_get_property_cookie_t richiesta =
-        xcb_get_property(connessione, 0, xcb_window_t(finestra.winId()), atomo(connessione, "_NET_WM_NAME"),
-                         atomo(connessione, "UTF8_STRING"), 0, 1024);
+        xcb_get_property(connessione, 0, xcb_window_t(finestra.winId()), atomoX(connessione, "_NET_WM_NAME"),
+                         atomoX(connessione, "UTF8_STRING"), 0, 1024);
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> risposta(
         xcb_get_property_reply(connessione, richiesta, nullptr), &std::free);
     if (!risposta)

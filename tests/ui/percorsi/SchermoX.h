@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <sys/types.h>
@@ -13,7 +14,7 @@ class QWidget;
 class SchermoX
 {
 public:
-    SchermoX();
+    explicit SchermoX(QSize dimensione = {1024, 768});
     ~SchermoX();
     SchermoX(const SchermoX &) = delete;
     SchermoX &operator=(const SchermoX &) = delete;

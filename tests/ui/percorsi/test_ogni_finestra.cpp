@@ -1,5 +1,8 @@
 #include "OgniFinestra.h"
 #include "Sentinella.h"
+#ifdef CV_DESKTOP_X
+#include "DesktopX.h"
+#endif
 
 #include "ui/main/frmMain.h"
 
@@ -71,6 +74,15 @@ class OgniFinestra : public ProgrammaOgniFinestra, public testing::WithParamInte
 {
 protected:
     OgniFinestra() : ProgrammaOgniFinestra(CV_PUNTI_CARATTERE) {}
+
+    void SetUp() override
+    {
+#ifdef CV_DESKTOP_X
+        if (!desktopXMancante().isEmpty())
+            GTEST_SKIP() << "no desktop of the test's own: " << qPrintable(desktopXMancante());
+#endif
+        ProgrammaOgniFinestra::SetUp();
+    }
 };
 
 QString rettangolo(const QRect &r)
@@ -97,17 +109,26 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
     const GiroComandi giro = esegui(gruppo.prefissi);
 
     const QSize room = spazio();
-    // Every window belongs on the screen the program runs on, within the area its panels leave.
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Every window belongs on the screen the program runs on, within the area its panels leave,
+    // with the frame the window system drew: the development's estimate alone runs out of sight,
+    // and the development itself in sight.
+    const LetturaSchermo &lettura = m_finestre.lettura();
+    const QRect area = lettura.area();
     QStringList troppoGrandi, fuoriArea, pulsantiFuori, escNonChiude, escChiude;
+    bool sviluppoInVista = false;
     for (const FinestreMisurate::Misura &m : m_finestre.misure()) {
+        const bool sviluppo = m.classe == QLatin1String("frmElaborazione");
+        sviluppoInVista = sviluppoInVista || (sviluppo && area.contains(m.cornice));
+        const bool stimaFuoriVista = sviluppo && !lettura.schermi().intersects(m.cornice);
         if (m.dimensione.width() > room.width() || m.dimensione.height() > room.height())
             troppoGrandi << QStringLiteral("%1: %2 x %3")
                                 .arg(m.finestra)
                                 .arg(m.dimensione.width())
                                 .arg(m.dimensione.height());
-        if (m.cornice.isValid() && !area.contains(m.cornice))
+        if (m.cornice.isValid() && !area.contains(m.cornice) && !stimaFuoriVista)
             fuoriArea << m.finestra + QStringLiteral(": frame ") + rettangolo(m.cornice);
+        if (m.senzaCornice)
+            fuoriArea << m.finestra + QStringLiteral(": never framed by the window system");
         if (!m.pulsantiFuori.isEmpty())
             pulsantiFuori << m.finestra + QStringLiteral(": ") + m.pulsantiFuori.join(QStringLiteral(", "));
         if (m.escNonChiude)
@@ -115,12 +136,16 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
         if (m.escChiude)
             escChiude << m.finestra;
     }
-    const QString dove = configurazione();
+    const QString dove =
+        configurazione() + QStringLiteral(", frames read as ") + QString::fromLatin1(lettura.descrizione());
     EXPECT_TRUE(troppoGrandi.isEmpty()) << "too large for the room of " << room.width() << " x "
                                         << room.height() << ", " << qPrintable(dove) << ":\n"
                                         << qPrintable(troppoGrandi.join('\n'));
-    EXPECT_TRUE(fuoriArea.isEmpty()) << "outside the screen's available area, " << qPrintable(dove) << ":\n"
+    EXPECT_TRUE(fuoriArea.isEmpty()) << "outside the screen's available area " << qPrintable(rettangolo(area))
+                                     << ", " << qPrintable(dove) << ":\n"
                                      << qPrintable(fuoriArea.join('\n'));
+    EXPECT_TRUE(sviluppoInVista) << "the development's window was never seen within the area, "
+                                 << qPrintable(dove);
     EXPECT_TRUE(pulsantiFuori.isEmpty()) << "buttons not whole in sight, " << qPrintable(dove) << ":\n"
                                          << qPrintable(pulsantiFuori.join('\n'));
     EXPECT_TRUE(escNonChiude.isEmpty()) << "Esc does not close, " << qPrintable(dove) << ":\n"
@@ -150,3 +175,10 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
 
 INSTANTIATE_TEST_SUITE_P(Comandi, OgniFinestra, testing::ValuesIn(gruppi),
                          [](const testing::TestParamInfo<Gruppo> &g) { return std::string(g.param.nome); });
+
+#ifdef CV_DESKTOP_X
+int main(int argc, char **argv)
+{
+    return eseguiTestSuDesktopX(argc, argv, {CV_PANNELLO_SOPRA, CV_PUNTI_PER_POLLICE});
+}
+#endif

@@ -1,0 +1,98 @@
+#include "core/forms/CollocazioneFinestre.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The test's screen: the area a panel of 32 pixels at the top leaves on one of 800 x 600.
+const QRect area(0, 32, 800, 568);
+
+struct Caso
+{
+    const char *nome;
+    QRect cornice;
+    QPoint attesa;
+};
+
+void PrintTo(const Caso &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
+} // namespace
+
+class CornicePosizionata : public testing::TestWithParam<Caso>
+{
+};
+
+// A frame is moved as little as it takes to lie within the area; one larger than the area keeps its
+// title bar and close box in reach, at the area's top and left.
+TEST_P(CornicePosizionata, LiesWithinTheArea)
+{
+    EXPECT_EQ(cornicePosizionataIn(GetParam().cornice, area), GetParam().attesa);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, CornicePosizionata,
+    testing::Values(Caso{"inside", QRect(100, 100, 300, 200), QPoint(100, 100)},
+                    Caso{"exactly the area", QRect(0, 32, 800, 568), QPoint(0, 32)},
+                    Caso{"title bar above the area", QRect(22, 16, 548, 380), QPoint(22, 32)},
+                    Caso{"above the screen", QRect(22, -16, 548, 380), QPoint(22, 32)},
+                    Caso{"past the bottom right", QRect(700, 500, 300, 200), QPoint(500, 400)},
+                    Caso{"left of the screen", QRect(-40, 200, 300, 200), QPoint(0, 200)},
+                    Caso{"taller than the area", QRect(50, 100, 300, 700), QPoint(50, 32)},
+                    Caso{"wider than the area", QRect(100, 100, 900, 200), QPoint(0, 100)}),
+    [](const testing::TestParamInfo<Caso> &c) {
+        return QString::fromLatin1(c.param.nome).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
+
+class CollocazioneFinestre : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), area)
+            << "the test runs on a screen whose area starts under a panel "
+               "(QT_QPA_PLATFORM=offscreen:configfile=...)";
+        installaCollocazioneFinestre();
+    }
+
+    // A dialog on the screen, its frame at `dove`, once the window system has shown it.
+    static void mostra(QDialog &dialogo, QPoint dove, QSize dimensione)
+    {
+        dialogo.resize(dimensione);
+        dialogo.move(dove);
+        dialogo.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    }
+
+    static bool entroArea(const QWidget &w) { return area.contains(w.frameGeometry()); }
+};
+
+// A window shown with its frame above the area, or grown past its bottom once on the screen, comes
+// back within the area by itself; one kept out of sight on purpose stays where it was put.
+TEST_F(CollocazioneFinestre, AWindowOnTheScreenIsKeptWithinTheArea)
+{
+    QDialog sopra;
+    mostra(sopra, QPoint(22, -16), QSize(540, 360));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entroArea(sopra); })) << sopra.frameGeometry().y();
+    EXPECT_EQ(sopra.frameGeometry().topLeft(), QPoint(22, 32));
+
+    QDialog cresciuta;
+    mostra(cresciuta, QPoint(100, 300), QSize(300, 200));
+    ASSERT_TRUE(entroArea(cresciuta));
+    cresciuta.resize(300, 400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entroArea(cresciuta); })) << cresciuta.frameGeometry().y();
+    EXPECT_EQ(cresciuta.frameGeometry().bottom(), area.bottom());
+
+    QDialog fuoriVista;
+    lasciaFuoriVista(fuoriVista);
+    mostra(fuoriVista, QPoint(-3333, 100), QSize(300, 200));
+    QTest::qWait(50);
+    EXPECT_EQ(fuoriVista.frameGeometry().topLeft(), QPoint(-3333, 100));
+}

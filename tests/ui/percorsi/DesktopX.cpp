@@ -1,0 +1,238 @@
+#include "DesktopX.h"
+#include "ProprietaX.h"
+
+#include "support/ProgrammaDiTest.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr QSize dimensioneSchermo(800, 600);
+constexpr int altezzaPannello = 32;
+
+xcb_screen_t *primoSchermo(xcb_connection_t *connessione)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connessione)).data;
+}
+
+// The panel: a dock window along one edge that asks the window manager to keep its strip free.
+void creaPannello(xcb_connection_t *connessione, bool sopra)
+{
+    xcb_screen_t *schermo = primoSchermo(connessione);
+    const int larghezza = schermo->width_in_pixels;
+    const int y = sopra ? 0 : schermo->height_in_pixels - altezzaPannello;
+    const xcb_window_t pannello = xcb_generate_id(connessione);
+    xcb_create_window(connessione, XCB_COPY_FROM_PARENT, pannello, schermo->root, 0, int16_t(y),
+                      uint16_t(larghezza), altezzaPannello, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      schermo->root_visual, 0, nullptr);
+    const xcb_atom_t dock = atomoX(connessione, "_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(connessione, XCB_PROP_MODE_REPLACE, pannello,
+                        atomoX(connessione, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+    // left, right, top, bottom, then where along each edge the strip lies.
+    uint32_t striscia[12] = {};
+    if (sopra) {
+        striscia[2] = altezzaPannello;
+        striscia[9] = uint32_t(larghezza - 1);
+    } else {
+        striscia[3] = altezzaPannello;
+        striscia[11] = uint32_t(larghezza - 1);
+    }
+    xcb_change_property(connessione, XCB_PROP_MODE_REPLACE, pannello,
+                        atomoX(connessione, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12, striscia);
+    xcb_change_property(connessione, XCB_PROP_MODE_REPLACE, pannello, atomoX(connessione, "_NET_WM_STRUT"),
+                        XCB_ATOM_CARDINAL, 32, 4, striscia);
+    xcb_map_window(connessione, pannello);
+    xcb_flush(connessione);
+}
+
+QRect areaDa(xcb_connection_t *connessione)
+{
+    xcb_screen_t *schermo = primoSchermo(connessione);
+    const std::vector<uint32_t> area = valoriX(connessione, schermo->root, "_NET_WORKAREA");
+    const std::vector<uint32_t> corrente = valoriX(connessione, schermo->root, "_NET_CURRENT_DESKTOP");
+    const std::size_t desktop = corrente.empty() ? 0 : corrente.front();
+    if (area.size() < 4 * (desktop + 1))
+        return {};
+    const uint32_t *a = area.data() + 4 * desktop;
+    return {int(a[0]), int(a[1]), int(a[2]), int(a[3])};
+}
+
+xcb_connection_t *connessioneQt()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
+
+DesktopX::DesktopX(Configurazione configurazione) : m_schermo(dimensioneSchermo)
+{
+    if (m_schermo.display().isEmpty()) {
+        m_motivo = m_schermo.motivo();
+        return;
+    }
+    m_connessione = xcb_connect(m_schermo.display().constData(), nullptr);
+    if (xcb_connection_has_error(m_connessione)) {
+        m_motivo =
+            QStringLiteral("no connection to the X display %1").arg(QString::fromLatin1(m_schermo.display()));
+        return;
+    }
+    // The desktop's text scale, read by Qt when it connects.
+    const QByteArray risorse = "Xft.dpi:\t" + QByteArray::number(configurazione.puntiPerPollice) + '\n';
+    xcb_change_property(m_connessione, XCB_PROP_MODE_REPLACE, primoSchermo(m_connessione)->root,
+                        XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8, uint32_t(risorse.size()),
+                        risorse.constData());
+    // The panel is there before the window manager, which takes in the windows it finds as it starts:
+    // one mapped while it starts could be missed.
+    creaPannello(m_connessione, configurazione.pannelloSopra);
+    if (!avviaGestore())
+        return;
+    const QRect attesa = areaAttesa(configurazione);
+    m_pronto = aspetta("the panel's area", [&] { return areaDa(m_connessione) == attesa; });
+}
+
+DesktopX::~DesktopX()
+{
+    if (m_connessione)
+        xcb_disconnect(m_connessione);
+    if (m_gestore > 0) {
+        ::kill(m_gestore, SIGTERM);
+        int stato = 0;
+        while (::waitpid(m_gestore, &stato, 0) < 0 && errno == EINTR) {
+        }
+    }
+}
+
+QRect DesktopX::areaAttesa(const Configurazione &configurazione)
+{
+    return {0, configurazione.pannelloSopra ? altezzaPannello : 0, dimensioneSchermo.width(),
+            dimensioneSchermo.height() - altezzaPannello};
+}
+
+bool DesktopX::avviaGestore()
+{
+    const QByteArray display = m_schermo.display();
+    m_gestore = ::fork();
+    if (m_gestore == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        ::setenv("DISPLAY", display.constData(), 1);
+        const int nulla = ::open("/dev/null", O_WRONLY);
+        ::dup2(nulla, STDOUT_FILENO);
+        ::dup2(nulla, STDERR_FILENO);
+        ::execlp("openbox", "openbox", "--sm-disable", static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    if (m_gestore < 0) {
+        m_motivo = QStringLiteral("no fork");
+        return false;
+    }
+    // The window manager runs once it names itself on the screen's root window.
+    return aspetta("the window manager (openbox, part of tools/setup-debian.sh)", [&] {
+        return !valoriX(m_connessione, primoSchermo(m_connessione)->root, "_NET_SUPPORTING_WM_CHECK").empty();
+    });
+}
+
+bool DesktopX::aspetta(const char *cosa, const std::function<bool()> &condizione)
+{
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condizione()) {
+        int stato = 0;
+        const bool gestoreFinito = m_gestore > 0 && ::waitpid(m_gestore, &stato, WNOHANG) == m_gestore;
+        if (gestoreFinito)
+            m_gestore = -1;
+        if (gestoreFinito || std::chrono::steady_clock::now() > limite) {
+            m_motivo = QStringLiteral("%1 did not start on the X display").arg(QString::fromLatin1(cosa));
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::optional<QRect> corniceX(const QWidget &finestra)
+{
+    xcb_connection_t *connessione = connessioneQt();
+    if (!connessione || !finestra.windowHandle())
+        return std::nullopt;
+    const auto cliente = xcb_window_t(finestra.windowHandle()->winId());
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributi(
+        xcb_get_window_attributes_reply(connessione, xcb_get_window_attributes(connessione, cliente),
+                                        nullptr),
+        &std::free);
+    const std::vector<uint32_t> bordi = valoriX(connessione, cliente, "_NET_FRAME_EXTENTS");
+    if (!attributi || attributi->map_state != XCB_MAP_STATE_VIEWABLE || bordi.size() != 4)
+        return std::nullopt;
+    xcb_window_t radice = primoSchermo(connessione)->root;
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> origine(
+        xcb_translate_coordinates_reply(
+            connessione, xcb_translate_coordinates(connessione, cliente, radice, 0, 0), nullptr),
+        &std::free);
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometria(
+        xcb_get_geometry_reply(connessione, xcb_get_geometry(connessione, cliente), nullptr), &std::free);
+    if (!origine || !geometria)
+        return std::nullopt;
+    // left, right, top, bottom
+    return QRect(origine->dst_x - int(bordi[0]), origine->dst_y - int(bordi[2]),
+                 geometria->width + int(bordi[0] + bordi[1]), geometria->height + int(bordi[2] + bordi[3]));
+}
+
+QRect areaDiLavoroX()
+{
+    xcb_connection_t *connessione = connessioneQt();
+    return connessione ? areaDa(connessione) : QRect();
+}
+
+QRect schermoX()
+{
+    xcb_connection_t *connessione = connessioneQt();
+    if (!connessione)
+        return {};
+    const xcb_screen_t *schermo = primoSchermo(connessione);
+    return {0, 0, schermo->width_in_pixels, schermo->height_in_pixels};
+}
+
+namespace {
+
+QString &motivoMancanza()
+{
+    static QString motivo;
+    return motivo;
+}
+
+} // namespace
+
+int eseguiTestSuDesktopX(int argc, char **argv, DesktopX::Configurazione configurazione)
+{
+    const bool soloElenco = std::any_of(argv + 1, argv + argc, [](const char *argomento) {
+        return std::strncmp(argomento, "--gtest_list_tests", 18) == 0;
+    });
+    std::optional<DesktopX> desktop;
+    if (!soloElenco) {
+        desktop.emplace(configurazione);
+        if (desktop->display().isEmpty()) {
+            motivoMancanza() = desktop->motivo();
+        } else {
+            qputenv("DISPLAY", desktop->display());
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        }
+    }
+    return eseguiTestConFinestre(argc, argv);
+}
+
+QString desktopXMancante()
+{
+    return motivoMancanza();
+}

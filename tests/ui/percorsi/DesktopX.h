@@ -1,0 +1,69 @@
+#pragma once
+
+#include "SchermoX.h"
+
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <sys/types.h>
+
+class QWidget;
+struct xcb_connection_t;
+
+// A desktop of the test's own, as a user's small one: an X display of 800 x 600 pixels, a light
+// window manager (openbox) that frames, places and focuses the windows, and a panel of 32 pixels
+// along the bottom or the top edge, which leaves them the area a desktop's panel leaves. At a text
+// scale the desktop says so as the common desktops do (the Xft.dpi resource), and Qt scales every
+// window by it. Everything ends with the object, or with the test's process however it ends.
+class DesktopX
+{
+public:
+    struct Configurazione
+    {
+        bool pannelloSopra = false;
+        int puntiPerPollice = 96;
+    };
+
+    explicit DesktopX(Configurazione configurazione);
+    ~DesktopX();
+    DesktopX(const DesktopX &) = delete;
+    DesktopX &operator=(const DesktopX &) = delete;
+
+    // ":N" once the window manager runs and the panel's area is in force; empty otherwise, and
+    // then motivo() says what was missing.
+    QByteArray display() const { return m_pronto ? m_schermo.display() : QByteArray(); }
+    QString motivo() const { return m_motivo; }
+
+    // The area the panel leaves, as the window manager states it for the program.
+    static QRect areaAttesa(const Configurazione &configurazione);
+
+private:
+    bool avviaGestore();
+    bool aspetta(const char *cosa, const std::function<bool()> &condizione);
+
+    SchermoX m_schermo;
+    pid_t m_gestore = -1;
+    // The test's own connection to the display: the panel is a window of it.
+    xcb_connection_t *m_connessione = nullptr;
+    bool m_pronto = false;
+    QString m_motivo;
+};
+
+// Where the window manager framed a window of this process, its title bar and borders included,
+// in the X screen's own pixels; none while it has not framed it (not yet on the screen). Read from
+// the X server, as the window manager states it (_NET_FRAME_EXTENTS), not from Qt.
+std::optional<QRect> corniceX(const QWidget &finestra);
+
+// The area of the X screen the panels leave to the windows (_NET_WORKAREA), in its own pixels.
+QRect areaDiLavoroX();
+
+// The whole X screen, in its own pixels.
+QRect schermoX();
+
+// Runs the test program's tests on a desktop of their own, started before the application object so
+// that Qt connects to it. Where it cannot start, they run on the offscreen platform and
+// desktopXMancante() says why, for them to report themselves skipped. Listing the tests starts none.
+int eseguiTestSuDesktopX(int argc, char **argv, DesktopX::Configurazione configurazione);
+QString desktopXMancante();
