@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -82,29 +83,49 @@ private:
     QString m_motivo;
 };
 
+// A folder of the test's, `origine`, seen through bindfs at `punto`, and what a batch's file holds
+// once written whole: one column in a file with its trailer.
+class LottoFileColonneFuse : public testing::Test
+{
+protected:
+    LottoFileColonneFuse()
+        : origine(radice.filePath(QStringLiteral("origine"))), punto(radice.filePath(QStringLiteral("fuse")))
+    {}
+
+    // Mounts the folder with bindfs's `opzioni`; the test is skipped where it cannot be.
+    void monta(const QStringList &opzioni = {})
+    {
+        ASSERT_TRUE(QDir().mkpath(origine));
+        ASSERT_TRUE(QDir().mkpath(punto));
+        montaggio.emplace(origine, punto, opzioni);
+        if (!montaggio->motivo().isEmpty())
+            GTEST_SKIP() << montaggio->motivo().toStdString();
+        const QString riferimento = radice.filePath(QStringLiteral("Riferimento.Cvc"));
+        ScrittoreFileColonne singolo;
+        ASSERT_TRUE(singolo.apri(riferimento));
+        singolo.aggiungi(0x3FF);
+        ASSERT_TRUE(singolo.chiudi(2, 3, 17));
+        nuovo = contenutoFile(riferimento);
+    }
+
+    QTemporaryDir radice;
+    const QString origine;
+    const QString punto;
+    std::optional<MontaggioFuse> montaggio;
+    QByteArray nuovo;
+};
+
 } // namespace
 
 // A batch of 300 files, one in four replacing an old one, killed at a step of the file it is
 // making, at a rename over an old file or at its end, leaves at most that one copy; every
 // target holds its old content or the whole new one. Run to its end, it leaves the targets alone.
-TEST(LottoFileColonneFuse, ABatchKilledOnAFuseFolderLeavesAtMostOneCopy)
+TEST_F(LottoFileColonneFuse, ABatchKilledOnAFuseFolderLeavesAtMostOneCopy)
 {
-    QTemporaryDir radice;
-    const QString origine = radice.filePath(QStringLiteral("origine"));
-    const QString punto = radice.filePath(QStringLiteral("fuse"));
-    ASSERT_TRUE(QDir().mkpath(origine));
-    ASSERT_TRUE(QDir().mkpath(punto));
-    const MontaggioFuse montaggio(origine, punto);
-    if (!montaggio.motivo().isEmpty())
-        GTEST_SKIP() << montaggio.motivo().toStdString();
-
+    monta();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     constexpr int quanti = 300;
-    const QString riferimento = radice.filePath(QStringLiteral("Riferimento.Cvc"));
-    ScrittoreFileColonne singolo;
-    ASSERT_TRUE(singolo.apri(riferimento));
-    singolo.aggiungi(0x3FF);
-    ASSERT_TRUE(singolo.chiudi(2, 3, 17));
-    const QByteArray nuovo = contenutoFile(riferimento);
     const struct
     {
         const char *nome;
@@ -172,22 +193,11 @@ TEST(LottoFileColonneFuse, ABatchKilledOnAFuseFolderLeavesAtMostOneCopy)
 // A folder whose file system says yes to every mode change and makes none: a file the new one
 // would leave closed to its group and the others is kept as it was, and the batch says why; one
 // that is its owner's alone, as the new file is made, is saved.
-TEST(LottoFileColonneFuse, OnAFolderThatIgnoresModeChangesNoFileLosesItsReaders)
+TEST_F(LottoFileColonneFuse, OnAFolderThatIgnoresModeChangesNoFileLosesItsReaders)
 {
-    QTemporaryDir radice;
-    const QString origine = radice.filePath(QStringLiteral("origine"));
-    const QString punto = radice.filePath(QStringLiteral("fuse"));
-    ASSERT_TRUE(QDir().mkpath(origine));
-    ASSERT_TRUE(QDir().mkpath(punto));
-    const MontaggioFuse montaggio(origine, punto, {QStringLiteral("--chmod-ignore")});
-    if (!montaggio.motivo().isEmpty())
-        GTEST_SKIP() << montaggio.motivo().toStdString();
-    const QString riferimento = radice.filePath(QStringLiteral("Riferimento.Cvc"));
-    ScrittoreFileColonne singolo;
-    ASSERT_TRUE(singolo.apri(riferimento));
-    singolo.aggiungi(0x3FF);
-    ASSERT_TRUE(singolo.chiudi(2, 3, 17));
-    const QByteArray nuovo = contenutoFile(riferimento);
+    monta({QStringLiteral("--chmod-ignore")});
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const struct
     {
         const char *nome;
