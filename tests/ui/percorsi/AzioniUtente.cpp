@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +29,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -78,7 +81,18 @@ bool passo(const char *azione, QWidget *controllo, QPoint dove)
     scorriFinoA(*controllo);
     const QString nome = nomeControllo(*controllo);
     Sentinella::annotaPasso(std::string(azione) + ' ' + nome.toStdString());
-    const QString motivo = ostacolo(*controllo, dove);
+    QString motivo = ostacolo(*controllo, dove);
+    // A real window system may be settling the window still (a size or place it held a moment
+    // before): the user waits for it to settle before acting.
+    if (!motivo.isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QPointer<QWidget> vivo(controllo);
+        std::ignore = QTest::qWaitFor(
+            [&] {
+                motivo = vivo ? ostacolo(*controllo, dove) : QStringLiteral("it went away");
+                return motivo.isEmpty() || !vivo;
+            },
+            2000);
+    }
     if (motivo.isEmpty())
         return true;
     ADD_FAILURE() << azione << " on " << qPrintable(nome)

@@ -169,7 +169,11 @@ void FinestreMisurate::annotaCornice(QWidget &finestra, qsizetype indice)
             if (!viva || !viva->isVisible())
                 return true;
             cornice = m_lettura->cornice(finestra);
-            return cornice && m_lettura->qtConcorda(finestra, *cornice) &&
+            // A size below the window's least comes from a moment of the window system's, not
+            // from the program, which never asks for one.
+            const bool intera =
+                finestra.width() >= finestra.minimumWidth() && finestra.height() >= finestra.minimumHeight();
+            return cornice && intera && m_lettura->qtConcorda(finestra, *cornice) &&
                    (m_lettura->area().contains(*cornice) || !m_lettura->schermi().intersects(*cornice));
         },
         2000);
