@@ -207,12 +207,3 @@ EsitoSalvataggio VPDisegno::salvaPdf(const QString &percorso, int da, int a)
     file.scarta();
     return EsitoSalvataggio::fallito(file.motivo());
 }
-
-bool VPDisegno::stampaDiretta()
-{
-    QPrinter stampante(QPrinter::HighResolution);
-    preparaStampante(stampante, m_documento);
-    if (!stampante.isValid())
-        return false;
-    return stampa(stampante).isEmpty();
-}

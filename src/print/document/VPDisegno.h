@@ -43,9 +43,6 @@ public:
     // Writes pages da to a (0 = the last) as a PDF file over percorso, whole or not at all: on
     // failure the old file stays.
     EsitoSalvataggio salvaPdf(const QString &percorso, int da = 1, int a = 0);
-    // Prints every page on the document's printer at once, with no dialog; false when there is
-    // no such printer or it fails.
-    bool stampaDiretta();
 
 private:
     bool stampaPagine(QPagedPaintDevice &dispositivo, int da, int a);

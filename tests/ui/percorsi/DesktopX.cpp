@@ -3,10 +3,8 @@
 
 #include "support/ProgrammaDiTest.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
 #include <chrono>
@@ -68,12 +66,6 @@ QRect areaDa(xcb_connection_t *connessione)
         return {};
     const uint32_t *a = area.data() + 4 * desktop;
     return {int(a[0]), int(a[1]), int(a[2]), int(a[3])};
-}
-
-xcb_connection_t *connessioneQt()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
 }
 
 } // namespace
@@ -164,7 +156,7 @@ bool DesktopX::aspetta(const char *cosa, const std::function<bool()> &condizione
 
 std::optional<QRect> corniceX(const QWidget &finestra)
 {
-    xcb_connection_t *connessione = connessioneQt();
+    xcb_connection_t *connessione = connessioneQtX();
     if (!connessione || !finestra.windowHandle())
         return std::nullopt;
     const auto cliente = xcb_window_t(finestra.windowHandle()->winId());
@@ -191,13 +183,13 @@ std::optional<QRect> corniceX(const QWidget &finestra)
 
 QRect areaDiLavoroX()
 {
-    xcb_connection_t *connessione = connessioneQt();
+    xcb_connection_t *connessione = connessioneQtX();
     return connessione ? areaDa(connessione) : QRect();
 }
 
 QRect schermoX()
 {
-    xcb_connection_t *connessione = connessioneQt();
+    xcb_connection_t *connessione = connessioneQtX();
     if (!connessione)
         return {};
     const xcb_screen_t *schermo = primoSchermo(connessione);

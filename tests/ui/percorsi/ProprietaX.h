@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -10,6 +12,13 @@
 #include <vector>
 
 // Reading what the X server holds, on a connection of the test's or Qt's own.
+
+// Qt's own connection, on which a request follows what Qt has asked; none off the xcb platform.
+inline xcb_connection_t *connessioneQtX()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
 
 inline xcb_atom_t atomoX(xcb_connection_t *connessione, const char *nome)
 {

@@ -1,9 +1,7 @@
 #include "SchermoX.h"
 #include "ProprietaX.h"
 
-#include <QGuiApplication>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -69,10 +67,9 @@ SchermoX::~SchermoX()
 
 QString titoloSulloSchermo(const QWidget &finestra)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    xcb_connection_t *connessione = connessioneQtX();
+    if (!connessione)
         return {};
-    xcb_connection_t *connessione = x11->connection();
     // The request follows on the connection Qt set the title on, so it reads what Qt set.
     const xcb_get_property_cookie_t richiesta =
         xcb_get_property(connessione, 0, xcb_window_t(finestra.winId()), atomoX(connessione, "_NET_WM_NAME"),
