@@ -87,8 +87,8 @@ bool nessunElencoAccessi(int errore)
     return chiamataNonFatta(errore);
 }
 
-// A file system that says it takes no access list away may have given the open file one all the
-// same, that of its folder: true unless the file shows none.
+// A file system that did not take the open file's access list away may have left it one, that of
+// its folder: true unless the file shows none.
 bool elencoRimasto(int descrittore)
 {
     const ssize_t dimensione = senzaInterruzioni(
@@ -418,28 +418,26 @@ CartellaSalvataggio::Esito CartellaSalvataggio::prendiAttributi(Copia &copia) co
     AccessiCopia accessi{copia.modo, copia.accessi};
     if (ora.st_gid != copia.gruppo && !accessi.senzaGruppo())
         return Fallimento{PassoSalvataggio::Autorizzazioni, EINVAL};
-    // An old file without a list leaves the copy none, not even one the folder gives new files:
-    // a file system that does not take it away may still have given it.
+    // An old file without a list leaves the copy none, not even one the folder gives new files.
+    // Whatever a file system answers when it does not take the list away (it does no lists, keeps
+    // them read-only, or lets only the owner it thinks the file has change them), the copy is
+    // looked at: only a list still on it, or a copy that cannot be looked at, refuses the save.
     if (senzaInterruzioni([&] {
             return chiamate.impostaAccessi(copia.descrittore, accessi.elenco.constData(),
                                            size_t(accessi.elenco.size()));
         }) != 0) {
         const int errore = errno;
-        if (!accessi.elenco.isEmpty() || !nessunElencoAccessi(errore) ||
-            (chiamataNonFatta(errore) && elencoRimasto(copia.descrittore)))
+        if (!accessi.elenco.isEmpty() || elencoRimasto(copia.descrittore))
             return Fallimento{PassoSalvataggio::Autorizzazioni, errore};
     }
     // Last, so that a change of owner or list clears nothing of it. Then the copy's mode is looked
     // at, whatever the answer: a mode change refused, or said done and not done (a FUSE folder
     // that ignores them), would leave the copy with the mode it was made with, closed to those
-    // the old file let in. A file system that does no mode changes at all gives every file one
-    // mode: where the copy has the old file's already, there is nothing to keep.
+    // the old file let in. Where the copy has the old file's mode already (a file system that
+    // gives every file one mode, an old file its owner's alone), there is nothing to keep.
     int errore = -1;
-    if (senzaInterruzioni([&] { return chiamate.cambiaModo(copia.descrittore, accessi.modo); }) != 0) {
+    if (senzaInterruzioni([&] { return chiamate.cambiaModo(copia.descrittore, accessi.modo); }) != 0)
         errore = errno;
-        if (!chiamataNonFatta(errore))
-            return Fallimento{PassoSalvataggio::Autorizzazioni, errore};
-    }
     if (::fstat(copia.descrittore, &ora) != 0)
         return fallito(PassoSalvataggio::Autorizzazioni);
     if ((ora.st_mode & 07777) != accessi.modo)

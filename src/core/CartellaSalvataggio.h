@@ -80,10 +80,10 @@ public:
     // Ends the writing (closes `file`): gives the copy of an existing file that file's owner,
     // group, access list and mode, never more open than it was, then puts the copy on disk when
     // suDisco. The set-user and set-group bits are set after the content, which would clear them.
-    // Where the file system does no mode changes and the copy has the old file's mode already,
-    // or keeps no access lists and the old file has none, there is nothing to give. Whatever the
-    // file system answers, a copy left without the old file's mode, or with a list the old file
-    // has not, fails: the old file stays as it is.
+    // Where the file system refuses a change, for whatever reason, and the copy has what it was to
+    // be given already (the old file's mode; no list, where the old file has none), there is
+    // nothing to give. Whatever the file system answers, a copy left without the old file's mode,
+    // or with a list the old file has not, fails: the old file stays as it is.
     // A copy that cannot have the old file's owner, that owner being someone else, is marked to
     // be put in the old file where it stands.
     Esito completa(QFile &file, Copia &copia, bool suDisco);

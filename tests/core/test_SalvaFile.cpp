@@ -335,12 +335,6 @@ TEST(FileSalvato, EachFailingCallGivesItsOwnReasonAndLeavesTheFolderAsItWas)
         // Closed after its rename, the copy was on disk before it had a name: nothing is lost.
         {"chiusura dopo la sostituzione", "close", ESTALE, true, {}, {}, "nuovo", {}, true},
         {"chiusura di un file nuovo", "close", EIO, false, erroreDelDisco},
-        {"elenco di accesso rifiutato", "removexattr", EPERM, true,
-         QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
-                        "(operazione non consentita).")},
-        {"modo rifiutato", "fchmod", EPERM, true,
-         QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
-                        "(operazione non consentita).")},
         // The old file's access list is read with the old file, before the copy is made.
         {"errore del disco alla lettura dell'elenco di accesso", "getxattr", EIO, true,
          QStringLiteral("Il disco ha segnalato un errore di lettura.")},

@@ -2,10 +2,12 @@
 #include "core/SalvaFile.h"
 #include "support/CartellaSalvataggi.h"
 #include "support/ChiamateRegistrate.h"
+#include "support/MontaggioFuse.h"
 #include "support/ProcessoFiglio.h"
 #include "support/StampaQt.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -300,8 +302,8 @@ TEST(FileSalvatoAccessi, AnotherUsersSaveNeverTakesTheFileFromItsOwnerNorOpensIt
 // network and phone mounts) answers that it does not do the call, or says yes and does nothing:
 // where the copy already has the mode it gives every file, the old one's, and the old file has
 // no list, nothing is lost and the save goes on. Where the old file's mode is not the copy's,
-// that mode is kept by the file system after all; a refusal (EPERM) refuses whatever the modes:
-// all leave the old file. A mode change that was said done and was not has no error of its own.
+// that mode is kept by the file system after all, and the old file stays. A mode change that was
+// said done and was not has no error of its own.
 TEST(FileSalvatoAccessi, WhereTheFileSystemDoesNoModesOrListsThereIsNothingToKeep)
 {
     const QString nonAssegnate =
@@ -324,11 +326,6 @@ TEST(FileSalvatoAccessi, WhereTheFileSystemDoesNoModesOrListsThereIsNothingToKee
         {"modo che il file system non cambia", {{"fchmod", ENOSYS}}, 0600, {}},
         {"modo che il file system dice di non cambiare", {{"fchmod", EOPNOTSUPP}}, 0600, {}},
         {"modo diverso che il file system non cambia", {{"fchmod", ENOSYS}}, 0644, nonConsente},
-        {"modo rifiutato",
-         {{"fchmod", EPERM}},
-         0600,
-         QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file "
-                        "(operazione non consentita).")},
         {"elenco di accesso che il file system non legge", {{"getxattr", EOPNOTSUPP}}, 0640, {}},
         {"file system senza attributi", senzaAttributi, 0640, {}},
         {"file system che non fa né attributi né modi",
@@ -394,5 +391,117 @@ TEST(FileSalvatoAccessi, AListTheSystemNamesButDoesNotGiveRefusesTheSaveAtItsRea
         EXPECT_EQ(accessiDi(percorso), conUtente) << c.errore;
         EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.errore;
         EXPECT_EQ(registro.solo({QStringLiteral("openat")}), QStringList()) << c.errore;
+    }
+}
+
+// A file system that refuses to take the copy's list away or to change its mode, whatever its
+// reason (a kernel that lets only the owner it thinks the file has do either, attributes kept
+// read-only), refuses the save only for what the copy is left with: a list the folder gave it,
+// which would let its named user in, or a mode more closed than the old file's. A copy that has
+// no list and the old file's mode already is saved, as it would have been.
+TEST(FileSalvatoAccessi, ARefusedChangeRefusesTheSaveOnlyForWhatTheCopyIsLeftWith)
+{
+    const QByteArray predefinito = elencoAccessi({{1, 7}, {2, 7, 1234}, {4, 5}, {0x10, 7}, {0x20, 5}});
+    const QString nonAssegnate =
+        QStringLiteral("Le autorizzazioni del file precedente non possono essere assegnate al nuovo file");
+    const QString nonConsentita = nonAssegnate + QStringLiteral(" (operazione non consentita).");
+    struct Caso
+    {
+        const char *nome;
+        const char *chiamata; // the call that is refused
+        int errore;
+        mode_t modo;              // the old file's; the copy is made 0600
+        bool elencoDellaCartella; // the folder gives new files a list
+        QString motivo;           // empty: saved
+    };
+    const Caso casi[] = {
+        {"elenco non tolto (operazione non consentita), nessuno dato", "removexattr", EPERM, 0640, false, {}},
+        {"elenco non tolto (accesso negato), nessuno dato", "removexattr", EACCES, 0640, false, {}},
+        {"elenco della cartella non tolto (operazione non consentita)", "removexattr", EPERM, 0640, true,
+         nonConsentita},
+        {"elenco della cartella non tolto (accesso negato)", "removexattr", EACCES, 0640, true,
+         nonAssegnate + QStringLiteral(" (accesso negato).")},
+        {"modo rifiutato, già quello del file", "fchmod", EPERM, 0600, false, {}},
+        {"modo rifiutato, più chiuso del file", "fchmod", EPERM, 0644, false, nonConsentita},
+    };
+    for (const Caso &c : casi) {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("Sistema.Cvs"));
+        scriviFileSalvataggio(percorso, "vecchio");
+        ASSERT_EQ(::chmod(percorsoSistema(percorso).constData(), c.modo), 0) << c.nome;
+        if (c.elencoDellaCartella && !impostaAccessi(cartella.path(), predefinito, AccessiPredefiniti))
+            GTEST_SKIP() << "the file system of the tests' folder keeps no access lists";
+        ChiamateRegistrate registro;
+        registro.guasta(QString::fromUtf8(c.chiamata), c.errore);
+
+        const EsitoSalvataggio esito = salvaFileIntero(percorso, "nuovo");
+        EXPECT_EQ(esito.riuscito(), c.motivo.isEmpty()) << c.nome;
+        EXPECT_EQ(esito.motivo(), c.motivo) << c.nome;
+        EXPECT_EQ(contenutoFile(percorso), c.motivo.isEmpty() ? "nuovo" : "vecchio") << c.nome;
+        EXPECT_EQ(accessiDi(percorso), "<nessuno>") << c.nome;
+        EXPECT_EQ(modoDi(percorso), c.modo) << c.nome;
+        EXPECT_EQ(vociCartella(cartella.path()), QStringList{QStringLiteral("Sistema.Cvs")}) << c.nome;
+        EXPECT_EQ(registro.solo({QString::fromUtf8(c.chiamata)}).size(), 1) << c.nome;
+    }
+}
+
+// On a FUSE folder that keeps access lists read-only (bindfs --xattr-ro), where every change of a
+// list is refused, a file without one is saved over, whatever its mode, and so is the file a save
+// made there; a file with a list, or one in a folder that gives new files a list, is not, since
+// the new file would lose the one or keep the other: the old file stays whole.
+TEST(FileSalvatoAccessi, OnAFolderWhoseListsAreReadOnlyAFileWithoutAListIsSaved)
+{
+    const QByteArray conUtente = elencoAccessi({{1, 6}, {2, 6, 1234}, {4, 4}, {0x10, 6}, {0x20, 0}});
+    const QByteArray predefinito = elencoAccessi({{1, 7}, {2, 7, 1234}, {4, 5}, {0x10, 7}, {0x20, 5}});
+    const QString negato = QStringLiteral(
+        "Le autorizzazioni del file precedente non possono essere assegnate al nuovo file (accesso negato).");
+    struct Caso
+    {
+        const char *nome;
+        std::optional<mode_t> modo;         // the old file's; none: there is none
+        std::optional<QByteArray> elenco;   // the old file's
+        std::optional<QByteArray> cartella; // the list the folder gives new files
+        QString motivo;                     // empty: saved
+    };
+    const Caso casi[] = {
+        {"leggibile da tutti", 0644, std::nullopt, std::nullopt, {}},
+        {"riservato", 0600, std::nullopt, std::nullopt, {}},
+        {"nessun file", std::nullopt, std::nullopt, std::nullopt, {}},
+        {"con un elenco", 0660, conUtente, std::nullopt, negato},
+        {"in una cartella che dà un elenco", 0640, std::nullopt, predefinito, negato},
+    };
+    QTemporaryDir radice;
+    const QString origine = radice.filePath(QStringLiteral("origine"));
+    const QString punto = radice.filePath(QStringLiteral("fuse"));
+    ASSERT_TRUE(QDir().mkpath(origine));
+    ASSERT_TRUE(QDir().mkpath(punto));
+    const MontaggioFuse montaggio(origine, punto, {QStringLiteral("--xattr-ro")});
+    if (!montaggio.motivo().isEmpty())
+        GTEST_SKIP() << montaggio.motivo().toStdString();
+    for (const Caso &c : casi) {
+        const QString sotto = QString::number(&c - casi);
+        ASSERT_TRUE(QDir(origine).mkdir(sotto)) << c.nome;
+        const QString vero = QDir(origine).filePath(sotto + QStringLiteral("/Sistema.Cvs"));
+        const QString visto = QDir(punto).filePath(sotto + QStringLiteral("/Sistema.Cvs"));
+        if (c.modo) {
+            scriviFileSalvataggio(vero, "vecchio");
+            ASSERT_EQ(::chmod(percorsoSistema(vero).constData(), *c.modo), 0) << c.nome;
+        }
+        if (c.elenco && !impostaAccessi(vero, *c.elenco))
+            GTEST_SKIP() << "the file system of the tests' folder keeps no access lists";
+        if (c.cartella && !impostaAccessi(QDir(origine).filePath(sotto), *c.cartella, AccessiPredefiniti))
+            GTEST_SKIP() << "the file system of the tests' folder keeps no access lists";
+
+        const EsitoSalvataggio primo = salvaFileIntero(visto, "nuovo");
+        EXPECT_EQ(primo.motivo(), c.motivo) << c.nome;
+        const EsitoSalvataggio secondo = salvaFileIntero(visto, "ancora");
+        EXPECT_EQ(secondo.motivo(), c.motivo) << c.nome;
+        EXPECT_EQ(contenutoFile(vero), c.motivo.isEmpty() ? "ancora" : "vecchio") << c.nome;
+        EXPECT_EQ(accessiDi(vero), c.elenco.value_or("<nessuno>")) << c.nome;
+        if (c.modo) {
+            EXPECT_EQ(modoDi(vero), *c.modo) << c.nome;
+        }
+        EXPECT_EQ(vociCartella(QDir(origine).filePath(sotto)), QStringList{QStringLiteral("Sistema.Cvs")})
+            << c.nome;
     }
 }
