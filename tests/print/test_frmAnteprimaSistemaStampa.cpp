@@ -6,6 +6,7 @@
 
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
+#include "print/document/VPCostanti.h"
 #include "print/preview/forms/frmAnteprima.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -223,4 +225,64 @@ TEST(frmAnteprimaSistemaStampa, APausedQueueKeepsTheJobUntilResumed)
     ASSERT_EQ(lavori.size(), 1);
     EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
     expectIntero(cups.documento(ufficio), s.pagine);
+}
+
+// Nearly every printer's driver cannot print near the paper's edges. On such a printer the report
+// arrives on the paper and in the orientation the preview shows, drawn from the paper's corner
+// as in the PDF output: every page whole, every word where the PDF output puts it.
+TEST(frmAnteprimaSistemaStampa, APrinterWithMarginsGetsEveryPageWholeInItsOrientation)
+{
+    struct Caso
+    {
+        const char *nome;
+        int orientamento;
+        double larghezza, altezza; // the page, in points
+    };
+    const QString ufficio = QStringLiteral("Ufficio");
+    for (const Caso &k :
+         {Caso{"landscape", VP::Orizzontale, 842, 595}, Caso{"portrait", VP::Verticale, 595, 842}}) {
+        SCOPED_TRACE(k.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCodaConMargini(ufficio, true));
+        QTemporaryDir confronto;
+        const QString pdf = confronto.filePath(QStringLiteral("pdf.pdf"));
+        {
+            Stampa s(QStringLiteral("Stampa su file PDF"));
+            gImpostazioniVP[3].Orientation = k.orientamento;
+            s.esegui();
+            ASSERT_TRUE(QFile::copy(s.fileProposto(), pdf));
+        }
+        Stampa s(ufficio);
+        gImpostazioniVP[3].Orientation = k.orientamento;
+        s.esegui();
+        EXPECT_EQ(s.stampante, ufficio);
+        EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+        ASSERT_TRUE(cups.attendiStampati(ufficio));
+        const QString stampato = cups.documento(ufficio);
+        expectIntero(stampato, s.pagine);
+        for (const PaginaPdf &p : disposizionePdf(stampato)) {
+            EXPECT_NEAR(p.formato.width(), k.larghezza, 0.5);
+            EXPECT_NEAR(p.formato.height(), k.altezza, 0.5);
+        }
+        expectDispostoComeIlPdf(stampato, pdf);
+    }
+}
+
+// A paper the printer does not have is told, and nothing is printed: the printer would print
+// on the paper it has, cutting every page.
+TEST(frmAnteprimaSistemaStampa, APaperThePrinterLacksIsToldAndNothingIsPrinted)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    const QString ufficio = QStringLiteral("Ufficio");
+    ASSERT_TRUE(cups.aggiungiCodaConMargini(ufficio, true));
+    Stampa s(ufficio);
+    gImpostazioniVP[3].PaperSize = QPageSize::A3;
+    gImpostazioniVP[3].Orientation = VP::Orizzontale;
+    s.esegui();
+    EXPECT_EQ(s.stampante, ufficio);
+    EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
+              QStringList{NonStampato + QStringLiteral("\r\n\r\nLa stampante <Ufficio> non può stampare su "
+                                                       "carta A3 in orientamento orizzontale.")});
+    EXPECT_TRUE(cups.lavori(ufficio).isEmpty());
+    EXPECT_FALSE(QFile::exists(cups.documento(ufficio)));
 }

@@ -52,8 +52,10 @@ bool risponde(const QString &presa)
 }
 
 // A printer description with A4 and Letter paper, A4 first, whose one filter hands the document
-// on as it came: the queue keeps the PDF the program made.
-QByteArray descrizioneStampante(const QString &filtro)
+// on as it came: the queue keeps the PDF the program made. With margini its driver cannot print
+// near the paper's edges, as nearly every real printer's: a quarter of an inch at the sides and
+// half an inch at the top and the bottom.
+QByteArray descrizioneStampante(const QString &filtro, bool margini = false)
 {
     return QByteArrayLiteral("*PPD-Adobe: \"4.3\"\n"
                              "*FormatVersion: \"4.3\"\n"
@@ -89,10 +91,12 @@ QByteArray descrizioneStampante(const QString &filtro)
                              "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
                              "*PageRegion Letter/Letter: \"<</PageSize[612 792]>>setpagedevice\"\n"
                              "*CloseUI: *PageRegion\n"
-                             "*DefaultImageableArea: A4\n"
-                             "*ImageableArea A4/A4: \"0 0 595 842\"\n"
-                             "*ImageableArea Letter/Letter: \"0 0 612 792\"\n"
-                             "*DefaultPaperDimension: A4\n"
+                             "*DefaultImageableArea: A4\n") +
+           (margini ? QByteArrayLiteral("*ImageableArea A4/A4: \"18 36 577 806\"\n"
+                                        "*ImageableArea Letter/Letter: \"18 36 594 756\"\n")
+                    : QByteArrayLiteral("*ImageableArea A4/A4: \"0 0 595 842\"\n"
+                                        "*ImageableArea Letter/Letter: \"0 0 612 792\"\n")) +
+           QByteArrayLiteral("*DefaultPaperDimension: A4\n"
                              "*PaperDimension A4/A4: \"595 842\"\n"
                              "*PaperDimension Letter/Letter: \"612 792\"\n");
 }
@@ -234,10 +238,23 @@ bool SistemaStampaProva::comando(const QString &nome, const QStringList &argomen
 
 bool SistemaStampaProva::aggiungiCoda(const QString &nome, bool predefinita)
 {
+    return installaCoda(nome, QDir(m_cartella.path()).filePath(QStringLiteral("prova.ppd")), predefinita);
+}
+
+bool SistemaStampaProva::aggiungiCodaConMargini(const QString &nome, bool predefinita)
+{
+    const QDir d(m_cartella.path());
+    const QString descrizione = d.filePath(QStringLiteral("margini.ppd"));
+    const bool scritta = scrivi(descrizione, descrizioneStampante(d.filePath(QStringLiteral("copia")), true));
+    EXPECT_TRUE(scritta);
+    return scritta && installaCoda(nome, descrizione, predefinita);
+}
+
+bool SistemaStampaProva::installaCoda(const QString &nome, const QString &descrizione, bool predefinita)
+{
     const QString dispositivo = QStringLiteral("file://") + documento(nome);
-    if (!comando(QStringLiteral("lpadmin"),
-                 {QStringLiteral("-p"), nome, QStringLiteral("-v"), dispositivo, QStringLiteral("-P"),
-                  QDir(m_cartella.path()).filePath(QStringLiteral("prova.ppd")), QStringLiteral("-E")}))
+    if (!comando(QStringLiteral("lpadmin"), {QStringLiteral("-p"), nome, QStringLiteral("-v"), dispositivo,
+                                             QStringLiteral("-P"), descrizione, QStringLiteral("-E")}))
         return false;
     return !predefinita || comando(QStringLiteral("lpadmin"), {QStringLiteral("-d"), nome});
 }

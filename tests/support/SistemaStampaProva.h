@@ -38,6 +38,9 @@ public:
     // A queue on A4 paper whose jobs go to documento(nome); predefinita makes it the default
     // printer. False (the test has failed) when the system refused it.
     bool aggiungiCoda(const QString &nome, bool predefinita = false);
+    // The same queue on a printer that cannot print near the paper's edges: its description gives
+    // A4 a printable area of 18 36 577 806 points, as most printers' drivers do.
+    bool aggiungiCodaConMargini(const QString &nome, bool predefinita = false);
     // What an administrator does to a queue, through the system's own commands.
     bool rifiuta(const QString &coda);
     bool sospendi(const QString &coda);
@@ -56,6 +59,7 @@ public:
 private:
     bool avvia(int lavoriMassimi);
     bool scriviConfigurazione(int lavoriMassimi);
+    bool installaCoda(const QString &nome, const QString &descrizione, bool predefinita);
     bool comando(const QString &programma, const QStringList &argomenti) const;
     QString registroErrori() const;
 

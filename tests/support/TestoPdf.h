@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -71,4 +73,63 @@ inline QString formatoPdf(const QString &percorso)
         QRegularExpression(QStringLiteral("^Page size:\\s+(.+)$"), QRegularExpression::MultilineOption)
             .match(QString::fromUtf8(p.readAllStandardOutput()));
     return formato.hasMatch() ? formato.captured(1).trimmed() : QString();
+}
+
+// A page of a PDF file as pdftotext -bbox lays it out: its size and each word's box, in points
+// from the page's top-left corner.
+struct PaginaPdf
+{
+    struct Parola
+    {
+        QString testo;
+        QRectF riquadro;
+    };
+    QSizeF formato;
+    QList<Parola> parole;
+};
+
+inline QList<PaginaPdf> disposizionePdf(const QString &percorso)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), percorso, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression elemento(
+        QStringLiteral("<page width=\"([^\"]+)\" height=\"([^\"]+)\">|<word xMin=\"([^\"]+)\" "
+                       "yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    QList<PaginaPdf> pagine;
+    for (auto it = elemento.globalMatch(testo); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty())
+            pagine.append({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
+        else if (!pagine.isEmpty())
+            pagine.last().parole.append(
+                {m.captured(7), QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                                       QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()))});
+    }
+    return pagine;
+}
+
+// A printed job shows every word of the PDF output where the PDF output shows it, within a fifth
+// of a point from the page's top-left corner, on pages of the same size within half a point (a
+// printer's paper is given in whole points).
+inline void expectDispostoComeIlPdf(const QString &stampato, const QString &pdf)
+{
+    const QList<PaginaPdf> attese = disposizionePdf(pdf), avute = disposizionePdf(stampato);
+    ASSERT_FALSE(attese.isEmpty()) << "no pages in " << pdf.toStdString();
+    ASSERT_EQ(avute.size(), attese.size());
+    const auto vicini = [](QPointF a, QPointF b) { return (a - b).manhattanLength() < 0.2; };
+    for (qsizetype n = 0; n < attese.size(); ++n) {
+        SCOPED_TRACE("page " + std::to_string(n + 1));
+        EXPECT_NEAR(avute[n].formato.width(), attese[n].formato.width(), 0.5);
+        EXPECT_NEAR(avute[n].formato.height(), attese[n].formato.height(), 0.5);
+        ASSERT_EQ(avute[n].parole.size(), attese[n].parole.size());
+        for (qsizetype w = 0; w < attese[n].parole.size(); ++w) {
+            const auto &a = attese[n].parole[w], &b = avute[n].parole[w];
+            EXPECT_EQ(b.testo, a.testo);
+            EXPECT_TRUE(vicini(b.riquadro.topLeft(), a.riquadro.topLeft()) &&
+                        vicini(b.riquadro.bottomRight(), a.riquadro.bottomRight()))
+                << a.testo.toStdString();
+        }
+    }
 }

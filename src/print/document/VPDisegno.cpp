@@ -10,11 +10,27 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int PuntiPerPollicePdf = 1200;
+
+// A printer whose description lists its papers prints only on those (or on any size, where it
+// says so): on another paper it would print on whatever paper it has, cutting the page.
+bool cartaOfferta(const QPrinter &stampante, const QPageSize &carta)
+{
+    if (stampante.outputFormat() != QPrinter::NativeFormat)
+        return true;
+    const QPrinterInfo info(stampante);
+    const QList<QPageSize> offerte = info.supportedPageSizes();
+    return info.isNull() || offerte.isEmpty() || info.supportsCustomPageSizes() ||
+           std::any_of(offerte.begin(), offerte.end(),
+                       [&](const QPageSize &offerta) { return offerta.isEquivalentTo(carta); });
+}
 
 } // namespace
 
@@ -127,7 +143,7 @@ void VPDisegno::preparaPdf(QPdfWriter &pdf, const VPDocumento &documento)
     pdf.setPageLayout(layoutPagina(documento));
 }
 
-void VPDisegno::preparaStampante(QPrinter &stampante, const VPDocumento &documento)
+QString VPDisegno::preparaStampante(QPrinter &stampante, const VPDocumento &documento)
 {
     const QString inUso = VPStampanteInUso(documento.Device());
     if (inUso == stampantePdf())
@@ -136,8 +152,30 @@ void VPDisegno::preparaStampante(QPrinter &stampante, const VPDocumento &documen
         stampante.setPrinterName(inUso);
     if (const auto sorgente = VPSorgenteCarta(documento.PaperBin()))
         stampante.setPaperSource(*sorgente);
+    return impostaPagina(stampante, documento);
+}
+
+QString VPDisegno::impostaPagina(QPrinter &stampante, const VPDocumento &documento)
+{
+    const QPageLayout voluto = layoutPagina(documento);
+    // Nearly every printer's driver cannot print near the paper's edges: such a printer refuses a
+    // page with no margins and keeps the page it had, often another orientation. Given the paper
+    // and the orientation one by one, it takes its own margins instead; the pages are drawn from
+    // the paper's corner all the same, so nothing moves and only what lies where the printer
+    // cannot print is lost.
+    if (!stampante.setPageLayout(voluto)) {
+        stampante.setPageOrientation(voluto.orientation());
+        stampante.setPageSize(voluto.pageSize());
+    }
     stampante.setFullPage(true);
-    stampante.setPageLayout(layoutPagina(documento));
+    const QPageLayout avuto = stampante.pageLayout();
+    if (avuto.orientation() == voluto.orientation() && avuto.pageSize().isEquivalentTo(voluto.pageSize()) &&
+        cartaOfferta(stampante, voluto.pageSize()))
+        return {};
+    return QStringLiteral("La stampante <%1> non può stampare su carta %2 in orientamento %3.")
+        .arg(stampante.printerName(), voluto.pageSize().name(),
+             voluto.orientation() == QPageLayout::Landscape ? QStringLiteral("orizzontale")
+                                                            : QStringLiteral("verticale"));
 }
 
 void VPDisegno::proponiFile(QPrinter &stampante, const QString &percorso)
@@ -163,7 +201,9 @@ QPageLayout VPDisegno::layoutPagina(const VPDocumento &documento)
 
 QString VPDisegno::stampa(QPrinter &stampante, int da, int a)
 {
-    stampante.setFullPage(true);
+    // The print dialog may have chosen another printer, whose margins are not the first one's.
+    if (const QString rifiuto = impostaPagina(stampante, m_documento); !rifiuto.isEmpty())
+        return rifiuto;
     if (!stampaPagine(stampante, da, a))
         return QStringLiteral("La stampante non ha completato la stampa.");
     return VPSistemaStampa::rifiuto(stampante);

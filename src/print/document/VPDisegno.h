@@ -32,19 +32,24 @@ public:
     // Gives a PDF writer the document's paper and orientation, and our resolution and name.
     static void preparaPdf(QPdfWriter &pdf, const VPDocumento &documento);
     // Gives the printer the document's paper, bin and orientation, and the printer its pages go
-    // to (VPStampanteInUso): the PDF printer makes it write a PDF file.
-    static void preparaStampante(QPrinter &stampante, const VPDocumento &documento);
+    // to (VPStampanteInUso): the PDF printer makes it write a PDF file. The printer keeps margins
+    // at least its own, the pages being drawn from the paper's corner whatever they are. Empty
+    // when the printer took the paper and the orientation, else why not, in Italian (a print
+    // dialog may still choose another printer: stampa checks the one it prints on).
+    static QString preparaStampante(QPrinter &stampante, const VPDocumento &documento);
     // Makes the printer dialog propose percorso for printing to a file, with the printer chosen
     // so far still chosen. Called before preparaStampante.
     static void proponiFile(QPrinter &stampante, const QString &percorso);
     // Prints pages da to a (0 = the last); empty when printed (for a printer: when the printing
-    // system took the job), else why not, in Italian.
+    // system took the job), else why not, in Italian. A printer that does not take the document's
+    // paper and orientation prints nothing, rather than cut pages.
     [[nodiscard]] QString stampa(QPrinter &stampante, int da = 1, int a = 0);
     // Writes pages da to a (0 = the last) as a PDF file over percorso, whole or not at all: on
     // failure the old file stays.
     EsitoSalvataggio salvaPdf(const QString &percorso, int da = 1, int a = 0);
 
 private:
+    static QString impostaPagina(QPrinter &stampante, const VPDocumento &documento);
     bool stampaPagine(QPagedPaintDevice &dispositivo, int da, int a);
     void disegnaTesto(QPainter &painter, const VPElemento &e);
     void disegnaImmagine(QPainter &painter, const VPElemento &e);

@@ -77,12 +77,15 @@ bool StampanteSchedine::apriPdf(VPDocumento &vp, const QString &nomeLavoro)
 void StampanteSchedine::apriStampante(VPDocumento &vp)
 {
     m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    VPDisegno::preparaStampante(*m_stampante, vp);
+    const QString paginaRifiutata = VPDisegno::preparaStampante(*m_stampante, vp);
     // Without any printer Qt falls back to a file output with no file: that is no printer.
     if (m_stampante->outputFormat() != QPrinter::NativeFormat || !m_stampante->isValid())
         fallisci(vp.Device().isEmpty()
                      ? QStringLiteral("Nessuna stampante installata.")
                      : QStringLiteral("La stampante <%1> non è disponibile.").arg(vp.Device()));
+    // A slip printed on another paper or orientation would be cut.
+    if (!paginaRifiutata.isEmpty())
+        fallisci(paginaRifiutata);
     m_stampante->setDocName(QStringLiteral("Schedine Corvalindo"));
     m_stampa = std::make_unique<VPStampaProgressiva>(vp, *m_stampante);
 }

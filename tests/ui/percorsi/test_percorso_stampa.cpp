@@ -128,3 +128,51 @@ TEST_F(PercorsoStampa, TheReportGoesToThePrinterARefusalIsToldAndARemovedPrinter
               QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("Prospetto sistema - Stampa2.pdf")));
     EXPECT_EQ(paginePdf(file), 1);
 }
+
+// A Prospetto set in the preview's printer set-up to a printer whose driver cannot print near the
+// paper's edges, as nearly every real printer's, and to "Orizzontale", goes first to a PDF file,
+// then to that printer: the printer gets a landscape A4 page with every word where the PDF file
+// has it.
+TEST_F(PercorsoStampa, ALandscapeReportReachesAPrinterWithMarginsAsThePdfShowsIt)
+{
+    const QString margini = QStringLiteral("Margini");
+    ASSERT_TRUE(cups.aggiungiCodaConMargini(margini));
+    nuovoSistema(QStringLiteral("Largo"));
+    digitaPronostico(10);
+    const QString pdf = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("Largo.pdf"));
+    QString mostrata;
+    guardiano.atteso("frmAnteprima", [&](QWidget &anteprima) {
+        auto &vista = static_cast<frmAnteprima &>(anteprima);
+        guardiano.atteso("frmImpostaStampante", [&](QWidget &d) {
+            // The printers come in the order of their names, "Margini" first.
+            auto *stampanti = d.findChild<QComboBox *>(QStringLiteral("cboStampante"));
+            tasto(stampanti, Qt::Key_Home);
+            EXPECT_EQ(stampanti->currentText(), margini);
+            tasto(d.findChild<QComboBox *>(QStringLiteral("cboOrientamento")), Qt::Key_End);
+            premi(d, QStringLiteral("OK"));
+        });
+        clicAzione(vista, vista.azione(QStringLiteral("ImpostaST")));
+        guardiano.atteso("QPrintDialog", [&](QWidget &d) { stampaSuPdf(d, pdf); });
+        clicAzione(vista, vista.azione(QStringLiteral("Stampa")));
+        guardiano.atteso("QPrintDialog", [&](QWidget &d) {
+            mostrata = stampanteMostrata(d);
+            tastoNelFuoco(Qt::Key_Return);
+        });
+        clicAzione(vista, vista.azione(QStringLiteral("Stampa")));
+        clicAzione(vista, vista.azione(QStringLiteral("Chiudi")));
+    });
+    menu(finestra(), {QStringLiteral("Stampa"), QStringLiteral("Prospetto sistema")});
+    guardiano.attendi();
+    EXPECT_EQ(mostrata, margini);
+    ASSERT_TRUE(cups.attendiStampati(margini));
+    const QString carta = cups.documento(margini);
+    const QList<PaginaPdf> pagine = disposizionePdf(carta);
+    ASSERT_EQ(pagine.size(), 1);
+    EXPECT_NEAR(pagine[0].formato.width(), 842, 0.5);
+    EXPECT_NEAR(pagine[0].formato.height(), 595, 0.5);
+    const QString testo = testoPdf(carta);
+    for (const char *atteso : {"Prospetto sistema: Largo", "Pagina 1 di 1"})
+        EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso << "\n" << qPrintable(testo);
+    expectDispostoComeIlPdf(carta, pdf);
+    EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
+}

@@ -463,6 +463,8 @@ void frmAnteprima::StampaDocumento()
         return;
     QPrinter stampante(QPrinter::HighResolution);
     VPDisegno::proponiFile(stampante, fileProposto(m_dati));
+    // A printer that does not take the report's page is told when printing, for the printer the
+    // dialog ends on.
     VPDisegno::preparaStampante(stampante, m_dati.vp);
     // The printing system's queue shows the job by the report's title.
     stampante.setDocName(windowTitle());

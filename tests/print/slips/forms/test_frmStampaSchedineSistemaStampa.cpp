@@ -139,3 +139,29 @@ TEST(frmStampaSchedineSistemaStampa, ARefusedJobIsToldAndAPausedQueueKeepsIt)
     ASSERT_TRUE(cups.attendiStampati(Ufficio));
     s.expectSchedine(cups.documento(Ufficio));
 }
+
+// On a printer whose driver cannot print near the paper's edges, as nearly every real one, the
+// slips arrive as the PDF output shows them: landscape A4 pages, every mark in its box and every
+// word of the summary where the PDF output puts it.
+TEST(frmStampaSchedineSistemaStampa, APrinterWithMarginsGetsTheSlipsWholeAndLandscape)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCodaConMargini(Ufficio, true));
+    StampaSchedine s;
+    s.esegui(QStringLiteral("Stampa su file PDF"));
+    s.esegui(Ufficio);
+    EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    const QString stampato = cups.documento(Ufficio);
+    s.expectSchedine(stampato);
+    const QList<PaginaPdf> pagine = disposizionePdf(stampato);
+    EXPECT_EQ(pagine.size(), Colonne + 1);
+    for (const PaginaPdf &p : pagine) {
+        EXPECT_NEAR(p.formato.width(), 842, 0.5);
+        EXPECT_NEAR(p.formato.height(), 595, 0.5);
+    }
+    const QString riepilogo = testoPdf(stampato);
+    for (const char *testo : {"RIEPILOGO SISTEMA: Prova", "Numero schedine", "Costo sistema"})
+        EXPECT_TRUE(riepilogo.contains(QLatin1String(testo))) << testo;
+    expectDispostoComeIlPdf(stampato, s.pdf);
+}
