@@ -4,9 +4,11 @@
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
+#include "core/ErroreNumerato.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "core/avvio/ServiziAvvio.h"
+#include "print/document/VPDocumento.h"
 #include "print/slips/StampaColonneSuSchedine.h"
 #include "print/slips/StampanteSchedine.h"
 #include "print/slips/forms/AvanzamentoSchedine.h"
@@ -15,6 +17,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QPageSize>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,4 +167,26 @@ TEST(frmStampaSchedineSistemaStampa, APrinterWithMarginsGetsTheSlipsWholeAndLand
     for (const char *testo : {"RIEPILOGO SISTEMA: Prova", "Numero schedine", "Costo sistema"})
         EXPECT_TRUE(riepilogo.contains(QLatin1String(testo))) << testo;
     expectDispostoComeIlPdf(stampato, s.pdf);
+}
+
+// A paper the slips' printer does not have is told before anything is printed: the printer would
+// print on the paper it has, cutting every slip.
+TEST(frmStampaSchedineSistemaStampa, APaperThePrinterLacksIsToldBeforePrinting)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCodaConMargini(Ufficio, true));
+    VPDocumento vp;
+    ASSERT_TRUE(vp.setDevice(Ufficio));
+    ASSERT_TRUE(vp.setPaperSize(QPageSize::A3));
+    vp.setOrientation(VP::Orizzontale);
+    StampanteSchedine uscita;
+    try {
+        uscita.apri(vp, QStringLiteral("Schedine"));
+        ADD_FAILURE() << "the job was opened";
+    } catch (const ErroreNumerato &e) {
+        EXPECT_EQ(e.descrizione(),
+                  QStringLiteral(
+                      "La stampante <Ufficio> non può stampare su carta A3 in orientamento orizzontale."));
+    }
+    EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
 }
