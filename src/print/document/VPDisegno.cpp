@@ -20,7 +20,8 @@ namespace {
 constexpr int PuntiPerPollicePdf = 1200;
 
 // A printer whose description lists its papers prints only on those (or on any size, where it
-// says so): on another paper it would print on whatever paper it has, cutting the page.
+// says so): on another paper it would print on whatever paper it has, cutting the page. The
+// printer has the paper when it lists the same standard paper or one of the same size.
 bool cartaOfferta(const QPrinter &stampante, const QPageSize &carta)
 {
     if (stampante.outputFormat() != QPrinter::NativeFormat)
@@ -28,8 +29,10 @@ bool cartaOfferta(const QPrinter &stampante, const QPageSize &carta)
     const QPrinterInfo info(stampante);
     const QList<QPageSize> offerte = info.supportedPageSizes();
     return info.isNull() || offerte.isEmpty() || info.supportsCustomPageSizes() ||
-           std::any_of(offerte.begin(), offerte.end(),
-                       [&](const QPageSize &offerta) { return offerta.isEquivalentTo(carta); });
+           std::any_of(offerte.begin(), offerte.end(), [&](const QPageSize &offerta) {
+               return (carta.id() != QPageSize::Custom && offerta.id() == carta.id()) ||
+                      offerta.isEquivalentTo(carta);
+           });
 }
 
 } // namespace
