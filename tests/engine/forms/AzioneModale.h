@@ -1,31 +1,40 @@
 #pragma once
 
+#include "support/LimiteAttesa.h"
+
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 // Acts on the next modal dialog once its event loop runs, as a user would, and checks in
 // its destructor that the dialog really opened. With a class name it waits for a dialog of that
 // class, letting others (a progress window on the way) come and go.
 //
-// Once the action has returned, the dialog must close, the program's events going on for a moment
-// (work that the action stopped ends first): one still open fails the test, named, and is closed,
-// so that the test goes on instead of waiting on it until the test runner's limit.
+// Once the action has returned, the dialog must close, the program's events going on (work that the
+// action stopped ends first), however long a loaded machine takes: the wait ends when the dialog
+// hides. One still open at the bound, which only a dialog nobody closes reaches, fails the test,
+// named, and is closed, so that the test goes on instead of waiting on it until the test runner's
+// limit.
 class AzioneModale
 {
 public:
     explicit AzioneModale(std::function<void(QDialog &)> azione, QDialog *giaAperto = nullptr,
-                          const char *classe = nullptr)
+                          const char *classe = nullptr,
+                          std::chrono::milliseconds limiteChiusura = LimiteAttesa)
         : m_azione(std::move(azione)), m_giaAperto(giaAperto), m_classe(classe)
     {
         m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_inAttesa ? attendiChiusura() : prova(); });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { prova(); });
         m_timer.start();
+        m_limite.setSingleShot(true);
+        m_limite.setInterval(limiteChiusura);
+        QObject::connect(&m_limite, &QTimer::timeout, [this] { fineAttesa(); });
     }
     ~AzioneModale()
     {
@@ -37,9 +46,6 @@ public:
     AzioneModale &operator=(const AzioneModale &) = delete;
 
 private:
-    // How long a dialog still open after its action has to close.
-    static constexpr int AttesaChiusuraMs = 2000;
-
     void prova()
     {
         auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -55,15 +61,21 @@ private:
         // The program closes it once the action's events have gone through, or its work has ended.
         m_agito = agito;
         m_inAttesa = true;
-        m_limite.setRemainingTime(AttesaChiusuraMs);
-        m_timer.start();
+        const auto seChiuso = [this] {
+            if (!m_agito || !m_agito->isVisible())
+                fineAttesa();
+        };
+        QObject::connect(agito, &QObject::destroyed, &m_limite, seChiuso);
+        if (QWindow *finestra = agito->windowHandle())
+            QObject::connect(finestra, &QWindow::visibleChanged, &m_limite, seChiuso);
+        m_limite.start();
     }
 
-    void attendiChiusura()
+    void fineAttesa()
     {
-        if (m_agito && m_agito->isVisible() && !m_limite.hasExpired())
+        m_limite.stop();
+        if (!m_inAttesa)
             return;
-        m_timer.stop();
         m_inAttesa = false;
         if (m_agito && m_agito->isVisible())
             chiudiRimasto();
@@ -82,10 +94,10 @@ private:
     const char *m_classe;
     QTimer m_timer;
     bool m_eseguita = false;
-    // The dialog acted on, awaited to close.
+    // The dialog acted on, awaited to close until the bound.
     bool m_inAttesa = false;
     QPointer<QDialog> m_agito;
-    QDeadlineTimer m_limite;
+    QTimer m_limite;
 };
 
 template <typename T>

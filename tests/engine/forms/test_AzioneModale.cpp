@@ -3,8 +3,9 @@
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 
-// A dialog its action leaves open fails the test at once, named, and is closed, so that the test
-// goes on instead of waiting on it.
+// A dialog its action leaves open fails the test at the bound, named, and is closed, so that the test
+// goes on instead of waiting on it. The bound here is a short one, for this test not to last the
+// tests' own, which only a dialog nobody closes reaches.
 TEST(AzioneModale, ADialogLeftOpenByItsActionFailsNamedAndIsClosed)
 {
     QDialog dialogo;
@@ -12,7 +13,7 @@ TEST(AzioneModale, ADialogLeftOpenByItsActionFailsNamedAndIsClosed)
     int esito = -1;
     EXPECT_NONFATAL_FAILURE(
         {
-            AzioneModale nulla([](QDialog &) {});
+            AzioneModale nulla([](QDialog &) {}, nullptr, nullptr, std::chrono::milliseconds(200));
             esito = dialogo.exec();
         },
         "the dialog \"Prova\" (QDialog) is still open after the test's action");
