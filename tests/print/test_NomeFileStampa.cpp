@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-// Each report proposes a file named after what it is and the system it is about.
+// Each report proposes a file, and names its print job, after what it is and the system it is about.
 TEST(NomeFileStampa, EveryReportNamesItsFileAfterItsTitleAndSystem)
 {
     const struct
@@ -40,7 +40,17 @@ TEST(NomeFileStampa, EveryReportNamesItsFileAfterItsTitleAndSystem)
         a.NomeDocumento = QStringLiteral("Rid");
         const RigaDocumento r = rigaDocumento(a);
         EXPECT_EQ(nomeFileStampa(r.titolo, r.sistema).toStdString(), c.atteso) << c.profilo << "/" << c.tipo;
+        EXPECT_EQ((nomeLavoroStampa(r.titolo, r.sistema) + QStringLiteral(".pdf")).toStdString(), c.atteso)
+            << c.profilo << "/" << c.tipo;
     }
+}
+
+// A job's name is read in the queue, not made a file of: the system's name stays whole.
+TEST(NomeFileStampa, AJobKeepsTheSystemsNameWhole)
+{
+    EXPECT_EQ(nomeLavoroStampa(QStringLiteral("Prospetto sistema"), QStringLiteral("Su/Giù: 1\\2 ")),
+              QStringLiteral("Prospetto sistema - Su/Giù: 1\\2 "));
+    EXPECT_EQ(nomeLavoroStampa(QStringLiteral("Archivio"), QString()), QStringLiteral("Archivio"));
 }
 
 // What a file system refuses or reads otherwise never reaches the name.

@@ -24,7 +24,8 @@
 
 namespace {
 
-const QString Titolo = QStringLiteral("Prova (Anteprima)  - Ombracolino Corvalindo");
+// The job is named after the report and its system, as the queue shows it.
+const QString NomeLavoro = QStringLiteral("Colonne del sistema - Prova");
 const QString NonStampato = QStringLiteral("Impossibile stampare il documento sulla stampante scelta.");
 
 // A columns listing of several pages, printed with profile 3 from its preview, whose print dialog
@@ -130,7 +131,7 @@ TEST(frmAnteprimaSistemaStampa, ThePdfOutputOpensOnTheFileAndSendsNoJob)
 }
 
 // The printer the profile names, not the default one, is shown and takes the whole report as
-// one job named after the report's title.
+// one job named after the report and its system.
 TEST(frmAnteprimaSistemaStampa, TheNamedPrinterTakesTheWholeReportUnderItsTitle)
 {
     AVVIA_SISTEMA_STAMPA(cups);
@@ -142,7 +143,7 @@ TEST(frmAnteprimaSistemaStampa, TheNamedPrinterTakesTheWholeReportUnderItsTitle)
     EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
     ASSERT_TRUE(cups.attendiStampati(QStringLiteral("Ufficio")));
     const auto lavori = cups.lavori(QStringLiteral("Ufficio"));
-    EXPECT_EQ(titoli(lavori), QStringList{Titolo});
+    EXPECT_EQ(titoli(lavori), QStringList{NomeLavoro});
     ASSERT_EQ(lavori.size(), 1);
     EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
     expectIntero(cups.documento(QStringLiteral("Ufficio")), s.pagine);
@@ -152,7 +153,8 @@ TEST(frmAnteprimaSistemaStampa, TheNamedPrinterTakesTheWholeReportUnderItsTitle)
 
 // A job the printing system does not take is told with the preview's message and the system's
 // reason, and the report leaves no job: a queue that refuses jobs, a printer removed while the
-// dialog was open, a printing system that keeps no more jobs (a full spool).
+// dialog was open, a printing system stopped while the dialog was open (told as the system's, the
+// printer being there), a printing system that keeps no more jobs (a full spool).
 TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
 {
     struct Caso
@@ -174,6 +176,11 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
          {},
          [&](SistemaStampaProva &c) { return c.rimuovi(ufficio); },
          QStringLiteral("La stampante <Ufficio> non è installata.")},
+        {"system stopped",
+         0,
+         {},
+         [&](SistemaStampaProva &c) { return c.ferma(); },
+         QStringLiteral("Il sistema di stampa non risponde.")},
         {"full",
          1,
          [&](SistemaStampaProva &c) {
@@ -199,7 +206,7 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
         EXPECT_EQ(s.stampante, ufficio);
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
                   QStringList{NonStampato + QStringLiteral("\r\n\r\n") + k.motivo});
-        EXPECT_FALSE(titoli(cups.lavori(ufficio)).contains(Titolo));
+        EXPECT_FALSE(titoli(cups.lavori(ufficio)).contains(NomeLavoro));
         EXPECT_FALSE(QFile::exists(cups.documento(ufficio)));
     }
 }
@@ -216,7 +223,7 @@ TEST(frmAnteprimaSistemaStampa, APausedQueueKeepsTheJobUntilResumed)
     EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
     auto lavori = cups.lavori(ufficio);
     ASSERT_EQ(lavori.size(), 1);
-    EXPECT_EQ(lavori[0].titolo, Titolo);
+    EXPECT_EQ(lavori[0].titolo, NomeLavoro);
     EXPECT_EQ(lavori[0].stato, SistemaStampaProva::InAttesa);
     EXPECT_FALSE(QFile::exists(cups.documento(ufficio)));
     ASSERT_TRUE(cups.riprendi(ufficio));
@@ -285,4 +292,28 @@ TEST(frmAnteprimaSistemaStampa, APaperThePrinterLacksIsToldAndNothingIsPrinted)
                                                        "carta A3 in orientamento orizzontale.")});
     EXPECT_TRUE(cups.lavori(ufficio).isEmpty());
     EXPECT_FALSE(QFile::exists(cups.documento(ufficio)));
+}
+
+// The printing system stopped before the preview opened: the profile's printer is not among the
+// installed ones, and printing says why, instead of opening on the PDF output in its place.
+TEST(frmAnteprimaSistemaStampa, APrintingSystemStoppedBeforeThePreviewIsTold)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
+    ASSERT_TRUE(cups.ferma());
+    Stampa s(QStringLiteral("Ufficio"));
+    QTimer vigilanza;
+    QObject::connect(&vigilanza, &QTimer::timeout, [] {
+        if (auto *dialogo = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "the print dialog opened";
+            dialogo->reject();
+        }
+    });
+    vigilanza.start(10);
+    frmAnteprima f;
+    mentreMostrata(f, [&] { premiStampa(f); });
+    f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
+    EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
+              QStringList{NonStampato + QStringLiteral("\r\n\r\nIl sistema di stampa non risponde.")});
+    EXPECT_FALSE(QFile::exists(s.fileProposto()));
 }

@@ -105,8 +105,10 @@ QByteArray descrizioneStampante(const QString &filtro, bool margini = false)
 
 SistemaStampaProva::SistemaStampaProva(int lavoriMassimi)
 {
-    // The program finds its printing system, and its default printer, by these variables.
-    for (const char *nome : {"CUPS_SERVER", "PRINTER", "LPDEST"})
+    // The program finds its printing system, the system's configuration folder (where the library
+    // reads a queue's printer description and the default options) and its default printer by these
+    // variables.
+    for (const char *nome : {"CUPS_SERVER", "CUPS_SERVERROOT", "PRINTER", "LPDEST"})
         m_ambiente.append({nome, qgetenv(nome)});
     m_avviato = avvia(lavoriMassimi);
     if (!m_avviato) {
@@ -117,6 +119,10 @@ SistemaStampaProva::SistemaStampaProva(int lavoriMassimi)
         return;
     }
     qputenv("CUPS_SERVER", QFile::encodeName(m_presa));
+    // The library reads this one once for each thread, as the thread first uses it: a thread that
+    // has printed before keeps the folder it read then, which for a test program is an empty one of
+    // its own, never the machine's.
+    qputenv("CUPS_SERVERROOT", QFile::encodeName(m_cartella.path()));
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
     // The library keeps the server it first talked to: it is told the new one.
@@ -166,6 +172,7 @@ bool SistemaStampaProva::avvia(int lavoriMassimi)
     m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
     // A test that dies takes its printing system with it.
     m_cupsd.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    m_cupsd.setProcessEnvironment(ambienteProprio());
     m_cupsd.start(cupsd,
                   {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
                    QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});
@@ -198,6 +205,8 @@ bool SistemaStampaProva::scriviConfigurazione(int lavoriMassimi)
         d.mkpath(QString::fromLatin1(sotto));
     m_presa = d.filePath(QStringLiteral("cups.sock"));
     const QByteArray radice = QFile::encodeName(d.path());
+    // Every file the daemon writes lies in the folder: its printcap, which the machine's programs
+    // read to list printers, and its certificates would otherwise go to the machine's own places.
     return scrivi(d.filePath(QStringLiteral("cupsd.conf")),
                   "Listen " + QFile::encodeName(m_presa) +
                       "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
@@ -209,10 +218,19 @@ bool SistemaStampaProva::scriviConfigurazione(int lavoriMassimi)
                   "ServerRoot " + radice + "\nRequestRoot " + radice + "/spool\nCacheDir " + radice +
                       "/cache\nStateDir " + radice + "/state\nTempDir " + radice + "/tmp\nAccessLog " +
                       radice + "/log/access_log\nErrorLog " + radice + "/log/error_log\nPageLog " + radice +
-                      "/log/page_log\nFileDevice Yes\n") &&
+                      "/log/page_log\nPrintcap " + radice + "/printcap\nServerKeychain " + radice +
+                      "/ssl\nFileDevice Yes\n") &&
            scrivi(d.filePath(QStringLiteral("copia")), "#!/bin/sh\nexec cat \"${6:--}\"\n", aperto) &&
            scrivi(d.filePath(QStringLiteral("prova.ppd")),
                   descrizioneStampante(d.filePath(QStringLiteral("copia"))));
+}
+
+QProcessEnvironment SistemaStampaProva::ambienteProprio() const
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("CUPS_SERVER"), m_presa);
+    ambiente.insert(QStringLiteral("CUPS_SERVERROOT"), m_cartella.path());
+    return ambiente;
 }
 
 QString SistemaStampaProva::registroErrori() const
@@ -224,9 +242,7 @@ QString SistemaStampaProva::registroErrori() const
 bool SistemaStampaProva::comando(const QString &nome, const QStringList &argomenti) const
 {
     QProcess p;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("CUPS_SERVER"), m_presa);
-    p.setProcessEnvironment(ambiente);
+    p.setProcessEnvironment(ambienteProprio());
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programma(nome), argomenti);
     const bool riuscito =
@@ -277,6 +293,14 @@ bool SistemaStampaProva::riprendi(const QString &coda)
 bool SistemaStampaProva::rimuovi(const QString &coda)
 {
     return comando(QStringLiteral("lpadmin"), {QStringLiteral("-x"), coda});
+}
+
+bool SistemaStampaProva::ferma()
+{
+    m_cupsd.terminate();
+    const bool fermato = m_cupsd.waitForFinished(30000);
+    EXPECT_TRUE(fermato) << "cupsd did not stop";
+    return fermato;
 }
 
 bool SistemaStampaProva::accoda(const QString &coda, const QString &titolo)

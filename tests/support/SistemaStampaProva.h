@@ -46,6 +46,9 @@ public:
     bool sospendi(const QString &coda);
     bool riprendi(const QString &coda);
     bool rimuovi(const QString &coda);
+    // The scheduler stops, as an administrator stops it: nobody answers at the system's socket, where
+    // the process still looks for it. False (the test has failed) when it did not stop.
+    bool ferma();
     // A job of one page from another program, named titolo.
     bool accoda(const QString &coda, const QString &titolo);
 
@@ -61,6 +64,8 @@ private:
     bool scriviConfigurazione(int lavoriMassimi);
     bool installaCoda(const QString &nome, const QString &descrizione, bool predefinita);
     bool comando(const QString &programma, const QStringList &argomenti) const;
+    // The environment of the daemon and of the commands: this system and its folder.
+    QProcessEnvironment ambienteProprio() const;
     QString registroErrori() const;
 
     QTemporaryDir m_cartella;

@@ -2,19 +2,16 @@
 
 #include <QPrinter>
 
+namespace {
+
+const QString NonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+
+} // namespace
+
 #ifdef CV_CUPS
 #include <cups/cups.h>
 
 namespace {
-
-bool installata(const QByteArray &nome)
-{
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nome.constData(), nullptr);
-    if (!dest)
-        return cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND;
-    cupsFreeDests(1, dest);
-    return true;
-}
 
 // The printing system's words are English and terse: the answers a user meets are told in
 // Italian, the others keep the system's own words.
@@ -30,7 +27,7 @@ QString motivo(ipp_status_t stato, const QString &testoSistema, const QString &s
         return QStringLiteral("La stampante %1 è stata disattivata dall'amministratore del sistema.")
             .arg(nome);
     case IPP_STATUS_ERROR_DEVICE: return QStringLiteral("La stampante %1 ha segnalato un guasto.").arg(nome);
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return QStringLiteral("Il sistema di stampa non risponde.");
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return NonRisponde;
     case IPP_STATUS_ERROR_NOT_POSSIBLE:
     case IPP_STATUS_ERROR_TOO_MANY_JOBS:
     case IPP_STATUS_ERROR_TOO_MANY_DOCUMENTS:
@@ -49,20 +46,60 @@ QString motivo(ipp_status_t stato, const QString &testoSistema, const QString &s
 
 } // namespace
 
+bool VPSistemaStampa::risponde()
+{
+    http_t *collegamento =
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+    if (!collegamento)
+        return false;
+    httpClose(collegamento);
+    return true;
+}
+
+QString VPSistemaStampa::rifiuto(int statoIpp, const QString &testoSistema, const QString &stampante,
+                                 const std::function<Presenza()> &presenza)
+{
+    // Every success, with a note or without (an option the system changed, for one), took the job.
+    const auto stato = ipp_status_t(statoIpp);
+    if (stato < IPP_STATUS_REDIRECTION_OTHER_SITE)
+        return {};
+    if (stato != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+        // A queue removed after the printer was chosen, like a system that stopped answering, is
+        // answered with an internal error: what the system says now is asked.
+        switch (presenza()) {
+        case Presenza::SistemaMuto: return NonRisponde;
+        case Presenza::NonInstallata: return motivo(IPP_STATUS_ERROR_NOT_FOUND, testoSistema, stampante);
+        case Presenza::Installata: break;
+        }
+    }
+    return motivo(stato, testoSistema, stampante);
+}
+
 QString VPSistemaStampa::rifiuto(const QPrinter &stampante)
 {
     if (stampante.outputFormat() != QPrinter::NativeFormat)
         return {};
     const ipp_status_t stato = cupsLastError();
-    if (stato < IPP_STATUS_REDIRECTION_OTHER_SITE)
-        return {};
     const QString testo = QString::fromUtf8(cupsLastErrorString());
-    // The job names the queue without an instance. A queue removed after the printer was chosen
-    // is answered with an internal error, not "not found": whether it is still there is asked.
+    // The job names the queue without an instance.
     const QString nome = stampante.printerName().section(QLatin1Char('/'), 0, 0);
-    if (stato != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE && !installata(nome.toUtf8()))
-        return motivo(IPP_STATUS_ERROR_NOT_FOUND, testo, nome);
-    return motivo(stato, testo, nome);
+    return rifiuto(stato, testo, nome, [&nome] { return presenza(nome); });
+}
+
+VPSistemaStampa::Presenza VPSistemaStampa::presenza(const QString &stampante)
+{
+    if (!risponde())
+        return Presenza::SistemaMuto;
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, stampante.toUtf8().constData(), nullptr);
+    if (dest) {
+        cupsFreeDests(1, dest);
+        return Presenza::Installata;
+    }
+    switch (cupsLastError()) {
+    case IPP_STATUS_ERROR_NOT_FOUND: return Presenza::NonInstallata;
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return Presenza::SistemaMuto;
+    default: return Presenza::Installata;
+    }
 }
 
 #else
@@ -73,4 +110,31 @@ QString VPSistemaStampa::rifiuto(const QPrinter &)
     return {};
 }
 
+QString VPSistemaStampa::rifiuto(int, const QString &, const QString &, const std::function<Presenza()> &)
+{
+    return {};
+}
+
+bool VPSistemaStampa::risponde()
+{
+    return true;
+}
+
+VPSistemaStampa::Presenza VPSistemaStampa::presenza(const QString &)
+{
+    return Presenza::NonInstallata;
+}
+
 #endif
+
+QString VPSistemaStampa::stampanteMancante(const QString &stampante)
+{
+    if (stampante.isEmpty())
+        return risponde() ? QStringLiteral("Nessuna stampante installata.") : NonRisponde;
+    switch (presenza(stampante)) {
+    case Presenza::SistemaMuto: return NonRisponde;
+    case Presenza::NonInstallata: return QStringLiteral("La stampante <%1> non è installata.").arg(stampante);
+    case Presenza::Installata: break;
+    }
+    return QStringLiteral("La stampante <%1> non è disponibile.").arg(stampante);
+}

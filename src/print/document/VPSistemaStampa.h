@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 
 // The printing system's answer to the job a printer hands it. Qt's printer hands its job over
@@ -11,9 +13,34 @@ class QPrinter;
 class VPSistemaStampa
 {
 public:
+    // What the printing system says of a printer: it has it, it has none so named, or it does not
+    // answer (its scheduler stopped, or nobody listening where the process looks for it).
+    enum class Presenza {
+        Installata,
+        NonInstallata,
+        SistemaMuto,
+    };
+
     // Why the printing system did not take the job stampante has just handed it, in Italian;
     // empty when it took it (a paused queue keeps it, and that is no refusal) and for a printer
     // that hands no job to a printing system (a file output). Asked right after QPainter::end(),
     // on the same thread, before anything else there talks to the printing system.
     static QString rifiuto(const QPrinter &stampante);
+
+    // The same for an answer given as its IPP status and the system's own words: empty for every
+    // success, with a note or without. presenza is asked, only where the answer alone does not
+    // tell, whether the printer is still there and the system still answers.
+    static QString rifiuto(int statoIpp, const QString &testoSistema, const QString &stampante,
+                           const std::function<Presenza()> &presenza);
+
+    // Whether anyone answers where the library looks for the printing system. The library cannot
+    // tell it by itself: asked for a printer it cannot reach, it answers that there is no such
+    // printer, and a job it could not hand over is an internal error.
+    static bool risponde();
+    static Presenza presenza(const QString &stampante);
+
+    // Why the printer a job is for cannot be used, in Italian: the printing system that does not
+    // answer, the printer it does not have, or a printer it has and will not give. An empty name
+    // stands for no printer at all.
+    static QString stampanteMancante(const QString &stampante);
 };

@@ -49,3 +49,8 @@ QString nomeFileStampa(const QString &titolo, const QString &sistema)
         nome = unito(t, nomeAccorciato(s, massimo));
     return nome + Estensione;
 }
+
+QString nomeLavoroStampa(const QString &titolo, const QString &sistema)
+{
+    return unito(titolo, sistema);
+}

@@ -8,3 +8,7 @@
 // ends (a leading dot would hide the file); and a name longer than a file system takes has its
 // system shortened in the middle.
 QString nomeFileStampa(const QString &titolo, const QString &sistema);
+
+// The name a report's job carries in the printing system's queue, where a user tells one report
+// from another: "<titolo> - <sistema>", or "<titolo>" for a report about no system.
+QString nomeLavoroStampa(const QString &titolo, const QString &sistema);

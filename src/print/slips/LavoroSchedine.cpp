@@ -2,6 +2,7 @@
 
 #include "core/ErroreNumerato.h"
 #include "print/document/VPDocumento.h"
+#include "print/document/VPSistemaStampa.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/GeometriaSchedina.h"
 #include "print/slips/MarcaturaSchedina.h"
@@ -33,7 +34,7 @@ bool LavoroSchedine::SKIniziaStampa(VPDocumento &vp, const ImpostazioniVPSK &rec
     m_paginaIniziata = false;
     VPApplicaImpostazioniSK(vp, m_record);
     if (!m_record.Device.isEmpty() && vp.Device() != m_record.Device)
-        errore(QStringLiteral("La stampante <%1> non è installata.").arg(m_record.Device));
+        errore(VPSistemaStampa::stampanteMancante(m_record.Device));
     // A margin under 1000 twips cannot become negative: the whole page moves instead.
     const double sinistra = vp.MarginLeft() - SpostamentoOrigine;
     const double alto = vp.MarginTop() - SpostamentoOrigine;

@@ -6,6 +6,7 @@
 #include "core/SalvaFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "print/document/VPDisegno.h"
+#include "print/document/VPSistemaStampa.h"
 #include "print/document/VPStampaProgressiva.h"
 #include "print/document/VPStampanti.h"
 
@@ -80,9 +81,7 @@ void StampanteSchedine::apriStampante(VPDocumento &vp)
     const QString paginaRifiutata = VPDisegno::preparaStampante(*m_stampante, vp);
     // Without any printer Qt falls back to a file output with no file: that is no printer.
     if (m_stampante->outputFormat() != QPrinter::NativeFormat || !m_stampante->isValid())
-        fallisci(vp.Device().isEmpty()
-                     ? QStringLiteral("Nessuna stampante installata.")
-                     : QStringLiteral("La stampante <%1> non è disponibile.").arg(vp.Device()));
+        fallisci(VPSistemaStampa::stampanteMancante(vp.Device()));
     // A slip printed on another paper or orientation would be cut.
     if (!paginaRifiutata.isEmpty())
         fallisci(paginaRifiutata);

@@ -8,10 +8,10 @@
 #include "print/slips/TestiSchedine.h"
 #include "print/slips/mkzFunzioniStampaSchedineCorvalindo.h"
 #include "support/ChiamateRegistrate.h"
+#include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
 #include <QDir>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -126,15 +126,26 @@ TEST_F(StampantePdf, ACancelledOrFailedJobLeavesTheOldFileAsItWas)
     }
 }
 
-TEST_F(StampantePdf, WithoutAnyPrinterAJobSaysSo)
+// A job for no printer in particular, where there is none, says why: a printing system with no
+// printer, or one that does not answer.
+TEST_F(StampantePdf, WithoutAnyPrinterAJobSaysWhy)
 {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        return; // a machine with printers would print on its default one
     record.Device.clear();
-    try {
-        lavoro.SKIniziaStampa(vp, record);
-        ADD_FAILURE() << "no printer was not reported";
-    } catch (const ErroreNumerato &e) {
-        EXPECT_EQ(e.descrizione(), QStringLiteral("Nessuna stampante installata."));
+    for (const bool fermato : {false, true}) {
+        SCOPED_TRACE(fermato ? "system stopped" : "system without printers");
+        AVVIA_SISTEMA_STAMPA(cups);
+        if (fermato) {
+            ASSERT_TRUE(cups.ferma());
+        }
+        VPDocumento documento;
+        StampanteSchedine uscita;
+        LavoroSchedine l(uscita);
+        try {
+            l.SKIniziaStampa(documento, record);
+            ADD_FAILURE() << "no printer was not reported";
+        } catch (const ErroreNumerato &e) {
+            EXPECT_EQ(e.descrizione(), fermato ? QStringLiteral("Il sistema di stampa non risponde.")
+                                               : QStringLiteral("Nessuna stampante installata."));
+        }
     }
 }

@@ -73,10 +73,10 @@ private:
 
 } // namespace
 
-// A first start on a machine with a printer: the system report goes to it, as one A4 page under
-// the report's title. The queue then refuses jobs: the preview tells so, with the reason, and no
-// job is left. The printer removed, the next start puts the report on the PDF output, which the
-// print dialog opens on with the file the program proposes.
+// A first start on a machine with a printer: the system report goes to it, as one A4 page in a
+// job named after the report and its system. The queue then refuses jobs: the preview tells so, with the
+// reason, and no job is left. The printer removed, the next start puts the report on the PDF output, which
+// the print dialog opens on with the file the program proposes.
 TEST_F(PercorsoStampa, TheReportGoesToThePrinterARefusalIsToldAndARemovedPrinterFallsBackToPdf)
 {
     nuovoSistema(QStringLiteral("Stampa1"));
@@ -89,7 +89,7 @@ TEST_F(PercorsoStampa, TheReportGoesToThePrinterARefusalIsToldAndARemovedPrinter
     ASSERT_TRUE(cups.attendiStampati(Ufficio));
     auto lavori = cups.lavori(Ufficio);
     ASSERT_EQ(lavori.size(), 1);
-    EXPECT_EQ(lavori[0].titolo, titolo);
+    EXPECT_EQ(lavori[0].titolo, QStringLiteral("Prospetto sistema - Stampa1"));
     EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
     const QString carta = cups.documento(Ufficio);
     EXPECT_EQ(paginePdf(carta), 1);

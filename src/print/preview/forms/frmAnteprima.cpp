@@ -10,9 +10,11 @@
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/forms/SpazioSchermo.h"
 #include "core/mkzFunzioniFile.h"
+#include "core/mkzFunzioniGeneriche.h"
 #include "engine/diagnosi/StoricoDiagnosi.h"
 #include "model/clsSistema.h"
 #include "print/document/VPDisegno.h"
+#include "print/document/VPSistemaStampa.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/NomeFileStampa.h"
 #include "print/preview/forms/DialogoStampa.h"
@@ -461,13 +463,24 @@ void frmAnteprima::StampaDocumento()
     const int pagine = m_dati.vp.PageCount();
     if (pagine <= 0)
         return;
+    const QString nonStampato = QStringLiteral("Impossibile stampare il documento sulla stampante scelta.");
+    // The profile's printer was not among the installed ones: where that is because the printing
+    // system does not answer, the report would go elsewhere in silence.
+    const QString scelta = m_dati.Impostazioni.Device;
+    if (!scelta.isEmpty() && scelta != stampantePdf() && m_dati.vp.Device() != scelta &&
+        !VPSistemaStampa::risponde()) {
+        Prompter::get().messaggio(conMotivo(nonStampato, VPSistemaStampa::stampanteMancante(scelta)),
+                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+        return;
+    }
     QPrinter stampante(QPrinter::HighResolution);
     VPDisegno::proponiFile(stampante, fileProposto(m_dati));
     // A printer that does not take the report's page is told when printing, for the printer the
     // dialog ends on.
     VPDisegno::preparaStampante(stampante, m_dati.vp);
-    // The printing system's queue shows the job by the report's title.
-    stampante.setDocName(windowTitle());
+    // The printing system's queue shows the job by the report and its document.
+    const RigaDocumento riga = rigaDocumento(m_dati);
+    stampante.setDocName(nomeLavoroStampa(riga.titolo, riga.sistema));
     DialogoStampa dialogo(&stampante, this);
     dialogo.setMinMax(1, pagine);
     if (dialogo.exec() != QDialog::Accepted)
@@ -476,7 +489,6 @@ void frmAnteprima::StampaDocumento()
     const int da = intervallo ? stampante.fromPage() : 1;
     const int a = intervallo ? stampante.toPage() : 0;
     VPDisegno disegno(m_dati.vp);
-    const QString nonStampato = QStringLiteral("Impossibile stampare il documento sulla stampante scelta.");
     // A PDF file is written by us, whole or not at all, not by the printer's own file output.
     if (stampante.outputFormat() == QPrinter::PdfFormat)
         disegno.salvaPdf(stampante.outputFileName(), da, a)

@@ -190,3 +190,38 @@ TEST(frmStampaSchedineSistemaStampa, APaperThePrinterLacksIsToldBeforePrinting)
     }
     EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
 }
+
+// The printer the slips' settings remember is out of reach: a printing system that stopped
+// answering is told as the system's, not as a printer it lacks; a printer the system says it has
+// not is told as not installed. Nothing is printed, nor asked for a file.
+TEST(frmStampaSchedineSistemaStampa, APrinterOutOfReachIsToldAsTheSystemSaysIt)
+{
+    struct Caso
+    {
+        const char *nome;
+        QString stampante;
+        bool fermato;
+        QString motivo;
+    };
+    for (const Caso &k :
+         {Caso{"system stopped", Ufficio, true, QStringLiteral("Il sistema di stampa non risponde.")},
+          Caso{"printer missing", QStringLiteral("Assente"), false,
+               QStringLiteral("La stampante <Assente> non è installata.")}}) {
+        SCOPED_TRACE(k.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        StampaSchedine s;
+        // The window keeps the remembered printer where its list lacks it.
+        gImpostazioniSK[std::size_t(SchedinaPredefinita())].Device = k.stampante;
+        if (k.fermato) {
+            ASSERT_TRUE(cups.ferma());
+        }
+        s.esegui(k.stampante);
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
+                  QStringList{QStringLiteral("Impossibile stampare le schedine!\r\n\r\n") + k.motivo});
+        EXPECT_FALSE(QFile::exists(s.pdf));
+        if (!k.fermato) {
+            EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
+        }
+    }
+}
