@@ -1,7 +1,8 @@
 # cv_test(<name> [GUI] SOURCES <files...> LINKS <targets...> [PLATFORM <platform>] [PREFIX <prefix>])
 # GUI tests get a QApplication (offscreen, or the Qt platform given, with its options), the
-# others a QCoreApplication; both run with a private CORVALINDO_HOME so that no test touches the
-# user's data. A PREFIX names the tests of one of several programs built from the same source.
+# others a QCoreApplication; both run sealed from the machine, with a home, data folders and
+# settings of their own and no printing system of the machine's (tests/support/AmbienteTest.h).
+# A PREFIX names the tests of one of several programs built from the same source.
 function(cv_test name)
   cmake_parse_arguments(ARG "GUI" "PLATFORM;PREFIX" "SOURCES;LINKS" ${ARGN})
   if(NOT ARG_PLATFORM)
@@ -15,6 +16,17 @@ function(cv_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock cv_common_cfg)
   target_compile_definitions(${name} PRIVATE CV_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  cv_discover_tests(${name} PREFIX "${ARG_PREFIX}" PLATFORM "${ARG_PLATFORM}")
+endfunction()
+
+# cv_discover_tests(<target> [PREFIX <prefix>] [PLATFORM <platform>]): the tests of a test program,
+# one CTest test each, for every test program, those with a main() of their own included. A test
+# that reports itself skipped (GTEST_SKIP) counts as skipped, which tools/run-tests.sh lists.
+function(cv_discover_tests name)
+  cmake_parse_arguments(ARG "" "PLATFORM;PREFIX" "" ${ARGN})
+  if(NOT ARG_PLATFORM)
+    set(ARG_PLATFORM offscreen)
+  endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${ARG_PREFIX}"
     DISCOVERY_TIMEOUT 120

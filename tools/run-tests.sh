@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test of a build directory (default: build) under LC_ALL=C and under
 # LC_ALL=it_IT.UTF-8 at the same time, each with half the processors (or CV_TEST_JOBS); prints
-# both summaries and the full log of a run that failed.
+# both summaries, with the tests each pass skipped and why, and the full log of a run that failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -10,9 +10,34 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" -N >/dev/null
 jobs=${CV_TEST_JOBS:-$((($(nproc) + 1) / 2))}
 locales=(C it_IT.UTF-8)
+
+# The tests a pass skipped, one a line: name, then the reason the test gave (the first line of its
+# skip message), read from the pass's JUnit report. A test that reports a failure as well is marked.
+saltati() {
+  awk '
+    function testo(s) {
+      gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s); gsub(/&apos;/, "'"'"'", s)
+      gsub(/&amp;/, "\\&", s); return s
+    }
+    /<testcase / {
+      match($0, /name="[^"]*"/); nome = testo(substr($0, RSTART + 6, RLENGTH - 7))
+      saltato = ($0 ~ /status="notrun"/); motivo = ""; segue = 0; fallito = 0; next
+    }
+    saltato && segue && motivo == "" { motivo = testo($0); sub(/^<system-out>/, "", motivo) }
+    saltato && /: Skipped$/ { segue = 1 }
+    saltato && /\[  FAILED  \]/ { fallito = 1 }
+    saltato && /<\/testcase>/ {
+      printf "%s%s: %s\n", (fallito ? "FAILED " : ""), nome, (motivo == "" ? "(no reason given)" : motivo)
+      saltato = 0
+    }
+  ' "$1"
+}
+
 pids=()
 for loc in "${locales[@]}"; do
-  LC_ALL=$loc ctest --test-dir "$build" --output-on-failure -j "$jobs" >"$build/ctest-$loc.log" 2>&1 &
+  # A skipped test's output is kept whole in the report, for its reason.
+  LC_ALL=$loc ctest --test-dir "$build" --output-on-failure -j "$jobs" --test-output-size-passed 65536 \
+    --output-junit "ctest-$loc.xml" >"$build/ctest-$loc.log" 2>&1 &
   pids+=($!)
 done
 status=0
@@ -24,6 +49,18 @@ for i in "${!locales[@]}"; do
     status=1
     echo "== LC_ALL=${locales[$i]}: FAILED"
     cat "$log"
+  fi
+  elenco=$(saltati "$build/ctest-${locales[$i]}.xml" 2>/dev/null || true)
+  if [[ -z $elenco ]]; then
+    echo "   0 tests skipped"
+  else
+    echo "   $(wc -l <<<"$elenco") tests skipped:"
+    sed 's/^/     /' <<<"$elenco"
+    # ctest counts a skip over any failure; a test that also failed fails the pass.
+    if grep -q '^FAILED ' <<<"$elenco"; then
+      status=1
+      echo "== LC_ALL=${locales[$i]}: FAILED (a skipped test reported a failure)"
+    fi
   fi
 done
 exit $status

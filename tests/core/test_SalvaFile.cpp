@@ -2,6 +2,7 @@
 #include "support/CartellaSalvataggi.h"
 #include "support/ChiamateRegistrate.h"
 #include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 #include "support/StampaQt.h"
 
 #include <QDataStream>
@@ -271,7 +272,8 @@ TEST(FileSalvato, TheNewFileTakesTheOldOnesPlaceModeAndOwnersAndTheFolderGoesToD
 TEST(FileSalvato, AsRootAReadOnlyOrAnotherUsersFileIsReplacedAndOthersCopiesStay)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "only root may give a file away or keep writing a read-only one";
+        SALTA_SENZA_PARTE("root's rights")
+            << "only root may give a file away or keep writing a read-only one";
     const Sovrascrittura casi[] = {
         {"di sola lettura", 0444},
         {"di un altro utente e gruppo", 0640, true},
@@ -667,7 +669,7 @@ TEST(FileSalvato, ACopyThatCannotBeRemovedIsNamedInTheReason)
 TEST(FileSalvato, AFileWhoseOwnerCannotBeKeptIsRewrittenWhereItStandsAndPutBackOnFailure)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "only root may give the file of this test to another user";
+        SALTA_SENZA_PARTE("root's rights") << "only root may give the file of this test to another user";
     const QByteArray nuovo = "il nuovo contenuto, più lungo";
     struct Caso
     {

@@ -3,6 +3,7 @@
 #include "support/CartellaSalvataggi.h"
 #include "support/ChiamateRegistrate.h"
 #include "support/MontaggioFuse.h"
+#include "support/ParteMancante.h"
 #include "support/ProcessoFiglio.h"
 #include "support/StampaQt.h"
 
@@ -204,7 +205,7 @@ TEST(FileSalvatoAccessi, TheOldFilesAccessListAndNoOtherIsKept)
 TEST(FileSalvatoAccessi, AnotherUsersSaveNeverTakesTheFileFromItsOwnerNorOpensItToAnyoneNew)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "only root may give the files of this test to other users";
+        SALTA_SENZA_PARTE("root's rights") << "only root may give the files of this test to other users";
     const QString rifiuto = QStringLiteral(
         "Il file appartiene a un altro utente: il nuovo file non può essergli assegnato, e quello precedente "
         "non può essere riscritto al suo posto senza poterlo ripristinare in caso di errore (accesso "
@@ -477,7 +478,7 @@ TEST(FileSalvatoAccessi, OnAFolderWhoseListsAreReadOnlyAFileWithoutAListIsSaved)
     ASSERT_TRUE(QDir().mkpath(punto));
     const MontaggioFuse montaggio(origine, punto, {QStringLiteral("--xattr-ro")});
     if (!montaggio.motivo().isEmpty())
-        GTEST_SKIP() << montaggio.motivo().toStdString();
+        SALTA_SENZA_PARTE("FUSE mount (bindfs)") << montaggio.motivo().toStdString();
     for (const Caso &c : casi) {
         const QString sotto = QString::number(&c - casi);
         ASSERT_TRUE(QDir(origine).mkdir(sotto)) << c.nome;

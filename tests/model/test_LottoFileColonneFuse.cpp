@@ -5,6 +5,7 @@
 #include "support/CartellaSalvataggi.h"
 #include "support/ChiamateRegistrate.h"
 #include "support/MontaggioFuse.h"
+#include "support/ParteMancante.h"
 #include "support/ProcessoFiglio.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(punto));
         montaggio.emplace(origine, punto, opzioni);
         if (!montaggio->motivo().isEmpty())
-            GTEST_SKIP() << montaggio->motivo().toStdString();
+            SALTA_SENZA_PARTE("FUSE mount (bindfs)") << montaggio->motivo().toStdString();
         const QString riferimento = radice.filePath(QStringLiteral("Riferimento.Cvc"));
         ScrittoreFileColonne singolo;
         ASSERT_TRUE(singolo.apri(riferimento));

@@ -11,6 +11,7 @@
 #include "print/document/VPRegistrazione.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/mkzFunzioniVP.h"
+#include "support/ParteMancante.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -197,7 +198,7 @@ TEST(GeneraDocumento, ColumnsReportPdfHasTheTextOfTheRecordedDocument)
     QProcess prova;
     prova.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
     if (!prova.waitForFinished(10000))
-        GTEST_SKIP() << "pdftotext is missing";
+        SALTA_SENZA_PARTE("pdftotext (poppler-utils)") << "it is not installed";
     Tabulato t(20);
     GeneraDocumento(t.a);
     ASSERT_EQ(t.a.vp.PageCount(), 1);

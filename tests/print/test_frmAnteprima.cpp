@@ -14,6 +14,7 @@
 #include "print/preview/forms/frmAnteprima.h"
 #include "print/preview/forms/frmImpostaPagina.h"
 #include "print/preview/mkzFunzioniVP.h"
+#include "support/ParteMancante.h"
 
 #include <QAction>
 #include <QApplication>
@@ -507,7 +508,7 @@ TEST(frmAnteprima, PrintingGoesToThePrinterChosenInTheDialog)
         QProcess testo;
         testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         if (!testo.waitForFinished(30000))
-            GTEST_SKIP() << "pdftotext is missing";
+            SALTA_SENZA_PARTE("pdftotext (poppler-utils)") << "it is not installed";
         const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
         for (int p = 1; p <= n; ++p) {
             const bool stampata = k.da == 0 || (p >= k.da && p <= k.a);

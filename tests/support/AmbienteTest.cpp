@@ -4,12 +4,83 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
+namespace {
+
+// The folder that holds the process's own home and desktop folders, removed when the process that made
+// it ends: a child forked from it and ending by exit() leaves it to its parent.
+class CartellaSigillata
+{
+public:
+    CartellaSigillata() : m_processo(::getpid()) { m_cartella.setAutoRemove(false); }
+    ~CartellaSigillata()
+    {
+        if (::getpid() == m_processo && m_cartella.isValid())
+            QDir(m_cartella.path()).removeRecursively();
+    }
+    CartellaSigillata(const CartellaSigillata &) = delete;
+    CartellaSigillata &operator=(const CartellaSigillata &) = delete;
+
+    // A new folder of the process's own: made private to it, as the run-time folder must be.
+    QByteArray cartella(const char *nome) const
+    {
+        const QString percorso = QDir(m_cartella.path()).filePath(QString::fromLatin1(nome));
+        QDir().mkpath(percorso);
+        QFile::setPermissions(percorso,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return QFile::encodeName(percorso);
+    }
+    QByteArray percorso(const char *nome) const
+    {
+        return QFile::encodeName(QDir(m_cartella.path()).filePath(QString::fromLatin1(nome)));
+    }
+    bool valida() const { return m_cartella.isValid(); }
+
+private:
+    pid_t m_processo;
+    QTemporaryDir m_cartella;
+};
+
+} // namespace
+
+void sigillaAmbienteTest()
+{
+    static CartellaSigillata sigillo;
+    static bool sigillato = false;
+    if (sigillato)
+        return;
+    sigillato = true;
+    if (!sigillo.valida())
+        qFatal("no temporary folder for the test's own home");
+    qputenv("HOME", sigillo.cartella("casa"));
+    qputenv("XDG_DATA_HOME", sigillo.cartella("dati"));
+    qputenv("XDG_CONFIG_HOME", sigillo.cartella("configurazione"));
+    qputenv("XDG_STATE_HOME", sigillo.cartella("stato"));
+    qputenv("XDG_CACHE_HOME", sigillo.cartella("cache"));
+    qputenv("XDG_RUNTIME_DIR", sigillo.cartella("esecuzione"));
+    // A printing system of nobody's: asked for printers, the library finds no server at once and
+    // tells none, where the machine's could print a test's page or keep it waiting. A test that
+    // prints starts its own (SistemaStampaProva), which sets these for its life.
+    qputenv("CUPS_SERVER", sigillo.percorso("cups-di-nessuno.sock"));
+    qputenv("CUPS_SERVERROOT", sigillo.cartella("cups"));
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    // Nor the desktop's session bus (its keyring, its portals) nor its display: a test that wants a
+    // display starts its own.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + sigillo.percorso("bus-di-nessuno.sock"));
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+}
+
 void preparaAmbienteTest()
 {
+    sigillaAmbienteTest();
     static QTemporaryDir home;
     qputenv("CORVALINDO_HOME", home.path().toUtf8());
     QStandardPaths::setTestModeEnabled(true);

@@ -6,6 +6,7 @@
 
 int eseguiTestConFinestre(int argc, char **argv)
 {
+    sigillaAmbienteTest();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);

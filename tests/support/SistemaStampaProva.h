@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParteMancante.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QProcess>
@@ -77,8 +79,8 @@ private:
 };
 
 // Starts a printing system of the test's own named cups, with the constructor's arguments given;
-// the test skips, saying why, where none can start.
+// the test skips, saying why, where none can start (fails, in CI).
 #define AVVIA_SISTEMA_STAMPA(cups, ...)                                                                      \
     SistemaStampaProva cups{__VA_ARGS__};                                                                    \
     if (!cups.avviato())                                                                                     \
-        GTEST_SKIP() << "no printing system of the test's own: " << cups.motivo().toStdString();
+        SALTA_SENZA_PARTE("printing system of the test's own (cupsd)") << cups.motivo().toStdString();

@@ -5,6 +5,7 @@
 
 int main(int argc, char **argv)
 {
+    sigillaAmbienteTest();
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     preparaAmbienteTest();

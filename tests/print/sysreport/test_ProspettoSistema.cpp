@@ -6,6 +6,7 @@
 
 #include "print/document/VPDisegno.h"
 #include "print/preview/GeneraDocumento.h"
+#include "support/ParteMancante.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -257,7 +258,7 @@ TEST(ProspettoSistema, PdfHoldsTheTitlesOfTheReport)
     QProcess prova;
     prova.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
     if (!prova.waitForFinished(10000))
-        GTEST_SKIP() << "pdftotext is missing";
+        SALTA_SENZA_PARTE("pdftotext (poppler-utils)") << "it is not installed";
     StoricoProva storico(1200);
     ProspettoProva p;
     impostaOgniSezione(p.sistema);
@@ -322,7 +323,7 @@ TEST(ProspettoSistema, PdfReadsThePageNumberWholeBesideAShortenedName)
     QProcess prova;
     prova.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
     if (!prova.waitForFinished(10000))
-        GTEST_SKIP() << "pdftotext is missing";
+        SALTA_SENZA_PARTE("pdftotext (poppler-utils)") << "it is not installed";
     registraProspettoSistema();
     QTemporaryDir cartella;
     ProspettoProva p;

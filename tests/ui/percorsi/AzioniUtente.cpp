@@ -1,4 +1,5 @@
 #include "AzioniUtente.h"
+#include "Assestamento.h"
 #include "Guardiano.h"
 #include "Raggiungibile.h"
 
@@ -30,8 +31,6 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 namespace {
 
 QString senzaAcceleratori(QString testo)
@@ -50,15 +49,17 @@ QAction *voce(const QList<QAction *> &azioni, const QString &testo)
     return nullptr;
 }
 
-// The menu that popped up last, once it is on the screen.
+// The menu that popped up last, once it is on the screen; none when it never comes.
 QMenu *menuAperto()
 {
-    for (int prova = 0; prova < 100; ++prova) {
-        if (auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget()); m && m->isVisible())
-            return m;
-        QTest::qWait(5);
-    }
-    return nullptr;
+    QMenu *aperto = nullptr;
+    attendiAssestamento(
+        [&] {
+            aperto = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            return aperto && aperto->isVisible();
+        },
+        Guardiano::LimitePercorso);
+    return aperto && aperto->isVisible() ? aperto : nullptr;
 }
 
 // A user scrolls a window's scrolling part to bring a control into sight before acting on it, as
@@ -80,18 +81,23 @@ bool passo(const char *azione, QWidget *controllo, QPoint dove)
     }
     scorriFinoA(*controllo);
     const QString nome = nomeControllo(*controllo);
-    Sentinella::annotaPasso(std::string(azione) + ' ' + nome.toStdString());
+    const std::string annotato = std::string(azione) + ' ' + nome.toStdString();
+    Sentinella::annotaPasso(annotato);
     QString motivo = ostacolo(*controllo, dove);
     // A real window system may be settling the window still (a size or place it held a moment
-    // before): the user waits for it to settle before acting.
+    // before): the user waits for it to settle before acting, however long a loaded machine takes.
+    // One that never settles fails at the journey's bound, the step naming it and why.
     if (!motivo.isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb")) {
         const QPointer<QWidget> vivo(controllo);
-        std::ignore = QTest::qWaitFor(
+        attendiAssestamento(
             [&] {
                 motivo = vivo ? ostacolo(*controllo, dove) : QStringLiteral("it went away");
+                Sentinella::annotaPasso(annotato +
+                                        ", which the user cannot reach yet: " + motivo.toStdString());
                 return motivo.isEmpty() || !vivo;
             },
-            2000);
+            Guardiano::LimitePercorso);
+        Sentinella::annotaPasso(annotato);
     }
     if (motivo.isEmpty())
         return true;
@@ -343,8 +349,9 @@ namespace {
 QModelIndex voceElencata(QAbstractItemView &elenco, const QString &nome)
 {
     QModelIndex trovata;
-    // A name the list never shows is failed by the caller, with what it shows.
-    [[maybe_unused]] const bool elencata = QTest::qWaitFor(
+    // The list is filled from a thread of its own, each new row an event. A name the list never shows
+    // is failed by the caller, with what it shows.
+    attendiAssestamento(
         [&] {
             const QModelIndex cartella = elenco.rootIndex();
             for (int r = 0; r < elenco.model()->rowCount(cartella) && !trovata.isValid(); ++r)
@@ -352,7 +359,7 @@ QModelIndex voceElencata(QAbstractItemView &elenco, const QString &nome)
                     trovata = i;
             return trovata.isValid();
         },
-        5000);
+        Guardiano::LimitePercorso);
     return trovata;
 }
 

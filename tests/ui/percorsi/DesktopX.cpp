@@ -1,6 +1,9 @@
 #include "DesktopX.h"
 #include "ProprietaX.h"
 
+#include "support/AmbienteTest.h"
+#include "support/LimiteAttesa.h"
+#include "support/ParteMancante.h"
 #include "support/ProgrammaDiTest.h"
 
 #include <QWidget>
@@ -9,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -139,7 +144,8 @@ bool DesktopX::avviaGestore()
 
 bool DesktopX::aspetta(const char *cosa, const std::function<bool()> &condizione)
 {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // A window manager that cannot start ends: only a stuck one meets the bound.
+    const auto limite = std::chrono::steady_clock::now() + LimiteAttesa;
     while (!condizione()) {
         int stato = 0;
         const bool gestoreFinito = m_gestore > 0 && ::waitpid(m_gestore, &stato, WNOHANG) == m_gestore;
@@ -211,11 +217,21 @@ int eseguiTestSuDesktopX(int argc, char **argv, DesktopX::Configurazione configu
     const bool soloElenco = std::any_of(argv + 1, argv + argc, [](const char *argomento) {
         return std::strncmp(argomento, "--gtest_list_tests", 18) == 0;
     });
+    // The X server and the window manager, and all they write, are sealed with the test.
+    sigillaAmbienteTest();
     std::optional<DesktopX> desktop;
     if (!soloElenco) {
         desktop.emplace(configurazione);
         if (desktop->display().isEmpty()) {
             motivoMancanza() = desktop->motivo();
+            // Each test skips, saying why; in CI, where the set-up installs both, the program fails.
+            if (inIntegrazioneContinua()) {
+                std::fprintf(
+                    stderr,
+                    "Failure: in CI, where the set-up provides it, no desktop of the test's own: %s\n",
+                    qPrintable(motivoMancanza()));
+                return EXIT_FAILURE;
+            }
         } else {
             qputenv("DISPLAY", desktop->display());
             qputenv("QT_QPA_PLATFORM", "xcb");

@@ -1,5 +1,6 @@
 #include "FinestreMisurate.h"
 
+#include "Assestamento.h"
 #include "Guardiano.h"
 #include "Raggiungibile.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <optional>
 #include <tuple>
@@ -158,13 +160,19 @@ void FinestreMisurate::aggiorna(QWidget &finestra, qsizetype indice)
 }
 
 // The frame as it stands once the window system has framed the window and the program has done
-// placing it: a frame not yet within the area is given a moment, as a user sees a window settle;
-// one out of every screen is where it was put.
+// placing it, as a user sees a window settle: framed, shown (exposed) as Qt knows, Qt agreeing with
+// the window system on where it stands (no move of the program's or the window manager's is on its
+// way), at its least size at least, and still so once the program has handled what that brought
+// (its own placing of a window it has just seen framed). A window that never settles is measured as
+// it stands at the bound, and named there.
 void FinestreMisurate::annotaCornice(QWidget &finestra, qsizetype indice)
 {
+    // A window the program keeps off the screen on purpose has no frame to wait for.
+    if (finestra.testAttribute(Qt::WA_DontShowOnScreen))
+        return;
     const QPointer<QWidget> viva(&finestra);
     std::optional<QRect> cornice;
-    std::ignore = QTest::qWaitFor(
+    attendiAssestamento(
         [&] {
             if (!viva || !viva->isVisible())
                 return true;
@@ -173,10 +181,10 @@ void FinestreMisurate::annotaCornice(QWidget &finestra, qsizetype indice)
             // from the program, which never asks for one.
             const bool intera =
                 finestra.width() >= finestra.minimumWidth() && finestra.height() >= finestra.minimumHeight();
-            return cornice && intera && m_lettura->qtConcorda(finestra, *cornice) &&
-                   (m_lettura->area().contains(*cornice) || !m_lettura->schermi().intersects(*cornice));
+            const bool esposta = finestra.windowHandle() && finestra.windowHandle()->isExposed();
+            return cornice && intera && esposta && m_lettura->qtConcorda(finestra, *cornice);
         },
-        2000);
+        Guardiano::LimitePercorso);
     if (!viva || !viva->isVisible() || finestra.isMaximized() || finestra.isFullScreen())
         return;
     Misura &m = m_misure[indice];

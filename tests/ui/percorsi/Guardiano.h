@@ -2,6 +2,8 @@
 
 #include "Sentinella.h"
 
+#include "support/LimiteAttesa.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -23,7 +25,7 @@ class Guardiano : public QObject
 public:
     using Azione = std::function<void(QWidget &)>;
 
-    static constexpr std::chrono::milliseconds LimitePercorso = std::chrono::minutes(2);
+    static constexpr std::chrono::milliseconds LimitePercorso = LimiteAttesa;
 
     explicit Guardiano(int limiteMs = 20000, std::chrono::milliseconds limitePercorso = LimitePercorso);
     ~Guardiano() override;

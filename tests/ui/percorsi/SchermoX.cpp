@@ -1,6 +1,9 @@
 #include "SchermoX.h"
 #include "ProprietaX.h"
 
+#include "support/LimiteAttesa.h"
+
+#include <QDeadlineTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -42,11 +45,19 @@ SchermoX::SchermoX(QSize dimensione)
         m_motivo = QStringLiteral("no fork");
         return;
     }
+    // A server that cannot start ends, which closes the descriptor: only a stuck one meets the bound.
     QByteArray numero;
     pollfd attesa{tubo[0], POLLIN, 0};
-    char c = 0;
-    while (::poll(&attesa, 1, 20000) > 0 && ::read(tubo[0], &c, 1) == 1 && c != '\n')
-        numero += c;
+    const QDeadlineTimer limite(LimiteAttesa);
+    for (char c = 0; c != '\n';) {
+        const int pronti = ::poll(&attesa, 1, int(limite.remainingTime()));
+        if (pronti < 0 && errno == EINTR)
+            continue;
+        if (pronti <= 0 || ::read(tubo[0], &c, 1) != 1)
+            break;
+        if (c != '\n')
+            numero += c;
+    }
     ::close(tubo[0]);
     if (numero.isEmpty()) {
         m_motivo = QStringLiteral("Xvfb did not start (it is part of tools/setup-debian.sh)");

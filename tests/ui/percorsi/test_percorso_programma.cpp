@@ -8,6 +8,7 @@
 
 #include "model/clsSistema.h"
 #include "print/document/VPStampanti.h"
+#include "support/AmbienteTest.h"
 #include "support/FileSystemRistretto.h"
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
@@ -419,7 +420,9 @@ TEST(ProgrammaInFiglio, AChildDiesWithItsTestProcess)
 
 int main(int argc, char **argv)
 {
-    // The program makes its own application object in each start; this process has none.
+    // The program makes its own application object in each start; this process has none. Each start
+    // is sealed from the machine as the tests are, the file types it registers included.
+    sigillaAmbienteTest();
     desktopNonItaliano();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

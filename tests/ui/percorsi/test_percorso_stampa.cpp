@@ -15,18 +15,20 @@
 namespace {
 
 const QString Ufficio = QStringLiteral("Ufficio");
+const QString Segreteria = QStringLiteral("Segreteria");
 
-// The journeys on a machine with a printer: a printing system of the test's own, started before
-// the program, whose queue "Ufficio" is the default printer. The user's home, where a print to a
-// file is proposed, is the test's own too.
+// The journeys on a machine with printers: a printing system of the test's own, started before
+// the program, whose queue "Ufficio" is the default printer, and "Segreteria" another one. The
+// user's home, where a print to a file is proposed, is the test's own too.
 class PercorsoStampa : public Percorso
 {
 protected:
     void SetUp() override
     {
         if (!cups.avviato())
-            GTEST_SKIP() << "no printing system of the test's own: " << cups.motivo().toStdString();
+            SALTA_SENZA_PARTE("printing system of the test's own (cupsd)") << cups.motivo().toStdString();
         ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        ASSERT_TRUE(cups.aggiungiCoda(Segreteria));
         ASSERT_TRUE(m_casa.isValid());
         qputenv("HOME", QFile::encodeName(m_casa.path()));
         Percorso::SetUp();
@@ -74,9 +76,10 @@ private:
 } // namespace
 
 // A first start on a machine with a printer: the system report goes to it, as one A4 page in a
-// job named after the report and its system. The queue then refuses jobs: the preview tells so, with the
-// reason, and no job is left. The printer removed, the next start puts the report on the PDF output, which
-// the print dialog opens on with the file the program proposes.
+// job named after the report and its system. The queue then refuses jobs: the preview tells so,
+// with the reason, and no job is left. The default printer removed, the next start puts the report
+// on the PDF output, which the print dialog opens on with the file the program proposes, though a
+// printer is left: Qt's own dialog would open on that one.
 TEST_F(PercorsoStampa, TheReportGoesToThePrinterARefusalIsToldAndARemovedPrinterFallsBackToPdf)
 {
     nuovoSistema(QStringLiteral("Stampa1"));
@@ -127,6 +130,7 @@ TEST_F(PercorsoStampa, TheReportGoesToThePrinterARefusalIsToldAndARemovedPrinter
     EXPECT_EQ(file,
               QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("Prospetto sistema - Stampa2.pdf")));
     EXPECT_EQ(paginePdf(file), 1);
+    EXPECT_TRUE(cups.lavori(Segreteria).isEmpty());
 }
 
 // A Prospetto set in the preview's printer set-up to a printer whose driver cannot print near the

@@ -7,6 +7,7 @@
 #include "print/preview/GeneraDocumento.h"
 #include "print/shopreports/CedoleCruciverba.h"
 #include "print/shopreports/ProspettoCruciverba.h"
+#include "support/ParteMancante.h"
 
 #include <QFile>
 #include <QProcess>
@@ -369,7 +370,7 @@ TEST(StampaCruciverba, TheFootersNoticeIsWholeOnTheSmallPapers)
         QProcess testo;
         testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         if (!testo.waitForStarted())
-            GTEST_SKIP() << "pdftotext is missing";
+            SALTA_SENZA_PARTE("pdftotext (poppler-utils)") << "it is not installed";
         ASSERT_TRUE(testo.waitForFinished(30000));
         const QString letto = comeSiLegge(QString::fromUtf8(testo.readAllStandardOutput()));
         for (const QString &riga : RigheAvviso)
