@@ -1,4 +1,5 @@
 #include "SistemaStampaProva.h"
+#include "LimiteAttesa.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -176,11 +177,12 @@ bool SistemaStampaProva::avvia(int lavoriMassimi)
     m_cupsd.start(cupsd,
                   {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
                    QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});
-    if (!m_cupsd.waitForStarted(10000)) {
+    // A daemon that cannot start ends at once: only a stuck one meets the bound.
+    if (!m_cupsd.waitForStarted(int(LimiteAttesa.count()))) {
         m_motivo = QStringLiteral("cupsd did not start: ") + m_cupsd.errorString();
         return false;
     }
-    const QDeadlineTimer limite(20000);
+    const QDeadlineTimer limite(LimiteAttesa);
     while (!risponde(m_presa)) {
         if (m_cupsd.state() == QProcess::NotRunning || limite.hasExpired()) {
             m_motivo = QStringLiteral("cupsd did not start: ") + QString::fromLocal8Bit(m_cupsd.readAll()) +
