@@ -45,6 +45,22 @@ bool nessunoPuoVedere()
     return piattaforma == QLatin1String("offscreen") || piattaforma == QLatin1String("minimal");
 }
 
+// The window system gives the keyboard to the window a closed dialog uncovers, and the estimate may
+// be running by then: Qt hands it on to the modal estimate, which is on no screen and never takes it,
+// and the window below never hears of it again, since the window system gave it already. Once the
+// estimate is over, the keyboard goes back where the user left it: to a window still waiting for
+// an answer, or to the window below.
+void restituisciTastiera(QWidget *sotto)
+{
+    if (const QWidget *attiva = QApplication::activeWindow(); attiva && attiva->isVisible())
+        return;
+    QWidget *finestra = QApplication::activeModalWidget();
+    if (!finestra && sotto)
+        finestra = sotto->window();
+    if (finestra && finestra->isVisible())
+        finestra->activateWindow();
+}
+
 } // namespace
 
 frmElaborazione::frmElaborazione(QWidget *parent) : QDialog(parent, flagsDialogo(false))
@@ -149,7 +165,12 @@ void frmElaborazione::Elabora(int modo, clsSistema &sistema)
     m_sistema = &sistema;
     m_modo = modo;
     if (modo == 0) {
-        // The estimate runs out of sight: the placement of the windows on the screen leaves it there.
+        // The estimate runs out of sight, and it is never put on the screen at all: a window the
+        // window system knows of, however far off the screen, is one it may bring into view and give
+        // the keyboard to, which the main window then never gets back. Its dialog's event loop runs
+        // all the same, and keeps the main window waiting for it as a modal window does. The placement
+        // of the windows on the screen leaves it where it is.
+        setAttribute(Qt::WA_DontShowOnScreen);
         lasciaFuoriVista(*this);
         move(-50000 / 15, y());
     } else {
@@ -157,6 +178,8 @@ void frmElaborazione::Elabora(int modo, clsSistema &sistema)
     }
     QTimer::singleShot(10, this, &frmElaborazione::EseguiSviluppo);
     exec();
+    if (modo == 0)
+        restituisciTastiera(parentWidget());
 }
 
 void frmElaborazione::EseguiSviluppo()

@@ -13,9 +13,10 @@ class QGroupBox;
 class clsSistema;
 
 // The development window: runs one development of the system in the given mode as soon as it
-// is on the screen, shows its progress, counts and costs, and lets the user cancel. Mode 0 (the
-// count forecast) runs off the screen and closes by itself; after a trial or a development the
-// window waits for "Chiudi", except where nobody can see it (an offscreen platform).
+// is shown, shows its progress, counts and costs, and lets the user cancel. Mode 0 (the count
+// forecast) runs with its window never on the screen, closes by itself and gives the keyboard back
+// to the window below; after a trial or a development the window waits for "Chiudi", except where
+// nobody can see it (an offscreen platform).
 class frmElaborazione : public QDialog, public PannelloElaborazione
 {
     Q_OBJECT

@@ -1,0 +1,243 @@
+#include "DesktopX.h"
+#include "Percorso.h"
+#include "ProprietaX.h"
+
+#include "ui/main/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QByteArray>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <tuple>
+#include <utility>
+
+#ifndef CV_PUNTI_CARATTERE
+#define CV_PUNTI_CARATTERE 0
+#endif
+
+namespace {
+
+// Key symbols of the X keyboard map.
+constexpr xcb_keysym_t simboloP = 0x0070;
+constexpr xcb_keysym_t simboloEsc = 0xff1b;
+
+// A user's fresh starts, each with Progetto > Pronostico > OK: a keyboard lost there was lost at
+// random, after about one start in two.
+constexpr int avvii = 10;
+
+// How long the window manager and the program may take to give the keyboard back, and a menu to open
+// on its key: only a keyboard that stays lost reaches it.
+constexpr int attesaMs = 5000;
+
+xcb_window_t fuocoX()
+{
+    xcb_connection_t *connessione = connessioneQtX();
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> risposta(
+        xcb_get_input_focus_reply(connessione, xcb_get_input_focus(connessione), nullptr), &std::free);
+    return risposta ? risposta->focus : xcb_window_t(XCB_NONE);
+}
+
+xcb_keycode_t codiceTasto(xcb_keysym_t simbolo)
+{
+    xcb_connection_t *connessione = connessioneQtX();
+    const xcb_setup_t *setup = xcb_get_setup(connessione);
+    const int quanti = setup->max_keycode - setup->min_keycode + 1;
+    const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mappa(
+        xcb_get_keyboard_mapping_reply(
+            connessione, xcb_get_keyboard_mapping(connessione, setup->min_keycode, uint8_t(quanti)), nullptr),
+        &std::free);
+    if (!mappa)
+        return 0;
+    const xcb_keysym_t *simboli = xcb_get_keyboard_mapping_keysyms(mappa.get());
+    const int perTasto = mappa->keysyms_per_keycode;
+    for (int codice = 0; codice < quanti; ++codice)
+        for (int i = 0; i < perTasto; ++i)
+            if (simboli[codice * perTasto + i] == simbolo)
+                return xcb_keycode_t(setup->min_keycode + codice);
+    return 0;
+}
+
+// A key pressed and released on the keyboard, with the modifiers held: the X server takes it to the
+// window that has its input focus, whichever that is, as it takes what the user types, and the
+// program reads it from the X server as it reads the user's keys.
+void tastoX(xcb_keysym_t simbolo, uint16_t modificatori = 0)
+{
+    xcb_connection_t *connessione = connessioneQtX();
+    const xcb_keycode_t codice = codiceTasto(simbolo);
+    ASSERT_NE(codice, 0) << "no key for the symbol " << simbolo << " in the X keyboard map";
+    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(connessione)).data->root;
+    const xcb_window_t fuoco = fuocoX();
+    for (const auto &[tipo, maschera] : {std::pair{XCB_KEY_PRESS, XCB_EVENT_MASK_KEY_PRESS},
+                                         std::pair{XCB_KEY_RELEASE, XCB_EVENT_MASK_KEY_RELEASE}}) {
+        xcb_key_press_event_t evento = {};
+        evento.response_type = uint8_t(tipo);
+        evento.detail = codice;
+        evento.time = XCB_CURRENT_TIME;
+        evento.root = radice;
+        evento.event = fuoco;
+        evento.child = XCB_NONE;
+        evento.state = modificatori;
+        evento.same_screen = 1;
+        xcb_send_event(connessione, 1, XCB_SEND_EVENT_DEST_ITEM_FOCUS, maschera,
+                       reinterpret_cast<const char *>(&evento));
+    }
+    xcb_flush(connessione);
+}
+
+QMenu *menuMostrato()
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+
+QString nomeFinestraX(xcb_window_t finestra)
+{
+    const auto finestre = QApplication::topLevelWidgets();
+    for (const QWidget *w : finestre)
+        if (w->windowHandle() && xcb_window_t(w->windowHandle()->winId()) == finestra)
+            return QStringLiteral("%1 (\"%2\")")
+                .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
+    return QStringLiteral("0x%1, no window of the program").arg(finestra, 0, 16);
+}
+
+// Every time the X server maps a development window of the program, as a window manager or any other
+// client of the display learns it: each is watched, on a connection of the test's own, from the
+// moment the program shows it, before the program can ask for it to be mapped.
+class MappatureSviluppo : public QObject
+{
+public:
+    explicit MappatureSviluppo(const QByteArray &display)
+        : m_connessione(xcb_connect(display.constData(), nullptr))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~MappatureSviluppo() override
+    {
+        qApp->removeEventFilter(this);
+        xcb_disconnect(m_connessione);
+    }
+    MappatureSviluppo(const MappatureSviluppo &) = delete;
+    MappatureSviluppo &operator=(const MappatureSviluppo &) = delete;
+
+    // How many times they were mapped so far, once the X server has handled all the program asked.
+    int mappature()
+    {
+        xcb_connection_t *programma = connessioneQtX();
+        std::free(xcb_get_input_focus_reply(programma, xcb_get_input_focus(programma), nullptr));
+        std::free(xcb_get_input_focus_reply(m_connessione, xcb_get_input_focus(m_connessione), nullptr));
+        while (xcb_generic_event_t *evento = xcb_poll_for_event(m_connessione)) {
+            if ((evento->response_type & 0x7f) == XCB_MAP_NOTIFY)
+                ++m_mappature;
+            std::free(evento);
+        }
+        return m_mappature;
+    }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show && oggetto->inherits("frmElaborazione")) {
+            const auto finestra = xcb_window_t(static_cast<QWidget *>(oggetto)->winId());
+            const uint32_t eventi = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            std::free(xcb_request_check(
+                m_connessione,
+                xcb_change_window_attributes_checked(m_connessione, finestra, XCB_CW_EVENT_MASK, &eventi)));
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t *m_connessione;
+    int m_mappature = 0;
+};
+
+// The program on a desktop of the test's own, at the desktop's type.
+class TastieraX : public Percorso
+{
+protected:
+    void SetUp() override
+    {
+        if (!desktopXMancante().isEmpty())
+            GTEST_SKIP() << "no desktop of the test's own: " << qPrintable(desktopXMancante());
+        if (CV_PUNTI_CARATTERE > 0) {
+            QFont carattere = QApplication::font();
+            carattere.setPointSize(CV_PUNTI_CARATTERE);
+            QApplication::setFont(carattere);
+        }
+        m_mappature = std::make_unique<MappatureSviluppo>(qgetenv("DISPLAY"));
+        Percorso::SetUp();
+    }
+
+    // Alt+P, typed on the keyboard once the window manager has given the main window back its input
+    // focus, opens the Progetto menu, and Esc closes it. Empty when it did, or what the user met.
+    QString altPApreProgetto()
+    {
+        frmMain &principale = finestra();
+        const auto idPrincipale = xcb_window_t(principale.windowHandle()->winId());
+        std::ignore = QTest::qWaitFor([&] { return fuocoX() == idPrincipale; }, attesaMs);
+        const xcb_window_t fuoco = fuocoX();
+        tastoX(simboloP, XCB_MOD_MASK_1);
+        const QList<QAction *> menu = principale.menuBar()->actions();
+        const auto progetto = std::find_if(menu.cbegin(), menu.cend(), [](const QAction *a) {
+            return a->text() == QLatin1String("&Progetto");
+        });
+        if (progetto == menu.cend())
+            return QStringLiteral("the menu bar has no Progetto");
+        const bool aperto = QTest::qWaitFor([&] { return menuMostrato() != nullptr; }, attesaMs);
+        QMenu *aperta = menuMostrato();
+        if (!aperto || aperta != (*progetto)->menu()) {
+            const QWidget *attiva = QApplication::activeWindow();
+            if (aperta)
+                aperta->close();
+            return QStringLiteral("Alt+P opened %1; the X input focus was on %2, Qt's active window is %3")
+                .arg(
+                    aperta ? QStringLiteral("another menu") : QStringLiteral("nothing"), nomeFinestraX(fuoco),
+                    attiva ? QString::fromLatin1(attiva->metaObject()->className()) : QStringLiteral("none"));
+        }
+        tastoX(simboloEsc);
+        if (!QTest::qWaitFor([&] { return menuMostrato() == nullptr; }, attesaMs)) {
+            aperta->close();
+            return QStringLiteral("Esc, typed on the keyboard, left the Progetto menu open");
+        }
+        return {};
+    }
+
+    std::unique_ptr<MappatureSviluppo> m_mappature;
+};
+
+} // namespace
+
+// After Progetto > Pronostico > OK the program counts the columns out of sight: nothing of it comes
+// on the screen, and the keyboard is the main window's again, a menu letter typed on the keyboard
+// opening its menu, in every one of a series of fresh starts.
+TEST_F(TastieraX, AfterPronosticoOkTheKeyboardReachesTheMainWindow)
+{
+    for (int avvio = 1; avvio <= avvii; ++avvio) {
+        nuovoSistema(QStringLiteral("Tastiera"));
+        digitaPronostico(12);
+        ASSERT_EQ(m_mappature->mappature(), 0)
+            << "start " << avvio << ": the development's window came on the screen to count the columns";
+        const QString fallimento = altPApreProgetto();
+        ASSERT_TRUE(fallimento.isEmpty()) << "start " << avvio << " of " << avvii
+                                          << ", after Progetto > Pronostico > OK: " << qPrintable(fallimento);
+        // The program asks whether to save the system before it closes.
+        guardiano.attesoTitolo(QStringLiteral("Ombracolino Corvalindo"),
+                               [](QWidget &m) { premi(m, QStringLiteral("No")); });
+        if (avvio < avvii)
+            ASSERT_NO_FATAL_FAILURE(riavvia());
+        else
+            esci();
+    }
+}
+
+int main(int argc, char **argv)
+{
+    return eseguiTestSuDesktopX(argc, argv, {CV_PANNELLO_SOPRA, CV_PUNTI_PER_POLLICE});
+}
