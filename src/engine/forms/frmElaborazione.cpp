@@ -176,9 +176,11 @@ void frmElaborazione::Elabora(int modo, clsSistema &sistema)
     } else {
         move(posizioneCentrata(*this));
     }
+    // A program the user had left for another keeps the keyboard where the user put it.
+    const bool programmaAttivo = QGuiApplication::applicationState() == Qt::ApplicationActive;
     QTimer::singleShot(10, this, &frmElaborazione::EseguiSviluppo);
     exec();
-    if (modo == 0)
+    if (modo == 0 && programmaAttivo)
         restituisciTastiera(parentWidget());
 }
 
