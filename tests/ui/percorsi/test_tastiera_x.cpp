@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -27,6 +28,7 @@ namespace {
 // Key symbols of the X keyboard map.
 constexpr xcb_keysym_t simboloP = 0x0070;
 constexpr xcb_keysym_t simboloEsc = 0xff1b;
+constexpr xcb_keysym_t simboloF3 = 0xffc0;
 
 // A user's fresh starts, each with Progetto > Pronostico > OK: a keyboard lost there was lost at
 // random, after about one start in two.
@@ -42,6 +44,14 @@ xcb_window_t fuocoX()
     const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> risposta(
         xcb_get_input_focus_reply(connessione, xcb_get_input_focus(connessione), nullptr), &std::free);
     return risposta ? risposta->focus : xcb_window_t(XCB_NONE);
+}
+
+// The X input focus, once the window manager has given it to that window or at the bound.
+xcb_window_t attendiFuocoX(const QWidget &finestra)
+{
+    const auto id = xcb_window_t(finestra.windowHandle()->winId());
+    std::ignore = QTest::qWaitFor([&] { return fuocoX() == id; }, attesaMs);
+    return fuocoX();
 }
 
 xcb_keycode_t codiceTasto(xcb_keysym_t simbolo)
@@ -180,9 +190,7 @@ protected:
     QString altPApreProgetto()
     {
         frmMain &principale = finestra();
-        const auto idPrincipale = xcb_window_t(principale.windowHandle()->winId());
-        std::ignore = QTest::qWaitFor([&] { return fuocoX() == idPrincipale; }, attesaMs);
-        const xcb_window_t fuoco = fuocoX();
+        const xcb_window_t fuoco = attendiFuocoX(principale);
         tastoX(simboloP, XCB_MOD_MASK_1);
         const QList<QAction *> menu = principale.menuBar()->actions();
         const auto progetto = std::find_if(menu.cbegin(), menu.cend(), [](const QAction *a) {
@@ -235,6 +243,28 @@ TEST_F(TastieraX, AfterPronosticoOkTheKeyboardReachesTheMainWindow)
         else
             esci();
     }
+}
+
+// A dialog opened and closed from the keyboard gives it back to the main window: F3 opens
+// Configurazione, Esc closes it, and a menu letter then opens its menu.
+TEST_F(TastieraX, ADialogClosedFromTheKeyboardGivesItBackToTheMainWindow)
+{
+    bool chiusa = false;
+    guardiano.atteso("frmOptions", [&chiusa](QWidget &configurazione) {
+        const xcb_window_t fuoco = attendiFuocoX(configurazione);
+        EXPECT_EQ(fuoco, xcb_window_t(configurazione.windowHandle()->winId()))
+            << "Configurazione has not the keyboard: it is on " << qPrintable(nomeFinestraX(fuoco));
+        tastoX(simboloEsc);
+        const QPointer<QWidget> viva(&configurazione);
+        chiusa = QTest::qWaitFor([&] { return !viva || !viva->isVisible(); }, attesaMs);
+    });
+    const xcb_window_t fuoco = attendiFuocoX(finestra());
+    tastoX(simboloF3);
+    guardiano.attendi();
+    EXPECT_TRUE(chiusa) << "Esc, typed on the keyboard, left Configurazione open; F3 was typed on "
+                        << qPrintable(nomeFinestraX(fuoco));
+    const QString fallimento = altPApreProgetto();
+    EXPECT_TRUE(fallimento.isEmpty()) << "after Configurazione closed: " << qPrintable(fallimento);
 }
 
 int main(int argc, char **argv)
