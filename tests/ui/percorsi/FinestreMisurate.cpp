@@ -162,16 +162,17 @@ void FinestreMisurate::aggiorna(QWidget &finestra, qsizetype indice)
 // The frame as it stands once the window system has framed the window and the program has done
 // placing it, as a user sees a window settle: framed, shown (exposed) as Qt knows, Qt agreeing with
 // the window system on where it stands (no move of the program's or the window manager's is on its
-// way), at its least size at least, and still so once the program has handled what that brought
-// (its own placing of a window it has just seen framed). A window that never settles is measured as
-// it stands at the bound, and named there.
+// way), at its least size at least, and the same once the program has handled what that brought
+// (its own placing of a window it has just seen framed). A window that closes by itself meanwhile
+// (its work done) is measured as it last stood settled, or else as it last stood within the area;
+// one that never settles, as it stands at the bound, and named there.
 void FinestreMisurate::annotaCornice(QWidget &finestra, qsizetype indice)
 {
     // A window the program keeps off the screen on purpose has no frame to wait for.
     if (finestra.testAttribute(Qt::WA_DontShowOnScreen))
         return;
     const QPointer<QWidget> viva(&finestra);
-    std::optional<QRect> cornice;
+    std::optional<QRect> cornice, vista, assestata, entroArea;
     attendiAssestamento(
         [&] {
             if (!viva || !viva->isVisible())
@@ -181,12 +182,29 @@ void FinestreMisurate::annotaCornice(QWidget &finestra, qsizetype indice)
             // from the program, which never asks for one.
             const bool intera =
                 finestra.width() >= finestra.minimumWidth() && finestra.height() >= finestra.minimumHeight();
-            const bool esposta = finestra.windowHandle() && finestra.windowHandle()->isExposed();
-            return cornice && intera && esposta && m_lettura->qtConcorda(finestra, *cornice);
+            if (!cornice || !intera || !m_lettura->qtConcorda(finestra, *cornice)) {
+                vista.reset();
+                return false;
+            }
+            if (m_lettura->area().contains(*cornice) || !m_lettura->schermi().intersects(*cornice))
+                entroArea = cornice;
+            if (!finestra.windowHandle() || !finestra.windowHandle()->isExposed()) {
+                vista.reset();
+                return false;
+            }
+            if (vista == cornice)
+                assestata = cornice;
+            vista = cornice;
+            return true;
         },
         Guardiano::LimitePercorso);
-    if (!viva || !viva->isVisible() || finestra.isMaximized() || finestra.isFullScreen())
+    if (!viva || finestra.isMaximized() || finestra.isFullScreen())
         return;
+    if (!finestra.isVisible()) {
+        cornice = assestata ? assestata : entroArea;
+        if (!cornice)
+            return;
+    }
     Misura &m = m_misure[indice];
     m.senzaCornice = !cornice;
     m.dimensione = m.dimensione.expandedTo(dimensione(finestra));
