@@ -71,9 +71,11 @@ void sigillaAmbienteTest()
     qputenv("CUPS_SERVERROOT", sigillo.cartella("cups"));
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
-    // Nor the desktop's session bus (its keyring, its portals) nor its display: a test that wants a
-    // display starts its own.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + sigillo.percorso("bus-di-nessuno.sock"));
+    // Nor the desktop's session bus (its keyring, its portals), the machine's system bus, nor the
+    // desktop's display: a test that wants a display starts its own.
+    const QByteArray busDiNessuno = "unix:path=" + sigillo.percorso("bus-di-nessuno.sock");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", busDiNessuno);
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", busDiNessuno);
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
 }
