@@ -13,6 +13,8 @@ packages=(
   bindfs fuse3
   # The window tests run under a real window manager on an X display of their own.
   openbox
+  # There they move the mouse as a user does, through the X server's test extension.
+  libxcb-xtest0-dev
   # The printing tests start a printing system of their own; the program asks it what became of a job.
   cups-daemon cups-client libcups2-dev
 )

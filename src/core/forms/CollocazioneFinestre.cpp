@@ -1,5 +1,7 @@
 #include "core/forms/CollocazioneFinestre.h"
 
+#include "core/forms/SpazioSchermo.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -13,11 +15,9 @@
 namespace {
 
 const char *const proprietaFuoriVista = "cvFuoriVista";
-const char *const proprietaCorrezioni = "cvCorrezioniCollocazione";
-
-// A window that fights the window system over its place gives up after a few corrections, rather
-// than move on the screen for ever.
-constexpr int correzioniMassime = 3;
+// A window the program made larger before the window system had framed it: it is placed once its
+// frame is known.
+const char *const proprietaInAttesa = "cvCollocazioneInAttesa";
 
 // A window the user meets as a window, on the screen as it is: not a menu, a list dropped from a
 // box or a tip, nor a window the window system places (maximised, full screen) or hides.
@@ -40,6 +40,52 @@ QWidget *finestraDi(const QWindow &w)
     return trovata == finestre.cend() ? nullptr : *trovata;
 }
 
+// The available area of the screen the frame stands on, by its middle; else of the window's own.
+QRect areaPer(const QWidget &finestra, const QRect &cornice)
+{
+    const QScreen *schermo = QGuiApplication::screenAt(cornice.center());
+    if (!schermo)
+        schermo = finestra.screen();
+    return schermo ? schermo->availableGeometry() : cornice;
+}
+
+bool incorniciata(const QWidget &finestra)
+{
+    const QMargins margini = finestra.windowHandle()->frameMargins();
+    return !margini.isNull() || (finestra.windowFlags() & Qt::FramelessWindowHint);
+}
+
+// The window is about to be mapped, at its final size: its frame goes where its position asks,
+// within the area. The position asks for the frame's corner however the program set it (centred
+// over its owner, or where the program put it); the window system has not framed the window yet,
+// so the frame's size is reckoned in advance, and the frame is placed by its corner, as the window
+// system then draws it.
+void collocaAllaComparsa(QWidget &finestra, QWindow &w)
+{
+    finestra.setProperty(proprietaInAttesa, QVariant());
+    if (!daCollocare(finestra))
+        return;
+    const QRect cornice(finestra.pos(), finestra.size() + spessoreCornice(finestra));
+    w.setFramePosition(cornicePosizionataIn(cornice, areaPer(finestra, cornice)));
+}
+
+// The program changed the window's size on the screen: a frame that now reaches past the area
+// comes back within it, by as little as it takes.
+void collocaDopoCambio(QWidget &finestra)
+{
+    if (!daCollocare(finestra) || !finestra.windowHandle())
+        return;
+    if (!incorniciata(finestra)) {
+        finestra.setProperty(proprietaInAttesa, true);
+        return;
+    }
+    finestra.setProperty(proprietaInAttesa, QVariant());
+    const QRect cornice = finestra.frameGeometry();
+    const QPoint posto = cornicePosizionataIn(cornice, areaPer(finestra, cornice));
+    if (posto != cornice.topLeft())
+        finestra.move(posto);
+}
+
 class Collocazione : public QObject
 {
 public:
@@ -49,21 +95,31 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
         switch (evento->type()) {
-        case QEvent::Expose:
-            // The window system has framed and placed the window: its frame is known at last.
-            if (auto *w = qobject_cast<QWindow *>(oggetto); w && w->isExposed())
+        case QEvent::Show:
+            // A window's own show event comes last before the window system maps it, once the
+            // widget has taken its size and its dialog's place.
+            if (auto *w = qobject_cast<QWindow *>(oggetto); w && !evento->spontaneous())
                 if (QWidget *finestra = finestraDi(*w))
-                    prenota(*finestra);
+                    collocaAllaComparsa(*finestra, *w);
             break;
-        case QEvent::Move:
         case QEvent::Resize:
-            if (oggetto->isWidgetType() && static_cast<QWidget *>(oggetto)->isWindow())
-                prenota(*static_cast<QWidget *>(oggetto));
+            // Only a change the program makes: the window system's events, a user's drag among
+            // them, come spontaneous.
+            if (QWidget *finestra = finestraSulloSchermo(oggetto); finestra && !evento->spontaneous())
+                prenota(*finestra);
+            break;
+        case QEvent::Expose:
+        case QEvent::Move:
+            if (auto *w = qobject_cast<QWindow *>(oggetto)) {
+                if (QWidget *finestra = finestraDi(*w); finestra && inAttesa(*finestra))
+                    prenota(*finestra);
+            } else if (QWidget *finestra = finestraSulloSchermo(oggetto); finestra && inAttesa(*finestra)) {
+                prenota(*finestra);
+            }
             break;
         case QEvent::Hide:
-            // Shown again, it may be corrected again.
-            if (oggetto->isWidgetType() && static_cast<QWidget *>(oggetto)->isWindow())
-                oggetto->setProperty(proprietaCorrezioni, QVariant());
+            if (oggetto->isWidgetType())
+                oggetto->setProperty(proprietaInAttesa, QVariant());
             break;
         default: break;
         }
@@ -71,31 +127,23 @@ protected:
     }
 
 private:
-    // Once the events of the change have all come: a window resized and moved in one step is
-    // placed once, on its final size.
-    static void prenota(QWidget &finestra)
+    // A window of the program's whose native window is on the screen, or going there.
+    static QWidget *finestraSulloSchermo(QObject *oggetto)
     {
-        QTimer::singleShot(0, &finestra, [&finestra] { colloca(finestra); });
+        if (!oggetto->isWidgetType())
+            return nullptr;
+        auto *finestra = static_cast<QWidget *>(oggetto);
+        const QWindow *w = finestra->isWindow() ? finestra->windowHandle() : nullptr;
+        return w && w->isVisible() ? finestra : nullptr;
     }
 
-    static void colloca(QWidget &finestra)
+    static bool inAttesa(const QWidget &finestra) { return finestra.property(proprietaInAttesa).toBool(); }
+
+    // Once the events of the change have all come: a window resized and moved in one step is
+    // placed once, on its final size and place.
+    static void prenota(QWidget &finestra)
     {
-        if (!daCollocare(finestra))
-            return;
-        const QWindow *w = finestra.windowHandle();
-        const QScreen *schermo = finestra.screen();
-        // Not framed yet: the window system's first placement comes with its frame.
-        if (!w || !w->isExposed() || !schermo)
-            return;
-        const QRect cornice = finestra.frameGeometry();
-        const QPoint posto = cornicePosizionataIn(cornice, schermo->availableGeometry());
-        if (posto == cornice.topLeft())
-            return;
-        const int correzioni = finestra.property(proprietaCorrezioni).toInt();
-        if (correzioni >= correzioniMassime)
-            return;
-        finestra.setProperty(proprietaCorrezioni, correzioni + 1);
-        finestra.move(posto);
+        QTimer::singleShot(0, &finestra, [&finestra] { collocaDopoCambio(finestra); });
     }
 };
 

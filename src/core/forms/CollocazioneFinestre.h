@@ -5,11 +5,13 @@
 
 class QWidget;
 
-// Keeps every window of the program with its whole frame, title bar included, within the available
-// area of its screen, where a user can read it, move it and close it. Windows are first placed
-// before the window system has framed them, with a frame reckoned in advance, and some take their
-// final size only once they are on their screen: the rule is applied again once the window system
-// shows them framed, and after every change of their size or place while they are on the screen.
+// Keeps every window of the program, as the program shows it, with its whole frame, title bar
+// included, within the available area of its screen, where a user can read it, move it and close
+// it. A window is placed once, when it is shown, at its final size and before the window system
+// maps it: the frame goes where the window's position asks for it (where the program centred it or
+// put it), moved as little as it takes to lie within the area, reckoned with the frame the window
+// system draws around the program's windows. A window the program itself makes larger is placed
+// again. A move or a resize the user makes on the screen stands, wherever the user puts the window.
 // A maximised, full-screen or minimised window is the window system's to place. Installed once for
 // the whole program.
 void installaCollocazioneFinestre();

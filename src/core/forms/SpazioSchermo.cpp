@@ -19,11 +19,9 @@ QSize spessore(const QWindow &w)
     return {m.left() + m.right(), m.top() + m.bottom()};
 }
 
-// What the window system draws around a window, where it goes to be placed: the frame it drew
-// around this window once it has, else the one it drew around the program's other windows, which
-// carry the same decorations, else what the common desktops draw. A window without decorations has
-// none.
-QSize corniceDa(const QWidget &finestra)
+} // namespace
+
+QSize spessoreCornice(const QWidget &finestra)
 {
     if (finestra.windowFlags() & Qt::FramelessWindowHint)
         return {0, 0};
@@ -35,8 +33,6 @@ QSize corniceDa(const QWidget &finestra)
             return spessore(*w);
     return cornice;
 }
-
-} // namespace
 
 QSize spazioFinestra(const QWidget &finestra)
 {
@@ -52,7 +48,7 @@ QPoint posizioneCentrata(const QWidget &finestra)
     if (!schermo)
         return finestra.pos();
     const QRect area = schermo->availableGeometry();
-    const QSize avanzo = (area.size() - finestra.size() - corniceDa(finestra)).expandedTo({0, 0});
+    const QSize avanzo = (area.size() - finestra.size() - spessoreCornice(finestra)).expandedTo({0, 0});
     return area.topLeft() + QPoint(avanzo.width() / 2, avanzo.height() / 2);
 }
 
@@ -82,7 +78,7 @@ QPoint posizioneSopra(const QWidget &finestra, const QWidget *genitore)
     const QScreen *schermo = finestra.screen();
     if (!schermo || !genitore)
         return posizioneCentrata(finestra);
-    const QSize tutta = finestra.size() + corniceDa(finestra);
+    const QSize tutta = finestra.size() + spessoreCornice(finestra);
     const QPoint centrata =
         genitore->window()->frameGeometry().center() - QPoint(tutta.width() / 2, tutta.height() / 2);
     return cornicePosizionataIn(QRect(centrata, tutta), schermo->availableGeometry());

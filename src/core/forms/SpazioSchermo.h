@@ -13,6 +13,12 @@ QSize spazioFinestra(const QWidget &finestra);
 // size changed, as a hidden widget does not, so that what they measure next is current.
 void rimisura(QWidget *w);
 
+// How thick the frame is that the window system draws around a window, title bar and borders
+// together: the one it drew around this window once it has, else the one it drew around the
+// program's other windows, which carry the same decorations, else what the common desktops draw.
+// A window without decorations has none.
+QSize spessoreCornice(const QWidget &finestra);
+
 // How much more than that room a window asks for, in each direction; nothing where it fits.
 QSize eccessoSulloSchermo(const QWidget &finestra);
 

@@ -3,19 +3,24 @@
 #include "core/avvio/Versione.h"
 
 #include <QWidget>
+#include <QWindow>
 
 bool mkzFinestraSempreInPrimoPiano(QWidget *finestra, bool sopra)
 {
     if (!finestra)
         return false;
-    if (finestra->testAttribute(Qt::WA_WState_Created) &&
-        finestra->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == sopra)
+    const Qt::WindowFlags flag = finestra->windowFlags().setFlag(Qt::WindowStaysOnTopHint, sopra);
+    QWindow *nativa = finestra->windowHandle();
+    if (!nativa) {
+        // No native window yet: it is made with the flag.
+        finestra->setWindowFlags(flag);
         return true;
-    const bool visibile = finestra->isVisible();
-    // Changing a window flag hides the window: show it again where it was.
-    finestra->setWindowFlag(Qt::WindowStaysOnTopHint, sopra);
-    if (visibile)
-        finestra->show();
+    }
+    // A widget's own change of flags makes its native window anew, which the screen shows as the
+    // window going and coming back. Only the window system is told instead, and the window keeps
+    // its native window, its place, its size and its being on the screen.
+    finestra->overrideWindowFlags(flag);
+    nativa->setFlags(flag);
     return true;
 }
 

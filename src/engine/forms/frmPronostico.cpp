@@ -194,6 +194,12 @@ void frmPronostico::RunMe(clsSistema &sistema)
     m_impostazioni.editor.spostaCursore(0, 0);
     mostraStati();
     m_griglia->setFocus();
+    // The captions, lists and title just filled sit in boxes nested in the window's rows, whose
+    // layouts tell the window only through events of their own, once it is on the screen: told now,
+    // the window takes its final size before it is shown, and does not grow there.
+    for (QWidget *cambiato : std::initializer_list<QWidget *>{
+             m_tipoGiocata[0], m_tipoGiocata[1], m_abbonamenti, m_giocata, m_numerone, m_cornicePronostico})
+        rimisura(cambiato);
 
     if (exec() == QDialog::Accepted) {
         m_impostazioni.giocata = m_giocata->currentIndex();

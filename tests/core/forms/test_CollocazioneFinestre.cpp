@@ -62,7 +62,7 @@ protected:
         installaCollocazioneFinestre();
     }
 
-    // A dialog on the screen, its frame at `dove`, once the window system has shown it.
+    // A dialog on the screen, its frame asked at `dove`, once the window system has shown it.
     static void mostra(QDialog &dialogo, QPoint dove, QSize dimensione)
     {
         dialogo.resize(dimensione);
@@ -74,14 +74,18 @@ protected:
     static bool entroArea(const QWidget &w) { return area.contains(w.frameGeometry()); }
 };
 
-// A window shown with its frame above the area, or grown past its bottom once on the screen, comes
-// back within the area by itself; one kept out of sight on purpose stays where it was put.
-TEST_F(CollocazioneFinestre, AWindowOnTheScreenIsKeptWithinTheArea)
+// A window is shown with its whole frame within the area, where the program asked for it when it
+// fits; one the program itself makes larger past the area's bottom comes back within it; one kept
+// out of sight on purpose stays where it was put.
+TEST_F(CollocazioneFinestre, TheProgramsWindowsAreShownAndKeptWithinTheArea)
 {
+    QDialog dentro;
+    mostra(dentro, QPoint(100, 100), QSize(300, 200));
+    EXPECT_EQ(dentro.frameGeometry().topLeft(), QPoint(100, 100));
+
     QDialog sopra;
     mostra(sopra, QPoint(22, -16), QSize(540, 360));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return entroArea(sopra); })) << sopra.frameGeometry().y();
-    EXPECT_EQ(sopra.frameGeometry().topLeft(), QPoint(22, 32));
+    EXPECT_EQ(sopra.frameGeometry().topLeft(), QPoint(22, 32)) << "placed before it was shown";
 
     QDialog cresciuta;
     mostra(cresciuta, QPoint(100, 300), QSize(300, 200));
@@ -89,10 +93,42 @@ TEST_F(CollocazioneFinestre, AWindowOnTheScreenIsKeptWithinTheArea)
     cresciuta.resize(300, 400);
     EXPECT_TRUE(QTest::qWaitFor([&] { return entroArea(cresciuta); })) << cresciuta.frameGeometry().y();
     EXPECT_EQ(cresciuta.frameGeometry().bottom(), area.bottom());
+    EXPECT_EQ(cresciuta.frameGeometry().x(), 100);
 
     QDialog fuoriVista;
     lasciaFuoriVista(fuoriVista);
     mostra(fuoriVista, QPoint(-3333, 100), QSize(300, 200));
     QTest::qWait(50);
     EXPECT_EQ(fuoriVista.frameGeometry().topLeft(), QPoint(-3333, 100));
+}
+
+// What the window system does to a window, as a user's drag of its title bar or of its frame's edge
+// makes it, stands: the window stays where the user put it, half off the screen or over the panel,
+// as large as the user made it.
+TEST_F(CollocazioneFinestre, AMoveOrAResizeTheUserMakesStands)
+{
+    QDialog dialogo;
+    mostra(dialogo, QPoint(100, 100), QSize(300, 200));
+    ASSERT_TRUE(entroArea(dialogo));
+    struct Mossa
+    {
+        const char *nome;
+        QRect cornice;
+    };
+    const Mossa mosse[] = {
+        {"half off the screen's right edge", QRect(600, 100, 304, 204)},
+        {"over the panel", QRect(600, 10, 304, 204)},
+        {"grown past the area's bottom", QRect(100, 300, 304, 404)},
+    };
+    for (const Mossa &m : mosse) {
+        SCOPED_TRACE(m.nome);
+        QWindow *w = dialogo.windowHandle();
+        w->setFramePosition(m.cornice.topLeft());
+        w->resize(m.cornice.size() - QSize(4, 4));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo.frameGeometry() == m.cornice; }))
+            << "the window system did not move it";
+        // Longer than the placing of the windows has ever taken to act.
+        QTest::qWait(300);
+        EXPECT_EQ(dialogo.frameGeometry(), m.cornice);
+    }
 }

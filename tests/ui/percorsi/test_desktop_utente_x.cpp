@@ -1,0 +1,394 @@
+#include "Assestamento.h"
+#include "DesktopX.h"
+#include "Guardiano.h"
+#include "OsservatoreX.h"
+#include "ProprietaX.h"
+
+#include "support/ParteMancante.h"
+
+#include "core/forms/CollocazioneFinestre.h"
+#include "core/forms/frmAbout.h"
+#include "engine/forms/frmConfiguraSviluppo.h"
+#include "engine/forms/frmPronostico.h"
+#include "model/clsSistema.h"
+#include "options/forms/frmOptions.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#ifndef CV_PUNTI_CARATTERE
+#define CV_PUNTI_CARATTERE 0
+#endif
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The old placing of the windows put a window the user had moved back within the area 190 to 480
+// ms after the mouse was released: a window still where the user left it a second and a half
+// later stays there.
+constexpr auto Calma = 1500ms;
+
+QString rettangolo(const QRect &r)
+{
+    return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// The window's frame once the window manager has framed it and Qt agrees with it on where it
+// stands; none when it never does within the journey's bound.
+std::optional<QRect> corniceAssestata(const QWidget &finestra)
+{
+    std::optional<QRect> cornice;
+    const QPointer<const QWidget> viva(&finestra);
+    attendiAssestamento(
+        [&] {
+            if (!viva || !viva->windowHandle() || !viva->windowHandle()->isExposed())
+                return false;
+            cornice = corniceX(finestra);
+            if (!cornice)
+                return false;
+            const qreal scala = finestra.devicePixelRatioF();
+            const QRect secondoQt = finestra.frameGeometry();
+            const auto vicini = [](qreal a, int b) { return std::abs(a - b) <= 2; };
+            return vicini(secondoQt.x() * scala, cornice->x()) &&
+                   vicini(secondoQt.y() * scala, cornice->y()) &&
+                   vicini(secondoQt.width() * scala, cornice->width()) &&
+                   vicini(secondoQt.height() * scala, cornice->height());
+        },
+        Guardiano::LimitePercorso);
+    return viva ? corniceX(finestra) : std::nullopt;
+}
+
+// Waits for the frame to be where `giunta` tells, as the window manager draws it; the frame as it
+// stands then, or at the journey's bound.
+std::optional<QRect> attendiCornice(const QWidget &finestra, const std::function<bool(const QRect &)> &giunta)
+{
+    std::optional<QRect> cornice;
+    attendiAssestamento(
+        [&] {
+            cornice = corniceX(finestra);
+            return cornice && giunta(*cornice);
+        },
+        Guardiano::LimitePercorso);
+    return cornice;
+}
+
+// Lets the program and the window manager go on for the calm's length, noting every place and size
+// the frame takes meanwhile that is not `attesa`.
+QList<QRect> scostamentiDurante(const QWidget &finestra, const QRect &attesa)
+{
+    QList<QRect> scostamenti;
+    QElapsedTimer tempo;
+    tempo.start();
+    QEventLoop ciclo;
+    QTimer sguardo;
+    QObject::connect(&sguardo, &QTimer::timeout, [&] {
+        const std::optional<QRect> cornice = corniceX(finestra);
+        if (cornice && *cornice != attesa && (scostamenti.isEmpty() || scostamenti.last() != *cornice))
+            scostamenti << *cornice;
+        if (std::chrono::milliseconds(tempo.elapsed()) >= Calma)
+            ciclo.quit();
+    });
+    sguardo.start(10);
+    ciclo.exec();
+    return scostamenti;
+}
+
+// The window manager's title bar of a framed window: a point of it away from its buttons.
+QPoint barraDelTitolo(const QWidget &finestra, const QRect &cornice)
+{
+    const std::vector<uint32_t> bordi =
+        valoriX(connessioneQtX(), xcb_window_t(finestra.winId()), "_NET_FRAME_EXTENTS");
+    const int titolo = bordi.size() == 4 ? int(bordi[2]) : 20;
+    return {cornice.x() + std::min(100, cornice.width() / 3), cornice.y() + titolo / 2};
+}
+
+// Waits for the window manager to have made the window the active one, as it does with a window it
+// has just mapped: it has taken the window in, and handles a click on its frame as a user's.
+bool attivata(const QWidget &finestra)
+{
+    xcb_connection_t *connessione = connessioneQtX();
+    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(connessione)).data->root;
+    return attendiAssestamento(
+        [&] {
+            const std::vector<uint32_t> attiva = valoriX(connessione, radice, "_NET_ACTIVE_WINDOW");
+            return !attiva.empty() && attiva.front() == xcb_window_t(finestra.winId());
+        },
+        Guardiano::LimitePercorso);
+}
+
+// Shows a dialog modally as the program does and runs the steps on it once it is on the screen,
+// then cancels it.
+void conDialogo(QDialog &dialogo, const std::function<void()> &mostra,
+                const std::function<void(QDialog &, const QRect &)> &passi)
+{
+    bool eseguiti = false;
+    QTimer::singleShot(0, &dialogo, [&] {
+        eseguiti = true;
+        const std::optional<QRect> cornice = corniceAssestata(dialogo);
+        if (cornice && !attivata(dialogo))
+            ADD_FAILURE() << qPrintable(dialogo.windowTitle()) << " never made active by the window manager";
+        else if (cornice)
+            passi(dialogo, *cornice);
+        else
+            ADD_FAILURE() << qPrintable(dialogo.windowTitle()) << " never framed by the window manager";
+        dialogo.reject();
+    });
+    mostra();
+    EXPECT_TRUE(eseguiti) << qPrintable(dialogo.windowTitle()) << " never shown";
+}
+
+class DesktopUtente : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!desktopXMancante().isEmpty())
+            SALTA_SENZA_PARTE("desktop of the test's own") << qPrintable(desktopXMancante());
+        ASSERT_TRUE(m_osservatore.connesso()) << "no connection of the test's own to the X display";
+        if (CV_PUNTI_CARATTERE > 0) {
+            QFont carattere = QApplication::font();
+            carattere.setPointSize(CV_PUNTI_CARATTERE);
+            QApplication::setFont(carattere);
+        }
+        installaCollocazioneFinestre();
+    }
+
+    // Drags the frame by its title bar with the mouse, as a user does, by `di`; where the window
+    // manager dropped it.
+    std::optional<QRect> trascina(const QWidget &finestra, const QRect &cornice, QPoint di)
+    {
+        const QPoint presa = barraDelTitolo(finestra, cornice);
+        m_osservatore.puntaA(presa);
+        m_osservatore.premi();
+        constexpr int passi = 20;
+        for (int i = 1; i <= passi; ++i)
+            m_osservatore.puntaA(presa + di * i / passi);
+        m_osservatore.rilascia();
+        // Where the window manager dropped it: near the pointer's end, as the area's and the screen's
+        // edges hold a window a little before they let it pass.
+        return attendiCornice(finestra, [&](const QRect &c) {
+            return c.topLeft() != cornice.topLeft() &&
+                   (c.topLeft() - (cornice.topLeft() + di)).manhattanLength() <= 24;
+        });
+    }
+
+    OsservatoreX m_osservatore;
+    QRect m_area = areaDiLavoroX();
+};
+
+} // namespace
+
+// A dialog dragged by its title bar half off the screen, and one dragged over the panel, stay where
+// the user dropped them: the program does not take them back.
+TEST_F(DesktopUtente, ADialogDraggedOffTheScreenOrOverThePanelStaysWhereTheUserDroppedIt)
+{
+    const bool pannelloSopra = m_area.top() > 0;
+    struct Trascinamento
+    {
+        const char *dove;
+        std::function<QPoint(const QRect &)> di;
+    };
+    const Trascinamento trascinamenti[] = {
+        {"half off the screen's right edge", [](const QRect &) { return QPoint(400, 0); }},
+        {"over the panel",
+         [&](const QRect &c) {
+             // Its title bar over the panel at the top; its lower part over the panel at the bottom.
+             return pannelloSopra ? QPoint(0, 0 - c.top()) : QPoint(0, m_area.bottom() + 60 - c.bottom());
+         }},
+    };
+    for (const Trascinamento &t : trascinamenti) {
+        SCOPED_TRACE(t.dove);
+        clsSistema sistema;
+        frmPronostico pronostico;
+        conDialogo(
+            pronostico, [&] { pronostico.RunMe(sistema); },
+            [&](QDialog &dialogo, const QRect &cornice) {
+                const QPoint di = t.di(cornice);
+                const std::optional<QRect> lasciata = trascina(dialogo, cornice, di);
+                ASSERT_TRUE(lasciata) << "the window manager did not move it";
+                ASSERT_FALSE(m_area.contains(*lasciata))
+                    << "the drag left it within the area " << qPrintable(rettangolo(m_area)) << ": "
+                    << qPrintable(rettangolo(*lasciata));
+                EXPECT_EQ(scostamentiDurante(dialogo, *lasciata), QList<QRect>())
+                    << "dropped at " << qPrintable(rettangolo(*lasciata)) << ", then moved";
+            });
+    }
+}
+
+// Dragging the frame's bottom edge makes the window taller, down over the panel if the user wants,
+// and moves it nowhere: during the drag, after it, and once the program has had its time.
+TEST_F(DesktopUtente, AResizeByTheFrameBottomEdgeDoesNotMoveTheWindow)
+{
+    frmOptions configurazione;
+    conDialogo(
+        configurazione, [&] { configurazione.exec(); },
+        [&](QDialog &dialogo, QRect cornice) {
+            // Room below it for the drag, as a user makes it first.
+            if (cornice.bottom() > schermoX().bottom() - 40) {
+                dialogo.move(dialogo.frameGeometry().x(), int(m_area.top() / dialogo.devicePixelRatioF()));
+                const std::optional<QRect> spostata = corniceAssestata(dialogo);
+                ASSERT_TRUE(spostata);
+                cornice = *spostata;
+            }
+            const QPoint presa(cornice.center().x(), cornice.bottom() - 1);
+            const int di = std::min(50, schermoX().bottom() - presa.y());
+            const auto finestraX = uint32_t(dialogo.winId());
+            m_osservatore.leggi();
+            const qsizetype primaDelTrascinamento = m_osservatore.finestra(finestraX).spostamenti.size();
+            m_osservatore.puntaA(presa);
+            m_osservatore.premi();
+            // A hand's steps: the program meets each change of size the window manager makes.
+            for (int passo = 5; passo <= di; passo += 5) {
+                m_osservatore.puntaA(presa + QPoint(0, passo));
+                attendiAssestamento([] { return true; }, Guardiano::LimitePercorso);
+            }
+            m_osservatore.rilascia();
+            const std::optional<QRect> lasciata = attendiCornice(
+                dialogo, [&](const QRect &r) { return r.height() > cornice.height() + di / 2; });
+            ASSERT_TRUE(lasciata) << "the window manager did not resize it";
+            const QList<QRect> dopo = scostamentiDurante(dialogo, *lasciata);
+            m_osservatore.leggi();
+            QStringList spostata;
+            const QList<QRect> cornici =
+                m_osservatore.finestra(finestraX).spostamenti.mid(primaDelTrascinamento);
+            for (const QRect &r : cornici)
+                if (r.topLeft() != cornice.topLeft())
+                    spostata << rettangolo(r);
+            EXPECT_TRUE(spostata.isEmpty()) << "its frame, at " << qPrintable(rettangolo(cornice))
+                                            << ", moved during or after the drag of its bottom edge to "
+                                            << qPrintable(spostata.join(QLatin1String(", ")));
+            EXPECT_EQ(lasciata->topLeft(), cornice.topLeft());
+            EXPECT_EQ(dopo, QList<QRect>())
+                << "resized to " << qPrintable(rettangolo(*lasciata)) << ", then moved";
+        });
+}
+
+// Each window opens at its place and size and stays there until the user moves it: no move and no
+// resize of the window's own once the window manager has mapped it, Pronostico at a text scale of
+// 1.33 among them.
+TEST_F(DesktopUtente, NoWindowMovesOnceMappedWithoutTheUserMovingIt)
+{
+    clsSistema sistema;
+    QList<QPointer<QWidget>> aperte;
+    const auto guarda = [&](QDialog &dialogo, const QRect &cornice) {
+        aperte << &dialogo;
+        EXPECT_EQ(scostamentiDurante(dialogo, cornice), QList<QRect>())
+            << qPrintable(dialogo.windowTitle()) << " framed at " << qPrintable(rettangolo(cornice));
+    };
+    {
+        frmPronostico pronostico;
+        conDialogo(
+            pronostico, [&] { pronostico.RunMe(sistema); }, guarda);
+    }
+    {
+        frmConfiguraSviluppo configura;
+        conDialogo(
+            configura, [&] { configura.RunMe(sistema); }, guarda);
+    }
+    {
+        frmOptions configurazione;
+        conDialogo(
+            configurazione, [&] { configurazione.exec(); }, guarda);
+    }
+    {
+        frmAbout informazioni;
+        conDialogo(
+            informazioni, [&] { informazioni.RunMe(); }, guarda);
+    }
+    m_osservatore.leggi();
+    QStringList spostate;
+    for (const OsservatoreX::Finestra &f : m_osservatore.finestre())
+        if (f.mappature > 0 && !f.spostamenti.isEmpty()) {
+            QStringList dove;
+            for (const QRect &r : f.spostamenti)
+                dove << rettangolo(r);
+            spostate << QStringLiteral("window 0x%1 mapped with its frame %2, then %3")
+                            .arg(f.id, 0, 16)
+                            .arg(rettangolo(f.allaMappatura), dove.join(QLatin1String(", ")));
+        }
+    EXPECT_TRUE(spostate.isEmpty()) << qPrintable(spostate.join('\n'));
+    EXPECT_EQ(aperte.size(), 4);
+}
+
+// The program's own start, as the desktop shows it: the splash's native window is made and mapped
+// once, stays until the main window is there, and goes once.
+TEST_F(DesktopUtente, TheSplashIsMappedOnceAtTheStart)
+{
+    QTemporaryDir radice;
+    ASSERT_TRUE(radice.isValid());
+    const QString configurazione = radice.filePath(QStringLiteral("configurazione"));
+    // A first start would look for updates on the web.
+    {
+        QSettings impostazioni(configurazione + QStringLiteral("/Ombracolino/Corvalindo2.conf"),
+                               QSettings::IniFormat);
+        impostazioni.setValue(QStringLiteral("UpdateFlag"), 0);
+    }
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("CORVALINDO_HOME"), radice.filePath(QStringLiteral("dati")));
+    ambiente.insert(QStringLiteral("HOME"), radice.filePath(QStringLiteral("casa")));
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
+    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), radice.filePath(QStringLiteral("desktop")));
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ambiente.insert(QStringLiteral("CORVALINDO_CHIUDI_DOPO_AVVIO"), QStringLiteral("1"));
+    m_osservatore.leggi();
+    const QList<uint32_t> prima = m_osservatore.finestre().keys();
+
+    QProcess programma;
+    programma.setProcessEnvironment(ambiente);
+    programma.setProcessChannelMode(QProcess::MergedChannels);
+    programma.start(QStringLiteral(CV_PROGRAMMA), {});
+    ASSERT_TRUE(programma.waitForStarted(10000));
+    const bool finito = programma.waitForFinished(int(Guardiano::LimitePercorso.count()));
+    if (!finito)
+        programma.kill();
+    ASSERT_TRUE(finito) << "the program did not close by itself after its start:\n"
+                        << programma.readAll().toStdString();
+    EXPECT_EQ(programma.exitCode(), 0) << programma.readAll().toStdString();
+    m_osservatore.leggi();
+
+    // The splash is 7,500 x 3,750 twips: 500 x 250 of the screen's pixels at 96 dpi, a third more at
+    // a text scale of 1.33.
+    const QSize dimensioneSplash = CV_PUNTI_PER_POLLICE == 128 ? QSize(667, 333) : QSize(500, 250);
+    const auto dellaSplash = [&](const QSize &s) {
+        return std::abs(s.width() - dimensioneSplash.width()) <= 1 &&
+               std::abs(s.height() - dimensioneSplash.height()) <= 1;
+    };
+    QList<OsservatoreX::Finestra> splash;
+    QList<OsservatoreX::Finestra> altre;
+    for (const OsservatoreX::Finestra &f : m_osservatore.finestre())
+        if (!prima.contains(f.id) && f.mappature > 0)
+            (dellaSplash(f.creata) ? splash : altre) << f;
+    int mappature = 0;
+    int smappature = 0;
+    for (const OsservatoreX::Finestra &f : std::as_const(splash)) {
+        mappature += f.mappature;
+        smappature += f.smappature;
+    }
+    EXPECT_EQ(splash.size(), 1) << "native windows of the splash that came on the screen";
+    EXPECT_EQ(mappature, 1) << "times the splash came on the screen";
+    ASSERT_EQ(smappature, 1) << "times the splash went from the screen";
+    // The main window was on the screen when the splash went.
+    const int vaVia = splash.front().ultimaSmappatura;
+    EXPECT_TRUE(std::any_of(altre.cbegin(), altre.cend(), [&](const OsservatoreX::Finestra &f) {
+        return f.primaMappatura < vaVia && (f.mappata || f.ultimaSmappatura > vaVia);
+    })) << "the splash went before the main window came";
+}
+
+int main(int argc, char **argv)
+{
+    return eseguiTestSuDesktopX(argc, argv, {CV_PANNELLO_SOPRA, CV_PUNTI_PER_POLLICE});
+}
