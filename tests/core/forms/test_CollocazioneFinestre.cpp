@@ -7,6 +7,17 @@
 
 #include <gtest/gtest.h>
 
+// Rectangles and points as a failure tells them.
+void PrintTo(const QRect &r, std::ostream *os)
+{
+    *os << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+}
+
+void PrintTo(const QPoint &p, std::ostream *os)
+{
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
+
 namespace {
 
 // The test's screen: the area a panel of 32 pixels at the top leaves on one of 800 x 600.

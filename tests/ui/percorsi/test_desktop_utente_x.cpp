@@ -28,18 +28,29 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <ostream>
 
 #ifndef CV_PUNTI_CARATTERE
 #define CV_PUNTI_CARATTERE 0
 #endif
 
+// Rectangles and points as a failure tells them.
+void PrintTo(const QRect &r, std::ostream *os)
+{
+    *os << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+}
+
+void PrintTo(const QPoint &p, std::ostream *os)
+{
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
+
 namespace {
 
 using namespace std::chrono_literals;
 
-// The old placing of the windows put a window the user had moved back within the area 190 to 480
-// ms after the mouse was released: a window still where the user left it a second and a half
-// later stays there.
+// A placing of the windows that took back what the user did would act within half a second of the
+// mouse's release: a window still where the user left it a second and a half later stays there.
 constexpr auto Calma = 1500ms;
 
 QString rettangolo(const QRect &r)
