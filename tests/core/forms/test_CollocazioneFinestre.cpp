@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,15 @@ protected:
     }
 
     static bool entroArea(const QWidget &w) { return area.contains(w.frameGeometry()); }
+
+    // Lets through the placing the window system's last events asked for: it is posted while
+    // those are handled, so it has acted, or let the window be, once a call posted after it comes.
+    static void lasciaAgire()
+    {
+        bool giunto = false;
+        QTimer::singleShot(0, [&giunto] { giunto = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&giunto] { return giunto; }));
+    }
 };
 
 // A window is shown with its whole frame within the area, where the program asked for it when it
@@ -109,7 +119,7 @@ TEST_F(CollocazioneFinestre, TheProgramsWindowsAreShownAndKeptWithinTheArea)
     QDialog fuoriVista;
     lasciaFuoriVista(fuoriVista);
     mostra(fuoriVista, QPoint(-3333, 100), QSize(300, 200));
-    QTest::qWait(50);
+    lasciaAgire();
     EXPECT_EQ(fuoriVista.frameGeometry().topLeft(), QPoint(-3333, 100));
 }
 
@@ -138,8 +148,7 @@ TEST_F(CollocazioneFinestre, AMoveOrAResizeTheUserMakesStands)
         w->resize(m.cornice.size() - QSize(4, 4));
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo.frameGeometry() == m.cornice; }))
             << "the window system did not move it";
-        // Longer than the placing of the windows has ever taken to act.
-        QTest::qWait(300);
+        lasciaAgire();
         EXPECT_EQ(dialogo.frameGeometry(), m.cornice);
     }
 }
