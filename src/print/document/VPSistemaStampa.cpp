@@ -127,6 +127,11 @@ VPSistemaStampa::Presenza VPSistemaStampa::presenza(const QString &)
 
 #endif
 
+QString VPSistemaStampa::sistemaMuto()
+{
+    return risponde() ? QString() : NonRisponde;
+}
+
 QString VPSistemaStampa::stampanteMancante(const QString &stampante)
 {
     if (stampante.isEmpty())

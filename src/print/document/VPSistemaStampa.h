@@ -37,6 +37,8 @@ public:
     // tell it by itself: asked for a printer it cannot reach, it answers that there is no such
     // printer, and a job it could not hand over is an internal error.
     static bool risponde();
+    // "Il sistema di stampa non risponde." where nobody answers there, else empty.
+    static QString sistemaMuto();
     static Presenza presenza(const QString &stampante);
 
     // Why the printer a job is for cannot be used, in Italian: the printing system that does not

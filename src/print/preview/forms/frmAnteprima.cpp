@@ -467,11 +467,12 @@ void frmAnteprima::StampaDocumento()
     // The profile's printer was not among the installed ones: where that is because the printing
     // system does not answer, the report would go elsewhere in silence.
     const QString scelta = m_dati.Impostazioni.Device;
-    if (!scelta.isEmpty() && scelta != stampantePdf() && m_dati.vp.Device() != scelta &&
-        !VPSistemaStampa::risponde()) {
-        Prompter::get().messaggio(conMotivo(nonStampato, VPSistemaStampa::stampanteMancante(scelta)),
-                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
-        return;
+    if (!scelta.isEmpty() && scelta != stampantePdf() && m_dati.vp.Device() != scelta) {
+        if (const QString muto = VPSistemaStampa::sistemaMuto(); !muto.isEmpty()) {
+            Prompter::get().messaggio(conMotivo(nonStampato, muto), Prompter::SoloOk, Prompter::Critico,
+                                      QStringLiteral("Errore!"));
+            return;
+        }
     }
     QPrinter stampante(QPrinter::HighResolution);
     VPDisegno::proponiFile(stampante, fileProposto(m_dati));
