@@ -2,6 +2,8 @@
 #include "Percorso.h"
 #include "ProprietaX.h"
 
+#include "support/LimiteAttesa.h"
+
 #include "ui/main/frmMain.h"
 
 #include <QAction>
@@ -35,8 +37,8 @@ constexpr xcb_keysym_t simboloF3 = 0xffc0;
 constexpr int avvii = 10;
 
 // How long the window manager and the program may take to give the keyboard back, and a menu to open
-// on its key: only a keyboard that stays lost reaches it.
-constexpr int attesaMs = 5000;
+// on its key, however loaded the machine: only a keyboard that stays lost reaches it.
+constexpr int attesaMs = int(LimiteAttesa.count());
 
 xcb_window_t fuocoX()
 {
