@@ -10,6 +10,7 @@
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
 #include "core/portachiavi/PortachiaviQtKeychain.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "shop/matrices/InstallazioneMatrici.h"
 #include "update/forms/AvvioAggiornamenti.h"
@@ -19,10 +20,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPrinterInfo>
 #include <QScreen>
 
 namespace {
+
+std::optional<QStringList> stampantiNote()
+{
+    if (!VPInterrogazioneStampa::risposta().risponde)
+        return std::nullopt;
+    return VPInterrogazioneStampa::risposta().stampanti;
+}
 
 QByteArray risorsa(const QString &percorso)
 {
@@ -71,10 +78,20 @@ void AmbienteProgramma::inizializzaGlobali()
     static PortachiaviQtKeychain portachiavi;
     Portachiavi::set(&portachiavi);
     installaApritoreDesktop();
-    impostaElencoStampanti(&QPrinterInfo::availablePrinterNames);
+    // The printing system is asked without waiting: the main window never waits for one that
+    // does not answer. Until it answers, the stored printers stay as they are; once it does, record
+    // 0 takes its default printer and paper and the stored printers are checked, as a start-up
+    // with the answer at hand would have done.
+    impostaElencoStampanti(&stampantiNote);
+    VPInterrogazioneStampa::interrogaInSottofondo();
     VPLeggiImpostazioniPredefinite(gImpostazioniVP[0]);
     VPLeggiImpostazioniPredefiniteSK(gImpostazioniSK[0]);
     CaricaImpostazioni();
+    VPInterrogazioneStampa::allaPrimaRisposta([] {
+        VPLeggiImpostazioniPredefinite(gImpostazioniVP[0]);
+        VPLeggiImpostazioniPredefiniteSK(gImpostazioniSK[0]);
+        ConvalidaStampantiImpostazioni();
+    });
     RegistrazioneTipiFile(RegistrazioneTipiFile::cartellaDatiUtentePredefinita(),
                           QCoreApplication::applicationFilePath(),
                           risorsa(QStringLiteral(":/main/corvalindo.svg")),

@@ -67,10 +67,17 @@ void CaricaImpostazioni()
     carica(chiave, vociGenerali());
     for (int n = 1; n <= 5; ++n) {
         carica(chiave, vociProfilo(n));
+    }
+    carica(chiave, vociSchedina(1));
+    ConvalidaStampantiImpostazioni();
+}
+
+void ConvalidaStampantiImpostazioni()
+{
+    for (int n = 1; n <= 5; ++n) {
         ImpostazioniVP &p = gImpostazioniVP[std::size_t(n)];
         p.Device = stampanteValida(p.Device, gImpostazioniVP[0].Device);
     }
-    carica(chiave, vociSchedina(1));
     gImpostazioniSK[1].Device = stampanteSchedineValida(gImpostazioniSK[1].Device);
 }
 

@@ -7,11 +7,14 @@
 
 // Loads every setting but the folders and the counters. Print record 0 and slip record 0
 // must already hold the printer's defaults: many defaults are taken from them. Missing or
-// damaged values take their defaults; a printer that is no longer installed becomes the
-// default printer. The slip printer may also be the program's PDF output, which is the slips'
-// default on a machine with no printer. The account password comes from the keyring when one
-// answers.
+// damaged values take their defaults; the printers are checked (ConvalidaStampantiImpostazioni).
+// The account password comes from the keyring when one answers.
 void CaricaImpostazioni();
+// A profile's printer that is no longer installed becomes the default printer (print record 0's).
+// The slip printer may also be the program's PDF output, which is the slips' default on a machine
+// with no printer. A printer is kept as stored while the printing system has not told its
+// printers: called again once it has, with record 0 on its default printer.
+void ConvalidaStampantiImpostazioni();
 // Saves every setting, the folders included. The password goes only to the keyring; with
 // none it is not kept.
 void SalvaImpostazioni();

@@ -215,7 +215,10 @@ QString mkzStampanteValida(const QString &stampante, const QString &predefinita)
 {
     if (!elencoStampanti)
         return predefinita;
-    return elencoStampanti().contains(stampante, Qt::CaseSensitive) ? stampante : predefinita;
+    const std::optional<QStringList> installate = elencoStampanti();
+    if (!installate)
+        return stampante;
+    return installate->contains(stampante, Qt::CaseSensitive) ? stampante : predefinita;
 }
 
 QString stampantePdf()

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 // Small services used across the program. None keeps state, raises or shows anything,
 // except the overwrite question.
@@ -45,11 +46,13 @@ QString mkzNomeMercante(int n);
 // The values 0..30 whose bit is set in the mask, increasing, joined by "-" ("0-3-7").
 QString mkzBitInLista(int32_t maschera);
 
-// The installed printers' names, as the platform lists them.
-using ElencoStampanti = QStringList (*)();
-// Installs the lister (the program uses the print system's; nullptr: none known).
+// The installed printers' names, as the printing system last told them; none at all (nullopt)
+// while it has not answered.
+using ElencoStampanti = std::optional<QStringList> (*)();
+// Installs the lister (the program uses the printing system's; nullptr: none known).
 void impostaElencoStampanti(ElencoStampanti elenco);
-// The name when an installed printer bears exactly that name (case counts), else predefinita.
+// The name when an installed printer bears exactly that name (case counts), else predefinita. A
+// name is kept as it is while the printing system has not told its printers: it cannot be checked.
 QString mkzStampanteValida(const QString &stampante, const QString &predefinita);
 // The program's own output to a PDF file, which every printer list offers beside the installed
 // printers.

@@ -69,6 +69,16 @@ void ModelloOpzioni::ImpostaPredefinita(int32_t n)
         mImpostazioniSK[t].Predefinito = int32_t(t) == n;
 }
 
+QStringList ModelloOpzioni::stampantiMemorizzate() const
+{
+    QStringList nomi;
+    for (const Profilo &p : profili)
+        nomi.append(p.record.Device);
+    for (size_t n = 1; n < mImpostazioniSK.size(); ++n)
+        nomi.append(mImpostazioniSK[n].Device);
+    return nomi;
+}
+
 QString ModelloOpzioni::motivoRifiuto() const
 {
     if (costo != m_costoMostrato && costoDaTesto(costo) < 0)

@@ -5,6 +5,7 @@
 #include "options/TipiSchedina.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -25,6 +26,9 @@ public:
     // Why OK cannot keep the values (a negative cost or decimals the arrows cannot reach,
     // typed since the fill); empty when it can.
     QString motivoRifiuto() const;
+    // The printers the profiles and slip records shown keep, as the printer lists offer them while
+    // the printing system does not answer.
+    QStringList stampantiMemorizzate() const;
     // Copies every value back into the settings, asking first whether the slip type shown
     // becomes the default one.
     void AccettaImpostazioni();

@@ -143,10 +143,15 @@ TEST(FunzioniGeneriche, OverwriteIsAskedOnlyForAnExistingFile)
 
 TEST(FunzioniGeneriche, PrinterNamesMustMatchExactly)
 {
-    impostaElencoStampanti([] { return QStringList{QStringLiteral("Laser"), QStringLiteral("Getto")}; });
+    impostaElencoStampanti([]() -> std::optional<QStringList> {
+        return QStringList{QStringLiteral("Laser"), QStringLiteral("Getto")};
+    });
     EXPECT_EQ(mkzStampanteValida(QStringLiteral("Getto"), QStringLiteral("Laser")), QStringLiteral("Getto"));
     EXPECT_EQ(mkzStampanteValida(QStringLiteral("getto"), QStringLiteral("Laser")), QStringLiteral("Laser"));
     EXPECT_EQ(mkzStampanteValida(QString(), QStringLiteral("Laser")), QStringLiteral("Laser"));
+    // A printing system that has not answered yet lists nothing: no name can be checked.
+    impostaElencoStampanti([]() -> std::optional<QStringList> { return std::nullopt; });
+    EXPECT_EQ(mkzStampanteValida(QStringLiteral("getto"), QStringLiteral("Laser")), QStringLiteral("getto"));
     impostaElencoStampanti(nullptr);
     EXPECT_EQ(mkzStampanteValida(QStringLiteral("Getto"), QStringLiteral("Laser")), QStringLiteral("Laser"));
 }

@@ -23,10 +23,10 @@ QSettings archivio(const char *applicazione)
                      QString::fromLatin1(applicazione));
 }
 
-QStringList stampantiInstallate()
+std::optional<QStringList> stampantiInstallate()
 {
-    return {QStringLiteral("Laser Ufficio"), QStringLiteral("Laser Ufficiox"), QStringLiteral("Etichette"),
-            QStringLiteral("Etichettex")};
+    return QStringList{QStringLiteral("Laser Ufficio"), QStringLiteral("Laser Ufficiox"),
+                       QStringLiteral("Etichette"), QStringLiteral("Etichettex")};
 }
 
 class PortachiaviFinto : public Portachiavi
@@ -245,6 +245,34 @@ TEST_F(Impostazioni, MissingPrintersFallBackToTheDefaultPrinter)
     EXPECT_EQ(gImpostazioniVP[5].Device, QStringLiteral("Laser Ufficio"));
 }
 
+// A printing system that has not answered at start-up lists no printer: the stored ones are kept
+// as they are, not taken for gone, and checked once it answers, against record 0's printer then.
+TEST_F(Impostazioni, StoredPrintersWaitForThePrintingSystemsAnswer)
+{
+    QSettings s = impostazioni();
+    s.setValue(QStringLiteral("VP.Device3"), QStringLiteral("Stampante Sparita"));
+    s.setValue(QStringLiteral("VP.Device5"), QStringLiteral("Etichette"));
+    s.setValue(QStringLiteral("VPSK.Device1"), QStringLiteral("Stampante Sparita"));
+    s.sync();
+    gImpostazioniVP[0].Device.clear();
+    gImpostazioniSK[0].Device.clear();
+    impostaElencoStampanti([]() -> std::optional<QStringList> { return std::nullopt; });
+    CaricaImpostazioni();
+    EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Stampante Sparita"));
+    EXPECT_EQ(gImpostazioniVP[4].Device, QString()) << "no printer stored: record 0's, none yet";
+    EXPECT_EQ(gImpostazioniVP[5].Device, QStringLiteral("Etichette"));
+    EXPECT_EQ(gImpostazioniSK[1].Device, QStringLiteral("Stampante Sparita"));
+
+    impostaElencoStampanti(&stampantiInstallate);
+    gImpostazioniVP[0].Device = QStringLiteral("Laser Ufficio");
+    gImpostazioniSK[0].Device = QStringLiteral("Etichette");
+    ConvalidaStampantiImpostazioni();
+    EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Laser Ufficio"));
+    EXPECT_EQ(gImpostazioniVP[4].Device, QStringLiteral("Laser Ufficio"));
+    EXPECT_EQ(gImpostazioniVP[5].Device, QStringLiteral("Etichette"));
+    EXPECT_EQ(gImpostazioniSK[1].Device, QStringLiteral("Etichette"));
+}
+
 // The program's PDF output is a slip printer on every machine: a choice of it survives the save
 // at exit and the load of the next start, whatever printers there are, and a machine with no
 // printer sends its slips there. A printer that is gone still gives way to the default one.
@@ -263,10 +291,13 @@ TEST_F(Impostazioni, ThePdfOutputIsASlipPrinterOnEveryMachine)
     } casi[] = {
         {"PDF chosen, printers installed", &stampantiInstallate, "Etichette", pdf, pdf},
         {"PDF chosen, printers not listed", nullptr, "Etichette", pdf, pdf},
-        {"PDF chosen, no printer", [] { return QStringList(); }, "", pdf, pdf},
-        {"first start, no printer", [] { return QStringList(); }, "", nessunaScelta, pdf},
+        {"PDF chosen, no printer", []() -> std::optional<QStringList> { return QStringList(); }, "", pdf,
+         pdf},
+        {"first start, no printer", []() -> std::optional<QStringList> { return QStringList(); }, "",
+         nessunaScelta, pdf},
         {"first start, printers installed", &stampantiInstallate, "Etichette", nessunaScelta, "Etichette"},
-        {"printer gone, no printer left", [] { return QStringList(); }, "", "Laser Ufficio", pdf},
+        {"printer gone, no printer left", []() -> std::optional<QStringList> { return QStringList(); }, "",
+         "Laser Ufficio", pdf},
         {"printer gone, a default printer", &stampantiInstallate, "Etichette", "Stampante Sparita",
          "Etichette"},
     };
@@ -297,7 +328,7 @@ TEST_F(Impostazioni, ThePdfOutputChosenForAReportProfileSurvivesARestart)
     } casi[] = {
         {"printers installed", &stampantiInstallate, "Laser Ufficio"},
         {"printers not listed", nullptr, "Laser Ufficio"},
-        {"no printer", [] { return QStringList(); }, ""},
+        {"no printer", []() -> std::optional<QStringList> { return QStringList(); }, ""},
     };
     for (const auto &c : casi) {
         archivio("Corvalindo2").clear();
@@ -312,7 +343,7 @@ TEST_F(Impostazioni, ThePdfOutputChosenForAReportProfileSurvivesARestart)
         for (int n = 1; n <= 3; ++n)
             EXPECT_EQ(gImpostazioniVP[size_t(n)].Device, pdf) << c.caso << ", profile " << n;
         const QString quarto =
-            c.installate && !c.installate().isEmpty() ? QStringLiteral("Etichette") : QString(c.predefinita);
+            c.installate && !c.installate()->isEmpty() ? QStringLiteral("Etichette") : QString(c.predefinita);
         EXPECT_EQ(gImpostazioniVP[4].Device, quarto) << c.caso << ": another printer is still checked";
     }
 }

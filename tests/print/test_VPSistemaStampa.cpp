@@ -111,6 +111,8 @@ TEST(VPSistemaStampa, ARealJobIsToldAsTheSystemAnswered)
         SCOPED_TRACE(fermato ? "stopped" : "running");
         AVVIA_SISTEMA_STAMPA(cups);
         ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio")));
+        // A printer is checked against what the printing system answers when asked.
+        ASSERT_TRUE(VPSistemaStampa::risponde());
         VPDocumento documento;
         ASSERT_TRUE(documento.setDevice(QStringLiteral("Ufficio")));
         documento.StartDoc();

@@ -52,12 +52,27 @@ bool risponde(const QString &presa)
     return connesso;
 }
 
-// A printer description with A4 and Letter paper, A4 first, whose one filter hands the document
-// on as it came: the queue keeps the PDF the program made. With margini its driver cannot print
-// near the paper's edges, as nearly every real printer's: a quarter of an inch at the sides and
-// half an inch at the top and the bottom.
-QByteArray descrizioneStampante(const QString &filtro, bool margini = false)
+// A printer description with the papers given, the first its default, whose one filter hands the
+// document on as it came: the queue keeps the PDF the program made. With margini its driver cannot
+// print near the paper's edges, as nearly every real printer's: a quarter of an inch at the sides
+// and half an inch at the top and the bottom.
+QByteArray descrizioneStampante(const QString &filtro, const QList<SistemaStampaProva::Carta> &carte,
+                                bool margini = false)
 {
+    QByteArray formati, regioni, aree, dimensioni;
+    for (const SistemaStampaProva::Carta &c : carte) {
+        const QByteArray voce = c.chiave + '/' + c.nome + ": ";
+        const QByteArray formato = "\"<</PageSize[" + QByteArray::number(c.larghezza) + ' ' +
+                                   QByteArray::number(c.altezza) + "]>>setpagedevice\"\n";
+        formati += "*PageSize " + voce + formato;
+        regioni += "*PageRegion " + voce + formato;
+        const int x = margini ? 18 : 0, y = margini ? 36 : 0;
+        aree += "*ImageableArea " + voce + '"' + QByteArray::number(x) + ' ' + QByteArray::number(y) + ' ' +
+                QByteArray::number(c.larghezza - x) + ' ' + QByteArray::number(c.altezza - y) + "\"\n";
+        dimensioni += "*PaperDimension " + voce + '"' + QByteArray::number(c.larghezza) + ' ' +
+                      QByteArray::number(c.altezza) + "\"\n";
+    }
+    const QByteArray prima = carte.value(0).chiave;
     return QByteArrayLiteral("*PPD-Adobe: \"4.3\"\n"
                              "*FormatVersion: \"4.3\"\n"
                              "*FileVersion: \"1.0\"\n"
@@ -79,27 +94,13 @@ QByteArray descrizioneStampante(const QString &filtro, bool margini = false)
                              "*TTRasterizer: Type42\n"
                              "*cupsFilter: \"application/pdf 0 ") +
            QFile::encodeName(filtro) +
-           QByteArrayLiteral("\"\n"
-                             "*OpenUI *PageSize/Media Size: PickOne\n"
-                             "*OrderDependency: 10 AnySetup *PageSize\n"
-                             "*DefaultPageSize: A4\n"
-                             "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
-                             "*PageSize Letter/Letter: \"<</PageSize[612 792]>>setpagedevice\"\n"
-                             "*CloseUI: *PageSize\n"
-                             "*OpenUI *PageRegion/Media Size: PickOne\n"
-                             "*OrderDependency: 10 AnySetup *PageRegion\n"
-                             "*DefaultPageRegion: A4\n"
-                             "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
-                             "*PageRegion Letter/Letter: \"<</PageSize[612 792]>>setpagedevice\"\n"
-                             "*CloseUI: *PageRegion\n"
-                             "*DefaultImageableArea: A4\n") +
-           (margini ? QByteArrayLiteral("*ImageableArea A4/A4: \"18 36 577 806\"\n"
-                                        "*ImageableArea Letter/Letter: \"18 36 594 756\"\n")
-                    : QByteArrayLiteral("*ImageableArea A4/A4: \"0 0 595 842\"\n"
-                                        "*ImageableArea Letter/Letter: \"0 0 612 792\"\n")) +
-           QByteArrayLiteral("*DefaultPaperDimension: A4\n"
-                             "*PaperDimension A4/A4: \"595 842\"\n"
-                             "*PaperDimension Letter/Letter: \"612 792\"\n");
+           "\"\n*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n"
+           "*DefaultPageSize: " +
+           prima + "\n" + formati +
+           "*CloseUI: *PageSize\n*OpenUI *PageRegion/Media Size: PickOne\n"
+           "*OrderDependency: 10 AnySetup *PageRegion\n*DefaultPageRegion: " +
+           prima + "\n" + regioni + "*CloseUI: *PageRegion\n*DefaultImageableArea: " + prima + "\n" + aree +
+           "*DefaultPaperDimension: " + prima + "\n" + dimensioni;
 }
 
 } // namespace
@@ -133,6 +134,8 @@ SistemaStampaProva::SistemaStampaProva(int lavoriMassimi)
 SistemaStampaProva::~SistemaStampaProva()
 {
     if (m_cupsd.state() != QProcess::NotRunning) {
+        // A hung daemon takes no signal to end until it runs again.
+        segnale(SIGCONT);
         m_cupsd.terminate();
         if (!m_cupsd.waitForFinished(5000)) {
             m_cupsd.kill();
@@ -182,16 +185,29 @@ bool SistemaStampaProva::avvia(int lavoriMassimi)
         m_motivo = QStringLiteral("cupsd did not start: ") + m_cupsd.errorString();
         return false;
     }
+    // A daemon that ends is seen as it ends, with what it said: only a stuck one meets the bound.
     const QDeadlineTimer limite(LimiteAttesa);
     while (!risponde(m_presa)) {
-        if (m_cupsd.state() == QProcess::NotRunning || limite.hasExpired()) {
-            m_motivo = QStringLiteral("cupsd did not start: ") + QString::fromLocal8Bit(m_cupsd.readAll()) +
-                       registroErrori();
+        if (m_cupsd.waitForFinished(10) || m_cupsd.state() == QProcess::NotRunning) {
+            m_motivo = QStringLiteral("cupsd ended at its start (exit code %1):\n").arg(m_cupsd.exitCode()) +
+                       ultimeRighe();
             return false;
         }
-        QThread::msleep(10);
+        if (limite.hasExpired()) {
+            m_motivo = QStringLiteral("cupsd did not take connections within the bound:\n") + ultimeRighe();
+            return false;
+        }
     }
     return true;
+}
+
+QString SistemaStampaProva::ultimeRighe()
+{
+    constexpr int Righe = 20;
+    QStringList righe =
+        (QString::fromLocal8Bit(m_cupsd.readAll()) + registroErrori()).split(QLatin1Char('\n'));
+    righe.removeAll(QString());
+    return righe.mid(std::max<qsizetype>(0, righe.size() - Righe)).join(QLatin1Char('\n'));
 }
 
 bool SistemaStampaProva::scriviConfigurazione(int lavoriMassimi)
@@ -224,7 +240,7 @@ bool SistemaStampaProva::scriviConfigurazione(int lavoriMassimi)
                       "/ssl\nFileDevice Yes\n") &&
            scrivi(d.filePath(QStringLiteral("copia")), "#!/bin/sh\nexec cat \"${6:--}\"\n", aperto) &&
            scrivi(d.filePath(QStringLiteral("prova.ppd")),
-                  descrizioneStampante(d.filePath(QStringLiteral("copia"))));
+                  descrizioneStampante(d.filePath(QStringLiteral("copia")), {A4, Letter}));
 }
 
 QProcessEnvironment SistemaStampaProva::ambienteProprio() const
@@ -261,9 +277,16 @@ bool SistemaStampaProva::aggiungiCoda(const QString &nome, bool predefinita)
 
 bool SistemaStampaProva::aggiungiCodaConMargini(const QString &nome, bool predefinita)
 {
+    return aggiungiCodaConCarte(nome, {A4, Letter}, predefinita);
+}
+
+bool SistemaStampaProva::aggiungiCodaConCarte(const QString &nome, const QList<Carta> &carte,
+                                              bool predefinita)
+{
     const QDir d(m_cartella.path());
-    const QString descrizione = d.filePath(QStringLiteral("margini.ppd"));
-    const bool scritta = scrivi(descrizione, descrizioneStampante(d.filePath(QStringLiteral("copia")), true));
+    const QString descrizione = d.filePath(nome + QStringLiteral(".ppd"));
+    const bool scritta =
+        scrivi(descrizione, descrizioneStampante(d.filePath(QStringLiteral("copia")), carte, true));
     EXPECT_TRUE(scritta);
     return scritta && installaCoda(nome, descrizione, predefinita);
 }
@@ -303,6 +326,26 @@ bool SistemaStampaProva::ferma()
     const bool fermato = m_cupsd.waitForFinished(30000);
     EXPECT_TRUE(fermato) << "cupsd did not stop";
     return fermato;
+}
+
+bool SistemaStampaProva::segnale(int numero)
+{
+    const qint64 pid = m_cupsd.processId();
+    return pid > 0 && ::kill(pid_t(pid), numero) == 0;
+}
+
+bool SistemaStampaProva::blocca()
+{
+    const bool bloccato = segnale(SIGSTOP);
+    EXPECT_TRUE(bloccato) << "cupsd is not running";
+    return bloccato;
+}
+
+bool SistemaStampaProva::ripartiDaBlocco()
+{
+    const bool ripartito = segnale(SIGCONT);
+    EXPECT_TRUE(ripartito) << "cupsd is not running";
+    return ripartito;
 }
 
 bool SistemaStampaProva::accoda(const QString &coda, const QString &titolo)

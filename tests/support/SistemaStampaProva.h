@@ -18,6 +18,16 @@
 class SistemaStampaProva
 {
 public:
+    // A paper a queue's printer lists: its name in the printer's description, the name it shows and
+    // its size in points.
+    struct Carta
+    {
+        QByteArray chiave, nome;
+        int larghezza, altezza;
+    };
+    static inline const Carta A4{"A4", "A4", 595, 842};
+    static inline const Carta Letter{"Letter", "Letter", 612, 792};
+
     struct Lavoro
     {
         int id = 0;
@@ -43,6 +53,8 @@ public:
     // The same queue on a printer that cannot print near the paper's edges: its description gives
     // A4 a printable area of 18 36 577 806 points, as most printers' drivers do.
     bool aggiungiCodaConMargini(const QString &nome, bool predefinita = false);
+    // A queue whose printer lists only the papers given, the first its own, with the same margins.
+    bool aggiungiCodaConCarte(const QString &nome, const QList<Carta> &carte, bool predefinita = false);
     // What an administrator does to a queue, through the system's own commands.
     bool rifiuta(const QString &coda);
     bool sospendi(const QString &coda);
@@ -51,6 +63,10 @@ public:
     // The scheduler stops, as an administrator stops it: nobody answers at the system's socket, where
     // the process still looks for it. False (the test has failed) when it did not stop.
     bool ferma();
+    // The scheduler hangs, as one that is stuck does: it still takes connections at its socket and
+    // answers nothing, until ripartiDaBlocco(). False (the test has failed) where it was not running.
+    bool blocca();
+    bool ripartiDaBlocco();
     // A job of one page from another program, named titolo.
     bool accoda(const QString &coda, const QString &titolo);
 
@@ -65,6 +81,9 @@ private:
     bool avvia(int lavoriMassimi);
     bool scriviConfigurazione(int lavoriMassimi);
     bool installaCoda(const QString &nome, const QString &descrizione, bool predefinita);
+    bool segnale(int numero);
+    // What the daemon said and the last lines of its log, for a test that fails on it.
+    QString ultimeRighe();
     bool comando(const QString &programma, const QStringList &argomenti) const;
     // The environment of the daemon and of the commands: this system and its folder.
     QProcessEnvironment ambienteProprio() const;

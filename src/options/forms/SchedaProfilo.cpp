@@ -2,8 +2,10 @@
 
 #include "engine/forms/UpDown.h"
 #include "options/RegoleOpzioni.h"
+#include "options/forms/AvvisoSistemaStampa.h"
 #include "options/forms/LimiteDigitazione.h"
 #include "options/forms/frmCarattere.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPStampanti.h"
 #include "print/preview/forms/VPAnteprimaVista.h"
 #include "print/preview/forms/frmImpostaPagina.h"
@@ -59,9 +61,14 @@ SchedaProfilo::SchedaProfilo(ModelloOpzioni &modello, int indice, QWidget *paren
     m_stampante = new QComboBox(cornStampante);
     m_stampante->setObjectName(nome("cboStampante", indice));
     auto *impostaPagina = pulsante(QStringLiteral("Imposta Pagina"), nome("cmdImpostaPagina", indice), this);
-    auto *rigaStampante = new QHBoxLayout(cornStampante);
+    m_avvisoStampante = new AvvisoSistemaStampa(cornStampante);
+    m_avvisoStampante->setObjectName(nome("lblStampante", indice));
+    auto *colonnaStampante = new QVBoxLayout(cornStampante);
+    auto *rigaStampante = new QHBoxLayout;
     rigaStampante->addWidget(m_stampante, 1);
     rigaStampante->addWidget(impostaPagina);
+    colonnaStampante->addLayout(rigaStampante);
+    colonnaStampante->addWidget(m_avvisoStampante);
     sinistra->addWidget(cornStampante);
 
     auto *caratteri = new QHBoxLayout;
@@ -215,8 +222,10 @@ void SchedaProfilo::mostra()
     m_tabelle->setChecked(m_profilo.tabelle);
     m_intestazione->setChecked(m_profilo.intestazione);
     m_stampante->clear();
-    m_stampante->addItems(VPStampantiConPdf());
+    m_stampante->addItems(
+        VPStampantiDaElencare(VPInterrogazioneStampa::risposta(), m_modello.stampantiMemorizzate()));
     m_stampante->setCurrentIndex(-1);
+    m_avvisoStampante->aggiorna();
     selezionaStampante();
     if (m_stile) {
         const ModelloOpzioni::Colonne valori = m_modello.colonne[size_t(m_indice - 1)];

@@ -57,6 +57,7 @@ private:
     VPDocumento m_vp;
     QVBoxLayout *m_alto = nullptr;
     QComboBox *m_stampante = nullptr;
+    class AvvisoSistemaStampa *m_avvisoStampante = nullptr;
     QCheckBox *m_dati = nullptr;
     QCheckBox *m_tabelle = nullptr;
     QCheckBox *m_intestazione = nullptr;

@@ -3,6 +3,8 @@
 #include "core/Globali.h"
 #include "engine/forms/UpDown.h"
 #include "options/RegoleOpzioni.h"
+#include "options/forms/AvvisoSistemaStampa.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPStampanti.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/StampaTaratura.h"
@@ -65,7 +67,11 @@ SchedaSchedine::SchedaSchedine(ModelloOpzioni &modello, QWidget *parent) : QWidg
 
     auto *frameStampante = cornice(QStringLiteral("Frame6"), QStringLiteral("Stampante:"), this);
     m_stampante = controllo<QComboBox>(QStringLiteral("cboSKStampante"), frameStampante);
-    (new QVBoxLayout(frameStampante))->addWidget(m_stampante);
+    m_avvisoStampante = new AvvisoSistemaStampa(frameStampante);
+    m_avvisoStampante->setObjectName(QStringLiteral("lblSKStampante"));
+    auto *colonnaStampante = new QVBoxLayout(frameStampante);
+    colonnaStampante->addWidget(m_stampante);
+    colonnaStampante->addWidget(m_avvisoStampante);
 
     auto *frameOrientamento = cornice(QStringLiteral("Frame3"), QStringLiteral("Orientamento"), this);
     m_orientamento[0] = controllo<QRadioButton>(QStringLiteral("optOrientamento0"), frameOrientamento,
@@ -218,8 +224,10 @@ void SchedaSchedine::mostra()
     m_cedoleR->setChecked(m_modello.cedoleRiepilogative != 0);
     m_cedoleE->setChecked(m_modello.cedoleEsposizione != 0);
     m_stampante->clear();
-    m_stampante->addItems(VPStampantiConPdf());
+    m_stampante->addItems(
+        VPStampantiDaElencare(VPInterrogazioneStampa::risposta(), m_modello.stampantiMemorizzate()));
     m_stampante->setCurrentIndex(-1);
+    m_avvisoStampante->aggiorna();
     m_tipo->clear();
     for (int t = 1; t <= m_modello.tipi().numero(); ++t)
         m_tipo->addItem(m_modello.tipi().nome(t));

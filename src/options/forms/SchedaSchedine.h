@@ -36,6 +36,7 @@ private:
     QComboBox *m_tipo = nullptr;
     QCheckBox *m_predefinito = nullptr;
     QComboBox *m_stampante = nullptr;
+    class AvvisoSistemaStampa *m_avvisoStampante = nullptr;
     std::array<QRadioButton *, 2> m_orientamento{};
     QLabel *m_immagineOrientamento = nullptr;
     QLineEdit *m_colonne = nullptr;

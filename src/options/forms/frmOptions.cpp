@@ -7,6 +7,7 @@
 #include "options/forms/SchedaGenerale.h"
 #include "options/forms/SchedaProfilo.h"
 #include "options/forms/SchedaSchedine.h"
+#include "print/document/VPSistemaStampa.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -51,6 +52,8 @@ frmOptions::frmOptions(QWidget *parent, TipiSchedina tipi)
     layout->addWidget(m_schede);
     layout->addLayout(pulsanti);
 
+    // The printer lists hold what the printing system answers now, within its bound.
+    VPSistemaStampa::risponde();
     m_modello.MostraImpostazioni();
     m_generale->mostra();
     for (SchedaProfilo *p : m_profili)

@@ -1,11 +1,11 @@
 #include "print/document/VPDocumento.h"
 
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPPartiPagina.h"
 #include "print/document/VPStampanti.h"
 
 #include <QFile>
 #include <QPageSize>
-#include <QPrinterInfo>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
@@ -29,12 +29,11 @@ QStringList treParti(const QString &t)
 VPDocumento::VPDocumento() : m_paperSize(QPageSize::A4)
 {
     m_hdrFont.dimensione = m_font.dimensione - 2;
-    // A new document starts on the default printer's own paper, A4 when there is none.
-    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-    if (!predefinita.isNull()) {
-        m_device = predefinita.printerName();
-        setPaperSize(int(predefinita.defaultPageSize().id()));
-    }
+    // A new document starts on the default printer's own paper, A4 when there is none or the
+    // printing system has not told it yet.
+    const VPRispostaStampa &sistema = VPInterrogazioneStampa::risposta();
+    m_device = sistema.predefinita;
+    setPaperSize(sistema.cartaPredefinita);
 }
 
 VPDocumento::~VPDocumento() = default;

@@ -1,5 +1,7 @@
 #include "print/document/VPSistemaStampa.h"
 
+#include "print/document/VPInterrogazioneStampa.h"
+
 #include <QPrinter>
 
 namespace {
@@ -46,16 +48,6 @@ QString motivo(ipp_status_t stato, const QString &testoSistema, const QString &s
 
 } // namespace
 
-bool VPSistemaStampa::risponde()
-{
-    http_t *collegamento =
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
-    if (!collegamento)
-        return false;
-    httpClose(collegamento);
-    return true;
-}
-
 QString VPSistemaStampa::rifiuto(int statoIpp, const QString &testoSistema, const QString &stampante,
                                  const std::function<Presenza()> &presenza)
 {
@@ -86,22 +78,6 @@ QString VPSistemaStampa::rifiuto(const QPrinter &stampante)
     return rifiuto(stato, testo, nome, [&nome] { return presenza(nome); });
 }
 
-VPSistemaStampa::Presenza VPSistemaStampa::presenza(const QString &stampante)
-{
-    if (!risponde())
-        return Presenza::SistemaMuto;
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, stampante.toUtf8().constData(), nullptr);
-    if (dest) {
-        cupsFreeDests(1, dest);
-        return Presenza::Installata;
-    }
-    switch (cupsLastError()) {
-    case IPP_STATUS_ERROR_NOT_FOUND: return Presenza::NonInstallata;
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return Presenza::SistemaMuto;
-    default: return Presenza::Installata;
-    }
-}
-
 #else
 
 // Elsewhere the print system reports a refused job through the printer itself.
@@ -115,31 +91,39 @@ QString VPSistemaStampa::rifiuto(int, const QString &, const QString &, const st
     return {};
 }
 
+#endif
+
+QString VPSistemaStampa::testoNonRisponde()
+{
+    return NonRisponde;
+}
+
 bool VPSistemaStampa::risponde()
 {
-    return true;
+    return VPInterrogazioneStampa::interroga();
 }
-
-VPSistemaStampa::Presenza VPSistemaStampa::presenza(const QString &)
-{
-    return Presenza::NonInstallata;
-}
-
-#endif
 
 QString VPSistemaStampa::sistemaMuto()
 {
     return risponde() ? QString() : NonRisponde;
 }
 
+VPSistemaStampa::Presenza VPSistemaStampa::presenza(const QString &stampante)
+{
+    if (!risponde())
+        return Presenza::SistemaMuto;
+    return VPInterrogazioneStampa::risposta().stampanti.contains(stampante) ? Presenza::Installata
+                                                                            : Presenza::NonInstallata;
+}
+
 QString VPSistemaStampa::stampanteMancante(const QString &stampante)
 {
+    const VPRispostaStampa &risposta = VPInterrogazioneStampa::risposta();
+    if (!risposta.risponde)
+        return NonRisponde;
     if (stampante.isEmpty())
-        return risponde() ? QStringLiteral("Nessuna stampante installata.") : NonRisponde;
-    switch (presenza(stampante)) {
-    case Presenza::SistemaMuto: return NonRisponde;
-    case Presenza::NonInstallata: return QStringLiteral("La stampante <%1> non è installata.").arg(stampante);
-    case Presenza::Installata: break;
-    }
+        return QStringLiteral("Nessuna stampante installata.");
+    if (!risposta.stampanti.contains(stampante))
+        return QStringLiteral("La stampante <%1> non è installata.").arg(stampante);
     return QStringLiteral("La stampante <%1> non è disponibile.").arg(stampante);
 }

@@ -33,16 +33,18 @@ public:
     static QString rifiuto(int statoIpp, const QString &testoSistema, const QString &stampante,
                            const std::function<Presenza()> &presenza);
 
-    // Whether anyone answers where the library looks for the printing system. The library cannot
-    // tell it by itself: asked for a printer it cannot reach, it answers that there is no such
-    // printer, and a job it could not hand over is an internal error.
+    // "Il sistema di stampa non risponde.": what every window tells of a system that does not.
+    static QString testoNonRisponde();
+
+    // Whether the printing system answers, asked within its bound (VPInterrogazioneStampa).
     static bool risponde();
-    // "Il sistema di stampa non risponde." where nobody answers there, else empty.
+    // "Il sistema di stampa non risponde." where it does not, else empty; asked as risponde().
     static QString sistemaMuto();
+    // Asked as risponde(): the printer among the system's, or not, or no answer at all.
     static Presenza presenza(const QString &stampante);
 
-    // Why the printer a job is for cannot be used, in Italian: the printing system that does not
-    // answer, the printer it does not have, or a printer it has and will not give. An empty name
-    // stands for no printer at all.
+    // Why the printer a job is for cannot be used, in Italian, from the system's last answer: the
+    // system that did not answer, the printer it does not have, or a printer it has and will not
+    // give. An empty name stands for no printer at all. Asks nothing: the job has just asked.
     static QString stampanteMancante(const QString &stampante);
 };

@@ -1,7 +1,8 @@
 #include "print/document/VPStampanti.h"
 
+#include "print/document/VPInterrogazioneStampa.h"
+
 #include <QPrintEngine>
-#include <QPrinterInfo>
 
 #include <array>
 
@@ -34,13 +35,20 @@ constexpr std::array<Cassetto, 13> kCassetti = {{
 
 QStringList VPStampantiInstallate()
 {
-    return QPrinterInfo::availablePrinterNames();
+    return VPInterrogazioneStampa::risposta().stampanti;
 }
 
 QStringList VPStampantiConPdf()
 {
-    QStringList nomi = VPStampantiInstallate();
-    nomi.removeAll(stampantePdf());
+    return VPStampantiDaElencare(VPInterrogazioneStampa::risposta(), {});
+}
+
+QStringList VPStampantiDaElencare(const VPRispostaStampa &sistema, const QStringList &memorizzate)
+{
+    QStringList nomi;
+    for (const QString &nome : sistema.risponde ? sistema.stampanti : memorizzate)
+        if (!nome.isEmpty() && nome != stampantePdf() && !nomi.contains(nome))
+            nomi.append(nome);
     nomi.append(stampantePdf());
     return nomi;
 }
@@ -94,6 +102,6 @@ QString VPStampanteInUso(const QString &stampanteDocumento)
 {
     if (!stampanteDocumento.isEmpty())
         return stampanteDocumento;
-    const QString predefinita = QPrinterInfo::defaultPrinterName();
+    const QString predefinita = VPInterrogazioneStampa::risposta().predefinita;
     return predefinita.isEmpty() ? stampantePdf() : predefinita;
 }

@@ -1,6 +1,7 @@
 #include "print/slips/LavoroSchedine.h"
 
 #include "core/ErroreNumerato.h"
+#include "core/mkzFunzioniGeneriche.h"
 #include "print/document/VPDocumento.h"
 #include "print/document/VPSistemaStampa.h"
 #include "print/preview/mkzFunzioniVP.h"
@@ -32,8 +33,13 @@ bool LavoroSchedine::SKIniziaStampa(VPDocumento &vp, const ImpostazioniVPSK &rec
     m_vp = nullptr;
     m_record = record;
     m_paginaIniziata = false;
+    // A printer is checked against the printing system's own list, asked now: a printer it does
+    // not have is told as such, a system that does not answer as such.
+    const bool stampante = !m_record.Device.isEmpty() && m_record.Device != stampantePdf();
+    if (stampante && !VPSistemaStampa::risponde())
+        errore(VPSistemaStampa::testoNonRisponde());
     VPApplicaImpostazioniSK(vp, m_record);
-    if (!m_record.Device.isEmpty() && vp.Device() != m_record.Device)
+    if (stampante && vp.Device() != m_record.Device)
         errore(VPSistemaStampa::stampanteMancante(m_record.Device));
     // A margin under 1000 twips cannot become negative: the whole page moves instead.
     const double sinistra = vp.MarginLeft() - SpostamentoOrigine;

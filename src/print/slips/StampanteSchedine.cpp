@@ -2,16 +2,15 @@
 
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
-#include "core/Prompter.h"
 #include "core/SalvaFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "print/document/VPDisegno.h"
+#include "print/document/VPFilePdf.h"
 #include "print/document/VPSistemaStampa.h"
 #include "print/document/VPStampaProgressiva.h"
 #include "print/document/VPStampanti.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -53,15 +52,10 @@ bool StampanteSchedine::apri(VPDocumento &vp, const QString &nomeLavoro)
 bool StampanteSchedine::apriPdf(VPDocumento &vp, const QString &nomeLavoro)
 {
     const QString nome = nomeLavoro.isEmpty() ? QStringLiteral("Schedine") : nomeLavoro;
-    QString percorso =
-        Prompter::get().salvaFile(QStringLiteral("Salva le schedine in un file PDF"),
-                                  QDir(gPathDefaultColonne).filePath(nome + QStringLiteral(".pdf")),
-                                  QStringLiteral("File PDF (*.pdf)"));
+    const QString percorso =
+        VPChiediFilePdf(QStringLiteral("Salva le schedine in un file PDF"),
+                        QDir(gPathDefaultColonne).filePath(nome + QStringLiteral(".pdf")));
     if (percorso.isEmpty())
-        return false;
-    if (QFileInfo(percorso).suffix().isEmpty())
-        percorso += QStringLiteral(".pdf");
-    if (mkzConfermaSovrascrittura(percorso) != 1)
         return false;
     m_filePdf = percorso;
     // The PDF writer does not look at what its writes return: the file tells a failed one.
@@ -77,6 +71,9 @@ bool StampanteSchedine::apriPdf(VPDocumento &vp, const QString &nomeLavoro)
 
 void StampanteSchedine::apriStampante(VPDocumento &vp)
 {
+    // Qt's printer waits on the printing system as long as it does not answer: it is asked first.
+    if (!VPSistemaStampa::risponde())
+        fallisci(VPSistemaStampa::testoNonRisponde());
     m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const QString paginaRifiutata = VPDisegno::preparaStampante(*m_stampante, vp);
     // Without any printer Qt falls back to a file output with no file: that is no printer.

@@ -1,7 +1,19 @@
 #include "print/preview/forms/DialogoStampa.h"
 
+#include "print/document/VPSistemaStampa.h"
+
 #include <QComboBox>
 #include <QPrinter>
+
+namespace {
+
+// The file output as Qt names it in its list of printers.
+QString voceFile()
+{
+    return QPrintDialog::tr("Print to File (PDF)");
+}
+
+} // namespace
 
 DialogoStampa::DialogoStampa(QPrinter *stampante, QWidget *parent)
     : DialogoStampa(stampante, parent, stampante->outputFormat() == QPrinter::PdfFormat)
@@ -13,15 +25,36 @@ DialogoStampa::DialogoStampa(QPrinter *stampante, QWidget *parent, bool suFile)
     : QPrintDialog(stampante, parent), m_suFile(suFile)
 {}
 
+QComboBox *DialogoStampa::stampanti() const
+{
+    return findChild<QComboBox *>(QStringLiteral("printers"));
+}
+
+bool DialogoStampa::suFileScelto() const
+{
+    const QComboBox *elenco = stampanti();
+    return elenco && elenco->currentText() == voceFile();
+}
+
 void DialogoStampa::setVisible(bool visibile)
 {
     QPrintDialog::setVisible(visibile);
     if (!visibile || !m_suFile)
         return;
-    // The file output is the entry Qt names so in its list of printers; choosing it enables the
-    // file name box, which already holds the printer's file name.
-    auto *stampanti = findChild<QComboBox *>(QStringLiteral("printers"));
-    const int file = stampanti ? stampanti->findText(QPrintDialog::tr("Print to File (PDF)")) : -1;
+    // Choosing the file output enables the file name box, which already holds the printer's file
+    // name.
+    QComboBox *elenco = stampanti();
+    const int file = elenco ? elenco->findText(voceFile()) : -1;
     if (file >= 0)
-        stampanti->setCurrentIndex(file);
+        elenco->setCurrentIndex(file);
+}
+
+void DialogoStampa::accept()
+{
+    if (!suFileScelto() && !VPSistemaStampa::risponde()) {
+        m_sistemaMuto = true;
+        reject();
+        return;
+    }
+    QPrintDialog::accept();
 }

@@ -14,6 +14,7 @@
 #include "engine/diagnosi/StoricoDiagnosi.h"
 #include "model/clsSistema.h"
 #include "print/document/VPDisegno.h"
+#include "print/document/VPFilePdf.h"
 #include "print/document/VPSistemaStampa.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/NomeFileStampa.h"
@@ -464,15 +465,14 @@ void frmAnteprima::StampaDocumento()
     if (pagine <= 0)
         return;
     const QString nonStampato = QStringLiteral("Impossibile stampare il documento sulla stampante scelta.");
-    // The profile's printer was not among the installed ones: where that is because the printing
-    // system does not answer, the report would go elsewhere in silence.
-    const QString scelta = m_dati.Impostazioni.Device;
-    if (!scelta.isEmpty() && scelta != stampantePdf() && m_dati.vp.Device() != scelta) {
-        if (const QString muto = VPSistemaStampa::sistemaMuto(); !muto.isEmpty()) {
-            Prompter::get().messaggio(conMotivo(nonStampato, muto), Prompter::SoloOk, Prompter::Critico,
-                                      QStringLiteral("Errore!"));
-            return;
-        }
+    // Qt's printer and print dialog wait on the printing system as long as it does not answer: it
+    // is asked first, within its bound. The PDF output needs none and writes its file all the same.
+    if (!stampanteCollegata()) {
+        if (m_dati.Impostazioni.Device == stampantePdf())
+            salvaPdf(nonStampato);
+        else
+            erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoNonRisponde()));
+        return;
     }
     QPrinter stampante(QPrinter::HighResolution);
     VPDisegno::proponiFile(stampante, fileProposto(m_dati));
@@ -484,8 +484,11 @@ void frmAnteprima::StampaDocumento()
     stampante.setDocName(nomeLavoroStampa(riga.titolo, riga.sistema));
     DialogoStampa dialogo(&stampante, this);
     dialogo.setMinMax(1, pagine);
-    if (dialogo.exec() != QDialog::Accepted)
+    if (dialogo.exec() != QDialog::Accepted) {
+        if (dialogo.sistemaMuto())
+            erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoNonRisponde()));
         return;
+    }
     const bool intervallo = stampante.printRange() == QPrinter::PageRange;
     const int da = intervallo ? stampante.fromPage() : 1;
     const int a = intervallo ? stampante.toPage() : 0;
@@ -495,8 +498,32 @@ void frmAnteprima::StampaDocumento()
         disegno.salvaPdf(stampante.outputFileName(), da, a)
             .mostra(nonStampato, Prompter::Critico, QStringLiteral("Errore!"));
     else if (const QString motivo = disegno.stampa(stampante, da, a); !motivo.isEmpty())
-        Prompter::get().messaggio(conMotivo(nonStampato, motivo), Prompter::SoloOk, Prompter::Critico,
-                                  QStringLiteral("Errore!"));
+        erroreStampa(conMotivo(nonStampato, motivo));
+}
+
+bool frmAnteprima::stampanteCollegata()
+{
+    if (!VPSistemaStampa::risponde())
+        return false;
+    // A document made before the printing system answered could not take the profile's printer,
+    // which could not be checked: it takes it now, where the system has it.
+    const QString scelta = m_dati.Impostazioni.Device;
+    if (!scelta.isEmpty() && m_dati.vp.Device() != scelta)
+        m_dati.vp.setDevice(scelta);
+    return true;
+}
+
+void frmAnteprima::salvaPdf(const QString &nonStampato)
+{
+    const QString percorso = VPChiediFilePdf(stampantePdf(), fileProposto(m_dati));
+    if (!percorso.isEmpty())
+        VPDisegno(m_dati.vp).salvaPdf(percorso).mostra(nonStampato, Prompter::Critico,
+                                                       QStringLiteral("Errore!"));
+}
+
+void frmAnteprima::erroreStampa(const QString &testo)
+{
+    Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
 }
 
 void frmAnteprima::Chiudi()
@@ -506,6 +533,11 @@ void frmAnteprima::Chiudi()
 
 void frmAnteprima::ImpostaStampante()
 {
+    // The set-up lists the printing system's printers and asks it for their paper sources.
+    if (!stampanteCollegata()) {
+        erroreStampa(VPSistemaStampa::testoNonRisponde());
+        return;
+    }
     // The PDF output chosen here stays the profile's printer, as in the options.
     frmImpostaStampante dialogo(this);
     dialogo.RunMe(m_dati.vp);

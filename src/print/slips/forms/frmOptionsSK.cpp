@@ -3,10 +3,12 @@
 #include "core/Arrotonda.h"
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
+#include "core/Prompter.h"
 #include "core/forms/AreaScorrevole.h"
 #include "core/forms/DialogoColore.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/UpDown.h"
+#include "print/document/VPSistemaStampa.h"
 #include "print/preview/forms/frmImpostaStampante.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/forms/AnteprimaFont.h"
@@ -331,6 +333,12 @@ void frmOptionsSK::scegliColoreTesto(int i)
 
 void frmOptionsSK::stampante()
 {
+    // The set-up lists the printing system's printers and asks it for their paper sources.
+    if (!VPSistemaStampa::risponde()) {
+        Prompter::get().messaggio(VPSistemaStampa::testoNonRisponde(), Prompter::SoloOk, Prompter::Critico,
+                                  QStringLiteral("Errore!"));
+        return;
+    }
     // A slip type whose orientation flag is set shows the printer set-up the slip's page turned.
     auto gira = [this] {
         if (flagOrientamento())

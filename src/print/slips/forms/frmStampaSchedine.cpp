@@ -6,7 +6,9 @@
 #include "core/Prompter.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/UpDown.h"
-#include "print/document/VPStampanti.h"
+#include "print/document/VPInterrogazioneStampa.h"
+#include "print/document/VPSistemaStampa.h"
+#include "print/slips/SceltaStampanteSchedine.h"
 #include "print/slips/StampaTaratura.h"
 #include "print/slips/StampanteSchedine.h"
 
@@ -69,7 +71,12 @@ void frmStampaSchedine::costruisci()
     auto *stampante = new QGroupBox(QStringLiteral("Stampante:"), this);
     m_stampante = new QComboBox(stampante);
     m_stampante->setObjectName(QStringLiteral("cboSKStampante"));
-    (new QVBoxLayout(stampante))->addWidget(m_stampante);
+    m_avvisoStampante = new QLabel(stampante);
+    m_avvisoStampante->setObjectName(QStringLiteral("lblSKStampante"));
+    m_avvisoStampante->setWordWrap(true);
+    auto *colonnaStampante = new QVBoxLayout(stampante);
+    colonnaStampante->addWidget(m_stampante);
+    colonnaStampante->addWidget(m_avvisoStampante);
 
     m_banco = new QCheckBox(QStringLiteral("Usa stile sistemi da banco"), this);
     m_banco->setObjectName(QStringLiteral("chkBanco"));
@@ -223,12 +230,23 @@ bool frmStampaSchedine::RunMe(int32_t &StileBanco, int32_t &Operazione, QString 
 void frmStampaSchedine::riempi()
 {
     const ImpostazioniVPSK &r = gImpostazioneSKAttiva;
+    VPSistemaStampa::risponde();
+    QStringList memorizzate;
+    for (size_t n = 1; n < gImpostazioniSK.size(); ++n)
+        memorizzate.append(gImpostazioniSK[n].Device);
+    const SceltaStampanteSchedine scelta =
+        SceltaStampanteSchedine::per(r.Device, memorizzate, VPInterrogazioneStampa::risposta());
     {
         const QSignalBlocker fermo(m_stampante);
         m_stampante->clear();
-        m_stampante->addItems(VPStampantiConPdf());
+        m_stampante->addItems(scelta.elenco);
+        m_stampante->setCurrentIndex(-1);
     }
-    m_stampante->setCurrentIndex(m_stampante->findText(r.Device, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // A choice other than the profile's becomes the working record's printer.
+    m_stampante->setCurrentIndex(
+        m_stampante->findText(scelta.scelta, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_avvisoStampante->setText(scelta.avviso);
+    m_avvisoStampante->setVisible(!scelta.avviso.isEmpty());
     m_banco->setChecked(m_stileBanco != 0);
     const bool tipoValido = m_numeroSchedina >= 1 && m_numeroSchedina < int32_t(gSKTipoMaxColonne.size());
     m_frecceColonne->setMassimo(tipoValido ? gSKTipoMaxColonne[size_t(m_numeroSchedina)] : 1);

@@ -42,6 +42,7 @@ private:
     bool flagOrientamento() const;
 
     QComboBox *m_stampante = nullptr;
+    QLabel *m_avvisoStampante = nullptr;
     QCheckBox *m_banco = nullptr;
     QLineEdit *m_colonne = nullptr;
     UpDown *m_frecceColonne = nullptr;

@@ -1,0 +1,122 @@
+#include "print/document/VPChiediSistemaStampa.h"
+
+#include <QDeadlineTimer>
+#include <QPageSize>
+#include <QSizeF>
+
+#ifdef CV_CUPS
+#include <cups/cups.h>
+
+namespace {
+
+// How often a wait on the connection looks at the bound.
+constexpr double IntervalloControllo = 0.05;
+
+int ancoraInTempo(http_t *, void *scadenza)
+{
+    return static_cast<const QDeadlineTimer *>(scadenza)->hasExpired() ? 0 : 1;
+}
+
+QString nomeStampante(const cups_dest_t &d)
+{
+    QString nome = QString::fromUtf8(d.name);
+    if (d.instance)
+        nome += QLatin1Char('/') + QString::fromUtf8(d.instance);
+    return nome;
+}
+
+// A real request, which only a system that works can answer: its default printer. No answer at
+// all is a system that does not answer; "no default printer" is an answer.
+bool rispondeAllaDomanda(http_t *http)
+{
+    ipp_t *domanda = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    ipp_t *risposta = cupsDoRequest(http, domanda, "/");
+    if (!risposta)
+        return false;
+    ippDelete(risposta);
+    return true;
+}
+
+// The paper a printer prints on unless told otherwise, as the printing system names it: a PWG
+// media name whose size is its last part ("iso_a4_210x297mm", "na_letter_8.5x11in").
+int cartaDellaStampante(http_t *http, const QString &coda)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", coda.toUtf8().constData());
+    ipp_t *domanda = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "media-default");
+    ipp_t *risposta = cupsDoRequest(http, domanda, "/");
+    if (!risposta)
+        return -1;
+    int carta = -1;
+    if (ipp_attribute_t *a = ippFindAttribute(risposta, "media-default", IPP_TAG_ZERO)) {
+        if (const char *nome = ippGetString(a, 0, nullptr)) {
+            if (pwg_media_t *media = pwgMediaForPWG(nome); media && media->width > 0 && media->length > 0) {
+                const QPageSize::PageSizeId id =
+                    QPageSize::id(QSizeF(media->width / 100.0, media->length / 100.0), QPageSize::Millimeter,
+                                  QPageSize::FuzzyMatch);
+                if (id != QPageSize::Custom)
+                    carta = int(id);
+            }
+        }
+    }
+    ippDelete(risposta);
+    return carta;
+}
+
+} // namespace
+
+VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite)
+{
+    QDeadlineTimer scadenza(limite);
+    int annullato = 0;
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                int(limite.count()), &annullato);
+    if (!http)
+        return {};
+    httpSetTimeout(http, IntervalloControllo, &ancoraInTempo, &scadenza);
+    VPRispostaStampa risposta;
+    if (rispondeAllaDomanda(http) && !scadenza.hasExpired()) {
+        cups_dest_t *elenco = nullptr;
+        const int n = cupsGetDests2(http, &elenco);
+        // An empty list from a system that stopped answering half-way is no list.
+        risposta.risponde = !scadenza.hasExpired() && (n > 0 || cupsLastError() < IPP_STATUS_ERROR_INTERNAL);
+        for (int i = 0; risposta.risponde && i < n; ++i) {
+            risposta.stampanti.append(nomeStampante(elenco[i]));
+            if (elenco[i].is_default)
+                risposta.predefinita = risposta.stampanti.last();
+        }
+        cupsFreeDests(n, elenco);
+        if (risposta.risponde && !risposta.predefinita.isEmpty())
+            risposta.cartaPredefinita =
+                cartaDellaStampante(http, risposta.predefinita.section(QLatin1Char('/'), 0, 0));
+        risposta.risponde = risposta.risponde && !scadenza.hasExpired();
+    }
+    httpClose(http);
+    return risposta.risponde ? risposta : VPRispostaStampa{};
+}
+
+#else
+
+#include <QPrinterInfo>
+
+// Elsewhere the platform's own print system answers at once: its lists are taken as they are.
+VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds)
+{
+    VPRispostaStampa risposta;
+    risposta.risponde = true;
+    risposta.stampanti = QPrinterInfo::availablePrinterNames();
+    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
+    if (!predefinita.isNull()) {
+        risposta.predefinita = predefinita.printerName();
+        risposta.cartaPredefinita = int(predefinita.defaultPageSize().id());
+    }
+    return risposta;
+}
+
+#endif

@@ -1,0 +1,146 @@
+#include "print/document/VPInterrogazioneStampa.h"
+
+#include "core/forms/PuntatoreOccupato.h"
+#include "print/document/VPChiediSistemaStampa.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// What the program knows of the printing system. Written on the window thread only: an answer
+// from a thread of its own is handed over there.
+struct Conoscenza
+{
+    VPRispostaStampa risposta;
+    bool haRisposto = false;
+    // Each question is numbered: an answer older than the one kept is dropped.
+    unsigned domande = 0, rispostaDi = 0;
+    std::vector<std::function<void()>> allaPrimaRisposta;
+};
+
+Conoscenza &conoscenza()
+{
+    static Conoscenza c;
+    return c;
+}
+
+void conserva(unsigned domanda, const VPRispostaStampa &risposta)
+{
+    Conoscenza &c = conoscenza();
+    if (domanda < c.rispostaDi)
+        return;
+    c.rispostaDi = domanda;
+    c.risposta = risposta;
+    if (!risposta.risponde || c.haRisposto)
+        return;
+    c.haRisposto = true;
+    const auto azioni = std::move(c.allaPrimaRisposta);
+    c.allaPrimaRisposta.clear();
+    for (const auto &azione : azioni)
+        azione();
+}
+
+bool sulThreadDelleFinestre()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Asks on a thread of its own, which may outlive the wait for it (the library's own name lookup
+// knows no bound), and hands the answer to the window thread, numbered, to be kept there and
+// given to allArrivo. The thread shares nothing with its caller but what it captured. Returns the
+// question's number.
+unsigned chiediSuUnAltroThread(std::chrono::milliseconds limite,
+                               std::function<void(const VPRispostaStampa &)> allArrivo)
+{
+    const unsigned numero = ++conoscenza().domande;
+    std::thread([limite, numero, allArrivo = std::move(allArrivo)] {
+        const VPRispostaStampa risposta = VPChiediSistemaStampa(limite);
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app,
+                [numero, risposta, allArrivo] {
+                    conserva(numero, risposta);
+                    if (allArrivo)
+                        allArrivo(risposta);
+                },
+                Qt::QueuedConnection);
+    }).detach();
+    return numero;
+}
+
+// Away from the window thread nothing is pumped: the caller's thread waits for the answer alone.
+bool interrogaFuoriDalleFinestre(std::chrono::milliseconds limite)
+{
+    auto promessa = std::make_shared<std::promise<VPRispostaStampa>>();
+    std::future<VPRispostaStampa> futuro = promessa->get_future();
+    std::thread([limite, promessa] { promessa->set_value(VPChiediSistemaStampa(limite)); }).detach();
+    if (futuro.wait_for(limite) != std::future_status::ready)
+        return false;
+    const VPRispostaStampa risposta = futuro.get();
+    if (!QCoreApplication::instance())
+        conserva(++conoscenza().domande, risposta);
+    return risposta.risponde;
+}
+
+} // namespace
+
+bool VPInterrogazioneStampa::interroga(std::chrono::milliseconds limite)
+{
+    if (!sulThreadDelleFinestre())
+        return interrogaFuoriDalleFinestre(limite);
+    // The wait ends at the answer, posted to this thread, or at the bound; an answer after it is
+    // still kept, the question being numbered.
+    QEventLoop attesa;
+    QPointer<QEventLoop> inAttesa(&attesa);
+    auto arrivata = std::make_shared<std::optional<bool>>();
+    const unsigned numero =
+        chiediSuUnAltroThread(limite, [inAttesa, arrivata](const VPRispostaStampa &risposta) {
+            if (!inAttesa)
+                return;
+            *arrivata = risposta.risponde;
+            inAttesa->quit();
+        });
+    std::optional<PuntatoreOccupato> occupato;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        occupato.emplace();
+    QTimer::singleShot(limite, &attesa, &QEventLoop::quit);
+    attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!arrivata->has_value())
+        conserva(numero, VPRispostaStampa{});
+    return arrivata->value_or(false);
+}
+
+void VPInterrogazioneStampa::interrogaInSottofondo()
+{
+    chiediSuUnAltroThread(Limite, {});
+}
+
+const VPRispostaStampa &VPInterrogazioneStampa::risposta()
+{
+    return conoscenza().risposta;
+}
+
+bool VPInterrogazioneStampa::haRisposto()
+{
+    return conoscenza().haRisposto;
+}
+
+void VPInterrogazioneStampa::allaPrimaRisposta(std::function<void()> azione)
+{
+    if (conoscenza().haRisposto)
+        azione();
+    else
+        conoscenza().allaPrimaRisposta.push_back(std::move(azione));
+}

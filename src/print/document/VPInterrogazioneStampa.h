@@ -1,0 +1,32 @@
+#pragma once
+
+#include "print/document/VPRispostaStampa.h"
+
+#include <chrono>
+#include <functional>
+
+// The one place the program asks the printing system, and what it last answered. Until the system
+// has answered, the window thread must not wait on it: no QPrinter, QPrinterInfo or print dialog
+// is made before interroga() has returned true, and the printers and the default one are read
+// from risposta(), never from the printing library.
+class VPInterrogazioneStampa
+{
+public:
+    // Long enough for a printing system on the network, short enough for a user who waits.
+    static constexpr std::chrono::milliseconds Limite{3000};
+
+    // Asks the printing system on a thread of its own and waits at most limite: the windows
+    // repaint meanwhile and show the wait cursor, and take no input. True when it answered; the
+    // answer, or its absence, becomes risposta().
+    static bool interroga(std::chrono::milliseconds limite = Limite);
+    // Asks the same without waiting: the answer becomes risposta() on the window thread when it
+    // comes, unless a later one came first. At start-up, so that the main window never waits.
+    static void interrogaInSottofondo();
+    // The last answer; before any, one from nobody.
+    static const VPRispostaStampa &risposta();
+    // Whether the system has ever answered: a printer kept from before cannot be checked until then.
+    static bool haRisposto();
+    // Runs azione on the window thread once the system first answers (at once where it already
+    // has): settings that need the default printer take it there.
+    static void allaPrimaRisposta(std::function<void()> azione);
+};

@@ -1,0 +1,191 @@
+#include "support/LimiteAttesa.h"
+#include "support/SistemaStampaMuto.h"
+#include "support/SistemaStampaProva.h"
+#include "support/StampaQt.h"
+
+#include "print/document/VPDocumento.h"
+#include "print/document/VPInterrogazioneStampa.h"
+#include "print/document/VPSistemaStampa.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The program asks the printing system in one place, within a bound: a system that takes the
+// connection and never answers, or that is not there at all, is told as one that does not answer
+// once the bound has passed, never after the minute and more the printing library waits.
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Far beyond the bound of a few seconds the question has, however loaded the machine; far below
+// the minute the printing library waits on a system that does not answer.
+constexpr auto OltreIlLimite = 30s;
+
+const QString NonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+
+// What the user sees while the program asks: the windows repaint, the pointer is the wait cursor.
+class Osservatore : public QWidget
+{
+public:
+    Osservatore()
+    {
+        resize(100, 100);
+        show();
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            ++m_battiti;
+            if (const QCursor *c = QGuiApplication::overrideCursor(); c && c->shape() == Qt::WaitCursor)
+                m_attesaMostrata = true;
+            m_dipinto = false;
+            update();
+        });
+        m_timer.start(50);
+    }
+    bool ridipintoDurante() const { return m_ridipinti > 0; }
+    bool attesaMostrata() const { return m_attesaMostrata; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_battiti > 0 && !m_dipinto)
+            ++m_ridipinti;
+        m_dipinto = true;
+    }
+
+private:
+    QTimer m_timer;
+    int m_battiti = 0, m_ridipinti = 0;
+    bool m_dipinto = false, m_attesaMostrata = false;
+};
+
+struct Caso
+{
+    const char *nome;
+    // Makes the printing system not answer for the object's life; empty where nothing answers at
+    // the tests' own address, which nobody listens to.
+    std::function<std::shared_ptr<void>()> muto;
+};
+
+template <class T>
+std::shared_ptr<void> tenuto(std::unique_ptr<T> oggetto)
+{
+    return std::shared_ptr<void>(std::move(oggetto));
+}
+
+} // namespace
+
+TEST(VPInterrogazioneStampa, ASystemThatDoesNotAnswerIsToldWithinTheBoundWhileTheWindowsRepaint)
+{
+    const Caso casi[] = {
+        {"nobody listening", {}},
+        {"silent local socket",
+         [] {
+             auto m = std::make_unique<SistemaStampaMuto>(SistemaStampaMuto::Dove::Presa);
+             EXPECT_TRUE(m->inAscolto()) << m->motivo().toStdString();
+             return tenuto(std::move(m));
+         }},
+        {"silent port",
+         [] {
+             auto m = std::make_unique<SistemaStampaMuto>(SistemaStampaMuto::Dove::Porta);
+             EXPECT_TRUE(m->inAscolto()) << m->motivo().toStdString();
+             return tenuto(std::move(m));
+         }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::shared_ptr<void> muto = c.muto ? c.muto() : nullptr;
+        Osservatore finestra;
+        QElapsedTimer tempo;
+        tempo.start();
+        EXPECT_FALSE(VPInterrogazioneStampa::interroga());
+        EXPECT_LT(tempo.elapsed(), std::chrono::milliseconds(OltreIlLimite).count());
+        EXPECT_FALSE(VPInterrogazioneStampa::risposta().risponde);
+        EXPECT_TRUE(VPInterrogazioneStampa::risposta().stampanti.isEmpty());
+        EXPECT_EQ(VPSistemaStampa::stampanteMancante(QStringLiteral("Ufficio")), NonRisponde);
+        if (c.muto) {
+            // Only a wait that lasts shows anything: nobody listening is told at once.
+            EXPECT_TRUE(finestra.attesaMostrata());
+            EXPECT_TRUE(finestra.ridipintoDurante());
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A scheduler that hangs takes the connection and answers nothing: told within the bound; once it
+// runs again, the next question has its printers, its default one and that one's paper, which a
+// new document takes.
+TEST(VPInterrogazioneStampa, AHungSchedulerIsToldWithinTheBoundAndAnswersOnceItRunsAgain)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio")));
+    ASSERT_TRUE(cups.aggiungiCodaConCarte(QStringLiteral("Lettere"), {SistemaStampaProva::Letter}, true));
+    ASSERT_TRUE(cups.blocca());
+    QElapsedTimer tempo;
+    tempo.start();
+    EXPECT_FALSE(VPInterrogazioneStampa::interroga());
+    EXPECT_LT(tempo.elapsed(), std::chrono::milliseconds(OltreIlLimite).count());
+    EXPECT_EQ(VPSistemaStampa::sistemaMuto(), NonRisponde);
+    EXPECT_FALSE(VPInterrogazioneStampa::haRisposto());
+    {
+        const VPDocumento nuovo;
+        EXPECT_EQ(nuovo.Device(), QString()) << "no default printer is known yet";
+        EXPECT_EQ(nuovo.PaperSize(), int(QPageSize::A4));
+    }
+
+    ASSERT_TRUE(cups.ripartiDaBlocco());
+    ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+    EXPECT_TRUE(VPInterrogazioneStampa::haRisposto());
+    const VPRispostaStampa &r = VPInterrogazioneStampa::risposta();
+    EXPECT_EQ(r.stampanti, (QStringList{QStringLiteral("Lettere"), QStringLiteral("Ufficio")}));
+    EXPECT_EQ(r.predefinita, QStringLiteral("Lettere"));
+    EXPECT_EQ(r.cartaPredefinita, int(QPageSize::Letter));
+    EXPECT_EQ(VPSistemaStampa::sistemaMuto(), QString());
+    EXPECT_EQ(VPSistemaStampa::stampanteMancante(QStringLiteral("Sparita")),
+              QStringLiteral("La stampante <Sparita> non è installata."));
+    const VPDocumento nuovo;
+    EXPECT_EQ(nuovo.Device(), QStringLiteral("Lettere"));
+    EXPECT_EQ(nuovo.PaperSize(), int(QPageSize::Letter));
+}
+
+// The start-up's question never waits: it returns at once, the windows go on, and its answer is
+// taken when it comes, running what waits for the first answer then, once.
+TEST(VPInterrogazioneStampa, TheStartUpsQuestionNeverWaitsAndItsAnswerComesLater)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
+    int prime = 0;
+    VPInterrogazioneStampa::allaPrimaRisposta([&prime] { ++prime; });
+    ASSERT_TRUE(cups.blocca());
+    QElapsedTimer tempo;
+    tempo.start();
+    VPInterrogazioneStampa::interrogaInSottofondo();
+    EXPECT_LT(tempo.elapsed(), 1000) << "the start-up waited for the printing system";
+    EXPECT_EQ(prime, 0);
+    ASSERT_TRUE(cups.ripartiDaBlocco());
+    VPInterrogazioneStampa::interrogaInSottofondo();
+    QEventLoop attesa;
+    QTimer guardia;
+    QObject::connect(&guardia, &QTimer::timeout, &attesa, [&] {
+        if (VPInterrogazioneStampa::haRisposto())
+            attesa.quit();
+    });
+    guardia.start(10);
+    QTimer::singleShot(LimiteAttesa, &attesa, &QEventLoop::quit);
+    attesa.exec();
+    ASSERT_TRUE(VPInterrogazioneStampa::haRisposto()) << "no answer came";
+    EXPECT_EQ(VPInterrogazioneStampa::risposta().predefinita, QStringLiteral("Ufficio"));
+    EXPECT_EQ(prime, 1);
+    ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+    int dopo = 0;
+    VPInterrogazioneStampa::allaPrimaRisposta([&dopo] { ++dopo; });
+    EXPECT_EQ(prime, 1);
+    EXPECT_EQ(dopo, 1) << "registered after the first answer, run at once";
+}

@@ -1,0 +1,89 @@
+#include "SistemaStampaMuto.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <cups/cups.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// The connections a test makes are queued by the kernel, taken and never read.
+constexpr int Coda = 256;
+
+} // namespace
+
+SistemaStampaMuto::SistemaStampaMuto(Dove dove)
+{
+    if (!(dove == Dove::Presa ? ascoltaSuPresa() : ascoltaSuPorta())) {
+        if (m_presa >= 0)
+            ::close(m_presa);
+        m_presa = -1;
+        return;
+    }
+    for (const char *nome : {"CUPS_SERVER", "PRINTER", "LPDEST"})
+        m_ambiente.append({nome, qgetenv(nome)});
+    qputenv("CUPS_SERVER", m_indirizzo);
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    // The library keeps the server this thread first talked to: it is told the new one.
+    cupsSetServer(m_indirizzo.constData());
+}
+
+SistemaStampaMuto::~SistemaStampaMuto()
+{
+    if (m_presa < 0)
+        return;
+    ::close(m_presa);
+    for (const auto &[nome, valore] : m_ambiente) {
+        if (valore.isNull())
+            qunsetenv(nome.constData());
+        else
+            qputenv(nome.constData(), valore);
+    }
+    cupsSetServer(nullptr);
+}
+
+bool SistemaStampaMuto::ascoltaSuPresa()
+{
+    const QByteArray percorso =
+        QFile::encodeName(QDir(m_cartella.path()).filePath(QStringLiteral("muto.sock")));
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    if (!m_cartella.isValid() || size_t(percorso.size()) >= sizeof(a.sun_path)) {
+        m_motivo = QStringLiteral("no temporary folder for the socket");
+        return false;
+    }
+    std::memcpy(a.sun_path, percorso.constData(), size_t(percorso.size()));
+    m_presa = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_presa < 0 || ::bind(m_presa, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
+        ::listen(m_presa, Coda) != 0) {
+        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_indirizzo = percorso;
+    return true;
+}
+
+bool SistemaStampaMuto::ascoltaSuPorta()
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t lunghezza = sizeof(a);
+    m_presa = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_presa < 0 || ::bind(m_presa, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
+        ::listen(m_presa, Coda) != 0 ||
+        ::getsockname(m_presa, reinterpret_cast<sockaddr *>(&a), &lunghezza) != 0) {
+        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_indirizzo = "127.0.0.1:" + QByteArray::number(ntohs(a.sin_port));
+    return true;
+}
