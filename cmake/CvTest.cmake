@@ -24,6 +24,10 @@ endfunction()
 # that reports itself skipped (GTEST_SKIP) counts as skipped, which tools/run-tests.sh lists.
 function(cv_discover_tests name)
   cmake_parse_arguments(ARG "" "PLATFORM;PREFIX" "" ${ARGN})
+  # A text reads as text in every failure message. Every source of a test program sees how to print
+  # it: one that did not would print it byte by byte, and could lend that to the others.
+  set(printer ${PROJECT_SOURCE_DIR}/tests/support/StampaQt.h)
+  target_compile_options(${name} PRIVATE "$<IF:$<CXX_COMPILER_ID:MSVC>,/FI${printer},SHELL:-include ${printer}>")
   if(NOT ARG_PLATFORM)
     set(ARG_PLATFORM offscreen)
   endif()

@@ -69,6 +69,8 @@ private:
 struct Caso
 {
     const char *nome;
+    // Nothing there at all: the printing library is told at once, so Qt's printer would not wait.
+    bool assente;
     // Makes the printing system not answer for the object's life; empty where nothing answers at
     // the tests' own address, which nobody listens to.
     std::function<std::shared_ptr<void>()> muto;
@@ -85,14 +87,14 @@ std::shared_ptr<void> tenuto(std::unique_ptr<T> oggetto)
 TEST(VPInterrogazioneStampa, ASystemThatDoesNotAnswerIsToldWithinTheBoundWhileTheWindowsRepaint)
 {
     const Caso casi[] = {
-        {"nobody listening", {}},
-        {"silent local socket",
+        {"nobody listening", true, {}},
+        {"silent local socket", false,
          [] {
              auto m = std::make_unique<SistemaStampaMuto>(SistemaStampaMuto::Dove::Presa);
              EXPECT_TRUE(m->inAscolto()) << m->motivo().toStdString();
              return tenuto(std::move(m));
          }},
-        {"silent port",
+        {"silent port", false,
          [] {
              auto m = std::make_unique<SistemaStampaMuto>(SistemaStampaMuto::Dove::Porta);
              EXPECT_TRUE(m->inAscolto()) << m->motivo().toStdString();
@@ -108,6 +110,8 @@ TEST(VPInterrogazioneStampa, ASystemThatDoesNotAnswerIsToldWithinTheBoundWhileTh
         EXPECT_FALSE(VPInterrogazioneStampa::interroga());
         EXPECT_LT(tempo.elapsed(), std::chrono::milliseconds(OltreIlLimite).count());
         EXPECT_FALSE(VPInterrogazioneStampa::risposta().risponde);
+        EXPECT_EQ(VPInterrogazioneStampa::risposta().assente, c.assente);
+        EXPECT_EQ(VPInterrogazioneStampa::qtNonAttende(), c.assente);
         EXPECT_TRUE(VPInterrogazioneStampa::risposta().stampanti.isEmpty());
         EXPECT_EQ(VPSistemaStampa::stampanteMancante(QStringLiteral("Ufficio")), NonRisponde);
         if (c.muto) {
@@ -133,6 +137,7 @@ TEST(VPInterrogazioneStampa, AHungSchedulerIsToldWithinTheBoundAndAnswersOnceItR
     EXPECT_FALSE(VPInterrogazioneStampa::interroga());
     EXPECT_LT(tempo.elapsed(), std::chrono::milliseconds(OltreIlLimite).count());
     EXPECT_EQ(VPSistemaStampa::sistemaMuto(), NonRisponde);
+    EXPECT_FALSE(VPInterrogazioneStampa::qtNonAttende()) << "Qt's printer would wait on it";
     EXPECT_FALSE(VPInterrogazioneStampa::haRisposto());
     {
         const VPDocumento nuovo;

@@ -1,6 +1,7 @@
 #include "AnteprimaProva.h"
 #include "FileColonneProva.h"
 #include "ProfiliProva.h"
+#include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
@@ -12,11 +13,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // The preview prints through a real printing system, a cupsd of the test's own with the queues
 // "Ufficio" and "Secondo": the printer the profile names is the one the print dialog opens on
@@ -151,6 +155,10 @@ TEST(frmAnteprimaSistemaStampa, TheNamedPrinterTakesTheWholeReportUnderItsTitle)
     EXPECT_FALSE(QFile::exists(s.fileProposto()));
 }
 
+// Far beyond the few seconds the program asks the printing system for, twice over, however loaded
+// the machine; far below the minute and more the printing library waits on one that does not answer.
+constexpr qint64 OltreIlLimite = 30000;
+
 // A job the printing system does not take is told with the preview's message and the system's
 // reason, and the report leaves no job: a queue that refuses jobs, a printer removed while the
 // dialog was open, a printing system stopped while the dialog was open (told as the system's, the
@@ -181,6 +189,11 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
          {},
          [&](SistemaStampaProva &c) { return c.ferma(); },
          QStringLiteral("Il sistema di stampa non risponde.")},
+        {"system hung",
+         0,
+         {},
+         [&](SistemaStampaProva &c) { return c.blocca(); },
+         QStringLiteral("Il sistema di stampa non risponde.")},
         {"full",
          1,
          [&](SistemaStampaProva &c) {
@@ -198,11 +211,14 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
             ASSERT_TRUE(k.prima(cups));
         }
         Stampa s(ufficio);
+        QElapsedTimer tempo;
         s.esegui([&](QWidget &) {
             if (k.durante) {
                 ASSERT_TRUE(k.durante(cups));
             }
+            tempo.start();
         });
+        EXPECT_LT(tempo.elapsed(), OltreIlLimite) << "Stampa waited on the printing system";
         EXPECT_EQ(s.stampante, ufficio);
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
                   QStringList{NonStampato + QStringLiteral("\r\n\r\n") + k.motivo});
@@ -316,4 +332,84 @@ TEST(frmAnteprimaSistemaStampa, APrintingSystemStoppedBeforeThePreviewIsTold)
     EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
               QStringList{NonStampato + QStringLiteral("\r\n\r\nIl sistema di stampa non risponde.")});
     EXPECT_FALSE(QFile::exists(s.fileProposto()));
+}
+
+// A printing system that takes the connection and answers nothing, hung or not a printing system
+// at all: Stampa and Imposta stampante tell so within the bound and open nothing, the preview staying
+// usable; Imposta pagina, which needs no printer, opens. The PDF output, which needs no printing
+// system either, writes its file through the save dialog. Once a hung system runs again, the report
+// prints in the same preview.
+TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFileOutputStillWorks)
+{
+    const QString nonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+    for (const bool bloccato : {true, false}) {
+        SCOPED_TRACE(bloccato ? "hung scheduler" : "silent socket");
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
+        Stampa s(QStringLiteral("Ufficio"));
+        std::optional<SistemaStampaMuto> muto;
+        if (bloccato) {
+            ASSERT_TRUE(cups.blocca());
+        } else {
+            muto.emplace();
+            ASSERT_TRUE(muto->inAscolto()) << muto->motivo().toStdString();
+        }
+        QList<qint64> attese;
+        bool paginaAperta = false, dialogoDiStampa = false;
+        QTimer vigilanza;
+        QObject::connect(&vigilanza, &QTimer::timeout, [&] {
+            if (auto *dialogo = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                dialogoDiStampa = true;
+                dialogo->reject();
+            }
+        });
+        vigilanza.start(10);
+        frmAnteprima f;
+        mentreMostrata(f, [&] {
+            for (const char *comando : {"Stampa", "ImpostaST"}) {
+                QElapsedTimer tempo;
+                tempo.start();
+                f.azione(QString::fromLatin1(comando))->trigger();
+                attese.append(tempo.elapsed());
+            }
+            SulProssimoDialogo d([&](QWidget *w) {
+                paginaAperta =
+                    QLatin1String(w->metaObject()->className()) == QLatin1String("frmImpostaPagina");
+                static_cast<QDialog *>(w)->reject();
+            });
+            f.azione(QStringLiteral("mnuImpostaPagina"))->trigger();
+            if (bloccato) {
+                vigilanza.stop();
+                ASSERT_TRUE(cups.ripartiDaBlocco());
+                SulProssimoDialogo stampa([](QWidget *w) { static_cast<QDialog *>(w)->accept(); });
+                f.azione(QStringLiteral("Stampa"))->trigger();
+            }
+        });
+        f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
+                  (QStringList{NonStampato + QStringLiteral("\r\n\r\n") + nonRisponde, nonRisponde}));
+        for (const qint64 attesa : attese)
+            EXPECT_LT(attesa, OltreIlLimite);
+        EXPECT_TRUE(paginaAperta);
+        EXPECT_FALSE(dialogoDiStampa) << "the print dialog opened on a system that does not answer";
+        if (bloccato) {
+            ASSERT_TRUE(cups.attendiStampati(QStringLiteral("Ufficio")));
+            EXPECT_EQ(titoli(cups.lavori(QStringLiteral("Ufficio"))), QStringList{NomeLavoro});
+        }
+    }
+
+    SCOPED_TRACE("the PDF output");
+    SistemaStampaMuto muto;
+    ASSERT_TRUE(muto.inAscolto()) << muto.motivo().toStdString();
+    Stampa s(QStringLiteral("Stampa su file PDF"));
+    const QString pdf = s.cartella.filePath(QStringLiteral("Senza sistema.pdf"));
+    s.prompter.prompter.rispondiFile(pdf);
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        f.azione(QStringLiteral("Stampa"))->trigger();
+        s.pagine = f.dati().vp.PageCount();
+    });
+    f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
+    EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+    expectIntero(pdf, s.pagine);
 }

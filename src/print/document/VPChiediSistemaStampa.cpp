@@ -5,12 +5,16 @@
 #include <QSizeF>
 
 #ifdef CV_CUPS
+#include <QElapsedTimer>
 #include <cups/cups.h>
 
 namespace {
 
 // How often a wait on the connection looks at the bound.
 constexpr double IntervalloControllo = 0.05;
+// Within this a failed connection was refused, not waited for: far longer than a refusal takes
+// however loaded the machine, far shorter than a host that does not answer keeps it waiting.
+constexpr qint64 ConnessioneRifiutata = 250;
 
 int ancoraInTempo(http_t *, void *scadenza)
 {
@@ -75,10 +79,17 @@ VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite)
 {
     QDeadlineTimer scadenza(limite);
     int annullato = 0;
+    QElapsedTimer tempo;
+    tempo.start();
     http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                 int(limite.count()), &annullato);
-    if (!http)
-        return {};
+    if (!http) {
+        // The library tells every failure to connect alike: one that comes at once is nobody
+        // there (no socket, a refused connection), which it tells Qt's printer just as fast.
+        VPRispostaStampa nessuno;
+        nessuno.assente = tempo.elapsed() < ConnessioneRifiutata;
+        return nessuno;
+    }
     httpSetTimeout(http, IntervalloControllo, &ancoraInTempo, &scadenza);
     VPRispostaStampa risposta;
     if (rispondeAllaDomanda(http) && !scadenza.hasExpired()) {

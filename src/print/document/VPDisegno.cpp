@@ -20,19 +20,14 @@ namespace {
 constexpr int PuntiPerPollicePdf = 1200;
 
 // A printer whose description lists its papers prints only on those (or on any size, where it
-// says so): on another paper it would print on whatever paper it has, cutting the page. The
-// printer has the paper when it lists the same standard paper or one of the same size.
+// says so): on another paper it would print on whatever paper it has, cutting the page.
 bool cartaOfferta(const QPrinter &stampante, const QPageSize &carta)
 {
     if (stampante.outputFormat() != QPrinter::NativeFormat)
         return true;
     const QPrinterInfo info(stampante);
-    const QList<QPageSize> offerte = info.supportedPageSizes();
-    return info.isNull() || offerte.isEmpty() || info.supportsCustomPageSizes() ||
-           std::any_of(offerte.begin(), offerte.end(), [&](const QPageSize &offerta) {
-               return (carta.id() != QPageSize::Custom && offerta.id() == carta.id()) ||
-                      offerta.isEquivalentTo(carta);
-           });
+    return info.isNull() ||
+           VPDisegno::cartaTraLeOfferte(info.supportedPageSizes(), info.supportsCustomPageSizes(), carta);
 }
 
 } // namespace
@@ -171,12 +166,26 @@ QString VPDisegno::impostaPagina(QPrinter &stampante, const VPDocumento &documen
         stampante.setPageSize(voluto.pageSize());
     }
     stampante.setFullPage(true);
-    const QPageLayout avuto = stampante.pageLayout();
+    return confrontaPagina(voluto, stampante.pageLayout(), cartaOfferta(stampante, voluto.pageSize()),
+                           stampante.printerName());
+}
+
+bool VPDisegno::cartaTraLeOfferte(const QList<QPageSize> &offerte, bool qualsiasi, const QPageSize &carta)
+{
+    return offerte.isEmpty() || qualsiasi ||
+           std::any_of(offerte.begin(), offerte.end(), [&](const QPageSize &o) {
+               return (carta.id() != QPageSize::Custom && o.id() == carta.id()) || o.isEquivalentTo(carta);
+           });
+}
+
+QString VPDisegno::confrontaPagina(const QPageLayout &voluto, const QPageLayout &avuto, bool cartaOfferta,
+                                   const QString &stampante)
+{
     if (avuto.orientation() == voluto.orientation() && avuto.pageSize().isEquivalentTo(voluto.pageSize()) &&
-        cartaOfferta(stampante, voluto.pageSize()))
+        cartaOfferta)
         return {};
     return QStringLiteral("La stampante <%1> non può stampare su carta %2 in orientamento %3.")
-        .arg(stampante.printerName(), voluto.pageSize().name(),
+        .arg(stampante, voluto.pageSize().name(),
              voluto.orientation() == QPageLayout::Landscape ? QStringLiteral("orizzontale")
                                                             : QStringLiteral("verticale"));
 }

@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <memory>
 
 class QPageLayout;
+class QPageSize;
 class QPagedPaintDevice;
 class QPainter;
 class QPdfWriter;
@@ -37,6 +39,14 @@ public:
     // when the printer took the paper and the orientation, else why not, in Italian (a print
     // dialog may still choose another printer: stampa checks the one it prints on).
     static QString preparaStampante(QPrinter &stampante, const VPDocumento &documento);
+    // Whether a printer that lists the papers offerte (any size too, where qualsiasi; any paper,
+    // where it lists none) has carta: the same standard paper, whatever the printer calls it and
+    // however it rounds its size, or a paper of the very same size.
+    static bool cartaTraLeOfferte(const QList<QPageSize> &offerte, bool qualsiasi, const QPageSize &carta);
+    // Empty when the page a printer has taken (avuto, read back from it) is the one the document
+    // wants (voluto), on a paper it has (cartaOfferta); else why not, in Italian, for stampante.
+    static QString confrontaPagina(const QPageLayout &voluto, const QPageLayout &avuto, bool cartaOfferta,
+                                   const QString &stampante);
     // Makes the printer dialog propose percorso for printing to a file, with the printer chosen
     // so far still chosen. Called before preparaStampante.
     static void proponiFile(QPrinter &stampante, const QString &percorso);

@@ -132,6 +132,11 @@ const VPRispostaStampa &VPInterrogazioneStampa::risposta()
     return conoscenza().risposta;
 }
 
+bool VPInterrogazioneStampa::qtNonAttende()
+{
+    return conoscenza().risposta.risponde || conoscenza().risposta.assente;
+}
+
 bool VPInterrogazioneStampa::haRisposto()
 {
     return conoscenza().haRisposto;

@@ -24,6 +24,9 @@ public:
     static void interrogaInSottofondo();
     // The last answer; before any, one from nobody.
     static const VPRispostaStampa &risposta();
+    // Whether, by the last answer, Qt's printer and print dialogs would not wait: the system
+    // answered, or nothing is there at all.
+    static bool qtNonAttende();
     // Whether the system has ever answered: a printer kept from before cannot be checked until then.
     static bool haRisposto();
     // Runs azione on the window thread once the system first answers (at once where it already

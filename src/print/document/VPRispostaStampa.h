@@ -8,6 +8,11 @@ struct VPRispostaStampa
 {
     // False where nobody answered within the bound: then nothing below is known.
     bool risponde = false;
+    // Where it did not answer, whether nothing is there at all: nobody listens at its address, which
+    // the printing library is told at once, so that Qt's printer and print dialog may still be used,
+    // with no printer but the file output. Not so for one that takes the connection and says
+    // nothing, or that cannot be reached within the bound: on those they would wait.
+    bool assente = false;
     // Its printers as print dialogs name them: the queue, and "queue/instance" for an instance.
     QStringList stampanti;
     // Its default printer; empty where it has none.

@@ -1,4 +1,5 @@
 #include "ProvaOpzioni.h"
+#include "support/SistemaStampaProva.h"
 
 #include "options/forms/SchedaProfilo.h"
 #include "print/document/VPRegistrazione.h"
@@ -148,14 +149,38 @@ TEST_F(SchedeProfilo, TheLargeFontReachesTheSampleAndTheProfile)
     }
 }
 
+// A profile's printer the printing system says it has not leaves the list without a choice; where
+// the system cannot be asked (the tests' own is nobody) the printer is listed as stored, unchecked,
+// and a line under the list says why. Either way OK keeps it.
 TEST_F(SchedeProfilo, AProfilesPrinterNoLongerInstalledLeavesTheListWithoutAChoice)
 {
-    gImpostazioniVP[2].Device = QStringLiteral("Stampante rimossa");
-    apri([](frmOptions &d) {
-        EXPECT_EQ(figlio<QComboBox>(d, "cboStampante1")->currentIndex(), -1);
-        clic(figlio<QPushButton>(d, "cmdOK"));
-    });
-    EXPECT_EQ(gImpostazioniVP[2].Device, QStringLiteral("Stampante rimossa"));
+    for (const bool sistema : {true, false}) {
+        SCOPED_TRACE(sistema ? "printing system answering" : "no printing system");
+        std::optional<SistemaStampaProva> cups;
+        if (sistema) {
+            cups.emplace();
+            if (!cups->avviato())
+                SALTA_SENZA_PARTE("printing system of the test's own (cupsd)")
+                    << cups->motivo().toStdString();
+            ASSERT_TRUE(cups->aggiungiCoda(QStringLiteral("Ufficio"), true));
+        }
+        gImpostazioniVP[2].Device = QStringLiteral("Stampante rimossa");
+        apri([&](frmOptions &d) {
+            auto *elenco = figlio<QComboBox>(d, "cboStampante1");
+            auto *riga = figlio<QLabel>(d, "lblStampante1");
+            if (sistema) {
+                EXPECT_EQ(elenco->currentIndex(), -1);
+                EXPECT_EQ(elenco->findText(QStringLiteral("Stampante rimossa")), -1);
+                EXPECT_TRUE(riga->isHidden());
+            } else {
+                EXPECT_EQ(elenco->currentText(), QStringLiteral("Stampante rimossa"));
+                EXPECT_EQ(riga->text(), QStringLiteral("Il sistema di stampa non risponde."));
+                EXPECT_FALSE(riga->isHidden());
+            }
+            clic(figlio<QPushButton>(d, "cmdOK"));
+        });
+        EXPECT_EQ(gImpostazioniVP[2].Device, QStringLiteral("Stampante rimossa"));
+    }
 }
 
 // Every report profile offers the PDF output after the installed printers, as the slip tab does.

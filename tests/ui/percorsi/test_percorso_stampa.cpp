@@ -7,7 +7,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -179,4 +182,76 @@ TEST_F(PercorsoStampa, ALandscapeReportReachesAPrinterWithMarginsAsThePdfShowsIt
         EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso << "\n" << qPrintable(testo);
     expectDispostoComeIlPdf(carta, pdf);
     EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
+}
+
+// The printing system hangs while the program runs, taking connections and answering nothing, as a
+// stuck scheduler does. In the report's preview Ctrl+P and Imposta stampante tell so within the
+// bound and open nothing, the preview staying usable; Strumenti > Configurazione opens within it, keeping
+// the profile's printer and saying that the system does not answer. Once the system runs again,
+// the report goes to its printer in the same run.
+TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
+{
+    using namespace std::chrono_literals;
+    // Far beyond the few seconds the program asks for, twice over, however loaded the machine; far
+    // below the minute and more the printing library waits on a system that does not answer.
+    constexpr qint64 OltreIlLimite = 30000;
+    const QString nonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+    nuovoSistema(QStringLiteral("Sospeso"));
+    digitaPronostico(10);
+    ASSERT_TRUE(cups.blocca());
+
+    QElapsedTimer tempo;
+    QStringList messaggi;
+    QList<qint64> attese;
+    auto leggiMessaggio = [&](QWidget &m) {
+        attese.append(tempo.elapsed());
+        messaggi.append(static_cast<QMessageBox &>(m).text());
+        EXPECT_EQ(m.windowTitle(), QStringLiteral("Errore!"));
+        premi(m, QStringLiteral("OK"));
+    };
+    guardiano.atteso("frmAnteprima", [&](QWidget &anteprima) {
+        auto &vista = static_cast<frmAnteprima &>(anteprima);
+        guardiano.atteso("QMessageBox", leggiMessaggio);
+        tempo.start();
+        tasto(&vista, Qt::Key_P, Qt::ControlModifier);
+        guardiano.atteso("QMessageBox", leggiMessaggio);
+        tempo.start();
+        clicAzione(vista, vista.azione(QStringLiteral("ImpostaST")));
+        clicAzione(vista, vista.azione(QStringLiteral("Chiudi")));
+    });
+    menu(finestra(), {QStringLiteral("Stampa"), QStringLiteral("Prospetto sistema")});
+    guardiano.attendi();
+    EXPECT_EQ(messaggi,
+              (QStringList{QStringLiteral("Impossibile stampare il documento sulla stampante scelta."
+                                          "\r\n\r\n") +
+                               nonRisponde,
+                           nonRisponde}));
+    for (const qint64 attesa : attese)
+        EXPECT_LT(attesa, OltreIlLimite);
+
+    QString mostrata, riga;
+    guardiano.atteso("frmOptions", [&](QWidget &d) {
+        attese = {tempo.elapsed()};
+        scegliScheda(d.findChild<QTabWidget *>(QStringLiteral("SSTab1")), QStringLiteral("Prospetto"));
+        auto *elenco = d.findChild<QComboBox *>(QStringLiteral("cboStampante0"));
+        auto *avviso = d.findChild<QLabel *>(QStringLiteral("lblStampante0"));
+        mostrata = elenco ? elenco->currentText() : QString();
+        riga = avviso && avviso->isVisible() ? avviso->text() : QString();
+        premi(d, QStringLiteral("Annulla"));
+    });
+    tempo.start();
+    menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+    EXPECT_LT(attese.value(0), OltreIlLimite);
+    EXPECT_EQ(mostrata, Ufficio);
+    EXPECT_EQ(riga, nonRisponde);
+
+    ASSERT_TRUE(cups.ripartiDaBlocco());
+    stampaProspetto([&](QWidget &d) { mostrata = stampanteMostrata(d); });
+    EXPECT_EQ(mostrata, Ufficio);
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    const auto lavori = cups.lavori(Ufficio);
+    ASSERT_EQ(lavori.size(), 1);
+    EXPECT_EQ(lavori[0].titolo, QStringLiteral("Prospetto sistema - Sospeso"));
+    EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
 }

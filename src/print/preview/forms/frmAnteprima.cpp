@@ -15,6 +15,7 @@
 #include "model/clsSistema.h"
 #include "print/document/VPDisegno.h"
 #include "print/document/VPFilePdf.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPSistemaStampa.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/NomeFileStampa.h"
@@ -465,13 +466,20 @@ void frmAnteprima::StampaDocumento()
     if (pagine <= 0)
         return;
     const QString nonStampato = QStringLiteral("Impossibile stampare il documento sulla stampante scelta.");
-    // Qt's printer and print dialog wait on the printing system as long as it does not answer: it
-    // is asked first, within its bound. The PDF output needs none and writes its file all the same.
+    const QString scelta = m_dati.Impostazioni.Device;
+    // Qt's printer and print dialog would wait on a printing system that takes the connection and
+    // says nothing: they are not used then. The PDF output needs none and writes its file all the same.
     if (!stampanteCollegata()) {
-        if (m_dati.Impostazioni.Device == stampantePdf())
+        if (scelta == stampantePdf())
             salvaPdf(nonStampato);
         else
             erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoNonRisponde()));
+        return;
+    }
+    // With no printing system there, the profile's printer cannot be had: the report would go to
+    // the file output in silence.
+    if (!VPInterrogazioneStampa::risposta().risponde && !scelta.isEmpty() && scelta != stampantePdf()) {
+        erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoNonRisponde()));
         return;
     }
     QPrinter stampante(QPrinter::HighResolution);
@@ -504,7 +512,7 @@ void frmAnteprima::StampaDocumento()
 bool frmAnteprima::stampanteCollegata()
 {
     if (!VPSistemaStampa::risponde())
-        return false;
+        return VPInterrogazioneStampa::qtNonAttende();
     // A document made before the printing system answered could not take the profile's printer,
     // which could not be checked: it takes it now, where the system has it.
     const QString scelta = m_dati.Impostazioni.Device;

@@ -137,7 +137,8 @@ private:
     void creaBarra();
     QAction *nuovaAzione(const QString &chiave, const QString &testo, void (frmAnteprima::*metodo)());
     void esegui(int32_t profilo, int32_t tipo, const QString &titolo);
-    // Asks the printing system; where it answers, the document takes the profile's printer.
+    // Asks the printing system: false where Qt's printer would wait on it. Where it answers, the
+    // document takes the profile's printer.
     bool stampanteCollegata();
     // The whole document to a PDF file the user names, with no print dialog.
     void salvaPdf(const QString &nonStampato);

@@ -8,6 +8,7 @@
 #include "core/forms/DialogoColore.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/UpDown.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPSistemaStampa.h"
 #include "print/preview/forms/frmImpostaStampante.h"
 #include "print/preview/mkzFunzioniVP.h"
@@ -334,7 +335,7 @@ void frmOptionsSK::scegliColoreTesto(int i)
 void frmOptionsSK::stampante()
 {
     // The set-up lists the printing system's printers and asks it for their paper sources.
-    if (!VPSistemaStampa::risponde()) {
+    if (!VPSistemaStampa::risponde() && !VPInterrogazioneStampa::qtNonAttende()) {
         Prompter::get().messaggio(VPSistemaStampa::testoNonRisponde(), Prompter::SoloOk, Prompter::Critico,
                                   QStringLiteral("Errore!"));
         return;

@@ -223,11 +223,15 @@ TEST_F(StampaSchedineFinestra, MarginsReadTheLeadingNumberWithinTheirRange)
     });
 }
 
-TEST_F(StampaSchedineFinestra, APrinterNoLongerInstalledIsKeptUntilAnotherIsChosen)
+// The tests' own printing system is nobody: the remembered printer cannot be checked, and stays.
+TEST_F(StampaSchedineFinestra, APrinterThatCannotBeCheckedIsKeptUntilAnotherIsChosen)
 {
     gImpostazioneSKAttiva.Device = QStringLiteral("Stampante rimossa");
     esegui([&](QDialog &d) {
-        EXPECT_EQ(figlio<QComboBox>(d, "cboSKStampante")->currentIndex(), -1);
+        EXPECT_EQ(figlio<QComboBox>(d, "cboSKStampante")->currentText(), QStringLiteral("Stampante rimossa"));
+        EXPECT_EQ(figlio<QLabel>(d, "lblSKStampante")->text(),
+                  QStringLiteral("Il sistema di stampa non risponde."));
+        EXPECT_TRUE(figlio<QLabel>(d, "lblSKStampante")->isVisible());
         EXPECT_EQ(gImpostazioneSKAttiva.Device, QStringLiteral("Stampante rimossa"));
         figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(stampantePdf());
         EXPECT_EQ(gImpostazioneSKAttiva.Device, stampantePdf());

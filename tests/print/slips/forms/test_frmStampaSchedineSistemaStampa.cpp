@@ -1,6 +1,7 @@
 #include "AzioneModale.h"
 #include "SchedineProva.h"
 #include "support/SchedinaPdf.h"
+#include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
@@ -9,6 +10,8 @@
 #include "core/PrompterScriptato.h"
 #include "core/avvio/ServiziAvvio.h"
 #include "print/document/VPDocumento.h"
+#include "print/document/VPSistemaStampa.h"
+#include "print/slips/LavoroSchedine.h"
 #include "print/slips/StampaColonneSuSchedine.h"
 #include "print/slips/StampanteSchedine.h"
 #include "print/slips/forms/AvanzamentoSchedine.h"
@@ -16,12 +19,16 @@
 #include "print/slips/mkzFunzioniStampaSchedineCorvalindo.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPageSize>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // The slips print through a real printing system, a cupsd of the test's own with the queue
 // "Ufficio": the printer chosen in the slips' window is where they go, and a job the system does
@@ -41,7 +48,8 @@ struct StampaSchedine
     QString pdf = cartella.filePath(QStringLiteral("Schedine.pdf"));
     PrompterScriptatoInstallato prompter;
     std::vector<Colonna> colonne;
-    QStringList stampanti; // what the window's printer list offered
+    QStringList stampanti;    // what the window's printer list offered
+    QString mostrata, avviso; // the printer it showed first, and the line under it
 
     StampaSchedine()
     {
@@ -64,6 +72,9 @@ struct StampaSchedine
                 auto *elenco = figlio<QComboBox>(d, "cboSKStampante");
                 for (int i = 0; i < elenco->count(); ++i)
                     stampanti.append(elenco->itemText(i));
+                mostrata = elenco->currentText();
+                auto *riga = figlio<QLabel>(d, "lblSKStampante");
+                avviso = riga->isVisible() ? riga->text() : QString();
                 elenco->setCurrentIndex(elenco->findText(stampante));
                 QTest::mouseClick(figlio<QPushButton>(d, "cmdStampa"), Qt::LeftButton);
             },
@@ -175,6 +186,7 @@ TEST(frmStampaSchedineSistemaStampa, APaperThePrinterLacksIsToldBeforePrinting)
 {
     AVVIA_SISTEMA_STAMPA(cups);
     ASSERT_TRUE(cups.aggiungiCodaConMargini(Ufficio, true));
+    ASSERT_TRUE(VPSistemaStampa::risponde());
     VPDocumento vp;
     ASSERT_TRUE(vp.setDevice(Ufficio));
     ASSERT_TRUE(vp.setPaperSize(QPageSize::A3));
@@ -191,37 +203,106 @@ TEST(frmStampaSchedineSistemaStampa, APaperThePrinterLacksIsToldBeforePrinting)
     EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
 }
 
-// The printer the slips' settings remember is out of reach: a printing system that stopped
-// answering is told as the system's, not as a printer it lacks; a printer the system says it has
-// not is told as not installed. Nothing is printed, nor asked for a file.
-TEST(frmStampaSchedineSistemaStampa, APrinterOutOfReachIsToldAsTheSystemSaysIt)
+// The printer the slips' settings remember is out of reach: a printing system that stopped, one
+// that hangs and one that takes the connection and answers nothing are told as the system's, within
+// the bound. The window opens within it too, still showing the remembered printer and saying that
+// the system does not answer; nothing is printed, nor asked for a file. Once the hung system runs
+// again, the slips print in the same run.
+TEST(frmStampaSchedineSistemaStampa, ASystemOutOfReachIsToldWithinTheBound)
 {
-    struct Caso
-    {
-        const char *nome;
-        QString stampante;
-        bool fermato;
-        QString motivo;
-    };
-    for (const Caso &k :
-         {Caso{"system stopped", Ufficio, true, QStringLiteral("Il sistema di stampa non risponde.")},
-          Caso{"printer missing", QStringLiteral("Assente"), false,
-               QStringLiteral("La stampante <Assente> non è installata.")}}) {
-        SCOPED_TRACE(k.nome);
+    using namespace std::chrono_literals;
+    const QString nonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+    enum class Modo { Fermato, Bloccato, Muto };
+    for (const auto &[nome, modo] : {std::pair{"stopped", Modo::Fermato}, std::pair{"hung", Modo::Bloccato},
+                                     std::pair{"silent", Modo::Muto}}) {
+        SCOPED_TRACE(nome);
         AVVIA_SISTEMA_STAMPA(cups);
         ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
         StampaSchedine s;
-        // The window keeps the remembered printer where its list lacks it.
-        gImpostazioniSK[std::size_t(SchedinaPredefinita())].Device = k.stampante;
-        if (k.fermato) {
+        gImpostazioniSK[std::size_t(SchedinaPredefinita())].Device = Ufficio;
+        std::optional<SistemaStampaMuto> muto;
+        if (modo == Modo::Fermato) {
             ASSERT_TRUE(cups.ferma());
+        } else if (modo == Modo::Bloccato) {
+            ASSERT_TRUE(cups.blocca());
+        } else {
+            muto.emplace();
+            ASSERT_TRUE(muto->inAscolto()) << muto->motivo().toStdString();
         }
-        s.esegui(k.stampante);
+        QElapsedTimer tempo;
+        tempo.start();
+        s.esegui(Ufficio);
+        // Far beyond the few seconds of the bound, twice over; far below the minute and more the
+        // printing library waits on a system that does not answer.
+        EXPECT_LT(tempo.elapsed(), 30000);
+        EXPECT_EQ(s.stampanti, (QStringList{Ufficio, QStringLiteral("Stampa su file PDF")}));
+        EXPECT_EQ(s.mostrata, Ufficio);
+        EXPECT_EQ(s.avviso, nonRisponde);
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
-                  QStringList{QStringLiteral("Impossibile stampare le schedine!\r\n\r\n") + k.motivo});
+                  QStringList{QStringLiteral("Impossibile stampare le schedine!\r\n\r\n") + nonRisponde});
         EXPECT_FALSE(QFile::exists(s.pdf));
-        if (!k.fermato) {
-            EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
-        }
+        if (modo != Modo::Bloccato)
+            continue;
+        ASSERT_TRUE(cups.ripartiDaBlocco());
+        StampaSchedine dopo;
+        dopo.esegui(Ufficio);
+        EXPECT_TRUE(dopo.prompter.prompter.testiMessaggi().isEmpty());
+        EXPECT_EQ(dopo.avviso, QString());
+        ASSERT_TRUE(cups.attendiStampati(Ufficio));
+        dopo.expectSchedine(cups.documento(Ufficio));
     }
+}
+
+// The window's printer box shows the remembered printer where the system has it, else the
+// system's default printer, else the PDF output, and says why where it is not the remembered one.
+TEST(frmStampaSchedineSistemaStampa, ThePrinterBoxShowsTheRememberedPrinterOrTheDefaultAndSaysWhy)
+{
+    const QString pdf = QStringLiteral("Stampa su file PDF");
+    const struct
+    {
+        const char *caso;
+        QString ricordata;
+        bool predefinita; // "Ufficio" is the system's default printer
+        QString mostrata, avviso;
+    } casi[] = {
+        {"remembered and installed", Ufficio, true, Ufficio, QString()},
+        {"remembered, gone", QStringLiteral("Assente"), true, Ufficio,
+         QStringLiteral(
+             "La stampante <Assente> non è installata: le schedine vanno sulla stampante predefinita.")},
+        {"gone, no default", QStringLiteral("Assente"), false, pdf,
+         QStringLiteral("La stampante <Assente> non è installata e non c'è una stampante predefinita: le "
+                        "schedine vanno su file PDF.")},
+        {"none, no default", QString(), false, pdf,
+         QStringLiteral("Non c'è una stampante predefinita: le schedine vanno su file PDF.")},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, c.predefinita));
+        StampaSchedine s;
+        gImpostazioniSK[std::size_t(SchedinaPredefinita())].Device = c.ricordata;
+        s.esegui(pdf);
+        EXPECT_EQ(s.mostrata, c.mostrata);
+        EXPECT_EQ(s.avviso, c.avviso);
+        s.expectSchedine(s.pdf);
+    }
+}
+
+// A job for a printer the system says it has not names it, and prints nothing.
+TEST(frmStampaSchedineSistemaStampa, AJobForAPrinterTheSystemLacksNamesIt)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    ImpostazioniVPSK record = gImpostazioniSK[std::size_t(SchedinaPredefinita())];
+    record.Device = QStringLiteral("Assente");
+    VPDocumento vp;
+    StampanteSchedine uscita;
+    LavoroSchedine lavoro(uscita);
+    try {
+        lavoro.SKIniziaStampa(vp, record);
+        ADD_FAILURE() << "the job was opened";
+    } catch (const ErroreNumerato &e) {
+        EXPECT_EQ(e.descrizione(), QStringLiteral("La stampante <Assente> non è installata."));
+    }
+    EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
 }

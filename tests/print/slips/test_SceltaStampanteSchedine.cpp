@@ -1,0 +1,102 @@
+#include "print/document/VPRispostaStampa.h"
+#include "print/slips/SceltaStampanteSchedine.h"
+
+#include <gtest/gtest.h>
+
+// The slips window's printer box: the slip profile's printer where the printing system has it, or
+// where the system does not answer and it is kept as stored; else the system's default; else the
+// PDF output. A line says why, where the box does not show the profile's own printer or the
+// system does not answer.
+
+namespace {
+
+const QString Pdf = QStringLiteral("Stampa su file PDF");
+
+VPRispostaStampa sistema(const QStringList &stampanti, const QString &predefinita)
+{
+    VPRispostaStampa r;
+    r.risponde = true;
+    r.stampanti = stampanti;
+    r.predefinita = predefinita;
+    return r;
+}
+
+} // namespace
+
+TEST(SceltaStampanteSchedine, ShowsTheProfilesPrinterOrTheDefaultOrThePdfOutputAndSaysWhy)
+{
+    const VPRispostaStampa muto;
+    const VPRispostaStampa dueStampanti =
+        sistema({QStringLiteral("Ufficio"), QStringLiteral("Etichette")}, QStringLiteral("Ufficio"));
+    const VPRispostaStampa senzaPredefinita = sistema({QStringLiteral("Etichette")}, QString());
+    const QStringList memorizzate{QStringLiteral("Banco"), QString(), QStringLiteral("Banco"), Pdf};
+    const QString nonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+    const struct
+    {
+        const char *caso;
+        QString profilo;
+        const VPRispostaStampa &sistema;
+        QStringList elenco;
+        QString scelta, avviso;
+    } casi[] = {
+        {"installed",
+         QStringLiteral("Etichette"),
+         dueStampanti,
+         {QStringLiteral("Ufficio"), QStringLiteral("Etichette"), Pdf},
+         QStringLiteral("Etichette"),
+         QString()},
+        {"the PDF output",
+         Pdf,
+         dueStampanti,
+         {QStringLiteral("Ufficio"), QStringLiteral("Etichette"), Pdf},
+         Pdf,
+         QString()},
+        {"none named: the default",
+         QString(),
+         dueStampanti,
+         {QStringLiteral("Ufficio"), QStringLiteral("Etichette"), Pdf},
+         QStringLiteral("Ufficio"),
+         QString()},
+        {"gone: the default",
+         QStringLiteral("Sparita"),
+         dueStampanti,
+         {QStringLiteral("Ufficio"), QStringLiteral("Etichette"), Pdf},
+         QStringLiteral("Ufficio"),
+         QStringLiteral(
+             "La stampante <Sparita> non è installata: le schedine vanno sulla stampante predefinita.")},
+        {"gone, no default",
+         QStringLiteral("Sparita"),
+         senzaPredefinita,
+         {QStringLiteral("Etichette"), Pdf},
+         Pdf,
+         QStringLiteral(
+             "La stampante <Sparita> non è installata e non c'è una stampante predefinita: le schedine "
+             "vanno su file PDF.")},
+        {"none named, no default",
+         QString(),
+         senzaPredefinita,
+         {QStringLiteral("Etichette"), Pdf},
+         Pdf,
+         QStringLiteral("Non c'è una stampante predefinita: le schedine vanno su file PDF.")},
+        {"no answer: kept as stored",
+         QStringLiteral("Sparita"),
+         muto,
+         {QStringLiteral("Banco"), QStringLiteral("Sparita"), Pdf},
+         QStringLiteral("Sparita"),
+         nonRisponde},
+        {"no answer, the PDF output", Pdf, muto, {QStringLiteral("Banco"), Pdf}, Pdf, nonRisponde},
+        {"no answer, none named",
+         QString(),
+         muto,
+         {QStringLiteral("Banco"), Pdf},
+         Pdf,
+         QStringLiteral("Il sistema di stampa non risponde: le schedine vanno su file PDF.")},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const SceltaStampanteSchedine s = SceltaStampanteSchedine::per(c.profilo, memorizzate, c.sistema);
+        EXPECT_EQ(s.elenco, c.elenco);
+        EXPECT_EQ(s.scelta, c.scelta);
+        EXPECT_EQ(s.avviso, c.avviso);
+    }
+}
