@@ -26,7 +26,8 @@ namespace {
 
 std::optional<QStringList> stampantiNote()
 {
-    if (!VPInterrogazioneStampa::risposta().risponde)
+    // A machine with no printing system at all has no printer.
+    if (!VPInterrogazioneStampa::qtNonAttende())
         return std::nullopt;
     return VPInterrogazioneStampa::risposta().stampanti;
 }
@@ -79,9 +80,9 @@ void AmbienteProgramma::inizializzaGlobali()
     Portachiavi::set(&portachiavi);
     installaApritoreDesktop();
     // The printing system is asked without waiting: the main window never waits for one that
-    // does not answer. Until it answers, the stored printers stay as they are; once it does, record
-    // 0 takes its default printer and paper and the stored printers are checked, as a start-up
-    // with the answer at hand would have done.
+    // does not answer. Until it answers (or is found not there at all), the stored printers stay
+    // as they are; then record 0 takes its default printer and paper and the stored printers are
+    // checked, as a start-up with the answer at hand would have done.
     impostaElencoStampanti(&stampantiNote);
     VPInterrogazioneStampa::interrogaInSottofondo();
     VPLeggiImpostazioniPredefinite(gImpostazioniVP[0]);

@@ -241,11 +241,8 @@ void SchedaSchedine::MostraSchedina(int32_t n)
         return;
     const ImpostazioniVPSK record = m_modello.mImpostazioniSK[size_t(n)];
     m_predefinito->setChecked(n == m_modello.mTipoPredefinito);
-    // A slip type that names no printer prints on the default one, or on the PDF output where
-    // there is none or the printing system has not told it: the list shows that one.
-    const QString inUso = VPStampanteInUso(record.Device);
-    if (m_stampante->currentText() != inUso) {
-        const int riga = m_stampante->findText(inUso, Qt::MatchExactly);
+    if (m_stampante->currentText() != record.Device) {
+        const int riga = m_stampante->findText(record.Device, Qt::MatchExactly);
         if (riga >= 0)
             m_stampante->setCurrentIndex(riga);
     }

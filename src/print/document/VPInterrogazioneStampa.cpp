@@ -42,7 +42,8 @@ void conserva(unsigned domanda, const VPRispostaStampa &risposta)
         return;
     c.rispostaDi = domanda;
     c.risposta = risposta;
-    if (!risposta.risponde || c.haRisposto)
+    // Nobody there at all is an answer too: the machine has no printing system, and no printer.
+    if (!(risposta.risponde || risposta.assente) || c.haRisposto)
         return;
     c.haRisposto = true;
     const auto azioni = std::move(c.allaPrimaRisposta);

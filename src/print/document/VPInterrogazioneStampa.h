@@ -27,9 +27,10 @@ public:
     // Whether, by the last answer, Qt's printer and print dialogs would not wait: the system
     // answered, or nothing is there at all.
     static bool qtNonAttende();
-    // Whether the system has ever answered: a printer kept from before cannot be checked until then.
+    // Whether the system has ever answered, or was found not there at all (no printing system, no
+    // printer): a printer kept from before cannot be checked until then.
     static bool haRisposto();
-    // Runs azione on the window thread once the system first answers (at once where it already
-    // has): settings that need the default printer take it there.
+    // Runs azione on the window thread once haRisposto() first holds (at once where it already
+    // does): settings that need the default printer take it there.
     static void allaPrimaRisposta(std::function<void()> azione);
 };
