@@ -1,3 +1,4 @@
+#include "AmbienteAvvio.h"
 #include "PacchettoProva.h"
 
 #include <QDir>
@@ -8,17 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QProcessEnvironment ambienteProva(const QTemporaryDir &radice)
-{
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("CORVALINDO_HOME", radice.filePath("dati"));
-    ambiente.insert("XDG_CONFIG_HOME", radice.filePath("config"));
-    ambiente.insert("XDG_DATA_HOME", radice.filePath("desktop"));
-    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
-    ambiente.insert("CORVALINDO_CHIUDI_DOPO_AVVIO", "1");
-    return ambiente;
-}
 
 // Runs the program through its start-up until it closes by itself.
 void avviaEChiudi(const QTemporaryDir &radice)

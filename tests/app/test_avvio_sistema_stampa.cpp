@@ -1,3 +1,4 @@
+#include "AmbienteAvvio.h"
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
 
@@ -19,14 +20,8 @@ constexpr int OltreUnAvvio = 45000;
 void avviaEChiudi()
 {
     QTemporaryDir radice;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("CORVALINDO_HOME", radice.filePath("dati"));
-    ambiente.insert("XDG_CONFIG_HOME", radice.filePath("config"));
-    ambiente.insert("XDG_DATA_HOME", radice.filePath("desktop"));
-    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
-    ambiente.insert("CORVALINDO_CHIUDI_DOPO_AVVIO", "1");
     QProcess programma;
-    programma.setProcessEnvironment(ambiente);
+    programma.setProcessEnvironment(ambienteProva(radice));
     programma.setProcessChannelMode(QProcess::MergedChannels);
     programma.start(QStringLiteral(CV_PROGRAMMA), {});
     EXPECT_TRUE(programma.waitForStarted(OltreUnAvvio));

@@ -6,7 +6,6 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
-#include <cups/cups.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -21,33 +20,20 @@ constexpr int Coda = 256;
 
 SistemaStampaMuto::SistemaStampaMuto(Dove dove)
 {
-    if (!(dove == Dove::Presa ? ascoltaSuPresa() : ascoltaSuPorta())) {
-        if (m_presa >= 0)
-            ::close(m_presa);
-        m_presa = -1;
+    if (dove == Dove::Presa ? ascoltaSuPresa() : ascoltaSuPorta()) {
+        m_indirizzo.emplace(m_percorso);
         return;
     }
-    for (const char *nome : {"CUPS_SERVER", "PRINTER", "LPDEST"})
-        m_ambiente.append({nome, qgetenv(nome)});
-    qputenv("CUPS_SERVER", m_indirizzo);
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
-    // The library keeps the server this thread first talked to: it is told the new one.
-    cupsSetServer(m_indirizzo.constData());
+    if (m_presa >= 0)
+        ::close(m_presa);
+    m_presa = -1;
 }
 
 SistemaStampaMuto::~SistemaStampaMuto()
 {
-    if (m_presa < 0)
-        return;
-    ::close(m_presa);
-    for (const auto &[nome, valore] : m_ambiente) {
-        if (valore.isNull())
-            qunsetenv(nome.constData());
-        else
-            qputenv(nome.constData(), valore);
-    }
-    cupsSetServer(nullptr);
+    m_indirizzo.reset();
+    if (m_presa >= 0)
+        ::close(m_presa);
 }
 
 bool SistemaStampaMuto::ascoltaSuPresa()
@@ -67,7 +53,7 @@ bool SistemaStampaMuto::ascoltaSuPresa()
         m_motivo = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    m_indirizzo = percorso;
+    m_percorso = percorso;
     return true;
 }
 
@@ -84,6 +70,6 @@ bool SistemaStampaMuto::ascoltaSuPorta()
         m_motivo = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    m_indirizzo = "127.0.0.1:" + QByteArray::number(ntohs(a.sin_port));
+    m_percorso = "127.0.0.1:" + QByteArray::number(ntohs(a.sin_port));
     return true;
 }

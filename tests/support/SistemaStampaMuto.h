@@ -1,9 +1,12 @@
 #pragma once
 
+#include "IndirizzoSistemaStampa.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <optional>
 
 // Where this process (and the children it starts) looks for its printing system, for the object's
 // life: something that takes every connection and never answers, as a scheduler that hangs or a
@@ -22,7 +25,7 @@ public:
     bool inAscolto() const { return m_presa >= 0; }
     QString motivo() const { return m_motivo; }
     // The address as the process is told it (CUPS_SERVER).
-    QByteArray indirizzo() const { return m_indirizzo; }
+    QByteArray indirizzo() const { return m_percorso; }
 
 private:
     bool ascoltaSuPresa();
@@ -30,7 +33,7 @@ private:
 
     QTemporaryDir m_cartella;
     int m_presa = -1;
-    QByteArray m_indirizzo;
+    QByteArray m_percorso;
     QString m_motivo;
-    QList<std::pair<QByteArray, QByteArray>> m_ambiente;
+    std::optional<IndirizzoSistemaStampa> m_indirizzo;
 };

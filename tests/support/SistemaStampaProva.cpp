@@ -107,11 +107,6 @@ QByteArray descrizioneStampante(const QString &filtro, const QList<SistemaStampa
 
 SistemaStampaProva::SistemaStampaProva(int lavoriMassimi)
 {
-    // The program finds its printing system, the system's configuration folder (where the library
-    // reads a queue's printer description and the default options) and its default printer by these
-    // variables.
-    for (const char *nome : {"CUPS_SERVER", "CUPS_SERVERROOT", "PRINTER", "LPDEST"})
-        m_ambiente.append({nome, qgetenv(nome)});
     m_avviato = avvia(lavoriMassimi);
     if (!m_avviato) {
         if (m_cupsd.state() != QProcess::NotRunning) {
@@ -120,15 +115,7 @@ SistemaStampaProva::SistemaStampaProva(int lavoriMassimi)
         }
         return;
     }
-    qputenv("CUPS_SERVER", QFile::encodeName(m_presa));
-    // The library reads this one once for each thread, as the thread first uses it: a thread that
-    // has printed before keeps the folder it read then, which for a test program is an empty one of
-    // its own, never the machine's.
-    qputenv("CUPS_SERVERROOT", QFile::encodeName(m_cartella.path()));
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
-    // The library keeps the server it first talked to: it is told the new one.
-    cupsSetServer(QFile::encodeName(m_presa).constData());
+    m_indirizzo.emplace(QFile::encodeName(m_presa), QFile::encodeName(m_cartella.path()));
 }
 
 SistemaStampaProva::~SistemaStampaProva()
@@ -142,15 +129,6 @@ SistemaStampaProva::~SistemaStampaProva()
             m_cupsd.waitForFinished(5000);
         }
     }
-    if (!m_avviato)
-        return;
-    for (const auto &[nome, valore] : m_ambiente) {
-        if (valore.isNull())
-            qunsetenv(nome.constData());
-        else
-            qputenv(nome.constData(), valore);
-    }
-    cupsSetServer(nullptr);
 }
 
 bool SistemaStampaProva::avvia(int lavoriMassimi)

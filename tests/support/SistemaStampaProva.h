@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IndirizzoSistemaStampa.h"
 #include "ParteMancante.h"
 
 #include <QByteArray>
@@ -8,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <optional>
 
 // A printing system of the test's own: a cupsd whose configuration, spool, logs and socket lie in
 // a temporary folder, which this process (and the children it starts) prints to for the object's
@@ -94,7 +97,7 @@ private:
     QProcess m_cupsd;
     bool m_avviato = false;
     QString m_motivo;
-    QList<std::pair<QByteArray, QByteArray>> m_ambiente;
+    std::optional<IndirizzoSistemaStampa> m_indirizzo;
 };
 
 // Starts a printing system of the test's own named cups, with the constructor's arguments given;
