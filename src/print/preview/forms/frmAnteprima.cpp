@@ -469,7 +469,7 @@ void frmAnteprima::StampaDocumento()
     const QString scelta = m_dati.Impostazioni.Device;
     // Qt's printer and print dialog would wait on a printing system that takes the connection and
     // says nothing: they are not used then. The PDF output needs none and writes its file all the same.
-    if (!stampanteCollegata()) {
+    if (!sistemaStampaUsabile()) {
         if (scelta == stampantePdf())
             salvaPdf(nonStampato);
         else
@@ -509,7 +509,7 @@ void frmAnteprima::StampaDocumento()
         erroreStampa(conMotivo(nonStampato, motivo));
 }
 
-bool frmAnteprima::stampanteCollegata()
+bool frmAnteprima::sistemaStampaUsabile()
 {
     if (!VPSistemaStampa::risponde())
         return VPInterrogazioneStampa::qtNonAttende();
@@ -542,7 +542,7 @@ void frmAnteprima::Chiudi()
 void frmAnteprima::ImpostaStampante()
 {
     // The set-up lists the printing system's printers and asks it for their paper sources.
-    if (!stampanteCollegata()) {
+    if (!sistemaStampaUsabile()) {
         erroreStampa(VPSistemaStampa::testoNonRisponde());
         return;
     }

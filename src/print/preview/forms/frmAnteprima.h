@@ -139,7 +139,7 @@ private:
     void esegui(int32_t profilo, int32_t tipo, const QString &titolo);
     // Asks the printing system: false where Qt's printer would wait on it. Where it answers, the
     // document takes the profile's printer.
-    bool stampanteCollegata();
+    bool sistemaStampaUsabile();
     // The whole document to a PDF file the user names, with no print dialog.
     void salvaPdf(const QString &nonStampato);
     static void erroreStampa(const QString &testo);
