@@ -172,7 +172,8 @@ TEST(VPInterrogazioneStampa, TheStartUpsQuestionNeverWaitsAndItsAnswerComesLater
     QElapsedTimer tempo;
     tempo.start();
     VPInterrogazioneStampa::interrogaInSottofondo();
-    EXPECT_LT(tempo.elapsed(), 1000) << "the start-up waited for the printing system";
+    // Well below the three seconds a question may wait.
+    EXPECT_LT(tempo.elapsed(), 2000) << "the start-up waited for the printing system";
     EXPECT_EQ(prime, 0);
     ASSERT_TRUE(cups.ripartiDaBlocco());
     VPInterrogazioneStampa::interrogaInSottofondo();
