@@ -182,8 +182,18 @@ bool SistemaStampaProva::avvia(int lavoriMassimi)
 QString SistemaStampaProva::ultimeRighe()
 {
     constexpr int Righe = 20;
-    QStringList righe =
-        (QString::fromLocal8Bit(m_cupsd.readAll()) + registroErrori()).split(QLatin1Char('\n'));
+    // A configuration the daemon refuses is told before its log is opened: its own check says why.
+    QProcess verifica;
+    verifica.setProcessEnvironment(ambienteProprio());
+    verifica.setProcessChannelMode(QProcess::MergedChannels);
+    const QDir d(m_cartella.path());
+    verifica.start(programma(QStringLiteral("cupsd")),
+                   {QStringLiteral("-t"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
+                    QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});
+    verifica.waitForFinished(int(LimiteAttesa.count()));
+    QStringList righe = (QString::fromLocal8Bit(m_cupsd.readAll()) + registroErrori() +
+                         QString::fromLocal8Bit(verifica.readAll()))
+                            .split(QLatin1Char('\n'));
     righe.removeAll(QString());
     return righe.mid(std::max<qsizetype>(0, righe.size() - Righe)).join(QLatin1Char('\n'));
 }
