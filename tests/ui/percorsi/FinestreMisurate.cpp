@@ -224,8 +224,7 @@ void FinestreMisurate::misura(QWidget &finestra, qsizetype indice)
     if ((cornice.isValid() && !m_lettura->schermi().intersects(cornice)) ||
         !QGuiApplication::primaryScreen()->virtualGeometry().intersects(finestra.frameGeometry()))
         return;
-    m_misure[indice].pulsantiFuori =
-        pulsantiFuoriVista(finestra, finestra.screen() ? finestra.screen()->availableGeometry() : QRect());
+    m_misure[indice].pulsantiFuori = pulsantiFuoriVista(finestra, m_lettura->areaInPixelQt());
 }
 
 void FinestreMisurate::agisci(QWidget &finestra)

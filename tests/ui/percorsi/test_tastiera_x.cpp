@@ -1,3 +1,4 @@
+#include "DesktopDelProgramma.h"
 #include "DesktopX.h"
 #include "Percorso.h"
 #include "ProprietaX.h"
@@ -271,5 +272,5 @@ TEST_F(TastieraX, ADialogClosedFromTheKeyboardGivesItBackToTheMainWindow)
 
 int main(int argc, char **argv)
 {
-    return eseguiTestSuDesktopX(argc, argv, {CV_PANNELLO_SOPRA, CV_PUNTI_PER_POLLICE});
+    return eseguiTestSuDesktopX(argc, argv, desktopDelProgramma());
 }
