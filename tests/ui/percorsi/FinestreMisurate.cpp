@@ -293,7 +293,8 @@ void FinestreMisurate::chiudi(QWidget &finestra, QWidget *fuoco, qsizetype indic
         // active, as a click on its title bar would.
         if (QApplication::activeWindow() != &finestra) {
             finestra.activateWindow();
-            std::ignore = QTest::qWaitFor([&] { return !viva || QApplication::activeWindow() == viva; }, 500);
+            std::ignore = QTest::qWaitFor([&] { return !viva || QApplication::activeWindow() == viva; },
+                                          int(Guardiano::LimitePercorso.count()));
             if (!viva || !finestra.isVisible())
                 return;
         }

@@ -1,6 +1,7 @@
 #include "OgniFinestra.h"
 
 #include "AzioniUtente.h"
+#include "Guardiano.h"
 #include "PassiPercorso.h"
 #include "Sentinella.h"
 
@@ -222,7 +223,8 @@ void ProgrammaOgniFinestra::SetUp()
         // The archive is read once the window is on the screen: a user acts on the draw it shows.
         const auto *data = gestione.findChild<QLabel *>(QStringLiteral("lblData"));
         ASSERT_NE(data, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([data] { return !data->text().isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([data] { return !data->text().isEmpty(); },
+                                    int(Guardiano::LimitePercorso.count())));
         ogniPulsante(gestione);
     });
     for (const char *conPulsanti :
@@ -247,7 +249,8 @@ void ProgrammaOgniFinestra::SetUp()
         const auto *strumento = qobject_cast<FinestraStrumento *>(&finestra);
         ASSERT_NE(strumento, nullptr);
         const QPointer<QWidget> viva(&finestra);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !viva || !viva->isVisible() || strumento->concluso(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !viva || !viva->isVisible() || strumento->concluso(); },
+                                    int(Guardiano::LimitePercorso.count())));
     });
     m_finestre.azione("frmAggiungiFisse", [](QWidget &fisse) {
         digita(fisse.findChild<GrigliaFisse *>(), QStringLiteral("1920"));
