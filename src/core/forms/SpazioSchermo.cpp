@@ -45,6 +45,22 @@ std::optional<QSize> spessoreAnnunciato(const QWindow &w)
     return annunciato;
 }
 
+// The screen a window of the program's with no owner belongs on.
+QScreen *schermoDelProgramma(const QWidget &finestra)
+{
+    const auto diUnaFinestra = [&](const QWidget *w) {
+        return w && w != &finestra && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup &&
+               w->windowType() != Qt::ToolTip && w->windowType() != Qt::Desktop;
+    };
+    if (const QWidget *davanti = QApplication::activeWindow(); diUnaFinestra(davanti))
+        return davanti->screen();
+    const auto finestre = QApplication::topLevelWidgets();
+    for (const QWidget *w : finestre)
+        if (diUnaFinestra(w))
+            return w->screen();
+    return QGuiApplication::primaryScreen();
+}
+
 } // namespace
 
 QSize spessoreCornice(const QWidget &finestra)
@@ -102,21 +118,6 @@ bool invalidaCon(QLayout *l, const QWidget *w)
 }
 
 } // namespace
-
-QScreen *schermoDelProgramma(const QWidget &finestra)
-{
-    const auto diUnaFinestra = [&](const QWidget *w) {
-        return w && w != &finestra && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup &&
-               w->windowType() != Qt::ToolTip && w->windowType() != Qt::Desktop;
-    };
-    if (const QWidget *davanti = QApplication::activeWindow(); diUnaFinestra(davanti))
-        return davanti->screen();
-    const auto finestre = QApplication::topLevelWidgets();
-    for (const QWidget *w : finestre)
-        if (diUnaFinestra(w))
-            return w->screen();
-    return QGuiApplication::primaryScreen();
-}
 
 QPoint posizioneSopra(const QWidget &finestra, const QWidget *genitore)
 {

@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QSize>
 
-class QScreen;
 class QWidget;
 
 // The room a window has on its screen: the screen's available area less what the window system
@@ -31,14 +30,11 @@ QSize entroSchermo(const QWidget &finestra, QSize desiderata);
 // frame is the one the window system draws, where it has drawn one around the program's windows.
 QPoint posizioneCentrata(const QWidget &finestra);
 
-// The screen a window of the program's with no owner belongs on: the one of the program's window in
-// front, else of another window of the program's on the screen (the splash at the start), else the
-// desktop's main screen; never merely the one under the pointer.
-QScreen *schermoDelProgramma(const QWidget &finestra);
-
 // Where a dialog's frame goes to stand centred, by the frame the window system draws, over the frame
 // of the window it was asked from, within the available area of that window's screen; centred in the
-// area of the program's screen when none. Moved as little as it takes to lie in that area, its frame
+// area of the program's screen when none (the screen of the program's window in front, else of
+// another of its windows on the screen, the splash at the start, else the desktop's main one; never
+// merely the one under the pointer). Moved as little as it takes to lie in that area, its frame
 // reckoned as posizioneCentrata reckons it.
 QPoint posizioneSopra(const QWidget &finestra, const QWidget *genitore);
 
