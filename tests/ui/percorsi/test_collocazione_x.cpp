@@ -8,16 +8,14 @@
 #include "core/Globali.h"
 #include "core/forms/frmAbout.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QPointer>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
