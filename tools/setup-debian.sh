@@ -15,6 +15,8 @@ packages=(
   openbox
   # There they move the mouse as a user does, through the X server's test extension.
   libxcb-xtest0-dev
+  # They also split the display into two monitors (xrandr), and run under GNOME's platform theme.
+  x11-xserver-utils qt6-gtk-platformtheme
   # The printing tests start a printing system of their own; the program asks it what became of a job.
   cups-daemon cups-client libcups2-dev
 )

@@ -7,6 +7,7 @@
 
 #if defined(Q_OS_UNIX)
 #include <climits>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 #if defined(Q_OS_LINUX)
@@ -56,6 +57,12 @@ bool cartellaSoloAggiunta(const QString &cartella)
     Q_UNUSED(cartella);
     return false;
 #endif
+}
+
+const QString &discoDiSolaLettura()
+{
+    static const QString testo = QStringLiteral("Il disco è di sola lettura.");
+    return testo;
 }
 
 QString cosaNonRiesce(PassoSalvataggio passo)
@@ -138,6 +145,17 @@ QString perche(int errore)
 
 } // namespace
 
+bool suDiscoDiSolaLettura(const QString &percorso)
+{
+#if defined(Q_OS_UNIX)
+    struct statvfs disco = {};
+    return ::statvfs(QFile::encodeName(percorso).constData(), &disco) == 0 && (disco.f_flag & ST_RDONLY);
+#else
+    Q_UNUSED(percorso);
+    return false;
+#endif
+}
+
 QString fileSostituito(const QString &percorso)
 {
     QFileInfo info(percorso);
@@ -181,7 +199,8 @@ QString motivoNonSalvabile(const QString &percorso)
         return QStringLiteral("La destinazione non è un file: è una cartella, una periferica o una pipe.");
     const QFileInfo file(bersaglio);
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("Il file è di sola lettura.");
+        return suDiscoDiSolaLettura(bersaglio) ? discoDiSolaLettura()
+                                               : QStringLiteral("Il file è di sola lettura.");
     if (cartellaSoloAggiunta(file.path()))
         return QStringLiteral(
             "La cartella consente solo di aggiungere file, non di rinominarli o eliminarli: "
@@ -198,14 +217,19 @@ QString motivoCartella(const QString &percorso)
         return motivo;
     const QString bersaglio = fileSostituito(percorso);
     const QFileInfo cartella(QFileInfo(bersaglio).path());
+    const bool collegamento = QFileInfo(percorso).isSymLink();
     QString comeSta;
     if (!cartella.isDir())
         comeSta = QStringLiteral("non esiste.");
-    else if (!cartella.isWritable())
+    else if (suDiscoDiSolaLettura(cartella.filePath())) {
+        if (!collegamento)
+            return discoDiSolaLettura();
+        comeSta = QStringLiteral("è su un disco di sola lettura.");
+    } else if (!cartella.isWritable())
         comeSta = QStringLiteral("è di sola lettura.");
     else
         return {};
-    if (!QFileInfo(percorso).isSymLink())
+    if (!collegamento)
         return QStringLiteral("La cartella ") + comeSta;
     return QStringLiteral("Il file è un collegamento a <%1>, ma la cartella <%2> ")
                .arg(bersaglio, cartella.filePath()) +

@@ -4,6 +4,10 @@
 
 // What a save replaces and, when it cannot, why: the reasons the user reads under a failed save.
 
+// Whether the disk that holds what stands at percorso (a file or a folder) is mounted read-only:
+// nothing on it can be written, whatever its permissions allow.
+bool suDiscoDiSolaLettura(const QString &percorso);
+
 // The file a save at percorso replaces: percorso itself, or the file its links lead to (the
 // links stay).
 QString fileSostituito(const QString &percorso);
@@ -17,12 +21,14 @@ bool nonFileRegolare(const QString &percorso);
 QString motivoNomeNonSalvabile(const QString &percorso);
 
 // Why no save at percorso can succeed even where its copy could be made, in Italian: the path
-// is too long, what is there is not a file or is read-only, or its folder lets files be added
-// but not renamed or removed. Empty when nothing of the sort stands in the way.
+// is too long, what is there is not a file or is read-only (or on a read-only disk, which is told
+// as such), or its folder lets files be added but not renamed or removed. Empty when nothing of the
+// sort stands in the way.
 QString motivoNonSalvabile(const QString &percorso);
 
 // Why no file can be made at percorso, in Italian: any reason of motivoNonSalvabile, else its
-// folder (the folder of the file a link leads to, named) is missing or read-only.
+// folder (the folder of the file a link leads to, named) is missing, on a read-only disk or
+// read-only.
 QString motivoNonCreato(const QString &percorso);
 
 // Why the new file of a save at percorso could not be made, the system having answered `errore`

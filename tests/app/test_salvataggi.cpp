@@ -274,6 +274,7 @@ enum class Guasto {
     LimiteDimensione,
     DiscoPieno,
     SolaLettura,
+    SolaLetturaFileNuovo,
     Pipe,
     Cartella,
     PercorsoTroppoLungo,
@@ -290,6 +291,7 @@ std::string nomeGuasto(Guasto g)
     case Guasto::LimiteDimensione: return "LimiteDimensione";
     case Guasto::DiscoPieno: return "DiscoPieno";
     case Guasto::SolaLettura: return "SolaLettura";
+    case Guasto::SolaLetturaFileNuovo: return "SolaLetturaFileNuovo";
     case Guasto::Pipe: return "Pipe";
     case Guasto::Cartella: return "Cartella";
     case Guasto::PercorsoTroppoLungo: return "PercorsoTroppoLungo";
@@ -308,6 +310,7 @@ std::optional<Ristrettezza> ristrettezza(Guasto g)
     case Guasto::LimiteDimensione: return Ristrettezza::LimiteDimensione;
     case Guasto::DiscoPieno: return Ristrettezza::DiscoPieno;
     case Guasto::SolaLettura:
+    case Guasto::SolaLetturaFileNuovo:
     case Guasto::CollegamentoACartellaDiSolaLettura: return Ristrettezza::SolaLettura;
     case Guasto::CartellaSoloAggiunta: return Ristrettezza::SoloAggiunta;
     default: return std::nullopt;
@@ -364,7 +367,8 @@ QString motivoAtteso(Guasto g, const Salvataggio &s)
     case Guasto::LimiteDimensione:
     case Guasto::DiscoPieno:
         return QStringLiteral("Il disco è pieno o il file supera la dimensione massima consentita.");
-    case Guasto::SolaLettura: return QStringLiteral("Il file è di sola lettura.");
+    case Guasto::SolaLettura:
+    case Guasto::SolaLetturaFileNuovo: return QStringLiteral("Il disco è di sola lettura.");
     case Guasto::Pipe:
     case Guasto::Cartella:
         return QStringLiteral("La destinazione non è un file: è una cartella, una periferica o una pipe.");
@@ -376,7 +380,7 @@ QString motivoAtteso(Guasto g, const Salvataggio &s)
                               "255 byte (una lettera accentata ne occupa due).");
     case Guasto::CollegamentoACartellaMancante: return collegamento + QStringLiteral("non esiste.");
     case Guasto::CollegamentoACartellaDiSolaLettura:
-        return collegamento + QStringLiteral("è di sola lettura.");
+        return collegamento + QStringLiteral("è su un disco di sola lettura.");
     case Guasto::CartellaSoloAggiunta:
         return QStringLiteral("La cartella consente solo di aggiungere file, non di rinominarli o "
                               "eliminarli: nessun file vi può essere salvato.");
@@ -464,7 +468,8 @@ TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
                 QDir().mkpath(percorso);
                 scriviFile(QDir(percorso).filePath(QStringLiteral("dentro")), "dentro");
                 break;
-            case Guasto::NomeTroppoLungo: break;
+            case Guasto::NomeTroppoLungo:
+            case Guasto::SolaLetturaFileNuovo: break;
             case Guasto::CollegamentoACartellaMancante:
             case Guasto::CollegamentoACartellaDiSolaLettura:
                 ::symlink(QFile::encodeName(destinazioneCollegamento(s)).constData(),
@@ -512,7 +517,7 @@ TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
         flusso >> salvato >> detto >> prima >> dopo >> elencoPrima >> elencoDopo;
         EXPECT_FALSE(salvato) << s.nome;
         EXPECT_EQ(detto, s.detto(percorso, motivoAtteso(guasto, s))) << s.nome;
-        if (guasto != Guasto::NomeTroppoLungo) {
+        if (guasto != Guasto::NomeTroppoLungo && guasto != Guasto::SolaLetturaFileNuovo) {
             EXPECT_NE(prima, "niente") << s.nome;
         }
         EXPECT_EQ(dopo, prima) << s.nome;
@@ -522,8 +527,9 @@ TEST_P(Salvataggi, EverySaveFailsWholeTellsWhyAndKeepsWhatStoodAtItsPath)
 
 INSTANTIATE_TEST_SUITE_P(Guasti, Salvataggi,
                          ::testing::Values(Guasto::LimiteDimensione, Guasto::DiscoPieno, Guasto::SolaLettura,
-                                           Guasto::Pipe, Guasto::Cartella, Guasto::PercorsoTroppoLungo,
-                                           Guasto::NomeTroppoLungo, Guasto::CollegamentoACartellaMancante,
+                                           Guasto::SolaLetturaFileNuovo, Guasto::Pipe, Guasto::Cartella,
+                                           Guasto::PercorsoTroppoLungo, Guasto::NomeTroppoLungo,
+                                           Guasto::CollegamentoACartellaMancante,
                                            Guasto::CollegamentoACartellaDiSolaLettura,
                                            Guasto::CartellaSoloAggiunta),
                          [](const ::testing::TestParamInfo<Guasto> &caso) { return nomeGuasto(caso.param); });

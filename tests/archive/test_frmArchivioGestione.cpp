@@ -9,6 +9,7 @@
 #include "archive/forms/frmArchivioFiltro.h"
 #include "archive/forms/frmArchivioGestione.h"
 #include "core/avvio/ControlliAvvio.h"
+#include "core/forms/FinestraAvanzamento.h"
 #include "core/forms/PrompterQt.h"
 #include "model/clsSistema.h"
 #include "print/preview/forms/frmAnteprima.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 
@@ -588,6 +590,49 @@ TEST_F(Finestre, TheRebuildWindowRunsToItsEndOrSaysWhy)
         prompter.testiMessaggi(),
         QStringList{QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\r\nLe funzioni "
                                    "di statistica e controllo storico saranno disabilitate!")});
+}
+
+// The rebuild's window comes on the screen only for a wait a user can read: a rebuild that ends
+// before the wait of the program's progress windows shows nothing; one that outlasts it, and has as
+// long again to go, shows the window at its own size until it ends.
+TEST_F(Finestre, TheRebuildWindowShowsOnlyForAWaitLongEnoughToRead)
+{
+    class Comparse : public QObject
+    {
+    public:
+        QList<QSize> dimensioni;
+
+    protected:
+        bool eventFilter(QObject *oggetto, QEvent *evento) override
+        {
+            if (evento->type() == QEvent::Show && oggetto->inherits("frmArchivioCrea"))
+                dimensioni << static_cast<QWidget *>(oggetto)->size();
+            return false;
+        }
+    };
+    const std::chrono::milliseconds attesa = FinestraAvanzamento::attesaPrimaDiMostrarsi();
+    const auto ripristina = qScopeGuard([attesa] { FinestraAvanzamento::setAttesaPrimaDiMostrarsi(attesa); });
+
+    archivioDi(3);
+    {
+        Comparse comparse;
+        qApp->installEventFilter(&comparse);
+        frmArchivioCrea crea;
+        EXPECT_TRUE(crea.RunMe());
+        EXPECT_TRUE(comparse.dimensioni.isEmpty())
+            << "a rebuild of three draws, over at once, showed its window";
+    }
+
+    archivioDi(20000);
+    FinestraAvanzamento::setAttesaPrimaDiMostrarsi(std::chrono::milliseconds(1));
+    Comparse comparse;
+    qApp->installEventFilter(&comparse);
+    frmArchivioCrea crea;
+    EXPECT_TRUE(crea.RunMe());
+    EXPECT_EQ(comparse.dimensioni, QList<QSize>{crea.sizeHint().expandedTo(crea.minimumSize())})
+        << "a rebuild of 20,000 draws, past a wait of 1 ms, shows its window once, at its own size";
+    EXPECT_FALSE(crea.isVisible()) << "the window goes with the work";
+    EXPECT_TRUE(StatisticheComplete(gArchivioPath));
 }
 
 TEST_F(Finestre, TheSeasonDialogChangesTheRangeOnlyWhenOkChangedIt)

@@ -60,7 +60,7 @@ TEST(frmElaborazione, UnoSviluppoArrivaInFondoSenzaChiedereNulla)
 }
 
 // A column file the development cannot make says why under its message, in the window as the
-// main window runs it: here the file, in the data folder, has become read-only.
+// main window runs it: here the data folder is on a disk that has become read-only.
 TEST(frmElaborazione, UnFileColonneNonCreabileDiceIlPerche)
 {
     std::unique_ptr<clsSistema> s;
@@ -87,7 +87,7 @@ TEST(frmElaborazione, UnFileColonneNonCreabileDiceIlPerche)
     QDataStream flusso(esito.dati);
     flusso >> messaggi >> colonneInMemoria;
     EXPECT_EQ(messaggi, QStringList{QStringLiteral(
-                            "Errore. Impossibile creare il file!\r\n\r\nIl file è di sola lettura.")});
+                            "Errore. Impossibile creare il file!\r\n\r\nIl disco è di sola lettura.")});
     EXPECT_FALSE(colonneInMemoria);
 }
 

@@ -70,8 +70,8 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
         int erroreScrittura = 0;
     } casi[] = {
         // Sixteen numbers: 8,008 columns, a file of 32 KB.
-        {"cartella di sola lettura", Ristrettezza::SolaLettura, 0, sedici,
-         QStringLiteral("Errore. Impossibile creare il file!\r\n\r\nIl file è di sola lettura.")},
+        {"disco di sola lettura", Ristrettezza::SolaLettura, 0, sedici,
+         QStringLiteral("Errore. Impossibile creare il file!\r\n\r\nIl disco è di sola lettura.")},
         {"disco pieno", Ristrettezza::DiscoPieno, 48 * 1024, sedici, nonScritto + discoPienoTesto},
         {"errore del disco con meno di un megabyte libero", Ristrettezza::DiscoPieno, 256 * 1024, sedici,
          nonScritto + QStringLiteral("Il disco ha segnalato un errore di scrittura."), EIO},

@@ -78,6 +78,10 @@ void sigillaAmbienteTest()
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", busDiNessuno);
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
+    // The programs a test starts by name (the X server, the window manager, the printing system, the
+    // set-up's commands) are the system's own, never a copy of a developer's own in a folder under
+    // the home that the machine's search path names first.
+    qputenv("PATH", "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin");
 }
 
 void preparaAmbienteTest()

@@ -1,6 +1,7 @@
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
+#include "support/FileSystemRistretto.h"
 #include "ui/main/logica/ScegliFile.h"
 
 #include <QDir>
@@ -102,4 +103,22 @@ TEST_F(ScegliFileTest, APathThatCannotServeIsRefusedWithItsReasonAndANameWithout
             << c.scelto.toStdString();
     }
     EXPECT_FALSE(QFile::exists(cartella.filePath("Nuovo.Cvc"))) << "a picker writes nothing";
+}
+
+// A destination on a disk mounted read-only is refused for its disk, however the file's own
+// permissions stand.
+TEST_F(ScegliFileTest, ADestinationOnAReadOnlyDiskIsRefusedForItsDisk)
+{
+    const QString file = cartella.filePath("Esistente.Cvc");
+    const EsitoFiglio esito = inFileSystemRistretto(
+        cartella.path(), Ristrettezza::SolaLettura, 0, [&] { crea("Esistente.Cvc"); },
+        [&] {
+            p.prompter.rispondiFile(file);
+            const QString scelto = ScegliFileDestinazione("Titolo");
+            return (scelto + QLatin1Char('|') + p.prompter.testiMessaggi().join(QLatin1Char('|'))).toUtf8();
+        });
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        GTEST_SKIP() << "this machine gives a process no file system of its own";
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    EXPECT_EQ(QString::fromUtf8(esito.dati), "|Il file <" + file + "> è su un disco di sola lettura.");
 }

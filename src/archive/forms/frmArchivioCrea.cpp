@@ -3,11 +3,12 @@
 #include "archive/CreaStatistiche.h"
 #include "archive/forms/BarraArchivio.h"
 #include "core/Globali.h"
+#include "core/forms/FinestraAvanzamento.h"
 #include "engine/forms/FinestraDialogo.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProgressBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 frmArchivioCrea::frmArchivioCrea(QWidget *parent)
@@ -19,38 +20,53 @@ frmArchivioCrea::frmArchivioCrea(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Status);
     setMinimumWidth(420);
+    setWindowModality(Qt::ApplicationModal);
+    // Its window is made at its own size, not at the size a window has before its layout acts.
+    adjustSize();
 }
 
 bool frmArchivioCrea::RunMe()
 {
-    exec();
+    m_durata.start();
+    Allinea();
     return gArchivioCreato;
-}
-
-void frmArchivioCrea::showEvent(QShowEvent *evento)
-{
-    QDialog::showEvent(evento);
-    if (m_avviata)
-        return;
-    m_avviata = true;
-    QTimer::singleShot(0, this, &frmArchivioCrea::Allinea);
 }
 
 void frmArchivioCrea::Allinea()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    repaint();
-    QCoreApplication::processEvents();
     CancellaStatistiche();
     const bool riuscita = CreaStatistiche(FiltroStagioni::corrente(), *this);
     QGuiApplication::restoreOverrideCursor();
+    // The window goes before the outcome is told.
+    hide();
     if (!riuscita)
         AvvisoStatisticheNonCreate();
-    done(riuscita ? Accepted : Rejected);
+    setResult(riuscita ? Accepted : Rejected);
+}
+
+// A window that came and went at once could not be read: it comes once the work has lasted the wait
+// before any progress window of the program shows, and only when what is left of it, reckoned from
+// how fast it has gone so far, lasts as long again.
+bool frmArchivioCrea::daLeggere(int64_t fatto, int64_t totale) const
+{
+    const auto attesa = double(FinestraAvanzamento::attesaPrimaDiMostrarsi().count());
+    if (attesa <= 0)
+        return true;
+    const auto trascorso = double(m_durata.elapsed());
+    if (trascorso < attesa || fatto <= 0 || totale <= fatto)
+        return false;
+    return trascorso * double(totale - fatto) / double(fatto) >= attesa;
 }
 
 void frmArchivioCrea::progresso(int64_t fatto, int64_t totale)
 {
     mostraAvanzamentoArchivio(Status, fatto, totale);
+    if (!isVisible() && daLeggere(fatto, totale))
+        show();
+    if (!isVisible())
+        return;
+    // The window system's events bring it on the screen and paint it; the user's wait for the end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Status->repaint();
 }

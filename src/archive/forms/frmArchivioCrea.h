@@ -3,12 +3,14 @@
 #include "core/Avanzamento.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QProgressBar;
 
-// The statistics rebuild window: as soon as it is on the screen it deletes and rebuilds the
-// nine statistics files from the draws of the season filter, showing its progress, and closes
-// by itself. It has no cancel.
+// The statistics rebuild window: it deletes and rebuilds the nine statistics files from the draws
+// of the season filter, showing its progress, and closes by itself. It has no cancel. It comes on
+// the screen only for a wait long enough to be read, at its own size, over the window it was asked
+// from or on the program's screen; work that ends sooner shows nothing.
 class frmArchivioCrea : public QDialog, private Avanzamento
 {
     Q_OBJECT
@@ -19,15 +21,15 @@ public:
     bool RunMe();
 
 protected:
-    void showEvent(QShowEvent *evento) override;
     // Esc and the close box do nothing while the files are rewritten.
     void reject() override {}
 
 private:
     void Allinea();
+    bool daLeggere(int64_t fatto, int64_t totale) const;
     void progresso(int64_t fatto, int64_t totale) override;
     bool annullato() const override { return false; }
 
     QProgressBar *Status;
-    bool m_avviata = false;
+    QElapsedTimer m_durata;
 };

@@ -1,8 +1,10 @@
 #include "core/forms/CollocazioneFinestre.h"
 
+#include "core/forms/AreaSchermo.h"
 #include "core/forms/SpazioSchermo.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
@@ -46,7 +48,23 @@ QRect areaPer(const QWidget &finestra, const QRect &cornice)
     const QScreen *schermo = QGuiApplication::screenAt(cornice.center());
     if (!schermo)
         schermo = finestra.screen();
-    return schermo ? schermo->availableGeometry() : cornice;
+    return schermo ? areaDisponibile(*schermo) : cornice;
+}
+
+// A dialog the program shows where Qt puts it, centred over its owner: Qt reckons the frames with a
+// guess of its own, where the program knows the window system's.
+bool centrataDaQt(const QWidget &finestra)
+{
+    return qobject_cast<const QDialog *>(&finestra) && !finestra.testAttribute(Qt::WA_Moved);
+}
+
+// The window a dialog was asked from: its parent's, else the one the window system keeps it over.
+const QWidget *proprietario(const QWidget &finestra, const QWindow &w)
+{
+    if (const QWidget *genitore = finestra.parentWidget())
+        return genitore->window();
+    const QWindow *sotto = w.transientParent();
+    return sotto ? finestraDi(*sotto) : nullptr;
 }
 
 bool incorniciata(const QWidget &finestra)
@@ -56,17 +74,23 @@ bool incorniciata(const QWidget &finestra)
 }
 
 // The window is about to be mapped, at its final size: its frame goes where its position asks,
-// within the area. The position asks for the frame's corner however the program set it (centred
-// over its owner, or where the program put it); the window system has not framed the window yet,
-// so the frame's size is reckoned in advance, and the frame is placed by its corner, as the window
-// system then draws it.
+// within the area. The position asks for the frame's corner where the program put it; a dialog left
+// to Qt is centred over its owner, or over the area of the program's screen, by its frame. The
+// window system has not framed the window yet, so the frame's size is reckoned in advance, and the
+// frame is placed by its corner, as the window system then draws it.
 void collocaAllaComparsa(QWidget &finestra, QWindow &w)
 {
     finestra.setProperty(proprietaInAttesa, QVariant());
     if (!daCollocare(finestra))
         return;
-    const QRect cornice(finestra.pos(), finestra.size() + spessoreCornice(finestra));
-    w.setFramePosition(cornicePosizionataIn(cornice, areaPer(finestra, cornice)));
+    const QPoint angolo =
+        centrataDaQt(finestra) ? posizioneSopra(finestra, proprietario(finestra, w)) : finestra.pos();
+    QRect cornice(angolo, finestra.size() + spessoreCornice(finestra));
+    cornice.moveTopLeft(cornicePosizionataIn(cornice, areaPer(finestra, cornice)));
+    // Its screen is the one it goes to, before Qt scales it for another.
+    if (QScreen *schermo = QGuiApplication::screenAt(cornice.center()); schermo && schermo != w.screen())
+        w.setScreen(schermo);
+    w.setFramePosition(cornice.topLeft());
 }
 
 // The program changed the window's size on the screen: a frame that now reaches past the area

@@ -3,7 +3,38 @@
 #include "core/forms/ColonneFileItaliane.h"
 #include "core/forms/SpazioSchermo.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QListView>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// A box as wide as the dialog leaves it, not as its longest text: a folder's long path, or a file
+// type that names many extensions, would make the dialog wider than the screen. The box shows what
+// of its text fits.
+void entroDialogo(QComboBox &box)
+{
+    constexpr int caratteriMinimi = 20;
+    box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box.setMinimumContentsLength(caratteriMinimi);
+    // The least size the box measured from its text stays with it: its own least width is set.
+    box.setMinimumWidth(box.sizeHint().width());
+}
+
+// The list of the file types shows each type's whole text, on more lines where the screen is
+// narrower than it.
+void listaIntera(QComboBox &box)
+{
+    auto *lista = qobject_cast<QListView *>(box.view());
+    if (!lista)
+        return;
+    box.setItemDelegate(new QStyledItemDelegate(&box));
+    lista->setTextElideMode(Qt::ElideNone);
+    lista->setWordWrap(true);
+}
+
+} // namespace
 
 DialogoFile::DialogoFile(QWidget *genitore, const QString &titolo, const QString &percorsoIniziale,
                          const QString &filtro, FileMode modo)
@@ -13,6 +44,11 @@ DialogoFile::DialogoFile(QWidget *genitore, const QString &titolo, const QString
     // Qt's own dialog first: only its file list can be shown through another model.
     setOption(DontUseNativeDialog);
     setProxyModel(new ColonneFileItaliane(this));
+    for (const char *nome : {"lookInCombo", "fileTypeCombo"})
+        if (auto *box = findChild<QComboBox *>(QString::fromLatin1(nome)))
+            entroDialogo(*box);
+    if (auto *tipi = findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+        listaIntera(*tipi);
     // Asked with no window in front, the dialog belongs on the program's screen, not on the one
     // under the pointer.
     if (!genitore)

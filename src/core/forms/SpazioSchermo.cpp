@@ -1,12 +1,18 @@
 #include "core/forms/SpazioSchermo.h"
 
+#include "core/forms/AreaSchermo.h"
 #include "core/forms/CollocazioneFinestre.h"
+#include "core/forms/GestoreFinestre.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <optional>
 
 namespace {
 
@@ -19,14 +25,54 @@ QSize spessore(const QWindow &w)
     return {m.left() + m.right(), m.top() + m.bottom()};
 }
 
+// The frame the window manager said it will draw around a window not framed yet, in Qt's pixels:
+// asked once for each window, as long as the window lasts.
+std::optional<QSize> spessoreAnnunciato(const QWindow &w)
+{
+    static QHash<const QWindow *, std::optional<QSize>> annunciati;
+    if (!w.handle())
+        return std::nullopt;
+    if (const auto noto = annunciati.constFind(&w); noto != annunciati.cend())
+        return *noto;
+    std::optional<QSize> annunciato;
+    if (const std::optional<QMargins> m = corniceAnnunciata(w)) {
+        const qreal scala = w.devicePixelRatio();
+        const auto lato = [scala](int pixel) { return qRound(pixel / scala); };
+        annunciato = QSize(lato(m->left()) + lato(m->right()), lato(m->top()) + lato(m->bottom()));
+    }
+    annunciati.insert(&w, annunciato);
+    QObject::connect(&w, &QObject::destroyed, [&w] { annunciati.remove(&w); });
+    return annunciato;
+}
+
+// The screen a window of the program's with no owner belongs on.
+QScreen *schermoDelProgramma(const QWidget &finestra)
+{
+    const auto diUnaFinestra = [&](const QWidget *w) {
+        return w && w != &finestra && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup &&
+               w->windowType() != Qt::ToolTip && w->windowType() != Qt::Desktop;
+    };
+    if (const QWidget *davanti = QApplication::activeWindow(); diUnaFinestra(davanti))
+        return davanti->screen();
+    const auto finestre = QApplication::topLevelWidgets();
+    for (const QWidget *w : finestre)
+        if (diUnaFinestra(w))
+            return w->screen();
+    return QGuiApplication::primaryScreen();
+}
+
 } // namespace
 
 QSize spessoreCornice(const QWidget &finestra)
 {
     if (finestra.windowFlags() & Qt::FramelessWindowHint)
         return {0, 0};
-    if (const QWindow *propria = finestra.windowHandle(); propria && !spessore(*propria).isNull())
-        return spessore(*propria);
+    if (const QWindow *propria = finestra.windowHandle()) {
+        if (!spessore(*propria).isNull())
+            return spessore(*propria);
+        if (const std::optional<QSize> annunciato = spessoreAnnunciato(*propria))
+            return *annunciato;
+    }
     const auto finestre = QGuiApplication::topLevelWindows();
     for (const QWindow *w : finestre)
         if (w->isVisible() && !(w->flags() & Qt::FramelessWindowHint) && !spessore(*w).isNull())
@@ -39,7 +85,7 @@ QSize spazioFinestra(const QWidget &finestra)
     const QScreen *schermo = finestra.screen();
     if (!schermo)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    return (schermo->availableGeometry().size() - cornice).expandedTo({0, 0});
+    return (areaDisponibile(*schermo).size() - cornice).expandedTo({0, 0});
 }
 
 QPoint posizioneCentrata(const QWidget &finestra)
@@ -47,7 +93,7 @@ QPoint posizioneCentrata(const QWidget &finestra)
     const QScreen *schermo = finestra.screen();
     if (!schermo)
         return finestra.pos();
-    const QRect area = schermo->availableGeometry();
+    const QRect area = areaDisponibile(*schermo);
     const QSize avanzo = (area.size() - finestra.size() - spessoreCornice(finestra)).expandedTo({0, 0});
     return area.topLeft() + QPoint(avanzo.width() / 2, avanzo.height() / 2);
 }
@@ -75,13 +121,15 @@ bool invalidaCon(QLayout *l, const QWidget *w)
 
 QPoint posizioneSopra(const QWidget &finestra, const QWidget *genitore)
 {
-    const QScreen *schermo = finestra.screen();
-    if (!schermo || !genitore)
-        return posizioneCentrata(finestra);
+    const QWidget *proprietario = genitore ? genitore->window() : nullptr;
+    const QScreen *schermo = proprietario ? proprietario->screen() : schermoDelProgramma(finestra);
+    if (!schermo)
+        return finestra.pos();
+    const QRect area = areaDisponibile(*schermo);
     const QSize tutta = finestra.size() + spessoreCornice(finestra);
-    const QPoint centrata =
-        genitore->window()->frameGeometry().center() - QPoint(tutta.width() / 2, tutta.height() / 2);
-    return cornicePosizionataIn(QRect(centrata, tutta), schermo->availableGeometry());
+    const QPoint centro = proprietario ? proprietario->frameGeometry().center() : area.center();
+    const QPoint centrata = centro - QPoint(tutta.width() / 2, tutta.height() / 2);
+    return cornicePosizionataIn(QRect(centrata, tutta), area);
 }
 
 void rimisura(QWidget *w)
@@ -110,7 +158,7 @@ namespace {
 int larghezzaSchermo()
 {
     const QScreen *schermo = QGuiApplication::primaryScreen();
-    return schermo ? schermo->availableGeometry().width() : 800;
+    return schermo ? areaDisponibile(*schermo).width() : 800;
 }
 
 } // namespace

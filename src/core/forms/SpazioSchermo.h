@@ -14,9 +14,9 @@ QSize spazioFinestra(const QWidget &finestra);
 void rimisura(QWidget *w);
 
 // How thick the frame is that the window system draws around a window, title bar and borders
-// together: the one it drew around this window once it has, else the one it drew around the
-// program's other windows, which carry the same decorations, else what the common desktops draw.
-// A window without decorations has none.
+// together: the one it drew around this window once it has, else the one its window manager says
+// it will draw, asked before the window is on the screen, else the one it drew around the program's
+// other windows, else what the common desktops draw. A window without decorations has none.
 QSize spessoreCornice(const QWidget &finestra);
 
 // How much more than that room a window asks for, in each direction; nothing where it fits.
@@ -30,9 +30,12 @@ QSize entroSchermo(const QWidget &finestra, QSize desiderata);
 // frame is the one the window system draws, where it has drawn one around the program's windows.
 QPoint posizioneCentrata(const QWidget &finestra);
 
-// Where a dialog's frame goes to stand centred over the window it was asked from (centred in the
-// area when none), moved as little as it takes to lie in the screen's available area with its
-// frame, reckoned as posizioneCentrata reckons it.
+// Where a dialog's frame goes to stand centred, by the frame the window system draws, over the frame
+// of the window it was asked from, within the available area of that window's screen; centred in the
+// area of the program's screen when none (the screen of the program's window in front, else of
+// another of its windows on the screen, the splash at the start, else the desktop's main one; never
+// merely the one under the pointer). Moved as little as it takes to lie in that area, its frame
+// reckoned as posizioneCentrata reckons it.
 QPoint posizioneSopra(const QWidget &finestra, const QWidget *genitore);
 
 // The widest a line of a tip may be: half the main screen's available width.

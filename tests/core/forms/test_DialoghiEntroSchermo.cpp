@@ -1,6 +1,8 @@
 #include "core/forms/DialogoColore.h"
 #include "core/forms/DialogoFile.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -21,6 +24,18 @@ QRect inVista(const QWidget &w)
     for (const QWidget *p = w.parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
         vista &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
     return vista;
+}
+
+// File types whose text is wider than any screen: each names many extensions, as the program's do.
+QString tipiLunghi()
+{
+    QStringList estensioni;
+    for (const char *e : {"Cvc", "Cvs", "Cvr", "Cvb", "Cva", "Cvu", "Cxm", "Cvd"})
+        for (const QString &forma :
+             {QString::fromLatin1(e), QString::fromLatin1(e).toLower(), QString::fromLatin1(e).toUpper()})
+            estensioni << QStringLiteral("*.") + forma;
+    return QStringLiteral("Tutti i file Ombracolino (%1);;File colonne Corvalindo (*.Cvc *.cvc *.CVC)")
+        .arg(estensioni.join(QLatin1Char(' ')));
 }
 
 struct Caso
@@ -71,4 +86,29 @@ TEST(DialoghiEntroSchermo, EachDialogFitsTheProgramsScreenWithItsButtonsInSight)
             EXPECT_TRUE(area.contains(vista)) << caso.nome << ": " << qPrintable(p->text());
         }
     }
+}
+
+// The file types' box of a file dialog shows what of its text fits; its list shows each type whole,
+// on as many lines as the type's text takes at the list's width.
+TEST(DialoghiEntroSchermo, TheListOfTheFileTypesShowsEachTypeWhole)
+{
+    DialogoFile dialogo(nullptr, QStringLiteral("Cancellazione File"), QDir::tempPath(), tipiLunghi(),
+                        QFileDialog::ExistingFiles);
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    auto *tipi = dialogo.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(tipi, nullptr);
+    tipi->showPopup();
+    QAbstractItemView *lista = tipi->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lista->window()));
+    const QFontMetrics misure(lista->font());
+    for (int riga = 0; riga < tipi->count(); ++riga) {
+        const QString testo = tipi->itemText(riga);
+        const QRect voce = lista->visualRect(lista->model()->index(riga, 0));
+        // At least as many lines as the text is wider than the row.
+        const int righe = int(std::ceil(qreal(misure.horizontalAdvance(testo)) / voce.width()));
+        EXPECT_GE(voce.height(), righe * misure.height())
+            << qPrintable(testo) << ": a row of " << voce.width() << " x " << voce.height();
+    }
+    tipi->hidePopup();
 }

@@ -6,6 +6,8 @@
 #include "support/ParteMancante.h"
 #include "support/ProgrammaDiTest.h"
 
+#include <QFile>
+#include <QLibraryInfo>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,8 +25,43 @@
 
 namespace {
 
-constexpr QSize dimensioneSchermo(800, 600);
 constexpr int altezzaPannello = 32;
+
+QSize dimensioneSchermo(const DesktopX::Configurazione &configurazione)
+{
+    return {configurazione.monitor.width() * configurazione.monitori, configurazione.monitor.height()};
+}
+
+// The desktop the test program runs on, once it has started it.
+std::optional<DesktopX::Configurazione> &desktopInUso()
+{
+    static std::optional<DesktopX::Configurazione> configurazione;
+    return configurazione;
+}
+
+// Runs a command on the display, as the set-up installs it; true when it ended well.
+bool eseguiSulDisplay(const QByteArray &display, const std::vector<QByteArray> &comando)
+{
+    std::vector<char *> argomenti;
+    for (const QByteArray &a : comando)
+        argomenti.push_back(const_cast<char *>(a.constData()));
+    argomenti.push_back(nullptr);
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        ::setenv("DISPLAY", display.constData(), 1);
+        const int nulla = ::open("/dev/null", O_WRONLY);
+        ::dup2(nulla, STDOUT_FILENO);
+        ::dup2(nulla, STDERR_FILENO);
+        ::execvp(argomenti.front(), argomenti.data());
+        ::_exit(127);
+    }
+    if (figlio < 0)
+        return false;
+    int stato = 0;
+    while (::waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+}
 
 xcb_screen_t *primoSchermo(xcb_connection_t *connessione)
 {
@@ -75,10 +112,16 @@ QRect areaDa(xcb_connection_t *connessione)
 
 } // namespace
 
-DesktopX::DesktopX(Configurazione configurazione) : m_schermo(dimensioneSchermo)
+DesktopX::DesktopX(Configurazione configurazione) : m_schermo(dimensioneSchermo(configurazione))
 {
     if (m_schermo.display().isEmpty()) {
         m_motivo = m_schermo.motivo();
+        return;
+    }
+    if (configurazione.temaGnome && !QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                                   QStringLiteral("/platformthemes/libqgtk3.so"))) {
+        m_motivo = QStringLiteral("GNOME's platform theme for Qt (qt6-gtk-platformtheme, part of "
+                                  "tools/setup-debian.sh)");
         return;
     }
     m_connessione = xcb_connect(m_schermo.display().constData(), nullptr);
@@ -87,6 +130,10 @@ DesktopX::DesktopX(Configurazione configurazione) : m_schermo(dimensioneSchermo)
             QStringLiteral("no connection to the X display %1").arg(QString::fromLatin1(m_schermo.display()));
         return;
     }
+    // With the test's connection open: the X server starts afresh, monitors gone, when its last
+    // client leaves.
+    if (!dividiInMonitori(configurazione))
+        return;
     // The desktop's text scale, read by Qt when it connects.
     const QByteArray risorse = "Xft.dpi:\t" + QByteArray::number(configurazione.puntiPerPollice) + '\n';
     xcb_change_property(m_connessione, XCB_PROP_MODE_REPLACE, primoSchermo(m_connessione)->root,
@@ -115,8 +162,33 @@ DesktopX::~DesktopX()
 
 QRect DesktopX::areaAttesa(const Configurazione &configurazione)
 {
-    return {0, configurazione.pannelloSopra ? altezzaPannello : 0, dimensioneSchermo.width(),
-            dimensioneSchermo.height() - altezzaPannello};
+    const QSize schermo = dimensioneSchermo(configurazione);
+    return {0, configurazione.pannelloSopra ? altezzaPannello : 0, schermo.width(),
+            schermo.height() - altezzaPannello};
+}
+
+// Two monitors side by side on one X screen, as the X server tells them to the clients (RandR
+// monitors): the first, the main one, on the screen's own output.
+bool DesktopX::dividiInMonitori(const Configurazione &configurazione)
+{
+    if (configurazione.monitori < 2)
+        return true;
+    // Each monitor's size in millimetres, at 96 pixels to the inch.
+    const QSize m = configurazione.monitor;
+    const QByteArray geometria =
+        QByteArray::number(m.width()) + '/' + QByteArray::number(m.width() * 254 / 960) + 'x' +
+        QByteArray::number(m.height()) + '/' + QByteArray::number(m.height() * 254 / 960);
+    for (int i = 0; i < configurazione.monitori; ++i) {
+        const QByteArray dove = geometria + '+' + QByteArray::number(i * m.width()) + "+0";
+        if (!eseguiSulDisplay(m_schermo.display(),
+                              {"xrandr", "--setmonitor", "Monitor" + QByteArray::number(i), dove,
+                               i == 0 ? "screen" : "none"})) {
+            m_motivo = QStringLiteral("xrandr (x11-xserver-utils, part of tools/setup-debian.sh) did not "
+                                      "split the X display into monitors");
+            return false;
+        }
+    }
+    return true;
 }
 
 bool DesktopX::avviaGestore()
@@ -187,10 +259,21 @@ std::optional<QRect> corniceX(const QWidget &finestra)
                  geometria->width + int(bordi[0] + bordi[1]), geometria->height + int(bordi[2] + bordi[3]));
 }
 
-QRect areaDiLavoroX()
+QRect areaDiLavoroX(int monitor)
 {
     xcb_connection_t *connessione = connessioneQtX();
-    return connessione ? areaDa(connessione) : QRect();
+    return connessione ? areaDa(connessione) & monitorX().value(monitor) : QRect();
+}
+
+QList<QRect> monitorX()
+{
+    const std::optional<DesktopX::Configurazione> &desktop = desktopInUso();
+    if (!desktop)
+        return {schermoX()};
+    QList<QRect> monitor;
+    for (int i = 0; i < desktop->monitori; ++i)
+        monitor << QRect(QPoint(i * desktop->monitor.width(), 0), desktop->monitor);
+    return monitor;
 }
 
 QRect schermoX()
@@ -235,6 +318,11 @@ int eseguiTestSuDesktopX(int argc, char **argv, DesktopX::Configurazione configu
         } else {
             qputenv("DISPLAY", desktop->display());
             qputenv("QT_QPA_PLATFORM", "xcb");
+            desktopInUso() = configurazione;
+            // GNOME's platform theme, with the type GNOME's toolkit has of its own, which the program
+            // then takes.
+            if (configurazione.temaGnome)
+                qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
         }
     }
     return eseguiTestConFinestre(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "SchermoX.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -12,11 +13,14 @@
 class QWidget;
 struct xcb_connection_t;
 
-// A desktop of the test's own, as a user's small one: an X display of 800 x 600 pixels, a light
-// window manager (openbox) that frames, places and focuses the windows, and a panel of 32 pixels
-// along the bottom or the top edge, which leaves them the area a desktop's panel leaves. At a text
-// scale the desktop says so as the common desktops do (the Xft.dpi resource), and Qt scales every
-// window by it. Everything ends with the object, or with the test's process however it ends.
+// A desktop of the test's own, as a user's small one: an X display of one monitor of 800 x 600
+// pixels (or larger), or of two side by side (the display split as a desktop with two monitors has
+// it), a light window manager (openbox) that frames, places and focuses the windows, and a panel of
+// 32 pixels along the bottom or the top edge of the whole desktop, which leaves them the area a
+// desktop's panel leaves. At a text scale the desktop says so as the common desktops do (the Xft.dpi
+// resource), and Qt scales every window by it. Under GNOME's theme the program takes its type and
+// its look from GNOME's settings, as a GNOME user's does. Everything ends with the object, or with
+// the test's process however it ends.
 class DesktopX
 {
 public:
@@ -24,6 +28,11 @@ public:
     {
         bool pannelloSopra = false;
         int puntiPerPollice = 96;
+        // Each monitor's size, and how many stand side by side; the first is the desktop's main one.
+        QSize monitor = {800, 600};
+        int monitori = 1;
+        // GNOME's platform theme, at the type of GNOME's toolkit.
+        bool temaGnome = false;
     };
 
     explicit DesktopX(Configurazione configurazione);
@@ -36,11 +45,12 @@ public:
     QByteArray display() const { return m_pronto ? m_schermo.display() : QByteArray(); }
     QString motivo() const { return m_motivo; }
 
-    // The area the panel leaves, as the window manager states it for the program.
+    // The area the panel leaves on the whole desktop, as the window manager states it.
     static QRect areaAttesa(const Configurazione &configurazione);
 
 private:
     bool avviaGestore();
+    bool dividiInMonitori(const Configurazione &configurazione);
     bool aspetta(const char *cosa, const std::function<bool()> &condizione);
 
     SchermoX m_schermo;
@@ -56,11 +66,15 @@ private:
 // the X server, as the window manager states it (_NET_FRAME_EXTENTS), not from Qt.
 std::optional<QRect> corniceX(const QWidget &finestra);
 
-// The area of the X screen the panels leave to the windows (_NET_WORKAREA), in its own pixels.
-QRect areaDiLavoroX();
+// The area the panels leave to the windows (_NET_WORKAREA) on a monitor of the desktop, by default
+// the one the program's windows belong on, the desktop's main one; in the X screen's own pixels.
+QRect areaDiLavoroX(int monitor = 0);
 
-// The whole X screen, in its own pixels.
+// The whole X screen, every monitor together, in its own pixels.
 QRect schermoX();
+
+// Each monitor of the test's desktop, the main one first, in the X screen's own pixels.
+QList<QRect> monitorX();
 
 // Runs the test program's tests on a desktop of their own, started before the application object so
 // that Qt connects to it. Where it cannot start, they run on the offscreen platform and

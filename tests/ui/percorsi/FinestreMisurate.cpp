@@ -224,8 +224,7 @@ void FinestreMisurate::misura(QWidget &finestra, qsizetype indice)
     if ((cornice.isValid() && !m_lettura->schermi().intersects(cornice)) ||
         !QGuiApplication::primaryScreen()->virtualGeometry().intersects(finestra.frameGeometry()))
         return;
-    m_misure[indice].pulsantiFuori =
-        pulsantiFuoriVista(finestra, finestra.screen() ? finestra.screen()->availableGeometry() : QRect());
+    m_misure[indice].pulsantiFuori = pulsantiFuoriVista(finestra, m_lettura->areaInPixelQt());
 }
 
 void FinestreMisurate::agisci(QWidget &finestra)
@@ -294,7 +293,8 @@ void FinestreMisurate::chiudi(QWidget &finestra, QWidget *fuoco, qsizetype indic
         // active, as a click on its title bar would.
         if (QApplication::activeWindow() != &finestra) {
             finestra.activateWindow();
-            std::ignore = QTest::qWaitFor([&] { return !viva || QApplication::activeWindow() == viva; }, 500);
+            std::ignore = QTest::qWaitFor([&] { return !viva || QApplication::activeWindow() == viva; },
+                                          int(Guardiano::LimitePercorso.count()));
             if (!viva || !finestra.isVisible())
                 return;
         }

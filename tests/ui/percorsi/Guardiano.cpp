@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 // How long a window nobody expected may stay up before it fails the journey, in ms.
@@ -37,8 +39,8 @@ void chiudiAForza(QWidget &finestra)
         finestra.hide();
 }
 
-Guardiano::Guardiano(int limiteMs, std::chrono::milliseconds limitePercorso)
-    : m_limite(limiteMs), m_sentinella(limitePercorso)
+Guardiano::Guardiano(std::chrono::milliseconds limiteFinestra, std::chrono::milliseconds limitePercorso)
+    : m_limite(limiteFinestra), m_sentinella(limitePercorso)
 {
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &Guardiano::controlla);
@@ -103,8 +105,8 @@ void Guardiano::controlla()
     for (const auto &[vista, da] : std::as_const(m_viste)) {
         if (vista != finestra)
             continue;
-        if (da.elapsed() > m_limite)
-            fallisci(QStringLiteral("window not closed within %1 ms").arg(m_limite), finestra);
+        if (da.elapsed() > m_limite.count())
+            fallisci(QStringLiteral("window not closed within %1 ms").arg(m_limite.count()), finestra);
         return;
     }
     QElapsedTimer da;
@@ -119,11 +121,12 @@ void Guardiano::controlla()
                 return;
             // The user's keys go to the window they look at: where the platform left no window
             // active (the splash closing takes the activation with it), it is made so, as a
-            // click on its title bar would.
+            // click on its title bar would, and the action waits for the window system to make it.
             if (QApplication::activeWindow() != bersaglio) {
                 bersaglio->activateWindow();
-                for (int prova = 0; prova < 100 && QApplication::activeWindow() != bersaglio; ++prova)
-                    QTest::qWait(5);
+                std::ignore = QTest::qWaitFor(
+                    [&bersaglio] { return !bersaglio || QApplication::activeWindow() == bersaglio; },
+                    int(LimitePercorso.count()));
             }
             if (bersaglio)
                 azione(*bersaglio);
@@ -151,7 +154,7 @@ void Guardiano::attendi()
     QElapsedTimer tempo;
     tempo.start();
     while (!m_attese.isEmpty() || QApplication::activeModalWidget()) {
-        if (tempo.elapsed() > m_limite) {
+        if (tempo.elapsed() > m_limite.count()) {
             for (const Attesa &a : std::as_const(m_attese))
                 fallisci(QStringLiteral("expected window never came: ") + a.classe + a.titolo, nullptr);
             m_attese.clear();

@@ -27,7 +27,11 @@ public:
 
     static constexpr std::chrono::milliseconds LimitePercorso = LimiteAttesa;
 
-    explicit Guardiano(int limiteMs = 20000, std::chrono::milliseconds limitePercorso = LimitePercorso);
+    // A window that stays up past `limiteFinestra` fails, as the journey does past `limitePercorso`:
+    // both the journey's own bound, which only a window nobody closes reaches, however loaded the
+    // machine. The watchdog's own tests give shorter ones.
+    explicit Guardiano(std::chrono::milliseconds limiteFinestra = LimitePercorso,
+                       std::chrono::milliseconds limitePercorso = LimitePercorso);
     ~Guardiano() override;
     Guardiano(const Guardiano &) = delete;
     Guardiano &operator=(const Guardiano &) = delete;
@@ -54,7 +58,7 @@ private:
     bool passanteAmmesso(const QWidget &finestra) const;
     void fallisci(const QString &motivo, QWidget *finestra);
 
-    int m_limite;
+    std::chrono::milliseconds m_limite;
     QList<Attesa> m_attese;
     QStringList m_passanti;
     QTimer m_timer;

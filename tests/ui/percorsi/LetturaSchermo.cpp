@@ -17,6 +17,7 @@ public:
     bool qtConcorda(const QWidget &, const QRect &) const override { return true; }
     bool dimensioniDaEventi() const override { return true; }
     QRect area() const override { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    QRect areaInPixelQt() const override { return area(); }
     QRect schermi() const override
     {
         QRect tutti;
@@ -44,6 +45,13 @@ public:
     }
     bool dimensioniDaEventi() const override { return false; }
     QRect area() const override { return areaDiLavoroX(); }
+    QRect areaInPixelQt() const override
+    {
+        // The program's monitor has the X screen's corner, from which Qt scales what lies on it.
+        const qreal scala = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const QRect area = areaDiLavoroX();
+        return {(QPointF(area.topLeft()) / scala).toPoint(), (QSizeF(area.size()) / scala).toSize()};
+    }
     QRect schermi() const override { return schermoX(); }
     const char *descrizione() const override
     {

@@ -26,6 +26,8 @@ public:
     virtual bool dimensioniDaEventi() const = 0;
     // The available area of the screen the program runs on.
     virtual QRect area() const = 0;
+    // The same area in Qt's pixels, where the program lays its windows out.
+    virtual QRect areaInPixelQt() const = 0;
     // Every screen together: a frame that meets none of them is out of sight.
     virtual QRect schermi() const = 0;
     // What the reading is, for the failures.

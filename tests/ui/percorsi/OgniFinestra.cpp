@@ -1,6 +1,7 @@
 #include "OgniFinestra.h"
 
 #include "AzioniUtente.h"
+#include "Guardiano.h"
 #include "PassiPercorso.h"
 #include "Sentinella.h"
 
@@ -123,6 +124,13 @@ void unSistema(QWidget &strumento, const QString &descrizione)
     ADD_FAILURE() << "no catalogue row " << qPrintable(descrizione);
 }
 
+// The desktop's theme, where it is not the platform's own.
+QString temaDesktop()
+{
+    const QString tema = qEnvironmentVariable("QT_QPA_PLATFORMTHEME");
+    return tema.isEmpty() ? QString() : QStringLiteral(", platform theme ") + tema;
+}
+
 } // namespace
 
 Prompter::Risposta PrompterFinestre::messaggio(const QString &testo, Pulsanti pulsanti, Icona,
@@ -171,10 +179,12 @@ void ProgrammaOgniFinestra::SetUp()
         QApplication::setFont(carattere);
     }
     // The offscreen platform has no panels: its screen is the area a panel of 32 pixels leaves, in
-    // the screen's own pixels.
+    // the screen's own pixels. A desktop of the test's own has its panel.
     const QScreen *schermo = QGuiApplication::primaryScreen();
-    ASSERT_EQ(schermo->availableGeometry().size() * schermo->devicePixelRatio(), QSize(800, 568))
-        << "the test runs on a screen of 800 x 568 (QT_QPA_PLATFORM=offscreen:configfile=...)";
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        ASSERT_EQ(schermo->availableGeometry().size() * schermo->devicePixelRatio(), QSize(800, 568))
+            << "the test runs on a screen of 800 x 568 (QT_QPA_PLATFORM=offscreen:configfile=...)";
+    }
     ASSERT_TRUE(m_radice.isValid());
     const QDir radice(m_radice.path());
     qputenv("CORVALINDO_HOME", radice.filePath(QStringLiteral("dati")).toUtf8());
@@ -213,7 +223,8 @@ void ProgrammaOgniFinestra::SetUp()
         // The archive is read once the window is on the screen: a user acts on the draw it shows.
         const auto *data = gestione.findChild<QLabel *>(QStringLiteral("lblData"));
         ASSERT_NE(data, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([data] { return !data->text().isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([data] { return !data->text().isEmpty(); },
+                                    int(Guardiano::LimitePercorso.count())));
         ogniPulsante(gestione);
     });
     for (const char *conPulsanti :
@@ -238,7 +249,8 @@ void ProgrammaOgniFinestra::SetUp()
         const auto *strumento = qobject_cast<FinestraStrumento *>(&finestra);
         ASSERT_NE(strumento, nullptr);
         const QPointer<QWidget> viva(&finestra);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !viva || !viva->isVisible() || strumento->concluso(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !viva || !viva->isVisible() || strumento->concluso(); },
+                                    int(Guardiano::LimitePercorso.count())));
     });
     m_finestre.azione("frmAggiungiFisse", [](QWidget &fisse) {
         digita(fisse.findChild<GrigliaFisse *>(), QStringLiteral("1920"));
@@ -398,16 +410,18 @@ GiroComandi ProgrammaOgniFinestra::esegui(const QStringList &prefissi)
 QString ProgrammaOgniFinestra::configurazione()
 {
     const QScreen *schermo = QGuiApplication::primaryScreen();
-    const QRect area = schermo->availableGeometry();
-    return QStringLiteral("screen area %1 x %2 at (%3, %4), %5 dpi (scale %6), type %7 pt, platform %8")
+    const QRect area = letturaSchermo()->area();
+    const bool x = QGuiApplication::platformName() == QLatin1String("xcb");
+    return QStringLiteral("screen area %1 x %2 at (%3, %4) of %5 screen(s), %6 dpi (scale %7), type %8 pt, "
+                          "platform %9")
         .arg(area.width())
         .arg(area.height())
         .arg(area.x())
         .arg(area.y())
+        .arg(QGuiApplication::screens().size())
         .arg(qRound(schermo->logicalDotsPerInch() * schermo->devicePixelRatio()))
         .arg(schermo->devicePixelRatio(), 0, 'g', 3)
         .arg(QApplication::font().pointSizeF())
-        .arg(QGuiApplication::platformName() == QLatin1String("xcb")
-                 ? QStringLiteral("X with a window manager and a panel")
-                 : QGuiApplication::platformName());
+        .arg(x ? QStringLiteral("X with a window manager and a panel") + temaDesktop()
+               : QGuiApplication::platformName());
 }

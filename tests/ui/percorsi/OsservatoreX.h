@@ -52,13 +52,15 @@ public:
 
     // Reads what the X server told so far, in the order it came.
     void leggi();
+    // Returns once the window manager has handled everything the X server told it before: what the
+    // program asked of it, and what it then did (a window it mapped, the input focus it gave).
+    void attendiGestore();
     // The windows noted so far, by their id.
     const QHash<uint32_t, Finestra> &finestre() const { return m_finestre; }
     Finestra finestra(uint32_t id) const { return m_finestre.value(id); }
 
 private:
     void sincronizza();
-    void attendiGestore();
     void nota(const xcb_generic_event_t &evento);
 
     xcb_connection_t *m_connessione = nullptr;

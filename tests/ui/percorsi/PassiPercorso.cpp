@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 void nuovoSistema(QMainWindow &finestra, Guardiano &guardiano, const QString &nome)
 {
     guardiano.atteso("QInputDialog", [nome](QWidget &d) {
@@ -59,7 +61,8 @@ void attendiSplash()
             return w->isVisible() && w->windowType() == Qt::SplashScreen;
         });
     };
-    EXPECT_TRUE(QTest::qWaitFor([&splash] { return !splash(); }, 5000)) << "the splash never closed";
+    EXPECT_TRUE(QTest::qWaitFor([&splash] { return !splash(); }, int(Guardiano::LimitePercorso.count())))
+        << "the splash never closed";
 }
 
 void esci(QMainWindow &finestra, Guardiano &guardiano)
@@ -71,8 +74,8 @@ void esci(QMainWindow &finestra, Guardiano &guardiano)
         elenco.removeIf([](const QWidget *w) { return !w->isVisible(); });
         return elenco;
     };
-    for (int prova = 0; prova < 200 && !aperte().isEmpty(); ++prova)
-        QTest::qWait(10);
+    std::ignore =
+        QTest::qWaitFor([&aperte] { return aperte().isEmpty(); }, int(Guardiano::LimitePercorso.count()));
     const auto finestre = aperte();
     for (QWidget *w : finestre)
         EXPECT_FALSE(w->isVisible()) << "still open: " << qPrintable(descriviFinestra(*w));

@@ -67,17 +67,20 @@ QString testoRettangolo(const QRect &r)
 // takes the rest): a part beyond it cannot be reached by the pointer, or hides under the panel.
 // A control in sight inside such a window is on the screen too. A maximised window's frame is the
 // window system's, which may round a scaled frame a pixel past the area: the window inside it
-// must lie on the area.
+// must lie on the area, to the pixel Qt rounds the window system's own to at a text scale.
 QString fuoriSchermo(const QWidget &finestra)
 {
     const QScreen *schermo = finestra.screen();
     if (!schermo)
         return QStringLiteral("its window is on no screen");
-    const QRect area = schermo->availableGeometry();
+    const QRect disponibile = schermo->availableGeometry();
+    const bool arrotondata =
+        finestra.isMaximized() && schermo->devicePixelRatio() != qRound(schermo->devicePixelRatio());
+    const QRect area = arrotondata ? disponibile.adjusted(0, 0, 1, 1) : disponibile;
     const QRect posto = finestra.isMaximized() ? finestra.geometry() : finestra.frameGeometry();
     if (!area.contains(posto))
         return QStringLiteral("its window (%1) lies outside the screen's available area (%2)")
-            .arg(testoRettangolo(posto), testoRettangolo(area));
+            .arg(testoRettangolo(posto), testoRettangolo(disponibile));
     return {};
 }
 

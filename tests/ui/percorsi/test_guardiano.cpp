@@ -28,7 +28,7 @@ TEST(Guardiano, AnUnexpectedWindowFailsAndIsClosed)
 {
     EXPECT_NONFATAL_FAILURE(
         {
-            Guardiano guardiano(2000);
+            Guardiano guardiano(std::chrono::milliseconds(2000));
             QMessageBox box(QMessageBox::Warning, QStringLiteral("Errore!"), QStringLiteral("Inatteso"));
             box.exec();
         },
@@ -40,7 +40,7 @@ TEST(Guardiano, AWindowLeftOpenFailsAtTheBoundAndEndsByForce)
 {
     EXPECT_NONFATAL_FAILURE(
         {
-            Guardiano guardiano(300);
+            Guardiano guardiano(std::chrono::milliseconds(300));
             guardiano.atteso("QDialog", [](QWidget &) {});
             FinestraOstinata finestra;
             finestra.exec();
@@ -53,7 +53,7 @@ TEST(Guardiano, AWindowThatNeverComesFailsTheWait)
 {
     EXPECT_NONFATAL_FAILURE(
         {
-            Guardiano guardiano(200);
+            Guardiano guardiano(std::chrono::milliseconds(200));
             guardiano.atteso("frmPronostico", [](QWidget &) {});
             guardiano.attendi();
         },
@@ -63,7 +63,7 @@ TEST(Guardiano, AWindowThatNeverComesFailsTheWait)
 // A passing window is let through and the expected windows are answered in order: nothing fails.
 TEST(Guardiano, ExpectedWindowsAreAnsweredInOrder)
 {
-    Guardiano guardiano(2000);
+    Guardiano guardiano(std::chrono::milliseconds(2000));
     QStringList visti;
     guardiano.passante("QProgressDialog");
     guardiano.atteso("QMessageBox", [&visti](QWidget &w) {
@@ -93,7 +93,7 @@ TEST(GuardianoDeathTest, AJourneyStuckWithoutEventsEndsAtItsBoundSayingWhere)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            Guardiano guardiano(2000, std::chrono::milliseconds(500));
+            Guardiano guardiano(std::chrono::milliseconds(2000), std::chrono::milliseconds(500));
             QDialog finestra;
             finestra.setWindowTitle(QStringLiteral("Bloccata"));
             auto *ok = new QPushButton(QStringLiteral("OK"), &finestra);
@@ -112,7 +112,7 @@ TEST(GuardianoDeathTest, AJourneyStuckWithoutEventsEndsAtItsBoundSayingWhere)
 TEST(Guardiano, AJourneyWithinItsBoundEndsNormally)
 {
     {
-        Guardiano guardiano(2000, std::chrono::milliseconds(300));
+        Guardiano guardiano(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
         guardiano.attendi();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(400));

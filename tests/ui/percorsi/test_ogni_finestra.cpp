@@ -1,6 +1,7 @@
 #include "OgniFinestra.h"
 #include "Sentinella.h"
 #ifdef CV_DESKTOP_X
+#include "DesktopDelProgramma.h"
 #include "DesktopX.h"
 #endif
 
@@ -19,12 +20,12 @@
 namespace {
 
 // The room a window has on the test's screen, the area a desktop panel of 32 pixels leaves on one of
-// 800 x 600: the common desktops' frame takes 10 pixels across and 40 down, title bar included.
-// At a text scale the window's pixels are larger, and fewer fit: 790 x 528 at 96 dpi, 590 x 386 at
-// 128 (600 x 426 less the frame).
-QSize spazio()
+// 800 x 600 (or on the monitor the program runs on): the common desktops' frame takes 10 pixels
+// across and 40 down, title bar included. At a text scale the window's pixels are larger, and fewer
+// fit: 790 x 528 at 96 dpi, 590 x 386 at 128 (600 x 426 less the frame).
+QSize spazio(const LetturaSchermo &lettura)
 {
-    return QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(10, 40);
+    return lettura.areaInPixelQt().size() - QSize(10, 40);
 }
 
 // The menus' commands in groups, each run by a test of its own from the program's start, so that
@@ -80,6 +81,9 @@ protected:
 #ifdef CV_DESKTOP_X
         if (!desktopXMancante().isEmpty())
             GTEST_SKIP() << "no desktop of the test's own: " << qPrintable(desktopXMancante());
+        ASSERT_EQ(QGuiApplication::screens().size(), CV_MONITORI) << "the monitors the program finds";
+        ASSERT_EQ(areaDiLavoroX().size(), QSize(CV_MONITOR_LARGHEZZA, CV_MONITOR_ALTEZZA - 32))
+            << "the program's monitor less the panel";
 #endif
         ProgrammaOgniFinestra::SetUp();
     }
@@ -108,7 +112,7 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
     avvia();
     const GiroComandi giro = esegui(gruppo.prefissi);
 
-    const QSize room = spazio();
+    const QSize room = spazio(m_finestre.lettura());
     // Every window belongs on the screen the program runs on, within the area its panels leave,
     // with the frame the window system drew: the development's estimate alone runs out of sight,
     // and the development itself in sight.
@@ -179,6 +183,6 @@ INSTANTIATE_TEST_SUITE_P(Comandi, OgniFinestra, testing::ValuesIn(gruppi),
 #ifdef CV_DESKTOP_X
 int main(int argc, char **argv)
 {
-    return eseguiTestSuDesktopX(argc, argv, {CV_PANNELLO_SOPRA, CV_PUNTI_PER_POLLICE});
+    return eseguiTestSuDesktopX(argc, argv, desktopDelProgramma());
 }
 #endif

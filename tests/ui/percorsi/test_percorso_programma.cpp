@@ -217,10 +217,10 @@ TEST(PercorsoProgramma, SlipsToThePdfOutputAfterARestartWithNothingChosen)
     EXPECT_EQ(paginePdf(secondo), 2);
 }
 
-// File > Salva con nome onto a system file in a folder that cannot be written: the program says
-// why in Italian, the old file stays as it was, and the system is still unsaved, so leaving asks
-// to save it.
-TEST(PercorsoProgramma, ASaveOntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile)
+// File > Salva con nome onto a system file on a disk that cannot be written: the program says
+// why in Italian, the disk being read-only however the file's own permissions stand, the old file
+// stays as it was, and the system is still unsaved, so leaving asks to save it.
+TEST(PercorsoProgramma, ASaveOntoAReadOnlyDiskSaysWhyAndKeepsTheOldFile)
 {
     const Sentinella limite(Guardiano::LimitePercorso);
     const CartelleUtente utente;
@@ -242,7 +242,7 @@ TEST(PercorsoProgramma, ASaveOntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile)
                 digitaPronostico(finestra, guardiano, 10);
                 salvaConNome(finestra, guardiano, vecchio, true, leggiMessaggio(messaggio));
                 EXPECT_EQ(messaggio,
-                          QStringLiteral("Errore|Impossibile salvare il file <%1>!\r\n\r\nIl file è di sola "
+                          QStringLiteral("Errore|Impossibile salvare il file <%1>!\r\n\r\nIl disco è di sola "
                                          "lettura.")
                               .arg(vecchio));
                 // Still unsaved: leaving asks to save it.

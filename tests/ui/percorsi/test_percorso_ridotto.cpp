@@ -1,4 +1,5 @@
 #include "ColonneLette.h"
+#include "Guardiano.h"
 #include "Oracolo.h"
 #include "PercorsoRidotto.h"
 
@@ -227,7 +228,8 @@ TEST_F(PercorsoRidotto, AReducedSystemToPaperAndBack)
     // platform does not, and a window without focus shows no tips.
     QApplication::setActiveWindow(&finestra());
     QTest::mouseMove(etichettaNome, QPoint(4, etichettaNome->height() / 2));
-    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)) << "the name shows no tip";
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, int(Guardiano::LimitePercorso.count())))
+        << "the name shows no tip";
     EXPECT_EQ(testoSuggerimento(QToolTip::text()), nomeSistema());
     QToolTip::hideText();
 

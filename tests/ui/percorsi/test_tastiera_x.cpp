@@ -1,4 +1,7 @@
+#include "Assestamento.h"
+#include "DesktopDelProgramma.h"
 #include "DesktopX.h"
+#include "OsservatoreX.h"
 #include "Percorso.h"
 #include "ProprietaX.h"
 
@@ -6,19 +9,18 @@
 
 #include "ui/main/frmMain.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QTest>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <tuple>
 #include <utility>
 
 #ifndef CV_PUNTI_CARATTERE
@@ -36,9 +38,9 @@ constexpr xcb_keysym_t simboloF3 = 0xffc0;
 // random, after about one start in two.
 constexpr int avvii = 10;
 
-// How long the window manager and the program may take to give the keyboard back, and a menu to open
-// on its key, however loaded the machine: only a keyboard that stays lost reaches it.
-constexpr int attesaMs = int(LimiteAttesa.count());
+// How long the program may take to read a key once the X server has it, however loaded the machine:
+// only a program that stopped reading reaches it.
+constexpr auto attesa = LimiteAttesa;
 
 xcb_window_t fuocoX()
 {
@@ -46,14 +48,6 @@ xcb_window_t fuocoX()
     const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> risposta(
         xcb_get_input_focus_reply(connessione, xcb_get_input_focus(connessione), nullptr), &std::free);
     return risposta ? risposta->focus : xcb_window_t(XCB_NONE);
-}
-
-// The X input focus, once the window manager has given it to that window or at the bound.
-xcb_window_t attendiFuocoX(const QWidget &finestra)
-{
-    const auto id = xcb_window_t(finestra.windowHandle()->winId());
-    std::ignore = QTest::qWaitFor([&] { return fuocoX() == id; }, attesaMs);
-    return fuocoX();
 }
 
 xcb_keycode_t codiceTasto(xcb_keysym_t simbolo)
@@ -76,14 +70,49 @@ xcb_keycode_t codiceTasto(xcb_keysym_t simbolo)
     return 0;
 }
 
+// The marks the test sends after each key it types, as the program reads them from the X server:
+// once a mark has come, the program has read the key sent before it too.
+class SegniLetti : public QAbstractNativeEventFilter
+{
+public:
+    SegniLetti() : m_segno(atomoX(connessioneQtX(), "CV_SEGNO_TASTIERA"))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~SegniLetti() override { qApp->removeNativeEventFilter(this); }
+    SegniLetti(const SegniLetti &) = delete;
+    SegniLetti &operator=(const SegniLetti &) = delete;
+
+    xcb_atom_t segno() const { return m_segno; }
+    uint32_t letti() const { return m_letti; }
+
+    bool nativeEventFilter(const QByteArray &tipo, void *messaggio, qintptr *) override
+    {
+        const auto *evento = static_cast<const xcb_generic_event_t *>(messaggio);
+        if (tipo == "xcb_generic_event_t" && (evento->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            const auto *segno = static_cast<const xcb_client_message_event_t *>(messaggio);
+            if (segno->type == m_segno)
+                m_letti = std::max(m_letti, segno->data.data32[0]);
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t m_segno;
+    uint32_t m_letti = 0;
+};
+
 // A key pressed and released on the keyboard, with the modifiers held: the X server takes it to the
 // window that has its input focus, whichever that is, as it takes what the user types, and the
-// program reads it from the X server as it reads the user's keys.
-void tastoX(xcb_keysym_t simbolo, uint16_t modificatori = 0)
+// program reads it from the X server as it reads the user's keys. Returns once the program has read
+// it and handled what it brought; false when it never does.
+bool tastoX(xcb_keysym_t simbolo, uint16_t modificatori = 0)
 {
+    static SegniLetti segni;
+    static uint32_t inviati = 0;
     xcb_connection_t *connessione = connessioneQtX();
     const xcb_keycode_t codice = codiceTasto(simbolo);
-    ASSERT_NE(codice, 0) << "no key for the symbol " << simbolo << " in the X keyboard map";
+    EXPECT_NE(codice, 0) << "no key for the symbol " << simbolo << " in the X keyboard map";
     const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(connessione)).data->root;
     const xcb_window_t fuoco = fuocoX();
     for (const auto &[tipo, maschera] : {std::pair{XCB_KEY_PRESS, XCB_EVENT_MASK_KEY_PRESS},
@@ -100,7 +129,17 @@ void tastoX(xcb_keysym_t simbolo, uint16_t modificatori = 0)
         xcb_send_event(connessione, 1, XCB_SEND_EVENT_DEST_ITEM_FOCUS, maschera,
                        reinterpret_cast<const char *>(&evento));
     }
+    // The mark follows the key to the window that has the focus, a window of the program's.
+    xcb_client_message_event_t segno = {};
+    segno.response_type = XCB_CLIENT_MESSAGE;
+    segno.format = 32;
+    segno.window = fuoco;
+    segno.type = segni.segno();
+    segno.data.data32[0] = ++inviati;
+    xcb_send_event(connessione, 0, fuoco, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&segno));
     xcb_flush(connessione);
+    const uint32_t atteso = inviati;
+    return attendiAssestamento([&] { return segni.letti() >= atteso; }, attesa);
 }
 
 QMenu *menuMostrato()
@@ -187,38 +226,61 @@ protected:
         Percorso::SetUp();
     }
 
+    // Where the keyboard is once the program and the window manager have done all they had to (the
+    // focus given to a window just mapped, or back to the window below one that closed): empty when
+    // it is on the window, otherwise where it is.
+    QString tastieraAltrove(const QWidget &finestra)
+    {
+        attendiAssestamento([] { return true; }, attesa);
+        xcb_connection_t *programma = connessioneQtX();
+        std::free(xcb_get_input_focus_reply(programma, xcb_get_input_focus(programma), nullptr));
+        m_osservatore.attendiGestore();
+        const xcb_window_t fuoco = fuocoX();
+        if (fuoco == xcb_window_t(finestra.windowHandle()->winId()))
+            return {};
+        const QWidget *attiva = QApplication::activeWindow();
+        return QStringLiteral("the X input focus is on %1, Qt's active window is %2")
+            .arg(nomeFinestraX(fuoco),
+                 attiva ? QString::fromLatin1(attiva->metaObject()->className()) : QStringLiteral("none"));
+    }
+
     // Alt+P, typed on the keyboard once the window manager has given the main window back its input
-    // focus, opens the Progetto menu, and Esc closes it. Empty when it did, or what the user met.
+    // focus, opens the Progetto menu, and Esc closes it. Empty when it did, or what the user met, as
+    // soon as a key does not reach the main window.
     QString altPApreProgetto()
     {
         frmMain &principale = finestra();
-        const xcb_window_t fuoco = attendiFuocoX(principale);
-        tastoX(simboloP, XCB_MOD_MASK_1);
+        if (const QString altrove = tastieraAltrove(principale); !altrove.isEmpty())
+            return QStringLiteral("what the user types does not reach the main window: ") + altrove;
         const QList<QAction *> menu = principale.menuBar()->actions();
         const auto progetto = std::find_if(menu.cbegin(), menu.cend(), [](const QAction *a) {
             return a->text() == QLatin1String("&Progetto");
         });
         if (progetto == menu.cend())
             return QStringLiteral("the menu bar has no Progetto");
-        const bool aperto = QTest::qWaitFor([&] { return menuMostrato() != nullptr; }, attesaMs);
+        if (!tastoX(simboloP, XCB_MOD_MASK_1))
+            return QStringLiteral("the program never read Alt+P, typed on the keyboard");
         QMenu *aperta = menuMostrato();
-        if (!aperto || aperta != (*progetto)->menu()) {
+        if (aperta != (*progetto)->menu()) {
             const QWidget *attiva = QApplication::activeWindow();
             if (aperta)
                 aperta->close();
-            return QStringLiteral("Alt+P opened %1; the X input focus was on %2, Qt's active window is %3")
-                .arg(
-                    aperta ? QStringLiteral("another menu") : QStringLiteral("nothing"), nomeFinestraX(fuoco),
-                    attiva ? QString::fromLatin1(attiva->metaObject()->className()) : QStringLiteral("none"));
+            return QStringLiteral("what the user types does not reach the main window: Alt+P, typed on the "
+                                  "keyboard there, opened %1; Qt's active window is %2")
+                .arg(aperta ? QStringLiteral("another menu") : QStringLiteral("nothing"),
+                     attiva ? QString::fromLatin1(attiva->metaObject()->className())
+                            : QStringLiteral("none"));
         }
-        tastoX(simboloEsc);
-        if (!QTest::qWaitFor([&] { return menuMostrato() == nullptr; }, attesaMs)) {
+        if (!tastoX(simboloEsc))
+            return QStringLiteral("the program never read Esc, typed on the keyboard");
+        if (menuMostrato()) {
             aperta->close();
             return QStringLiteral("Esc, typed on the keyboard, left the Progetto menu open");
         }
         return {};
     }
 
+    OsservatoreX m_osservatore;
     std::unique_ptr<MappatureSviluppo> m_mappature;
 };
 
@@ -248,28 +310,32 @@ TEST_F(TastieraX, AfterPronosticoOkTheKeyboardReachesTheMainWindow)
 }
 
 // A dialog opened and closed from the keyboard gives it back to the main window: F3 opens
-// Configurazione, Esc closes it, and a menu letter then opens its menu.
+// Configurazione, which has the keyboard, Esc closes it, and a menu letter then opens its menu.
 TEST_F(TastieraX, ADialogClosedFromTheKeyboardGivesItBackToTheMainWindow)
 {
+    QString configurazioneAltrove = QStringLiteral("Configurazione never came");
     bool chiusa = false;
-    guardiano.atteso("frmOptions", [&chiusa](QWidget &configurazione) {
-        const xcb_window_t fuoco = attendiFuocoX(configurazione);
-        EXPECT_EQ(fuoco, xcb_window_t(configurazione.windowHandle()->winId()))
-            << "Configurazione has not the keyboard: it is on " << qPrintable(nomeFinestraX(fuoco));
-        tastoX(simboloEsc);
+    guardiano.atteso("frmOptions", [&](QWidget &configurazione) {
+        configurazioneAltrove = tastieraAltrove(configurazione);
+        if (!configurazioneAltrove.isEmpty())
+            return;
         const QPointer<QWidget> viva(&configurazione);
-        chiusa = QTest::qWaitFor([&] { return !viva || !viva->isVisible(); }, attesaMs);
+        chiusa = tastoX(simboloEsc) && (!viva || !viva->isVisible());
     });
-    const xcb_window_t fuoco = attendiFuocoX(finestra());
-    tastoX(simboloF3);
+    const QString principaleAltrove = tastieraAltrove(finestra());
+    ASSERT_TRUE(principaleAltrove.isEmpty())
+        << "what the user types does not reach the main window: " << qPrintable(principaleAltrove);
+    ASSERT_TRUE(tastoX(simboloF3)) << "the program never read F3, typed on the keyboard";
     guardiano.attendi();
-    EXPECT_TRUE(chiusa) << "Esc, typed on the keyboard, left Configurazione open; F3 was typed on "
-                        << qPrintable(nomeFinestraX(fuoco));
+    ASSERT_TRUE(configurazioneAltrove.isEmpty())
+        << "what the user types does not reach Configurazione, opened with F3: "
+        << qPrintable(configurazioneAltrove);
+    EXPECT_TRUE(chiusa) << "Esc, typed on the keyboard, left Configurazione open";
     const QString fallimento = altPApreProgetto();
     EXPECT_TRUE(fallimento.isEmpty()) << "after Configurazione closed: " << qPrintable(fallimento);
 }
 
 int main(int argc, char **argv)
 {
-    return eseguiTestSuDesktopX(argc, argv, {CV_PANNELLO_SOPRA, CV_PUNTI_PER_POLLICE});
+    return eseguiTestSuDesktopX(argc, argv, desktopDelProgramma());
 }

@@ -1,5 +1,6 @@
 #include "ui/main/logica/VerificaFile.h"
 
+#include "core/MotiviSalvataggio.h"
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
 
@@ -26,7 +27,9 @@ QString motivoNonScrivibile(const QString &percorso)
     // A file marked read-only stays so even for a user whom the system would let write it.
     constexpr auto scrittura = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (file.exists() && (!file.isWritable() || !(file.permissions() & scrittura)))
-        return QStringLiteral("Il file <") + percorso + QStringLiteral("> è di sola lettura.");
+        return QStringLiteral("Il file <") + percorso +
+               (suDiscoDiSolaLettura(percorso) ? QStringLiteral("> è su un disco di sola lettura.")
+                                               : QStringLiteral("> è di sola lettura."));
     if (!file.absoluteDir().exists())
         return QStringLiteral("La cartella <") + QDir::toNativeSeparators(file.absolutePath()) +
                QStringLiteral("> non esiste.");
