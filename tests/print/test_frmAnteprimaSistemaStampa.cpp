@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
 
 // The preview prints through a real printing system, a cupsd of the test's own with the queues
 // "Ufficio" and "Secondo": the printer the profile names is the one the print dialog opens on
@@ -219,6 +220,10 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
             tempo.start();
         });
         EXPECT_LT(tempo.elapsed(), OltreIlLimite) << "Stampa waited on the printing system";
+        // The test asks the queue's jobs of a system that runs.
+        if (std::string_view(k.nome) == "system hung") {
+            ASSERT_TRUE(cups.ripartiDaBlocco());
+        }
         EXPECT_EQ(s.stampante, ufficio);
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
                   QStringList{NonStampato + QStringLiteral("\r\n\r\n") + k.motivo});
