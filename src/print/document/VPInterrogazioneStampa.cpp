@@ -138,6 +138,12 @@ bool VPInterrogazioneStampa::qtNonAttende()
     return conoscenza().risposta.risponde || conoscenza().risposta.assente;
 }
 
+bool VPInterrogazioneStampa::interrogaPerQt()
+{
+    interroga();
+    return qtNonAttende();
+}
+
 bool VPInterrogazioneStampa::haRisposto()
 {
     return conoscenza().haRisposto;

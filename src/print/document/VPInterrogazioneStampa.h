@@ -27,6 +27,9 @@ public:
     // Whether, by the last answer, Qt's printer and print dialogs would not wait: the system
     // answered, or nothing is there at all.
     static bool qtNonAttende();
+    // Asks as interroga(), then tells qtNonAttende(): what an entry asks before it opens a dialog
+    // of Qt's.
+    static bool interrogaPerQt();
     // Whether the system has ever answered, or was found not there at all (no printing system, no
     // printer): a printer kept from before cannot be checked until then.
     static bool haRisposto();

@@ -511,14 +511,13 @@ void frmAnteprima::StampaDocumento()
 
 bool frmAnteprima::sistemaStampaUsabile()
 {
-    if (!VPSistemaStampa::risponde())
-        return VPInterrogazioneStampa::qtNonAttende();
+    const bool usabile = VPInterrogazioneStampa::interrogaPerQt();
     // A document made before the printing system answered could not take the profile's printer,
     // which could not be checked: it takes it now, where the system has it.
     const QString scelta = m_dati.Impostazioni.Device;
-    if (!scelta.isEmpty() && m_dati.vp.Device() != scelta)
+    if (VPInterrogazioneStampa::risposta().risponde && !scelta.isEmpty() && m_dati.vp.Device() != scelta)
         m_dati.vp.setDevice(scelta);
-    return true;
+    return usabile;
 }
 
 void frmAnteprima::salvaPdf(const QString &nonStampato)

@@ -335,7 +335,7 @@ void frmOptionsSK::scegliColoreTesto(int i)
 void frmOptionsSK::stampante()
 {
     // The set-up lists the printing system's printers and asks it for their paper sources.
-    if (!VPSistemaStampa::risponde() && !VPInterrogazioneStampa::qtNonAttende()) {
+    if (!VPInterrogazioneStampa::interrogaPerQt()) {
         Prompter::get().messaggio(VPSistemaStampa::testoNonRisponde(), Prompter::SoloOk, Prompter::Critico,
                                   QStringLiteral("Errore!"));
         return;

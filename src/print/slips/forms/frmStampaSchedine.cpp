@@ -7,7 +7,6 @@
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/UpDown.h"
 #include "print/document/VPInterrogazioneStampa.h"
-#include "print/document/VPSistemaStampa.h"
 #include "print/slips/SceltaStampanteSchedine.h"
 #include "print/slips/StampaTaratura.h"
 #include "print/slips/StampanteSchedine.h"
@@ -230,7 +229,8 @@ bool frmStampaSchedine::RunMe(int32_t &StileBanco, int32_t &Operazione, QString 
 void frmStampaSchedine::riempi()
 {
     const ImpostazioniVPSK &r = gImpostazioneSKAttiva;
-    VPSistemaStampa::risponde();
+    // The list holds what the printing system answers now, within its bound.
+    VPInterrogazioneStampa::interroga();
     QStringList memorizzate;
     for (size_t n = 1; n < gImpostazioniSK.size(); ++n)
         memorizzate.append(gImpostazioniSK[n].Device);
