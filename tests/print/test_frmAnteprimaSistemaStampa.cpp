@@ -8,6 +8,7 @@
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "print/document/VPCostanti.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/preview/forms/frmAnteprima.h"
 
 #include <QAction>
@@ -360,11 +361,18 @@ TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFil
             ASSERT_TRUE(muto->inAscolto()) << muto->motivo().toStdString();
         }
         QList<qint64> attese;
-        bool paginaAperta = false, dialogoDiStampa = false;
+        bool paginaAperta = false;
+        QStringList apertiSenzaSistema;
         QTimer vigilanza;
+        // A dialog that needs the printing system is closed at once, rather than left to hold the test.
         QObject::connect(&vigilanza, &QTimer::timeout, [&] {
-            if (auto *dialogo = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-                dialogoDiStampa = true;
+            auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            const QString classe = dialogo ? QLatin1String(dialogo->metaObject()->className()) : QString();
+            if (qobject_cast<QPrintDialog *>(dialogo) || classe == QLatin1String("frmImpostaStampante")) {
+                const VPRispostaStampa &r = VPInterrogazioneStampa::risposta();
+                apertiSenzaSistema
+                    << classe +
+                           QStringLiteral(" (answered: %1, nobody there: %2)").arg(r.risponde).arg(r.assente);
                 dialogo->reject();
             }
         });
@@ -396,7 +404,7 @@ TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFil
         for (const qint64 attesa : attese)
             EXPECT_LT(attesa, OltreIlLimite);
         EXPECT_TRUE(paginaAperta);
-        EXPECT_FALSE(dialogoDiStampa) << "the print dialog opened on a system that does not answer";
+        EXPECT_EQ(apertiSenzaSistema, QStringList()) << "opened on a system that does not answer";
         if (bloccato) {
             ASSERT_TRUE(cups.attendiStampati(QStringLiteral("Ufficio")));
             EXPECT_EQ(titoli(cups.lavori(QStringLiteral("Ufficio"))), QStringList{NomeLavoro});

@@ -8,13 +8,40 @@
 #include <QElapsedTimer>
 #include <cups/cups.h>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 // How often a wait on the connection looks at the bound.
 constexpr double IntervalloControllo = 0.05;
-// Within this a failed connection was refused, not waited for: far longer than a refusal takes
-// however loaded the machine, far shorter than a host that does not answer keeps it waiting.
+// Within this a failed connection to a host was refused, not waited for: far longer than a refusal
+// takes however loaded the machine, far shorter than a host that does not answer keeps it waiting.
 constexpr qint64 ConnessioneRifiutata = 250;
+
+// Whether nothing at all is at a local socket's address: no socket there, or no program listening
+// on it. A listener that does not take its connections fills its queue, and the library's next
+// connection fails at once as well: that is no absence, and only this tells them apart.
+bool nessunoSullaPresa(const char *percorso)
+{
+    sockaddr_un indirizzo{};
+    indirizzo.sun_family = AF_UNIX;
+    const size_t lunghezza = std::strlen(percorso);
+    if (lunghezza >= sizeof(indirizzo.sun_path))
+        return false;
+    std::memcpy(indirizzo.sun_path, percorso, lunghezza);
+    const int presa = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (presa < 0)
+        return false;
+    const bool rifiutata =
+        ::connect(presa, reinterpret_cast<const sockaddr *>(&indirizzo), sizeof(indirizzo)) != 0 &&
+        (errno == ENOENT || errno == ECONNREFUSED);
+    ::close(presa);
+    return rifiutata;
+}
 
 int ancoraInTempo(http_t *, void *scadenza)
 {
@@ -84,10 +111,13 @@ VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite)
     http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                 int(limite.count()), &annullato);
     if (!http) {
-        // The library tells every failure to connect alike: one that comes at once is nobody
-        // there (no socket, a refused connection), which it tells Qt's printer just as fast.
+        // The library tells every failure to connect alike. Nobody there (no socket, a refused
+        // connection) it tells Qt's printer just as fast; on the network, a refusal is what comes
+        // at once.
         VPRispostaStampa nessuno;
-        nessuno.assente = tempo.elapsed() < ConnessioneRifiutata;
+        const char *server = cupsServer();
+        nessuno.assente =
+            server[0] == '/' ? nessunoSullaPresa(server) : tempo.elapsed() < ConnessioneRifiutata;
         return nessuno;
     }
     httpSetTimeout(http, IntervalloControllo, &ancoraInTempo, &scadenza);
