@@ -1,4 +1,5 @@
 #include "DesktopX.h"
+#include "FineProcesso.h"
 #include "ProprietaX.h"
 
 #include "support/AmbienteTest.h"
@@ -152,12 +153,8 @@ DesktopX::~DesktopX()
 {
     if (m_connessione)
         xcb_disconnect(m_connessione);
-    if (m_gestore > 0) {
-        ::kill(m_gestore, SIGTERM);
-        int stato = 0;
-        while (::waitpid(m_gestore, &stato, 0) < 0 && errno == EINTR) {
-        }
-    }
+    if (m_gestore > 0)
+        terminaProcesso(m_gestore);
 }
 
 QRect DesktopX::areaAttesa(const Configurazione &configurazione)

@@ -1,4 +1,5 @@
 #include "SchermoX.h"
+#include "FineProcesso.h"
 #include "ProprietaX.h"
 
 #include "support/LimiteAttesa.h"
@@ -68,12 +69,8 @@ SchermoX::SchermoX(QSize dimensione)
 
 SchermoX::~SchermoX()
 {
-    if (m_server <= 0)
-        return;
-    ::kill(m_server, SIGTERM);
-    int stato = 0;
-    while (::waitpid(m_server, &stato, 0) < 0 && errno == EINTR) {
-    }
+    if (m_server > 0)
+        terminaProcesso(m_server);
 }
 
 QString titoloSulloSchermo(const QWidget &finestra)
