@@ -1,4 +1,5 @@
 #include "PannelloRegistrato.h"
+#include "Riferimento.h"
 
 #include "core/PrompterScriptato.h"
 #include "engine/MotoreSviluppo.h"
@@ -401,6 +402,38 @@ TEST_F(Sviluppo, UnRidottoInMemoriaCopreOgniColonnaAccettata)
     EXPECT_EQ(s.ProspettoColonneCondizionate(), 66);
     const QByteArray file = leggi(s.NomeFileColonne());
     EXPECT_EQ(qFromLittleEndian<int32_t>(file.constData() + file.size() - 8), int32_t(scelte.size()));
+}
+
+// The column search's swaps bring in every number in play, the 20 as any other: a reduction of the
+// numbers 8..20 with the swaps on chooses what the written rules choose with all thirteen, in
+// memory and by attempts alike.
+TEST_F(Sviluppo, GliScambiDellaRiduzioneProvanoOgniNumeroInGiocoAncheIlVenti)
+{
+    const std::vector<int> numeri = daA(8, 20);
+    riferimento::Regole regole;
+    regole.g = 9, regole.e = 10, regole.v = 1, regole.n = 10;
+    regole.finestra = 5000, regole.modalita = 2, regole.ottimizzazione = true;
+    // Numbers 8..10 are bits 7..9 of the first word, 11..20 bits 0..9 of the second.
+    regole.pronostico = 0x0380u | (0x03FFu << 16);
+    const std::vector<uint32_t> scelte = riferimento::riduci(integrale(numeri, 10), regole).scelte;
+    ASSERT_TRUE(std::any_of(scelte.begin(), scelte.end(), [](uint32_t c) { return (c >> 25) & 1u; }));
+    for (const bool perTentativi : {false, true}) {
+        SCOPED_TRACE(perTentativi ? "by attempts" : "in memory");
+        pronostico(s, numeri);
+        s.setCfgTipoSviluppo(1);
+        s.setCfgGaranzia(9);
+        s.setCfgGaranziaSu(10);
+        s.setCfgVinciteGarantite(1);
+        s.setCfgRicercaPrimato(false); // one attempt
+        s.setCfgCalcoloVinciteGarantite(perTentativi);
+        s.setCfgOttimizzazione(true);
+        s.setCfgModalitaRiduzione(2);
+        s.setCfgVelocitaRiduzione(5); // a window of 5,000 columns
+        ASSERT_EQ(s.CfgRidottoAvanzato(), perTentativi);
+        ASSERT_TRUE(esegui(2));
+        const std::vector<Colonna> ridotte = colonneDelFile(s.NomeFileColonne());
+        EXPECT_EQ(std::vector<uint32_t>(ridotte.begin(), ridotte.end()), scelte);
+    }
 }
 
 TEST_F(Sviluppo, LoScartoMinimoTieneColonneLontaneEInProvaNonScriveFile)
