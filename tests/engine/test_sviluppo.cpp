@@ -1,5 +1,4 @@
 #include "PannelloRegistrato.h"
-#include "Riferimento.h"
 
 #include "core/PrompterScriptato.h"
 #include "engine/MotoreSviluppo.h"
@@ -404,22 +403,20 @@ TEST_F(Sviluppo, UnRidottoInMemoriaCopreOgniColonnaAccettata)
     EXPECT_EQ(qFromLittleEndian<int32_t>(file.constData() + file.size() - 8), int32_t(scelte.size()));
 }
 
-// The column search's swaps bring in every number in play, the 20 as any other: a reduction of the
-// numbers 8..20 with the swaps on chooses what the written rules choose with all thirteen, in
-// memory and by attempts alike.
-TEST_F(Sviluppo, GliScambiDellaRiduzioneProvanoOgniNumeroInGiocoAncheIlVenti)
+// The column search's swaps bring in every number in play, the 20 as any other. The thirty columns
+// of one number of 1..3 and nine of 11..20 all share nine with 11..20, which is none of them: the
+// search starts from the newest, 1 and 11..19, and only swapping its 1 for the 20 finds the one
+// column that covers them all, in memory and by attempts alike.
+TEST_F(Sviluppo, GliScambiDellaRicercaPortanoDentroOgniNumeroInGiocoAncheIlVenti)
 {
-    const std::vector<int> numeri = daA(8, 20);
-    riferimento::Regole regole;
-    regole.g = 9, regole.e = 10, regole.v = 1, regole.n = 10;
-    regole.finestra = 5000, regole.modalita = 2, regole.ottimizzazione = true;
-    // Numbers 8..10 are bits 7..9 of the first word, 11..20 bits 0..9 of the second.
-    regole.pronostico = 0x0380u | (0x03FFu << 16);
-    const std::vector<uint32_t> scelte = riferimento::riduci(integrale(numeri, 10), regole).scelte;
-    ASSERT_TRUE(std::any_of(scelte.begin(), scelte.end(), [](uint32_t c) { return (c >> 25) & 1u; }));
+    std::vector<int> numeri = {1, 2, 3};
+    for (int n : daA(11, 20))
+        numeri.push_back(n);
+    const Colonna daUndiciAVenti = 0x03FFu << 16;
     for (const bool perTentativi : {false, true}) {
         SCOPED_TRACE(perTentativi ? "by attempts" : "in memory");
         pronostico(s, numeri);
+        s.setCondAndIMetaPunti(1 << 1); // one number of 1..10
         s.setCfgTipoSviluppo(1);
         s.setCfgGaranzia(9);
         s.setCfgGaranziaSu(10);
@@ -427,12 +424,11 @@ TEST_F(Sviluppo, GliScambiDellaRiduzioneProvanoOgniNumeroInGiocoAncheIlVenti)
         s.setCfgRicercaPrimato(false); // one attempt
         s.setCfgCalcoloVinciteGarantite(perTentativi);
         s.setCfgOttimizzazione(true);
-        s.setCfgModalitaRiduzione(2);
-        s.setCfgVelocitaRiduzione(5); // a window of 5,000 columns
+        s.setCfgModalitaRiduzione(1); // the newest pending column is the one candidate
         ASSERT_EQ(s.CfgRidottoAvanzato(), perTentativi);
         ASSERT_TRUE(esegui(2));
-        const std::vector<Colonna> ridotte = colonneDelFile(s.NomeFileColonne());
-        EXPECT_EQ(std::vector<uint32_t>(ridotte.begin(), ridotte.end()), scelte);
+        EXPECT_EQ(s.ProspettoColonneCondizionate(), 30);
+        EXPECT_EQ(colonneDelFile(s.NomeFileColonne()), std::vector<Colonna>{daUndiciAVenti});
     }
 }
 
