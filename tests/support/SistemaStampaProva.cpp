@@ -348,8 +348,10 @@ bool SistemaStampaProva::ripartiDaBlocco()
 {
     const bool ripartito = segnale(SIGCONT);
     EXPECT_TRUE(ripartito) << "cupsd is not running";
-    const bool risponde = ripartito && attendiRisposta();
-    EXPECT_TRUE(!ripartito || risponde) << "cupsd did not answer once it ran again";
+    if (!ripartito)
+        return false;
+    const bool risponde = attendiRisposta();
+    EXPECT_TRUE(risponde) << "cupsd did not answer once it ran again";
     if (risponde && !m_limiteDiProva)
         m_limiteDiProva.emplace(LimiteAttesa);
     return risponde;
