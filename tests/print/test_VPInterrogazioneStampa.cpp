@@ -196,6 +196,7 @@ TEST(VPInterrogazioneStampa, TheStartUpsQuestionNeverWaitsAndItsAnswerComesLater
     QTimer::singleShot(LimiteAttesa, &attesa, &QEventLoop::quit);
     attesa.exec();
     ASSERT_TRUE(VPInterrogazioneStampa::haRisposto()) << "no answer came";
+    EXPECT_EQ(VPInterrogazioneStampa::risposta().stampanti, QStringList{QStringLiteral("Ufficio")});
     EXPECT_EQ(VPInterrogazioneStampa::risposta().predefinita, QStringLiteral("Ufficio"));
     EXPECT_EQ(prime, 1);
     ASSERT_TRUE(VPInterrogazioneStampa::interroga());
