@@ -2,9 +2,13 @@
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
 
 // The whole program's start never waits for the printing system: with a scheduler that hangs, or
 // something at the system's address that takes the connection and answers nothing, the real
@@ -16,13 +20,19 @@ namespace {
 // waits, again and again, on a system that does not answer.
 constexpr int OltreUnAvvio = 45000;
 
-// Runs the program through its start-up until it closes by itself, within the bound.
-void avviaEChiudi()
+// Runs the program, looking for its printing system at sistemaStampa, through its start-up until it
+// closes by itself: the time it took in milliseconds; -1, the test failed, where it did not end well
+// within the bound.
+qint64 avviaEChiudi(const QByteArray &sistemaStampa)
 {
     QTemporaryDir radice;
+    QProcessEnvironment ambiente = ambienteProva(radice);
+    ambiente.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(sistemaStampa));
     QProcess programma;
-    programma.setProcessEnvironment(ambienteProva(radice));
+    programma.setProcessEnvironment(ambiente);
     programma.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer tempo;
+    tempo.start();
     programma.start(QStringLiteral(CV_PROGRAMMA), {});
     EXPECT_TRUE(programma.waitForStarted(OltreUnAvvio));
     if (!programma.waitForFinished(OltreUnAvvio)) {
@@ -30,25 +40,49 @@ void avviaEChiudi()
                       << " ms";
         programma.kill();
         programma.waitForFinished();
-        return;
+        return -1;
     }
-    EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(programma.exitCode(), 0) << programma.readAll().toStdString();
+    const qint64 durata = tempo.elapsed();
+    const bool riuscito = programma.exitStatus() == QProcess::NormalExit && programma.exitCode() == 0;
+    EXPECT_TRUE(riuscito) << programma.readAll().toStdString();
+    return riuscito ? durata : -1;
 }
 
 } // namespace
 
+// Within a second of the start with none: waiting the program's bound out would cost three. Each
+// start's fastest of a few, taken in turn, so that a moment the machine is busy slows all alike.
 TEST(AvvioSistemaStampa, TheStartNeverWaitsForAPrintingSystemThatDoesNotAnswer)
 {
-    {
-        SCOPED_TRACE("something that takes the connection and answers nothing");
-        SistemaStampaMuto muto;
-        ASSERT_TRUE(muto.inAscolto()) << muto.motivo().toStdString();
-        avviaEChiudi();
-    }
-    SCOPED_TRACE("a hung scheduler");
+    const QByteArray nessuno = qgetenv("CUPS_SERVER");
+    SistemaStampaMuto muto;
+    ASSERT_TRUE(muto.inAscolto()) << muto.motivo().toStdString();
     AVVIA_SISTEMA_STAMPA(cups);
     ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
     ASSERT_TRUE(cups.blocca());
-    avviaEChiudi();
+    struct Avvio
+    {
+        const char *sistema;
+        QByteArray indirizzo;
+        qint64 migliore = std::numeric_limits<qint64>::max();
+    };
+    Avvio avvii[] = {{"no printing system", nessuno},
+                     {"something that takes the connection and answers nothing", muto.indirizzo()},
+                     {"a hung scheduler", cups.indirizzo()}};
+    constexpr qint64 Scarto = 1000;
+    constexpr int Giri = 5;
+    auto scarto = [&](const Avvio &a) { return a.migliore - avvii[0].migliore; };
+    for (int giro = 0; giro < Giri; ++giro) {
+        for (Avvio &a : avvii) {
+            const qint64 durata = avviaEChiudi(a.indirizzo);
+            ASSERT_GE(durata, 0) << a.sistema;
+            a.migliore = std::min(a.migliore, durata);
+        }
+        if (std::all_of(std::begin(avvii), std::end(avvii),
+                        [&](const Avvio &a) { return scarto(a) < Scarto; }))
+            break;
+    }
+    for (const Avvio &a : avvii)
+        EXPECT_LT(scarto(a), Scarto) << "with " << a.sistema << " the start took " << a.migliore
+                                     << " ms, with none " << avvii[0].migliore << " ms";
 }

@@ -403,6 +403,35 @@ TEST_F(Sviluppo, UnRidottoInMemoriaCopreOgniColonnaAccettata)
     EXPECT_EQ(qFromLittleEndian<int32_t>(file.constData() + file.size() - 8), int32_t(scelte.size()));
 }
 
+// The column search's swaps bring in every number in play, the 20 as any other. The thirty columns
+// of one number of 1..3 and nine of 11..20 all share nine with 11..20, which is none of them: the
+// search starts from the newest, 1 and 11..19, and only swapping its 1 for the 20 finds the one
+// column that covers them all, in memory and by attempts alike.
+TEST_F(Sviluppo, GliScambiDellaRicercaPortanoDentroOgniNumeroInGiocoAncheIlVenti)
+{
+    std::vector<int> numeri = {1, 2, 3};
+    for (int n : daA(11, 20))
+        numeri.push_back(n);
+    const Colonna daUndiciAVenti = 0x03FFu << 16;
+    for (const bool perTentativi : {false, true}) {
+        SCOPED_TRACE(perTentativi ? "by attempts" : "in memory");
+        pronostico(s, numeri);
+        s.setCondAndIMetaPunti(1 << 1); // one number of 1..10
+        s.setCfgTipoSviluppo(1);
+        s.setCfgGaranzia(9);
+        s.setCfgGaranziaSu(10);
+        s.setCfgVinciteGarantite(1);
+        s.setCfgRicercaPrimato(false); // one attempt
+        s.setCfgCalcoloVinciteGarantite(perTentativi);
+        s.setCfgOttimizzazione(true);
+        s.setCfgModalitaRiduzione(1); // the newest pending column is the one candidate
+        ASSERT_EQ(s.CfgRidottoAvanzato(), perTentativi);
+        ASSERT_TRUE(esegui(2));
+        EXPECT_EQ(s.ProspettoColonneCondizionate(), 30);
+        EXPECT_EQ(colonneDelFile(s.NomeFileColonne()), std::vector<Colonna>{daUndiciAVenti});
+    }
+}
+
 TEST_F(Sviluppo, LoScartoMinimoTieneColonneLontaneEInProvaNonScriveFile)
 {
     pronostico(s, daA(1, 13));

@@ -1,4 +1,6 @@
+#include "support/IndirizzoSistemaStampa.h"
 #include "support/LimiteAttesa.h"
+#include "support/LimiteSistemaStampa.h"
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
 #include "support/StampaQt.h"
@@ -17,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The program asks the printing system in one place, within a bound: a system that takes the
 // connection and never answers, or that is not there at all, is told as one that does not answer
@@ -25,10 +28,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Far beyond the bound of a few seconds the question has, however loaded the machine; far below
-// the minute the printing library waits on a system that does not answer.
-constexpr auto OltreIlLimite = 30s;
 
 const QString NonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
 
@@ -66,40 +65,45 @@ private:
     bool m_dipinto = false, m_attesaMostrata = false;
 };
 
-struct Caso
-{
-    const char *nome;
-    // Nothing there at all: the printing library is told at once, so Qt's printer would not wait.
-    bool assente;
-    // Makes the printing system not answer for the object's life; empty where nothing answers at
-    // the tests' own address, which nobody listens to.
-    std::function<std::shared_ptr<void>()> muto;
-};
-
 template <class T>
 std::shared_ptr<void> tenuto(std::unique_ptr<T> oggetto)
 {
     return std::shared_ptr<void>(std::move(oggetto));
 }
 
+struct Caso
+{
+    const char *nome;
+    // Nothing there at all: the printing library is told at once, so Qt's printer would not wait.
+    bool assente;
+    // Whether the question waits its bound out; else the system is told at once.
+    bool attende;
+    // Makes the printing system not answer for the object's life; empty where nothing answers at
+    // the tests' own address, which nobody listens to.
+    std::function<std::shared_ptr<void>()> muto;
+};
+
+std::function<std::shared_ptr<void>()> muto(SistemaStampaMuto::Dove dove)
+{
+    return [dove] {
+        auto m = std::make_unique<SistemaStampaMuto>(dove);
+        EXPECT_TRUE(m->inAscolto()) << m->motivo().toStdString();
+        return tenuto(std::move(m));
+    };
+}
+
 } // namespace
 
 TEST(VPInterrogazioneStampa, ASystemThatDoesNotAnswerIsToldWithinTheBoundWhileTheWindowsRepaint)
 {
+    using Dove = SistemaStampaMuto::Dove;
     const Caso casi[] = {
-        {"nobody listening", true, {}},
-        {"silent local socket", false,
-         [] {
-             auto m = std::make_unique<SistemaStampaMuto>(SistemaStampaMuto::Dove::Presa);
-             EXPECT_TRUE(m->inAscolto()) << m->motivo().toStdString();
-             return tenuto(std::move(m));
-         }},
-        {"silent port", false,
-         [] {
-             auto m = std::make_unique<SistemaStampaMuto>(SistemaStampaMuto::Dove::Porta);
-             EXPECT_TRUE(m->inAscolto()) << m->motivo().toStdString();
-             return tenuto(std::move(m));
-         }},
+        {"nobody listening", true, false, {}},
+        {"silent local socket", false, true, muto(Dove::Presa)},
+        {"silent port", false, true, muto(Dove::Porta)},
+        // A scheduler that stopped taking connections: the library is refused at once, as where
+        // nobody listens, but Qt's printer would wait on it.
+        {"listener whose queue is full", false, false, muto(Dove::PresaPiena)},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -108,14 +112,19 @@ TEST(VPInterrogazioneStampa, ASystemThatDoesNotAnswerIsToldWithinTheBoundWhileTh
         QElapsedTimer tempo;
         tempo.start();
         EXPECT_FALSE(VPInterrogazioneStampa::interroga());
-        EXPECT_LT(tempo.elapsed(), std::chrono::milliseconds(OltreIlLimite).count());
+        if (c.attende) {
+            EXPECT_TRUE(alLimiteDelSistemaStampa(tempo.elapsed()));
+        } else {
+            // Well before the three seconds the program waits at most.
+            EXPECT_LT(tempo.elapsed(), 2000) << "waited on a refusal";
+        }
         EXPECT_FALSE(VPInterrogazioneStampa::risposta().risponde);
         EXPECT_EQ(VPInterrogazioneStampa::risposta().assente, c.assente);
         EXPECT_EQ(VPInterrogazioneStampa::qtNonAttende(), c.assente);
         EXPECT_TRUE(VPInterrogazioneStampa::risposta().stampanti.isEmpty());
         EXPECT_EQ(VPSistemaStampa::stampanteMancante(QStringLiteral("Ufficio")), NonRisponde);
-        if (c.muto) {
-            // Only a wait that lasts shows anything: nobody listening is told at once.
+        if (c.attende) {
+            // Only a wait that lasts shows anything: a refusal is told at once.
             EXPECT_TRUE(finestra.attesaMostrata());
             EXPECT_TRUE(finestra.ridipintoDurante());
         }
@@ -135,7 +144,7 @@ TEST(VPInterrogazioneStampa, AHungSchedulerIsToldWithinTheBoundAndAnswersOnceItR
     QElapsedTimer tempo;
     tempo.start();
     EXPECT_FALSE(VPInterrogazioneStampa::interroga());
-    EXPECT_LT(tempo.elapsed(), std::chrono::milliseconds(OltreIlLimite).count());
+    EXPECT_TRUE(alLimiteDelSistemaStampa(tempo.elapsed()));
     EXPECT_EQ(VPSistemaStampa::sistemaMuto(), NonRisponde);
     EXPECT_FALSE(VPInterrogazioneStampa::qtNonAttende()) << "Qt's printer would wait on it";
     EXPECT_FALSE(VPInterrogazioneStampa::haRisposto());
@@ -187,6 +196,7 @@ TEST(VPInterrogazioneStampa, TheStartUpsQuestionNeverWaitsAndItsAnswerComesLater
     QTimer::singleShot(LimiteAttesa, &attesa, &QEventLoop::quit);
     attesa.exec();
     ASSERT_TRUE(VPInterrogazioneStampa::haRisposto()) << "no answer came";
+    EXPECT_EQ(VPInterrogazioneStampa::risposta().stampanti, QStringList{QStringLiteral("Ufficio")});
     EXPECT_EQ(VPInterrogazioneStampa::risposta().predefinita, QStringLiteral("Ufficio"));
     EXPECT_EQ(prime, 1);
     ASSERT_TRUE(VPInterrogazioneStampa::interroga());
@@ -194,4 +204,39 @@ TEST(VPInterrogazioneStampa, TheStartUpsQuestionNeverWaitsAndItsAnswerComesLater
     VPInterrogazioneStampa::allaPrimaRisposta([&dopo] { ++dopo; });
     EXPECT_EQ(prime, 1);
     EXPECT_EQ(dopo, 1) << "registered after the first answer, run at once";
+}
+
+// An older question's non-answer comes after a newer question's answer: the newer answer stays, its
+// printers listed and a new report on the default one, rather than lists gone empty and prints
+// refused until the system is asked again.
+TEST(VPInterrogazioneStampa, ALateAnswerDoesNotReplaceANewerOne)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
+    std::optional<SistemaStampaMuto> muto(std::in_place);
+    ASSERT_TRUE(muto->inAscolto()) << muto->motivo().toStdString();
+    bool nuovaRisposta = false;
+    QTimer vigilanza;
+    // Once the older question waits on the silent system, a newer one asks the test's own, and has
+    // its answer; only then does the older question's connection end, its non-answer coming late.
+    QObject::connect(&vigilanza, &QTimer::timeout, [&] {
+        if (!muto->chiamato())
+            return;
+        vigilanza.stop();
+        {
+            const IndirizzoSistemaStampa altrove(cups.indirizzo());
+            nuovaRisposta = VPInterrogazioneStampa::interroga(LimiteAttesa);
+        }
+        muto.reset();
+    });
+    vigilanza.start(10);
+    EXPECT_FALSE(VPInterrogazioneStampa::interroga(LimiteAttesa));
+    ASSERT_FALSE(muto.has_value()) << "the older question never reached the silent system";
+    ASSERT_TRUE(nuovaRisposta) << "the newer question had no answer";
+    const VPRispostaStampa &r = VPInterrogazioneStampa::risposta();
+    EXPECT_TRUE(r.risponde);
+    EXPECT_EQ(r.stampanti, QStringList{QStringLiteral("Ufficio")});
+    EXPECT_EQ(r.predefinita, QStringLiteral("Ufficio"));
+    EXPECT_TRUE(VPInterrogazioneStampa::qtNonAttende());
+    EXPECT_EQ(VPDocumento().Device(), QStringLiteral("Ufficio")) << "a new report has no printer";
 }

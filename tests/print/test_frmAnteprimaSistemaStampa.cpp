@@ -1,6 +1,7 @@
 #include "AnteprimaProva.h"
 #include "FileColonneProva.h"
 #include "ProfiliProva.h"
+#include "support/LimiteSistemaStampa.h"
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
@@ -157,9 +158,9 @@ TEST(frmAnteprimaSistemaStampa, TheNamedPrinterTakesTheWholeReportUnderItsTitle)
     EXPECT_FALSE(QFile::exists(s.fileProposto()));
 }
 
-// Far beyond the few seconds the program asks the printing system for, twice over, however loaded
-// the machine; far below the minute and more the printing library waits on one that does not answer.
-constexpr qint64 OltreIlLimite = 30000;
+// Far below the minute and more the printing library waits on a system that does not answer, however
+// loaded the machine.
+constexpr qint64 SottoLAttesaDellaLibreria = 30000;
 
 // A job the printing system does not take is told with the preview's message and the system's
 // reason, and the report leaves no job: a queue that refuses jobs, a printer removed while the
@@ -220,10 +221,12 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
             }
             tempo.start();
         });
-        EXPECT_LT(tempo.elapsed(), OltreIlLimite) << "Stampa waited on the printing system";
         // The test asks the queue's jobs of a system that runs.
         if (std::string_view(k.nome) == "system hung") {
+            EXPECT_TRUE(alLimiteDelSistemaStampa(tempo.elapsed()));
             ASSERT_TRUE(cups.ripartiDaBlocco());
+        } else {
+            EXPECT_LT(tempo.elapsed(), SottoLAttesaDellaLibreria) << "Stampa waited on the printing system";
         }
         EXPECT_EQ(s.stampante, ufficio);
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
@@ -402,7 +405,7 @@ TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFil
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
                   (QStringList{NonStampato + QStringLiteral("\r\n\r\n") + nonRisponde, nonRisponde}));
         for (const qint64 attesa : attese)
-            EXPECT_LT(attesa, OltreIlLimite);
+            EXPECT_TRUE(alLimiteDelSistemaStampa(attesa));
         EXPECT_TRUE(paginaAperta);
         EXPECT_EQ(apertiSenzaSistema, QStringList()) << "opened on a system that does not answer";
         if (bloccato) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -20,10 +21,19 @@ constexpr int Coda = 256;
 
 SistemaStampaMuto::SistemaStampaMuto(Dove dove)
 {
-    if (dove == Dove::Presa ? ascoltaSuPresa() : ascoltaSuPorta()) {
+    bool inAscolto = false;
+    switch (dove) {
+    case Dove::Presa: inAscolto = ascoltaSuPresa(Coda); break;
+    case Dove::Porta: inAscolto = ascoltaSuPorta(); break;
+    case Dove::PresaPiena: inAscolto = ascoltaSuPresa(1) && riempiCoda(); break;
+    }
+    if (inAscolto) {
         m_indirizzo.emplace(m_percorso);
         return;
     }
+    for (const int c : m_inCoda)
+        ::close(c);
+    m_inCoda.clear();
     if (m_presa >= 0)
         ::close(m_presa);
     m_presa = -1;
@@ -32,11 +42,46 @@ SistemaStampaMuto::SistemaStampaMuto(Dove dove)
 SistemaStampaMuto::~SistemaStampaMuto()
 {
     m_indirizzo.reset();
+    for (const int c : m_inCoda)
+        ::close(c);
     if (m_presa >= 0)
         ::close(m_presa);
 }
 
-bool SistemaStampaMuto::ascoltaSuPresa()
+bool SistemaStampaMuto::chiamato() const
+{
+    pollfd attesa{m_presa, POLLIN, 0};
+    return m_presa >= 0 && ::poll(&attesa, 1, 0) > 0 && (attesa.revents & POLLIN) != 0;
+}
+
+bool SistemaStampaMuto::riempiCoda()
+{
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::memcpy(a.sun_path, m_percorso.constData(), size_t(m_percorso.size()));
+    // The queue holds a connection or two more than it was told: a few hundred tries fill any.
+    for (int tentativo = 0; tentativo < Coda; ++tentativo) {
+        const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (c < 0) {
+            m_motivo = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        if (::connect(c, reinterpret_cast<sockaddr *>(&a), sizeof(a)) == 0) {
+            m_inCoda.push_back(c);
+            continue;
+        }
+        const int errore = errno;
+        ::close(c);
+        if (errore == EAGAIN)
+            return true;
+        m_motivo = QString::fromLocal8Bit(std::strerror(errore));
+        return false;
+    }
+    m_motivo = QStringLiteral("the socket's queue of connections never filled");
+    return false;
+}
+
+bool SistemaStampaMuto::ascoltaSuPresa(int coda)
 {
     const QByteArray percorso =
         QFile::encodeName(QDir(m_cartella.path()).filePath(QStringLiteral("muto.sock")));
@@ -49,7 +94,7 @@ bool SistemaStampaMuto::ascoltaSuPresa()
     std::memcpy(a.sun_path, percorso.constData(), size_t(percorso.size()));
     m_presa = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_presa < 0 || ::bind(m_presa, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
-        ::listen(m_presa, Coda) != 0) {
+        ::listen(m_presa, coda) != 0) {
         m_motivo = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }

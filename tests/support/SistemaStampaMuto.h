@@ -1,20 +1,24 @@
 #pragma once
 
 #include "IndirizzoSistemaStampa.h"
+#include "LimiteDomandeStampa.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <optional>
+#include <vector>
 
 // Where this process (and the children it starts) looks for its printing system, for the object's
 // life: something that takes every connection and never answers, as a scheduler that hangs or a
-// print server that stopped answering does. On a local socket, or on a port of the loopback.
+// print server that stopped answering does. On a local socket, or on a port of the loopback; or a
+// local socket whose queue of connections is already full, as that of a scheduler that stopped
+// taking them, where every connection fails at once. Meanwhile the program asks within its own bound.
 class SistemaStampaMuto
 {
 public:
-    enum class Dove { Presa, Porta };
+    enum class Dove { Presa, Porta, PresaPiena };
 
     explicit SistemaStampaMuto(Dove dove = Dove::Presa);
     ~SistemaStampaMuto();
@@ -26,13 +30,19 @@ public:
     QString motivo() const { return m_motivo; }
     // The address as the process is told it (CUPS_SERVER).
     QByteArray indirizzo() const { return m_percorso; }
+    // Whether a connection waits in its queue: somebody has asked.
+    bool chiamato() const;
 
 private:
-    bool ascoltaSuPresa();
+    bool ascoltaSuPresa(int coda);
     bool ascoltaSuPorta();
+    bool riempiCoda();
 
+    LimiteDomandeStampa m_limite{VPInterrogazioneStampa::Limite};
     QTemporaryDir m_cartella;
     int m_presa = -1;
+    // The connections that fill the queue, never taken.
+    std::vector<int> m_inCoda;
     QByteArray m_percorso;
     QString m_motivo;
     std::optional<IndirizzoSistemaStampa> m_indirizzo;

@@ -1,11 +1,14 @@
 #include "SistemaStampaProva.h"
 #include "LimiteAttesa.h"
 
+#include "print/document/VPChiediSistemaStampa.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -105,17 +109,25 @@ QByteArray descrizioneStampante(const QString &filtro, const QList<SistemaStampa
 
 } // namespace
 
-SistemaStampaProva::SistemaStampaProva(int lavoriMassimi)
+SistemaStampaProva::SistemaStampaProva(int lavoriMassimi, const QByteArray &configurazioneInPiu)
 {
-    m_avviato = avvia(lavoriMassimi);
+    m_avviato = avvia(lavoriMassimi, configurazioneInPiu);
+    if (m_avviato) {
+        m_indirizzo.emplace(indirizzo(), QFile::encodeName(m_cartella.path()));
+        m_avviato = attendiRisposta();
+        if (!m_avviato)
+            m_motivo = QStringLiteral("cupsd did not answer the program's question within the bound:\n") +
+                       ultimeRighe();
+    }
     if (!m_avviato) {
+        m_indirizzo.reset();
         if (m_cupsd.state() != QProcess::NotRunning) {
             m_cupsd.kill();
             m_cupsd.waitForFinished(5000);
         }
         return;
     }
-    m_indirizzo.emplace(QFile::encodeName(m_presa), QFile::encodeName(m_cartella.path()));
+    m_limiteDiProva.emplace(LimiteAttesa);
 }
 
 SistemaStampaProva::~SistemaStampaProva()
@@ -131,7 +143,7 @@ SistemaStampaProva::~SistemaStampaProva()
     }
 }
 
-bool SistemaStampaProva::avvia(int lavoriMassimi)
+bool SistemaStampaProva::avvia(int lavoriMassimi, const QByteArray &configurazioneInPiu)
 {
     const QString cupsd = programma(QStringLiteral("cupsd"));
     if (cupsd.isEmpty() || programma(QStringLiteral("lpadmin")).isEmpty()) {
@@ -146,7 +158,7 @@ bool SistemaStampaProva::avvia(int lavoriMassimi)
         m_motivo = QStringLiteral("no temporary folder");
         return false;
     }
-    if (!scriviConfigurazione(lavoriMassimi)) {
+    if (!scriviConfigurazione(lavoriMassimi, configurazioneInPiu)) {
         m_motivo = QStringLiteral("the printing system's configuration could not be written");
         return false;
     }
@@ -198,7 +210,7 @@ QString SistemaStampaProva::ultimeRighe()
     return righe.mid(std::max<qsizetype>(0, righe.size() - Righe)).join(QLatin1Char('\n'));
 }
 
-bool SistemaStampaProva::scriviConfigurazione(int lavoriMassimi)
+bool SistemaStampaProva::scriviConfigurazione(int lavoriMassimi, const QByteArray &configurazioneInPiu)
 {
     // The filters run as the system's printing user, who must reach the filter.
     const QFileDevice::Permissions aperto =
@@ -219,7 +231,8 @@ bool SistemaStampaProva::scriviConfigurazione(int lavoriMassimi)
                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                       "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n" +
                       (lavoriMassimi > 0 ? "MaxJobs " + QByteArray::number(lavoriMassimi) + "\n"
-                                         : QByteArray())) &&
+                                         : QByteArray()) +
+                      configurazioneInPiu) &&
            scrivi(d.filePath(QStringLiteral("cups-files.conf")),
                   "ServerRoot " + radice + "\nRequestRoot " + radice + "/spool\nCacheDir " + radice +
                       "/cache\nStateDir " + radice + "/state\nTempDir " + radice + "/tmp\nAccessLog " +
@@ -326,6 +339,8 @@ bool SistemaStampaProva::blocca()
 {
     const bool bloccato = segnale(SIGSTOP);
     EXPECT_TRUE(bloccato) << "cupsd is not running";
+    if (bloccato)
+        m_limiteDiProva.reset();
     return bloccato;
 }
 
@@ -333,7 +348,44 @@ bool SistemaStampaProva::ripartiDaBlocco()
 {
     const bool ripartito = segnale(SIGCONT);
     EXPECT_TRUE(ripartito) << "cupsd is not running";
-    return ripartito;
+    if (!ripartito)
+        return false;
+    const bool risponde = attendiRisposta();
+    EXPECT_TRUE(risponde) << "cupsd did not answer once it ran again";
+    if (risponde && !m_limiteDiProva)
+        m_limiteDiProva.emplace(LimiteAttesa);
+    return risponde;
+}
+
+bool SistemaStampaProva::rallenta(std::chrono::milliseconds per)
+{
+    const bool fermato = segnale(SIGSTOP);
+    EXPECT_TRUE(fermato) << "cupsd is not running";
+    if (fermato)
+        QTimer::singleShot(per, &m_ripresa, [this] { segnale(SIGCONT); });
+    return fermato;
+}
+
+bool SistemaStampaProva::attendiRisposta() const
+{
+    const QDeadlineTimer limite(LimiteAttesa);
+    for (;;) {
+        // A thread of its own, as the program's: the printing library keeps what each thread first
+        // read, and this one's would outlive the system.
+        const std::chrono::milliseconds resto(std::max<qint64>(1, limite.remainingTime()));
+        bool risponde = false;
+        std::thread([&risponde, resto] { risponde = VPChiediSistemaStampa(resto).risponde; }).join();
+        if (risponde)
+            return true;
+        if (limite.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+}
+
+QByteArray SistemaStampaProva::indirizzo() const
+{
+    return QFile::encodeName(m_presa);
 }
 
 bool SistemaStampaProva::accoda(const QString &coda, const QString &titolo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IndirizzoSistemaStampa.h"
+#include "LimiteDomandeStampa.h"
 #include "ParteMancante.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <optional>
 
 // A printing system of the test's own: a cupsd whose configuration, spool, logs and socket lie in
@@ -18,6 +20,11 @@
 // a file of the folder. The daemon is ended, killed and waited for, with the object, however the
 // test ends. Where cupsd is missing or cannot start, avviato() is false and motivo() says why, for
 // the test to skip.
+// Once started, it has answered the program's own question, and until it is made to hang the
+// program's questions wait for it as long as a test waits for anything (LimiteAttesa): on a loaded
+// machine it may answer after the program's few seconds, and a slow system in a test is not one
+// that does not answer. A test about the bound itself makes it hang, or listens with
+// SistemaStampaMuto: the program's own bound holds then.
 class SistemaStampaProva
 {
 public:
@@ -41,14 +48,17 @@ public:
     static constexpr int InAttesa = 3;
     static constexpr int Completato = 9;
 
-    // lavoriMassimi > 0 bounds the jobs the system keeps at once, as a full spool does.
-    explicit SistemaStampaProva(int lavoriMassimi = 0);
+    // lavoriMassimi > 0 bounds the jobs the system keeps at once, as a full spool does;
+    // configurazioneInPiu is added to the daemon's configuration, as an administrator's lines.
+    explicit SistemaStampaProva(int lavoriMassimi = 0, const QByteArray &configurazioneInPiu = {});
     ~SistemaStampaProva();
     SistemaStampaProva(const SistemaStampaProva &) = delete;
     SistemaStampaProva &operator=(const SistemaStampaProva &) = delete;
 
     bool avviato() const { return m_avviato; }
     QString motivo() const { return m_motivo; }
+    // The address as the process is told it (CUPS_SERVER).
+    QByteArray indirizzo() const;
 
     // A queue on A4 paper whose jobs go to documento(nome); predefinita makes it the default
     // printer. False (the test has failed) when the system refused it.
@@ -67,9 +77,16 @@ public:
     // the process still looks for it. False (the test has failed) when it did not stop.
     bool ferma();
     // The scheduler hangs, as one that is stuck does: it still takes connections at its socket and
-    // answers nothing, until ripartiDaBlocco(). False (the test has failed) where it was not running.
+    // answers nothing, until ripartiDaBlocco(), which returns once it answers again. Meanwhile the
+    // program asks within its own bound. False (the test has failed) where it was not running.
     bool blocca();
     bool ripartiDaBlocco();
+    // The scheduler stops for the time given, then goes on, as one that a loaded machine leaves
+    // waiting: what it was asked meanwhile it answers late.
+    bool rallenta(std::chrono::milliseconds per);
+    // Asks the system as the program does, on a thread of its own, until it answers; false where it
+    // did not within LimiteAttesa.
+    bool attendiRisposta() const;
     // A job of one page from another program, named titolo.
     bool accoda(const QString &coda, const QString &titolo);
 
@@ -81,8 +98,8 @@ public:
     QString documento(const QString &coda) const;
 
 private:
-    bool avvia(int lavoriMassimi);
-    bool scriviConfigurazione(int lavoriMassimi);
+    bool avvia(int lavoriMassimi, const QByteArray &configurazioneInPiu);
+    bool scriviConfigurazione(int lavoriMassimi, const QByteArray &configurazioneInPiu);
     bool installaCoda(const QString &nome, const QString &descrizione, bool predefinita);
     bool segnale(int numero);
     // What the daemon said and the last lines of its log, for a test that fails on it.
@@ -95,9 +112,12 @@ private:
     QTemporaryDir m_cartella;
     QString m_presa;
     QProcess m_cupsd;
+    // Makes a slowed scheduler go on; ended with the object.
+    QObject m_ripresa;
     bool m_avviato = false;
     QString m_motivo;
     std::optional<IndirizzoSistemaStampa> m_indirizzo;
+    std::optional<LimiteDomandeStampa> m_limiteDiProva;
 };
 
 // Starts a printing system of the test's own named cups, with the constructor's arguments given;

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ Conoscenza &conoscenza()
     static Conoscenza c;
     return c;
 }
+
+// Read on whatever thread asks.
+std::atomic<std::chrono::milliseconds::rep> limiteInUso{VPInterrogazioneStampa::Limite.count()};
 
 void conserva(unsigned domanda, const VPRispostaStampa &risposta)
 {
@@ -125,7 +129,17 @@ bool VPInterrogazioneStampa::interroga(std::chrono::milliseconds limite)
 
 void VPInterrogazioneStampa::interrogaInSottofondo()
 {
-    chiediSuUnAltroThread(Limite, {});
+    chiediSuUnAltroThread(limiteDomande(), {});
+}
+
+std::chrono::milliseconds VPInterrogazioneStampa::limiteDomande()
+{
+    return std::chrono::milliseconds(limiteInUso.load());
+}
+
+void VPInterrogazioneStampa::setLimiteDomande(std::chrono::milliseconds limite)
+{
+    limiteInUso.store(limite.count());
 }
 
 const VPRispostaStampa &VPInterrogazioneStampa::risposta()

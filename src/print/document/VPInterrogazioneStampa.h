@@ -18,10 +18,16 @@ public:
     // Asks the printing system on a thread of its own and waits at most limite: the windows
     // repaint meanwhile and show the wait cursor, and take no input. True when it answered; the
     // answer, or its absence, becomes risposta().
-    static bool interroga(std::chrono::milliseconds limite = Limite);
-    // Asks the same without waiting: the answer becomes risposta() on the window thread when it
-    // comes, unless a later one came first. At start-up, so that the main window never waits.
+    static bool interroga(std::chrono::milliseconds limite = limiteDomande());
+    // Asks the same without waiting, within limiteDomande(): the answer becomes risposta() on the
+    // window thread when it comes, unless a later one came first. At start-up, so that the main
+    // window never waits.
     static void interrogaInSottofondo();
+    // The bound of every question not given one: Limite, unless widened for a printing system that
+    // answers, only late, as a test's own does on a loaded machine. A slow system is not one that
+    // does not answer; a test about the bound itself keeps Limite.
+    static std::chrono::milliseconds limiteDomande();
+    static void setLimiteDomande(std::chrono::milliseconds limite);
     // The last answer; before any, one from nobody.
     static const VPRispostaStampa &risposta();
     // Whether, by the last answer, Qt's printer and print dialogs would not wait: the system

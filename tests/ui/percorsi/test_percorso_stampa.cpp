@@ -1,6 +1,7 @@
 #include "Percorso.h"
 
 #include "print/preview/forms/frmAnteprima.h"
+#include "support/LimiteSistemaStampa.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
@@ -192,9 +193,6 @@ TEST_F(PercorsoStampa, ALandscapeReportReachesAPrinterWithMarginsAsThePdfShowsIt
 TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
 {
     using namespace std::chrono_literals;
-    // Far beyond the few seconds the program asks for, twice over, however loaded the machine; far
-    // below the minute and more the printing library waits on a system that does not answer.
-    constexpr qint64 OltreIlLimite = 30000;
     const QString nonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
     nuovoSistema(QStringLiteral("Sospeso"));
     digitaPronostico(10);
@@ -227,7 +225,7 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
                                nonRisponde,
                            nonRisponde}));
     for (const qint64 attesa : attese)
-        EXPECT_LT(attesa, OltreIlLimite);
+        EXPECT_TRUE(alLimiteDelSistemaStampa(attesa));
 
     QString mostrata, riga;
     guardiano.atteso("frmOptions", [&](QWidget &d) {
@@ -242,7 +240,7 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
     tempo.start();
     menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
     guardiano.attendi();
-    EXPECT_LT(attese.value(0), OltreIlLimite);
+    EXPECT_TRUE(alLimiteDelSistemaStampa(attese.value(0)));
     EXPECT_EQ(mostrata, Ufficio);
     EXPECT_EQ(riga, nonRisponde);
 

@@ -1,5 +1,6 @@
 #include "AzioneModale.h"
 #include "SchedineProva.h"
+#include "support/LimiteSistemaStampa.h"
 #include "support/SchedinaPdf.h"
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
@@ -232,9 +233,14 @@ TEST(frmStampaSchedineSistemaStampa, ASystemOutOfReachIsToldWithinTheBound)
         QElapsedTimer tempo;
         tempo.start();
         s.esegui(Ufficio);
-        // Far beyond the few seconds of the bound, twice over; far below the minute and more the
-        // printing library waits on a system that does not answer.
-        EXPECT_LT(tempo.elapsed(), 30000);
+        // The window asks as it opens, and the job as it starts: a system that takes the connection
+        // waits the bound out twice; one that stopped is told far below the minute and more the
+        // printing library waits.
+        if (modo == Modo::Fermato) {
+            EXPECT_LT(tempo.elapsed(), 30000);
+        } else {
+            EXPECT_TRUE(alLimiteDelSistemaStampa(tempo.elapsed(), 2));
+        }
         EXPECT_EQ(s.stampanti, (QStringList{Ufficio, QStringLiteral("Stampa su file PDF")}));
         EXPECT_EQ(s.mostrata, Ufficio);
         EXPECT_EQ(s.avviso, nonRisponde);

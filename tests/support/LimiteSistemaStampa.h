@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+// The program gives a printing system three seconds to answer each question: a wait for one that
+// does not answer ends once they have passed, for every question asked, not before, and long before
+// the minute and more the printing library would wait. The program's timers may fire a little early,
+// hence half a second below; a loaded machine adds far less than seven seconds, a bound of twenty far
+// more.
+inline ::testing::AssertionResult alLimiteDelSistemaStampa(qint64 millisecondi, int domande = 1)
+{
+    constexpr qint64 Limite = 3000, Anticipo = 500, Margine = 7000;
+    const qint64 limiti = Limite * domande;
+    if (millisecondi < limiti - Anticipo)
+        return ::testing::AssertionFailure()
+               << "told after " << millisecondi << " ms, before the bound of " << Limite
+               << " ms had passed for each of " << domande << " questions";
+    if (millisecondi >= limiti + Margine)
+        return ::testing::AssertionFailure()
+               << "told after " << millisecondi << " ms, far beyond the bound of " << Limite
+               << " ms for each of " << domande << " questions";
+    return ::testing::AssertionSuccess();
+}

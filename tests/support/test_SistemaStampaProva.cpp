@@ -1,0 +1,43 @@
+#include "support/LimiteAttesa.h"
+#include "support/SistemaStampaProva.h"
+
+#include "print/document/VPInterrogazioneStampa.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+// The printing system a test starts for itself: one that cannot start is told as it ends, with why;
+// one that starts answers the program, however late a loaded machine lets it.
+
+using namespace std::chrono_literals;
+
+// A daemon that refuses its configuration ends at once: the test is told then, with the daemon's own
+// words, not once the wait for one that is stuck has passed.
+TEST(SistemaStampaProva, ADaemonThatEndsAtItsStartIsToldAtOnceWithItsReason)
+{
+    {
+        AVVIA_SISTEMA_STAMPA(buono);
+    }
+    QElapsedTimer tempo;
+    tempo.start();
+    const SistemaStampaProva cups(0, "DirettivaDiNessuno Si\n");
+    EXPECT_LT(tempo.elapsed(), std::chrono::milliseconds(LimiteAttesa).count() / 4)
+        << "waited for a daemon that had ended";
+    EXPECT_FALSE(cups.avviato());
+    EXPECT_TRUE(cups.motivo().startsWith(QStringLiteral("cupsd ended at its start")))
+        << cups.motivo().toStdString();
+    EXPECT_TRUE(cups.motivo().contains(QStringLiteral("DirettivaDiNessuno"))) << cups.motivo().toStdString();
+}
+
+// The test's own system answers after the program's few seconds, as on a loaded machine: the program
+// waits for it, and has its printers.
+TEST(SistemaStampaProva, ASlowSystemOfTheTestsOwnAnswersTheProgram)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
+    // Beyond the three seconds the program gives a printing system of the user's.
+    ASSERT_TRUE(cups.rallenta(4s));
+    EXPECT_TRUE(VPInterrogazioneStampa::interroga());
+    EXPECT_EQ(VPInterrogazioneStampa::risposta().stampanti, QStringList{QStringLiteral("Ufficio")});
+    EXPECT_EQ(VPInterrogazioneStampa::risposta().predefinita, QStringLiteral("Ufficio"));
+}
