@@ -2,16 +2,19 @@
 
 #include "archive/forms/BarraArchivio.h"
 #include "core/Prompter.h"
+#include "core/forms/LarghezzaTitolo.h"
 #include "engine/forms/FinestraDialogo.h"
 
-#include <QCoreApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 AnalisiInCorso::AnalisiInCorso(QWidget *parent)
-    : QDialog(parent, flagsDialogo(false)), Status(creaBarraArchivio(this))
+    : QDialog(parent, flagsDialogo(false)), Status(creaBarraArchivio(this)),
+      m_avanzamento(Status, Orologio::diSistema())
 {
     setWindowTitle(QStringLiteral("A T T E N D E R E !  Analisi in corso..."));
     auto *annulla = pulsanteComando(this, QStringLiteral("cmdAnnulla"), QStringLiteral("Annulla"));
@@ -21,7 +24,7 @@ AnalisiInCorso::AnalisiInCorso(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Status);
     layout->addWidget(annulla, 0, Qt::AlignCenter);
-    setMinimumWidth(380);
+    setMinimumWidth(std::max(380, larghezzaPerTitolo(*this)));
 }
 
 void AnalisiInCorso::esegui(std::function<EsitoAnalisi()> lavoro, std::function<void()> mostra)
@@ -58,10 +61,10 @@ void AnalisiInCorso::Lavora()
 
 void AnalisiInCorso::progresso(int64_t fatto, int64_t totale)
 {
-    mostraAvanzamentoArchivio(Status, fatto, totale);
+    m_avanzamento.mostra(fatto, totale);
 }
 
 void AnalisiInCorso::pompa()
 {
-    QCoreApplication::processEvents();
+    m_avanzamento.pompa(QEventLoop::AllEvents);
 }

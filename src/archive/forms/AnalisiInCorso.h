@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/EstrazioniAnalisi.h"
+#include "archive/forms/BarraArchivio.h"
 #include "core/Avanzamento.h"
 
 #include <QDialog>
@@ -10,8 +11,9 @@
 class QProgressBar;
 
 // The progress window of an archive analysis: once on the screen it runs the analysis, letting
-// the user's events through only at its progress steps, where "Annulla" (or Esc) stops it. At
-// the end it hides and shows the results; a failure says so; a stop shows nothing.
+// the user's events through only at its progress steps, and there no more often than the program's
+// progress windows do, where "Annulla" (or Esc) stops it. At the end it hides and shows the
+// results; a failure says so; a stop shows nothing.
 class AnalisiInCorso : public QDialog, public Avanzamento
 {
     Q_OBJECT
@@ -33,6 +35,7 @@ private:
     void Lavora();
 
     QProgressBar *Status;
+    AvanzamentoBarraArchivio m_avanzamento;
     std::function<EsitoAnalisi()> m_lavoro;
     std::function<void()> m_mostra;
     bool m_avviata = false;

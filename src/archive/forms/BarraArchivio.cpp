@@ -1,5 +1,6 @@
 #include "archive/forms/BarraArchivio.h"
 
+#include <QCoreApplication>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -15,9 +16,22 @@ QProgressBar *creaBarraArchivio(QWidget *parent)
     return barra;
 }
 
-void mostraAvanzamentoArchivio(QProgressBar *barra, int64_t fatto, int64_t totale)
+AvanzamentoBarraArchivio::AvanzamentoBarraArchivio(QProgressBar *barra, const Orologio &orologio)
+    : m_barra(barra), m_disegno(CadenzaAggiornamento::IntervalloDisegno, orologio),
+      m_pompa(CadenzaAggiornamento::IntervalloPompa, orologio)
+{}
+
+void AvanzamentoBarraArchivio::mostra(int64_t fatto, int64_t totale)
 {
+    if (!m_disegno.scaduta())
+        return;
     constexpr int64_t massimo = std::numeric_limits<int>::max();
-    barra->setMaximum(int(std::clamp<int64_t>(totale, 1, massimo)));
-    barra->setValue(int(std::clamp<int64_t>(fatto, 0, massimo)));
+    m_barra->setMaximum(int(std::clamp<int64_t>(totale, 1, massimo)));
+    m_barra->setValue(int(std::clamp<int64_t>(fatto, 0, massimo)));
+}
+
+void AvanzamentoBarraArchivio::pompa(QEventLoop::ProcessEventsFlags tipi)
+{
+    if (m_pompa.scaduta())
+        QCoreApplication::processEvents(tipi);
 }

@@ -1,25 +1,27 @@
 #include "archive/forms/frmArchivioCrea.h"
 
 #include "archive/CreaStatistiche.h"
-#include "archive/forms/BarraArchivio.h"
 #include "core/Globali.h"
 #include "core/forms/FinestraAvanzamento.h"
+#include "core/forms/LarghezzaTitolo.h"
 #include "engine/forms/FinestraDialogo.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-frmArchivioCrea::frmArchivioCrea(QWidget *parent)
-    : QDialog(parent, flagsDialogo(false)), Status(creaBarraArchivio(this))
+#include <algorithm>
+
+frmArchivioCrea::frmArchivioCrea(QWidget *parent, const Orologio &orologio)
+    : QDialog(parent, flagsDialogo(false)), Status(creaBarraArchivio(this)), m_orologio(orologio),
+      m_avanzamento(Status, orologio)
 {
     setWindowTitle(QStringLiteral("A T T E N D E R E !  Allineamento archivi in corso..."));
     Status->setRange(0, 100);
     Status->setValue(0);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Status);
-    setMinimumWidth(420);
+    setMinimumWidth(std::max(420, larghezzaPerTitolo(*this)));
     setWindowModality(Qt::ApplicationModal);
     // Its window is made at its own size, not at the size a window has before its layout acts.
     adjustSize();
@@ -27,7 +29,7 @@ frmArchivioCrea::frmArchivioCrea(QWidget *parent)
 
 bool frmArchivioCrea::RunMe()
 {
-    m_durata.start();
+    m_inizio = m_orologio.adesso();
     Allinea();
     return gArchivioCreato;
 }
@@ -53,20 +55,22 @@ bool frmArchivioCrea::daLeggere(int64_t fatto, int64_t totale) const
     const auto attesa = double(FinestraAvanzamento::attesaPrimaDiMostrarsi().count());
     if (attesa <= 0)
         return true;
-    const auto trascorso = double(m_durata.elapsed());
+    const auto trascorso = double((m_orologio.adesso() - m_inizio).count());
     if (trascorso < attesa || fatto <= 0 || totale <= fatto)
         return false;
     return trascorso * double(totale - fatto) / double(fatto) >= attesa;
 }
 
+// The work reports every hundred draws: the window shows it, and lets the window system's events
+// bring it on the screen and paint it, only as often as the clock allows, the user's events
+// waiting for the end.
 void frmArchivioCrea::progresso(int64_t fatto, int64_t totale)
 {
-    mostraAvanzamentoArchivio(Status, fatto, totale);
-    if (!isVisible() && daLeggere(fatto, totale))
+    if (!isVisible()) {
+        if (!daLeggere(fatto, totale))
+            return;
         show();
-    if (!isVisible())
-        return;
-    // The window system's events bring it on the screen and paint it; the user's wait for the end.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Status->repaint();
+    }
+    m_avanzamento.mostra(fatto, totale);
+    m_avanzamento.pompa(QEventLoop::ExcludeUserInputEvents);
 }

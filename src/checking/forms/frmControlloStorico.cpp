@@ -3,6 +3,7 @@
 #include "checking/ControlloStorico.h"
 #include "checking/SpoglioColonne.h"
 #include "checking/TestiSpoglio.h"
+#include "checking/forms/BarraSpoglio.h"
 #include "checking/forms/CornicePunteggi.h"
 #include "core/Prompter.h"
 #include "core/forms/AreaScorrevole.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "checking/forms/BarraSpoglio.h"
 #include "core/Avanzamento.h"
+#include "core/CadenzaAggiornamento.h"
 
 #include <QDialog>
 

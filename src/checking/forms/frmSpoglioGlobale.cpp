@@ -5,6 +5,7 @@
 #include "checking/forms/BarraSpoglio.h"
 #include "checking/forms/CornicePunteggi.h"
 #include "checking/forms/PannelloEstrazione.h"
+#include "core/CadenzaAggiornamento.h"
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int Scala = 1000;
-constexpr int IntervalloPompa = 30;
 std::chrono::milliseconds attesa{500};
 
 } // namespace
@@ -23,9 +22,7 @@ void FinestraAvanzamento::setAttesaPrimaDiMostrarsi(std::chrono::milliseconds nu
 FinestraAvanzamento::FinestraAvanzamento(QWidget *parent, const QString &testo, const QString &titolo,
                                          const QString &nome)
     : m_genitore(parent), m_testo(testo), m_titolo(titolo), m_nome(nome)
-{
-    m_ultimaPompa.start();
-}
+{}
 
 QProgressDialog &FinestraAvanzamento::finestra()
 {
@@ -53,8 +50,6 @@ void FinestraAvanzamento::progresso(int64_t fatto, int64_t totale)
 
 void FinestraAvanzamento::pompa()
 {
-    if (m_ultimaPompa.elapsed() < IntervalloPompa)
-        return;
-    m_ultimaPompa.restart();
-    QCoreApplication::processEvents();
+    if (m_pompa.scaduta())
+        QCoreApplication::processEvents();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Avanzamento.h"
+#include "core/CadenzaAggiornamento.h"
 
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QString>
 
@@ -37,5 +37,5 @@ private:
     QString m_titolo;
     QString m_nome;
     std::unique_ptr<QProgressDialog> m_finestra;
-    QElapsedTimer m_ultimaPompa;
+    CadenzaAggiornamento m_pompa;
 };

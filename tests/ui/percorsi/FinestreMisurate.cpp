@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
 
@@ -31,6 +33,14 @@ bool finestraUtente(const QWidget &w)
 QSize dimensione(const QWidget &w)
 {
     return w.isMaximized() || w.isFullScreen() ? w.normalGeometry().size() : w.size();
+}
+
+// The title's width in the title bar's font, which the common window systems draw bold.
+int larghezzaTitolo(const QWidget &w)
+{
+    QFont carattere = QApplication::font("QTitleBar");
+    carattere.setBold(true);
+    return QFontMetrics(carattere).horizontalAdvance(w.windowTitle());
 }
 
 QString nome(const QWidget &w)
@@ -135,6 +145,7 @@ bool FinestreMisurate::eventFilter(QObject *oggetto, QEvent *evento)
             m.classe = QString::fromLatin1(finestra->metaObject()->className());
             m.oggetto = finestra->objectName();
             m.dimensione = dimensione(*finestra);
+            m.titolo = larghezzaTitolo(*finestra);
             m_misure.append(m);
             QTimer::singleShot(0, finestra, [this, finestra] { agisci(*finestra); });
         }
@@ -155,6 +166,7 @@ void FinestreMisurate::aggiorna(QWidget &finestra, qsizetype indice)
 {
     Misura &m = m_misure[indice];
     m.finestra = nome(finestra);
+    m.titolo = std::max(m.titolo, larghezzaTitolo(finestra));
     if (m_lettura->dimensioniDaEventi())
         m.dimensione = m.dimensione.expandedTo(dimensione(finestra));
 }

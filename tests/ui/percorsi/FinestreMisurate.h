@@ -44,6 +44,8 @@ public:
         QStringList pulsantiFuori; // its own buttons not whole in sight, and where they are
         bool escNonChiude = false;
         bool escChiude = false; // of a window whose Esc leaves it open
+        // How wide its title is in the title bar's font, the widest it was while on the screen.
+        int titolo = 0;
     };
 
     FinestreMisurate();

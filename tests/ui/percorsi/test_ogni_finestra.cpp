@@ -46,7 +46,8 @@ const Gruppo gruppi[] = {
      {},
      {},
      {"frmArchivioEstrazione", "frmImpostaPagina", "frmImpostaStampante", "frmArchivioGrafico",
-      "frmOrdinamento", "frmArchivioFiltro", "frmArchivioCreaAnalisi", "frmArchivioCreaSpia"}},
+      "frmOrdinamento", "frmArchivioFiltro", "frmArchivioCrea", "frmArchivioCreaAnalisi",
+      "frmArchivioCreaSpia"}},
     {"ProgettoFileSviluppo",
      {"mnuProgetto", "mnuFile", "mnuHelp", "mnuSviluppo"},
      {},
@@ -118,7 +119,10 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
     // and the development itself in sight.
     const LetturaSchermo &lettura = m_finestre.lettura();
     const QRect area = lettura.area();
-    QStringList troppoGrandi, fuoriArea, pulsantiFuori, escNonChiude, escChiude;
+    QStringList troppoGrandi, fuoriArea, pulsantiFuori, escNonChiude, escChiude, titoliTagliati;
+    // The archive's wait windows are as wide as their title in the title bar's font, so that the
+    // title bar can show it whole.
+    const QStringList finestreAttesa = {"frmArchivioCrea", "frmArchivioCreaAnalisi", "frmArchivioCreaSpia"};
     bool sviluppoInVista = false;
     for (const FinestreMisurate::Misura &m : m_finestre.misure()) {
         const bool sviluppo = m.classe == QLatin1String("frmElaborazione");
@@ -135,6 +139,11 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
             fuoriArea << m.finestra + QStringLiteral(": never framed by the window system");
         if (!m.pulsantiFuori.isEmpty())
             pulsantiFuori << m.finestra + QStringLiteral(": ") + m.pulsantiFuori.join(QStringLiteral(", "));
+        if (finestreAttesa.contains(m.classe) && m.dimensione.width() < m.titolo)
+            titoliTagliati << QStringLiteral("%1: title %2 wide in a window %3 wide")
+                                  .arg(m.finestra)
+                                  .arg(m.titolo)
+                                  .arg(m.dimensione.width());
         if (m.escNonChiude)
             escNonChiude << m.finestra;
         if (m.escChiude)
@@ -152,6 +161,9 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
                                  << qPrintable(dove);
     EXPECT_TRUE(pulsantiFuori.isEmpty()) << "buttons not whole in sight, " << qPrintable(dove) << ":\n"
                                          << qPrintable(pulsantiFuori.join('\n'));
+    EXPECT_TRUE(titoliTagliati.isEmpty())
+        << "wait windows narrower than their title, " << qPrintable(dove) << ":\n"
+        << qPrintable(titoliTagliati.join('\n'));
     EXPECT_TRUE(escNonChiude.isEmpty()) << "Esc does not close, " << qPrintable(dove) << ":\n"
                                         << qPrintable(escNonChiude.join('\n'));
     EXPECT_TRUE(escChiude.isEmpty()) << "Esc closes, where it must leave the window open:\n"

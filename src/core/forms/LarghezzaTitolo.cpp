@@ -1,0 +1,24 @@
+#include "core/forms/LarghezzaTitolo.h"
+
+#include "core/forms/SpazioSchermo.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <algorithm>
+
+int larghezzaPerTitolo(const QWidget &finestra)
+{
+    // The title bar's font is the one the desktop's theme names for it, else the program's; the
+    // common window systems draw the title bold.
+    QFont carattere = QApplication::font("QTitleBar");
+    carattere.setBold(true);
+    const QFontMetrics metriche(carattere);
+    // Beside the title the bar holds the window's icon and its buttons, each about as wide as the
+    // bar is tall, and a margin at either end.
+    const int tasto = metriche.height() + metriche.height() / 2;
+    const int margini = metriche.height();
+    const int larghezza = metriche.horizontalAdvance(finestra.windowTitle()) + 4 * tasto + margini;
+    return std::min(larghezza, spazioFinestra(finestra).width());
+}
