@@ -6,6 +6,7 @@
 #include "Raggiungibile.h"
 #include "SchermoX.h"
 
+#include "core/ErroreNumerato.h"
 #include "model/clsSistema.h"
 #include "print/document/VPStampanti.h"
 #include "support/AmbienteTest.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 
 #include <cerrno>
@@ -299,6 +301,29 @@ TEST(PercorsoProgramma, ASaveThatRunsOutOfRoomSaysWhyAndKeepsTheOldFile)
         EXPECT_EQ(file.readAll(), primo) << "the old file changed";
         EXPECT_EQ(fileDi(utente.documenti()), QStringList{QStringLiteral("Vecchio.Cvs")});
         // Still unsaved: leaving asks to save it.
+        guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
+        esci(finestra, guardiano);
+    }));
+}
+
+// An error that a command lets escape ends that command, told in Italian under "Errore!", and not the
+// program: the user goes on and leaves it as ever.
+TEST(PercorsoProgramma, AnErrorThatEscapesACommandIsToldAndTheProgramGoesOn)
+{
+    const CartelleUtente utente;
+    EXPECT_TRUE(programmaInFiglio([](frmMain &finestra, Guardiano &guardiano) {
+        QString messaggio;
+        guardiano.atteso("QMessageBox", leggiMessaggio(messaggio));
+        QTimer::singleShot(0, &finestra, [] {
+            throw ErroreNumerato(1, QStringLiteral("Prova"),
+                                 QStringLiteral("Il comando di prova non è riuscito."));
+        });
+        guardiano.attendi();
+        EXPECT_EQ(messaggio,
+                  QStringLiteral("Errore!|Il comando di prova non è riuscito.\r\n\r\nL'operazione in "
+                                 "corso è stata interrotta."));
+        nuovoSistema(finestra, guardiano, QStringLiteral("Dopo"));
+        EXPECT_EQ(finestra.sistema().NomeSistema(), QStringLiteral("Dopo"));
         guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
         esci(finestra, guardiano);
     }));
