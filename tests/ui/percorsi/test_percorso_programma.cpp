@@ -221,7 +221,8 @@ TEST(PercorsoProgramma, SlipsToThePdfOutputAfterARestartWithNothingChosen)
 
 // File > Salva con nome onto a system file on a disk that cannot be written: the program says
 // why in Italian, the disk being read-only however the file's own permissions stand, the old file
-// stays as it was, and the system is still unsaved, so leaving asks to save it.
+// stays as it was, and the system keeps its name and folder and is still unsaved, so leaving asks
+// to save it under its own name.
 TEST(PercorsoProgramma, ASaveOntoAReadOnlyDiskSaysWhyAndKeepsTheOldFile)
 {
     const Sentinella limite(Guardiano::LimitePercorso);
@@ -242,14 +243,22 @@ TEST(PercorsoProgramma, ASaveOntoAReadOnlyDiskSaysWhyAndKeepsTheOldFile)
             const bool passato = programmaConPercorso([&](frmMain &finestra, Guardiano &guardiano) {
                 nuovoSistema(finestra, guardiano, QStringLiteral("Nuovo"));
                 digitaPronostico(finestra, guardiano, 10);
+                const QString cartella = finestra.sistema().PercorsoSistema();
                 salvaConNome(finestra, guardiano, vecchio, true, leggiMessaggio(messaggio));
                 EXPECT_EQ(messaggio,
                           QStringLiteral("Errore|Impossibile salvare il file <%1>!\r\n\r\nIl disco è di sola "
                                          "lettura.")
                               .arg(vecchio));
-                // Still unsaved: leaving asks to save it.
-                guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
+                // The system keeps its name and folder, and is still unsaved: leaving asks to save it.
+                EXPECT_EQ(finestra.sistema().NomeSistema(), QStringLiteral("Nuovo"));
+                EXPECT_EQ(finestra.sistema().PercorsoSistema(), cartella);
+                QString domanda;
+                guardiano.attesoTitolo(TitoloProgramma, [&domanda](QWidget &m) {
+                    domanda = static_cast<QMessageBox &>(m).text();
+                    premi(m, QStringLiteral("No"));
+                });
                 esci(finestra, guardiano);
+                EXPECT_EQ(domanda, QStringLiteral("Salvare le modifiche a Nuovo ?"));
             });
             QFile file(vecchio);
             const QByteArray dopo = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(gone)");
