@@ -51,6 +51,11 @@ ErroreNumerato percorsoNonValido(int numero, const QString &procedura, const QSt
 // that no other program can take the name; empty, with motivo saying why, when the folder takes none.
 QString creaTemporaneo(const QString &cartella, QString &motivo)
 {
+    // No folder at all is not the root folder.
+    if (cartella.isEmpty()) {
+        motivo = QStringLiteral("La cartella non esiste.");
+        return {};
+    }
     const QString base = mkzPathConBarra(cartella);
     const QDate origine(1899, 12, 30);
     QString nome;
