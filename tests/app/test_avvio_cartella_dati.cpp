@@ -184,6 +184,8 @@ TEST_F(AvvioCartellaDati, OnAReadOnlyDiskTheStartSaysSoOnceAndOpensTheMainWindow
 // when the test runs as root): the start tells it once and opens the main window.
 TEST_F(AvvioCartellaDati, InAFolderTheUserCannotWriteTheStartSaysSoOnceAndOpensTheMainWindow)
 {
+    // Before the folders pass to the user: the settings' lock file is the user's too.
+    dimenticaFinestra();
     QProcessEnvironment ambiente = ambienteProva(*s_radice);
     QString programma = QStringLiteral(CV_PROGRAMMA);
     QStringList argomenti;
@@ -211,7 +213,6 @@ TEST_F(AvvioCartellaDati, InAFolderTheUserCannotWriteTheStartSaysSoOnceAndOpensT
     for (const QString &c : bloccate)
         ::chmod(QFile::encodeName(c).constData(), 0555);
 
-    dimenticaFinestra();
     const Avvio avvio = avvia(programma, argomenti, ambiente);
     for (const QString &c : bloccate)
         ::chmod(QFile::encodeName(c).constData(), 0755);
