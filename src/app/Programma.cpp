@@ -1,5 +1,6 @@
 #include "app/Programma.h"
 
+#include "app/ApplicazioneProgramma.h"
 #include "app/AvvioProgramma.h"
 #include "core/Localizzazione.h"
 #include "core/MemoriaProcesso.h"
@@ -14,7 +15,7 @@
 int programma(int &argc, char **argv)
 {
     impostaMemoriaProcesso();
-    QApplication app(argc, argv);
+    ApplicazioneProgramma app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Ombracolino"));
     QApplication::setApplicationName(QStringLiteral("Corvalindo2"));
     // No display name: Qt would append it to every window's title on the desktop ("Imposta
@@ -32,13 +33,23 @@ int programma(int &argc, char **argv)
         Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Critico, QString());
     });
 
-    const std::unique_ptr<frmMain> finestra = avviaProgramma(QCoreApplication::arguments());
-    if (!finestra)
-        return 0;
-    if (chiudiDopoAvvio)
-        QTimer::singleShot(1500, finestra.get(), &QWidget::close);
-
-    const int esito = QApplication::exec();
+    std::unique_ptr<frmMain> finestra;
+    int esito = 0;
+    try {
+        finestra = avviaProgramma(QCoreApplication::arguments());
+    } catch (...) {
+        // The start could not reach the main window: the user learns why, and the program ends
+        // cleanly rather than vanish.
+        QApplication::closeAllWindows();
+        ApplicazioneProgramma::segnala(QStringLiteral("Impossibile avviare il programma.\r\n\r\n") +
+                                       ApplicazioneProgramma::descrizione(std::current_exception()));
+        esito = 1;
+    }
+    if (finestra) {
+        if (chiudiDopoAvvio)
+            QTimer::singleShot(1500, finestra.get(), &QWidget::close);
+        esito = QApplication::exec();
+    }
     AvvisoPunti::installa({});
     Prompter::set(nullptr);
     return esito;

@@ -2,10 +2,16 @@
 
 #include "core/CartellaDati.h"
 #include "core/ErroreNumerato.h"
+#include "core/MotiviSalvataggio.h"
 #include "core/mkzFunzioniGeneriche.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,33 +47,84 @@ ErroreNumerato percorsoNonValido(int numero, const QString &procedura, const QSt
                               QStringLiteral("> non è un percorso valido."));
 }
 
+// A new empty file of the temporary files' form in the folder, created at once and exclusively so
+// that no other program can take the name; empty, with motivo saying why, when the folder takes none.
+QString creaTemporaneo(const QString &cartella, QString &motivo)
+{
+    // No folder at all is not the root folder.
+    if (cartella.isEmpty()) {
+        motivo = QStringLiteral("La cartella non esiste.");
+        return {};
+    }
+    const QString base = mkzPathConBarra(cartella);
+    const QDate origine(1899, 12, 30);
+    QString nome;
+    int errore = 0;
+    for (int tentativo = 0; tentativo < 10; ++tentativo) {
+        avanzaSuffisso();
+        mkzPausa(10);
+        const QDateTime adesso = QDateTime::currentDateTime();
+        nome = base + u'~' + QString::number(origine.daysTo(adesso.date())) +
+               QString::number(adesso.time().msecsSinceStartOfDay()) + QChar(primaLettera) +
+               QChar(secondaLettera) + QStringLiteral("~.tmp");
+        const int fd =
+            ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return nome;
+        }
+        errore = errno;
+        // Only a name already taken is worth another: a folder that refuses one refuses them all.
+        if (errore != EEXIST)
+            break;
+    }
+    motivo = motivoCreazione(nome, errore);
+    return {};
+}
+
+QString nonCreato(const QString &cartella, const QString &motivo)
+{
+    return QStringLiteral("Impossibile creare il file temporaneo nella cartella <%1>.\r\n\r\n%2")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(cartella)), motivo);
+}
+
 } // namespace
 
 QString mkzFileTemporaneoNome()
 {
     assicuraCartellaDati();
-    return mkzFileTemporaneoNomeIn(cartellaDati());
+    const QString dati = cartellaDati();
+    QString motivoDati;
+    if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
+        return nome;
+    // A data folder that cannot be written (a read-only disk, a folder of another user's) still
+    // leaves the program its work: the temporary files go to a folder of its own instead.
+    QString motivoPrivata;
+    const QString privata = cartellaTemporaneaPrivata(&motivoPrivata);
+    if (!privata.isEmpty()) {
+        if (QString nome = creaTemporaneo(privata, motivoPrivata); !nome.isEmpty())
+            return nome;
+    }
+    throw ErroreNumerato(
+        30019, sorgente,
+        nonCreato(dati, motivoDati) + QStringLiteral("\r\n\r\n") +
+            QStringLiteral("Impossibile crearlo anche nella cartella temporanea <%1>.\r\n\r\n%2")
+                .arg(QDir::toNativeSeparators(privata.isEmpty() ? cartellaTemporaneaDiSistema() : privata),
+                     motivoPrivata));
 }
 
 QString mkzFileTemporaneoNomeIn(const QString &cartella)
 {
-    const QString base = mkzPathConBarra(cartella);
-    const QDate origine(1899, 12, 30);
-    for (int tentativo = 0; tentativo < 10; ++tentativo) {
-        avanzaSuffisso();
-        mkzPausa(10);
-        const QDateTime adesso = QDateTime::currentDateTime();
-        const QString nome = base + u'~' + QString::number(origine.daysTo(adesso.date())) +
-                             QString::number(adesso.time().msecsSinceStartOfDay()) + QChar(primaLettera) +
-                             QChar(secondaLettera) + QStringLiteral("~.tmp");
-        // Created at once and exclusively, so that no other program can take the name.
-        QFile file(nome);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return nome;
-    }
-    throw ErroreNumerato(30019, sorgente,
-                         QStringLiteral("Errore in mkzFileTemporaneoNome.\r\n\r\n"
-                                        "Impossibile creare il file temporaneo."));
+    QString motivo;
+    const QString nome = creaTemporaneo(cartella, motivo);
+    if (nome.isEmpty())
+        throw ErroreNumerato(30019, sorgente, nonCreato(cartella, motivo));
+    return nome;
+}
+
+QString mkzFileTemporaneoNomeIn(const QString &cartella, QString &motivo)
+{
+    return creaTemporaneo(cartella, motivo);
 }
 
 QString mkzFileNomeDaPercorso(const QString &percorso)

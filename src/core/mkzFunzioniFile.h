@@ -8,10 +8,15 @@
 // Creates a new empty file in the data folder, named "~" + day number + milliseconds since
 // midnight + two letters + "~.tmp", and returns its full path. The two letters advance at
 // every try through the whole run ("AA", "AB", ... "ZZ", "AA"), so names never repeat
-// within a run; after 10 names that cannot be created, 10 ms apart, throws 30019.
+// within a run; a name already taken is tried again with the next letters, 10 ms later, up to
+// 10 names. When the data folder takes no new file, the file goes to the program's private
+// temporary folder (cartellaTemporaneaPrivata) instead. Throws 30019 when neither takes one,
+// saying in Italian which folders refused and why.
 QString mkzFileTemporaneoNome();
-// The same in the given folder.
+// The same in the given folder alone; 30019 names the folder and why it took no file.
 QString mkzFileTemporaneoNomeIn(const QString &cartella);
+// The same without throwing: empty, with motivo saying why in Italian, when no file was made.
+QString mkzFileTemporaneoNomeIn(const QString &cartella, QString &motivo);
 
 // The file's name without its folder and extension ("Prova" for "C:\Sistemi\Prova.Cvs");
 // throws 30020 when no "." follows the last separator.

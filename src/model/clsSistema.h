@@ -30,6 +30,7 @@ public:
     static constexpr int GeneratoreColonneMassimo = 2000000000;
 
     // Names the temporary column file (the file itself is the engine's to write) and resets.
+    // Throws the ErroreNumerato of mkzFileTemporaneoNome when no temporary file can be made.
     clsSistema();
     // Deletes the temporary column file; a missing file is no error.
     ~clsSistema() override;

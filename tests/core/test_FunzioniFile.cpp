@@ -1,13 +1,18 @@
 #include "core/CartellaDati.h"
+#include "core/CartellaScrivibile.h"
 #include "core/ErroreNumerato.h"
 #include "core/mkzFunzioniFile.h"
+#include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 
+#include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -115,18 +120,126 @@ TEST(FunzioniFile, TemporaryFilesAreNewAndNamedByDayTimeAndSuffix)
     QFile::remove(b);
 }
 
-TEST(FunzioniFile, TenFailedTriesRaiseAndAdvanceTheSuffixByTen)
+// A folder that takes no file fails at its first name, naming the folder and why: no other name would
+// do better, so no time goes on nine more.
+TEST(FunzioniFile, AFolderThatTakesNoFileFailsAtOnceSayingWhy)
 {
     QTemporaryDir dir;
     const QString prima = mkzFileTemporaneoNomeIn(dir.path());
-    QElapsedTimer tempo;
-    tempo.start();
+    const QString manca = dir.filePath(QStringLiteral("manca"));
     QString descrizione;
-    EXPECT_EQ(erroreDi([&] { mkzFileTemporaneoNomeIn(dir.filePath(QStringLiteral("manca"))); }, &descrizione),
-              30019);
-    EXPECT_GE(tempo.elapsed(), 95);
-    EXPECT_EQ(descrizione, QStringLiteral("Errore in mkzFileTemporaneoNome.\r\n\r\n"
-                                          "Impossibile creare il file temporaneo."));
+    EXPECT_EQ(erroreDi([&] { mkzFileTemporaneoNomeIn(manca); }, &descrizione), 30019);
+    EXPECT_EQ(descrizione, QStringLiteral("Impossibile creare il file temporaneo nella cartella <") + manca +
+                               QStringLiteral(">.\r\n\r\nLa cartella non esiste."));
     const QString dopo = mkzFileTemporaneoNomeIn(dir.path());
-    EXPECT_EQ(posizioneSuffisso(dopo), (posizioneSuffisso(prima) + 11) % 676);
+    EXPECT_EQ(posizioneSuffisso(dopo), (posizioneSuffisso(prima) + 2) % 676);
+}
+
+// With the data folder on a read-only disk the temporary files go, named as ever, to a folder of the
+// program's own in the system's temporary location that no one but their owner may enter, the same
+// one for every file of the run. With that location read-only too, the error names both folders and
+// why.
+TEST(FunzioniFile, TemporaryFilesGoToAPrivateFolderWhileTheDataFolderCannotTakeThem)
+{
+    QTemporaryDir radice;
+    const QString dati = radice.filePath(QStringLiteral("dati"));
+    const QString sistema = radice.filePath(QStringLiteral("tmp"));
+    const QString sistemaBloccato = dati + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(dati));
+    ASSERT_TRUE(QDir().mkpath(sistema));
+    const EsitoFiglio esito = inFileSystemRistretto(
+        dati, Ristrettezza::SolaLettura, 0, [&] { QDir().mkpath(sistemaBloccato); },
+        [&] {
+            qputenv("CORVALINDO_HOME", QFile::encodeName(dati));
+            qputenv("TMPDIR", QFile::encodeName(sistema));
+            const QFileInfo primo(mkzFileTemporaneoNome());
+            const QFileInfo secondo(mkzFileTemporaneoNome());
+            struct stat cartella = {};
+            ::stat(QFile::encodeName(primo.absolutePath()).constData(), &cartella);
+            QByteArray risultato;
+            QDataStream flusso(&risultato, QIODevice::WriteOnly);
+            flusso << primo.absolutePath() << primo.fileName() << primo.exists() << secondo.absolutePath()
+                   << int(cartella.st_mode & 07777);
+            QDir(primo.absolutePath()).removeRecursively();
+            qputenv("TMPDIR", QFile::encodeName(sistemaBloccato));
+            try {
+                mkzFileTemporaneoNome();
+                flusso << QStringLiteral("(no error)");
+            } catch (const ErroreNumerato &e) {
+                flusso << e.descrizione();
+            }
+            return risultato;
+        });
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        SALTA_SENZA_PARTE("a file system of a process's own");
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    QString cartella, nome, cartellaSecondo, descrizione;
+    bool esiste = false;
+    int modo = 0;
+    QDataStream flusso(esito.dati);
+    flusso >> cartella >> nome >> esiste >> cartellaSecondo >> modo >> descrizione;
+    EXPECT_EQ(QFileInfo(cartella).path(), QDir(sistema).canonicalPath());
+    EXPECT_TRUE(QFileInfo(cartella).fileName().startsWith(QStringLiteral("Corvalindo-")))
+        << cartella.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^~\\d{5}\\d+[A-Z]{2}~\\.tmp$")).match(nome).hasMatch())
+        << nome.toStdString();
+    EXPECT_TRUE(esiste);
+    EXPECT_EQ(cartellaSecondo, cartella);
+    EXPECT_EQ(modo, 0700);
+    EXPECT_EQ(
+        descrizione,
+        QStringLiteral("Impossibile creare il file temporaneo nella cartella <%1>.\r\n\r\nIl disco è di sola "
+                       "lettura.\r\n\r\nImpossibile crearlo anche nella cartella temporanea <%2>.\r\n\r\nIl "
+                       "disco è di sola lettura.")
+            .arg(dati, sistemaBloccato));
+    EXPECT_EQ(QDir(sistema).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Whether a folder can be written is found by writing to it: a read-only disk, a full one and a
+// missing folder are told in Italian; a folder that takes the file is left as it was.
+TEST(FunzioniFile, AFolderThatCannotBeWrittenIsToldWhy)
+{
+    QTemporaryDir radice;
+    const QString cartella = radice.filePath(QStringLiteral("cartella"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    EXPECT_EQ(motivoCartellaNonScrivibile(cartella), QString());
+    EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_EQ(motivoCartellaNonScrivibile(radice.filePath(QStringLiteral("manca"))),
+              QStringLiteral("La cartella non esiste."));
+
+    const struct
+    {
+        Ristrettezza ristrettezza;
+        const char *motivo;
+        const char *resta;
+    } casi[] = {
+        {Ristrettezza::SolaLettura, "Il disco è di sola lettura.", ""},
+        {Ristrettezza::DiscoPieno, "Il disco è pieno o il file supera la dimensione massima consentita.",
+         "riempitivo"},
+    };
+    for (const auto &c : casi) {
+        const EsitoFiglio esito = inFileSystemRistretto(
+            cartella, c.ristrettezza, 64 * 1024,
+            [&] {
+                if (c.ristrettezza != Ristrettezza::DiscoPieno)
+                    return;
+                QFile riempitivo(QDir(cartella).filePath(QStringLiteral("riempitivo")));
+                if (riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                    while (riempitivo.write(QByteArray(4096, 'r')) > 0) {
+                    }
+            },
+            [&] {
+                return motivoCartellaNonScrivibile(cartella).toUtf8() + '|' +
+                       QDir(cartella)
+                           .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                           .join(u',')
+                           .toUtf8();
+            });
+        if (esito.stato == EsitoFiglio::NonPossibile)
+            SALTA_SENZA_PARTE("a file system of a process's own");
+        ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+        EXPECT_EQ(QString::fromUtf8(esito.dati),
+                  QString::fromUtf8(c.motivo) + u'|' + QString::fromUtf8(c.resta));
+    }
 }

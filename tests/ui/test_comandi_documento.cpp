@@ -166,13 +166,21 @@ TEST_F(ComandiDocumentoTest, SaveAsTakesNameAndFolderFromThePathAndAsksBeforeRep
     EXPECT_EQ(p.prompter.domande()[0].tipo, PrompterScriptato::Domanda::SalvaFile);
     EXPECT_EQ(p.prompter.domande()[0].titolo, "Salva con nome");
 
+    // Declined, or refused by the disk (a folder that is not there): nothing is written, and the
+    // system keeps the name and folder of the file it is in.
+    modifica();
     scrivi(file("Esistente.cvs"), "vecchio");
     p.prompter.azzera();
     p.prompter.rispondiFile(file("Esistente.cvs"));
     p.prompter.rispondiMessaggio(Prompter::No);
     EXPECT_FALSE(comandi->SalvaConNome());
     EXPECT_EQ(leggi(file("Esistente.cvs")), "vecchio");
-    EXPECT_EQ(sistema->NomeSistema(), "Esistente") << "name and folder stay even when nothing was written";
+    p.prompter.rispondiFile(file("manca/Rifiutato"));
+    EXPECT_FALSE(comandi->SalvaConNome());
+    EXPECT_EQ(testi().last(), "Impossibile salvare il file <" + file("manca/Rifiutato.Cvs") +
+                                  ">!\r\n\r\nLa cartella non esiste.");
+    EXPECT_EQ(sistema->NomeSistema(), "Copia");
+    EXPECT_EQ(QDir::cleanPath(sistema->PercorsoSistema()), file("altrove"));
     EXPECT_FALSE(sistema->Salvato());
 }
 

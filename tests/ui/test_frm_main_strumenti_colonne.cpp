@@ -7,6 +7,7 @@
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "model/clsSistema.h"
+#include "support/TemporaneiImpossibili.h"
 #include "ui/main/frmMain.h"
 
 #include <QAction>
@@ -116,6 +117,21 @@ TEST_F(MainStrumentiColonne, AMergeThatDoesNotCompleteLeavesTheSystemAsItWas)
     EXPECT_EQ(s.ProspettoColonneNonAccorpate(), 12);
     EXPECT_EQ(temporanei(), prima);
     EXPECT_NE(colonne, QByteArray());
+}
+
+// Gestione > Accorpamento colonne with no folder that takes the merge's temporary file: the user is
+// told why, no dialog opens, and the system keeps its columns and counts.
+TEST_F(MainStrumentiColonne, AMergeWithNoTemporaryFileSaysWhyAndLeavesTheSystemAsItWas)
+{
+    colonneNelSistema();
+    clsSistema &s = finestra.sistema();
+    const QByteArray colonne = FileProva::leggi(s.NomeFileColonne());
+    const TemporaneiImpossibili impossibili;
+    ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuGestioneAccorpamento")));
+    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{impossibili.messaggio()});
+    EXPECT_EQ(FileProva::leggi(s.NomeFileColonne()), colonne);
+    EXPECT_EQ(s.ProspettoColonneAccorpate(), 12);
+    EXPECT_EQ(s.ProspettoColonneNonAccorpate(), 12);
 }
 
 TEST_F(MainStrumentiColonne, MergingAPickedFileAsksBeforeReplacingIt)

@@ -5,6 +5,7 @@
 #include "core/avvio/RecordAggiornamenti.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -42,6 +43,24 @@ QString messaggioRisoluzione(double larghezza, double altezza)
            QStringLiteral("Impostare una risoluzione di almeno 800x600 pixel dal 'Pannello di Controllo' di "
                           "Windows.\n\n") +
            QStringLiteral("Continuare il caricamento del programma ?");
+}
+
+QString messaggioCartellaDati(const QString &cartella, const QString &motivo, const QString &sistemi,
+                              bool archivio, bool matrici)
+{
+    const auto nome = [](const QString &c) { return QDir::toNativeSeparators(QDir::cleanPath(c)); };
+    QString testo = QStringLiteral("Impossibile scrivere nella cartella dei dati <%1>.\r\n\r\n%2\r\n\r\n")
+                        .arg(nome(cartella), motivo) +
+                    QStringLiteral("Finché non sarà possibile, il programma non potrà:");
+    if (!sistemi.isEmpty())
+        testo += QStringLiteral("\r\n- salvare i sistemi nella cartella <%1>;").arg(nome(sistemi));
+    if (archivio)
+        testo += QStringLiteral("\r\n- aggiornare l'archivio estrazioni e le sue statistiche;");
+    if (matrici)
+        testo += QStringLiteral("\r\n- installare o aggiungere matrici;");
+    return testo + QStringLiteral("\r\n- scaricare gli aggiornamenti.\r\n\r\n"
+                                  "I sistemi si possono comunque aprire, sviluppare, stampare e salvare con "
+                                  "nome in un'altra cartella.");
 }
 
 QString avvisoPiePagina(const QString &sitoEnteRegolatore, const QString &prodottoEVersione)

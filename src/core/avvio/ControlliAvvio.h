@@ -15,6 +15,13 @@ bool risoluzioneSufficiente(double larghezza, double altezza);
 // The question shown when it is not.
 QString messaggioRisoluzione(double larghezza, double altezza);
 
+// What the start tells when the data folder `cartella` cannot be written, `motivo` saying why: what
+// the program cannot do until it can, and what it still can. `sistemi` is the systems folder when
+// it cannot be written either (empty when it can); `archivio` and `matrici` tell whether the draw
+// archive's folder and the matrices folder cannot.
+QString messaggioCartellaDati(const QString &cartella, const QString &motivo, const QString &sistemi,
+                              bool archivio, bool matrici);
+
 // The three-line notice printed at the foot of every report.
 QString avvisoPiePagina(const QString &sitoEnteRegolatore, const QString &prodottoEVersione);
 

@@ -1,5 +1,6 @@
 #include "core/avvio/SequenzaAvvio.h"
 
+#include "core/CartellaScrivibile.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
 #include "core/avvio/AmbienteAvvio.h"
@@ -42,13 +43,15 @@ SequenzaAvvio::Esito SequenzaAvvio::esegui()
     ImpostaNotaStampa();
     ImpostaPercorsi();
     m_ambiente.inizializzaGlobali();
+    ControllaCartellaDati();
 
     ControllaAggiornamenti();
     if (OffriSetup())
         return Termina;
 
     m_ambiente.primoPiano(false);
-    m_ambiente.installaMatrici(gMatriciPath);
+    if (m_matriciScrivibili)
+        m_ambiente.installaMatrici(gMatriciPath);
     ScompattaPacchetti();
     InstallaArchivio();
     PreparaArchivio();
@@ -94,9 +97,29 @@ void SequenzaAvvio::ImpostaPercorsi()
     creaSeManca(gPathDefaultColonne);
 }
 
+void SequenzaAvvio::ControllaCartellaDati()
+{
+    const QString motivo = motivoCartellaNonScrivibile(m_programma);
+    m_datiScrivibili = motivo.isEmpty();
+    if (m_datiScrivibili)
+        return;
+    const auto scrivibile = [](const QString &cartella) {
+        return motivoCartellaNonScrivibile(cartella).isEmpty();
+    };
+    m_archivioScrivibile = scrivibile(gArchivioPath);
+    m_matriciScrivibili = scrivibile(gMatriciPath);
+    const QString sistemi = scrivibile(gPathDefault) ? QString() : gPathDefault;
+    m_ambiente.primoPiano(false);
+    Prompter::get().messaggio(
+        messaggioCartellaDati(m_programma, motivo, sistemi, !m_archivioScrivibile, !m_matriciScrivibili),
+        Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
+    m_ambiente.primoPiano(true);
+}
+
 void SequenzaAvvio::ControllaAggiornamenti()
 {
-    if (gUpdateFlag == 0)
+    // What it downloads is kept in the data folder.
+    if (gUpdateFlag == 0 || !m_datiScrivibili)
         return;
     if (!aggiornamentoDovuto(5, m_programma + QStringLiteral("Update.dat"), m_ambiente.adesso()))
         return;
@@ -124,6 +147,10 @@ bool SequenzaAvvio::OffriSetup()
 
 void SequenzaAvvio::ScompattaPacchetti()
 {
+    // A package goes once it is applied: one in a data folder that cannot be written would be
+    // applied again at every start.
+    if (!m_datiScrivibili)
+        return;
     m_ambiente.scompatta(m_programma + QStringLiteral("MatriciN.zip"), gMatriciPath);
     m_ambiente.scompatta(m_programma + QStringLiteral("CVCDati.zip"), m_programma);
     const QString archivio = m_programma + QStringLiteral("CVCArch.zip");
@@ -160,6 +187,10 @@ void SequenzaAvvio::ControllaArchivio()
 void SequenzaAvvio::PreparaArchivio()
 {
     ControllaArchivio();
+    // Statistics that cannot be written are not built: the data folder's check told so already.
     if (gArchivioPresente)
-        ArchivioPronto([this] { m_ambiente.creaArchivio(); });
+        ArchivioPronto([this] {
+            if (m_archivioScrivibile)
+                m_ambiente.creaArchivio();
+        });
 }

@@ -5,8 +5,10 @@
 class AmbienteAvvio;
 
 // The start-up from the screen check to the moment the main window may open: constants,
-// folders, settings, update check, downloaded setup, the shipped matrices, data packages, the
-// empty draw archive of a first start and the draw archive's statistics.
+// folders, settings, the data folder's check, update check, downloaded setup, the shipped
+// matrices, data packages, the empty draw archive of a first start and the draw archive's
+// statistics. A data folder that cannot be written is told once; the steps that would write there
+// are then left out, so that nothing else fails with a message of its own.
 class SequenzaAvvio
 {
 public:
@@ -21,6 +23,7 @@ public:
     bool ControllaRisoluzione();
     void ImpostaNotaStampa();
     void ImpostaPercorsi();
+    void ControllaCartellaDati();
     void ControllaAggiornamenti();
     bool OffriSetup();
     void ScompattaPacchetti();
@@ -31,4 +34,8 @@ public:
 private:
     AmbienteAvvio &m_ambiente;
     QString m_programma;
+    // What the start may write: the data folder, the draw archive's folder and the matrices folder.
+    bool m_datiScrivibili = true;
+    bool m_archivioScrivibile = true;
+    bool m_matriciScrivibili = true;
 };

@@ -27,7 +27,7 @@ public:
     static constexpr int CelleRighe = 124;
     static constexpr int CelleColonne = 20;
 
-    // An empty document with a fresh temporary file name in the data folder. Throws the
+    // An empty document with a fresh temporary file of mkzFileTemporaneoNome. Throws the
     // ErroreNumerato of mkzFileTemporaneoNome when no name can be made.
     clsCruciverba();
     // The temporary file goes with the document.

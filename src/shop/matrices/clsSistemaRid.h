@@ -18,7 +18,7 @@
 class clsSistemaRid final : public DocumentoConAssociazione
 {
 public:
-    // An empty document with a fresh temporary file name in the data folder. Throws the
+    // An empty document with a fresh temporary file of mkzFileTemporaneoNome. Throws the
     // ErroreNumerato of mkzFileTemporaneoNome when no name can be made.
     clsSistemaRid();
     // The temporary file goes with the document.

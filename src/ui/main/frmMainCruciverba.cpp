@@ -1,11 +1,23 @@
 #include "ui/main/frmMain.h"
 
+#include "core/ErroreNumerato.h"
+#include "core/forms/mkzFunzioniFinestra.h"
 #include "shop/crossword/forms/frmCruciverba.h"
 
-// The crossword and figure tool of the Ricevitoria menu.
+#include <optional>
+
+// The crossword and figure tool of the Ricevitoria menu. Its document needs a temporary file:
+// without one the tool does not open, and says why.
 void frmMain::collegaCruciverba(Finestre &finestre)
 {
     finestre.ricevitoria.cruciverba = [this](const QString &percorso) {
-        frmCruciverba(this).RunMe(percorso);
+        std::optional<frmCruciverba> finestra;
+        try {
+            finestra.emplace(this);
+        } catch (const ErroreNumerato &e) {
+            mkzMessaggioErrore(e.descrizione());
+            return;
+        }
+        finestra->RunMe(percorso);
     };
 }

@@ -14,6 +14,7 @@
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
 #include "core/avvio/ServiziAvvio.h"
+#include "core/forms/mkzFunzioniFinestra.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/clsSistema.h"
@@ -38,7 +39,8 @@ void accorpamentoSistema(frmMain &finestra)
     QString temporaneo;
     try {
         temporaneo = mkzFileTemporaneoNome();
-    } catch (const ErroreNumerato &) {
+    } catch (const ErroreNumerato &e) {
+        mkzMessaggioErrore(e.descrizione());
         return;
     }
     int massimo = 0;

@@ -3,7 +3,10 @@
 #include "core/avvio/AmbienteAvvio.h"
 #include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/SequenzaAvvio.h"
+#include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -322,4 +325,87 @@ TEST_F(SequenzaAvvioTest, StoredFoldersWinAndTheConsoleFolderLosesItsTrailingSep
     for (const char *c : {"col", "console", "arc", "mat"})
         EXPECT_TRUE(QFileInfo(mie + c).isDir()) << c;
     EXPECT_FALSE(QFileInfo(mie + "sis").exists()) << "the systems folder is not created at start";
+}
+
+// A data folder that cannot be written is told once, with the splash below it: the folder, why, and
+// what cannot be done until it can. Nothing that would write there is tried (the update check, the
+// packages, the matrices, the statistics), so no other message follows; a draw archive kept in a
+// folder that can be written still has its statistics built.
+TEST_F(SequenzaAvvioTest, ADataFolderThatCannotBeWrittenIsToldOnceAndNothingElseWritesThere)
+{
+    QTemporaryDir altrove;
+    const QString archivioAltrove = altrove.path() + "/Archivio/";
+    const QString cartella = dir.path();
+    const QString perche = "Impossibile scrivere nella cartella dei dati <" + cartella +
+                           ">.\r\n\r\n%1\r\n\r\n" + "Finché non sarà possibile, il programma non potrà:\r\n" +
+                           "- salvare i sistemi nella cartella <" + cartella + "/Sistemi>;\r\n" + "%2" +
+                           "- installare o aggiungere matrici;\r\n" +
+                           "- scaricare gli aggiornamenti.\r\n\r\n" +
+                           "I sistemi si possono comunque aprire, sviluppare, stampare e salvare con nome in "
+                           "un'altra cartella.";
+    const QString sullArchivio = "- aggiornare l'archivio estrazioni e le sue statistiche;\r\n";
+    const struct
+    {
+        Ristrettezza ristrettezza;
+        QString motivo;
+        bool archivioAltrove;
+    } casi[] = {
+        {Ristrettezza::SolaLettura, "Il disco è di sola lettura.", false},
+        {Ristrettezza::DiscoPieno, "Il disco è pieno o il file supera la dimensione massima consentita.",
+         false},
+        {Ristrettezza::SolaLettura, "Il disco è di sola lettura.", true},
+    };
+    for (const auto &c : casi) {
+        amb.log.clear();
+        amb.risposte.azzera();
+        amb.cartelle.clear();
+        if (c.archivioAltrove) {
+            amb.cartelle = {{"ArchivioPath", archivioAltrove}};
+            tocca(archivioAltrove + "Estrazioni.dat");
+        }
+        const EsitoFiglio esito = inFileSystemRistretto(
+            cartella, c.ristrettezza, 256 * 1024,
+            [&] {
+                // A folder left by earlier starts, whose statistics are due, and a package waiting.
+                archivioCompleto();
+                QFile::remove(programma + "Archivio/Numerone.dat");
+                for (const char *sotto : {"Sistemi", "MatriciN"})
+                    QDir().mkpath(programma + sotto);
+                tocca(programma + "CVCDati.zip");
+                if (c.ristrettezza != Ristrettezza::DiscoPieno)
+                    return;
+                QFile riempitivo(programma + "riempitivo");
+                if (riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                    while (riempitivo.write(QByteArray(4096, 'r')) > 0) {
+                    }
+            },
+            [&] {
+                avvia();
+                QByteArray dati;
+                QDataStream flusso(&dati, QIODevice::WriteOnly);
+                flusso << amb.log << amb.risposte.testiMessaggi()
+                       << int(amb.risposte.domande().value(0).icona)
+                       << amb.risposte.domande().value(0).titolo;
+                return dati;
+            });
+        if (esito.stato == EsitoFiglio::NonPossibile)
+            SALTA_SENZA_PARTE("a file system of a process's own");
+        ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+        QStringList log, messaggi;
+        int icona = 0;
+        QString titolo;
+        QDataStream flusso(esito.dati);
+        flusso >> log >> messaggi >> icona >> titolo;
+        EXPECT_EQ(messaggi, QStringList{perche.arg(c.motivo, c.archivioAltrove ? QString() : sullArchivio)})
+            << c.motivo.toStdString();
+        EXPECT_EQ(icona, int(Prompter::Avviso));
+        EXPECT_EQ(titolo, "Attenzione!");
+        const auto globali = log.indexOf("globali");
+        EXPECT_EQ(log.mid(globali, 4), QStringList({"globali", "sotto", "domanda", "sopra"}));
+        for (const QString &passo : log)
+            EXPECT_FALSE(passo.startsWith("installa matrici") || passo.startsWith("scompatta") ||
+                         passo == "connessione?")
+                << passo.toStdString();
+        EXPECT_EQ(log.contains("crea archivio"), c.archivioAltrove) << c.motivo.toStdString();
+    }
 }

@@ -6,6 +6,7 @@
 #include "Raggiungibile.h"
 #include "SchermoX.h"
 
+#include "core/ErroreNumerato.h"
 #include "model/clsSistema.h"
 #include "print/document/VPStampanti.h"
 #include "support/AmbienteTest.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 
 #include <cerrno>
@@ -219,7 +221,8 @@ TEST(PercorsoProgramma, SlipsToThePdfOutputAfterARestartWithNothingChosen)
 
 // File > Salva con nome onto a system file on a disk that cannot be written: the program says
 // why in Italian, the disk being read-only however the file's own permissions stand, the old file
-// stays as it was, and the system is still unsaved, so leaving asks to save it.
+// stays as it was, and the system keeps its name and folder and is still unsaved, so leaving asks
+// to save it under its own name.
 TEST(PercorsoProgramma, ASaveOntoAReadOnlyDiskSaysWhyAndKeepsTheOldFile)
 {
     const Sentinella limite(Guardiano::LimitePercorso);
@@ -240,14 +243,22 @@ TEST(PercorsoProgramma, ASaveOntoAReadOnlyDiskSaysWhyAndKeepsTheOldFile)
             const bool passato = programmaConPercorso([&](frmMain &finestra, Guardiano &guardiano) {
                 nuovoSistema(finestra, guardiano, QStringLiteral("Nuovo"));
                 digitaPronostico(finestra, guardiano, 10);
+                const QString cartella = finestra.sistema().PercorsoSistema();
                 salvaConNome(finestra, guardiano, vecchio, true, leggiMessaggio(messaggio));
                 EXPECT_EQ(messaggio,
                           QStringLiteral("Errore|Impossibile salvare il file <%1>!\r\n\r\nIl disco è di sola "
                                          "lettura.")
                               .arg(vecchio));
-                // Still unsaved: leaving asks to save it.
-                guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
+                // The system keeps its name and folder, and is still unsaved: leaving asks to save it.
+                EXPECT_EQ(finestra.sistema().NomeSistema(), QStringLiteral("Nuovo"));
+                EXPECT_EQ(finestra.sistema().PercorsoSistema(), cartella);
+                QString domanda;
+                guardiano.attesoTitolo(TitoloProgramma, [&domanda](QWidget &m) {
+                    domanda = static_cast<QMessageBox &>(m).text();
+                    premi(m, QStringLiteral("No"));
+                });
                 esci(finestra, guardiano);
+                EXPECT_EQ(domanda, QStringLiteral("Salvare le modifiche a Nuovo ?"));
             });
             QFile file(vecchio);
             const QByteArray dopo = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(gone)");
@@ -299,6 +310,29 @@ TEST(PercorsoProgramma, ASaveThatRunsOutOfRoomSaysWhyAndKeepsTheOldFile)
         EXPECT_EQ(file.readAll(), primo) << "the old file changed";
         EXPECT_EQ(fileDi(utente.documenti()), QStringList{QStringLiteral("Vecchio.Cvs")});
         // Still unsaved: leaving asks to save it.
+        guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
+        esci(finestra, guardiano);
+    }));
+}
+
+// An error that a command lets escape ends that command, told in Italian under "Errore!", and not the
+// program: the user goes on and leaves it as ever.
+TEST(PercorsoProgramma, AnErrorThatEscapesACommandIsToldAndTheProgramGoesOn)
+{
+    const CartelleUtente utente;
+    EXPECT_TRUE(programmaInFiglio([](frmMain &finestra, Guardiano &guardiano) {
+        QString messaggio;
+        guardiano.atteso("QMessageBox", leggiMessaggio(messaggio));
+        QTimer::singleShot(0, &finestra, [] {
+            throw ErroreNumerato(1, QStringLiteral("Prova"),
+                                 QStringLiteral("Il comando di prova non è riuscito."));
+        });
+        guardiano.attendi();
+        EXPECT_EQ(messaggio,
+                  QStringLiteral("Errore!|Il comando di prova non è riuscito.\r\n\r\nL'operazione in "
+                                 "corso è stata interrotta."));
+        nuovoSistema(finestra, guardiano, QStringLiteral("Dopo"));
+        EXPECT_EQ(finestra.sistema().NomeSistema(), QStringLiteral("Dopo"));
         guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
         esci(finestra, guardiano);
     }));

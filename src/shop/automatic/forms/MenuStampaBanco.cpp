@@ -6,6 +6,7 @@
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
+#include "model/SalvaConNome.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "print/slips/StampanteSchedine.h"
 #include "print/slips/forms/AvanzamentoSchedine.h"
@@ -75,9 +76,8 @@ void MenuStampaBanco::SalvaSistema()
         scegliFile(QStringLiteral("Salva Sistema"), m_filtroSistema, m_estensioneSistema);
     if (percorso.isEmpty())
         return;
-    m_banco->setPercorsoSistema(cartellaDaPercorso(percorso, m_banco->PercorsoSistema()));
-    m_banco->setNomeSistema(mkzFileNomeVisibile(percorso));
-    scriviSistema(percorso);
+    salvaConNome(*m_banco, cartellaDaPercorso(percorso, m_banco->PercorsoSistema()),
+                 mkzFileNomeVisibile(percorso), [&] { return scriviSistema(percorso); });
 }
 
 void MenuStampaBanco::SalvaColonne(int indice)

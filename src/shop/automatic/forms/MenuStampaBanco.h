@@ -38,8 +38,8 @@ protected:
     clsBancoSistemi &sistemi() const { return *m_sistemi; }
     clsBancoGenerati &generati() const { return *m_generati; }
 
-    // Writes the tool's system file, asking before replacing one.
-    virtual void scriviSistema(const QString &percorso) = 0;
+    // Writes the tool's system file, asking before replacing one; true when it was written.
+    virtual bool scriviSistema(const QString &percorso) = 0;
     virtual PianoColonne pianoColonne() const = 0;
     virtual void stampaSchedine(DialogoStampaSchedine &dialogo, UscitaSchedine &uscita,
                                 Avanzamento &avanzamento) = 0;

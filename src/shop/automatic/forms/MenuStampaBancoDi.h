@@ -39,9 +39,9 @@ protected:
           m_strumento(strumento)
     {}
 
-    void scriviSistema(const QString &percorso) override
+    bool scriviSistema(const QString &percorso) override
     {
-        m_strumento.salva(percorso, false, banco(), sistemi(), *m_tipo);
+        return m_strumento.salva(percorso, false, banco(), sistemi(), *m_tipo);
     }
     PianoColonne pianoColonne() const override { return m_strumento.colonne(banco(), generati(), *m_tipo); }
     void stampaSchedine(DialogoStampaSchedine &dialogo, UscitaSchedine &uscita,

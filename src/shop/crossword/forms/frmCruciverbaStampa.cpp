@@ -8,6 +8,7 @@
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
+#include "model/SalvaConNome.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "print/slips/StampanteSchedine.h"
 #include "print/slips/forms/AvanzamentoSchedine.h"
@@ -113,13 +114,14 @@ void frmCruciverbaStampa::SalvaSistema()
                           m_cruciverba->NomeSistema(), gFiltroCruciverba, QStringLiteral(".Cvu"));
     if (percorso.isEmpty())
         return;
+    QString cartella;
     try {
-        m_cruciverba->setPercorsoSistema(mkzFilePathDaPercorso(percorso));
+        cartella = mkzFilePathDaPercorso(percorso);
     } catch (const ErroreNumerato &) {
         return; // a path with no folder: nothing is taken, nothing written
     }
-    m_cruciverba->setNomeSistema(mkzFileNomeVisibile(percorso));
-    SalvaSistemaCruciverba(percorso, false, *m_cruciverba);
+    salvaConNome(*m_cruciverba, cartella, mkzFileNomeVisibile(percorso),
+                 [&] { return SalvaSistemaCruciverba(percorso, false, *m_cruciverba); });
 }
 
 void frmCruciverbaStampa::SalvaColonne(bool unico)

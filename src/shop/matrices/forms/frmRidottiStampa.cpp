@@ -1,7 +1,6 @@
 #include "shop/matrices/forms/frmRidottiStampa.h"
 
 #include "checking/forms/frmColonneVideo.h"
-#include "core/ErroreNumerato.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
@@ -12,6 +11,7 @@
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
+#include "model/SalvaConNome.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "print/slips/StampanteSchedine.h"
 #include "print/slips/forms/AvanzamentoSchedine.h"
@@ -19,6 +19,7 @@
 #include "print/slips/forms/frmSelezioneUmore.h"
 #include "print/slips/forms/frmSelezioneZodiaco.h"
 #include "print/slips/forms/frmStampaSchedine.h"
+#include "shop/matrices/FileNegozio.h"
 #include "shop/matrices/FileRidotto.h"
 #include "shop/matrices/QuoteRidotto.h"
 #include "shop/matrices/StampaSchedineRidotto.h"
@@ -39,10 +40,10 @@
 
 namespace {
 
-void mostraSalvataggio(const EsitoSalvataggio &esito, const QString &percorso)
+bool mostraSalvataggio(const EsitoSalvataggio &esito, const QString &percorso)
 {
-    esito.mostra(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), Prompter::Critico,
-                 QStringLiteral("Errore"));
+    return esito.mostra(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), Prompter::Critico,
+                        QStringLiteral("Errore"));
 }
 
 int32_t colonnePerSchedina()
@@ -211,13 +212,9 @@ void frmRidottiStampa::SalvaSistema()
         QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()), filtroQt(gFiltroRidotto));
     if (percorso.isEmpty())
         return;
-    try {
-        m_sistema->setPercorsoSistema(mkzFilePathDaPercorso(percorso));
-    } catch (const ErroreNumerato &) {
-        // a bare file name keeps the folder
-    }
-    m_sistema->setNomeSistema(mkzFileNomeVisibile(percorso));
-    SalvaSistemaRidotto(percorso, false);
+    // A bare file name keeps the folder.
+    salvaConNome(*m_sistema, cartellaDaPercorso(percorso, m_sistema->PercorsoSistema()),
+                 mkzFileNomeVisibile(percorso), [&] { return SalvaSistemaRidotto(percorso, false); });
 }
 
 void frmRidottiStampa::SalvaColonne()
@@ -229,16 +226,18 @@ void frmRidottiStampa::SalvaColonne()
         SalvaColonneRidotto(percorso, false);
 }
 
-void frmRidottiStampa::SalvaSistemaRidotto(const QString &percorso, bool senzaConferma)
+bool frmRidottiStampa::SalvaSistemaRidotto(const QString &percorso, bool senzaConferma)
 {
+    bool salvato = false;
     if (senzaConferma || mkzConfermaSovrascrittura(percorso) == 1) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const EsitoSalvataggio esito = scriviFileRidotto(*m_sistema, percorso);
         QGuiApplication::restoreOverrideCursor();
-        mostraSalvataggio(esito, percorso);
+        salvato = mostraSalvataggio(esito, percorso);
     }
     if (QFileInfo(percorso).isFile())
         AggiungiFileRecente(percorso);
+    return salvato;
 }
 
 void frmRidottiStampa::SalvaColonneRidotto(const QString &percorso, bool senzaConferma)

@@ -28,8 +28,8 @@ public:
     void RunMe(clsSistemaRid &sistema, clsMatrici &matrici);
 
     // Writes the document to percorso, after the replace question unless senzaConferma; the
-    // path joins the recent files whenever a file is there afterwards.
-    void SalvaSistemaRidotto(const QString &percorso, bool senzaConferma);
+    // path joins the recent files whenever a file is there afterwards. True when it was written.
+    bool SalvaSistemaRidotto(const QString &percorso, bool senzaConferma);
     // Copies the developed columns to percorso, after the replace question unless senzaConferma.
     void SalvaColonneRidotto(const QString &percorso, bool senzaConferma);
     // Prints the slips and the coupon, after the slip print dialog unless senzaDialogo.

@@ -6,6 +6,7 @@
 #include "core/SalvaFile.h"
 #include "core/avvio/Versione.h"
 #include "core/mkzFunzioniGeneriche.h"
+#include "model/SalvaConNome.h"
 #include "model/clsSistema.h"
 
 #include <QDir>
@@ -179,9 +180,8 @@ bool ComandiDocumento::SalvaConNome()
     if (QFileInfo(percorso).suffix().compare(QLatin1String("cvs"), Qt::CaseInsensitive) != 0)
         percorso += kEstensioneSistema;
     const QFileInfo info(percorso);
-    m_sistema.setPercorsoSistema(info.absolutePath());
-    m_sistema.setNomeSistema(info.completeBaseName());
-    const bool salvato = SalvaSistema(percorso, percorso == m_percorsoNoto);
+    const bool salvato = salvaConNome(m_sistema, info.absolutePath(), info.completeBaseName(),
+                                      [&] { return SalvaSistema(percorso, percorso == m_percorsoNoto); });
     m_finestra.AggiornaStato();
     return salvato;
 }

@@ -243,8 +243,9 @@ TEST_F(MenuBanco, AColumnSaveThatCannotBeWrittenIsToldAndLeavesNoPartialFile)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// The system file takes the chosen name and folder, which the later dialogs propose; replacing
-// a file is asked first; a cancelled dialog changes nothing.
+// The system file takes the chosen name and folder once it is written there, and the later dialogs
+// propose them; replacing a file is asked first; a cancelled dialog or a save the disk refuses
+// changes nothing.
 TEST_F(MenuBanco, SalvaSistemaTakesNameAndFolderAndAsksBeforeReplacing)
 {
     QDir(cartella.path()).mkdir(QStringLiteral("Altrove"));
@@ -264,10 +265,16 @@ TEST_F(MenuBanco, SalvaSistemaTakesNameAndFolderAndAsksBeforeReplacing)
 
         p.prompter.rispondiMessaggio(Prompter::No);
         salva(d, "cmdSalvaSistema", nuovo);
+        // Refused by the disk (a folder that is not there): the system keeps its name and folder.
+        salva(d, "cmdSalvaSistema", qui("manca/Rifiutato"));
+        EXPECT_EQ(banco.NomeSistema(), "Nuovo");
+        EXPECT_EQ(banco.PercorsoSistema(), qui("Altrove"));
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     const auto &domande = p.prompter.domande();
-    ASSERT_EQ(domande.size(), 5);
+    ASSERT_EQ(domande.size(), 7);
+    EXPECT_EQ(domande[6].testo, "Impossibile salvare il file <" + qui("manca/Rifiutato.Cvb") +
+                                    ">!\r\n\r\nLa cartella non esiste.");
     EXPECT_EQ(domande[0].titolo, "Salva Sistema");
     EXPECT_EQ(domande[0].testo, qui("Bar"));
     EXPECT_TRUE(domande[0].filtro.startsWith("File banco Corvalindo (*.Cvb"))

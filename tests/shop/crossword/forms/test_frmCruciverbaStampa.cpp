@@ -164,7 +164,7 @@ TEST_F(MenuCruciverba, ColumnSavesWriteASubSystemPerFileOrOneFileAndReplaceWitho
     EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty());
 }
 
-TEST_F(MenuCruciverba, SalvaSistemaTakesNameAndFolderFromThePathAndAsksBeforeReplacing)
+TEST_F(MenuCruciverba, SalvaSistemaNamesTheSystemAfterTheFileOnceItIsWrittenThere)
 {
     QTemporaryDir altrove;
     const QString nuovo = QDir(altrove.path()).filePath("Nuovo");
@@ -181,7 +181,8 @@ TEST_F(MenuCruciverba, SalvaSistemaTakesNameAndFolderFromThePathAndAsksBeforeRep
     EXPECT_EQ(letto.Numeri(12, 1), 12);
     EXPECT_EQ(gRecenti[0], nuovo + ".Cvu");
 
-    // Declined: the name and folder are taken all the same, the old file stays.
+    // Declined, or refused by the disk (a folder that is not there): the old file stays, and the
+    // system keeps the name and folder of the file it is in.
     const QByteArray vecchio = contenutoFile(nuovo + ".Cvu");
     cruciverba.setFigura(3);
     p.prompter.azzera();
@@ -189,8 +190,16 @@ TEST_F(MenuCruciverba, SalvaSistemaTakesNameAndFolderFromThePathAndAsksBeforeRep
     scriviColonne(qui("Altro.Cvu"), {righe[0]});
     const QByteArray altro = contenutoFile(qui("Altro.Cvu"));
     p.prompter.rispondiMessaggio(Prompter::No);
-    apri([&](QDialog &d) { premi(d, "cmdSalvaSistema"); });
-    EXPECT_EQ(cruciverba.NomeSistema(), "Altro");
+    p.prompter.rispondiFile(qui("manca/Rifiutato"));
+    apri([&](QDialog &d) {
+        premi(d, "cmdSalvaSistema");
+        premi(d, "cmdSalvaSistema");
+    });
+    EXPECT_EQ(p.prompter.testiMessaggi().last(), "Impossibile salvare il file <" +
+                                                     qui("manca/Rifiutato.Cvu") +
+                                                     ">!\r\n\r\nLa cartella non esiste.");
+    EXPECT_EQ(cruciverba.NomeSistema(), "Nuovo");
+    EXPECT_EQ(QDir(cruciverba.PercorsoSistema()), QDir(altrove.path()));
     EXPECT_EQ(contenutoFile(qui("Altro.Cvu")), altro);
     EXPECT_EQ(contenutoFile(nuovo + ".Cvu"), vecchio);
 }

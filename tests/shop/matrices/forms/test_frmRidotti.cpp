@@ -150,8 +150,9 @@ TEST_F(Ridotti, EseguiRidottoPicksTheConditionedNumbersDevelopsPricesSavesAndReo
     QStringList visti;
     QByteArray colonneSalvate;
     const QString fuori = QDir(sistemi.path()).filePath("manca/Mio.Cvc");
+    const QString rifiutato = QDir(sistemi.path()).filePath("manca/Rifiutato.Cvr");
     p.prompter.rispondiTesto(QStringLiteral("  Mio  "));
-    for (const QString &f : {fileSistema, fileSistema, fileColonne, fuori})
+    for (const QString &f : {fileSistema, fileSistema, rifiutato, fileColonne, fuori})
         p.prompter.rispondiFile(f);
     p.prompter.rispondiMessaggio(Prompter::No);
     std::unique_ptr<AzioneModale> scelta, menu, anteprima;
@@ -197,6 +198,9 @@ TEST_F(Ridotti, EseguiRidottoPicksTheConditionedNumbersDevelopsPricesSavesAndReo
                         quote->selectAll();
                         QTest::keyClicks(quote, "3");
                         QTest::mouseClick(figlio<QPushButton>(m, "cmdSalvaSistema"), Qt::LeftButton);
+                        // Refused by the disk: the system keeps its name and folder, which the next
+                        // dialog proposes.
+                        QTest::mouseClick(figlio<QPushButton>(m, "cmdSalvaSistema"), Qt::LeftButton);
                         QTest::mouseClick(figlio<QPushButton>(m, "cmdSalvaColonne"), Qt::LeftButton);
                         QTest::mouseClick(figlio<QPushButton>(m, "cmdSalvaColonne"), Qt::LeftButton);
                         colonneSalvate = contenutoFile(fileColonne);
@@ -230,15 +234,16 @@ TEST_F(Ridotti, EseguiRidottoPicksTheConditionedNumbersDevelopsPricesSavesAndReo
                      "Costo sistema: 3,00 €", "1 3", "2 1.5", "Mio (Anteprima)  - " + nomeProdotto()}));
     EXPECT_EQ(p.prompter.testiMessaggi(),
               (QStringList{"Sostituire il file <" + fileSistema + "> ?",
+                           "Impossibile salvare il file <" + rifiutato + ">!\r\n\r\nLa cartella non esiste.",
                            "Impossibile salvare il file <" + fuori + ">!\r\n\r\nLa cartella non esiste."}));
     EXPECT_EQ(p.prompter.domande().last().titolo, "Errore");
     EXPECT_EQ(p.prompter.risposteRimaste(), 0);
-    QStringList titoliSalvataggi;
+    QStringList salvataggi;
     for (const auto &domanda : p.prompter.domande())
         if (domanda.tipo == PrompterScriptato::Domanda::SalvaFile)
-            titoliSalvataggi << domanda.titolo;
-    EXPECT_EQ(titoliSalvataggi,
-              QStringList({"Salva sistema", "Salva sistema", "Salva colonne", "Salva colonne"}));
+            salvataggi << domanda.titolo + ": " + QDir(sistemi.path()).relativeFilePath(domanda.testo);
+    EXPECT_EQ(salvataggi, QStringList({"Salva sistema: Mio", "Salva sistema: Mio", "Salva sistema: Mio",
+                                       "Salva colonne: Mio", "Salva colonne: Mio"}));
 
     // The columns: positions 1 and 2 are the conditioned 3 and 5, 13 joins every column.
     const FileColonneLetto colonne = leggiFileColonne(fileColonne);

@@ -1,0 +1,223 @@
+#include "AmbienteAvvio.h"
+
+#include "support/ParteMancante.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The real executable started on a data folder that earlier starts filled and that it can no longer
+// write: never an abort. It says so once, naming the folder, the reason and what cannot be done, and
+// opens its main window; with no temporary location either, it ends cleanly, saying why.
+
+namespace {
+
+// How a start of the program ended, and everything it printed.
+struct Avvio
+{
+    bool normale = false;
+    int codice = -1;
+    QString uscita;
+};
+
+Avvio avvia(const QString &programma, const QStringList &argomenti, const QProcessEnvironment &ambiente)
+{
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.setProcessChannelMode(QProcess::MergedChannels);
+    processo.start(programma, argomenti);
+    Avvio avvio;
+    if (!processo.waitForStarted(10000) || !processo.waitForFinished(60000)) {
+        processo.kill();
+        processo.waitForFinished();
+        avvio.uscita = QStringLiteral("(not ended within 60 s) ");
+    }
+    avvio.normale = processo.exitStatus() == QProcess::NormalExit;
+    avvio.codice = processo.exitCode();
+    avvio.uscita += QString::fromUtf8(processo.readAll());
+    return avvio;
+}
+
+// A message of the program, as a start that nobody answers prints it.
+const QString Messaggio = QStringLiteral("Messaggio senza interfaccia: ");
+
+// What the start tells of the data folder at dati that cannot be written for `motivo`; every folder of
+// it is as the first start made it.
+QString avvisoCartellaDati(const QString &dati, const QString &motivo)
+{
+    return QStringLiteral("Impossibile scrivere nella cartella dei dati <") + dati +
+           QStringLiteral(">.\r\n\r\n") + motivo +
+           QStringLiteral("\r\n\r\nFinché non sarà possibile, il programma non potrà:\r\n"
+                          "- salvare i sistemi nella cartella <") +
+           dati +
+           QStringLiteral("/Sistemi>;\r\n"
+                          "- aggiornare l'archivio estrazioni e le sue statistiche;\r\n"
+                          "- installare o aggiungere matrici;\r\n"
+                          "- scaricare gli aggiornamenti.\r\n\r\n"
+                          "I sistemi si possono comunque aprire, sviluppare, stampare e salvare con nome in "
+                          "un'altra cartella.");
+}
+
+// The start ended normally with `codice`, no part of it aborted, and it told exactly `messaggi`.
+void expectAvvio(const Avvio &avvio, int codice, const QStringList &messaggi)
+{
+    EXPECT_TRUE(avvio.normale) << avvio.uscita.toStdString();
+    EXPECT_EQ(avvio.codice, codice) << avvio.uscita.toStdString();
+    EXPECT_FALSE(avvio.uscita.contains(QStringLiteral("terminate called"))) << avvio.uscita.toStdString();
+    EXPECT_EQ(avvio.uscita.count(Messaggio), messaggi.size()) << avvio.uscita.toStdString();
+    for (const QString &m : messaggi)
+        EXPECT_TRUE(avvio.uscita.contains(Messaggio + m)) << m.toStdString() << "\n---\n"
+                                                          << avvio.uscita.toStdString();
+}
+
+class AvvioCartellaDati : public testing::Test
+{
+protected:
+    // A data folder that a first start filled: the systems' folder, the draw archive with its
+    // statistics, the matrices.
+    static void SetUpTestSuite()
+    {
+        s_radice = new QTemporaryDir;
+        const Avvio primo = avvia(QStringLiteral(CV_PROGRAMMA), {}, ambienteProva(*s_radice));
+        ASSERT_TRUE(primo.normale && primo.codice == 0) << primo.uscita.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(dati() + QStringLiteral("/Archivio/Storico.dat")));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_radice;
+        s_radice = nullptr;
+    }
+
+    static QString dati() { return s_radice->filePath(QStringLiteral("dati")); }
+    static QString impostazioni()
+    {
+        return s_radice->filePath(QStringLiteral("config/Ombracolino/Corvalindo2.conf"));
+    }
+    // The main window writes its state at exit: cleared before a start, it tells whether the window came.
+    static void dimenticaFinestra()
+    {
+        QSettings(impostazioni(), QSettings::IniFormat).remove(QStringLiteral("StatusForm"));
+    }
+    static bool finestraAperta()
+    {
+        return QSettings(impostazioni(), QSettings::IniFormat).contains(QStringLiteral("StatusForm"));
+    }
+    // A folder of the start's own under the test's folder.
+    static QString cartella(const char *nome)
+    {
+        const QString percorso = s_radice->filePath(QString::fromLatin1(nome));
+        QDir().mkpath(percorso);
+        QFile::setPermissions(percorso,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return percorso;
+    }
+
+    static QTemporaryDir *s_radice;
+};
+
+QTemporaryDir *AvvioCartellaDati::s_radice = nullptr;
+
+// Every file and folder under radice but those under `tranne` passes to the user `utente`.
+void cediA(const QString &radice, const QString &tranne, uid_t utente)
+{
+    const auto cedi = [utente](const QString &percorso) {
+        EXPECT_EQ(::lchown(QFile::encodeName(percorso).constData(), utente, gid_t(utente)), 0)
+            << percorso.toStdString();
+    };
+    cedi(radice);
+    QDirIterator tutti(radice, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (tutti.hasNext()) {
+        const QString percorso = tutti.next();
+        if (percorso != tranne && !percorso.startsWith(tranne + u'/'))
+            cedi(percorso);
+    }
+}
+
+} // namespace
+
+// The data folder on a read-only disk (the folder bound onto itself and remounted read-only, in a
+// mount namespace of the start's own): the start tells it once and opens the main window. With the
+// temporary location on that disk too, the start ends cleanly with code 1, saying why.
+TEST_F(AvvioCartellaDati, OnAReadOnlyDiskTheStartSaysSoOnceAndOpensTheMainWindow)
+{
+    QStringList comando{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                        QStringLiteral("private")};
+    if (::geteuid() != 0)
+        comando.prepend(QStringLiteral("--map-root-user"));
+    comando << QStringLiteral("sh") << QStringLiteral("-c")
+            << QStringLiteral(
+                   "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77; exec \"$2\"")
+            << QStringLiteral("sh") << dati() << QStringLiteral(CV_PROGRAMMA);
+    QProcessEnvironment ambiente = ambienteProva(*s_radice);
+    ambiente.insert(QStringLiteral("TMPDIR"), cartella("tmp"));
+
+    dimenticaFinestra();
+    const Avvio avvio = avvia(QStringLiteral("unshare"), comando, ambiente);
+    if (avvio.codice == 77)
+        SALTA_SENZA_PARTE("a read-only bind mount of a process's own") << avvio.uscita.toStdString();
+    expectAvvio(avvio, 0, {avvisoCartellaDati(dati(), QStringLiteral("Il disco è di sola lettura."))});
+    EXPECT_TRUE(finestraAperta());
+
+    dimenticaFinestra();
+    const QString sistemi = dati() + QStringLiteral("/Sistemi");
+    ambiente.insert(QStringLiteral("TMPDIR"), sistemi);
+    expectAvvio(
+        avvia(QStringLiteral("unshare"), comando, ambiente), 1,
+        {avvisoCartellaDati(dati(), QStringLiteral("Il disco è di sola lettura.")),
+         QStringLiteral("Impossibile avviare il programma.\r\n\r\nImpossibile creare il file temporaneo "
+                        "nella cartella <%1>.\r\n\r\nIl disco è di sola lettura.\r\n\r\nImpossibile "
+                        "crearlo anche nella cartella temporanea <%2>.\r\n\r\nIl disco è di sola lettura.")
+             .arg(dati(), sistemi)});
+    EXPECT_FALSE(finestraAperta());
+}
+
+// The data folder in a folder of mode 0555, the start by an ordinary user (run as the user nobody
+// when the test runs as root): the start tells it once and opens the main window.
+TEST_F(AvvioCartellaDati, InAFolderTheUserCannotWriteTheStartSaysSoOnceAndOpensTheMainWindow)
+{
+    // Before the folders pass to the user: the settings' lock file is the user's too.
+    dimenticaFinestra();
+    QProcessEnvironment ambiente = ambienteProva(*s_radice);
+    QString programma = QStringLiteral(CV_PROGRAMMA);
+    QStringList argomenti;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            SALTA_SENZA_PARTE("setpriv");
+        // The user's own home, desktop folders and temporary location, as any user has.
+        for (const char *variabile :
+             {"HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
+            ambiente.insert(QString::fromLatin1(variabile), cartella(variabile));
+        constexpr uid_t nessuno = 65534;
+        cediA(s_radice->path(), dati(), nessuno);
+        argomenti = {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                     QStringLiteral("--clear-groups"), QStringLiteral("--"), programma};
+        programma = setpriv;
+    } else {
+        ambiente.insert(QStringLiteral("TMPDIR"), cartella("tmp"));
+    }
+    // Only what the first start left there: nothing of it may be written by the user.
+    QStringList bloccate{dati()};
+    for (const char *sotto : {"Sistemi", "Archivio", "MatriciN"})
+        bloccate << dati() + u'/' + QString::fromLatin1(sotto);
+    for (const QString &c : bloccate)
+        ::chmod(QFile::encodeName(c).constData(), 0555);
+
+    const Avvio avvio = avvia(programma, argomenti, ambiente);
+    for (const QString &c : bloccate)
+        ::chmod(QFile::encodeName(c).constData(), 0755);
+    if (root)
+        cediA(s_radice->path(), dati(), 0);
+    expectAvvio(avvio, 0, {avvisoCartellaDati(dati(), QStringLiteral("La cartella è di sola lettura."))});
+    EXPECT_TRUE(finestraAperta());
+}
