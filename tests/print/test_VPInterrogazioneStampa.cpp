@@ -1,3 +1,4 @@
+#include "support/IndirizzoSistemaStampa.h"
 #include "support/LimiteAttesa.h"
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
@@ -9,18 +10,29 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSize>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <netinet/in.h>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // The program asks the printing system in one place, within a bound: a system that takes the
-// connection and never answers, or that is not there at all, is told as one that does not answer
-// once the bound has passed, never after the minute and more the printing library waits.
+// connection and never answers is told as one that does not answer once the bound has passed, never
+// after the minute and more the printing library waits; one that is not there at all (no socket, a
+// socket nobody listens on, a port that refuses the connection) is told as such, at once.
 
 namespace {
 
@@ -31,6 +43,7 @@ using namespace std::chrono_literals;
 constexpr auto OltreIlLimite = 30s;
 
 const QString NonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+const QString Nessuno = QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.");
 
 // What the user sees while the program asks: the windows repaint, the pointer is the wait cursor.
 class Osservatore : public QWidget
@@ -71,7 +84,7 @@ struct Caso
     const char *nome;
     // Nothing there at all: the printing library is told at once, so Qt's printer would not wait.
     bool assente;
-    // Makes the printing system not answer for the object's life; empty where nothing answers at
+    // Points the process at a printing system that does not answer for the object's life; empty for
     // the tests' own address, which nobody listens to.
     std::function<std::shared_ptr<void>()> muto;
 };
@@ -82,12 +95,75 @@ std::shared_ptr<void> tenuto(std::unique_ptr<T> oggetto)
     return std::shared_ptr<void>(std::move(oggetto));
 }
 
+// Where a scheduler that crashed leaves its socket: the file is there, nobody listens on it.
+class PresaAbbandonata
+{
+public:
+    PresaAbbandonata()
+    {
+        const QByteArray percorso = QFile::encodeName(m_cartella.filePath(QStringLiteral("cups.sock")));
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        const int presa = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_cartella.isValid() && presa >= 0 && size_t(percorso.size()) < sizeof(a.sun_path)) {
+            std::memcpy(a.sun_path, percorso.constData(), size_t(percorso.size()));
+            if (::bind(presa, reinterpret_cast<sockaddr *>(&a), sizeof(a)) == 0 && ::listen(presa, 1) == 0)
+                m_indirizzo.emplace(percorso);
+        }
+        if (presa >= 0)
+            ::close(presa);
+    }
+    bool pronta() const
+    {
+        return m_indirizzo.has_value() && QFileInfo::exists(m_cartella.filePath(QStringLiteral("cups.sock")));
+    }
+
+private:
+    QTemporaryDir m_cartella;
+    std::optional<IndirizzoSistemaStampa> m_indirizzo;
+};
+
+// A port of the loopback nobody listens on: bound a moment ago and let go, it refuses every
+// connection.
+class PortaRifiutata
+{
+public:
+    PortaRifiutata()
+    {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t lunghezza = sizeof(a);
+        const int presa = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (presa >= 0 && ::bind(presa, reinterpret_cast<sockaddr *>(&a), sizeof(a)) == 0 &&
+            ::getsockname(presa, reinterpret_cast<sockaddr *>(&a), &lunghezza) == 0)
+            m_indirizzo.emplace("127.0.0.1:" + QByteArray::number(ntohs(a.sin_port)));
+        if (presa >= 0)
+            ::close(presa);
+    }
+    bool pronta() const { return m_indirizzo.has_value(); }
+
+private:
+    std::optional<IndirizzoSistemaStampa> m_indirizzo;
+};
+
+template <class T>
+std::shared_ptr<void> pronto(const char *cosa)
+{
+    auto p = std::make_unique<T>();
+    EXPECT_TRUE(p->pronta()) << "no " << cosa;
+    return tenuto(std::move(p));
+}
+
 } // namespace
 
 TEST(VPInterrogazioneStampa, ASystemThatDoesNotAnswerIsToldWithinTheBoundWhileTheWindowsRepaint)
 {
     const Caso casi[] = {
         {"nobody listening", true, {}},
+        {"a socket file nobody listens on", true,
+         [] { return pronto<PresaAbbandonata>("abandoned socket"); }},
+        {"a port that refuses the connection", true, [] { return pronto<PortaRifiutata>("refused port"); }},
         {"silent local socket", false,
          [] {
              auto m = std::make_unique<SistemaStampaMuto>(SistemaStampaMuto::Dove::Presa);
@@ -113,8 +189,11 @@ TEST(VPInterrogazioneStampa, ASystemThatDoesNotAnswerIsToldWithinTheBoundWhileTh
         EXPECT_EQ(VPInterrogazioneStampa::risposta().assente, c.assente);
         EXPECT_EQ(VPInterrogazioneStampa::qtNonAttende(), c.assente);
         EXPECT_TRUE(VPInterrogazioneStampa::risposta().stampanti.isEmpty());
-        EXPECT_EQ(VPSistemaStampa::stampanteMancante(QStringLiteral("Ufficio")), NonRisponde);
-        if (c.muto) {
+        // Nobody there is told as such, at once; a system that takes the connection, as one that
+        // does not answer.
+        EXPECT_EQ(VPSistemaStampa::stampanteMancante(QStringLiteral("Ufficio")),
+                  c.assente ? Nessuno : NonRisponde);
+        if (!c.assente) {
             // Only a wait that lasts shows anything: nobody listening is told at once.
             EXPECT_TRUE(finestra.attesaMostrata());
             EXPECT_TRUE(finestra.ridipintoDurante());
