@@ -92,9 +92,8 @@ void convalida(QString &stampante, const QString &predefinita)
     const QString valida = mkzStampanteValida(stampante, predefinita);
     if (valida == stampante)
         return;
-    // A profile that names no printer takes the default one as its own, as it always did.
-    if (!stampante.isEmpty())
-        sostituisci(&stampante, nomeMemorizzato(&stampante, stampante), valida);
+    // A profile that names no printer prints on the default one, and still names none at exit.
+    sostituisci(&stampante, nomeMemorizzato(&stampante, stampante), valida);
     stampante = valida;
 }
 
@@ -139,12 +138,14 @@ void ConvalidaStampantiImpostazioni()
 
 QString StampanteMemorizzataProfilo(int n, const QString &stampante)
 {
-    return nomeMemorizzato(campoStampanteProfilo(n), stampante);
+    const QString memorizzata = nomeMemorizzato(campoStampanteProfilo(n), stampante);
+    return memorizzata.isEmpty() ? stampante : memorizzata;
 }
 
 QString StampanteMemorizzataSchedina(int n, const QString &stampante)
 {
-    return nomeMemorizzato(campoStampanteSchedina(n), stampante);
+    const QString memorizzata = nomeMemorizzato(campoStampanteSchedina(n), stampante);
+    return memorizzata.isEmpty() ? stampante : memorizzata;
 }
 
 void SostituisciStampanteSchedina(int n, const QString &memorizzata, const QString &alPosto)

@@ -274,18 +274,21 @@ TEST_F(Impostazioni, StoredPrintersWaitForThePrintingSystemsAnswer)
 }
 
 // A stored printer the printing system answered without gives way to the default one for the
-// session only: the exit writes the stored one back, unless the user chose another printer; the
-// printer standing in, picked again, is no change. The same for a stand-in the slips window chose.
-// Once the setting has held another printer, the user's, the stand-in is a printer like any other.
+// session only, as does a profile that names none: the exit writes back what was stored, unless the
+// user chose another printer; the printer standing in, picked again, is no change. The same for a
+// stand-in the slips window chose. Once the setting has held another printer, the user's, the
+// stand-in is a printer like any other.
 TEST_F(Impostazioni, APrinterReplacedForTheSessionIsWrittenBackAsStored)
 {
     const QString sparita = QStringLiteral("Stampante Sparita");
     QSettings s = impostazioni();
     for (const char *voce : {"VP.Device2", "VP.Device3", "VP.Device4", "VPSK.Device1"})
         s.setValue(QLatin1String(voce), sparita);
+    s.setValue(QStringLiteral("VP.Device5"), QString()); // no printer named: the default one
     s.sync();
     CaricaImpostazioni();
     ASSERT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Laser Ufficio"));
+    ASSERT_EQ(gImpostazioniVP[5].Device, QStringLiteral("Laser Ufficio"));
     ASSERT_EQ(gImpostazioniSK[1].Device, QStringLiteral("Etichette"));
     EXPECT_EQ(StampanteMemorizzataProfilo(3, QStringLiteral("Laser Ufficio")), sparita);
     EXPECT_EQ(StampanteMemorizzataProfilo(3, QStringLiteral("Etichette")), QStringLiteral("Etichette"));
@@ -297,6 +300,7 @@ TEST_F(Impostazioni, APrinterReplacedForTheSessionIsWrittenBackAsStored)
     EXPECT_EQ(s.value(QStringLiteral("VP.Device2")).toString(), sparita);
     EXPECT_EQ(s.value(QStringLiteral("VP.Device3")).toString(), sparita);
     EXPECT_EQ(s.value(QStringLiteral("VP.Device4")).toString(), QStringLiteral("Etichette"));
+    EXPECT_EQ(s.value(QStringLiteral("VP.Device5")).toString(), QString());
     EXPECT_EQ(s.value(QStringLiteral("VPSK.Device1")).toString(), sparita);
 
     // The slips window sends the slips to another printer in place of the stored one.
