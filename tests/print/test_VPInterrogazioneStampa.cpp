@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -28,11 +29,13 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 // The program asks the printing system in one place, within a bound: a system that takes the
 // connection and never answers is told as one that does not answer once the bound has passed, never
 // after the minute and more the printing library waits; one that is not there at all (no socket, a
-// socket nobody listens on, a port that refuses the connection) is told as such, at once.
+// socket nobody listens on, a port that refuses the connection) is told as such, at once, and a
+// listener whose queue is full, which fails as fast, as one that does not answer.
 
 namespace {
 
@@ -84,6 +87,8 @@ struct Caso
     const char *nome;
     // Nothing there at all: the printing library is told at once, so Qt's printer would not wait.
     bool assente;
+    // The question waits its bound: the connection is taken and nothing answers.
+    bool attende;
     // Points the process at a printing system that does not answer for the object's life; empty for
     // the tests' own address, which nobody listens to.
     std::function<std::shared_ptr<void>()> muto;
@@ -120,6 +125,54 @@ public:
 
 private:
     QTemporaryDir m_cartella;
+    std::optional<IndirizzoSistemaStampa> m_indirizzo;
+};
+
+// A listener that takes no connection: its queue is full, so the next connection fails at once as
+// it does where nobody listens. That is a scheduler that hangs, not one that is gone.
+class PresaPiena
+{
+public:
+    PresaPiena()
+    {
+        const QByteArray percorso = QFile::encodeName(m_cartella.filePath(QStringLiteral("cups.sock")));
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        m_presa = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (!m_cartella.isValid() || m_presa < 0 || size_t(percorso.size()) >= sizeof(a.sun_path))
+            return;
+        std::memcpy(a.sun_path, percorso.constData(), size_t(percorso.size()));
+        if (::bind(m_presa, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 || ::listen(m_presa, 0) != 0)
+            return;
+        // Connections queue until the kernel takes no more.
+        for (int i = 0; i < 64; ++i) {
+            const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (c < 0)
+                return;
+            m_attese.push_back(c);
+            if (::connect(c, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0) {
+                if (errno == EAGAIN)
+                    m_indirizzo.emplace(percorso);
+                return;
+            }
+        }
+    }
+    ~PresaPiena()
+    {
+        m_indirizzo.reset();
+        for (const int c : m_attese)
+            ::close(c);
+        if (m_presa >= 0)
+            ::close(m_presa);
+    }
+    PresaPiena(const PresaPiena &) = delete;
+    PresaPiena &operator=(const PresaPiena &) = delete;
+    bool pronta() const { return m_indirizzo.has_value(); }
+
+private:
+    QTemporaryDir m_cartella;
+    int m_presa = -1;
+    std::vector<int> m_attese;
     std::optional<IndirizzoSistemaStampa> m_indirizzo;
 };
 
@@ -160,17 +213,19 @@ std::shared_ptr<void> pronto(const char *cosa)
 TEST(VPInterrogazioneStampa, ASystemThatDoesNotAnswerIsToldWithinTheBoundWhileTheWindowsRepaint)
 {
     const Caso casi[] = {
-        {"nobody listening", true, {}},
-        {"a socket file nobody listens on", true,
+        {"nobody listening", true, false, {}},
+        {"a socket file nobody listens on", true, false,
          [] { return pronto<PresaAbbandonata>("abandoned socket"); }},
-        {"a port that refuses the connection", true, [] { return pronto<PortaRifiutata>("refused port"); }},
-        {"silent local socket", false,
+        {"a port that refuses the connection", true, false,
+         [] { return pronto<PortaRifiutata>("refused port"); }},
+        {"a listener whose queue is full", false, false, [] { return pronto<PresaPiena>("full listener"); }},
+        {"silent local socket", false, true,
          [] {
              auto m = std::make_unique<SistemaStampaMuto>(SistemaStampaMuto::Dove::Presa);
              EXPECT_TRUE(m->inAscolto()) << m->motivo().toStdString();
              return tenuto(std::move(m));
          }},
-        {"silent port", false,
+        {"silent port", false, true,
          [] {
              auto m = std::make_unique<SistemaStampaMuto>(SistemaStampaMuto::Dove::Porta);
              EXPECT_TRUE(m->inAscolto()) << m->motivo().toStdString();
@@ -193,8 +248,8 @@ TEST(VPInterrogazioneStampa, ASystemThatDoesNotAnswerIsToldWithinTheBoundWhileTh
         // does not answer.
         EXPECT_EQ(VPSistemaStampa::stampanteMancante(QStringLiteral("Ufficio")),
                   c.assente ? Nessuno : NonRisponde);
-        if (!c.assente) {
-            // Only a wait that lasts shows anything: nobody listening is told at once.
+        if (c.attende) {
+            // Only a wait that lasts shows anything: what takes no connection is told at once.
             EXPECT_TRUE(finestra.attesaMostrata());
             EXPECT_TRUE(finestra.ridipintoDurante());
         }
