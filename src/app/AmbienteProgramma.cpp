@@ -26,8 +26,9 @@ namespace {
 
 std::optional<QStringList> stampantiNote()
 {
-    // A machine with no printing system at all has no printer.
-    if (!VPInterrogazioneStampa::qtNonAttende())
+    // Nobody at the printing system's address tells nothing of its printers: a scheduler stopped
+    // for a moment has them all the same.
+    if (!VPInterrogazioneStampa::risposta().risponde)
         return std::nullopt;
     return VPInterrogazioneStampa::risposta().stampanti;
 }
@@ -80,9 +81,9 @@ void AmbienteProgramma::inizializzaGlobali()
     Portachiavi::set(&portachiavi);
     installaApritoreDesktop();
     // The printing system is asked without waiting: the main window never waits for one that
-    // does not answer. Until it answers (or is found not there at all), the stored printers stay
-    // as they are; then record 0 takes its default printer and paper and the stored printers are
-    // checked, as a start-up with the answer at hand would have done.
+    // does not answer. Until it answers, were it not there at all, the stored printers stay as they
+    // are; then record 0 takes its default printer and paper and the stored printers are checked,
+    // as a start-up with the answer at hand would have done.
     impostaElencoStampanti(&stampantiNote);
     VPInterrogazioneStampa::interrogaInSottofondo();
     VPLeggiImpostazioniPredefinite(gImpostazioniVP[0]);

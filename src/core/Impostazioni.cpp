@@ -7,6 +7,8 @@
 #include "core/mkzFunzioniRegistro.h"
 
 #include <limits>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -17,30 +19,82 @@ const QString servizioAccount = QStringLiteral("Ombracolino Comune");
 QString passwordLetta;
 const QString voceAccount = QStringLiteral("Password");
 
+// A printer the program uses for this session in place of the one a setting stores (campo: the
+// setting's variable), which the printing system no longer has.
+struct Sostituzione
+{
+    const QString *campo;
+    QString memorizzata;
+    QString alPosto;
+};
+
+std::vector<Sostituzione> &sostituzioni()
+{
+    static std::vector<Sostituzione> s;
+    return s;
+}
+
+// The printer a setting stores where its variable holds stampante: the stored one where stampante
+// stands in for it, else stampante.
+QString nomeMemorizzato(const QString *campo, const QString &stampante)
+{
+    // A setting that has held another printer since, one the user chose, stands in for nothing: the
+    // user's own choice of the same printer later is a choice too.
+    auto &tutte = sostituzioni();
+    std::erase_if(tutte, [](const Sostituzione &s) { return *s.campo != s.alPosto; });
+    for (const Sostituzione &s : tutte)
+        if (s.campo == campo && s.alPosto == stampante)
+            return s.memorizzata;
+    return stampante;
+}
+
+void sostituisci(const QString *campo, const QString &memorizzata, const QString &alPosto)
+{
+    auto &tutte = sostituzioni();
+    std::erase_if(tutte, [campo](const Sostituzione &s) { return s.campo == campo; });
+    tutte.push_back({campo, memorizzata, alPosto});
+}
+
+const QString *campoStampanteProfilo(int n)
+{
+    return n >= 1 && n <= 5 ? &gImpostazioniVP[std::size_t(n)].Device : nullptr;
+}
+
+const QString *campoStampanteSchedina(int n)
+{
+    return n == 1 ? &gImpostazioniSK[1].Device : nullptr;
+}
+
 void carica(const ChiaveRegistro &chiave, const VociImpostazioni &voci)
 {
     for (const VoceImpostazione &v : voci)
         v.carica(chiave);
 }
 
+// A printer the program put in place of a stored one for the session is written as the stored one.
 void salva(ChiaveRegistro &chiave, const VociImpostazioni &voci)
 {
-    for (const VoceImpostazione &v : voci)
-        v.salva(chiave);
+    for (const VoceImpostazione &v : voci) {
+        const auto *testo = std::get_if<VoceImpostazione::Testo>(&v.legame);
+        if (testo)
+            chiave.scriviStringa(v.nome, nomeMemorizzato(testo->variabile, *testo->variabile));
+        else
+            v.salva(chiave);
+    }
 }
 
 // A printer kept from an earlier run: the program's PDF output is on every machine, so it stays;
-// another printer must still be installed, or the default one takes its place.
-QString stampanteValida(const QString &stampante, const QString &predefinita)
+// another printer must still be installed, or the default one takes its place for the session.
+void convalida(QString &stampante, const QString &predefinita)
 {
-    return stampante == stampantePdf() ? stampante : mkzStampanteValida(stampante, predefinita);
-}
-
-// Slips go to the PDF output where there is no default printer.
-QString stampanteSchedineValida(const QString &stampante)
-{
-    const QString &predefinita = gImpostazioniSK[0].Device;
-    return stampanteValida(stampante, predefinita.isEmpty() ? stampantePdf() : predefinita);
+    if (stampante == stampantePdf())
+        return;
+    const QString valida = mkzStampanteValida(stampante, predefinita);
+    if (valida == stampante)
+        return;
+    // A profile that names no printer prints on the default one, and still names none at exit.
+    sostituisci(&stampante, nomeMemorizzato(&stampante, stampante), valida);
+    stampante = valida;
 }
 
 QString nuovoNome(const QString &valore, const QString &prefisso)
@@ -69,16 +123,35 @@ void CaricaImpostazioni()
         carica(chiave, vociProfilo(n));
     }
     carica(chiave, vociSchedina(1));
+    sostituzioni().clear();
     ConvalidaStampantiImpostazioni();
 }
 
 void ConvalidaStampantiImpostazioni()
 {
-    for (int n = 1; n <= 5; ++n) {
-        ImpostazioniVP &p = gImpostazioniVP[std::size_t(n)];
-        p.Device = stampanteValida(p.Device, gImpostazioniVP[0].Device);
-    }
-    gImpostazioniSK[1].Device = stampanteSchedineValida(gImpostazioniSK[1].Device);
+    for (int n = 1; n <= 5; ++n)
+        convalida(gImpostazioniVP[std::size_t(n)].Device, gImpostazioniVP[0].Device);
+    // Slips go to the PDF output where there is no default printer.
+    const QString &predefinita = gImpostazioniSK[0].Device;
+    convalida(gImpostazioniSK[1].Device, predefinita.isEmpty() ? stampantePdf() : predefinita);
+}
+
+QString StampanteMemorizzataProfilo(int n, const QString &stampante)
+{
+    const QString memorizzata = nomeMemorizzato(campoStampanteProfilo(n), stampante);
+    return memorizzata.isEmpty() ? stampante : memorizzata;
+}
+
+QString StampanteMemorizzataSchedina(int n, const QString &stampante)
+{
+    const QString memorizzata = nomeMemorizzato(campoStampanteSchedina(n), stampante);
+    return memorizzata.isEmpty() ? stampante : memorizzata;
+}
+
+void SostituisciStampanteSchedina(int n, const QString &memorizzata, const QString &alPosto)
+{
+    if (const QString *campo = campoStampanteSchedina(n))
+        sostituisci(campo, memorizzata, alPosto);
 }
 
 void SalvaImpostazioni()

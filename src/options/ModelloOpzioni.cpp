@@ -1,6 +1,7 @@
 #include "options/ModelloOpzioni.h"
 
 #include "core/Globali.h"
+#include "core/Impostazioni.h"
 #include "core/Prompter.h"
 #include "options/RegoleOpzioni.h"
 #include "print/preview/mkzFunzioniVP.h"
@@ -72,10 +73,10 @@ void ModelloOpzioni::ImpostaPredefinita(int32_t n)
 QStringList ModelloOpzioni::stampantiMemorizzate() const
 {
     QStringList nomi;
-    for (const Profilo &p : profili)
-        nomi.append(p.record.Device);
+    for (size_t i = 0; i < profili.size(); ++i)
+        nomi.append(StampanteMemorizzataProfilo(int(i) + 1, profili[i].record.Device));
     for (size_t n = 1; n < mImpostazioniSK.size(); ++n)
-        nomi.append(mImpostazioniSK[n].Device);
+        nomi.append(StampanteMemorizzataSchedina(int(n), mImpostazioniSK[n].Device));
     return nomi;
 }
 

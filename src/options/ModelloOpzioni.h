@@ -26,8 +26,8 @@ public:
     // Why OK cannot keep the values (a negative cost or decimals the arrows cannot reach,
     // typed since the fill); empty when it can.
     QString motivoRifiuto() const;
-    // The printers the profiles and slip records shown keep, as the printer lists offer them while
-    // the printing system does not answer.
+    // The printers the profiles and slip records shown store (not those used in their place for the
+    // session), as the printer lists offer them while the printing system does not answer.
     QStringList stampantiMemorizzate() const;
     // Copies every value back into the settings, asking first whether the slip type shown
     // becomes the default one.

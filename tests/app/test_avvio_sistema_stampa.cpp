@@ -3,7 +3,9 @@
 #include "support/SistemaStampaProva.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,7 +14,8 @@
 
 // The whole program's start never waits for the printing system: with a scheduler that hangs, or
 // something at the system's address that takes the connection and answers nothing, the real
-// executable reaches its main window and closes by itself as fast as with none.
+// executable reaches its main window and closes by itself as fast as with none. Nor does a start
+// with nobody there forget a printer the profiles store.
 
 namespace {
 
@@ -20,12 +23,11 @@ namespace {
 // waits, again and again, on a system that does not answer.
 constexpr int OltreUnAvvio = 45000;
 
-// Runs the program, looking for its printing system at sistemaStampa, through its start-up until it
-// closes by itself: the time it took in milliseconds; -1, the test failed, where it did not end well
-// within the bound.
-qint64 avviaEChiudi(const QByteArray &sistemaStampa)
+// Runs the program on radice, looking for its printing system at sistemaStampa, through its start-up
+// until it closes by itself: the time it took in milliseconds; -1, the test failed, where it did not
+// end well within the bound.
+qint64 avviaEChiudi(const QTemporaryDir &radice, const QByteArray &sistemaStampa)
 {
-    QTemporaryDir radice;
     QProcessEnvironment ambiente = ambienteProva(radice);
     ambiente.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(sistemaStampa));
     QProcess programma;
@@ -46,6 +48,13 @@ qint64 avviaEChiudi(const QByteArray &sistemaStampa)
     const bool riuscito = programma.exitStatus() == QProcess::NormalExit && programma.exitCode() == 0;
     EXPECT_TRUE(riuscito) << programma.readAll().toStdString();
     return riuscito ? durata : -1;
+}
+
+// The program's settings under radice, as its own start and exit read and write them.
+QSettings impostazioni(const QTemporaryDir &radice)
+{
+    return QSettings(radice.filePath(QStringLiteral("config/Ombracolino/Corvalindo2.conf")),
+                     QSettings::IniFormat);
 }
 
 } // namespace
@@ -74,7 +83,8 @@ TEST(AvvioSistemaStampa, TheStartNeverWaitsForAPrintingSystemThatDoesNotAnswer)
     auto scarto = [&](const Avvio &a) { return a.migliore - avvii[0].migliore; };
     for (int giro = 0; giro < Giri; ++giro) {
         for (Avvio &a : avvii) {
-            const qint64 durata = avviaEChiudi(a.indirizzo);
+            const QTemporaryDir radice;
+            const qint64 durata = avviaEChiudi(radice, a.indirizzo);
             ASSERT_GE(durata, 0) << a.sistema;
             a.migliore = std::min(a.migliore, durata);
         }
@@ -85,4 +95,39 @@ TEST(AvvioSistemaStampa, TheStartNeverWaitsForAPrintingSystemThatDoesNotAnswer)
     for (const Avvio &a : avvii)
         EXPECT_LT(scarto(a), Scarto) << "with " << a.sistema << " the start took " << a.migliore
                                      << " ms, with none " << avvii[0].migliore << " ms";
+}
+
+// A scheduler stopped, not installed, or a server that refuses the connection: the printers every
+// print profile and the slips store are still stored, as they were, once the program has started
+// and closed without a touch.
+TEST(AvvioSistemaStampa, AStartWithNobodyAtThePrintingSystemKeepsEveryStoredPrinter)
+{
+    const QString ufficio = QStringLiteral("Ufficio");
+    QStringList voci{QStringLiteral("VPSK.Device1")};
+    for (int n = 1; n <= 5; ++n)
+        voci << QStringLiteral("VP.Device%1").arg(n);
+    QTemporaryDir cartella;
+    const SistemaStampaMuto porta(SistemaStampaMuto::Dove::PortaRifiutata);
+    ASSERT_TRUE(porta.inAscolto()) << porta.motivo().toStdString();
+    const struct
+    {
+        const char *caso;
+        QByteArray indirizzo;
+    } casi[] = {
+        {"no socket at the local address", QFile::encodeName(cartella.filePath(QStringLiteral("cups.sock")))},
+        {"a port that refuses the connection", porta.indirizzo()},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir radice;
+        {
+            QSettings s = impostazioni(radice);
+            for (const QString &voce : voci)
+                s.setValue(voce, ufficio);
+        }
+        avviaEChiudi(radice, c.indirizzo);
+        const QSettings s = impostazioni(radice);
+        for (const QString &voce : voci)
+            EXPECT_EQ(s.value(voce).toString(), ufficio) << voce.toStdString();
+    }
 }

@@ -1,5 +1,6 @@
 // The slip printer as the program's own start-up gives it, on a machine with no printer (the test
-// machine lists none), and as the next start finds it again.
+// machine lists none), and as the next start finds it again; a stored printer the printing system
+// no longer has, replaced for the session only.
 #include "AzioneModale.h"
 #include "LibreriaProva.h"
 #include "SchedineProva.h"
@@ -10,11 +11,13 @@
 #include "print/document/VPStampanti.h"
 #include "shop/matrices/FileRidotto.h"
 #include "shop/matrices/clsSistemaRid.h"
+#include "support/SistemaStampaProva.h"
 #include "support/StampaQt.h"
 #include "ui/main/frmMain.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSettings>
@@ -93,6 +96,22 @@ protected:
             QTest::keyClick(m_finestra.get(), Qt::Key_F3);
         }
         return mostrata;
+    }
+
+    // The printer box and the line under it of the tab titled scheda.
+    struct Mostrata
+    {
+        QString stampante, riga;
+    };
+    static Mostrata nellaScheda(QDialog &d, const QString &scheda, const char *stampante, const char *riga)
+    {
+        QTabBar *linguette = figlio<QTabWidget>(d, "SSTab1")->tabBar();
+        for (int i = 0; i < linguette->count(); ++i)
+            if (linguette->tabText(i) == scheda)
+                QTest::mouseClick(linguette, Qt::LeftButton, {}, linguette->tabRect(i).center());
+        auto *linea = figlio<QLabel>(d, riga);
+        return {figlio<QComboBox>(d, stampante)->currentText(),
+                linea->isVisible() ? linea->text() : QString()};
     }
 
     static void premi(QDialog &d, const char *pulsante)
@@ -176,4 +195,59 @@ TEST_F(SchedineDopoAvvio, ThePdfOutputChosenStaysAfterARestart)
 
     EXPECT_EQ(stampanteDelDialogo([](QDialog &d) { premi(d, "cmdCancel"); }), stampantePdf());
     EXPECT_EQ(stampanteDelleOpzioni(), stampantePdf());
+}
+
+// A printer the profiles store that the printing system answering at start-up no longer has: the
+// program prints on the default printer in its place for the session and says so where the printer
+// shows, under the box of the options' profile and slip tabs and of the slips window, with no message.
+// The options confirmed as they were and the exit store every printer as it was stored.
+TEST_F(SchedineDopoAvvio, AStoredPrinterTheSystemNoLongerHasGivesWayForTheSessionOnly)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Casa"), true));
+    const QString ufficio = QStringLiteral("Ufficio");
+    QStringList voci{QStringLiteral("VPSK.Device1")};
+    for (int n = 1; n <= 5; ++n)
+        voci << QStringLiteral("VP.Device%1").arg(n);
+    {
+        QSettings impostazioni;
+        for (const QString &voce : voci)
+            impostazioni.setValue(voce, ufficio);
+    }
+    avvia();
+
+    Mostrata profilo, schedine;
+    {
+        AzioneModale a([&](QDialog &d) {
+            profilo = nellaScheda(d, QStringLiteral("Prospetto"), "cboStampante0", "lblStampante0");
+            schedine = nellaScheda(d, QStringLiteral("Schedine"), "cboSKStampante", "lblSKStampante");
+            premi(d, "cmdOK");
+        });
+        m_finestra->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_finestra.get()));
+        QTest::keyClick(m_finestra.get(), Qt::Key_F3);
+    }
+    EXPECT_EQ(profilo.stampante, QStringLiteral("Casa"));
+    EXPECT_EQ(profilo.riga,
+              QStringLiteral(
+                  "La stampante <Ufficio> non è installata: le stampe vanno sulla stampante predefinita."));
+    const QString rigaSchedine = QStringLiteral(
+        "La stampante <Ufficio> non è installata: le schedine vanno sulla stampante predefinita.");
+    EXPECT_EQ(schedine.stampante, QStringLiteral("Casa"));
+    EXPECT_EQ(schedine.riga, rigaSchedine);
+
+    QString riga;
+    EXPECT_EQ(stampanteDelDialogo([&](QDialog &d) {
+                  auto *linea = figlio<QLabel>(d, "lblSKStampante");
+                  riga = linea->isVisible() ? linea->text() : QString();
+                  premi(d, "cmdCancel");
+              }),
+              QStringLiteral("Casa"));
+    EXPECT_EQ(riga, rigaSchedine);
+    EXPECT_TRUE(errori().isEmpty()) << errori().join('|').toStdString();
+
+    esci();
+    const QSettings impostazioni;
+    for (const QString &voce : voci)
+        EXPECT_EQ(impostazioni.value(voce).toString(), ufficio) << voce.toStdString();
 }

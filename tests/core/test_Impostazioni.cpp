@@ -273,6 +273,53 @@ TEST_F(Impostazioni, StoredPrintersWaitForThePrintingSystemsAnswer)
     EXPECT_EQ(gImpostazioniSK[1].Device, QStringLiteral("Etichette"));
 }
 
+// A stored printer the printing system answered without gives way to the default one for the
+// session only, as does a profile that names none: the exit writes back what was stored, unless the
+// user chose another printer; the printer standing in, picked again, is no change. The same for a
+// stand-in the slips window chose. Once the setting has held another printer, the user's, the
+// stand-in is a printer like any other.
+TEST_F(Impostazioni, APrinterReplacedForTheSessionIsWrittenBackAsStored)
+{
+    const QString sparita = QStringLiteral("Stampante Sparita");
+    QSettings s = impostazioni();
+    for (const char *voce : {"VP.Device2", "VP.Device3", "VP.Device4", "VPSK.Device1"})
+        s.setValue(QLatin1String(voce), sparita);
+    s.setValue(QStringLiteral("VP.Device5"), QString()); // no printer named: the default one
+    s.sync();
+    CaricaImpostazioni();
+    ASSERT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Laser Ufficio"));
+    ASSERT_EQ(gImpostazioniVP[5].Device, QStringLiteral("Laser Ufficio"));
+    ASSERT_EQ(gImpostazioniSK[1].Device, QStringLiteral("Etichette"));
+    EXPECT_EQ(StampanteMemorizzataProfilo(3, QStringLiteral("Laser Ufficio")), sparita);
+    EXPECT_EQ(StampanteMemorizzataProfilo(3, QStringLiteral("Etichette")), QStringLiteral("Etichette"));
+    EXPECT_EQ(StampanteMemorizzataSchedina(1, QStringLiteral("Etichette")), sparita);
+    gImpostazioniVP[2].Device = QStringLiteral("Laser Ufficio"); // picked again: no change
+    gImpostazioniVP[4].Device = QStringLiteral("Etichette");     // the user's own choice
+    SalvaImpostazioni();
+    s.sync();
+    EXPECT_EQ(s.value(QStringLiteral("VP.Device2")).toString(), sparita);
+    EXPECT_EQ(s.value(QStringLiteral("VP.Device3")).toString(), sparita);
+    EXPECT_EQ(s.value(QStringLiteral("VP.Device4")).toString(), QStringLiteral("Etichette"));
+    EXPECT_EQ(s.value(QStringLiteral("VP.Device5")).toString(), QString());
+    EXPECT_EQ(s.value(QStringLiteral("VPSK.Device1")).toString(), sparita);
+
+    // The slips window sends the slips to another printer in place of the stored one.
+    gImpostazioniSK[1].Device = QStringLiteral("Etichettex");
+    SostituisciStampanteSchedina(1, sparita, QStringLiteral("Etichettex"));
+    SalvaImpostazioni();
+    s.sync();
+    EXPECT_EQ(s.value(QStringLiteral("VPSK.Device1")).toString(), sparita);
+    gImpostazioniSK[1].Device = QStringLiteral("Laser Ufficiox");
+    SalvaImpostazioni();
+    s.sync();
+    EXPECT_EQ(s.value(QStringLiteral("VPSK.Device1")).toString(), QStringLiteral("Laser Ufficiox"));
+    // Once the user has chosen another printer, the one that stood in is a choice like any other.
+    gImpostazioniSK[1].Device = QStringLiteral("Etichettex");
+    SalvaImpostazioni();
+    s.sync();
+    EXPECT_EQ(s.value(QStringLiteral("VPSK.Device1")).toString(), QStringLiteral("Etichettex"));
+}
+
 // The program's PDF output is a slip printer on every machine: a choice of it survives the save
 // at exit and the load of the next start, whatever printers there are, and a machine with no
 // printer sends its slips there. A printer that is gone still gives way to the default one.

@@ -22,14 +22,17 @@
 #include <optional>
 
 // The program asks the printing system in one place, within a bound: a system that takes the
-// connection and never answers, or that is not there at all, is told as one that does not answer
-// once the bound has passed, never after the minute and more the printing library waits.
+// connection and never answers is told as one that does not answer once the bound has passed, never
+// after the minute and more the printing library waits; one that is not there at all (no socket, a
+// socket nobody listens on, a port that refuses the connection) is told as such, at once, and a
+// listener whose queue is full, which fails as fast, as one that does not answer.
 
 namespace {
 
 using namespace std::chrono_literals;
 
 const QString NonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+const QString Nessuno = QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.");
 
 // What the user sees while the program asks: the windows repaint, the pointer is the wait cursor.
 class Osservatore : public QWidget
@@ -99,6 +102,8 @@ TEST(VPInterrogazioneStampa, ASystemThatDoesNotAnswerIsToldWithinTheBoundWhileTh
     using Dove = SistemaStampaMuto::Dove;
     const Caso casi[] = {
         {"nobody listening", true, false, {}},
+        {"a socket file nobody listens on", true, false, muto(Dove::PresaAbbandonata)},
+        {"a port that refuses the connection", true, false, muto(Dove::PortaRifiutata)},
         {"silent local socket", false, true, muto(Dove::Presa)},
         {"silent port", false, true, muto(Dove::Porta)},
         // A scheduler that stopped taking connections: the library is refused at once, as where
@@ -122,9 +127,12 @@ TEST(VPInterrogazioneStampa, ASystemThatDoesNotAnswerIsToldWithinTheBoundWhileTh
         EXPECT_EQ(VPInterrogazioneStampa::risposta().assente, c.assente);
         EXPECT_EQ(VPInterrogazioneStampa::qtNonAttende(), c.assente);
         EXPECT_TRUE(VPInterrogazioneStampa::risposta().stampanti.isEmpty());
-        EXPECT_EQ(VPSistemaStampa::stampanteMancante(QStringLiteral("Ufficio")), NonRisponde);
+        // Nobody there is told as such, at once; a system that takes the connection, as one that
+        // does not answer.
+        EXPECT_EQ(VPSistemaStampa::stampanteMancante(QStringLiteral("Ufficio")),
+                  c.assente ? Nessuno : NonRisponde);
         if (c.attende) {
-            // Only a wait that lasts shows anything: a refusal is told at once.
+            // Only a wait that lasts shows anything: what takes no connection is told at once.
             EXPECT_TRUE(finestra.attesaMostrata());
             EXPECT_TRUE(finestra.ridipintoDurante());
         }

@@ -104,7 +104,7 @@ TEST(VPSistemaStampa, EverySuccessTookTheJobAndEveryRefusalGivesItsReason)
 
 // The program's own wiring, from a real job to what it is told: a job the test's printing system
 // takes is no refusal; with the system stopped after the printer was chosen, the job is told as
-// the system's, not as a printer that is not installed.
+// the system's (nobody is there), not as a printer that is not installed.
 TEST(VPSistemaStampa, ARealJobIsToldAsTheSystemAnswered)
 {
     for (const bool fermato : {false, true}) {
@@ -126,7 +126,8 @@ TEST(VPSistemaStampa, ARealJobIsToldAsTheSystemAnswered)
         }
         VPDisegno disegno(documento);
         EXPECT_EQ(disegno.stampa(stampante, 1, 0),
-                  fermato ? QStringLiteral("Il sistema di stampa non risponde.") : QString());
+                  fermato ? QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.")
+                          : QString());
         if (!fermato) {
             ASSERT_TRUE(cups.attendiStampati(QStringLiteral("Ufficio")));
             EXPECT_EQ(cups.lavori(QStringLiteral("Ufficio")).size(), 1);

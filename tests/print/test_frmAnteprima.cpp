@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
@@ -48,6 +49,7 @@
 #include <QToolTip>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -642,6 +644,37 @@ TEST(frmAnteprima, ThePrinterSetUpOpensOnThePrinterInUse)
     f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
     EXPECT_EQ(mostrata, attesa);
     EXPECT_EQ(gImpostazioniVP[3].Device, QString());
+}
+
+// The profile's printer cannot be checked (the tests' own printing system is nobody): the printer
+// set-up opens on the PDF output the pages would go to and says why; confirmed with nothing changed,
+// it and the page set-up leave the profile's printer as stored.
+TEST(frmAnteprima, SetUpsConfirmedUnchangedKeepAPrinterThatCannotBeChecked)
+{
+    Colonne c(20);
+    for (const char *comando : {"ImpostaST", "mnuImpostaPagina"}) {
+        SCOPED_TRACE(comando);
+        gImpostazioniVP[3].Device = QStringLiteral("Ufficio");
+        QString mostrata, riga;
+        frmAnteprima f;
+        mentreMostrata(f, [&] {
+            SulProssimoDialogo d([&](QWidget *w) {
+                if (auto *stampanti = w->findChild<QComboBox *>(QStringLiteral("cboStampante")))
+                    mostrata = stampanti->currentText();
+                if (auto *linea = w->findChild<QLabel *>(QStringLiteral("lblStampante"));
+                    linea && linea->isVisible())
+                    riga = linea->text();
+                static_cast<QDialog *>(w)->accept();
+            });
+            f.azione(QString::fromLatin1(comando))->trigger();
+        });
+        f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
+        if (std::string_view(comando) == "ImpostaST") {
+            EXPECT_EQ(mostrata, QStringLiteral("Stampa su file PDF"));
+            EXPECT_EQ(riga, QStringLiteral("Nessun sistema di stampa è in funzione su questo computer."));
+        }
+        EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Ufficio"));
+    }
 }
 
 TEST(frmAnteprima, TheWholePageButtonsTipReadsVisualizza)

@@ -191,7 +191,7 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
          0,
          {},
          [&](SistemaStampaProva &c) { return c.ferma(); },
-         QStringLiteral("Il sistema di stampa non risponde.")},
+         QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.")},
         {"system hung",
          0,
          {},
@@ -320,7 +320,8 @@ TEST(frmAnteprimaSistemaStampa, APaperThePrinterLacksIsToldAndNothingIsPrinted)
 }
 
 // The printing system stopped before the preview opened: the profile's printer is not among the
-// installed ones, and printing says why, instead of opening on the PDF output in its place.
+// installed ones, and printing says why (nobody is there), instead of opening on the PDF output in
+// its place.
 TEST(frmAnteprimaSistemaStampa, APrintingSystemStoppedBeforeThePreviewIsTold)
 {
     AVVIA_SISTEMA_STAMPA(cups);
@@ -338,8 +339,10 @@ TEST(frmAnteprimaSistemaStampa, APrintingSystemStoppedBeforeThePreviewIsTold)
     frmAnteprima f;
     mentreMostrata(f, [&] { premiStampa(f); });
     f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
-    EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
-              QStringList{NonStampato + QStringLiteral("\r\n\r\nIl sistema di stampa non risponde.")});
+    EXPECT_EQ(
+        s.prompter.prompter.testiMessaggi(),
+        QStringList{NonStampato +
+                    QStringLiteral("\r\n\r\nNessun sistema di stampa è in funzione su questo computer.")});
     EXPECT_FALSE(QFile::exists(s.fileProposto()));
 }
 

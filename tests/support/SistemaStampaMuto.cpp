@@ -26,6 +26,9 @@ SistemaStampaMuto::SistemaStampaMuto(Dove dove)
     case Dove::Presa: inAscolto = ascoltaSuPresa(Coda); break;
     case Dove::Porta: inAscolto = ascoltaSuPorta(); break;
     case Dove::PresaPiena: inAscolto = ascoltaSuPresa(1) && riempiCoda(); break;
+    // Once its listener is closed, a socket's file stays and a port refuses, nobody being there.
+    case Dove::PresaAbbandonata: inAscolto = ascoltaSuPresa(1) && chiudi(); break;
+    case Dove::PortaRifiutata: inAscolto = ascoltaSuPorta() && chiudi(); break;
     }
     if (inAscolto) {
         m_indirizzo.emplace(m_percorso);
@@ -52,6 +55,13 @@ bool SistemaStampaMuto::chiamato() const
 {
     pollfd attesa{m_presa, POLLIN, 0};
     return m_presa >= 0 && ::poll(&attesa, 1, 0) > 0 && (attesa.revents & POLLIN) != 0;
+}
+
+bool SistemaStampaMuto::chiudi()
+{
+    ::close(m_presa);
+    m_presa = -1;
+    return true;
 }
 
 bool SistemaStampaMuto::riempiCoda()

@@ -15,18 +15,20 @@
 // print server that stopped answering does. On a local socket, or on a port of the loopback; or a
 // local socket whose queue of connections is already full, as that of a scheduler that stopped
 // taking them, where every connection fails at once. Meanwhile the program asks within its own bound.
+// Or nobody there at all, which the program is told at once: the socket file a scheduler that crashed
+// left behind, with nobody listening on it, or a port of the loopback that refuses the connection.
 class SistemaStampaMuto
 {
 public:
-    enum class Dove { Presa, Porta, PresaPiena };
+    enum class Dove { Presa, Porta, PresaPiena, PresaAbbandonata, PortaRifiutata };
 
     explicit SistemaStampaMuto(Dove dove = Dove::Presa);
     ~SistemaStampaMuto();
     SistemaStampaMuto(const SistemaStampaMuto &) = delete;
     SistemaStampaMuto &operator=(const SistemaStampaMuto &) = delete;
 
-    // False where it could not listen, motivo() saying why.
-    bool inAscolto() const { return m_presa >= 0; }
+    // False where it could not be set up, motivo() saying why.
+    bool inAscolto() const { return m_indirizzo.has_value(); }
     QString motivo() const { return m_motivo; }
     // The address as the process is told it (CUPS_SERVER).
     QByteArray indirizzo() const { return m_percorso; }
@@ -37,6 +39,7 @@ private:
     bool ascoltaSuPresa(int coda);
     bool ascoltaSuPorta();
     bool riempiCoda();
+    bool chiudi();
 
     LimiteDomandeStampa m_limite{VPInterrogazioneStampa::Limite};
     QTemporaryDir m_cartella;

@@ -1,16 +1,13 @@
 #include "options/forms/AvvisoSistemaStampa.h"
 
-#include "print/document/VPInterrogazioneStampa.h"
-#include "print/document/VPSistemaStampa.h"
-
-AvvisoSistemaStampa::AvvisoSistemaStampa(QWidget *parent)
-    : QLabel(VPSistemaStampa::testoNonRisponde(), parent)
+AvvisoSistemaStampa::AvvisoSistemaStampa(QWidget *parent) : QLabel(parent)
 {
     setWordWrap(true);
     setVisible(false);
 }
 
-void AvvisoSistemaStampa::aggiorna()
+void AvvisoSistemaStampa::mostra(const QString &testo)
 {
-    setVisible(!VPInterrogazioneStampa::risposta().risponde);
+    setText(testo);
+    setVisible(!testo.isEmpty());
 }

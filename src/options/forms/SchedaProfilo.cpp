@@ -1,11 +1,13 @@
 #include "options/forms/SchedaProfilo.h"
 
+#include "core/Impostazioni.h"
 #include "engine/forms/UpDown.h"
 #include "options/RegoleOpzioni.h"
 #include "options/forms/AvvisoSistemaStampa.h"
 #include "options/forms/LimiteDigitazione.h"
 #include "options/forms/frmCarattere.h"
 #include "print/document/VPInterrogazioneStampa.h"
+#include "print/document/VPStampanteUsata.h"
 #include "print/document/VPStampanti.h"
 #include "print/preview/forms/VPAnteprimaVista.h"
 #include "print/preview/forms/frmImpostaPagina.h"
@@ -225,7 +227,6 @@ void SchedaProfilo::mostra()
     m_stampante->addItems(
         VPStampantiDaElencare(VPInterrogazioneStampa::risposta(), m_modello.stampantiMemorizzate()));
     m_stampante->setCurrentIndex(-1);
-    m_avvisoStampante->aggiorna();
     selezionaStampante();
     if (m_stile) {
         const ModelloOpzioni::Colonne valori = m_modello.colonne[size_t(m_indice - 1)];
@@ -238,11 +239,15 @@ void SchedaProfilo::mostra()
 
 void SchedaProfilo::selezionaStampante()
 {
-    // A profile that names no printer prints on the default one, or on the PDF printer where none
-    // is installed: the list shows that one. A printer no longer installed leaves it without a choice.
-    const QString inUso = VPStampanteInUso(m_profilo.record.Device);
-    if (m_stampante->currentText() != inUso)
-        m_stampante->setCurrentIndex(m_stampante->findText(inUso, Qt::MatchExactly));
+    // The list shows the printer the profile prints on: a profile that names no printer prints on
+    // the default one, or on the PDF printer where none is installed; one whose printer the system
+    // no longer has prints on the default one, and the line under the list says so.
+    const VPStampanteUsata usata =
+        VPStampanteUsata::per(StampanteMemorizzataProfilo(m_indice + 1, m_profilo.record.Device),
+                              VPInterrogazioneStampa::risposta(), QStringLiteral("le stampe"));
+    if (m_stampante->currentText() != usata.stampante)
+        m_stampante->setCurrentIndex(m_stampante->findText(usata.stampante, Qt::MatchExactly));
+    m_avvisoStampante->mostra(usata.avviso);
 }
 
 void SchedaProfilo::scegliStampante(int riga)
@@ -251,6 +256,7 @@ void SchedaProfilo::scegliStampante(int riga)
     if (scelta == m_profilo.record.Device)
         return;
     m_profilo.record.Device = scelta;
+    selezionaStampante();
     applicaEDisegna();
 }
 

@@ -1,10 +1,12 @@
 #include "options/forms/SchedaSchedine.h"
 
 #include "core/Globali.h"
+#include "core/Impostazioni.h"
 #include "engine/forms/UpDown.h"
 #include "options/RegoleOpzioni.h"
 #include "options/forms/AvvisoSistemaStampa.h"
 #include "print/document/VPInterrogazioneStampa.h"
+#include "print/document/VPStampanteUsata.h"
 #include "print/document/VPStampanti.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/StampaTaratura.h"
@@ -139,8 +141,11 @@ SchedaSchedine::SchedaSchedine(ModelloOpzioni &modello, QWidget *parent) : QWidg
             m_modello.mTipoPredefinito = m_modello.mTipoSchedina;
         m_modello.ImpostaPredefinita(m_modello.mTipoPredefinito);
     });
-    connect(m_stampante, &QComboBox::activated, this,
-            [this](int riga) { m_modello.schedinaMostrata().Device = m_stampante->itemText(riga); });
+    connect(m_stampante, &QComboBox::activated, this, [this](int riga) {
+        ImpostazioniVPSK &record = m_modello.schedinaMostrata();
+        record.Device = m_stampante->itemText(riga);
+        mostraStampante(record.Device);
+    });
     connect(gruppo, &QButtonGroup::idClicked, this, [this](int k) {
         m_modello.schedinaMostrata().Orientation =
             orientamentoDaOpzione(m_modello.tipi().flagOrientamento(m_modello.mTipoSchedina), k == 0);
@@ -227,7 +232,6 @@ void SchedaSchedine::mostra()
     m_stampante->addItems(
         VPStampantiDaElencare(VPInterrogazioneStampa::risposta(), m_modello.stampantiMemorizzate()));
     m_stampante->setCurrentIndex(-1);
-    m_avvisoStampante->aggiorna();
     m_tipo->clear();
     for (int t = 1; t <= m_modello.tipi().numero(); ++t)
         m_tipo->addItem(m_modello.tipi().nome(t));
@@ -241,11 +245,7 @@ void SchedaSchedine::MostraSchedina(int32_t n)
         return;
     const ImpostazioniVPSK record = m_modello.mImpostazioniSK[size_t(n)];
     m_predefinito->setChecked(n == m_modello.mTipoPredefinito);
-    if (m_stampante->currentText() != record.Device) {
-        const int riga = m_stampante->findText(record.Device, Qt::MatchExactly);
-        if (riga >= 0)
-            m_stampante->setCurrentIndex(riga);
-    }
+    mostraStampante(record.Device);
     const bool verticale = opzioneVerticale(m_modello.tipi().flagOrientamento(n), record.Orientation);
     m_orientamento[verticale ? 0 : 1]->setChecked(true);
     m_frecceColonne->setMassimo(m_modello.tipi().massimoColonne(n));
@@ -254,6 +254,21 @@ void SchedaSchedine::MostraSchedina(int32_t n)
     m_sinistro->setText(QString::number(record.MargineSinistro));
     suggerimento(4, TestoMargini);
     MostraOrientamento();
+}
+
+void SchedaSchedine::mostraStampante(const QString &stampante)
+{
+    // The slips of a type whose printer the system no longer has go to the default one, and the
+    // line under the list says so; its stored printer stays until the user picks another.
+    const VPStampanteUsata usata =
+        VPStampanteUsata::per(StampanteMemorizzataSchedina(m_modello.mTipoSchedina, stampante),
+                              VPInterrogazioneStampa::risposta(), QStringLiteral("le schedine"));
+    if (m_stampante->currentText() != usata.stampante) {
+        const int riga = m_stampante->findText(usata.stampante, Qt::MatchExactly);
+        if (riga >= 0)
+            m_stampante->setCurrentIndex(riga);
+    }
+    m_avvisoStampante->mostra(usata.avviso);
 }
 
 void SchedaSchedine::MostraOrientamento()
@@ -284,6 +299,11 @@ void SchedaSchedine::avanzati()
 
 void SchedaSchedine::taratura(TipoTaratura tipo)
 {
+    // It prints where the box shows: the printer used in place of one the printing system no longer
+    // has, the PDF output for a type that names none on a machine without printers.
+    ImpostazioniVPSK record = m_modello.schedinaMostrata();
+    if (m_stampante->currentIndex() >= 0)
+        record.Device = m_stampante->currentText();
     StampanteSchedine stampante;
-    StampaTaratura(m_modello.schedinaMostrata(), m_modello.mTipoSchedina, tipo, stampante);
+    StampaTaratura(record, m_modello.mTipoSchedina, tipo, stampante);
 }

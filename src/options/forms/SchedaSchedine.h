@@ -15,7 +15,7 @@ enum class TipoTaratura;
 
 // "Schedine": the slip types' printer, orientation, columns and margins, the advanced slip
 // settings, the coupon options and the calibration prints. It edits the working slip records;
-// a calibration prints the shown type's record as it stands.
+// a calibration prints the shown type's record as it stands, on the printer the box shows.
 class SchedaSchedine : public QWidget
 {
     Q_OBJECT
@@ -27,6 +27,7 @@ public:
 private:
     QWidget *costruisciMargini();
     void MostraSchedina(int32_t n);
+    void mostraStampante(const QString &stampante);
     void MostraOrientamento();
     void suggerimento(int immagine, const QString &testo);
     void avanzati();

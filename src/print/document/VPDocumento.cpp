@@ -32,7 +32,7 @@ VPDocumento::VPDocumento() : m_paperSize(QPageSize::A4)
     // A new document starts on the default printer's own paper, A4 when there is none or the
     // printing system has not told it yet.
     const VPRispostaStampa &sistema = VPInterrogazioneStampa::risposta();
-    m_device = sistema.predefinita;
+    m_device = m_deviceChiesto = sistema.predefinita;
     setPaperSize(sistema.cartaPredefinita);
 }
 
@@ -40,6 +40,7 @@ VPDocumento::~VPDocumento() = default;
 
 bool VPDocumento::setDevice(const QString &nome)
 {
+    m_deviceChiesto = nome;
     if (!nome.isEmpty() && nome != stampantePdf() && !VPStampantiInstallate().contains(nome))
         return false;
     m_device = nome;

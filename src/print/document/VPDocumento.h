@@ -41,6 +41,10 @@ public:
     // Page set-up.
     QString Device() const { return m_device; }
     bool setDevice(const QString &nome);
+    // The printer last set, also where setDevice() refused it (one the printing system does not
+    // have, or has not told yet) and Device() stayed as it was: a record read back from the
+    // document keeps its printer.
+    QString DeviceChiesto() const { return m_deviceChiesto; }
     int PaperBin() const { return m_paperBin; }
     bool setPaperBin(int codice);
     int PaperSize() const { return m_paperSize; } // a QPageSize::PageSizeId
@@ -205,6 +209,7 @@ private:
     bool setMargine(double &margine, double twips, double libero);
 
     QString m_device;
+    QString m_deviceChiesto;
     int m_paperBin = 0;
     int m_paperSize;
     int m_orientation = VP::Verticale;

@@ -46,8 +46,9 @@ void conserva(unsigned domanda, const VPRispostaStampa &risposta)
         return;
     c.rispostaDi = domanda;
     c.risposta = risposta;
-    // Nobody there at all is an answer too: the machine has no printing system, and no printer.
-    if (!(risposta.risponde || risposta.assente) || c.haRisposto)
+    // Nobody there tells nothing of the printers: a scheduler that is stopped for a moment has them
+    // all the same, and a printer kept from before is checked only once one answers.
+    if (!risposta.risponde || c.haRisposto)
         return;
     c.haRisposto = true;
     const auto azioni = std::move(c.allaPrimaRisposta);

@@ -36,8 +36,8 @@ public:
     // Asks as interroga(), then tells qtNonAttende(): what an entry asks before it opens a dialog
     // of Qt's.
     static bool interrogaPerQt();
-    // Whether the system has ever answered, or was found not there at all (no printing system, no
-    // printer): a printer kept from before cannot be checked until then.
+    // Whether the system has ever answered. Nobody there at all is no answer: a printer kept from
+    // before cannot be checked until one comes.
     static bool haRisposto();
     // Runs azione on the window thread once haRisposto() first holds (at once where it already
     // does): settings that need the default printer take it there.

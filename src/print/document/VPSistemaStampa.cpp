@@ -7,6 +7,7 @@
 namespace {
 
 const QString NonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+const QString Nessuno = QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.");
 
 } // namespace
 
@@ -59,7 +60,7 @@ QString VPSistemaStampa::rifiuto(int statoIpp, const QString &testoSistema, cons
         // A queue removed after the printer was chosen, like a system that stopped answering, is
         // answered with an internal error: what the system says now is asked.
         switch (presenza()) {
-        case Presenza::SistemaMuto: return NonRisponde;
+        case Presenza::SistemaMuto: return testoSenzaRisposta();
         case Presenza::NonInstallata: return motivo(IPP_STATUS_ERROR_NOT_FOUND, testoSistema, stampante);
         case Presenza::Installata: break;
         }
@@ -93,9 +94,15 @@ QString VPSistemaStampa::rifiuto(int, const QString &, const QString &, const st
 
 #endif
 
-QString VPSistemaStampa::testoNonRisponde()
+QString VPSistemaStampa::testoSenzaRisposta(const VPRispostaStampa &sistema, const QString &conseguenza)
 {
-    return NonRisponde;
+    const QString &testo = sistema.assente ? Nessuno : NonRisponde;
+    return conseguenza.isEmpty() ? testo : testo.chopped(1) + conseguenza;
+}
+
+QString VPSistemaStampa::testoSenzaRisposta()
+{
+    return testoSenzaRisposta(VPInterrogazioneStampa::risposta());
 }
 
 bool VPSistemaStampa::risponde()
@@ -105,7 +112,7 @@ bool VPSistemaStampa::risponde()
 
 QString VPSistemaStampa::sistemaMuto()
 {
-    return risponde() ? QString() : NonRisponde;
+    return risponde() ? QString() : testoSenzaRisposta();
 }
 
 VPSistemaStampa::Presenza VPSistemaStampa::presenza(const QString &stampante)
@@ -120,7 +127,7 @@ QString VPSistemaStampa::stampanteMancante(const QString &stampante)
 {
     const VPRispostaStampa &risposta = VPInterrogazioneStampa::risposta();
     if (!risposta.risponde)
-        return NonRisponde;
+        return testoSenzaRisposta(risposta);
     if (stampante.isEmpty())
         return QStringLiteral("Nessuna stampante installata.");
     if (!risposta.stampanti.contains(stampante))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/document/VPRispostaStampa.h"
+
 #include <QString>
 
 #include <functional>
@@ -33,12 +35,18 @@ public:
     static QString rifiuto(int statoIpp, const QString &testoSistema, const QString &stampante,
                            const std::function<Presenza()> &presenza);
 
-    // "Il sistema di stampa non risponde.": what every window tells of a system that does not.
-    static QString testoNonRisponde();
+    // Why the printing system cannot be asked, by its answer: nobody is there at all ("Nessun sistema
+    // di stampa è in funzione su questo computer."), or it does not answer ("Il sistema di stampa non
+    // risponde."). What every window and every print error tells of it. Where conseguenza follows
+    // (": le schedine vanno su file PDF."), it ends the sentence instead of the full stop.
+    static QString testoSenzaRisposta(const VPRispostaStampa &sistema, const QString &conseguenza = {});
+    // The same by the system's last answer (VPInterrogazioneStampa).
+    static QString testoSenzaRisposta();
 
     // Whether the printing system answers, asked within its bound (VPInterrogazioneStampa).
     static bool risponde();
-    // "Il sistema di stampa non risponde." where it does not, else empty; asked as risponde().
+    // Why it cannot be asked (testoSenzaRisposta()) where it does not answer, else empty; asked as
+    // risponde().
     static QString sistemaMuto();
     // Asked as risponde(): the printer among the system's, or not, or no answer at all.
     static Presenza presenza(const QString &stampante);

@@ -42,7 +42,7 @@ void VPApplicaImpostazioni(VPDocumento &vp, const ImpostazioniVP &r)
 
 void VPLeggiImpostazioni(const VPDocumento &vp, ImpostazioniVP &r)
 {
-    r.Device = vp.Device();
+    r.Device = vp.DeviceChiesto();
     r.PaperBin = vp.PaperBin();
     r.PaperSize = vp.PaperSize();
     r.Orientation = vp.Orientation();

@@ -40,7 +40,7 @@ void VPApplicaImpostazioniSK(VPDocumento &vp, const ImpostazioniVPSK &r)
 
 void VPLeggiImpostazioniSK(const VPDocumento &vp, ImpostazioniVPSK &r)
 {
-    r.Device = vp.Device();
+    r.Device = vp.DeviceChiesto();
     r.PaperBin = vp.PaperBin();
     r.Orientation = vp.Orientation();
     r.BrushColor = int32_t(vp.BrushColor());

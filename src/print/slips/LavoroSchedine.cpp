@@ -37,7 +37,7 @@ bool LavoroSchedine::SKIniziaStampa(VPDocumento &vp, const ImpostazioniVPSK &rec
     // not have is told as such, a system that does not answer as such.
     const bool stampante = !m_record.Device.isEmpty() && m_record.Device != stampantePdf();
     if (stampante && !VPSistemaStampa::risponde())
-        errore(VPSistemaStampa::testoNonRisponde());
+        errore(VPSistemaStampa::testoSenzaRisposta());
     VPApplicaImpostazioniSK(vp, m_record);
     if (stampante && vp.Device() != m_record.Device)
         errore(VPSistemaStampa::stampanteMancante(m_record.Device));

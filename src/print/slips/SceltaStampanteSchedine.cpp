@@ -1,7 +1,7 @@
 #include "print/slips/SceltaStampanteSchedine.h"
 
-#include "core/mkzFunzioniGeneriche.h"
 #include "print/document/VPSistemaStampa.h"
+#include "print/document/VPStampanteUsata.h"
 #include "print/document/VPStampanti.h"
 
 SceltaStampanteSchedine SceltaStampanteSchedine::per(const QString &profilo, const QStringList &memorizzate,
@@ -9,27 +9,12 @@ SceltaStampanteSchedine SceltaStampanteSchedine::per(const QString &profilo, con
 {
     SceltaStampanteSchedine s;
     s.elenco = VPStampantiDaElencare(sistema, QStringList(memorizzate) << profilo);
-    const QString nome = QStringLiteral("<%1>").arg(profilo);
-    if (!sistema.risponde) {
-        s.scelta = profilo.isEmpty() ? stampantePdf() : profilo;
-        s.avviso = profilo.isEmpty()
-                       ? QStringLiteral("Il sistema di stampa non risponde: le schedine vanno su file PDF.")
-                       : VPSistemaStampa::testoNonRisponde();
-    } else if (s.elenco.contains(profilo)) {
-        s.scelta = profilo;
-    } else if (!sistema.predefinita.isEmpty()) {
-        s.scelta = sistema.predefinita;
-        if (!profilo.isEmpty())
-            s.avviso = QStringLiteral("La stampante %1 non è installata: le schedine vanno sulla stampante "
-                                      "predefinita.")
-                           .arg(nome);
-    } else {
-        s.scelta = stampantePdf();
-        s.avviso = profilo.isEmpty()
-                       ? QStringLiteral("Non c'è una stampante predefinita: le schedine vanno su file PDF.")
-                       : QStringLiteral("La stampante %1 non è installata e non c'è una stampante "
-                                        "predefinita: le schedine vanno su file PDF.")
-                             .arg(nome);
-    }
+    const VPStampanteUsata usata = VPStampanteUsata::per(profilo, sistema, QStringLiteral("le schedine"));
+    s.scelta = usata.stampante;
+    s.avviso = usata.avviso;
+    // The slips of a profile that names no printer go to the PDF output then: the line says so.
+    if (!sistema.risponde && profilo.isEmpty())
+        s.avviso =
+            VPSistemaStampa::testoSenzaRisposta(sistema, QStringLiteral(": le schedine vanno su file PDF."));
     return s;
 }

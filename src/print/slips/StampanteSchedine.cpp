@@ -73,7 +73,7 @@ void StampanteSchedine::apriStampante(VPDocumento &vp)
 {
     // Qt's printer waits on the printing system as long as it does not answer: it is asked first.
     if (!VPSistemaStampa::risponde())
-        fallisci(VPSistemaStampa::testoNonRisponde());
+        fallisci(VPSistemaStampa::testoSenzaRisposta());
     m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const QString paginaRifiutata = VPDisegno::preparaStampante(*m_stampante, vp);
     // Without any printer Qt falls back to a file output with no file: that is no printer.

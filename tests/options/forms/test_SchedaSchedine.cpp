@@ -2,6 +2,7 @@
 
 #include "engine/forms/UpDown.h"
 #include "print/document/VPStampanti.h"
+#include "support/SistemaStampaMuto.h"
 #include "support/TestoPdf.h"
 
 #include <QCheckBox>
@@ -10,6 +11,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -191,4 +194,40 @@ TEST_F(TabSchedine, ACalibrationThatCannotPrintSaysSoAndTheDialogStaysOpen)
     EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Impossibile stampare le schedine!")))
         << messaggi[0].toStdString();
     EXPECT_TRUE(messaggi[0].contains(QStringLiteral("/nessuna/cartella/taratura.pdf")));
+}
+
+// The slip printer stored, while the printing system cannot be asked (nobody there, or something
+// that takes the connection and answers nothing): the tab shows it as it is, unchecked, a line under
+// the list saying why, and OK keeps it.
+TEST_F(TabSchedine, TheStoredPrinterIsShownWhileThePrintingSystemCannotBeAsked)
+{
+    const struct
+    {
+        const char *caso;
+        bool muto;
+        QString riga;
+    } casi[] = {
+        {"nobody there", false, QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.")},
+        {"a system that answers nothing", true, QStringLiteral("Il sistema di stampa non risponde.")},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        std::optional<SistemaStampaMuto> muto;
+        if (c.muto) {
+            muto.emplace();
+            ASSERT_TRUE(muto->inAscolto()) << muto->motivo().toStdString();
+        }
+        gImpostazioniSK[1].Device = QStringLiteral("Ufficio");
+        QString mostrata, riga;
+        apri([&](frmOptions &d) {
+            scheda(d, 4);
+            mostrata = figlio<QComboBox>(d, "cboSKStampante")->currentText();
+            auto *linea = figlio<QLabel>(d, "lblSKStampante");
+            riga = linea->isVisible() ? linea->text() : QString();
+            clic(figlio<QPushButton>(d, "cmdOK"));
+        });
+        EXPECT_EQ(mostrata, QStringLiteral("Ufficio"));
+        EXPECT_EQ(riga, c.riga);
+        EXPECT_EQ(gImpostazioniSK[1].Device, QStringLiteral("Ufficio"));
+    }
 }

@@ -149,10 +149,10 @@ TEST_F(SchedeProfilo, TheLargeFontReachesTheSampleAndTheProfile)
     }
 }
 
-// A profile's printer the printing system says it has not leaves the list without a choice; where
-// the system cannot be asked (the tests' own is nobody) the printer is listed as stored, unchecked,
-// and a line under the list says why. Either way OK keeps it.
-TEST_F(SchedeProfilo, AProfilesPrinterNoLongerInstalledLeavesTheListWithoutAChoice)
+// A profile's printer the printing system says it has not gives way to the default printer, which
+// the list shows, a line under it saying so; where the system cannot be asked (the tests' own is
+// nobody) the printer is listed as stored, unchecked, and the line says why. Either way OK keeps it.
+TEST_F(SchedeProfilo, AProfilesPrinterNoLongerInstalledIsShownAsTheOneUsedInsteadAndKept)
 {
     for (const bool sistema : {true, false}) {
         SCOPED_TRACE(sistema ? "printing system answering" : "no printing system");
@@ -169,14 +169,17 @@ TEST_F(SchedeProfilo, AProfilesPrinterNoLongerInstalledLeavesTheListWithoutAChoi
             auto *elenco = figlio<QComboBox>(d, "cboStampante1");
             auto *riga = figlio<QLabel>(d, "lblStampante1");
             if (sistema) {
-                EXPECT_EQ(elenco->currentIndex(), -1);
+                EXPECT_EQ(elenco->currentText(), QStringLiteral("Ufficio"));
                 EXPECT_EQ(elenco->findText(QStringLiteral("Stampante rimossa")), -1);
-                EXPECT_TRUE(riga->isHidden());
+                EXPECT_EQ(riga->text(),
+                          QStringLiteral("La stampante <Stampante rimossa> non è installata: le "
+                                         "stampe vanno sulla stampante predefinita."));
             } else {
                 EXPECT_EQ(elenco->currentText(), QStringLiteral("Stampante rimossa"));
-                EXPECT_EQ(riga->text(), QStringLiteral("Il sistema di stampa non risponde."));
-                EXPECT_FALSE(riga->isHidden());
+                EXPECT_EQ(riga->text(),
+                          QStringLiteral("Nessun sistema di stampa è in funzione su questo computer."));
             }
+            EXPECT_FALSE(riga->isHidden());
             clic(figlio<QPushButton>(d, "cmdOK"));
         });
         EXPECT_EQ(gImpostazioniVP[2].Device, QStringLiteral("Stampante rimossa"));

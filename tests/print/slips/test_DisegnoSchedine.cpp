@@ -375,8 +375,9 @@ TEST_F(DisegnoSchedine, AJobTheUserDeclinesOrWithAMissingPrinterDrawsNothing)
         l.SKIniziaStampa(d, record);
         ADD_FAILURE() << "a missing printer was not reported";
     } catch (const ErroreNumerato &e) {
-        // The tests' own printing system answers nobody: the message names the system.
-        EXPECT_EQ(e.descrizione(), QStringLiteral("Il sistema di stampa non risponde."));
+        // The tests' own printing system is nobody: the message says so.
+        EXPECT_EQ(e.descrizione(),
+                  QStringLiteral("Nessun sistema di stampa è in funzione su questo computer."));
     }
     EXPECT_EQ(altra.aperture, 0);
 }

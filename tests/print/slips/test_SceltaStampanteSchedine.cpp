@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 // The slips window's printer box: the slip profile's printer where the printing system has it, or
-// where the system does not answer and it is kept as stored; else the system's default; else the
-// PDF output. A line says why, where the box does not show the profile's own printer or the
-// system does not answer.
+// where the system does not answer, or is not there at all, and it is kept as stored; else the
+// system's default; else the PDF output. A line says why, where the box does not show the profile's
+// own printer or the system cannot be asked, telling nobody there from a system that does not answer.
 
 namespace {
 
@@ -26,6 +26,8 @@ VPRispostaStampa sistema(const QStringList &stampanti, const QString &predefinit
 TEST(SceltaStampanteSchedine, ShowsTheProfilesPrinterOrTheDefaultOrThePdfOutputAndSaysWhy)
 {
     const VPRispostaStampa muto;
+    VPRispostaStampa nessuno;
+    nessuno.assente = true;
     const VPRispostaStampa dueStampanti =
         sistema({QStringLiteral("Ufficio"), QStringLiteral("Etichette")}, QStringLiteral("Ufficio"));
     const VPRispostaStampa senzaPredefinita = sistema({QStringLiteral("Etichette")}, QString());
@@ -91,6 +93,19 @@ TEST(SceltaStampanteSchedine, ShowsTheProfilesPrinterOrTheDefaultOrThePdfOutputA
          {QStringLiteral("Banco"), Pdf},
          Pdf,
          QStringLiteral("Il sistema di stampa non risponde: le schedine vanno su file PDF.")},
+        {"nobody there: kept as stored",
+         QStringLiteral("Sparita"),
+         nessuno,
+         {QStringLiteral("Banco"), QStringLiteral("Sparita"), Pdf},
+         QStringLiteral("Sparita"),
+         QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.")},
+        {"nobody there, none named",
+         QString(),
+         nessuno,
+         {QStringLiteral("Banco"), Pdf},
+         Pdf,
+         QStringLiteral(
+             "Nessun sistema di stampa è in funzione su questo computer: le schedine vanno su file PDF.")},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);

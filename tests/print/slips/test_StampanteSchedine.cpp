@@ -127,7 +127,7 @@ TEST_F(StampantePdf, ACancelledOrFailedJobLeavesTheOldFileAsItWas)
 }
 
 // A job for no printer in particular, where there is none, says why: a printing system with no
-// printer, or one that does not answer.
+// printer, or none there at all.
 TEST_F(StampantePdf, WithoutAnyPrinterAJobSaysWhy)
 {
     record.Device.clear();
@@ -144,8 +144,9 @@ TEST_F(StampantePdf, WithoutAnyPrinterAJobSaysWhy)
             l.SKIniziaStampa(documento, record);
             ADD_FAILURE() << "no printer was not reported";
         } catch (const ErroreNumerato &e) {
-            EXPECT_EQ(e.descrizione(), fermato ? QStringLiteral("Il sistema di stampa non risponde.")
-                                               : QStringLiteral("Nessuna stampante installata."));
+            EXPECT_EQ(e.descrizione(),
+                      fermato ? QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.")
+                              : QStringLiteral("Nessuna stampante installata."));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/ErroreNumerato.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
+#include "core/Impostazioni.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
@@ -17,6 +18,7 @@
 #include "print/document/VPFilePdf.h"
 #include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPSistemaStampa.h"
+#include "print/document/VPStampanteUsata.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/NomeFileStampa.h"
 #include "print/preview/forms/DialogoStampa.h"
@@ -473,13 +475,13 @@ void frmAnteprima::StampaDocumento()
         if (scelta == stampantePdf())
             salvaPdf(nonStampato);
         else
-            erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoNonRisponde()));
+            erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoSenzaRisposta()));
         return;
     }
     // With no printing system there, the profile's printer cannot be had: the report would go to
     // the file output in silence.
     if (!VPInterrogazioneStampa::risposta().risponde && !scelta.isEmpty() && scelta != stampantePdf()) {
-        erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoNonRisponde()));
+        erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoSenzaRisposta()));
         return;
     }
     QPrinter stampante(QPrinter::HighResolution);
@@ -494,7 +496,7 @@ void frmAnteprima::StampaDocumento()
     dialogo.setMinMax(1, pagine);
     if (dialogo.exec() != QDialog::Accepted) {
         if (dialogo.sistemaMuto())
-            erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoNonRisponde()));
+            erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoSenzaRisposta()));
         return;
     }
     const bool intervallo = stampante.printRange() == QPrinter::PageRange;
@@ -542,11 +544,16 @@ void frmAnteprima::ImpostaStampante()
 {
     // The set-up lists the printing system's printers and asks it for their paper sources.
     if (!sistemaStampaUsabile()) {
-        erroreStampa(VPSistemaStampa::testoNonRisponde());
+        erroreStampa(VPSistemaStampa::testoSenzaRisposta());
         return;
     }
-    // The PDF output chosen here stays the profile's printer, as in the options.
+    // The PDF output chosen here stays the profile's printer, as in the options. A stored printer
+    // the system no longer has is told under the box that shows the one used instead.
     frmImpostaStampante dialogo(this);
+    dialogo.setAvviso(
+        VPStampanteUsata::per(StampanteMemorizzataProfilo(m_dati.ProfiloStampa, m_dati.Impostazioni.Device),
+                              VPInterrogazioneStampa::risposta(), QStringLiteral("le stampe"))
+            .avviso);
     dialogo.RunMe(m_dati.vp);
     VPLeggiImpostazioni(m_dati.vp, m_dati.Impostazioni);
     costruisci();

@@ -4,11 +4,12 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 frmImpostaStampante::frmImpostaStampante(QWidget *parent, SceltaFoglio::Formato formato,
                                          StampantiOfferte stampanti)
-    : QDialog(parent, flagsDialogo(true)), m_stampante(new QComboBox)
+    : QDialog(parent, flagsDialogo(true)), m_stampante(new QComboBox), m_avviso(new QLabel)
 {
     setWindowTitle(QStringLiteral("Imposta stampante"));
     m_stampante->setObjectName(QStringLiteral("cboStampante"));
@@ -16,14 +17,20 @@ frmImpostaStampante::frmImpostaStampante(QWidget *parent, SceltaFoglio::Formato 
     // A long printer name does not widen the dialog past a small screen.
     m_stampante->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_stampante->setMinimumContentsLength(32);
-    auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Stampante:"), m_stampante);
-    m_alimentazione = std::make_unique<SceltaAlimentazione>(*form, std::move(stampanti.sorgenti));
-    m_foglio = std::make_unique<SceltaFoglio>(*form, formato);
-    connect(m_stampante, &QComboBox::currentTextChanged, this,
-            [this](const QString &nome) { m_alimentazione->perStampante(nome); });
+    m_form = new QFormLayout;
+    m_form->addRow(QStringLiteral("&Stampante:"), m_stampante);
+    m_avviso->setObjectName(QStringLiteral("lblStampante"));
+    m_avviso->setWordWrap(true);
+    m_form->addRow(m_avviso);
+    m_form->setRowVisible(m_avviso, false);
+    m_alimentazione = std::make_unique<SceltaAlimentazione>(*m_form, std::move(stampanti.sorgenti));
+    m_foglio = std::make_unique<SceltaFoglio>(*m_form, formato);
+    connect(m_stampante, &QComboBox::currentTextChanged, this, [this](const QString &nome) {
+        m_alimentazione->perStampante(nome);
+        mostraAvviso();
+    });
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(m_form);
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), true));
     // The dialog follows the paper source's row as it comes and goes with the printer.
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -35,16 +42,30 @@ bool frmImpostaStampante::RunMe(VPDocumento &vp)
 {
     // The printer the pages would go to, whichever window opens the set-up: on a machine with no
     // printer, the PDF printer.
-    const QString attuale = VPStampanteInUso(vp.Device());
+    m_attuale = VPStampanteInUso(vp.Device());
     m_alimentazione->mostra(vp);
-    m_stampante->setCurrentIndex(m_stampante->findText(attuale, Qt::MatchExactly));
+    m_stampante->setCurrentIndex(m_stampante->findText(m_attuale, Qt::MatchExactly));
     m_alimentazione->perStampante(m_stampante->currentText());
+    mostraAvviso();
     m_foglio->mostra(vp);
     if (exec() != QDialog::Accepted)
         return false;
-    if (m_stampante->currentIndex() >= 0)
+    // A printer shown in place of one the document could not take (the printing system does not
+    // have it, or cannot be asked) becomes the document's only where the user picked another.
+    const bool alPosto = vp.DeviceChiesto() != vp.Device();
+    if (m_stampante->currentIndex() >= 0 && !(alPosto && m_stampante->currentText() == m_attuale))
         vp.setDevice(m_stampante->currentText());
     m_alimentazione->applica(vp);
     m_foglio->applica(vp);
     return true;
+}
+
+void frmImpostaStampante::setAvviso(const QString &testo)
+{
+    m_avviso->setText(testo);
+}
+
+void frmImpostaStampante::mostraAvviso()
+{
+    m_form->setRowVisible(m_avviso, !m_avviso->text().isEmpty() && m_stampante->currentText() == m_attuale);
 }

@@ -9,6 +9,8 @@
 #include <memory>
 
 class QComboBox;
+class QFormLayout;
+class QLabel;
 
 // What the printer set-up asks the print system: the printers it offers and the paper sources
 // of one of them.
@@ -32,11 +34,20 @@ public:
                                  StampantiOfferte stampanti = {});
     ~frmImpostaStampante() override;
 
-    // True when the user confirmed; the accepted values are set on vp one by one.
+    // The line under the printer box, shown while the box shows the printer the set-up opened on:
+    // why that is not the printer the profile stores, or that the printing system cannot be asked.
+    void setAvviso(const QString &testo);
+    // True when the user confirmed; the accepted values are set on vp one by one. The printer shown
+    // in place of one the document could not take is set only where the user picked another.
     bool RunMe(VPDocumento &vp);
 
 private:
+    void mostraAvviso();
+
     QComboBox *m_stampante;
+    QLabel *m_avviso;
+    QFormLayout *m_form = nullptr;
+    QString m_attuale;
     std::unique_ptr<SceltaAlimentazione> m_alimentazione;
     std::unique_ptr<SceltaFoglio> m_foglio;
 };

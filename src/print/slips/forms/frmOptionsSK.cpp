@@ -336,7 +336,7 @@ void frmOptionsSK::stampante()
 {
     // The set-up lists the printing system's printers and asks it for their paper sources.
     if (!VPInterrogazioneStampa::interrogaPerQt()) {
-        Prompter::get().messaggio(VPSistemaStampa::testoNonRisponde(), Prompter::SoloOk, Prompter::Critico,
+        Prompter::get().messaggio(VPSistemaStampa::testoSenzaRisposta(), Prompter::SoloOk, Prompter::Critico,
                                   QStringLiteral("Errore!"));
         return;
     }

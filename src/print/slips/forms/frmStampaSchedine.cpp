@@ -2,6 +2,7 @@
 
 #include "core/Arrotonda.h"
 #include "core/Globali.h"
+#include "core/Impostazioni.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -233,9 +234,16 @@ void frmStampaSchedine::riempi()
     VPInterrogazioneStampa::interroga();
     QStringList memorizzate;
     for (size_t n = 1; n < gImpostazioniSK.size(); ++n)
-        memorizzate.append(gImpostazioniSK[n].Device);
-    const SceltaStampanteSchedine scelta =
-        SceltaStampanteSchedine::per(r.Device, memorizzate, VPInterrogazioneStampa::risposta());
+        memorizzate.append(StampanteMemorizzataSchedina(int(n), gImpostazioniSK[n].Device));
+    const VPRispostaStampa &sistema = VPInterrogazioneStampa::risposta();
+    // The record may hold the printer that stands in for its stored one: the box starts from the
+    // stored one, so that the line says which printer the slips go to instead.
+    const QString profilo = StampanteMemorizzataSchedina(m_numeroSchedina, r.Device);
+    const SceltaStampanteSchedine scelta = SceltaStampanteSchedine::per(profilo, memorizzate, sistema);
+    // The printer shown in place of a stored one the system no longer has goes with the slips, not
+    // into the settings.
+    if (sistema.risponde && !profilo.isEmpty() && scelta.scelta != profilo)
+        SostituisciStampanteSchedina(m_numeroSchedina, profilo, scelta.scelta);
     {
         const QSignalBlocker fermo(m_stampante);
         m_stampante->clear();

@@ -190,23 +190,26 @@ TEST_F(OpzioniSchedine, TheFontAndColourDialogsSetABlockAndTheSwatches)
 // "Stampante..." opens the printer set-up: OK and Annulla, no paper size (the slip record stores
 // none), the slip's page shown turned by the slip type's orientation flag. Its OK prints nothing
 // and asks nothing; the printer and the orientation chosen go into the slip record turned back,
-// every other field as it was, and Annulla leaves the record alone.
+// every other field as it was, and Annulla leaves the record alone. A printer that cannot be checked
+// (the tests' own printing system is nobody) stays the record's, the PDF output shown in its place.
 TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurnedBack)
 {
+    const QString vecchia = QStringLiteral("Vecchia stampante");
     const struct
     {
         const char *pulsante;
-        QString stampante;
+        QString prima, stampante;
         int32_t orientamento;
     } casi[] = {
-        {"cmdOK", stampantePdf(), 0},
-        {"cmdAnnulla", QStringLiteral("Vecchia stampante"), 1},
+        {"cmdOK", QString(), stampantePdf(), 0},
+        {"cmdOK", vecchia, vecchia, 0},
+        {"cmdAnnulla", vecchia, vecchia, 1},
     };
     for (const auto &c : casi) {
-        SCOPED_TRACE(c.pulsante);
+        SCOPED_TRACE(std::string(c.pulsante) + ", from \"" + c.prima.toStdString() + '"');
         schedinaPrimoAvvio();
         gImpostazioneSKAttiva = gImpostazioniSK[1];
-        gImpostazioneSKAttiva.Device = QStringLiteral("Vecchia stampante");
+        gImpostazioneSKAttiva.Device = c.prima;
         gImpostazioneSKAttiva.Orientation = 1;
         gImpostazioneSKAttiva.PaperBin = 14;
         gImpostazioneSKAttiva.MargineAlto = 1200;

@@ -230,7 +230,7 @@ TEST_F(StampaSchedineFinestra, APrinterThatCannotBeCheckedIsKeptUntilAnotherIsCh
     esegui([&](QDialog &d) {
         EXPECT_EQ(figlio<QComboBox>(d, "cboSKStampante")->currentText(), QStringLiteral("Stampante rimossa"));
         EXPECT_EQ(figlio<QLabel>(d, "lblSKStampante")->text(),
-                  QStringLiteral("Il sistema di stampa non risponde."));
+                  QStringLiteral("Nessun sistema di stampa è in funzione su questo computer."));
         EXPECT_TRUE(figlio<QLabel>(d, "lblSKStampante")->isVisible());
         EXPECT_EQ(gImpostazioneSKAttiva.Device, QStringLiteral("Stampante rimossa"));
         figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(stampantePdf());

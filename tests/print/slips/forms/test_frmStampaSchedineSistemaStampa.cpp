@@ -213,6 +213,7 @@ TEST(frmStampaSchedineSistemaStampa, ASystemOutOfReachIsToldWithinTheBound)
 {
     using namespace std::chrono_literals;
     const QString nonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+    const QString nessuno = QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.");
     enum class Modo { Fermato, Bloccato, Muto };
     for (const auto &[nome, modo] : {std::pair{"stopped", Modo::Fermato}, std::pair{"hung", Modo::Bloccato},
                                      std::pair{"silent", Modo::Muto}}) {
@@ -243,9 +244,11 @@ TEST(frmStampaSchedineSistemaStampa, ASystemOutOfReachIsToldWithinTheBound)
         }
         EXPECT_EQ(s.stampanti, (QStringList{Ufficio, QStringLiteral("Stampa su file PDF")}));
         EXPECT_EQ(s.mostrata, Ufficio);
-        EXPECT_EQ(s.avviso, nonRisponde);
+        // A scheduler that stopped leaves nobody there; one that hangs or is silent does not answer.
+        const QString perche = modo == Modo::Fermato ? nessuno : nonRisponde;
+        EXPECT_EQ(s.avviso, perche);
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
-                  QStringList{QStringLiteral("Impossibile stampare le schedine!\r\n\r\n") + nonRisponde});
+                  QStringList{QStringLiteral("Impossibile stampare le schedine!\r\n\r\n") + perche});
         EXPECT_FALSE(QFile::exists(s.pdf));
         if (modo != Modo::Bloccato)
             continue;
