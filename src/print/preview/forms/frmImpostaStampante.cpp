@@ -1,9 +1,14 @@
 #include "print/preview/forms/frmImpostaStampante.h"
 
+#include "core/Prompter.h"
+#include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
+#include "print/document/VPInterrogazioneStampa.h"
+#include "print/document/VPSistemaStampa.h"
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 frmImpostaStampante::frmImpostaStampante(QWidget *parent, SceltaFoglio::Formato formato,
@@ -20,8 +25,7 @@ frmImpostaStampante::frmImpostaStampante(QWidget *parent, SceltaFoglio::Formato 
     form->addRow(QStringLiteral("&Stampante:"), m_stampante);
     m_alimentazione = std::make_unique<SceltaAlimentazione>(*form, std::move(stampanti.sorgenti));
     m_foglio = std::make_unique<SceltaFoglio>(*form, formato);
-    connect(m_stampante, &QComboBox::currentTextChanged, this,
-            [this](const QString &nome) { m_alimentazione->perStampante(nome); });
+    connect(m_stampante, &QComboBox::currentIndexChanged, this, &frmImpostaStampante::sceltaStampante);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), true));
@@ -37,7 +41,12 @@ bool frmImpostaStampante::RunMe(VPDocumento &vp)
     // printer, the PDF printer.
     const QString attuale = VPStampanteInUso(vp.Device());
     m_alimentazione->mostra(vp);
-    m_stampante->setCurrentIndex(m_stampante->findText(attuale, Qt::MatchExactly));
+    {
+        // The window that opens the set-up has just asked the printing system.
+        const QSignalBlocker fermo(m_stampante);
+        m_stampante->setCurrentIndex(m_stampante->findText(attuale, Qt::MatchExactly));
+    }
+    m_rigaMostrata = m_stampante->currentIndex();
     m_alimentazione->perStampante(m_stampante->currentText());
     m_foglio->mostra(vp);
     if (exec() != QDialog::Accepted)
@@ -47,4 +56,20 @@ bool frmImpostaStampante::RunMe(VPDocumento &vp)
     m_alimentazione->applica(vp);
     m_foglio->applica(vp);
     return true;
+}
+
+void frmImpostaStampante::sceltaStampante(int riga)
+{
+    const QString nome = m_stampante->itemText(riga);
+    if (nome == stampantePdf() || VPInterrogazioneStampa::interrogaPerQt()) {
+        m_rigaMostrata = riga;
+        m_alimentazione->perStampante(nome);
+        return;
+    }
+    {
+        const QSignalBlocker fermo(m_stampante);
+        m_stampante->setCurrentIndex(m_rigaMostrata);
+    }
+    Prompter::get().messaggio(VPSistemaStampa::testoNonRisponde(), Prompter::SoloOk, Prompter::Critico,
+                              QStringLiteral("Errore!"));
 }
