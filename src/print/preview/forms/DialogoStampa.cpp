@@ -1,9 +1,13 @@
 #include "print/preview/forms/DialogoStampa.h"
 
+#include "core/Prompter.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPSistemaStampa.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QPrinter>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -23,7 +27,19 @@ DialogoStampa::DialogoStampa(QPrinter *stampante, QWidget *parent)
 // read before.
 DialogoStampa::DialogoStampa(QPrinter *stampante, QWidget *parent, bool suFile)
     : QPrintDialog(stampante, parent), m_suFile(suFile)
-{}
+{
+    if (QComboBox *elenco = stampanti()) {
+        m_sceltaStampante.emplace(*elenco, QMetaMethod::fromSignal(&QComboBox::currentIndexChanged));
+        m_rigaMostrata = elenco->currentIndex();
+        if (m_sceltaStampante->trovati())
+            connect(elenco, &QComboBox::currentIndexChanged, this, &DialogoStampa::stampanteScelta);
+    }
+    if (auto *pulsante = findChild<QAbstractButton *>(QStringLiteral("properties"))) {
+        m_proprieta.emplace(*pulsante, QMetaMethod::fromSignal(&QAbstractButton::clicked));
+        if (m_proprieta->trovati())
+            connect(pulsante, &QAbstractButton::clicked, this, &DialogoStampa::proprieta);
+    }
+}
 
 QComboBox *DialogoStampa::stampanti() const
 {
@@ -47,6 +63,35 @@ void DialogoStampa::setVisible(bool visibile)
     const int file = elenco ? elenco->findText(voceFile()) : -1;
     if (file >= 0)
         elenco->setCurrentIndex(file);
+}
+
+void DialogoStampa::stampanteScelta(int riga)
+{
+    QComboBox *elenco = stampanti();
+    if (elenco->itemText(riga) == voceFile() || VPInterrogazioneStampa::interrogaPerQt()) {
+        m_rigaMostrata = riga;
+        m_sceltaStampante->esegui(riga);
+        return;
+    }
+    {
+        const QSignalBlocker fermo(elenco);
+        elenco->setCurrentIndex(m_rigaMostrata);
+    }
+    nonRisponde();
+}
+
+void DialogoStampa::proprieta()
+{
+    if (VPInterrogazioneStampa::interrogaPerQt())
+        m_proprieta->esegui();
+    else
+        nonRisponde();
+}
+
+void DialogoStampa::nonRisponde()
+{
+    Prompter::get().messaggio(VPSistemaStampa::testoNonRisponde(), Prompter::SoloOk, Prompter::Critico,
+                              QStringLiteral("Errore!"));
 }
 
 void DialogoStampa::accept()

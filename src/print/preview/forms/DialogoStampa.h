@@ -1,15 +1,23 @@
 #pragma once
 
+#include "print/preview/forms/GestoriDiQt.h"
+
 #include <QPrintDialog>
+
+#include <optional>
 
 class QComboBox;
 
 // Qt's print dialog, opened on where the printer given prints: its file output, with the printer's
 // file name, for a printer that writes a PDF file. Qt's own opens on a printing system's printer
 // even then, and adds its file output only as it shows, so a print meant for a file would go to
-// a printer at the first Enter. Qt's dialog also hands the printer chosen to the printing system
-// as it closes, waiting on it as long as it does not answer: the system is asked first, and one
-// that does not answer closes the dialog with nothing printed (sistemaMuto()).
+// a printer at the first Enter.
+// Qt's dialog asks the printing system on the window thread, waiting as long as it does not answer,
+// when a printer is chosen in it, when its printer's properties are asked for, and when it closes
+// on a printer: each of these asks the system first, within its bound, and only an answer lets Qt
+// go on. A printer chosen while the system does not answer is told so and the dialog stays on the
+// printer it had; Stampa then closes it with nothing printed (sistemaMuto()). The file output
+// needs no printing system and is never held.
 class DialogoStampa final : public QPrintDialog
 {
 public:
@@ -25,7 +33,14 @@ private:
     DialogoStampa(QPrinter *stampante, QWidget *parent, bool suFile);
     QComboBox *stampanti() const;
     bool suFileScelto() const;
+    void stampanteScelta(int riga);
+    void proprieta();
+    static void nonRisponde();
 
     bool m_suFile;
     bool m_sistemaMuto = false;
+    // What Qt does on a printer chosen and on its Proprietà button, run once the system answered.
+    std::optional<GestoriDiQt> m_sceltaStampante, m_proprieta;
+    // The list's entry whose printer Qt's dialog has.
+    int m_rigaMostrata = -1;
 };

@@ -1,10 +1,15 @@
 #include "print/preview/forms/frmImpostaStampante.h"
 
+#include "core/Prompter.h"
+#include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
+#include "print/document/VPInterrogazioneStampa.h"
+#include "print/document/VPSistemaStampa.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 frmImpostaStampante::frmImpostaStampante(QWidget *parent, SceltaFoglio::Formato formato,
@@ -25,10 +30,7 @@ frmImpostaStampante::frmImpostaStampante(QWidget *parent, SceltaFoglio::Formato 
     m_form->setRowVisible(m_avviso, false);
     m_alimentazione = std::make_unique<SceltaAlimentazione>(*m_form, std::move(stampanti.sorgenti));
     m_foglio = std::make_unique<SceltaFoglio>(*m_form, formato);
-    connect(m_stampante, &QComboBox::currentTextChanged, this, [this](const QString &nome) {
-        m_alimentazione->perStampante(nome);
-        mostraAvviso();
-    });
+    connect(m_stampante, &QComboBox::currentIndexChanged, this, &frmImpostaStampante::sceltaStampante);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_form);
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), true));
@@ -44,7 +46,12 @@ bool frmImpostaStampante::RunMe(VPDocumento &vp)
     // printer, the PDF printer.
     m_attuale = VPStampanteInUso(vp.Device());
     m_alimentazione->mostra(vp);
-    m_stampante->setCurrentIndex(m_stampante->findText(m_attuale, Qt::MatchExactly));
+    {
+        // The window that opens the set-up has just asked the printing system.
+        const QSignalBlocker fermo(m_stampante);
+        m_stampante->setCurrentIndex(m_stampante->findText(m_attuale, Qt::MatchExactly));
+    }
+    m_rigaMostrata = m_stampante->currentIndex();
     m_alimentazione->perStampante(m_stampante->currentText());
     mostraAvviso();
     m_foglio->mostra(vp);
@@ -63,6 +70,23 @@ bool frmImpostaStampante::RunMe(VPDocumento &vp)
 void frmImpostaStampante::setAvviso(const QString &testo)
 {
     m_avviso->setText(testo);
+}
+
+void frmImpostaStampante::sceltaStampante(int riga)
+{
+    const QString nome = m_stampante->itemText(riga);
+    if (nome == stampantePdf() || VPInterrogazioneStampa::interrogaPerQt()) {
+        m_rigaMostrata = riga;
+        m_alimentazione->perStampante(nome);
+        mostraAvviso();
+        return;
+    }
+    {
+        const QSignalBlocker fermo(m_stampante);
+        m_stampante->setCurrentIndex(m_rigaMostrata);
+    }
+    Prompter::get().messaggio(VPSistemaStampa::testoNonRisponde(), Prompter::SoloOk, Prompter::Critico,
+                              QStringLiteral("Errore!"));
 }
 
 void frmImpostaStampante::mostraAvviso()

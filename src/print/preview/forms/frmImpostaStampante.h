@@ -22,8 +22,11 @@ struct StampantiOfferte
 
 // The printer set-up of a preview and of the slips: the printer the pages go to (the PDF
 // output among the others), its paper source where it has a choice of them, and the paper and
-// orientation (the paper only where the record stores it). It prints nothing and asks nothing:
-// a file for the PDF output is chosen when printing. Nothing changes on the document until OK.
+// orientation (the paper only where the record stores it). It prints nothing and asks the user
+// nothing: a file for the PDF output is chosen when printing. Nothing changes on the document until
+// OK. A printer's paper sources are read from the printing system on the window thread, which waits
+// as long as the system does not answer: the system is asked first, within its bound, about a printer
+// chosen, and where it does not answer the set-up says so and stays on the printer it had.
 class frmImpostaStampante : public QDialog
 {
     Q_OBJECT
@@ -42,12 +45,15 @@ public:
     bool RunMe(VPDocumento &vp);
 
 private:
+    void sceltaStampante(int riga);
     void mostraAvviso();
 
     QComboBox *m_stampante;
     QLabel *m_avviso;
     QFormLayout *m_form = nullptr;
     QString m_attuale;
+    // The printer whose paper sources the set-up shows.
+    int m_rigaMostrata = -1;
     std::unique_ptr<SceltaAlimentazione> m_alimentazione;
     std::unique_ptr<SceltaFoglio> m_foglio;
 };

@@ -1,0 +1,297 @@
+#include "AzioniUtente.h"
+#include "DesktopX.h"
+#include "Guardiano.h"
+#include "RisposteProgramma.h"
+#include "Sentinella.h"
+
+#include "AnteprimaProva.h"
+#include "FileColonneProva.h"
+#include "ProfiliProva.h"
+
+#include "core/Globali.h"
+#include "core/forms/PrompterQt.h"
+#include "print/preview/forms/frmAnteprima.h"
+#include "support/LimiteAttesa.h"
+#include "support/SistemaStampaProva.h"
+#include "support/TestoPdf.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+// On a desktop of the test's own, a printing system of the test's own with the printers "Ufficio",
+// the default one, and "Secondo" stops answering while one of the program's printing dialogs is open:
+// Qt's print dialog, opened from a report's preview, and the preview's printer set-up. Whatever the
+// user does there, the program's window thread keeps answering, and the program says within its bound
+// that the system does not answer, keeping the printer it had; the file output still prints.
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString Ufficio = QStringLiteral("Ufficio");
+const QString Secondo = QStringLiteral("Secondo");
+const QString NonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+const QString NomeLavoro = QStringLiteral("Colonne del sistema - Prova");
+
+// The program gives the printing system 3 s to answer; a loaded machine adds to that, never as much
+// again.
+constexpr std::chrono::milliseconds Risposta = 6s;
+// A window thread that answers nothing this long is held by the printing library, which waits a minute
+// and more on a system that does not answer: the test lets the system go on, so that the program
+// comes back and the test fails rather than waits.
+constexpr std::chrono::milliseconds Trattenuto = 15s;
+
+// What comes over the dialog the user works in, from the moment the object is made: each message
+// is read, with the time it took to come, and answered with OK; any other window is noted and
+// cancelled.
+class SopraIlDialogo
+{
+public:
+    explicit SopraIlDialogo(const QWidget &dialogo) : m_dialogo(dialogo)
+    {
+        m_tempo.start();
+        QObject::connect(&m_controllo, &QTimer::timeout, [this] { controlla(); });
+        m_controllo.start(10);
+    }
+
+    QStringList messaggi;
+    QList<qint64> arrivi; // ms, one for each message
+    QStringList altreFinestre;
+
+private:
+    void controlla()
+    {
+        QWidget *davanti = QApplication::activeModalWidget();
+        if (!davanti || davanti == &m_dialogo || !davanti->isVisible())
+            return;
+        if (auto *messaggio = qobject_cast<QMessageBox *>(davanti)) {
+            arrivi.append(m_tempo.elapsed());
+            messaggi.append(messaggio->text());
+            premi(*messaggio, QStringLiteral("OK"));
+        } else if (auto *finestra = qobject_cast<QDialog *>(davanti)) {
+            altreFinestre.append(QLatin1String(finestra->metaObject()->className()));
+            finestra->reject();
+        }
+    }
+
+    const QWidget &m_dialogo;
+    QElapsedTimer m_tempo;
+    QTimer m_controllo;
+};
+
+// A columns listing of several pages in a preview of profile 3, whose printer is "Ufficio".
+struct Listino
+{
+    QTemporaryDir cartella;
+    QString colonne = cartella.filePath(QStringLiteral("Sistema di prova.Cvc"));
+    CasaProvvisoria casa;
+    PrompterQt prompter;
+
+    Listino()
+    {
+        QList<QList<int>> c;
+        for (int k = 1; k <= 15 * 12; ++k)
+            c.append(colonnaProva(k));
+        scriviFileColonne(colonne, c, 0);
+        profiloPredefinito(3);
+        gImpostazioniVP[3].Device = Ufficio;
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        Prompter::set(&prompter);
+    }
+    ~Listino() { Prompter::set(nullptr); }
+    Listino(const Listino &) = delete;
+    Listino &operator=(const Listino &) = delete;
+};
+
+// The printer chosen in a list with the keyboard, one entry up or down.
+void scegliStampante(QComboBox *elenco, const QString &nome)
+{
+    ASSERT_NE(elenco, nullptr);
+    const int riga = elenco->findText(nome);
+    ASSERT_EQ(std::abs(riga - elenco->currentIndex()), 1)
+        << "the test chooses a printer next to the shown one";
+    tasto(elenco, riga < elenco->currentIndex() ? Qt::Key_Up : Qt::Key_Down);
+}
+
+// The preview's window on the screen and active, as the user has it before acting on it.
+bool attiva(QWidget &finestra)
+{
+    return QTest::qWaitForWindowActive(&finestra, int(LimiteAttesa.count()));
+}
+
+QString ms(std::chrono::milliseconds t)
+{
+    return QString::number(t.count()) + QStringLiteral(" ms");
+}
+
+// Opens a dialog with `apri` and takes the steps on it once it is on the screen and active. A dialog
+// the steps leave open (a step that failed) is closed, rather than hold the test.
+void nelDialogo(const std::function<void()> &apri, const std::function<void(QWidget &)> &passi)
+{
+    SulProssimoDialogo dialogo([&passi](QWidget *w) {
+        if (attiva(*w))
+            passi(*w);
+        else
+            ADD_FAILURE() << "the dialog did not become the active window";
+        if (w->isVisible()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            static_cast<QDialog *>(w)->reject();
+        }
+    });
+    apri();
+}
+
+// Lets the window thread's event loop run until it has answered afresh, so that what is measured next
+// is the next action's alone; then starts the measure.
+void nuovaMisura(RisposteProgramma &programma)
+{
+    programma.azzera();
+    EXPECT_TRUE(QTest::qWaitFor([&programma] { return programma.risposte() > 0; }, int(LimiteAttesa.count())))
+        << "the window thread does not answer";
+    programma.azzera();
+}
+
+class DialoghiStampaX : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!desktopXMancante().isEmpty())
+            SALTA_SENZA_PARTE("desktop of the test's own") << qPrintable(desktopXMancante());
+    }
+
+    // Runs a user's action with the printing system stopped, and checks that the window thread kept
+    // answering and that the program told within the bound that the system does not answer, opening
+    // nothing.
+    static void conSistemaFermo(SistemaStampaProva &cups, RisposteProgramma &programma,
+                                const QWidget &dialogo, const std::function<void()> &azione)
+    {
+        nuovaMisura(programma);
+        ASSERT_TRUE(cups.blocca());
+        SopraIlDialogo sopra(dialogo);
+        azione();
+        const std::chrono::milliseconds attesa = programma.attesaMassima();
+        ASSERT_TRUE(cups.ripartiDaBlocco());
+        EXPECT_LT(attesa, Risposta) << "the window thread answered nothing for " << qPrintable(ms(attesa));
+        EXPECT_EQ(sopra.messaggi, QStringList{NonRisponde});
+        EXPECT_LT(sopra.arrivi.value(0, Trattenuto.count()), Risposta.count()) << "ms to tell";
+        EXPECT_EQ(sopra.altreFinestre, QStringList());
+    }
+};
+
+} // namespace
+
+// In Qt's print dialog, another printer chosen and Proprietà pressed while the system does not
+// answer are told within the bound, the dialog keeping its printer; the file output then prints
+// the report all the same. Once the system answers again, the printer chosen there and its
+// properties are Qt's own, and the report goes to that printer.
+TEST_F(DialoghiStampaX, ThePrintDialogTellsASystemThatDoesNotAnswerAndStaysUsable)
+{
+    const Sentinella limite(Guardiano::LimitePercorso);
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    ASSERT_TRUE(cups.aggiungiCoda(Secondo));
+    Listino listino;
+    const QString pdf = listino.cartella.filePath(QStringLiteral("Listino.pdf"));
+    frmAnteprima f;
+    int pagine = 0;
+    QStringList altreFinestre;
+    mentreMostrata(f, [&] {
+        ASSERT_TRUE(attiva(f));
+        pagine = f.dati().vp.PageCount();
+        RisposteProgramma programma(Trattenuto, [&cups] { cups.ripartiDaBlocco(); });
+        const auto stampa = [&f] { tasto(&f, Qt::Key_P, Qt::ControlModifier); };
+        nelDialogo(stampa, [&](QWidget &dialogo) {
+            auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
+            ASSERT_NE(stampanti, nullptr) << "not Qt's print dialog";
+            ASSERT_EQ(stampanti->currentText(), Ufficio);
+            {
+                SCOPED_TRACE("another printer chosen");
+                conSistemaFermo(cups, programma, dialogo, [&] { scegliStampante(stampanti, Secondo); });
+                EXPECT_EQ(stampanti->currentText(), Ufficio);
+            }
+            {
+                SCOPED_TRACE("Proprietà");
+                conSistemaFermo(cups, programma, dialogo,
+                                [&] { premi(dialogo, QStringLiteral("Proprietà")); });
+            }
+            nuovaMisura(programma);
+            ASSERT_TRUE(cups.blocca());
+            stampaSuPdf(dialogo, pdf);
+        });
+        EXPECT_LT(programma.attesaMassima(), Risposta)
+            << "with the file output the window thread answered nothing for "
+            << qPrintable(ms(programma.attesaMassima()));
+        ASSERT_TRUE(cups.ripartiDaBlocco());
+
+        ASSERT_TRUE(attiva(f));
+        nelDialogo(stampa, [&](QWidget &dialogo) {
+            auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
+            ASSERT_NE(stampanti, nullptr) << "not Qt's print dialog";
+            SopraIlDialogo sopra(dialogo);
+            scegliStampante(stampanti, Secondo);
+            EXPECT_EQ(stampanti->currentText(), Secondo);
+            premi(dialogo, QStringLiteral("Proprietà"));
+            EXPECT_EQ(sopra.messaggi, QStringList());
+            altreFinestre = sopra.altreFinestre;
+            premi(dialogo, QStringLiteral("Stampa"));
+        });
+    });
+    f.RunMeTabulato(listino.colonne, 3, QStringLiteral("Prova"));
+
+    ASSERT_GT(pagine, 1);
+    EXPECT_EQ(paginePdf(pdf), pagine);
+    EXPECT_EQ(altreFinestre, QStringList{QStringLiteral("QPrintPropertiesDialog")});
+    ASSERT_TRUE(cups.attendiStampati(Secondo));
+    const auto lavori = cups.lavori(Secondo);
+    ASSERT_EQ(lavori.size(), 1);
+    EXPECT_EQ(lavori[0].titolo, NomeLavoro);
+    EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
+    EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
+}
+
+// In the preview's printer set-up, another printer chosen while the system does not answer is told
+// within the bound, the set-up keeping its printer; once the system answers, the choice is taken.
+TEST_F(DialoghiStampaX, ThePrinterSetUpTellsASystemThatDoesNotAnswerAndKeepsItsPrinter)
+{
+    const Sentinella limite(Guardiano::LimitePercorso);
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    ASSERT_TRUE(cups.aggiungiCoda(Secondo));
+    Listino listino;
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        ASSERT_TRUE(attiva(f));
+        RisposteProgramma programma(Trattenuto, [&cups] { cups.ripartiDaBlocco(); });
+        nelDialogo([&f] { clicAzione(f, f.azione(QStringLiteral("ImpostaST"))); },
+                   [&](QWidget &dialogo) {
+                       auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("cboStampante"));
+                       ASSERT_NE(stampanti, nullptr) << "not the printer set-up";
+                       ASSERT_EQ(stampanti->currentText(), Ufficio);
+                       conSistemaFermo(cups, programma, dialogo,
+                                       [&] { scegliStampante(stampanti, Secondo); });
+                       EXPECT_EQ(stampanti->currentText(), Ufficio);
+
+                       SopraIlDialogo sopra(dialogo);
+                       scegliStampante(stampanti, Secondo);
+                       EXPECT_EQ(sopra.messaggi, QStringList());
+                       EXPECT_EQ(stampanti->currentText(), Secondo);
+                       premi(dialogo, QStringLiteral("OK"));
+                   });
+    });
+    f.RunMeTabulato(listino.colonne, 3, QStringLiteral("Prova"));
+    EXPECT_EQ(f.dati().vp.Device(), Secondo);
+}
+
+int main(int argc, char **argv)
+{
+    return eseguiTestSuDesktopX(argc, argv, {});
+}
