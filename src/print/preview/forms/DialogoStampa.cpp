@@ -90,7 +90,7 @@ void DialogoStampa::proprieta()
 
 void DialogoStampa::nonRisponde()
 {
-    Prompter::get().messaggio(VPSistemaStampa::testoNonRisponde(), Prompter::SoloOk, Prompter::Critico,
+    Prompter::get().messaggio(VPSistemaStampa::testoSenzaRisposta(), Prompter::SoloOk, Prompter::Critico,
                               QStringLiteral("Errore!"));
 }
 

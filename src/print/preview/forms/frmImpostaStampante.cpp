@@ -85,7 +85,7 @@ void frmImpostaStampante::sceltaStampante(int riga)
         const QSignalBlocker fermo(m_stampante);
         m_stampante->setCurrentIndex(m_rigaMostrata);
     }
-    Prompter::get().messaggio(VPSistemaStampa::testoNonRisponde(), Prompter::SoloOk, Prompter::Critico,
+    Prompter::get().messaggio(VPSistemaStampa::testoSenzaRisposta(), Prompter::SoloOk, Prompter::Critico,
                               QStringLiteral("Errore!"));
 }
 
