@@ -50,11 +50,6 @@ frmArchivioAnalisi::frmArchivioAnalisi(QWidget *parent)
     }
     optOrdinamento[2]->setChecked(true);
     opzioni()->addWidget(fraOrdinamento);
-    // Shown only for the choices that have more results than it shows: its room stays while it is
-    // hidden, so that a choice does not resize the window under the pointer.
-    QSizePolicy politica = fraOrdinamento->sizePolicy();
-    politica.setRetainSizeWhenHidden(true);
-    fraOrdinamento->setSizePolicy(politica);
 
     connect(cboSviluppo, &QComboBox::currentIndexChanged, this, [this](int i) {
         cboGiocata->setCurrentIndex(RegoleAnalisi::GiocataPerSviluppo(i));
