@@ -48,6 +48,12 @@ QString Riepilogo(const EditorPronostico &editor, int giocata)
     return TestiPronostico::rigaConteggi(editor.numeriGiocati(), editor.numeriFissi(), giocata);
 }
 
+QStringList RiepiloghiPossibili()
+{
+    // A development of 1 to 14 numbers, as the longest list of the analyses offers.
+    return TestiPronostico::righeConteggiPossibili(1, int(VociSviluppo().size()));
+}
+
 bool Analizzabile(const EditorPronostico &editor, int giocata)
 {
     return Combinazioni(editor, giocata) != 0;

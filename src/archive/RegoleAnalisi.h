@@ -24,6 +24,8 @@ std::array<int16_t, 21> Stati(const EditorPronostico &editor);
 double Combinazioni(const EditorPronostico &editor, int giocata);
 // The grid frame's caption: "7 Numeri (2 Fissi) - 5 colonne".
 QString Riepilogo(const EditorPronostico &editor, int giocata);
+// Every caption the grid frame can show, for its window to make room for the widest.
+QStringList RiepiloghiPossibili();
 // "Analizza >" needs at least one combination.
 bool Analizzabile(const EditorPronostico &editor, int giocata);
 // The choice of the 1000 results shown only matters when there are more, one row each.

@@ -3,6 +3,7 @@
 #include "archive/RegoleAnalisi.h"
 #include "archive/forms/CorniciStagioni.h"
 #include "core/Globali.h"
+#include "core/forms/TitoliRiservati.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/GrigliaPronostico.h"
 #include "engine/forms/IconaTesto.h"
@@ -74,6 +75,10 @@ ImpostazioneAnalisi::ImpostazioneAnalisi(const QString &titolo, QWidget *parent)
     layout->addLayout(sopra);
     layout->addLayout(sotto);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The caption grows with the numbers chosen on the grid: the window has room for the longest
+    // from the start, and keeps its size while the user chooses.
+    ensurePolished();
+    riservaTitoli(*fraGriglia, RegoleAnalisi::RiepiloghiPossibili());
 
     m_stagioni->mostra(gArchivioFiltroDa, gArchivioFiltroA);
 }

@@ -70,6 +70,7 @@ void adattaAlloSchermo(QWidget &finestra, const QList<AreaScorrevole *> &aree)
     for (AreaScorrevole *area : aree)
         area->limita(senzaLimite);
     finestra.ensurePolished();
+    rimisuraFinestra(finestra);
     const bool fissa = finestra.layout() && finestra.layout()->sizeConstraint() == QLayout::SetFixedSize;
     // A scroll bar shown in one direction takes room in the other, which may then be too much in
     // turn: the next round gives that up as well, from the bound already set.

@@ -26,4 +26,5 @@ private:
 // Bounds a window's scrolling areas, once its content is final and before it shows, so that the
 // window fits the room its screen has (SpazioSchermo.h): the areas give up what the window has
 // too much, each scrolling the part of its content left out. A window that fits is left alone.
+// Every part of the window is measured anew first (rimisuraFinestra), those out of sight too.
 void adattaAlloSchermo(QWidget &finestra, const QList<AreaScorrevole *> &aree);

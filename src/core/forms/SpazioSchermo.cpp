@@ -5,6 +5,7 @@
 #include "core/forms/GestoreFinestre.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLayout>
@@ -141,6 +142,32 @@ void rimisura(QWidget *w)
         if (!w->isWindow() && w->parentWidget() && w->parentWidget()->layout())
             invalidaCon(w->parentWidget()->layout(), w);
     }
+}
+
+void rimisuraFinestra(QWidget &finestra)
+{
+    const auto propria = [&](const QWidget *w) { return w && w->window() == &finestra; };
+    const auto parti = finestra.findChildren<QWidget *>();
+    for (QWidget *w : parti) {
+        if (!propria(w))
+            continue;
+        // A list measures its content once, when it is first shown, and keeps a measure taken
+        // before it was filled until then: changing how it measures makes it measure again. A
+        // window on the screen keeps what its lists measured there.
+        if (auto *lista = qobject_cast<QComboBox *>(w);
+            lista && !finestra.isVisible() &&
+            lista->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow) {
+            lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            lista->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+        }
+        w->updateGeometry();
+    }
+    const auto layouts = finestra.findChildren<QLayout *>();
+    for (QLayout *l : layouts)
+        if (propria(l->parentWidget()))
+            l->invalidate();
+    if (QLayout *l = finestra.layout())
+        l->invalidate();
 }
 
 QSize eccessoSulloSchermo(const QWidget &finestra)

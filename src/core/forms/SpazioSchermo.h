@@ -13,6 +13,12 @@ QSize spazioFinestra(const QWidget &finestra);
 // size changed, as a hidden widget does not, so that what they measure next is current.
 void rimisura(QWidget *w);
 
+// Measures every part of a window anew, once its content is final and before it is shown: a part
+// out of sight (a tab not chosen, a line shown on a hidden page, a list filled after it was first
+// measured) tells the layouts around it nothing until it comes into sight, and the window, sized by
+// what they measured before, would grow on the screen when the user chose it.
+void rimisuraFinestra(QWidget &finestra);
+
 // How thick the frame is that the window system draws around a window, title bar and borders
 // together: the one it drew around this window once it has, else the one its window manager says
 // it will draw, asked before the window is on the screen, else the one it drew around the program's

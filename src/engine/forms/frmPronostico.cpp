@@ -10,6 +10,7 @@
 #include "core/Casuale.h"
 #include "core/Tabelle.h"
 #include "core/forms/SpazioSchermo.h"
+#include "core/forms/TitoliRiservati.h"
 #include "model/clsSistema.h"
 
 #include <QComboBox>
@@ -194,12 +195,14 @@ void frmPronostico::RunMe(clsSistema &sistema)
     m_impostazioni.editor.spostaCursore(0, 0);
     mostraStati();
     m_griglia->setFocus();
-    // The captions, lists and title just filled sit in boxes nested in the window's rows, whose
-    // layouts tell the window only through events of their own, once it is on the screen: told now,
-    // the window takes its final size before it is shown, and does not grow there.
-    for (QWidget *cambiato : std::initializer_list<QWidget *>{
-             m_tipoGiocata[0], m_tipoGiocata[1], m_abbonamenti, m_giocata, m_numerone, m_cornicePronostico})
-        rimisura(cambiato);
+    // The window takes before it is shown the size of all it can show: the counts line grows with
+    // the numbers in play and the fixed ones, and the captions and lists just filled sit in boxes
+    // whose layouts would tell the window only once it is on the screen. It does not grow there.
+    ensurePolished();
+    // The numbers per column of the list are 10 and up.
+    riservaTitoli(*m_cornicePronostico,
+                  TestiPronostico::righeConteggiPossibili(10, 10 + int(m_giocata->count()) - 1));
+    rimisuraFinestra(*this);
 
     if (exec() == QDialog::Accepted) {
         m_impostazioni.giocata = m_giocata->currentIndex();

@@ -19,6 +19,16 @@ QString rigaConteggi(int giocati, int fissi, int giocata)
            QStringLiteral(" colonne");
 }
 
+QStringList righeConteggiPossibili(int giocataMinima, int giocataMassima)
+{
+    QStringList righe;
+    for (int giocati = 0; giocati <= 20; ++giocati)
+        for (int fissi = 0; fissi <= giocati; ++fissi)
+            for (int giocata = giocataMinima; giocata <= giocataMassima; ++giocata)
+                righe << rigaConteggi(giocati, fissi, giocata);
+    return righe;
+}
+
 QString didascaliaTipoGiocata(double costoColonna, bool doppia)
 {
     const double prezzo = doppia ? 2 * costoColonna : costoColonna;

@@ -8,15 +8,18 @@
 #include "support/StampaQt.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 // What a user does on the options dialog and the dialogs it opens.
@@ -46,7 +49,15 @@ struct ProvaOpzioniAzioni
             QTest::keyClicks(casella, testo);
     }
 
-    static void clic(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Clicks a button where a user does: an option's or a check box's own box and caption, at its
+    // left, take the click, not the rest of the row its layout gives it.
+    static void clic(QAbstractButton *b)
+    {
+        QPoint presa = b->rect().center();
+        if (qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b))
+            presa.setX(std::min(b->width(), b->sizeHint().width()) / 2);
+        QTest::mouseClick(b, Qt::LeftButton, {}, presa);
+    }
 
     // The OK button of a dialog with a standard button box.
     static void confermaStandard(QDialog &d)

@@ -254,16 +254,37 @@ void FinestreMisurate::agisci(QWidget &finestra)
             return;
         }
     const QPointer<QWidget> fuoco(finestra.focusWidget());
+    const std::optional<QRect> prima = m_lettura->cornice(finestra);
     for (const auto &[classe, azione] : std::as_const(m_azioni)) {
         if (della(finestra, classe)) {
             azione(finestra);
             if (!viva)
                 return;
+            if (prima)
+                confrontaCornice(finestra, indice, *prima);
             break;
         }
     }
     if (finestra.isVisible())
         chiudi(finestra, fuoco, indice);
+}
+
+void FinestreMisurate::confrontaCornice(QWidget &finestra, qsizetype indice, const QRect &prima)
+{
+    // Once what the user did has had its effect, and the window has settled.
+    const QPointer<QWidget> viva(&finestra);
+    std::optional<QRect> dopo;
+    attendiAssestamento(
+        [&] {
+            if (!viva || !viva->isVisible())
+                return true;
+            dopo = m_lettura->cornice(finestra);
+            return dopo && m_lettura->qtConcorda(finestra, *dopo);
+        },
+        Guardiano::LimitePercorso);
+    if (viva && finestra.isVisible() && dopo && *dopo != prima && !finestra.isMaximized())
+        m_misure[indice].cambiataInUso =
+            QStringLiteral("from %1 to %2").arg(testoRettangolo(prima), testoRettangolo(*dopo));
 }
 
 void FinestreMisurate::attendiFine(QWidget &finestra, qsizetype indice,

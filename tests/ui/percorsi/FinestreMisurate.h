@@ -22,7 +22,9 @@ class QWidget;
 // Once a window is on the screen, framed and settled where the window system and the program put
 // it, its frame's place is noted (as the screen's reading tells it), and its own OK, Annulla and
 // Chiudi buttons are looked for in sight: not scrolled away, not cut by the window's edge or the
-// screen's. Then the action of its class runs on it, if the test gave one; then a window still open
+// screen's. Then the action of its class runs on it, if the test gave one, and its frame is read
+// again once the action has had its effect: the program does not move or resize a window while the
+// user works in it (a tab chosen, numbers set, an option picked). Then a window still open
 // is closed as a user closes it, its frame noted again if it has left the area meanwhile: Esc,
 // typed into the control the window gave the focus to, must close a window that has an Annulla or
 // a Chiudi button, but for those whose Esc leaves them open, which are then closed with that
@@ -46,6 +48,9 @@ public:
         bool escChiude = false; // of a window whose Esc leaves it open
         // How wide its title is in the title bar's font, the widest it was while on the screen.
         int titolo = 0;
+        // Where its frame went while the test used it, from where it stood before: the program
+        // moved or resized it under the user's hand.
+        QString cambiataInUso;
     };
 
     FinestreMisurate();
@@ -77,6 +82,7 @@ private:
     void misura(QWidget &finestra, qsizetype indice);
     void annotaCornice(QWidget &finestra, qsizetype indice);
     void agisci(QWidget &finestra);
+    void confrontaCornice(QWidget &finestra, qsizetype indice, const QRect &prima);
     void chiudi(QWidget &finestra, QWidget *fuoco, qsizetype indice);
     void attendiFine(QWidget &finestra, qsizetype indice, const std::function<bool(const QWidget &)> &finita);
     bool lasciata(const QWidget &finestra) const;

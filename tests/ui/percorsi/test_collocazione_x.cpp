@@ -7,6 +7,7 @@
 #include "archive/forms/frmArchivioCrea.h"
 #include "core/Globali.h"
 #include "core/forms/frmAbout.h"
+#include "print/preview/forms/frmAnteprima.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -199,6 +200,8 @@ TEST_F(DesktopUtente, ADialogTheProgramMakesTallerComesBackWithinTheArea)
 // On each monitor, a dialog opens centred over the window it was asked from, by the frames the
 // window manager drew around both, to within the pixel or two the text scale rounds; and on that
 // window's monitor, where the user works. The window may be maximised, as the main window often is.
+// The print preview, which the program itself centres in the area of its owner's monitor, is asked
+// from the maximised window, whose frame is that area.
 TEST_F(DesktopUtente, ADialogOpensCentredOverItsOwnerByItsFrame)
 {
     for (int monitor = 0; monitor < monitorX().size(); ++monitor) {
@@ -209,22 +212,28 @@ TEST_F(DesktopUtente, ADialogOpensCentredOverItsOwnerByItsFrame)
             FinestraDiLavoro lavoro(monitor, ingrandita);
             const std::optional<QRect> sotto = lavoro.cornice();
             ASSERT_TRUE(sotto) << "the window the dialog is asked from was never framed and made active";
+            const auto centrata = [&](QDialog &dialogo, const QRect &cornice) {
+                const QPoint scarto = cornice.center() - sotto->center();
+                EXPECT_TRUE(std::abs(scarto.x()) <= 2 && std::abs(scarto.y()) <= 2)
+                    << qPrintable(dialogo.windowTitle()) << ", asked from a window whose frame is at "
+                    << qPrintable(rettangolo(*sotto)) << ", opens with its frame at "
+                    << qPrintable(rettangolo(cornice)) << ": its middle stands "
+                    << qPrintable(discosto(scarto)) << " the window's";
+                EXPECT_TRUE(area.contains(cornice))
+                    << qPrintable(dialogo.windowTitle())
+                    << " opens away from the monitor of the window it was asked from, whose area is "
+                    << qPrintable(rettangolo(area)) << ": its frame at " << qPrintable(rettangolo(cornice));
+            };
             frmAbout informazioni(&lavoro);
             conDialogo(
-                informazioni, [&] { informazioni.RunMe(); },
-                [&](QDialog &, const QRect &cornice) {
-                    const QPoint scarto = cornice.center() - sotto->center();
-                    EXPECT_TRUE(std::abs(scarto.x()) <= 2 && std::abs(scarto.y()) <= 2)
-                        << "Informazioni, asked from a window whose frame is at "
-                        << qPrintable(rettangolo(*sotto)) << ", opens with its frame at "
-                        << qPrintable(rettangolo(cornice)) << ": its middle stands "
-                        << qPrintable(discosto(scarto)) << " the window's";
-                    EXPECT_TRUE(area.contains(cornice))
-                        << "Informazioni opens away from the monitor of the window it was asked from, whose "
-                           "area is "
-                        << qPrintable(rettangolo(area)) << ": its frame at "
-                        << qPrintable(rettangolo(cornice));
-                });
+                informazioni, [&] { informazioni.RunMe(); }, centrata);
+            if (ingrandita) {
+                frmAnteprima anteprima(&lavoro);
+                conDialogo(
+                    anteprima,
+                    [&] { anteprima.RunMeProspettoTabelleEstrazione(QStringLiteral("Estrazione N. 1"), {}); },
+                    centrata);
+            }
         }
     }
 }

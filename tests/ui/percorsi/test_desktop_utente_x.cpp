@@ -1,4 +1,5 @@
 #include "Assestamento.h"
+#include "AzioniUtente.h"
 #include "DesktopDelProgramma.h"
 #include "DesktopX.h"
 #include "DialoghiSulDesktop.h"
@@ -6,6 +7,7 @@
 #include "OsservatoreX.h"
 
 #include "core/forms/frmAbout.h"
+#include "engine/forms/GrigliaPronostico.h"
 #include "engine/forms/frmConfiguraSviluppo.h"
 #include "engine/forms/frmPronostico.h"
 #include "model/clsSistema.h"
@@ -14,7 +16,9 @@
 #include <QDialog>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -108,7 +112,9 @@ TEST_F(DesktopUtente, AResizeByTheFrameBottomEdgeDoesNotMoveTheWindow)
 
 // Each window opens at its place and size and stays there until the user moves it: no move and no
 // resize of the window's own once the window manager has mapped it, Pronostico at a text scale of
-// 1.33 among them.
+// 1.33 among them; nor while the user works in it: Pronostico's numbers all put in play, two of them
+// fixed (its longest counts line) and all taken out again, each tab of Configurazione chosen in turn
+// and looked at. The window made room for all of that before it was shown.
 TEST_F(DesktopUtente, NoWindowMovesOnceMappedWithoutTheUserMovingIt)
 {
     clsSistema sistema;
@@ -118,10 +124,20 @@ TEST_F(DesktopUtente, NoWindowMovesOnceMappedWithoutTheUserMovingIt)
         EXPECT_EQ(scostamentiDurante(dialogo, cornice), QList<QRect>())
             << qPrintable(dialogo.windowTitle()) << " framed at " << qPrintable(rettangolo(cornice));
     };
+    // What the user's step brought is on the screen: the layouts have handled what it changed.
+    const auto sulloSchermo = [] { attendiAssestamento([] { return true; }, Guardiano::LimitePercorso); };
     {
         frmPronostico pronostico;
         conDialogo(
-            pronostico, [&] { pronostico.RunMe(sistema); }, guarda);
+            pronostico, [&] { pronostico.RunMe(sistema); },
+            [&](QDialog &dialogo, const QRect &cornice) {
+                clic(dialogo.findChild<QPushButton *>(QStringLiteral("cmdFunzioni2")));
+                sulloSchermo();
+                digita(dialogo.findChild<GrigliaPronostico *>(), QStringLiteral("0102"));
+                sulloSchermo();
+                clic(dialogo.findChild<QPushButton *>(QStringLiteral("cmdFunzioni3")));
+                guarda(dialogo, cornice);
+            });
     }
     {
         frmConfiguraSviluppo configura;
@@ -131,7 +147,16 @@ TEST_F(DesktopUtente, NoWindowMovesOnceMappedWithoutTheUserMovingIt)
     {
         frmOptions configurazione;
         conDialogo(
-            configurazione, [&] { configurazione.exec(); }, guarda);
+            configurazione, [&] { configurazione.exec(); },
+            [&](QDialog &dialogo, const QRect &cornice) {
+                auto *schede = dialogo.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+                ASSERT_NE(schede, nullptr);
+                for (int i = 0; i < schede->count(); ++i) {
+                    scegliScheda(schede, schede->tabText(i));
+                    sulloSchermo();
+                }
+                guarda(dialogo, cornice);
+            });
     }
     {
         frmAbout informazioni;

@@ -102,7 +102,8 @@ QString rettangolo(const QRect &r)
 // Stampa" and every window that opens from there, the options dialog, the previews of the
 // reports, the windows behind other windows' buttons, the progress of the work, the slips'
 // progress among it. Each stands within the screen's available area, shows its own OK, Annulla
-// and Chiudi whole, and closes on Esc when it has an Annulla or a Chiudi, but for the merge's
+// and Chiudi whole, keeps its frame while the test works in it (it took before it was shown the
+// size of all it can show), and closes on Esc when it has an Annulla or a Chiudi, but for the merge's
 // progress, which Esc leaves open. The windows that need the download service, which only the web
 // gives, are left to their own tests.
 TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
@@ -119,7 +120,8 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
     // and the development itself in sight.
     const LetturaSchermo &lettura = m_finestre.lettura();
     const QRect area = lettura.area();
-    QStringList troppoGrandi, fuoriArea, pulsantiFuori, escNonChiude, escChiude, titoliTagliati;
+    QStringList troppoGrandi, fuoriArea, pulsantiFuori, escNonChiude, escChiude, titoliTagliati,
+        cambiateInUso;
     // The archive's wait windows are as wide as their title in the title bar's font, so that the
     // title bar can show it whole.
     const QStringList finestreAttesa = {"frmArchivioCrea", "frmArchivioCreaAnalisi", "frmArchivioCreaSpia"};
@@ -148,6 +150,8 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
             escNonChiude << m.finestra;
         if (m.escChiude)
             escChiude << m.finestra;
+        if (!m.cambiataInUso.isEmpty())
+            cambiateInUso << m.finestra + QStringLiteral(": frame ") + m.cambiataInUso;
     }
     const QString dove =
         configurazione() + QStringLiteral(", frames read as ") + QString::fromLatin1(lettura.descrizione());
@@ -168,6 +172,9 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
                                         << qPrintable(escNonChiude.join('\n'));
     EXPECT_TRUE(escChiude.isEmpty()) << "Esc closes, where it must leave the window open:\n"
                                      << qPrintable(escChiude.join('\n'));
+    EXPECT_TRUE(cambiateInUso.isEmpty())
+        << "moved or resized by the program while the user worked in it, " << qPrintable(dove) << ":\n"
+        << qPrintable(cambiateInUso.join('\n'));
 
     // The windows that only a button of another window opens were reached.
     QStringList raggiunte;

@@ -98,6 +98,11 @@ frmRidotti::frmRidotti(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     QFont grassetto = m_dettaglio->font();
     grassetto.setBold(true);
     m_dettaglio->setFont(grassetto);
+    // Empty while no matrix fits the numbers, it keeps the room of the line it then shows, as it
+    // measures a line of its own: choosing the numbers does not make the window taller.
+    m_dettaglio->setText(QStringLiteral("RIDOTTO"));
+    m_dettaglio->setMinimumHeight(m_dettaglio->minimumSizeHint().height());
+    m_dettaglio->clear();
 
     auto *tipi = new QWidget(this);
     auto *layoutTipi = new QVBoxLayout(tipi);
