@@ -122,9 +122,10 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
     const QRect area = lettura.area();
     QStringList troppoGrandi, fuoriArea, pulsantiFuori, escNonChiude, escChiude, titoliTagliati,
         cambiateInUso;
-    // The archive's wait windows are as wide as their title in the title bar's font, so that the
-    // title bar can show it whole.
-    const QStringList finestreAttesa = {"frmArchivioCrea", "frmArchivioCreaAnalisi", "frmArchivioCreaSpia"};
+    // The wait windows are as wide as their title in the title bar's font, so that the title bar can
+    // show it whole.
+    const QStringList finestreAttesa = {"frmArchivioCrea", "frmArchivioCreaAnalisi", "frmArchivioCreaSpia",
+                                        "frmMatriciAllinea"};
     bool sviluppoInVista = false;
     for (const FinestreMisurate::Misura &m : m_finestre.misure()) {
         const bool sviluppo = m.classe == QLatin1String("frmElaborazione");

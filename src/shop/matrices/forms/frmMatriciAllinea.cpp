@@ -3,6 +3,7 @@
 #include "core/Globali.h"
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/LarghezzaTitolo.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "shop/matrices/CompattaMatrici.h"
 
@@ -11,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 frmMatriciAllinea::frmMatriciAllinea(QWidget *parent) : QDialog(parent, flagsDialogo(false))
 {
     setWindowTitle(QStringLiteral("ATTENDERE! Allineamento matrici in corso..."));
@@ -18,10 +21,12 @@ frmMatriciAllinea::frmMatriciAllinea(QWidget *parent) : QDialog(parent, flagsDia
     m_barra->setObjectName(QStringLiteral("ProgressBar1"));
     m_barra->setRange(0, 100);
     m_barra->setValue(0);
-    m_barra->setMinimumWidth(360);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_barra);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The window is as wide as its bar: the bar takes the room the title bar needs for the whole title.
+    const QMargins margini = layout->contentsMargins();
+    m_barra->setMinimumWidth(std::max(360, larghezzaPerTitolo(*this) - margini.left() - margini.right()));
 }
 
 void frmMatriciAllinea::RunMe()
