@@ -13,6 +13,7 @@
 #include "shop/matrices/clsSistemaRid.h"
 #include "support/SistemaStampaProva.h"
 #include "support/StampaQt.h"
+#include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
 #include <QComboBox>
@@ -250,4 +251,27 @@ TEST_F(SchedineDopoAvvio, AStoredPrinterTheSystemNoLongerHasGivesWayForTheSessio
     const QSettings impostazioni;
     for (const QString &voce : voci)
         EXPECT_EQ(impostazioni.value(voce).toString(), ufficio) << voce.toStdString();
+}
+
+// The slip printer stored while nobody is at the printing system (as on the test machine): the
+// slips window opens on it as stored, Stampa says the slips go to a PDF file instead and asks for
+// it, every slip is written there, and the exit stores the printer as it was.
+TEST_F(SchedineDopoAvvio, WithNobodyAtThePrintingSystemTheSlipsGoToAFileAndTheStoredPrinterStays)
+{
+    const QString ufficio = QStringLiteral("Ufficio");
+    {
+        QSettings impostazioni;
+        impostazioni.setValue(QStringLiteral("VPSK.Device1"), ufficio);
+    }
+    avvia();
+    const QString pdf = documenti.filePath(QStringLiteral("Due.pdf"));
+    EXPECT_EQ(stampanteDelDialogo([](QDialog &d) { premi(d, "cmdStampa"); }, pdf), ufficio);
+    EXPECT_EQ(errori(),
+              QStringList{QStringLiteral("Nessun sistema di stampa è in funzione su questo computer: "
+                                         "le schedine vanno su file PDF.")});
+    EXPECT_EQ(paginePdf(pdf), 3) << "a slip for each column, then the summary";
+    EXPECT_TRUE(testoPdf(pdf).contains(QStringLiteral("RIEPILOGO SISTEMA"))) << qPrintable(testoPdf(pdf));
+
+    esci();
+    EXPECT_EQ(registrata(), ufficio);
 }

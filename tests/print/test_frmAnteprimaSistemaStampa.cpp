@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QStandardPaths>
@@ -319,38 +320,89 @@ TEST(frmAnteprimaSistemaStampa, APaperThePrinterLacksIsToldAndNothingIsPrinted)
     EXPECT_FALSE(QFile::exists(cups.documento(ufficio)));
 }
 
-// The printing system stopped before the preview opened: the profile's printer is not among the
-// installed ones, and printing says why (nobody is there), instead of opening on the PDF output in
-// its place.
-TEST(frmAnteprimaSistemaStampa, APrintingSystemStoppedBeforeThePreviewIsTold)
+// The print dialog is watched for as long as a test lives: one opened on a printing system that
+// cannot be asked fails the test and is closed, rather than left to hold it.
+class NessunDialogoDiStampa
+{
+public:
+    NessunDialogoDiStampa()
+    {
+        QObject::connect(&m_vigilanza, &QTimer::timeout, [] {
+            if (auto *dialogo = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "the print dialog opened";
+                dialogo->reject();
+            }
+        });
+        m_vigilanza.start(10);
+    }
+
+private:
+    QTimer m_vigilanza;
+};
+
+// The printing system stopped before the preview opened: the profile's printer cannot be had, nor
+// checked. Stampa says why (nobody is there) and that the report goes to a PDF file, then asks for
+// the file with the PDF output's own dialog, opened on the file the program proposes, and writes
+// the whole report there; the print dialog never opens. The profile keeps its printer, in the
+// preview and in the settings.
+TEST(frmAnteprimaSistemaStampa, APrintingSystemStoppedBeforeThePreviewSendsTheReportToAFile)
 {
     AVVIA_SISTEMA_STAMPA(cups);
     ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
     ASSERT_TRUE(cups.ferma());
     Stampa s(QStringLiteral("Ufficio"));
-    QTimer vigilanza;
-    QObject::connect(&vigilanza, &QTimer::timeout, [] {
-        if (auto *dialogo = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "the print dialog opened";
-            dialogo->reject();
-        }
+    s.prompter.prompter.rispondiFile(s.fileProposto());
+    NessunDialogoDiStampa vigilanza;
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        premiStampa(f);
+        s.pagine = f.dati().vp.PageCount();
+        EXPECT_EQ(f.dati().Impostazioni.Device, QStringLiteral("Ufficio"));
     });
-    vigilanza.start(10);
+    f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
+    const auto &domande = s.prompter.prompter.domande();
+    ASSERT_EQ(domande.size(), 2);
+    EXPECT_EQ(domande[0].tipo, PrompterScriptato::Domanda::Messaggio);
+    EXPECT_EQ(
+        domande[0].testo,
+        QStringLiteral("Nessun sistema di stampa è in funzione su questo computer: la stampa va su file "
+                       "PDF."));
+    EXPECT_EQ(domande[0].titolo, QStringLiteral("Attenzione!"));
+    EXPECT_EQ(domande[1].tipo, PrompterScriptato::Domanda::SalvaFile);
+    EXPECT_EQ(domande[1].titolo, QStringLiteral("Stampa su file PDF"));
+    EXPECT_EQ(domande[1].testo, s.fileProposto());
+    expectIntero(s.fileProposto(), s.pagine);
+    EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Ufficio"));
+}
+
+// The file dialog cancelled, the report goes nowhere and nothing more is said: the one message
+// that told why, and no file.
+TEST(frmAnteprimaSistemaStampa, CancellingTheFileInPlaceOfThePrinterPrintsNothingAndSaysNothingMore)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
+    ASSERT_TRUE(cups.ferma());
+    Stampa s(QStringLiteral("Ufficio"));
+    s.prompter.prompter.rispondiFile(QString());
+    NessunDialogoDiStampa vigilanza;
     frmAnteprima f;
     mentreMostrata(f, [&] { premiStampa(f); });
     f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
-    EXPECT_EQ(
-        s.prompter.prompter.testiMessaggi(),
-        QStringList{NonStampato +
-                    QStringLiteral("\r\n\r\nNessun sistema di stampa è in funzione su questo computer.")});
-    EXPECT_FALSE(QFile::exists(s.fileProposto()));
+    EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
+              QStringList{QStringLiteral(
+                  "Nessun sistema di stampa è in funzione su questo computer: la stampa va su file PDF.")});
+    ASSERT_EQ(s.prompter.prompter.domande().size(), 2);
+    EXPECT_EQ(s.prompter.prompter.domande()[1].tipo, PrompterScriptato::Domanda::SalvaFile);
+    EXPECT_TRUE(QDir(QFileInfo(s.fileProposto()).path()).isEmpty());
+    EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Ufficio"));
 }
 
 // A printing system that takes the connection and answers nothing, hung or not a printing system
-// at all: Stampa and Imposta stampante tell so within the bound and open nothing, the preview staying
-// usable; Imposta pagina, which needs no printer, opens. The PDF output, which needs no printing
-// system either, writes its file through the save dialog. Once a hung system runs again, the report
-// prints in the same preview.
+// at all: Stampa and Imposta stampante tell so within the bound and open none of Qt's dialogs, the
+// preview staying usable; Stampa sends the report to a PDF file instead, asked for with the save
+// dialog, the profile keeping its printer. Imposta pagina, which needs no printer, opens. The PDF
+// output, which needs no printing system either, writes its file through the save dialog. Once a
+// hung system runs again, the report prints on the profile's printer in the same preview.
 TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFileOutputStillWorks)
 {
     const QString nonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
@@ -359,6 +411,8 @@ TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFil
         AVVIA_SISTEMA_STAMPA(cups);
         ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
         Stampa s(QStringLiteral("Ufficio"));
+        const QString suFile = s.cartella.filePath(QStringLiteral("In attesa.pdf"));
+        s.prompter.prompter.rispondiFile(suFile);
         std::optional<SistemaStampaMuto> muto;
         if (bloccato) {
             ASSERT_TRUE(cups.blocca());
@@ -391,6 +445,7 @@ TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFil
                 f.azione(QString::fromLatin1(comando))->trigger();
                 attese.append(tempo.elapsed());
             }
+            s.pagine = f.dati().vp.PageCount();
             SulProssimoDialogo d([&](QWidget *w) {
                 paginaAperta =
                     QLatin1String(w->metaObject()->className()) == QLatin1String("frmImpostaPagina");
@@ -406,7 +461,11 @@ TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFil
         });
         f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
-                  (QStringList{NonStampato + QStringLiteral("\r\n\r\n") + nonRisponde, nonRisponde}));
+                  (QStringList{QStringLiteral("Il sistema di stampa non risponde: la stampa va su file PDF."),
+                               nonRisponde}));
+        EXPECT_EQ(s.prompter.prompter.domande().value(1).tipo, PrompterScriptato::Domanda::SalvaFile);
+        expectIntero(suFile, s.pagine);
+        EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Ufficio"));
         for (const qint64 attesa : attese)
             EXPECT_TRUE(alLimiteDelSistemaStampa(attesa));
         EXPECT_TRUE(paginaAperta);

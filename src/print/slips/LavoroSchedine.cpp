@@ -4,6 +4,7 @@
 #include "core/mkzFunzioniGeneriche.h"
 #include "print/document/VPDocumento.h"
 #include "print/document/VPSistemaStampa.h"
+#include "print/document/VPStampaSenzaSistema.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/GeometriaSchedina.h"
 #include "print/slips/MarcaturaSchedina.h"
@@ -33,13 +34,13 @@ bool LavoroSchedine::SKIniziaStampa(VPDocumento &vp, const ImpostazioniVPSK &rec
     m_vp = nullptr;
     m_record = record;
     m_paginaIniziata = false;
-    // A printer is checked against the printing system's own list, asked now: a printer it does
-    // not have is told as such, a system that does not answer as such.
+    // A printer is checked against the printing system's own list, asked now: a printer it does not
+    // have is told as such. While the system cannot be asked, the slips go to the file output in
+    // its place, the record keeping it.
     const bool stampante = !m_record.Device.isEmpty() && m_record.Device != stampantePdf();
-    if (stampante && !VPSistemaStampa::risponde())
-        errore(VPSistemaStampa::testoSenzaRisposta());
+    const bool suFile = stampante && VPStampaSenzaSistema::suFile(m_record.Device);
     VPApplicaImpostazioniSK(vp, m_record);
-    if (stampante && vp.Device() != m_record.Device)
+    if (stampante && !suFile && vp.Device() != m_record.Device)
         errore(VPSistemaStampa::stampanteMancante(m_record.Device));
     // A margin under 1000 twips cannot become negative: the whole page moves instead.
     const double sinistra = vp.MarginLeft() - SpostamentoOrigine;
@@ -47,7 +48,7 @@ bool LavoroSchedine::SKIniziaStampa(VPDocumento &vp, const ImpostazioniVPSK &rec
     vp.setMarginLeft(std::max(0.0, sinistra));
     vp.setMarginTop(std::max(0.0, alto));
     vp.setSpostamentoOrigine(std::min(0.0, sinistra), std::min(0.0, alto));
-    if (!m_uscita.apri(vp, nomeLavoro))
+    if (!(suFile ? m_uscita.apriSuFile(vp, nomeLavoro) : m_uscita.apri(vp, nomeLavoro)))
         return false;
     vp.StartDoc();
     m_vp = &vp;

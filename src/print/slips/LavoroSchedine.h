@@ -21,7 +21,8 @@ public:
     LavoroSchedine &operator=(const LavoroSchedine &) = delete;
 
     // Begins a job on vp: applies the record and puts the slip origin 1000 twips up and left of
-    // the margins (moving the whole page where a margin is under 1000 twips). False when the
+    // the margins (moving the whole page where a margin is under 1000 twips). A record's printer
+    // the printing system cannot be asked about sends the job to the output's file. False when the
     // output was declined: there is no job, and the drawings do nothing.
     bool SKIniziaStampa(VPDocumento &vp, const ImpostazioniVPSK &record, const QString &nomeLavoro = {});
     // A plain slip: the marks and the description (block SDescrizione).

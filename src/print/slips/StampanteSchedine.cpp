@@ -8,6 +8,7 @@
 #include "print/document/VPFilePdf.h"
 #include "print/document/VPSistemaStampa.h"
 #include "print/document/VPStampaProgressiva.h"
+#include "print/document/VPStampaSenzaSistema.h"
 #include "print/document/VPStampanti.h"
 
 #include <QDir>
@@ -38,15 +39,31 @@ void StampanteSchedine::rilascia()
     m_stampante.reset();
 }
 
-bool StampanteSchedine::apri(VPDocumento &vp, const QString &nomeLavoro)
+void StampanteSchedine::azzera()
 {
     rilascia();
     m_errore.clear();
     m_filePdf.clear();
+}
+
+bool StampanteSchedine::apri(VPDocumento &vp, const QString &nomeLavoro)
+{
+    azzera();
     if (vp.Device() == stampantePdf())
         return apriPdf(vp, nomeLavoro);
+    // Qt's printer waits on the printing system as long as it does not answer, and finds no printer
+    // where nobody is there: it is asked first.
+    if (VPStampaSenzaSistema::suFile(vp.Device()))
+        return apriSuFile(vp, nomeLavoro);
     apriStampante(vp);
     return true;
+}
+
+bool StampanteSchedine::apriSuFile(VPDocumento &vp, const QString &nomeLavoro)
+{
+    azzera();
+    VPStampaSenzaSistema::avvisa(QStringLiteral(": le schedine vanno su file PDF."));
+    return apriPdf(vp, nomeLavoro);
 }
 
 bool StampanteSchedine::apriPdf(VPDocumento &vp, const QString &nomeLavoro)
@@ -71,9 +88,6 @@ bool StampanteSchedine::apriPdf(VPDocumento &vp, const QString &nomeLavoro)
 
 void StampanteSchedine::apriStampante(VPDocumento &vp)
 {
-    // Qt's printer waits on the printing system as long as it does not answer: it is asked first.
-    if (!VPSistemaStampa::risponde())
-        fallisci(VPSistemaStampa::testoSenzaRisposta());
     m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const QString paginaRifiutata = VPDisegno::preparaStampante(*m_stampante, vp);
     // Without any printer Qt falls back to a file output with no file: that is no printer.

@@ -13,7 +13,8 @@ class VPStampaProgressiva;
 // Sends a slip job to the document's printer as its pages are finished, with no dialog. The PDF
 // printer asks for the file's name (in the columns folder, named after the job) and writes it
 // only when the job ends well and every byte of it reached the disk, so a failed or cancelled
-// job leaves an older file as it was.
+// job leaves an older file as it was. While the printing system cannot be asked, a job for any
+// other printer goes to the PDF printer instead, the user told why.
 class StampanteSchedine final : public UscitaSchedine
 {
 public:
@@ -21,6 +22,7 @@ public:
     ~StampanteSchedine() override;
 
     bool apri(VPDocumento &vp, const QString &nomeLavoro) override;
+    bool apriSuFile(VPDocumento &vp, const QString &nomeLavoro) override;
     QString errore() const override;
     bool chiudi() override;
     void annulla() override;
@@ -31,6 +33,7 @@ public:
 private:
     bool apriPdf(VPDocumento &vp, const QString &nomeLavoro);
     void apriStampante(VPDocumento &vp);
+    void azzera();
     void rilascia();
     QString erroreFile() const;
 

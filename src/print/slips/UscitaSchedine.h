@@ -14,6 +14,9 @@ public:
     // the user declined (no name given for a PDF file): the job is dropped without a word.
     // Throws ErroreNumerato when the pages cannot go anywhere.
     virtual bool apri(VPDocumento &vp, const QString &nomeLavoro) = 0;
+    // The same into the file output, in place of the document's printer while the printing system
+    // cannot be asked; the user is told why first.
+    virtual bool apriSuFile(VPDocumento &vp, const QString &nomeLavoro) = 0;
     // Why the pages could not be printed; empty while all is well.
     virtual QString errore() const = 0;
     // Completes the output once the document is ended; false on failure (see errore).

@@ -89,6 +89,11 @@ public:
         });
         return !rifiuta;
     }
+    bool apriSuFile(VPDocumento &vp, const QString &nome) override
+    {
+        suFile = true;
+        return apri(vp, nome);
+    }
     QString errore() const override { return m_errore; }
     bool chiudi() override
     {
@@ -117,6 +122,7 @@ public:
 
     int paginaGuasta = 0;
     bool rifiuta = false;
+    bool suFile = false; // opened into the file output in place of the record's printer
     int aperture = 0;
     int chiusure = 0;
     bool annullata = false;

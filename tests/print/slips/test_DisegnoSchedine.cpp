@@ -358,7 +358,9 @@ TEST_F(DisegnoSchedine, APrinterThatFailsStopsTheJobWithItsReason)
     EXPECT_THROW(l.SKFineStampa(), ErroreNumerato);
 }
 
-TEST_F(DisegnoSchedine, AJobTheUserDeclinesOrWithAMissingPrinterDrawsNothing)
+// A job the user declines draws nothing. One for a printer the printing system cannot be asked
+// about is no refusal: it is opened on the output's file in the printer's place.
+TEST_F(DisegnoSchedine, AJobTheUserDeclinesDrawsNothingAndOneForAPrinterOutOfReachGoesToTheFile)
 {
     uscita.rifiuta = true;
     EXPECT_FALSE(lavoro.SKIniziaStampa(vp, record));
@@ -371,15 +373,10 @@ TEST_F(DisegnoSchedine, AJobTheUserDeclinesOrWithAMissingPrinterDrawsNothing)
     LavoroSchedine l(altra);
     VPDocumento d;
     record.Device = QStringLiteral("Stampante assente");
-    try {
-        l.SKIniziaStampa(d, record);
-        ADD_FAILURE() << "a missing printer was not reported";
-    } catch (const ErroreNumerato &e) {
-        // The tests' own printing system is nobody: the message says so.
-        EXPECT_EQ(e.descrizione(),
-                  QStringLiteral("Nessun sistema di stampa è in funzione su questo computer."));
-    }
-    EXPECT_EQ(altra.aperture, 0);
+    // The tests' own printing system is nobody.
+    EXPECT_TRUE(l.SKIniziaStampa(d, record));
+    EXPECT_TRUE(altra.suFile);
+    EXPECT_EQ(altra.aperture, 1);
 }
 
 TEST_F(DisegnoSchedine, SettingsOutOfEveryRangeDrawAsTheyCanWithoutFailing)

@@ -126,27 +126,80 @@ TEST_F(StampantePdf, ACancelledOrFailedJobLeavesTheOldFileAsItWas)
     }
 }
 
-// A job for no printer in particular, where there is none, says why: a printing system with no
-// printer, or none there at all.
+// A job for no printer in particular, on a printing system without printers, says why.
 TEST_F(StampantePdf, WithoutAnyPrinterAJobSaysWhy)
 {
     record.Device.clear();
-    for (const bool fermato : {false, true}) {
-        SCOPED_TRACE(fermato ? "system stopped" : "system without printers");
+    AVVIA_SISTEMA_STAMPA(cups);
+    VPDocumento documento;
+    StampanteSchedine uscita;
+    LavoroSchedine l(uscita);
+    try {
+        l.SKIniziaStampa(documento, record);
+        ADD_FAILURE() << "no printer was not reported";
+    } catch (const ErroreNumerato &e) {
+        EXPECT_EQ(e.descrizione(), QStringLiteral("Nessuna stampante installata."));
+    }
+}
+
+// With nobody at the printing system, a job for the record's printer, or for the default one where
+// it names none, goes to a PDF file: the user is told why, then asked for the file as the PDF
+// printer asks, and every slip is written there. The record keeps its printer.
+TEST_F(StampantePdf, WithNobodyAtThePrintingSystemTheJobGoesToAPdfFile)
+{
+    for (const QString &nome : {QStringLiteral("Ufficio"), QString()}) {
+        SCOPED_TRACE(nome.isEmpty() ? "no printer named" : "a printer named");
         AVVIA_SISTEMA_STAMPA(cups);
-        if (fermato) {
-            ASSERT_TRUE(cups.ferma());
-        }
+        ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
+        ASSERT_TRUE(cups.ferma());
+        p.prompter.azzera();
+        record.Device = nome;
+        const QString pdf = file(nome.isEmpty() ? QStringLiteral("Predefinita.pdf") : nome + ".pdf");
+        p.prompter.rispondiFile(pdf);
         VPDocumento documento;
         StampanteSchedine uscita;
         LavoroSchedine l(uscita);
-        try {
-            l.SKIniziaStampa(documento, record);
-            ADD_FAILURE() << "no printer was not reported";
-        } catch (const ErroreNumerato &e) {
-            EXPECT_EQ(e.descrizione(),
-                      fermato ? QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.")
-                              : QStringLiteral("Nessuna stampante installata."));
-        }
+        ASSERT_TRUE(l.SKIniziaStampa(documento, record, QStringLiteral("Prova")));
+        for (int i = 1; i <= 2; ++i)
+            l.SKStampaSchedina(SKMatriceTaratura(1),
+                               QStringLiteral("Ombracolino-1,00-Prova-%1di2-Ric").arg(i));
+        l.SKFineStampa();
+        const auto &domande = p.prompter.domande();
+        ASSERT_EQ(domande.size(), 2);
+        EXPECT_EQ(domande[0].tipo, PrompterScriptato::Domanda::Messaggio);
+        EXPECT_EQ(domande[0].testo,
+                  QStringLiteral("Nessun sistema di stampa è in funzione su questo computer: "
+                                 "le schedine vanno su file PDF."));
+        EXPECT_EQ(domande[0].titolo, QStringLiteral("Attenzione!"));
+        EXPECT_EQ(domande[1].tipo, PrompterScriptato::Domanda::SalvaFile);
+        EXPECT_EQ(domande[1].titolo, QStringLiteral("Salva le schedine in un file PDF"));
+        EXPECT_EQ(domande[1].testo, file(QStringLiteral("Prova.pdf")));
+        EXPECT_EQ(uscita.filePdf(), pdf);
+        const QString testo = testoPdf(pdf);
+        for (int i = 1; i <= 2; ++i)
+            EXPECT_TRUE(testo.contains(QStringLiteral("Ombracolino-1,00-Prova-%1di2-Ric").arg(i)))
+                << testo.toStdString();
+        EXPECT_EQ(testo.count(u'\f'), 2) << "one page a slip";
+        EXPECT_TRUE(cups.lavori(QStringLiteral("Ufficio")).isEmpty());
     }
+}
+
+// The file cancelled, the job goes nowhere and nothing more is said than why it would have gone
+// to a file.
+TEST_F(StampantePdf, CancellingTheFileInPlaceOfThePrinterPrintsNothingAndSaysNothingMore)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.ferma());
+    record.Device = QStringLiteral("Ufficio");
+    p.prompter.rispondiFile(QString());
+    EXPECT_FALSE(lavoro.SKIniziaStampa(vp, record, QStringLiteral("Prova")));
+    EXPECT_FALSE(lavoro.inCorso());
+    lavoro.SKStampaSchedina(SKMatriceTaratura(1), testoTaratura());
+    lavoro.SKFineStampa();
+    EXPECT_EQ(
+        p.prompter.testiMessaggi(),
+        QStringList{QStringLiteral(
+            "Nessun sistema di stampa è in funzione su questo computer: le schedine vanno su file PDF.")});
+    EXPECT_EQ(p.prompter.domande().size(), 2);
+    EXPECT_TRUE(QDir(cartella.path()).isEmpty());
 }

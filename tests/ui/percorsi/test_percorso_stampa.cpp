@@ -186,10 +186,11 @@ TEST_F(PercorsoStampa, ALandscapeReportReachesAPrinterWithMarginsAsThePdfShowsIt
 }
 
 // The printing system hangs while the program runs, taking connections and answering nothing, as a
-// stuck scheduler does. In the report's preview Ctrl+P and Imposta stampante tell so within the
-// bound and open nothing, the preview staying usable; Strumenti > Configurazione opens within it, keeping
-// the profile's printer and saying that the system does not answer. Once the system runs again,
-// the report goes to its printer in the same run.
+// stuck scheduler does. In the report's preview Ctrl+P tells within the bound that the report goes
+// to a PDF file instead, then the file dialog asks where, and the whole report is written there;
+// Imposta stampante tells so within the bound and opens nothing, the preview staying usable.
+// Strumenti > Configurazione opens within it, keeping the profile's printer and saying that the
+// system does not answer. Once the system runs again, the report goes to its printer in the same run.
 TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
 {
     using namespace std::chrono_literals;
@@ -198,18 +199,20 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
     digitaPronostico(10);
     ASSERT_TRUE(cups.blocca());
 
+    const QString pdf = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("Sospeso.pdf"));
     QElapsedTimer tempo;
-    QStringList messaggi;
+    QStringList messaggi, titoli;
     QList<qint64> attese;
     auto leggiMessaggio = [&](QWidget &m) {
         attese.append(tempo.elapsed());
         messaggi.append(static_cast<QMessageBox &>(m).text());
-        EXPECT_EQ(m.windowTitle(), QStringLiteral("Errore!"));
+        titoli.append(m.windowTitle());
         premi(m, QStringLiteral("OK"));
     };
     guardiano.atteso("frmAnteprima", [&](QWidget &anteprima) {
         auto &vista = static_cast<frmAnteprima &>(anteprima);
         guardiano.atteso("QMessageBox", leggiMessaggio);
+        guardiano.atteso("QFileDialog", [&](QWidget &file) { scegliFile(file, pdf); });
         tempo.start();
         tasto(&vista, Qt::Key_P, Qt::ControlModifier);
         guardiano.atteso("QMessageBox", leggiMessaggio);
@@ -220,12 +223,14 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
     menu(finestra(), {QStringLiteral("Stampa"), QStringLiteral("Prospetto sistema")});
     guardiano.attendi();
     EXPECT_EQ(messaggi,
-              (QStringList{QStringLiteral("Impossibile stampare il documento sulla stampante scelta."
-                                          "\r\n\r\n") +
-                               nonRisponde,
+              (QStringList{QStringLiteral("Il sistema di stampa non risponde: la stampa va su file PDF."),
                            nonRisponde}));
+    EXPECT_EQ(titoli, (QStringList{QStringLiteral("Attenzione!"), QStringLiteral("Errore!")}));
     for (const qint64 attesa : attese)
         EXPECT_TRUE(alLimiteDelSistemaStampa(attesa));
+    EXPECT_EQ(paginePdf(pdf), 1);
+    EXPECT_TRUE(testoPdf(pdf).contains(QStringLiteral("Prospetto sistema: Sospeso")))
+        << qPrintable(testoPdf(pdf));
 
     QString mostrata, riga;
     guardiano.atteso("frmOptions", [&](QWidget &d) {

@@ -18,6 +18,7 @@
 #include "print/document/VPFilePdf.h"
 #include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPSistemaStampa.h"
+#include "print/document/VPStampaSenzaSistema.h"
 #include "print/document/VPStampanteUsata.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/NomeFileStampa.h"
@@ -469,19 +470,20 @@ void frmAnteprima::StampaDocumento()
         return;
     const QString nonStampato = QStringLiteral("Impossibile stampare il documento sulla stampante scelta.");
     const QString scelta = m_dati.Impostazioni.Device;
-    // Qt's printer and print dialog would wait on a printing system that takes the connection and
-    // says nothing: they are not used then. The PDF output needs none and writes its file all the same.
-    if (!sistemaStampaUsabile()) {
-        if (scelta == stampantePdf())
-            salvaPdf(nonStampato);
-        else
-            erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoSenzaRisposta()));
+    const bool usabile = sistemaStampaUsabile();
+    // While the printing system cannot be asked the profile's printer cannot be had, nor Qt's print
+    // dialog where it would wait: the report goes to the file output, the user told why. A profile
+    // that names no printer is left to the dialog where nobody is there: it does not wait then, and
+    // offers its own file output alone.
+    if (VPStampaSenzaSistema::suFile(scelta, VPInterrogazioneStampa::risposta()) &&
+        !(scelta.isEmpty() && usabile)) {
+        VPStampaSenzaSistema::avvisa(QStringLiteral(": la stampa va su file PDF."));
+        salvaPdf(nonStampato);
         return;
     }
-    // With no printing system there, the profile's printer cannot be had: the report would go to
-    // the file output in silence.
-    if (!VPInterrogazioneStampa::risposta().risponde && !scelta.isEmpty() && scelta != stampantePdf()) {
-        erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoSenzaRisposta()));
+    // The PDF output needs no printing system, and writes its file all the same.
+    if (!usabile) {
+        salvaPdf(nonStampato);
         return;
     }
     QPrinter stampante(QPrinter::HighResolution);

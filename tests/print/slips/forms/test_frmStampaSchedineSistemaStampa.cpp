@@ -207,8 +207,9 @@ TEST(frmStampaSchedineSistemaStampa, APaperThePrinterLacksIsToldBeforePrinting)
 // The printer the slips' settings remember is out of reach: a printing system that stopped, one
 // that hangs and one that takes the connection and answers nothing are told as the system's, within
 // the bound. The window opens within it too, still showing the remembered printer and saying that
-// the system does not answer; nothing is printed, nor asked for a file. Once the hung system runs
-// again, the slips print in the same run.
+// the system does not answer; Stampa says the slips go to a PDF file instead, asks for it and writes
+// every slip there, the settings keeping their printer. Once the hung system runs again, the slips
+// print on it in the same run.
 TEST(frmStampaSchedineSistemaStampa, ASystemOutOfReachIsToldWithinTheBound)
 {
     using namespace std::chrono_literals;
@@ -247,9 +248,16 @@ TEST(frmStampaSchedineSistemaStampa, ASystemOutOfReachIsToldWithinTheBound)
         // A scheduler that stopped leaves nobody there; one that hangs or is silent does not answer.
         const QString perche = modo == Modo::Fermato ? nessuno : nonRisponde;
         EXPECT_EQ(s.avviso, perche);
-        EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
-                  QStringList{QStringLiteral("Impossibile stampare le schedine!\r\n\r\n") + perche});
-        EXPECT_FALSE(QFile::exists(s.pdf));
+        const QString suFile =
+            modo == Modo::Fermato
+                ? QStringLiteral("Nessun sistema di stampa è in funzione su questo computer: le schedine "
+                                 "vanno su file PDF.")
+                : QStringLiteral("Il sistema di stampa non risponde: le schedine vanno su file PDF.");
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList{suFile});
+        EXPECT_EQ(s.prompter.prompter.domande().value(1).tipo, PrompterScriptato::Domanda::SalvaFile);
+        s.expectSchedine(s.pdf);
+        EXPECT_EQ(gImpostazioniSK[std::size_t(SchedinaPredefinita())].Device, Ufficio);
+        EXPECT_EQ(gImpostazioneSKAttiva.Device, Ufficio);
         if (modo != Modo::Bloccato)
             continue;
         ASSERT_TRUE(cups.ripartiDaBlocco());

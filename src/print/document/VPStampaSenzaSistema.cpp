@@ -1,0 +1,26 @@
+#include "print/document/VPStampaSenzaSistema.h"
+
+#include "core/Prompter.h"
+#include "core/mkzFunzioniGeneriche.h"
+#include "print/document/VPInterrogazioneStampa.h"
+#include "print/document/VPSistemaStampa.h"
+
+bool VPStampaSenzaSistema::suFile(const QString &stampante, const VPRispostaStampa &sistema)
+{
+    return stampante != stampantePdf() && !sistema.risponde;
+}
+
+bool VPStampaSenzaSistema::suFile(const QString &stampante)
+{
+    if (stampante == stampantePdf())
+        return false;
+    VPInterrogazioneStampa::interroga();
+    return suFile(stampante, VPInterrogazioneStampa::risposta());
+}
+
+void VPStampaSenzaSistema::avvisa(const QString &conseguenza)
+{
+    Prompter::get().messaggio(
+        VPSistemaStampa::testoSenzaRisposta(VPInterrogazioneStampa::risposta(), conseguenza),
+        Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
+}
