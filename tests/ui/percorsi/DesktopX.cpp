@@ -40,6 +40,12 @@ std::optional<DesktopX::Configurazione> &desktopInUso()
     return configurazione;
 }
 
+DesktopX::Configurazione &desktopChiesto()
+{
+    static DesktopX::Configurazione configurazione;
+    return configurazione;
+}
+
 // Runs a command on the display, as the set-up installs it; true when it ended well.
 bool eseguiSulDisplay(const QByteArray &display, const std::vector<QByteArray> &comando)
 {
@@ -297,6 +303,7 @@ int eseguiTestSuDesktopX(int argc, char **argv, DesktopX::Configurazione configu
     const bool soloElenco = std::any_of(argv + 1, argv + argc, [](const char *argomento) {
         return std::strncmp(argomento, "--gtest_list_tests", 18) == 0;
     });
+    desktopChiesto() = configurazione;
     // The X server and the window manager, and all they write, are sealed with the test.
     sigillaAmbienteTest();
     std::optional<DesktopX> desktop;
@@ -328,4 +335,33 @@ int eseguiTestSuDesktopX(int argc, char **argv, DesktopX::Configurazione configu
 QString desktopXMancante()
 {
     return motivoMancanza();
+}
+
+DesktopX::Configurazione desktopDallaRigaDiComando(int &argc, char **argv)
+{
+    static const QByteArray chiave = "--desktop=";
+    DesktopX::Configurazione configurazione;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argomento(argv[i]);
+        if (!argomento.startsWith(chiave))
+            continue;
+        const QList<QByteArray> valori = argomento.mid(chiave.size()).split(',');
+        if (valori.size() == 7) {
+            configurazione.pannelloSopra = valori[0].toInt() != 0;
+            configurazione.puntiCarattere = valori[1].toInt();
+            configurazione.puntiPerPollice = valori[2].toInt();
+            configurazione.monitori = valori[3].toInt();
+            configurazione.monitor = QSize(valori[4].toInt(), valori[5].toInt());
+            configurazione.temaGnome = valori[6].toInt() != 0;
+        }
+        std::copy(argv + i + 1, argv + argc + 1, argv + i);
+        --argc;
+        break;
+    }
+    return configurazione;
+}
+
+const DesktopX::Configurazione &desktopDelProgramma()
+{
+    return desktopChiesto();
 }

@@ -33,6 +33,8 @@ public:
         int monitori = 1;
         // GNOME's platform theme, at the type of GNOME's toolkit.
         bool temaGnome = false;
+        // The desktop's type in points, which the tests give the program; 0 for the platform's own.
+        int puntiCarattere = 0;
     };
 
     explicit DesktopX(Configurazione configurazione);
@@ -81,3 +83,11 @@ QList<QRect> monitorX();
 // desktopXMancante() says why, for them to report themselves skipped. Listing the tests starts none.
 int eseguiTestSuDesktopX(int argc, char **argv, DesktopX::Configurazione configurazione);
 QString desktopXMancante();
+
+// The desktop a test program's command line names, taken out of its arguments:
+// --desktop=<panel on top>,<points>,<dpi>,<monitors>,<monitor's width>,<monitor's height>,<GNOME>, each a
+// number (0 or 1 for the two choices). Where none is named, as when the tests are listed, or it is
+// not whole, the one a configuration has by default.
+DesktopX::Configurazione desktopDallaRigaDiComando(int &argc, char **argv);
+// The desktop the test program was given to run on (eseguiTestSuDesktopX), whether or not it started.
+const DesktopX::Configurazione &desktopDelProgramma();

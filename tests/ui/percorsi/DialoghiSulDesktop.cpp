@@ -18,10 +18,6 @@
 
 #include <chrono>
 
-#ifndef CV_PUNTI_CARATTERE
-#define CV_PUNTI_CARATTERE 0
-#endif
-
 void PrintTo(const QRect &r, std::ostream *os)
 {
     *os << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
@@ -146,9 +142,9 @@ void DesktopUtente::SetUp()
         SALTA_SENZA_PARTE("desktop of the test's own") << qPrintable(desktopXMancante());
     ASSERT_TRUE(m_osservatore.connesso()) << "no connection of the test's own to the X display";
     ASSERT_EQ(QGuiApplication::screens().size(), monitorX().size()) << "the monitors the program finds";
-    if (CV_PUNTI_CARATTERE > 0) {
+    if (const int punti = desktopDelProgramma().puntiCarattere; punti > 0) {
         QFont carattere = QApplication::font();
-        carattere.setPointSize(CV_PUNTI_CARATTERE);
+        carattere.setPointSize(punti);
         QApplication::setFont(carattere);
     }
     installaCollocazioneFinestre();

@@ -1,6 +1,5 @@
 #include "Assestamento.h"
 #include "AzioniUtente.h"
-#include "DesktopDelProgramma.h"
 #include "DesktopX.h"
 #include "DialoghiSulDesktop.h"
 #include "Guardiano.h"
@@ -216,7 +215,8 @@ TEST_F(DesktopUtente, TheSplashIsMappedOnceAtTheStart)
 
     // The splash is 7,500 x 3,750 twips: 500 x 250 of the screen's pixels at 96 dpi, a third more at
     // a text scale of 1.33.
-    const QSize dimensioneSplash = CV_PUNTI_PER_POLLICE == 128 ? QSize(667, 333) : QSize(500, 250);
+    const QSize dimensioneSplash =
+        desktopDelProgramma().puntiPerPollice == 128 ? QSize(667, 333) : QSize(500, 250);
     const auto dellaSplash = [&](const QSize &s) {
         return std::abs(s.width() - dimensioneSplash.width()) <= 1 &&
                std::abs(s.height() - dimensioneSplash.height()) <= 1;
@@ -244,5 +244,6 @@ TEST_F(DesktopUtente, TheSplashIsMappedOnceAtTheStart)
 
 int main(int argc, char **argv)
 {
-    return eseguiTestSuDesktopX(argc, argv, desktopDelProgramma());
+    const DesktopX::Configurazione desktop = desktopDallaRigaDiComando(argc, argv);
+    return eseguiTestSuDesktopX(argc, argv, desktop);
 }

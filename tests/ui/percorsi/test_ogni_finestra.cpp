@@ -1,7 +1,6 @@
 #include "OgniFinestra.h"
 #include "Sentinella.h"
 #ifdef CV_DESKTOP_X
-#include "DesktopDelProgramma.h"
 #include "DesktopX.h"
 #endif
 
@@ -13,11 +12,20 @@
 #include <chrono>
 #include <ostream>
 
-#ifndef CV_PUNTI_CARATTERE
-#define CV_PUNTI_CARATTERE 0
-#endif
-
 namespace {
+
+// The desktop's type in points, which the program is given: the desktop's own on a desktop of the
+// test's, else the one the test program is built for; 0 for the platform's.
+int puntiCarattere()
+{
+#ifdef CV_DESKTOP_X
+    return desktopDelProgramma().puntiCarattere;
+#elif defined(CV_PUNTI_CARATTERE)
+    return CV_PUNTI_CARATTERE;
+#else
+    return 0;
+#endif
+}
 
 // The room a window has on the test's screen, the area a desktop panel of 32 pixels leaves on one of
 // 800 x 600 (or on the monitor the program runs on): the common desktops' frame takes 10 pixels
@@ -75,15 +83,16 @@ void PrintTo(const Gruppo &gruppo, std::ostream *os)
 class OgniFinestra : public ProgrammaOgniFinestra, public testing::WithParamInterface<Gruppo>
 {
 protected:
-    OgniFinestra() : ProgrammaOgniFinestra(CV_PUNTI_CARATTERE) {}
+    OgniFinestra() : ProgrammaOgniFinestra(puntiCarattere()) {}
 
     void SetUp() override
     {
 #ifdef CV_DESKTOP_X
         if (!desktopXMancante().isEmpty())
             GTEST_SKIP() << "no desktop of the test's own: " << qPrintable(desktopXMancante());
-        ASSERT_EQ(QGuiApplication::screens().size(), CV_MONITORI) << "the monitors the program finds";
-        ASSERT_EQ(areaDiLavoroX().size(), QSize(CV_MONITOR_LARGHEZZA, CV_MONITOR_ALTEZZA - 32))
+        const DesktopX::Configurazione &desktop = desktopDelProgramma();
+        ASSERT_EQ(QGuiApplication::screens().size(), desktop.monitori) << "the monitors the program finds";
+        ASSERT_EQ(areaDiLavoroX().size(), desktop.monitor - QSize(0, 32))
             << "the program's monitor less the panel";
 #endif
         ProgrammaOgniFinestra::SetUp();
@@ -203,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Comandi, OgniFinestra, testing::ValuesIn(gruppi),
 #ifdef CV_DESKTOP_X
 int main(int argc, char **argv)
 {
-    return eseguiTestSuDesktopX(argc, argv, desktopDelProgramma());
+    const DesktopX::Configurazione desktop = desktopDallaRigaDiComando(argc, argv);
+    return eseguiTestSuDesktopX(argc, argv, desktop);
 }
 #endif

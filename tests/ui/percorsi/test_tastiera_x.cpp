@@ -1,5 +1,4 @@
 #include "Assestamento.h"
-#include "DesktopDelProgramma.h"
 #include "DesktopX.h"
 #include "OsservatoreX.h"
 #include "Percorso.h"
@@ -22,10 +21,6 @@
 #include <cstdlib>
 #include <memory>
 #include <utility>
-
-#ifndef CV_PUNTI_CARATTERE
-#define CV_PUNTI_CARATTERE 0
-#endif
 
 namespace {
 
@@ -217,9 +212,9 @@ protected:
     {
         if (!desktopXMancante().isEmpty())
             GTEST_SKIP() << "no desktop of the test's own: " << qPrintable(desktopXMancante());
-        if (CV_PUNTI_CARATTERE > 0) {
+        if (const int punti = desktopDelProgramma().puntiCarattere; punti > 0) {
             QFont carattere = QApplication::font();
-            carattere.setPointSize(CV_PUNTI_CARATTERE);
+            carattere.setPointSize(punti);
             QApplication::setFont(carattere);
         }
         m_mappature = std::make_unique<MappatureSviluppo>(qgetenv("DISPLAY"));
@@ -337,5 +332,6 @@ TEST_F(TastieraX, ADialogClosedFromTheKeyboardGivesItBackToTheMainWindow)
 
 int main(int argc, char **argv)
 {
-    return eseguiTestSuDesktopX(argc, argv, desktopDelProgramma());
+    const DesktopX::Configurazione desktop = desktopDallaRigaDiComando(argc, argv);
+    return eseguiTestSuDesktopX(argc, argv, desktop);
 }
