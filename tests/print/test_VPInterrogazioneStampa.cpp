@@ -3,6 +3,7 @@
 #include "support/LimiteSistemaStampa.h"
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
+#include "support/SistemaStampaSpezzato.h"
 #include "support/StampaQt.h"
 
 #include "print/document/VPDocumento.h"
@@ -175,6 +176,23 @@ TEST(VPInterrogazioneStampa, AHungSchedulerIsToldWithinTheBoundAndAnswersOnceItR
     const VPDocumento nuovo;
     EXPECT_EQ(nuovo.Device(), QStringLiteral("Lettere"));
     EXPECT_EQ(nuovo.PaperSize(), int(QPageSize::Letter));
+}
+
+// A scheduler on a loaded machine writes the head of an answer and, a while after, its body: that is
+// an answer all the same, with the printers, the default one and its paper, not a system that does
+// not answer, nor one that has no default printer.
+TEST(VPInterrogazioneStampa, AnAnswerWhoseBodyComesAWhileAfterItsHeadIsAnAnswer)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio")));
+    ASSERT_TRUE(cups.aggiungiCodaConCarte(QStringLiteral("Lettere"), {SistemaStampaProva::Letter}, true));
+    const SistemaStampaSpezzato spezzato(cups.indirizzo(), 200ms);
+    ASSERT_TRUE(spezzato.inAscolto()) << spezzato.motivo().toStdString();
+    ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+    const VPRispostaStampa &r = VPInterrogazioneStampa::risposta();
+    EXPECT_EQ(r.stampanti, (QStringList{QStringLiteral("Lettere"), QStringLiteral("Ufficio")}));
+    EXPECT_EQ(r.predefinita, QStringLiteral("Lettere"));
+    EXPECT_EQ(r.cartaPredefinita, int(QPageSize::Letter));
 }
 
 // The start-up's question never waits: it returns at once, the windows go on, and its answer is

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cups/cups.h>
+#include <iostream>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -38,6 +39,25 @@ bool scrivi(const QString &percorso, const QByteArray &testo, QFileDevice::Permi
     if (!f.open(QIODevice::WriteOnly) || f.write(testo) != testo.size())
         return false;
     return permessi == QFileDevice::Permissions{} || f.setPermissions(permessi);
+}
+
+// The failures the running test has had so far.
+int fallimentiDelTest()
+{
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test)
+        return 0;
+    const ::testing::TestResult &esito = *test->result();
+    int fallimenti = 0;
+    for (int i = 0; i < esito.total_part_count(); ++i)
+        fallimenti += esito.GetTestPartResult(i).failed() ? 1 : 0;
+    return fallimenti;
+}
+
+// The last lines of a text, at most quante.
+QString ultime(const QStringList &righe, qsizetype quante)
+{
+    return righe.mid(std::max<qsizetype>(0, righe.size() - quante)).join(QLatin1Char('\n'));
 }
 
 bool risponde(const QString &presa)
@@ -128,10 +148,16 @@ SistemaStampaProva::SistemaStampaProva(int lavoriMassimi, const QByteArray &conf
         return;
     }
     m_limiteDiProva.emplace(LimiteAttesa);
+    m_fallimentiAllAvvio = fallimentiDelTest();
 }
 
 SistemaStampaProva::~SistemaStampaProva()
 {
+    // A test that failed while the daemon ran shows what the daemon was asked and did meanwhile.
+    if (m_avviato && fallimentiDelTest() > m_fallimentiAllAvvio)
+        std::cerr << "The test's own cupsd (" << m_cartella.path().toStdString() << "), the requests it answered:\n"
+                  << ultime(registro(QStringLiteral("access_log")), 200).toStdString() << "\nand what it did:\n"
+                  << ultime(registroErrori(), 300).toStdString() << std::endl;
     if (m_cupsd.state() != QProcess::NotRunning) {
         // A hung daemon takes no signal to end until it runs again.
         segnale(SIGCONT);
@@ -203,11 +229,10 @@ QString SistemaStampaProva::ultimeRighe()
                    {QStringLiteral("-t"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
                     QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});
     verifica.waitForFinished(int(LimiteAttesa.count()));
-    QStringList righe = (QString::fromLocal8Bit(m_cupsd.readAll()) + registroErrori() +
-                         QString::fromLocal8Bit(verifica.readAll()))
-                            .split(QLatin1Char('\n'));
+    QStringList righe = QString::fromLocal8Bit(m_cupsd.readAll()).split(QLatin1Char('\n')) + registroErrori() +
+                        QString::fromLocal8Bit(verifica.readAll()).split(QLatin1Char('\n'));
     righe.removeAll(QString());
-    return righe.mid(std::max<qsizetype>(0, righe.size() - Righe)).join(QLatin1Char('\n'));
+    return ultime(righe, Righe);
 }
 
 bool SistemaStampaProva::scriviConfigurazione(int lavoriMassimi, const QByteArray &configurazioneInPiu)
@@ -227,7 +252,7 @@ bool SistemaStampaProva::scriviConfigurazione(int lavoriMassimi, const QByteArra
     // read to list printers, and its certificates would otherwise go to the machine's own places.
     return scrivi(d.filePath(QStringLiteral("cupsd.conf")),
                   "Listen " + QFile::encodeName(m_presa) +
-                      "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                      "\nLogLevel warn\nAccessLogLevel all\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                       "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n" +
                       (lavoriMassimi > 0 ? "MaxJobs " + QByteArray::number(lavoriMassimi) + "\n"
@@ -252,10 +277,16 @@ QProcessEnvironment SistemaStampaProva::ambienteProprio() const
     return ambiente;
 }
 
-QString SistemaStampaProva::registroErrori() const
+QStringList SistemaStampaProva::registro(const QString &nome) const
 {
-    QFile registro(QDir(m_cartella.path()).filePath(QStringLiteral("log/error_log")));
-    return registro.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(registro.readAll()) : QString();
+    QFile f(QDir(m_cartella.path()).filePath(QStringLiteral("log/") + nome));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                       : QStringList();
+}
+
+QStringList SistemaStampaProva::registroErrori() const
+{
+    return registro(QStringLiteral("error_log"));
 }
 
 bool SistemaStampaProva::comando(const QString &nome, const QStringList &argomenti) const
@@ -267,7 +298,7 @@ bool SistemaStampaProva::comando(const QString &nome, const QStringList &argomen
     const bool riuscito =
         p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     EXPECT_TRUE(riuscito) << nome.toStdString() << " " << argomenti.join(QLatin1Char(' ')).toStdString()
-                          << ": " << p.readAll().toStdString() << registroErrori().toStdString();
+                          << ": " << p.readAll().toStdString() << ultime(registroErrori(), 40).toStdString();
     return riuscito;
 }
 

@@ -19,7 +19,8 @@
 // life. Each of its queues writes the document of every job it prints, as the program sent it, into
 // a file of the folder. The daemon is ended, killed and waited for, with the object, however the
 // test ends. Where cupsd is missing or cannot start, avviato() is false and motivo() says why, for
-// the test to skip.
+// the test to skip. A test that fails while the daemon runs shows, as the object ends, the requests
+// the daemon answered and what it did meanwhile.
 // Once started, it has answered the program's own question, and until it is made to hang the
 // program's questions wait for it as long as a test waits for anything (LimiteAttesa): on a loaded
 // machine it may answer after the program's few seconds, and a slow system in a test is not one
@@ -107,7 +108,9 @@ private:
     bool comando(const QString &programma, const QStringList &argomenti) const;
     // The environment of the daemon and of the commands: this system and its folder.
     QProcessEnvironment ambienteProprio() const;
-    QString registroErrori() const;
+    // The lines of one of the daemon's logs.
+    QStringList registro(const QString &nome) const;
+    QStringList registroErrori() const;
 
     QTemporaryDir m_cartella;
     QString m_presa;
@@ -118,6 +121,8 @@ private:
     QString m_motivo;
     std::optional<IndirizzoSistemaStampa> m_indirizzo;
     std::optional<LimiteDomandeStampa> m_limiteDiProva;
+    // The failures the test had when the daemon first answered.
+    int m_fallimentiAllAvvio = 0;
 };
 
 // Starts a printing system of the test's own named cups, with the constructor's arguments given;

@@ -16,8 +16,6 @@
 
 namespace {
 
-// How often a wait on the connection looks at the bound.
-constexpr double IntervalloControllo = 0.05;
 // Within this a failed connection to a host was refused, not waited for: far longer than a refusal
 // takes however loaded the machine, far shorter than a host that does not answer keeps it waiting.
 constexpr qint64 ConnessioneRifiutata = 250;
@@ -43,9 +41,27 @@ bool nessunoSullaPresa(const char *percorso)
     return rifiutata;
 }
 
-int ancoraInTempo(http_t *, void *scadenza)
+int ancoraInTempo(http_t *http, void *scadenza);
+
+// The library ends a wait on the connection once the interval it was given has passed with nothing
+// come, unless ancoraInTempo says to go on; but once the head of an answer has come, it waits for
+// the body only for that interval, asking nobody, and takes a body that comes later for a broken
+// answer. A scheduler on a loaded machine may well write the body a while after the head: the
+// interval is what is left of the bound, so that only the bound ends a wait.
+void attendiFinoAlLimite(http_t *http, QDeadlineTimer &scadenza)
 {
-    return static_cast<const QDeadlineTimer *>(scadenza)->hasExpired() ? 0 : 1;
+    const qint64 resto = std::max<qint64>(1, scadenza.remainingTime());
+    httpSetTimeout(http, double(resto) / 1000, &ancoraInTempo, &scadenza);
+}
+
+// A wait that began after the interval was set may end past the bound: the next one ends at it.
+int ancoraInTempo(http_t *http, void *scadenza)
+{
+    auto &s = *static_cast<QDeadlineTimer *>(scadenza);
+    if (s.hasExpired())
+        return 0;
+    attendiFinoAlLimite(http, s);
+    return 1;
 }
 
 QString nomeStampante(const cups_dest_t &d)
@@ -120,10 +136,11 @@ VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite)
             server[0] == '/' ? nessunoSullaPresa(server) : tempo.elapsed() < ConnessioneRifiutata;
         return nessuno;
     }
-    httpSetTimeout(http, IntervalloControllo, &ancoraInTempo, &scadenza);
     VPRispostaStampa risposta;
+    attendiFinoAlLimite(http, scadenza);
     if (rispondeAllaDomanda(http) && !scadenza.hasExpired()) {
         cups_dest_t *elenco = nullptr;
+        attendiFinoAlLimite(http, scadenza);
         const int n = cupsGetDests2(http, &elenco);
         // An empty list from a system that stopped answering half-way is no list.
         risposta.risponde = !scadenza.hasExpired() && (n > 0 || cupsLastError() < IPP_STATUS_ERROR_INTERNAL);
@@ -133,6 +150,7 @@ VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite)
                 risposta.predefinita = risposta.stampanti.last();
         }
         cupsFreeDests(n, elenco);
+        attendiFinoAlLimite(http, scadenza);
         if (risposta.risponde && !risposta.predefinita.isEmpty())
             risposta.cartaPredefinita =
                 cartaDellaStampante(http, risposta.predefinita.section(QLatin1Char('/'), 0, 0));

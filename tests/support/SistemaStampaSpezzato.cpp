@@ -1,0 +1,200 @@
+#include "SistemaStampaSpezzato.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+bool indirizzoLocale(const QByteArray &percorso, sockaddr_un &a)
+{
+    a = sockaddr_un{};
+    a.sun_family = AF_UNIX;
+    if (percorso.isEmpty() || size_t(percorso.size()) >= sizeof(a.sun_path))
+        return false;
+    std::memcpy(a.sun_path, percorso.constData(), size_t(percorso.size()));
+    return true;
+}
+
+int connetti(const QByteArray &percorso)
+{
+    sockaddr_un a;
+    if (!indirizzoLocale(percorso, a))
+        return -1;
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+bool scriviTutto(int presa, const char *dati, qsizetype quanti)
+{
+    while (quanti > 0) {
+        const ssize_t scritti = ::send(presa, dati, size_t(quanti), MSG_NOSIGNAL);
+        if (scritti < 0 && errno == EINTR)
+            continue;
+        if (scritti <= 0)
+            return false;
+        dati += scritti;
+        quanti -= scritti;
+    }
+    return true;
+}
+
+// How many of the bytes given lead up to the end of a head (the empty line after its fields), the
+// end included; -1 where none ends among them. inTesta counts the bytes of that end already met, and
+// carries them from one piece to the next.
+qsizetype fineTesta(const char *dati, qsizetype quanti, int &inTesta)
+{
+    static constexpr char Fine[] = "\r\n\r\n";
+    for (qsizetype i = 0; i < quanti; ++i) {
+        if (dati[i] == Fine[inTesta]) {
+            if (++inTesta == 4) {
+                inTesta = 0;
+                return i + 1;
+            }
+        } else {
+            inTesta = dati[i] == '\r' ? 1 : 0;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+SistemaStampaSpezzato::SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa)
+    : m_sistema(sistema), m_pausa(pausa)
+{
+    if (!ascolta()) {
+        for (int &f : m_fine) {
+            if (f >= 0)
+                ::close(f);
+            f = -1;
+        }
+        if (m_ascolto >= 0)
+            ::close(m_ascolto);
+        m_ascolto = -1;
+        return;
+    }
+    m_accoglienza = std::thread([this] { accogli(); });
+    m_indirizzo.emplace(m_presa);
+}
+
+SistemaStampaSpezzato::~SistemaStampaSpezzato()
+{
+    m_indirizzo.reset();
+    if (!m_accoglienza.joinable())
+        return;
+    const char fine = 1;
+    while (::write(m_fine[1], &fine, 1) < 0 && errno == EINTR) {
+    }
+    m_accoglienza.join();
+    ::close(m_ascolto);
+    ::close(m_fine[0]);
+    ::close(m_fine[1]);
+}
+
+bool SistemaStampaSpezzato::ascolta()
+{
+    m_presa = QFile::encodeName(QDir(m_cartella.path()).filePath(QStringLiteral("spezzato.sock")));
+    sockaddr_un a;
+    if (!m_cartella.isValid() || !indirizzoLocale(m_presa, a)) {
+        m_motivo = QStringLiteral("no temporary folder for the socket");
+        return false;
+    }
+    m_ascolto = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_ascolto < 0 || ::bind(m_ascolto, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
+        ::listen(m_ascolto, SOMAXCONN) != 0 || ::pipe2(m_fine, O_CLOEXEC) != 0) {
+        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+void SistemaStampaSpezzato::accogli()
+{
+    std::vector<std::thread> connessioni;
+    for (;;) {
+        pollfd attesa[] = {{m_ascolto, POLLIN, 0}, {m_fine[0], POLLIN, 0}};
+        if (::poll(attesa, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (attesa[1].revents != 0)
+            break;
+        const int cliente = ::accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC);
+        if (cliente >= 0)
+            connessioni.emplace_back([this, cliente] { inoltra(cliente); });
+    }
+    for (std::thread &c : connessioni)
+        c.join();
+}
+
+void SistemaStampaSpezzato::inoltra(int cliente) const
+{
+    const int sistema = connetti(m_sistema);
+    int inTesta = 0;
+    bool pausaDovuta = false;
+    std::vector<char> dati(65536);
+    while (sistema >= 0) {
+        pollfd attesa[] = {{cliente, POLLIN, 0}, {sistema, POLLIN, 0}, {m_fine[0], POLLIN, 0}};
+        if (::poll(attesa, 3, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (attesa[2].revents != 0)
+            break;
+        if (attesa[0].revents != 0) {
+            const ssize_t letti = ::recv(cliente, dati.data(), dati.size(), 0);
+            if (letti <= 0 || !scriviTutto(sistema, dati.data(), letti))
+                break;
+        }
+        if (attesa[1].revents != 0) {
+            const ssize_t letti = ::recv(sistema, dati.data(), dati.size(), 0);
+            if (letti <= 0 || !consegna(cliente, dati.data(), letti, inTesta, pausaDovuta))
+                break;
+        }
+    }
+    if (sistema >= 0)
+        ::close(sistema);
+    ::close(cliente);
+}
+
+bool SistemaStampaSpezzato::consegna(int cliente, const char *dati, qsizetype quanti, int &inTesta,
+                                     bool &pausaDovuta) const
+{
+    while (quanti > 0) {
+        if (pausaDovuta && !pausa())
+            return false;
+        const qsizetype fine = fineTesta(dati, quanti, inTesta);
+        const qsizetype subito = fine < 0 ? quanti : fine;
+        if (!scriviTutto(cliente, dati, subito))
+            return false;
+        dati += subito;
+        quanti -= subito;
+        pausaDovuta = fine >= 0;
+    }
+    return true;
+}
+
+bool SistemaStampaSpezzato::pausa() const
+{
+    pollfd fine{m_fine[0], POLLIN, 0};
+    while (::poll(&fine, 1, int(m_pausa.count())) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return fine.revents == 0;
+}
