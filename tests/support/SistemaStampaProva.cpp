@@ -155,8 +155,10 @@ SistemaStampaProva::~SistemaStampaProva()
 {
     // A test that failed while the daemon ran shows what the daemon was asked and did meanwhile.
     if (m_avviato && fallimentiDelTest() > m_fallimentiAllAvvio)
-        std::cerr << "The test's own cupsd (" << m_cartella.path().toStdString() << "), the requests it answered:\n"
-                  << ultime(registro(QStringLiteral("access_log")), 200).toStdString() << "\nand what it did:\n"
+        std::cerr << "The test's own cupsd (" << m_cartella.path().toStdString()
+                  << "), the requests it answered:\n"
+                  << ultime(registro(QStringLiteral("access_log")), 200).toStdString()
+                  << "\nand what it did:\n"
                   << ultime(registroErrori(), 300).toStdString() << std::endl;
     if (m_cupsd.state() != QProcess::NotRunning) {
         // A hung daemon takes no signal to end until it runs again.
@@ -229,7 +231,8 @@ QString SistemaStampaProva::ultimeRighe()
                    {QStringLiteral("-t"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
                     QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});
     verifica.waitForFinished(int(LimiteAttesa.count()));
-    QStringList righe = QString::fromLocal8Bit(m_cupsd.readAll()).split(QLatin1Char('\n')) + registroErrori() +
+    QStringList righe = QString::fromLocal8Bit(m_cupsd.readAll()).split(QLatin1Char('\n')) +
+                        registroErrori() +
                         QString::fromLocal8Bit(verifica.readAll()).split(QLatin1Char('\n'));
     righe.removeAll(QString());
     return ultime(righe, Righe);
@@ -250,14 +253,15 @@ bool SistemaStampaProva::scriviConfigurazione(int lavoriMassimi, const QByteArra
     const QByteArray radice = QFile::encodeName(d.path());
     // Every file the daemon writes lies in the folder: its printcap, which the machine's programs
     // read to list printers, and its certificates would otherwise go to the machine's own places.
-    return scrivi(d.filePath(QStringLiteral("cupsd.conf")),
-                  "Listen " + QFile::encodeName(m_presa) +
-                      "\nLogLevel warn\nAccessLogLevel all\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
-                      "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                      "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n" +
-                      (lavoriMassimi > 0 ? "MaxJobs " + QByteArray::number(lavoriMassimi) + "\n"
-                                         : QByteArray()) +
-                      configurazioneInPiu) &&
+    return scrivi(
+               d.filePath(QStringLiteral("cupsd.conf")),
+               "Listen " + QFile::encodeName(m_presa) +
+                   "\nLogLevel warn\nAccessLogLevel all\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                   "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                   "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n" +
+                   (lavoriMassimi > 0 ? "MaxJobs " + QByteArray::number(lavoriMassimi) + "\n"
+                                      : QByteArray()) +
+                   configurazioneInPiu) &&
            scrivi(d.filePath(QStringLiteral("cups-files.conf")),
                   "ServerRoot " + radice + "\nRequestRoot " + radice + "/spool\nCacheDir " + radice +
                       "/cache\nStateDir " + radice + "/state\nTempDir " + radice + "/tmp\nAccessLog " +
@@ -280,8 +284,9 @@ QProcessEnvironment SistemaStampaProva::ambienteProprio() const
 QStringList SistemaStampaProva::registro(const QString &nome) const
 {
     QFile f(QDir(m_cartella.path()).filePath(QStringLiteral("log/") + nome));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                       : QStringList();
+    return f.open(QIODevice::ReadOnly)
+               ? QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+               : QStringList();
 }
 
 QStringList SistemaStampaProva::registroErrori() const
