@@ -186,12 +186,16 @@ TEST_F(Impostazioni, TheAnalysisWindowOpensOnAForecastAndCouplesItsLists)
 
         auto *ordinamento = figlio<QGroupBox>(d, "fraOrdinamento");
         EXPECT_FALSE(ordinamento->isVisible());
+        const QSize prima = d.size();
         QTest::mouseClick(figlio<QToolButton>(d, "cmdSelezionaTutti"), Qt::LeftButton);
         sviluppo->setCurrentIndex(9);
         EXPECT_EQ(riepilogo(d), QStringLiteral("20 Numeri - 184.756 colonne"));
         EXPECT_FALSE(ordinamento->isVisible());
         figlio<QRadioButton>(d, "optTipo1")->setChecked(true);
         EXPECT_TRUE(ordinamento->isVisible());
+        // The choice of results appears in the room the window kept for it.
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(d.size(), prima);
         EXPECT_TRUE(figlio<QRadioButton>(d, "optOrdinamento2")->isChecked());
         QTest::keyClick(&d, Qt::Key_Escape);
     });

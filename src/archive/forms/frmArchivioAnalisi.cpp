@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -41,14 +42,21 @@ frmArchivioAnalisi::frmArchivioAnalisi(QWidget *parent)
     opzioni()->addWidget(tipo);
 
     fraOrdinamento->setObjectName(QStringLiteral("fraOrdinamento"));
-    auto *dentroOrdine = new QVBoxLayout(fraOrdinamento);
+    // Two by two, the delay's pair above the frequency's: the room it keeps while hidden then leaves
+    // the window within the smallest screen at the desktop's larger text.
+    auto *dentroOrdine = new QGridLayout(fraOrdinamento);
     const char *const ordini[4] = {"Più ritardo", "Meno ritardo", "Più frequenza", "Meno frequenza"};
     for (std::size_t i = 0; i < optOrdinamento.size(); ++i) {
         optOrdinamento[i] = new QRadioButton(QString::fromUtf8(ordini[i]), fraOrdinamento);
         optOrdinamento[i]->setObjectName(QStringLiteral("optOrdinamento%1").arg(i));
-        dentroOrdine->addWidget(optOrdinamento[i]);
+        dentroOrdine->addWidget(optOrdinamento[i], int(i / 2), int(i % 2));
     }
     optOrdinamento[2]->setChecked(true);
+    // Shown only for the choices that have more results than it shows: its room stays while it is
+    // hidden, so that a choice does not resize the window under the pointer.
+    QSizePolicy politica = fraOrdinamento->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    fraOrdinamento->setSizePolicy(politica);
     opzioni()->addWidget(fraOrdinamento);
 
     connect(cboSviluppo, &QComboBox::currentIndexChanged, this, [this](int i) {
