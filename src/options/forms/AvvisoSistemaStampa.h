@@ -2,6 +2,9 @@
 
 #include <QLabel>
 
+class QComboBox;
+struct VPStampanteUsata;
+
 // The line under a printer list that says why the printer shown is not the one the profile stores
 // (the printing system no longer has it), or that the printing system cannot be asked (the list
 // then holds the printers the profiles store, unchecked, and the PDF output). Hidden otherwise.
@@ -10,6 +13,7 @@ class AvvisoSistemaStampa final : public QLabel
 public:
     explicit AvvisoSistemaStampa(QWidget *parent);
 
-    // Shows the line with testo, or hides it where testo is empty.
-    void mostra(const QString &testo);
+    // Selects in elenco the printer the pages go to, where the list has it, and shows why it is not
+    // the stored one, or hides the line where it is.
+    void mostra(QComboBox &elenco, const VPStampanteUsata &usata);
 };

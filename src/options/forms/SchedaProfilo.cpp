@@ -242,12 +242,10 @@ void SchedaProfilo::selezionaStampante()
     // The list shows the printer the profile prints on: a profile that names no printer prints on
     // the default one, or on the PDF printer where none is installed; one whose printer the system
     // no longer has prints on the default one, and the line under the list says so.
-    const VPStampanteUsata usata =
+    m_avvisoStampante->mostra(
+        *m_stampante,
         VPStampanteUsata::per(StampanteMemorizzataProfilo(m_indice + 1, m_profilo.record.Device),
-                              VPInterrogazioneStampa::risposta(), QStringLiteral("le stampe"));
-    if (m_stampante->currentText() != usata.stampante)
-        m_stampante->setCurrentIndex(m_stampante->findText(usata.stampante, Qt::MatchExactly));
-    m_avvisoStampante->mostra(usata.avviso);
+                              VPInterrogazioneStampa::risposta(), QStringLiteral("le stampe")));
 }
 
 void SchedaProfilo::scegliStampante(int riga)

@@ -260,15 +260,10 @@ void SchedaSchedine::mostraStampante(const QString &stampante)
 {
     // The slips of a type whose printer the system no longer has go to the default one, and the
     // line under the list says so; its stored printer stays until the user picks another.
-    const VPStampanteUsata usata =
+    m_avvisoStampante->mostra(
+        *m_stampante,
         VPStampanteUsata::per(StampanteMemorizzataSchedina(m_modello.mTipoSchedina, stampante),
-                              VPInterrogazioneStampa::risposta(), QStringLiteral("le schedine"));
-    if (m_stampante->currentText() != usata.stampante) {
-        const int riga = m_stampante->findText(usata.stampante, Qt::MatchExactly);
-        if (riga >= 0)
-            m_stampante->setCurrentIndex(riga);
-    }
-    m_avvisoStampante->mostra(usata.avviso);
+                              VPInterrogazioneStampa::risposta(), QStringLiteral("le schedine")));
 }
 
 void SchedaSchedine::MostraOrientamento()
