@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Runs every test of a build directory (default: build) under LC_ALL=C and under
-# LC_ALL=it_IT.UTF-8 at the same time, each with half the processors (or CV_TEST_JOBS); prints
-# both summaries, with the tests each pass skipped and why, and the full log of a run that failed.
+# LC_ALL=it_IT.UTF-8 at the same time, each with as many jobs as processors (or CV_TEST_JOBS): most
+# tests wait on a window manager, a printing system or a bound rather than compute. Prints both
+# summaries, with the tests each pass skipped and why, and the full log of a run that failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 export QT_QPA_PLATFORM=offscreen
 # The tests are listed once, before the two runs share the build directory.
 ctest --test-dir "$build" -N >/dev/null
-jobs=${CV_TEST_JOBS:-$((($(nproc) + 1) / 2))}
+jobs=${CV_TEST_JOBS:-$(nproc)}
 locales=(C it_IT.UTF-8)
 
 # The tests a pass skipped, one a line: name, then the reason the test gave (the first line of its
