@@ -596,6 +596,16 @@ TEST_F(Finestre, TheRebuildWindowRunsToItsEndOrSaysWhy)
     EXPECT_TRUE(StatisticheComplete(gArchivioPath));
     EXPECT_TRUE(prompter.testiMessaggi().isEmpty());
 
+    // The first table cannot take its place (a folder holds its name), then the archive is gone.
+    const QString avviso =
+        QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\r\nLe "
+                       "funzioni di statistica e controllo storico saranno disabilitate!\r\n\r\n");
+    ASSERT_TRUE(QFile::remove(percorso(QStringLiteral("Ambate.dat"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ambate.dat")));
+    frmArchivioCrea rifiutata;
+    EXPECT_FALSE(rifiutata.RunMe());
+    EXPECT_FALSE(gArchivioCreato);
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("Ambate.dat")));
     QFile::remove(archivio());
     frmArchivioCrea fallita;
     EXPECT_FALSE(fallita.RunMe());
@@ -603,8 +613,11 @@ TEST_F(Finestre, TheRebuildWindowRunsToItsEndOrSaysWhy)
     EXPECT_FALSE(StatisticheComplete(gArchivioPath)) << "the old files are deleted first";
     EXPECT_EQ(
         prompter.testiMessaggi(),
-        QStringList{QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\r\nLe funzioni "
-                                   "di statistica e controllo storico saranno disabilitate!")});
+        (QStringList{avviso + "Impossibile scrivere il file <" + percorso("Ambate.dat") +
+                         ">.\r\n\r\nLa destinazione non è un file: è una cartella, una periferica o una "
+                         "pipe.",
+                     avviso + "Impossibile leggere l'archivio estrazioni <" + archivio() +
+                         ">.\r\n\r\nIl file non esiste."}));
 }
 
 // The rebuild's window comes on the screen only for a wait a user can read: a rebuild that ends
