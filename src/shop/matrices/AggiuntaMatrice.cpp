@@ -1,9 +1,11 @@
 #include "shop/matrices/AggiuntaMatrice.h"
 
+#include "core/SalvaFile.h"
 #include "core/Testo1252.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/riduzione/IndiceMatrici.h"
 #include "engine/setup/ValoreCasella.h"
+#include "shop/matrices/ElencoMatriciUtente.h"
 
 #include <QFileInfo>
 
@@ -62,14 +64,24 @@ std::optional<std::vector<RigaMatrice>> righeDaLista(const std::vector<ColonnaLi
 
 } // namespace
 
-std::optional<int32_t> ProssimoIDMatrice(const QString &cartellaMatrici)
+std::optional<int32_t> ProssimoIDMatrice(const QString &cartellaMatrici, QString *motivo)
 {
-    const QString indice = mkzPathConBarra(cartellaMatrici) + nomeIndiceMatriciUtente;
-    if (!QFileInfo::exists(indice) && !scriviIndiceMatrici(indice, {}))
-        return std::nullopt;
+    const QString indice = indiceMatriciUtente(cartellaMatrici);
+    if (!QFileInfo::exists(indice)) {
+        // An index of no matrix is an empty file.
+        const EsitoSalvataggio creato = salvaFileIntero(indice, {});
+        if (!creato) {
+            if (motivo)
+                *motivo = creato.motivo();
+            return std::nullopt;
+        }
+    }
     const auto record = leggiIndiceMatrici(indice, ConteggioIndice::ArrotondatoPari);
-    if (!record)
+    if (!record) {
+        if (motivo)
+            *motivo = motivoIndiceNonLetto(indice);
         return std::nullopt;
+    }
     int64_t massimo = 0;
     for (const RecordMatrice &r : *record)
         massimo = std::max<int64_t>(massimo, r.id);
