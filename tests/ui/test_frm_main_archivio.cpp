@@ -222,6 +222,8 @@ TEST_F(ComandiArchivio, ADrawARefusingDiskTurnsDownStaysInTheManagerAndTheArchiv
             EXPECT_TRUE(f.registro().esegui(QStringLiteral("mnuArchiviGestione")));
             const QStringList messaggi = p.prompter.testiMessaggi();
             const QString vista = vistaNumeri(f);
+            // As any later command leaves it.
+            f.AggiornaStato();
             QByteArray dati;
             QDataStream flusso(&dati, QIODevice::WriteOnly);
             flusso << messaggi << aperta << numero << (archivio() == prima) << vista
