@@ -16,6 +16,11 @@ namespace {
 
 const QString NonInserita = QStringLiteral("Impossibile inserire la matrice.");
 
+QString nonScritto(const QString &file, const QString &motivo)
+{
+    return conMotivo(NonInserita + QStringLiteral(" Il file <%1> non può essere scritto.").arg(file), motivo);
+}
+
 std::optional<uint8_t> byteDaTesto(const QString &testo)
 {
     const auto valore = interoCasellaEntro(testo, 0, 255);
@@ -123,16 +128,18 @@ EsitoAggiunta AggiungiMatrice(const QString &cartellaMatrici, const QString &per
     if (!righe)
         return {QStringLiteral("Colonne non valide.")};
 
-    const QString cartella = mkzPathConBarra(cartellaMatrici);
-    const QString indice = cartella + nomeIndiceMatriciUtente;
-    if (!scriviRigheMatrice(cartella + nomeFileMatrice(MatriceUtente, id), *righe) ||
-        !QFileInfo(indice).isFile())
+    const QString matrice = mkzPathConBarra(cartellaMatrici) + nomeFileMatrice(MatriceUtente, id);
+    QString motivo;
+    if (!scriviRigheMatrice(matrice, *righe, &motivo))
+        return {nonScritto(matrice, motivo)};
+    const QString indice = indiceMatriciUtente(cartellaMatrici);
+    if (!QFileInfo(indice).isFile())
         return {NonInserita};
     auto record = leggiIndiceMatrici(indice, ConteggioIndice::ArrotondatoPari);
     if (!record)
         return {NonInserita};
     record->push_back(r);
-    if (!scriviIndiceMatrici(indice, *record))
-        return {NonInserita};
+    if (!scriviIndiceMatrici(indice, *record, &motivo))
+        return {nonScritto(indice, motivo)};
     return {};
 }

@@ -90,8 +90,7 @@ std::optional<QList<QStringList>> ElencoMatriciUtente(const QString &cartellaMat
 
 void EliminaMatriceUtente(const QString &cartellaMatrici, int32_t id)
 {
-    const QString cartella = mkzPathConBarra(cartellaMatrici);
-    const QString indice = cartella + nomeIndiceMatriciUtente;
+    const QString indice = indiceMatriciUtente(cartellaMatrici);
     if (auto record = leggiIndiceMatrici(indice, ConteggioIndice::ArrotondatoPari)) {
         const auto trovato =
             std::find_if(record->begin(), record->end(), [id](const RecordMatrice &r) { return r.id == id; });
@@ -100,5 +99,5 @@ void EliminaMatriceUtente(const QString &cartellaMatrici, int32_t id)
             scriviIndiceMatrici(indice, *record);
         }
     }
-    QFile::remove(cartella + nomeFileMatrice(MatriceUtente, id));
+    QFile::remove(mkzPathConBarra(cartellaMatrici) + nomeFileMatrice(MatriceUtente, id));
 }
