@@ -1,10 +1,13 @@
 #include "archive/ArchivioEstrazioni.h"
 
+#include "core/CartellaScrivibile.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
 #include "core/SalvaFile.h"
 
+#include <QCryptographicHash>
 #include <QDate>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -19,11 +22,12 @@ void erroreLettura()
                               Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
 }
 
-// An empty file, or one holding less than a record, gets the first draw of the game as its
-// only record, in place of whatever it held.
-bool scriviEstrazionePrimaria(const QString &percorso)
+QByteArray impronta(const std::vector<RecordEstrazione> &estrazioni)
 {
-    return salvaFileIntero(percorso, ArchivioEstrazioni::EstrazionePrimaria().codifica()).riuscito();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const RecordEstrazione &r : estrazioni)
+        hash.addData(r.codifica());
+    return hash.result();
 }
 
 bool precede(const RecordEstrazione &a, const RecordEstrazione &b)
@@ -59,32 +63,30 @@ RecordEstrazione ArchivioEstrazioni::EstrazionePrimaria()
 
 int32_t ArchivioEstrazioni::LeggiArchivio()
 {
-    LettoreArchivio lettore(m_percorso);
-    if (!lettore.apri()) {
+    std::optional<std::vector<RecordEstrazione>> estrazioni = LeggiEstrazioni(m_percorso);
+    if (!estrazioni) {
         erroreLettura();
         return 0;
     }
-    if (lettore.NumeroEstrazioni() == 0) {
-        if (!scriviEstrazionePrimaria(m_percorso)) {
-            erroreLettura();
-            return 0;
-        }
-        m_estrazioni.assign(1, EstrazionePrimaria());
-    } else {
-        std::vector<RecordEstrazione> estrazioni;
-        estrazioni.reserve(std::size_t(lettore.NumeroEstrazioni()));
-        RecordEstrazione r;
-        while (lettore.prossima(r))
-            estrazioni.push_back(r);
-        if (lettore.errore()) {
-            erroreLettura();
-            return 0;
-        }
-        m_estrazioni = std::move(estrazioni);
+    m_impronta = impronta(*estrazioni);
+    if (estrazioni->empty()) {
+        // An empty file, or one holding less than a record, gets the first draw of the game as its
+        // only record, in place of whatever it held. A disk that refuses it leaves the file as it
+        // was, which the manager tells when it opens.
+        estrazioni->assign(1, EstrazionePrimaria());
+        if (salvaFileIntero(m_percorso, EstrazionePrimaria().codifica()).riuscito())
+            m_impronta = impronta(*estrazioni);
     }
+    m_estrazioni = std::move(*estrazioni);
     m_posizione = NumeroEstrazioni();
     m_modificato = false;
     return 2;
+}
+
+QString ArchivioEstrazioni::MotivoNonAggiornabile() const
+{
+    const QString motivo = motivoNonSalvabile(m_percorso);
+    return motivo.isEmpty() ? motivoCartellaNonScrivibile(QFileInfo(m_percorso).absolutePath()) : motivo;
 }
 
 void ArchivioEstrazioni::OrdinaArchivio()
@@ -96,22 +98,39 @@ void ArchivioEstrazioni::OrdinaArchivio()
 
 bool ArchivioEstrazioni::ScriviArchivio()
 {
-    gArchivioCreato = false;
-    gArchivioPresente = false;
     QByteArray contenuto(qsizetype(m_estrazioni.size()) * RecordEstrazione::Lunghezza, '\0');
     char *p = contenuto.data();
     for (const RecordEstrazione &r : m_estrazioni) {
         r.scrivi(p);
         p += RecordEstrazione::Lunghezza;
     }
-    if (!salvaFileIntero(m_percorso, contenuto)
-             .mostra(QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\r\n"
-                                    "Le funzioni di statistica e controllo storico saranno "
-                                    "disabilitate!"),
-                     Prompter::Critico, QStringLiteral("Errore!")))
-        return false;
-    gArchivioPresente = true;
-    return true;
+    const EsitoSalvataggio esito = salvaFileIntero(m_percorso, contenuto);
+    if (esito) {
+        gArchivioCreato = false;
+        gArchivioPresente = true;
+        m_impronta = impronta(m_estrazioni);
+        m_modificato = false;
+        esito.mostra();
+        return true;
+    }
+    // The archive on disk is what the statistics and every analysis read: while it is whole, they
+    // stay as they were.
+    QString intestazione =
+        QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni <%1>.").arg(m_percorso);
+    const std::optional<std::vector<RecordEstrazione>> suDisco = LeggiEstrazioni(m_percorso);
+    if (!suDisco || impronta(*suDisco) != m_impronta) {
+        gArchivioCreato = false;
+        gArchivioPresente = suDisco.has_value();
+        if (!gArchivioPresente)
+            intestazione += QStringLiteral("\r\nLe funzioni di statistica e controllo storico saranno "
+                                           "disabilitate!");
+    }
+    Prompter::get().messaggio(
+        esito.conMotivo(intestazione) +
+            QStringLiteral("\r\n\r\nLe modifiche restano nella finestra: premere OK per "
+                           "riprovare a salvarle, Annulla per abbandonarle."),
+        Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    return false;
 }
 
 void ArchivioEstrazioni::sposta(int32_t delta)

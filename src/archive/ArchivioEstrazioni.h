@@ -19,14 +19,21 @@ public:
 
     // 2 when the archive was loaded (the current position is then the newest draw), 0 when it
     // could not be read: the read message is shown, both archive flags are cleared and the
-    // file is not created.
+    // file is not created. An empty file is given the first draw; where the disk refuses it, the
+    // draw is shown all the same and the file stays as it was.
     int32_t LeggiArchivio();
+    // Why the file cannot be written now, in Italian (a read-only file or disk, a folder that takes
+    // no file, a full disk); empty when nothing stands in the way.
+    QString MotivoNonAggiornabile() const;
     // Sorts by date, oldest first; draws of one day keep their order. The position stays.
     void OrdinaArchivio();
-    // Replaces the file by the draws in memory. Clears gArchivioCreato; gArchivioPresente
-    // tells whether the file was written. On failure the old file is kept and the message shown.
+    // Replaces the file by the draws in memory: gArchivioPresente is set and gArchivioCreato
+    // cleared, the statistics being out of date. A failure is told with the file and the reason;
+    // the draws stay in memory, the old file stays, and so do both flags while it still holds the
+    // draws it held (otherwise they follow what is left of it).
     bool ScriviArchivio();
 
+    const QString &Percorso() const { return m_percorso; }
     int32_t NumeroEstrazioni() const { return int32_t(m_estrazioni.size()); }
     int32_t Posizione() const { return m_posizione; }
     // Moves the position by delta draws, clamped to the archive.
@@ -45,6 +52,9 @@ public:
 
 private:
     QString m_percorso;
+    // What the file held when it was loaded or last written, to tell whether a failed rewrite left
+    // it whole.
+    QByteArray m_impronta;
     std::vector<RecordEstrazione> m_estrazioni;
     int32_t m_posizione = 0;
     bool m_modificato = false;

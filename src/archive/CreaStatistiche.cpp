@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -22,9 +23,12 @@ QString percorso(const QString &nome)
     return QDir(gArchivioPath).filePath(nome);
 }
 
-bool scrivi(const QString &nome, const QByteArray &contenuto)
+bool scrivi(const QString &nome, const QByteArray &contenuto, QString *motivo)
 {
-    return salvaFileIntero(percorso(nome), contenuto).riuscito();
+    const EsitoSalvataggio esito = salvaFileIntero(percorso(nome), contenuto);
+    if (!esito && motivo)
+        *motivo = esito.conMotivo(QStringLiteral("Impossibile scrivere il file <%1>.").arg(percorso(nome)));
+    return esito.riuscito();
 }
 
 void recordStorico(const RecordEstrazione &r, char *d)
@@ -48,6 +52,15 @@ bool fallita()
     return false;
 }
 
+bool letturaFallita(QString *motivo)
+{
+    const QString archivio = percorsoArchivioEstrazioni();
+    if (motivo)
+        *motivo = conMotivo(QStringLiteral("Impossibile leggere l'archivio estrazioni <%1>.").arg(archivio),
+                            QFileInfo::exists(archivio) ? QString() : QStringLiteral("Il file non esiste."));
+    return fallita();
+}
+
 } // namespace
 
 void CancellaStatistiche()
@@ -56,12 +69,12 @@ void CancellaStatistiche()
         QFile::remove(percorso(nome));
 }
 
-bool CreaStatistiche(const FiltroStagioni &filtro, Avanzamento &avanzamento)
+bool CreaStatistiche(const FiltroStagioni &filtro, Avanzamento &avanzamento, QString *motivo)
 {
     gArchivioCreato = false;
     LettoreArchivio lettore;
     if (!lettore.apri())
-        return fallita();
+        return letturaFallita(motivo);
     const int64_t n = lettore.NumeroEstrazioni();
     const int64_t totale = n + 200;
     avanzamento.progresso(0, totale);
@@ -84,27 +97,30 @@ bool CreaStatistiche(const FiltroStagioni &filtro, Avanzamento &avanzamento)
         storicoN.append(char(r.Estratto(RecordEstrazione::Numerone)));
     }
     if (lettore.errore())
-        return fallita();
+        return letturaFallita(motivo);
     avanzamento.progresso(n, totale);
 
     const auto tabelle = calcolo.tabelle();
     for (std::size_t i = 0; i < tabelle.size(); ++i) {
-        if (!scrivi(tabelle[i].nome, tabelle[i].contenuto))
+        if (!scrivi(tabelle[i].nome, tabelle[i].contenuto, motivo))
             return fallita();
         if (i == 1)
             avanzamento.progresso(n + 100, totale);
     }
     avanzamento.progresso(totale, totale);
-    if (!scrivi(QStringLiteral("Storico.dat"), storico) || !scrivi(QStringLiteral("StoricoN.dat"), storicoN))
+    if (!scrivi(QStringLiteral("Storico.dat"), storico, motivo) ||
+        !scrivi(QStringLiteral("StoricoN.dat"), storicoN, motivo))
         return fallita();
     gArchivioCreato = true;
     return true;
 }
 
-void AvvisoStatisticheNonCreate()
+void AvvisoStatisticheNonCreate(const QString &motivo)
 {
-    Prompter::get().messaggio(QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\r\n"
-                                             "Le funzioni di statistica e controllo storico saranno "
-                                             "disabilitate!"),
-                              Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    Prompter::get().messaggio(
+        conMotivo(QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\r\n"
+                                 "Le funzioni di statistica e controllo storico saranno "
+                                 "disabilitate!"),
+                  motivo),
+        Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
 }

@@ -125,6 +125,22 @@ protected:
 
 QTemporaryDir *AvvioCartellaDati::s_radice = nullptr;
 
+// The arguments of `unshare` that start the program with the folder `cartella` bound onto itself and
+// remounted read-only, in a mount namespace of the start's own; it ends with code 77 where that
+// cannot be done.
+QStringList suCartellaDiSolaLettura(const QString &cartella)
+{
+    QStringList comando{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                        QStringLiteral("private")};
+    if (::geteuid() != 0)
+        comando.prepend(QStringLiteral("--map-root-user"));
+    return comando << QStringLiteral("sh") << QStringLiteral("-c")
+                   << QStringLiteral(
+                          "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77; "
+                          "exec \"$2\"")
+                   << QStringLiteral("sh") << cartella << QStringLiteral(CV_PROGRAMMA);
+}
+
 // Every file and folder under radice but those under `tranne` passes to the user `utente`.
 void cediA(const QString &radice, const QString &tranne, uid_t utente)
 {
@@ -149,14 +165,7 @@ void cediA(const QString &radice, const QString &tranne, uid_t utente)
 // temporary location on that disk too, the start ends cleanly with code 1, saying why.
 TEST_F(AvvioCartellaDati, OnAReadOnlyDiskTheStartSaysSoOnceAndOpensTheMainWindow)
 {
-    QStringList comando{QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                        QStringLiteral("private")};
-    if (::geteuid() != 0)
-        comando.prepend(QStringLiteral("--map-root-user"));
-    comando << QStringLiteral("sh") << QStringLiteral("-c")
-            << QStringLiteral(
-                   "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77; exec \"$2\"")
-            << QStringLiteral("sh") << dati() << QStringLiteral(CV_PROGRAMMA);
+    const QStringList comando = suCartellaDiSolaLettura(dati());
     QProcessEnvironment ambiente = ambienteProva(*s_radice);
     ambiente.insert(QStringLiteral("TMPDIR"), cartella("tmp"));
 
@@ -220,4 +229,54 @@ TEST_F(AvvioCartellaDati, InAFolderTheUserCannotWriteTheStartSaysSoOnceAndOpensT
         cediA(s_radice->path(), dati(), 0);
     expectAvvio(avvio, 0, {avvisoCartellaDati(dati(), QStringLiteral("La cartella è di sola lettura."))});
     EXPECT_TRUE(finestraAperta());
+}
+
+// A data folder that cannot be made, its parent on a read-only disk: one message says which folder could
+// not be made where, and why, with the draw archive among what the program then cannot use; the main
+// window opens.
+TEST_F(AvvioCartellaDati, AMissingDataFolderThatCannotBeMadeIsToldOnceWithWhy)
+{
+    const QString sola = cartella("sola");
+    const QString mancante = sola + QStringLiteral("/dati");
+    QProcessEnvironment ambiente = ambienteProva(*s_radice);
+    ambiente.insert(QStringLiteral("CORVALINDO_HOME"), mancante);
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), cartella("config-sola"));
+    ambiente.insert(QStringLiteral("TMPDIR"), cartella("tmp"));
+    const Avvio avvio = avvia(QStringLiteral("unshare"), suCartellaDiSolaLettura(sola), ambiente);
+    if (avvio.codice == 77)
+        SALTA_SENZA_PARTE("a read-only bind mount of a process's own") << avvio.uscita.toStdString();
+    expectAvvio(
+        avvio, 0,
+        {"Impossibile creare la cartella dei dati <" + mancante + "> nella cartella <" + sola +
+         ">.\r\n\r\nIl disco è di sola lettura.\r\n\r\nFinché non sarà possibile, il programma non "
+         "potrà:\r\n- salvare i sistemi nella cartella <" +
+         mancante +
+         "/Sistemi>;\r\n- usare l'archivio estrazioni, le sue statistiche e il controllo storico;\r\n- "
+         "installare o aggiungere matrici;\r\n- scaricare gli aggiornamenti.\r\n\r\nI sistemi si possono "
+         "comunque aprire, sviluppare, stampare e salvare con nome in un'altra cartella."});
+    EXPECT_FALSE(QFileInfo::exists(mancante));
+    EXPECT_TRUE(QSettings(cartella("config-sola") + QStringLiteral("/Ombracolino/Corvalindo2.conf"),
+                          QSettings::IniFormat)
+                    .contains(QStringLiteral("StatusForm")));
+}
+
+// Only the draw archive's folder on a read-only disk, with a new profile whose statistics are still to
+// be built: the start tells once that they cannot be, which file could not be written and why; the
+// main window opens.
+TEST_F(AvvioCartellaDati, OnlyTheArchiveFolderReadOnlyTheStatisticsRefusalNamesTheFileAndWhy)
+{
+    QProcessEnvironment ambiente = ambienteProva(*s_radice);
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), cartella("config-archivio"));
+    ambiente.insert(QStringLiteral("TMPDIR"), cartella("tmp"));
+    const Avvio avvio = avvia(QStringLiteral("unshare"),
+                              suCartellaDiSolaLettura(dati() + QStringLiteral("/Archivio")), ambiente);
+    if (avvio.codice == 77)
+        SALTA_SENZA_PARTE("a read-only bind mount of a process's own") << avvio.uscita.toStdString();
+    expectAvvio(avvio, 0,
+                {"Attenzione! Impossibile elaborare l'archivio estrazioni.\r\nLe funzioni di statistica e "
+                 "controllo storico saranno disabilitate!\r\n\r\nImpossibile scrivere il file <" +
+                 dati() + "/Archivio/Ambate.dat>.\r\n\r\nIl disco è di sola lettura."});
+    EXPECT_TRUE(QSettings(cartella("config-archivio") + QStringLiteral("/Ombracolino/Corvalindo2.conf"),
+                          QSettings::IniFormat)
+                    .contains(QStringLiteral("StatusForm")));
 }

@@ -1,7 +1,10 @@
 #include "ArchivioProva.h"
 
 #include "archive/ArchivioEstrazioni.h"
+#include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 
+#include <QDataStream>
 #include <QFileInfo>
 
 namespace {
@@ -73,20 +76,106 @@ TEST_F(Gestione, LoadingShowsTheNewestAndRewritingKeepsTheOrderInMemory)
     EXPECT_EQ(scritto, codifica({v[0], v[2], v[3], v[4]}));
 }
 
-TEST_F(Gestione, AFailedRewriteKeepsTheOldFileAndDisablesTheArchive)
+// A rewrite the disk refuses keeps the draws in memory for another try. Here the folder went away
+// with the archive in it: the archive is off, and the message says so.
+TEST_F(Gestione, ARefusedRewriteKeepsTheDrawsAndTurnsTheArchiveOffOnceTheFileIsGone)
 {
-    scriviArchivio({estrazione(7, 1, 1, 2024, {1})});
-    ArchivioEstrazioni a(percorso(QStringLiteral("manca/Estrazioni.dat")));
+    QTemporaryDir altrove;
+    const QString cartella = altrove.filePath(QStringLiteral("Archivio"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const QString file = cartella + QStringLiteral("/Estrazioni.dat");
+    const RecordEstrazione prima = estrazione(7, 1, 1, 2024, {1});
+    const RecordEstrazione nuova = estrazione(8, 2, 1, 2024, {2});
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(prima.codifica());
+    }
+    ArchivioEstrazioni a(file);
+    ASSERT_EQ(a.LeggiArchivio(), 2);
+    a.Aggiungi(nuova);
+    ASSERT_TRUE(QDir(cartella).removeRecursively());
     gArchivioCreato = true;
     EXPECT_FALSE(a.ScriviArchivio());
     EXPECT_FALSE(gArchivioPresente);
     EXPECT_FALSE(gArchivioCreato);
     EXPECT_EQ(
         prompter.testiMessaggi(),
-        QStringList{QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\r\nLe funzioni di "
-                                   "statistica e controllo storico saranno disabilitate!\r\n\r\nLa cartella "
-                                   "non esiste.")});
-    EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")), estrazione(7, 1, 1, 2024, {1}).codifica());
+        QStringList{"Attenzione! Impossibile creare l'archivio estrazioni <" + file +
+                    ">.\r\nLe funzioni di statistica e controllo storico saranno disabilitate!\r\n\r\n"
+                    "La cartella non esiste.\r\n\r\nLe modifiche restano nella finestra: premere OK per "
+                    "riprovare a salvarle, Annulla per abbandonarle."});
+    EXPECT_EQ(a.NumeroEstrazioni(), 2);
+    EXPECT_TRUE(a.Modificato());
+
+    // The folder back, the same draws are written.
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    EXPECT_TRUE(a.ScriviArchivio());
+    EXPECT_TRUE(gArchivioPresente);
+    EXPECT_FALSE(a.Modificato());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), codifica({prima, nuova}));
+}
+
+// On a disk mounted read-only the archive says why it cannot be updated before anything is typed; a
+// rewrite refused there leaves the file whole, and with it the archive and its statistics as they
+// were. An empty archive there still opens on the first draw of the game, the file left empty.
+TEST_F(Gestione, OnAReadOnlyDiskTheArchiveSaysWhyAndARefusedRewriteLeavesItsFlags)
+{
+    const RecordEstrazione prima = estrazione(7, 1, 1, 2024, {1});
+    const struct
+    {
+        const char *nome;
+        QByteArray contenuto;
+    } casi[] = {{"one draw", prima.codifica()}, {"empty", QByteArray()}};
+    for (const auto &c : casi) {
+        const EsitoFiglio esito = inFileSystemRistretto(
+            dir.path(), Ristrettezza::SolaLettura, 0,
+            [&] { scrivi(QStringLiteral("Estrazioni.dat"), c.contenuto); },
+            [&] {
+                PrompterScriptatoInstallato proprio;
+                gArchivioPresente = true;
+                gArchivioCreato = true;
+                ArchivioEstrazioni a;
+                const int32_t letto = a.LeggiArchivio();
+                const int32_t numero = a.NumeroEstrazioni();
+                const QString motivo = a.MotivoNonAggiornabile();
+                a.Aggiungi(estrazione(8, 2, 1, 2024, {2}));
+                const bool scritto = a.ScriviArchivio();
+                QByteArray dati;
+                QDataStream flusso(&dati, QIODevice::WriteOnly);
+                flusso << letto << numero << motivo << scritto << gArchivioPresente << gArchivioCreato
+                       << a.NumeroEstrazioni() << proprio.prompter.testiMessaggi()
+                       << leggi(QStringLiteral("Estrazioni.dat"));
+                return dati;
+            });
+        if (esito.stato == EsitoFiglio::NonPossibile)
+            SALTA_SENZA_PARTE("a file system of a process's own");
+        ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.nome;
+        int32_t letto = 0, numero = 0, numeroDopo = 0;
+        QString motivo;
+        bool scritto = true, presente = false, creato = false;
+        QStringList messaggi;
+        QByteArray suDisco;
+        QDataStream flusso(esito.dati);
+        flusso >> letto >> numero >> motivo >> scritto >> presente >> creato >> numeroDopo >> messaggi >>
+            suDisco;
+        EXPECT_EQ(letto, 2) << c.nome;
+        EXPECT_EQ(numero, 1) << c.nome;
+        EXPECT_EQ(motivo, QStringLiteral("Il disco è di sola lettura.")) << c.nome;
+        EXPECT_FALSE(scritto) << c.nome;
+        EXPECT_TRUE(presente) << c.nome;
+        EXPECT_TRUE(creato) << c.nome;
+        EXPECT_EQ(numeroDopo, 2) << c.nome;
+        EXPECT_EQ(messaggi,
+                  QStringList{"Attenzione! Impossibile creare l'archivio estrazioni <" + archivio() +
+                              ">.\r\n\r\nIl disco è di sola lettura.\r\n\r\nLe modifiche restano "
+                              "nella finestra: premere OK per riprovare a salvarle, Annulla per "
+                              "abbandonarle."})
+            << c.nome;
+        EXPECT_EQ(suDisco, c.contenuto) << c.nome;
+    }
 }
 
 TEST_F(Gestione, TheDateSortMovesEarlierDrawsForwardAndKeepsOneDaysOrder)

@@ -468,27 +468,42 @@ TEST_F(Finestre, AnAddedDrawIsWrittenAndTheStatisticsRebuiltOnOk)
     EXPECT_TRUE(StatisticheComplete(gArchivioPath));
 }
 
-// The rewrite that fails on OK tells why under its message: here the archive folder went away
-// while the manager was open.
-TEST_F(Finestre, ARewriteThatFailsOnOkSaysWhy)
+// A rewrite that fails on OK tells why, and the window stays with every change for OK to try again:
+// here the archive folder went away while the manager was open, and came back.
+TEST_F(Finestre, ARewriteThatFailsOnOkSaysWhyAndKeepsTheChangesForAnotherTry)
 {
     archivioDi(3);
+    QStringList numeri;
+    bool apertaDopoIlRifiuto = false;
     AzioneModale azione([&](QDialog &d) {
         QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("3"));
         prompter.rispondiMessaggio(Prompter::Si);
         clic(d, "cmdElimina");
         ASSERT_TRUE(QDir(dir.path()).removeRecursively());
         clic(d, "cmdOK");
+        apertaDopoIlRifiuto = d.isVisible();
+        clic(d, "cmdFreccia0");
+        numeri << figlio<QLabel>(d, "lblNumero")->text();
+        clic(d, "cmdFreccia3");
+        numeri << figlio<QLabel>(d, "lblNumero")->text();
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+        clic(d, "cmdOK");
     });
     frmArchivioGestione gestione;
     gestione.RunMe(sistema);
+    EXPECT_TRUE(apertaDopoIlRifiuto);
+    EXPECT_EQ(numeri, (QStringList{"1", "2"})) << "the draw deleted stays deleted";
     EXPECT_EQ(
         prompter.testiMessaggi(),
         (QStringList{QStringLiteral("Confermi l'eliminazione?"),
-                     QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni.\r\nLe funzioni di "
-                                    "statistica e controllo storico saranno disabilitate!\r\n\r\nLa "
-                                    "cartella non esiste.")}));
-    EXPECT_FALSE(gArchivioPresente);
+                     "Attenzione! Impossibile creare l'archivio estrazioni <" + archivio() +
+                         ">.\r\nLe funzioni di statistica e controllo storico saranno "
+                         "disabilitate!\r\n\r\nLa cartella non esiste.\r\n\r\nLe modifiche restano nella "
+                         "finestra: premere OK per riprovare a salvarle, Annulla per abbandonarle."}));
+    EXPECT_EQ(gestione.result(), QDialog::Accepted);
+    EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")).size(), 2 * RecordEstrazione::Lunghezza);
+    EXPECT_TRUE(gArchivioPresente);
+    EXPECT_TRUE(gArchivioCreato) << "the statistics are built from the archive written";
 }
 
 TEST_F(Finestre, DeletingAsksFirstAndAnnullaForgetsEveryChange)
@@ -581,6 +596,16 @@ TEST_F(Finestre, TheRebuildWindowRunsToItsEndOrSaysWhy)
     EXPECT_TRUE(StatisticheComplete(gArchivioPath));
     EXPECT_TRUE(prompter.testiMessaggi().isEmpty());
 
+    // The first table cannot take its place (a folder holds its name), then the archive is gone.
+    const QString avviso =
+        QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\r\nLe "
+                       "funzioni di statistica e controllo storico saranno disabilitate!\r\n\r\n");
+    ASSERT_TRUE(QFile::remove(percorso(QStringLiteral("Ambate.dat"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ambate.dat")));
+    frmArchivioCrea rifiutata;
+    EXPECT_FALSE(rifiutata.RunMe());
+    EXPECT_FALSE(gArchivioCreato);
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("Ambate.dat")));
     QFile::remove(archivio());
     frmArchivioCrea fallita;
     EXPECT_FALSE(fallita.RunMe());
@@ -588,8 +613,11 @@ TEST_F(Finestre, TheRebuildWindowRunsToItsEndOrSaysWhy)
     EXPECT_FALSE(StatisticheComplete(gArchivioPath)) << "the old files are deleted first";
     EXPECT_EQ(
         prompter.testiMessaggi(),
-        QStringList{QStringLiteral("Attenzione! Impossibile elaborare l'archivio estrazioni.\r\nLe funzioni "
-                                   "di statistica e controllo storico saranno disabilitate!")});
+        (QStringList{avviso + "Impossibile scrivere il file <" + percorso("Ambate.dat") +
+                         ">.\r\n\r\nLa destinazione non è un file: è una cartella, una periferica o una "
+                         "pipe.",
+                     avviso + "Impossibile leggere l'archivio estrazioni <" + archivio() +
+                         ">.\r\n\r\nIl file non esiste."}));
 }
 
 // The rebuild's window comes on the screen only for a wait a user can read: a rebuild that ends

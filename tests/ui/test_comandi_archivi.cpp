@@ -89,14 +89,15 @@ TEST_F(ComandiArchiviTest, TheStatisticsViewsAndReportsOpenOnlyOnceTheStatistics
     comandi().Statistiche("mnuArchiviNumerone", 11);
     EXPECT_EQ(eventi, QStringList({"crea", "statistiche 11"}));
 
-    // The editor and the analyses read the archive itself: no rebuild first.
+    // The editor and the analyses read the archive itself: no rebuild first. The editor refreshes the
+    // state after it, the archive's flags being its to change.
     eventi.clear();
     gArchivioCreato = false;
     creazioneRiesce = false;
     comandi().Gestione();
     comandi().Analisi();
     comandi().NumeriSpia();
-    EXPECT_EQ(eventi, QStringList({"gestione SenzaNome", "analisi", "spia"}));
+    EXPECT_EQ(eventi, QStringList({"gestione SenzaNome", "stato", "analisi", "spia"}));
 
     // Every item stops while it is disabled.
     eventi.clear();

@@ -6,11 +6,14 @@
 #include "core/avvio/ControlliAvvio.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
+#include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 #include "ui/main/frmMain.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +35,10 @@ protected:
         gArchivioFiltroDa = 0;
         gArchivioFiltroA = 0;
         gArchivioCreato = false;
+        scriviArchivio();
+    }
+    void scriviArchivio()
+    {
         QFile f(cartella.filePath(QStringLiteral("Estrazioni.dat")));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         for (int k = 1; k <= 2; ++k) {
@@ -43,6 +50,24 @@ protected:
             r.Numeri = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0};
             f.write(r.codifica());
         }
+    }
+    QByteArray archivio() const
+    {
+        QFile f(cartella.filePath(QStringLiteral("Estrazioni.dat")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Opens Ritardi e Frequenze > Numeri and closes it; its title, or nothing when it did not open.
+    QString vistaNumeri(frmMain &f)
+    {
+        QString titolo;
+        AzioneModale vista(
+            [&](QDialog &d) {
+                titolo = d.windowTitle();
+                d.accept();
+            },
+            nullptr, "frmArchivioVideo");
+        EXPECT_TRUE(f.registro().esegui(QStringLiteral("mnuArchiviAmbate")));
+        return titolo;
     }
     frmMain &finestra(bool presente)
     {
@@ -63,15 +88,7 @@ protected:
 TEST_F(ComandiArchivio, AViewBuildsTheMissingStatisticsFirstThenOpens)
 {
     frmMain &f = finestra(true);
-    QString didascalia;
-    AzioneModale vista(
-        [&](QDialog &d) {
-            didascalia = d.windowTitle();
-            d.accept();
-        },
-        nullptr, "frmArchivioVideo");
-    EXPECT_TRUE(f.registro().esegui(QStringLiteral("mnuArchiviAmbate")));
-    EXPECT_EQ(didascalia, QStringLiteral("Archivio [NUMERI]"));
+    EXPECT_EQ(vistaNumeri(f), QStringLiteral("Archivio [NUMERI]"));
     EXPECT_TRUE(gArchivioCreato);
     EXPECT_TRUE(StatisticheComplete(gArchivioPath));
 }
@@ -166,4 +183,79 @@ TEST_F(ComandiArchivio, TheForecastEditorOpensTheAnalysisWithItsForecast)
     });
     EXPECT_TRUE(f.registro().esegui(QStringLiteral("mnuProgettoPronostico")));
     EXPECT_EQ(riepilogo, QStringLiteral("12 Numeri (2 Fissi) - 45 colonne"));
+}
+
+// The archive on a disk that has become read-only since its statistics were built: the manager says so
+// as it opens; a draw typed in it all the same is refused on OK with the reason and stays in the
+// window, and once the window is left the archive on disk is as it was, and Ritardi e Frequenze and
+// the season filter still work on it.
+TEST_F(ComandiArchivio, ADrawARefusingDiskTurnsDownStaysInTheManagerAndTheArchiveStaysOn)
+{
+    const EsitoFiglio esito = inFileSystemRistretto(
+        cartella.path(), Ristrettezza::SolaLettura, 0,
+        [&] {
+            // The statistics built while the disk could take them: a view that had to build them
+            // again would be refused, and say so.
+            scriviArchivio();
+            vistaNumeri(finestra(true));
+            p.prompter.azzera();
+        },
+        [&] {
+            frmMain &f = finestra(true);
+            const QByteArray prima = archivio();
+            bool aperta = false;
+            QString numero;
+            AzioneModale gestione([&](QDialog &d) {
+                QTRY_COMPARE(figlio<QLabel>(d, "lblNumero")->text(), QStringLiteral("2"));
+                AzioneModale editor(
+                    [](QDialog &e) {
+                        auto *casella = figlio<QLineEdit>(e, "txtEstrazione0");
+                        casella->selectAll();
+                        QTest::keyClicks(casella, QStringLiteral("11"));
+                        QTest::mouseClick(figlio<QPushButton>(e, "cmdOK"), Qt::LeftButton);
+                    },
+                    &d);
+                QTest::mouseClick(figlio<QPushButton>(d, "cmdAggiungi"), Qt::LeftButton);
+                QTest::mouseClick(figlio<QPushButton>(d, "cmdOK"), Qt::LeftButton);
+                aperta = d.isVisible();
+                numero = figlio<QLabel>(d, "lblNumero")->text();
+                QTest::mouseClick(figlio<QPushButton>(d, "cmdAnnulla"), Qt::LeftButton);
+            });
+            EXPECT_TRUE(f.registro().esegui(QStringLiteral("mnuArchiviGestione")));
+            const QStringList messaggi = p.prompter.testiMessaggi();
+            const QString vista = vistaNumeri(f);
+            // As any later command leaves it.
+            f.AggiornaStato();
+            QByteArray dati;
+            QDataStream flusso(&dati, QIODevice::WriteOnly);
+            flusso << messaggi << aperta << numero << (archivio() == prima) << vista
+                   << f.registro().azione(QStringLiteral("mnuArchiviFiltro"))->isEnabled()
+                   << p.prompter.testiMessaggi().size();
+            return dati;
+        });
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        SALTA_SENZA_PARTE("a file system of a process's own");
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    QStringList messaggi;
+    bool aperta = false, intatto = false, filtro = false;
+    QString numero, vista;
+    qsizetype dopo = 0;
+    QDataStream flusso(esito.dati);
+    flusso >> messaggi >> aperta >> numero >> intatto >> vista >> filtro >> dopo;
+    const QString file = cartella.filePath(QStringLiteral("Estrazioni.dat"));
+    EXPECT_EQ(
+        messaggi,
+        (QStringList{"L'archivio estrazioni <" + file +
+                         "> non può essere aggiornato.\r\n\r\nIl disco è di sola lettura.\r\n\r\nLe "
+                         "estrazioni si possono consultare e stampare, ma le modifiche non potranno essere "
+                         "salvate finché non sarà possibile scrivere il file.",
+                     "Attenzione! Impossibile creare l'archivio estrazioni <" + file +
+                         ">.\r\n\r\nIl disco è di sola lettura.\r\n\r\nLe modifiche restano nella "
+                         "finestra: premere OK per riprovare a salvarle, Annulla per abbandonarle."}));
+    EXPECT_TRUE(aperta) << "the manager closed on the refusal";
+    EXPECT_EQ(numero, QStringLiteral("3")) << "the draw typed is no longer shown";
+    EXPECT_TRUE(intatto);
+    EXPECT_EQ(vista, QStringLiteral("Archivio [NUMERI]"));
+    EXPECT_TRUE(filtro) << "Filtro archivio is disabled";
+    EXPECT_EQ(dopo, messaggi.size()) << "the view told something";
 }

@@ -91,7 +91,9 @@ TEST_F(MainMatrici, TheMatrixWindowsComeFromTheMatriciSubmenu)
 {
     RegistroAzioni &r = finestra.registro();
     r.esegui("mnuRicevotoriaMatriciElimina");
-    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{"Impossibile caricare le Matrici!"})
+    EXPECT_EQ(p.prompter.testiMessaggi(),
+              QStringList{"Impossibile caricare le Matrici dal file <" + matrici.filePath("UTNumeri.DSC") +
+                          ">!\r\n\r\nIl file non esiste: non è stata ancora aggiunta nessuna matrice."})
         << "no user index yet";
     QString titolo;
     {

@@ -38,12 +38,13 @@ void frmArchivioCrea::Allinea()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     CancellaStatistiche();
-    const bool riuscita = CreaStatistiche(FiltroStagioni::corrente(), *this);
+    QString motivo;
+    const bool riuscita = CreaStatistiche(FiltroStagioni::corrente(), *this, &motivo);
     QGuiApplication::restoreOverrideCursor();
     // The window goes before the outcome is told.
     hide();
     if (!riuscita)
-        AvvisoStatisticheNonCreate();
+        AvvisoStatisticheNonCreate(motivo);
     setResult(riuscita ? Accepted : Rejected);
 }
 

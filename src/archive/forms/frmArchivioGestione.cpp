@@ -2,6 +2,7 @@
 
 #include "archive/forms/frmArchivioCrea.h"
 #include "archive/forms/frmArchivioEstrazione.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
 #include "core/forms/AreaScorrevole.h"
@@ -170,6 +171,15 @@ void frmArchivioGestione::Carica()
         return;
     }
     MostraEstrazione();
+    const QString motivo = m_archivio.MotivoNonAggiornabile();
+    if (!motivo.isEmpty())
+        Prompter::get().messaggio(
+            conMotivo(QStringLiteral("L'archivio estrazioni <%1> non può essere aggiornato.")
+                          .arg(m_archivio.Percorso()),
+                      motivo) +
+                QStringLiteral("\r\n\r\nLe estrazioni si possono consultare e stampare, ma le modifiche non "
+                               "potranno essere salvate finché non sarà possibile scrivere il file."),
+            Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
 }
 
 void frmArchivioGestione::MostraEstrazione()
@@ -265,11 +275,10 @@ void frmArchivioGestione::Stampa()
 void frmArchivioGestione::Conferma()
 {
     if (m_archivio.Modificato()) {
-        m_archivio.ScriviArchivio();
-        if (gArchivioPresente) {
-            frmArchivioCrea crea(this);
-            crea.RunMe();
-        }
+        if (!m_archivio.ScriviArchivio())
+            return;
+        frmArchivioCrea crea(this);
+        crea.RunMe();
     }
     accept();
 }

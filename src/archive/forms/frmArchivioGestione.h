@@ -15,6 +15,8 @@ class clsSistema;
 // "Gestione Archivi": the draw archive one draw at a time. The user moves through it, adds,
 // changes and deletes draws, highlights the system's forecast and prints a draw; OK with
 // changes rewrites the archive and rebuilds the statistics, anything else leaves both alone.
+// An archive the disk will not take is told as the window opens; a rewrite it refuses keeps the
+// window open with every change, for OK to try again or Annulla to give them up.
 class frmArchivioGestione : public QDialog
 {
     Q_OBJECT

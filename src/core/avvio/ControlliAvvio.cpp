@@ -45,18 +45,26 @@ QString messaggioRisoluzione(double larghezza, double altezza)
            QStringLiteral("Continuare il caricamento del programma ?");
 }
 
-QString messaggioCartellaDati(const QString &cartella, const QString &motivo, const QString &sistemi,
-                              bool archivio, bool matrici)
+QString messaggioCartellaDati(const CartellaDatiNonScrivibile &c)
 {
-    const auto nome = [](const QString &c) { return QDir::toNativeSeparators(QDir::cleanPath(c)); };
-    QString testo = QStringLiteral("Impossibile scrivere nella cartella dei dati <%1>.\r\n\r\n%2\r\n\r\n")
-                        .arg(nome(cartella), motivo) +
-                    QStringLiteral("Finché non sarà possibile, il programma non potrà:");
-    if (!sistemi.isEmpty())
-        testo += QStringLiteral("\r\n- salvare i sistemi nella cartella <%1>;").arg(nome(sistemi));
-    if (archivio)
+    const auto nome = [](const QString &cartella) {
+        return QDir::toNativeSeparators(QDir::cleanPath(cartella));
+    };
+    QString testo =
+        c.creataIn.isEmpty()
+            ? QStringLiteral("Impossibile scrivere nella cartella dei dati <%1>.").arg(nome(c.cartella))
+            : QStringLiteral("Impossibile creare la cartella dei dati <%1> nella cartella <%2>.")
+                  .arg(nome(c.cartella), nome(c.creataIn));
+    testo += QStringLiteral("\r\n\r\n%1\r\n\r\n").arg(c.motivo) +
+             QStringLiteral("Finché non sarà possibile, il programma non potrà:");
+    if (!c.sistemi.isEmpty())
+        testo += QStringLiteral("\r\n- salvare i sistemi nella cartella <%1>;").arg(nome(c.sistemi));
+    if (c.archivioIlleggibile)
+        testo +=
+            QStringLiteral("\r\n- usare l'archivio estrazioni, le sue statistiche e il controllo storico;");
+    else if (c.archivio)
         testo += QStringLiteral("\r\n- aggiornare l'archivio estrazioni e le sue statistiche;");
-    if (matrici)
+    if (c.matrici)
         testo += QStringLiteral("\r\n- installare o aggiungere matrici;");
     return testo + QStringLiteral("\r\n- scaricare gli aggiornamenti.\r\n\r\n"
                                   "I sistemi si possono comunque aprire, sviluppare, stampare e salvare con "

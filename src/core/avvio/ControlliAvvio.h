@@ -15,12 +15,26 @@ bool risoluzioneSufficiente(double larghezza, double altezza);
 // The question shown when it is not.
 QString messaggioRisoluzione(double larghezza, double altezza);
 
-// What the start tells when the data folder `cartella` cannot be written, `motivo` saying why: what
-// the program cannot do until it can, and what it still can. `sistemi` is the systems folder when
-// it cannot be written either (empty when it can); `archivio` and `matrici` tell whether the draw
-// archive's folder and the matrices folder cannot.
-QString messaggioCartellaDati(const QString &cartella, const QString &motivo, const QString &sistemi,
-                              bool archivio, bool matrici);
+// What the start found of a data folder that cannot be written.
+struct CartellaDatiNonScrivibile
+{
+    QString cartella;
+    // Why nothing can be written there, in Italian.
+    QString motivo;
+    // The folder in which the data folder, missing, could not be made; empty when it exists.
+    QString creataIn;
+    // The systems folder when it cannot be written either; empty when it can.
+    QString sistemi;
+    // The draw archive's folder cannot be written; nor can the archive even be read.
+    bool archivio = false;
+    bool archivioIlleggibile = false;
+    // The matrices folder cannot be written.
+    bool matrici = false;
+};
+
+// What the start tells of it: the folder, why, what the program cannot do until it can be written,
+// and what it still can.
+QString messaggioCartellaDati(const CartellaDatiNonScrivibile &cartella);
 
 // The three-line notice printed at the foot of every report.
 QString avvisoPiePagina(const QString &sitoEnteRegolatore, const QString &prodottoEVersione);

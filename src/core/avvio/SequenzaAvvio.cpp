@@ -2,6 +2,7 @@
 
 #include "core/CartellaScrivibile.h"
 #include "core/Globali.h"
+#include "core/MotiviSalvataggio.h"
 #include "core/Prompter.h"
 #include "core/avvio/AmbienteAvvio.h"
 #include "core/avvio/ControlliAvvio.h"
@@ -99,20 +100,34 @@ void SequenzaAvvio::ImpostaPercorsi()
 
 void SequenzaAvvio::ControllaCartellaDati()
 {
-    const QString motivo = motivoCartellaNonScrivibile(m_programma);
-    m_datiScrivibili = motivo.isEmpty();
+    CartellaDatiNonScrivibile cartella;
+    cartella.cartella = m_programma;
+    cartella.motivo = motivoCartellaNonScrivibile(m_programma);
+    m_datiScrivibili = cartella.motivo.isEmpty();
     if (m_datiScrivibili)
         return;
-    const auto scrivibile = [](const QString &cartella) {
-        return motivoCartellaNonScrivibile(cartella).isEmpty();
+    if (!QFileInfo(m_programma).isDir()) {
+        // What could not be made is the first folder of its path that is missing, in the last one
+        // there: how that one stands says why.
+        QString mancante = QDir::cleanPath(m_programma);
+        while (!QFileInfo::exists(QFileInfo(mancante).path()) && QFileInfo(mancante).path() != mancante)
+            mancante = QFileInfo(mancante).path();
+        cartella.creataIn = QFileInfo(mancante).path();
+        cartella.motivo = motivoNonCreato(mancante);
+    }
+    const auto scrivibile = [](const QString &percorso) {
+        return motivoCartellaNonScrivibile(percorso).isEmpty();
     };
     m_archivioScrivibile = scrivibile(gArchivioPath);
     m_matriciScrivibili = scrivibile(gMatriciPath);
-    const QString sistemi = scrivibile(gPathDefault) ? QString() : gPathDefault;
+    cartella.sistemi = scrivibile(gPathDefault) ? QString() : gPathDefault;
+    cartella.archivio = !m_archivioScrivibile;
+    // Nothing can bring an archive into a folder that cannot be written: the start told it here.
+    cartella.archivioIlleggibile = cartella.archivio && !archivioLeggibile(gArchivioPath);
+    cartella.matrici = !m_matriciScrivibili;
     m_ambiente.primoPiano(false);
-    Prompter::get().messaggio(
-        messaggioCartellaDati(m_programma, motivo, sistemi, !m_archivioScrivibile, !m_matriciScrivibili),
-        Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
+    Prompter::get().messaggio(messaggioCartellaDati(cartella), Prompter::SoloOk, Prompter::Avviso,
+                              QStringLiteral("Attenzione!"));
     m_ambiente.primoPiano(true);
 }
 
@@ -178,6 +193,9 @@ void SequenzaAvvio::ControllaArchivio()
     if (gArchivioPresente)
         return;
     gArchivioCreato = false;
+    // An archive folder that cannot be written was told with the data folder, its archive with it.
+    if (!m_archivioScrivibile)
+        return;
     Prompter::get().messaggio(QStringLiteral("Attenzione! Archivio estrazioni non presente.\n"
                                              "Le funzioni di statistica e controllo storico saranno "
                                              "disabilitate!"),

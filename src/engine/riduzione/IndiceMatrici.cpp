@@ -103,13 +103,25 @@ std::optional<std::vector<RecordMatrice>> leggiIndiceMatrici(const QString &perc
     return record;
 }
 
-bool scriviIndiceMatrici(const QString &percorso, const std::vector<RecordMatrice> &record)
+namespace {
+
+bool salva(const QString &percorso, const QByteArray &dati, QString *motivo)
+{
+    const EsitoSalvataggio esito = salvaFileIntero(percorso, dati);
+    if (!esito && motivo)
+        *motivo = esito.motivo();
+    return esito.riuscito();
+}
+
+} // namespace
+
+bool scriviIndiceMatrici(const QString &percorso, const std::vector<RecordMatrice> &record, QString *motivo)
 {
     QByteArray dati;
     dati.reserve(qsizetype(record.size()) * RecordMatrice::lunghezza);
     for (const RecordMatrice &r : record)
         dati.append(r.inByte());
-    return salvaFileIntero(percorso, dati).riuscito();
+    return salva(percorso, dati, motivo);
 }
 
 std::optional<std::vector<RigaMatrice>> leggiRigheMatrice(const QString &percorso,
@@ -149,18 +161,21 @@ RigheMatriceLette leggiTutteLeRigheMatrice(const QString &percorso, int posizion
     return letta;
 }
 
-bool scriviRigheMatrice(const QString &percorso, const std::vector<RigaMatrice> &righe)
+bool scriviRigheMatrice(const QString &percorso, const std::vector<RigaMatrice> &righe, QString *motivo)
 {
     QByteArray dati;
     dati.reserve(qsizetype(righe.size()) * lunghezzaRigaMatrice);
     for (const RigaMatrice &riga : righe) {
-        if (riga.size() > std::size_t(lunghezzaRigaMatrice))
+        if (riga.size() > std::size_t(lunghezzaRigaMatrice)) {
+            if (motivo)
+                *motivo = QStringLiteral("Una colonna ha più di %1 numeri.").arg(lunghezzaRigaMatrice);
             return false;
+        }
         QByteArray record(lunghezzaRigaMatrice, '\0');
         std::copy(riga.begin(), riga.end(), record.begin());
         dati.append(record);
     }
-    return salvaFileIntero(percorso, dati).riuscito();
+    return salva(percorso, dati, motivo);
 }
 
 std::vector<bool> matriciSuperate(const std::vector<RecordMatrice> &indice)

@@ -58,8 +58,10 @@ enum class ConteggioIndice {
 // Every record of an index file; nothing when the file is missing or cannot be read.
 std::optional<std::vector<RecordMatrice>>
 leggiIndiceMatrici(const QString &percorso, ConteggioIndice conteggio = ConteggioIndice::SoloInteri);
-// Writes the records as the whole index. False when the file could not be written.
-bool scriviIndiceMatrici(const QString &percorso, const std::vector<RecordMatrice> &record);
+// Writes the records as the whole index. False when the file could not be written, motivo (when
+// given) then saying why in Italian.
+bool scriviIndiceMatrici(const QString &percorso, const std::vector<RecordMatrice> &record,
+                         QString *motivo = nullptr);
 
 // One row of a matrix: its positions, in file order.
 using RigaMatrice = std::vector<uint8_t>;
@@ -88,5 +90,7 @@ struct RigheMatriceLette
 RigheMatriceLette leggiTutteLeRigheMatrice(const QString &percorso, int posizioni, int numeri);
 
 // Writes one 15-byte record per row, its positions first and zeros after them. False when a
-// row holds more than 15 positions or the file could not be written.
-bool scriviRigheMatrice(const QString &percorso, const std::vector<RigaMatrice> &righe);
+// row holds more than 15 positions or the file could not be written, motivo (when given) then
+// saying why in Italian.
+bool scriviRigheMatrice(const QString &percorso, const std::vector<RigaMatrice> &righe,
+                        QString *motivo = nullptr);

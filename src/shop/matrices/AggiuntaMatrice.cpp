@@ -1,9 +1,11 @@
 #include "shop/matrices/AggiuntaMatrice.h"
 
+#include "core/SalvaFile.h"
 #include "core/Testo1252.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/riduzione/IndiceMatrici.h"
 #include "engine/setup/ValoreCasella.h"
+#include "shop/matrices/ElencoMatriciUtente.h"
 
 #include <QFileInfo>
 
@@ -13,6 +15,11 @@
 namespace {
 
 const QString NonInserita = QStringLiteral("Impossibile inserire la matrice.");
+
+QString nonScritto(const QString &file, const QString &motivo)
+{
+    return conMotivo(NonInserita + QStringLiteral(" Il file <%1> non può essere scritto.").arg(file), motivo);
+}
 
 std::optional<uint8_t> byteDaTesto(const QString &testo)
 {
@@ -62,14 +69,24 @@ std::optional<std::vector<RigaMatrice>> righeDaLista(const std::vector<ColonnaLi
 
 } // namespace
 
-std::optional<int32_t> ProssimoIDMatrice(const QString &cartellaMatrici)
+std::optional<int32_t> ProssimoIDMatrice(const QString &cartellaMatrici, QString *motivo)
 {
-    const QString indice = mkzPathConBarra(cartellaMatrici) + nomeIndiceMatriciUtente;
-    if (!QFileInfo::exists(indice) && !scriviIndiceMatrici(indice, {}))
-        return std::nullopt;
+    const QString indice = indiceMatriciUtente(cartellaMatrici);
+    if (!QFileInfo::exists(indice)) {
+        // An index of no matrix is an empty file.
+        const EsitoSalvataggio creato = salvaFileIntero(indice, {});
+        if (!creato) {
+            if (motivo)
+                *motivo = creato.motivo();
+            return std::nullopt;
+        }
+    }
     const auto record = leggiIndiceMatrici(indice, ConteggioIndice::ArrotondatoPari);
-    if (!record)
+    if (!record) {
+        if (motivo)
+            *motivo = motivoIndiceNonLetto(indice);
         return std::nullopt;
+    }
     int64_t massimo = 0;
     for (const RecordMatrice &r : *record)
         massimo = std::max<int64_t>(massimo, r.id);
@@ -111,16 +128,18 @@ EsitoAggiunta AggiungiMatrice(const QString &cartellaMatrici, const QString &per
     if (!righe)
         return {QStringLiteral("Colonne non valide.")};
 
-    const QString cartella = mkzPathConBarra(cartellaMatrici);
-    const QString indice = cartella + nomeIndiceMatriciUtente;
-    if (!scriviRigheMatrice(cartella + nomeFileMatrice(MatriceUtente, id), *righe) ||
-        !QFileInfo(indice).isFile())
+    const QString matrice = mkzPathConBarra(cartellaMatrici) + nomeFileMatrice(MatriceUtente, id);
+    QString motivo;
+    if (!scriviRigheMatrice(matrice, *righe, &motivo))
+        return {nonScritto(matrice, motivo)};
+    const QString indice = indiceMatriciUtente(cartellaMatrici);
+    if (!QFileInfo(indice).isFile())
         return {NonInserita};
     auto record = leggiIndiceMatrici(indice, ConteggioIndice::ArrotondatoPari);
     if (!record)
         return {NonInserita};
     record->push_back(r);
-    if (!scriviIndiceMatrici(indice, *record))
-        return {NonInserita};
+    if (!scriviIndiceMatrici(indice, *record, &motivo))
+        return {nonScritto(indice, motivo)};
     return {};
 }

@@ -11,8 +11,9 @@
 // appended to "UTNumeri.DSC" in the matrices folder.
 
 // The identifier the next user matrix takes: the greatest of the user index plus 1, at least 1.
-// A missing index is created empty. Nothing when the index cannot be read or written.
-std::optional<int32_t> ProssimoIDMatrice(const QString &cartellaMatrici);
+// A missing index is created empty. Nothing when the index cannot be read or written, motivo
+// (when given) then saying why in Italian.
+std::optional<int32_t> ProssimoIDMatrice(const QString &cartellaMatrici, QString *motivo = nullptr);
 
 // The five boxes of the guarantee, as typed.
 struct CampiMatrice

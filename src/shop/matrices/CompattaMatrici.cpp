@@ -1,6 +1,7 @@
 #include "shop/matrices/CompattaMatrici.h"
 
 #include "core/Arrotonda.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/riduzione/IndiceMatrici.h"
 
@@ -43,8 +44,8 @@ QString compatta(const FileCompattazione &f, const std::function<void(int)> &ava
             avanzamento(percento);
         }
     }
-    if (!scriviIndiceMatrici(f.indice, tenuti))
-        return QStringLiteral("Impossibile scrivere il file <%1>.").arg(f.indice);
+    if (QString motivo; !scriviIndiceMatrici(f.indice, tenuti, &motivo))
+        return conMotivo(QStringLiteral("Impossibile scrivere il file <%1>.").arg(f.indice), motivo);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/riduzione/IndiceMatrici.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -47,13 +48,33 @@ bool FiltroMatrici::passa(const RecordMatrice &r) const
            (condizionati == QualsiasiCondizione || condizionati == r.numeriCondizionati);
 }
 
-std::optional<QList<QStringList>> ElencoMatriciUtente(const QString &cartellaMatrici,
-                                                      const FiltroMatrici &filtro)
+QString indiceMatriciUtente(const QString &cartellaMatrici)
 {
-    const auto record = leggiIndiceMatrici(mkzPathConBarra(cartellaMatrici) + nomeIndiceMatriciUtente,
-                                           ConteggioIndice::ArrotondatoPari);
-    if (!record)
+    return mkzPathConBarra(cartellaMatrici) + nomeIndiceMatriciUtente;
+}
+
+QString motivoIndiceNonLetto(const QString &indice)
+{
+    const QFileInfo file(indice);
+    if (!file.exists())
+        return QStringLiteral("Il file non esiste: non è stata ancora aggiunta nessuna matrice.");
+    if (!file.isFile())
+        return QStringLiteral("Al posto del file c'è una cartella o un file speciale.");
+    if (!file.isReadable())
+        return QStringLiteral("Il file non può essere letto: accesso negato.");
+    return QStringLiteral("Il file è più grande di qualsiasi elenco di matrici o non può essere letto.");
+}
+
+std::optional<QList<QStringList>> ElencoMatriciUtente(const QString &cartellaMatrici,
+                                                      const FiltroMatrici &filtro, QString *motivo)
+{
+    const QString indice = indiceMatriciUtente(cartellaMatrici);
+    const auto record = leggiIndiceMatrici(indice, ConteggioIndice::ArrotondatoPari);
+    if (!record) {
+        if (motivo)
+            *motivo = motivoIndiceNonLetto(indice);
         return std::nullopt;
+    }
     std::vector<RecordMatrice> passati;
     for (const RecordMatrice &r : *record)
         if (filtro.passa(r))
@@ -69,8 +90,7 @@ std::optional<QList<QStringList>> ElencoMatriciUtente(const QString &cartellaMat
 
 void EliminaMatriceUtente(const QString &cartellaMatrici, int32_t id)
 {
-    const QString cartella = mkzPathConBarra(cartellaMatrici);
-    const QString indice = cartella + nomeIndiceMatriciUtente;
+    const QString indice = indiceMatriciUtente(cartellaMatrici);
     if (auto record = leggiIndiceMatrici(indice, ConteggioIndice::ArrotondatoPari)) {
         const auto trovato =
             std::find_if(record->begin(), record->end(), [id](const RecordMatrice &r) { return r.id == id; });
@@ -79,5 +99,5 @@ void EliminaMatriceUtente(const QString &cartellaMatrici, int32_t id)
             scriviIndiceMatrici(indice, *record);
         }
     }
-    QFile::remove(cartella + nomeFileMatrice(MatriceUtente, id));
+    QFile::remove(mkzPathConBarra(cartellaMatrici) + nomeFileMatrice(MatriceUtente, id));
 }

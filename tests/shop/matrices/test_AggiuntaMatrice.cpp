@@ -4,6 +4,8 @@
 #include "shop/matrices/AggiuntaMatrice.h"
 #include "shop/matrices/ListaColonne.h"
 #include "support/FileOstili.h"
+#include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -197,4 +199,26 @@ TEST_F(Aggiunta, AListChangedSinceItsAnalysisOrAMissingIndexAddsNothing)
     QFile::remove(indice());
     EXPECT_EQ(aggiungi(campi).errore, "Impossibile inserire la matrice.");
     EXPECT_FALSE(QFileInfo::exists(indice()));
+}
+
+// On a disk mounted read-only the matrix cannot be stored: the message names the file and why, and
+// the index stays as it was.
+TEST_F(Aggiunta, AMatrixTheDiskRefusesIsToldWithItsFileAndWhy)
+{
+    const QByteArray righe = "1 2 3 4 5 6 7 8 9 10\n2 3 4 5 6 7 8 9 10 11\n3 4 5 6 7 8 9 10 11 12\n";
+    const EsitoFiglio esito = inFileSystemRistretto(
+        cartella.path(), Ristrettezza::SolaLettura, 0,
+        [&] {
+            scriviFileProva(lista, righe);
+            scriviIndiceProva(cartella.path(), MatriceUtente, {});
+        },
+        [&] {
+            return aggiungi({"1", "9", "10", "0", ""}).errore.toUtf8();
+        });
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        SALTA_SENZA_PARTE("a file system of a process's own");
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    EXPECT_EQ(QString::fromUtf8(esito.dati),
+              "Impossibile inserire la matrice. Il file <" + QDir(cartella.path()).filePath("NUT4.MAT") +
+                  "> non può essere scritto.\r\n\r\nIl disco è di sola lettura.");
 }

@@ -12,13 +12,16 @@
 #include "support/AmbienteTest.h"
 #include "support/FileSystemRistretto.h"
 #include "support/TestoPdf.h"
+#include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
@@ -29,6 +32,8 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -316,21 +321,42 @@ TEST(PercorsoProgramma, ASaveThatRunsOutOfRoomSaysWhyAndKeepsTheOldFile)
 }
 
 // An error that a command lets escape ends that command, told in Italian under "Errore!", and not the
-// program: the user goes on and leaves it as ever.
+// program: the program's own errors by their description, any other (memory running out, a library's,
+// anything at all thrown) by what kind of failure it was. The user goes on and leaves it as ever.
 TEST(PercorsoProgramma, AnErrorThatEscapesACommandIsToldAndTheProgramGoesOn)
 {
     const CartelleUtente utente;
     EXPECT_TRUE(programmaInFiglio([](frmMain &finestra, Guardiano &guardiano) {
-        QString messaggio;
-        guardiano.atteso("QMessageBox", leggiMessaggio(messaggio));
-        QTimer::singleShot(0, &finestra, [] {
-            throw ErroreNumerato(1, QStringLiteral("Prova"),
-                                 QStringLiteral("Il comando di prova non è riuscito."));
-        });
-        guardiano.attendi();
-        EXPECT_EQ(messaggio,
-                  QStringLiteral("Errore!|Il comando di prova non è riuscito.\r\n\r\nL'operazione in "
-                                 "corso è stata interrotta."));
+        const struct
+        {
+            std::function<void()> lancia;
+            QString testo;
+        } casi[] = {
+            {[] {
+                 throw ErroreNumerato(1, QStringLiteral("Prova"),
+                                      QStringLiteral("Il comando di prova non è riuscito."));
+             },
+             QStringLiteral("Il comando di prova non è riuscito.")},
+            {[] { throw std::bad_alloc(); }, QStringLiteral("Memoria insufficiente.")},
+            {[] { throw std::runtime_error("a library's failure"); },
+             QStringLiteral("Si è verificato un errore imprevisto.")},
+            {[] { throw 42; }, QStringLiteral("Si è verificato un errore imprevisto.")},
+        };
+        // A command of the registry's like any other, in the "?" menu, chosen there by the user.
+        std::function<void()> lancia;
+        RegistroAzioni &registro = finestra.registro();
+        registro.aggiungi(
+            QStringLiteral("mnuHelpProva"),
+            registro.menu(QStringLiteral("mnuHelp"))->addAction(QStringLiteral("Comando di prova")));
+        registro.collega(QStringLiteral("mnuHelpProva"), [&lancia] { lancia(); });
+        for (const auto &c : casi) {
+            lancia = c.lancia;
+            QString messaggio;
+            guardiano.atteso("QMessageBox", leggiMessaggio(messaggio));
+            menu(finestra, {QStringLiteral("?"), QStringLiteral("Comando di prova")});
+            guardiano.attendi();
+            EXPECT_EQ(messaggio, "Errore!|" + c.testo + "\r\n\r\nL'operazione in corso è stata interrotta.");
+        }
         nuovoSistema(finestra, guardiano, QStringLiteral("Dopo"));
         EXPECT_EQ(finestra.sistema().NomeSistema(), QStringLiteral("Dopo"));
         guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });

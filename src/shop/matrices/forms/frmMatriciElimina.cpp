@@ -1,5 +1,6 @@
 #include "shop/matrices/forms/frmMatriciElimina.h"
 
+#include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
 #include "core/forms/ColonneAdattate.h"
@@ -100,11 +101,14 @@ void frmMatriciElimina::RunMe()
 bool frmMatriciElimina::CaricaElencoMatrici()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto righe = ElencoMatriciUtente(gMatriciPath, m_filtro);
+    QString motivo;
+    const auto righe = ElencoMatriciUtente(gMatriciPath, m_filtro, &motivo);
     QGuiApplication::restoreOverrideCursor();
     if (!righe) {
-        Prompter::get().messaggio(QStringLiteral("Impossibile caricare le Matrici!"), Prompter::SoloOk,
-                                  Prompter::Critico, QStringLiteral("ERRORE!"));
+        Prompter::get().messaggio(conMotivo(QStringLiteral("Impossibile caricare le Matrici dal file <%1>!")
+                                                .arg(indiceMatriciUtente(gMatriciPath)),
+                                            motivo),
+                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("ERRORE!"));
         return false;
     }
     m_griglia->setRowCount(int(righe->size()));

@@ -1,5 +1,6 @@
 #include "shop/matrices/forms/frmMatriciInserimento.h"
 
+#include "core/EsitoSalvataggio.h"
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
@@ -7,6 +8,7 @@
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "shop/matrices/AggiuntaMatrice.h"
+#include "shop/matrices/ElencoMatriciUtente.h"
 #include "shop/matrices/forms/CasellaNumero.h"
 #include "shop/matrices/forms/frmMatriciAllinea.h"
 
@@ -108,9 +110,12 @@ void frmMatriciInserimento::RunMe()
 {
     m_compatta = false;
     azzera();
-    const std::optional<int32_t> id = ProssimoIDMatrice(gMatriciPath);
+    QString motivo;
+    const std::optional<int32_t> id = ProssimoIDMatrice(gMatriciPath, &motivo);
     if (!id) {
-        Prompter::get().messaggio(QStringLiteral("Impossibile aprire il file delle matrici"),
+        Prompter::get().messaggio(conMotivo(QStringLiteral("Impossibile aprire il file delle matrici <%1>.")
+                                                .arg(indiceMatriciUtente(gMatriciPath)),
+                                            motivo),
                                   Prompter::SoloOk, Prompter::Critico, QStringLiteral("ERRORE!"));
         return;
     }

@@ -69,8 +69,11 @@ bool ComandiArchivi::pronto()
 
 void ComandiArchivi::Gestione()
 {
-    if (m_finestra.abilitato(kGestione))
-        m_finestra.gestione(m_sistema);
+    if (!m_finestra.abilitato(kGestione))
+        return;
+    m_finestra.gestione(m_sistema);
+    // An archive on disk that a refused rewrite left other than it was turns the archive off.
+    m_finestra.aggiornaStato();
 }
 
 void ComandiArchivi::Statistiche(const QString &idComando, int stile)

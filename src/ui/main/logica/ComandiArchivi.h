@@ -12,8 +12,8 @@ class clsSistema;
 // The Archivi menu: the draw-archive editor, the statistics views and reports, the analyses and
 // the season filter. Every item stops while it is disabled. The views and reports that read
 // the statistics files first make sure they are built (rebuilding them when they are missing)
-// and do not open when the rebuild did not complete. None refreshes the state but the season
-// filter, and that one only when a year changed.
+// and do not open when the rebuild did not complete. Only the editor, which may leave the archive
+// unreadable, and the season filter, when a year changed, refresh the state.
 class ComandiArchivi
 {
 public:

@@ -14,6 +14,8 @@
 #include "shop/matrices/forms/frmMatriciInserimento.h"
 #include "shop/matrices/forms/frmMatriciSeleziona.h"
 #include "shop/matrices/forms/frmRidottiCondizione.h"
+#include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,16 +177,36 @@ TEST_F(FinestreMatrici, AddingMatricesAnalysesEachListAndCompactsOnClosing)
     EXPECT_FALSE(QFileInfo::exists(QDir(cartella.path()).filePath("UTNumeri.BAK")));
 }
 
-TEST_F(FinestreMatrici, AnUnreadableUserIndexKeepsTheAddAndDeleteWindowsClosed)
+// A user index that cannot be had keeps the add and delete windows closed, each saying which file and
+// why: a folder in its place; none yet, in a folder on a disk mounted read-only, where adding cannot
+// make it.
+TEST_F(FinestreMatrici, AnIndexThatCannotBeHadKeepsTheAddAndDeleteWindowsClosedAndSaysWhy)
 {
+    const QString indice = QDir(cartella.path()).filePath(nomeIndiceMatriciUtente);
+    const QString aggiunta = "Impossibile aprire il file delle matrici <" + indice + ">.\r\n\r\n";
+    const QString elenco = "Impossibile caricare le Matrici dal file <" + indice + ">!\r\n\r\n";
+    const auto apri = [] {
+        PrompterScriptatoInstallato proprio;
+        frmMatriciInserimento inserimento;
+        inserimento.RunMe();
+        frmMatriciElimina eliminazione;
+        eliminazione.RunMe();
+        return proprio.prompter.testiMessaggi();
+    };
+
     ASSERT_TRUE(QDir(cartella.path()).mkdir(nomeIndiceMatriciUtente));
-    frmMatriciInserimento aggiunta;
-    aggiunta.RunMe();
-    frmMatriciElimina eliminazione;
-    eliminazione.RunMe();
-    EXPECT_EQ(testi(),
-              (QStringList{"Impossibile aprire il file delle matrici", "Impossibile caricare le Matrici!"}));
-    EXPECT_EQ(p.prompter.domande()[1].titolo, "ERRORE!");
+    const QString cartellaAlPosto = QStringLiteral("Al posto del file c'è una cartella o un file speciale.");
+    EXPECT_EQ(apri(), (QStringList{aggiunta + cartellaAlPosto, elenco + cartellaAlPosto}));
+    ASSERT_TRUE(QDir(cartella.path()).rmdir(nomeIndiceMatriciUtente));
+
+    const EsitoFiglio esito = inFileSystemRistretto(
+        cartella.path(), Ristrettezza::SolaLettura, 0, [] {}, [&] { return apri().join(u'|').toUtf8(); });
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        SALTA_SENZA_PARTE("a file system of a process's own");
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    EXPECT_EQ(QString::fromUtf8(esito.dati).split(u'|'),
+              (QStringList{aggiunta + "Il disco è di sola lettura.",
+                           elenco + "Il file non esiste: non è stata ancora aggiunta nessuna matrice."}));
 }
 
 TEST_F(FinestreMatrici, DeletingAsksThenCompactsAndTheFilterNarrowsTheList)

@@ -192,6 +192,29 @@ TEST_F(MenuStampa, SchedineFollowsTheChoiceOfTheSlipDialog)
     EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty());
 }
 
+// Salva sistema onto a file the user then declines to replace leaves the system its name and folder:
+// Enter in the shares' box saves beside the system as before, and the file kept is not touched.
+TEST_F(MenuStampa, ADeclinedSaveAsKeepsTheNameAndEnterLeavesTheKeptFileAlone)
+{
+    QTemporaryDir altrove;
+    const QString tenuto = QDir(altrove.path()).filePath(QStringLiteral("Tenuto.CVR"));
+    scriviFileProva(tenuto, QByteArray("da tenere"));
+    p.prompter.rispondiFile(tenuto);
+    p.prompter.rispondiMessaggio(Prompter::No);
+    apri([&](QDialog &d) {
+        premi(d, "cmdSalvaSistema");
+        QTest::keyClick(figlio<QLineEdit>(d, "txtQuote"), Qt::Key_Return);
+        premi(d, "cmdEsci");
+    });
+    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{"Sostituire il file <" + tenuto + "> ?"});
+    EXPECT_EQ(sistema.NomeSistema(), QStringLiteral("Ricevitoria12"));
+    EXPECT_EQ(sistema.PercorsoSistema(), sistemi.path());
+    EXPECT_EQ(contenutoFile(tenuto), QByteArray("da tenere"));
+    EXPECT_EQ(QDir(altrove.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tenuto.CVR"});
+    EXPECT_EQ(QDir(sistemi.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"Ricevitoria12.CVC", "Ricevitoria12.CVR"}));
+}
+
 TEST_F(MenuStampa, AnUnreadableColumnFileOrAFailingPrinterIsToldAndNothingIsPrinted)
 {
     uscita.paginaGuasta = 2;
