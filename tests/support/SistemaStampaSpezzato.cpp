@@ -70,10 +70,20 @@ qsizetype fineTesta(const char *dati, qsizetype quanti, int &inTesta)
     return -1;
 }
 
+// Whether a request begins among the bytes given that asks for a printer's description: the
+// request's line comes whole in the piece that begins it.
+bool chiedeDescrizione(const char *dati, qsizetype quanti)
+{
+    const QByteArray richiesta = QByteArray::fromRawData(dati, quanti);
+    const qsizetype inizio = richiesta.indexOf("GET /printers/");
+    return inizio >= 0 && richiesta.indexOf(".ppd ", inizio) > inizio;
+}
+
 } // namespace
 
-SistemaStampaSpezzato::SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa)
-    : m_sistema(sistema), m_pausa(pausa)
+SistemaStampaSpezzato::SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa,
+                                             Pausa dove)
+    : m_sistema(sistema), m_pausa(pausa), m_dove(dove)
 {
     if (!ascolta()) {
         for (int &f : m_fine) {
@@ -158,12 +168,17 @@ void SistemaStampaSpezzato::inoltra(int cliente) const
             break;
         if (attesa[0].revents != 0) {
             const ssize_t letti = ::recv(cliente, dati.data(), dati.size(), 0);
-            if (letti <= 0 || !scriviTutto(sistema, dati.data(), letti))
+            if (letti <= 0 ||
+                (m_dove == Pausa::SulleDescrizioni && m_trattieni && chiedeDescrizione(dati.data(), letti) &&
+                 !pausa()) ||
+                !scriviTutto(sistema, dati.data(), letti))
                 break;
         }
         if (attesa[1].revents != 0) {
             const ssize_t letti = ::recv(sistema, dati.data(), dati.size(), 0);
-            if (letti <= 0 || !consegna(cliente, dati.data(), letti, inTesta, pausaDovuta))
+            if (letti <= 0 || (m_dove == Pausa::TraTestaECorpo
+                                   ? !consegna(cliente, dati.data(), letti, inTesta, pausaDovuta)
+                                   : !scriviTutto(cliente, dati.data(), letti)))
                 break;
         }
     }

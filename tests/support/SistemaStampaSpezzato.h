@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -15,10 +16,16 @@
 // (and the children it starts) reaches the system at sistema (a local socket: a SistemaStampaProva's
 // address) through a relay of its own, which hands on whatever follows the end of a head a pause
 // later; the rest goes through as it comes.
+// Or, with Pausa::SulleDescrizioni, a print server that answers every question at once but takes
+// long over each printer's description (its PPD file): the relay hands on each request for one a
+// pause later, while trattieni() holds (from the start), and the rest as it comes.
 class SistemaStampaSpezzato
 {
 public:
-    SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa);
+    enum class Pausa { TraTestaECorpo, SulleDescrizioni };
+
+    SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa,
+                          Pausa dove = Pausa::TraTestaECorpo);
     ~SistemaStampaSpezzato();
     SistemaStampaSpezzato(const SistemaStampaSpezzato &) = delete;
     SistemaStampaSpezzato &operator=(const SistemaStampaSpezzato &) = delete;
@@ -26,6 +33,8 @@ public:
     // False where the relay could not be set up, motivo() saying why.
     bool inAscolto() const { return m_indirizzo.has_value(); }
     QString motivo() const { return m_motivo; }
+    // Whether the descriptions asked for from now on are held (Pausa::SulleDescrizioni).
+    void trattieni(bool si) { m_trattieni = si; }
 
 private:
     bool ascolta();
@@ -39,6 +48,8 @@ private:
 
     QByteArray m_sistema;
     std::chrono::milliseconds m_pausa;
+    Pausa m_dove;
+    std::atomic<bool> m_trattieni{true};
     QTemporaryDir m_cartella;
     QByteArray m_presa;
     int m_ascolto = -1;
