@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -116,6 +118,15 @@ SistemaStampaSpezzato::~SistemaStampaSpezzato()
 
 bool SistemaStampaSpezzato::ascolta()
 {
+    if (::pipe2(m_fine, O_CLOEXEC) != 0) {
+        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return m_dove == Pausa::SulleDescrizioni ? ascoltaSuPorta() : ascoltaSuPresa();
+}
+
+bool SistemaStampaSpezzato::ascoltaSuPresa()
+{
     m_presa = QFile::encodeName(QDir(m_cartella.path()).filePath(QStringLiteral("spezzato.sock")));
     sockaddr_un a;
     if (!m_cartella.isValid() || !indirizzoLocale(m_presa, a)) {
@@ -124,10 +135,29 @@ bool SistemaStampaSpezzato::ascolta()
     }
     m_ascolto = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_ascolto < 0 || ::bind(m_ascolto, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
-        ::listen(m_ascolto, SOMAXCONN) != 0 || ::pipe2(m_fine, O_CLOEXEC) != 0) {
+        ::listen(m_ascolto, SOMAXCONN) != 0) {
         m_motivo = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
+    return true;
+}
+
+// A server on the network, which the library asks for every description: of one on this machine's
+// own socket it reads the copy in the system's folder, where it may.
+bool SistemaStampaSpezzato::ascoltaSuPorta()
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t lunghezza = sizeof(a);
+    m_ascolto = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_ascolto < 0 || ::bind(m_ascolto, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
+        ::listen(m_ascolto, SOMAXCONN) != 0 ||
+        ::getsockname(m_ascolto, reinterpret_cast<sockaddr *>(&a), &lunghezza) != 0) {
+        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_presa = "127.0.0.1:" + QByteArray::number(ntohs(a.sin_port));
     return true;
 }
 

@@ -16,9 +16,10 @@
 // (and the children it starts) reaches the system at sistema (a local socket: a SistemaStampaProva's
 // address) through a relay of its own, which hands on whatever follows the end of a head a pause
 // later; the rest goes through as it comes.
-// Or, with Pausa::SulleDescrizioni, a print server that answers every question at once but takes
-// long over each printer's description (its PPD file): the relay hands on each request for one a
-// pause later, while trattieni() holds (from the start), and the rest as it comes.
+// Or, with Pausa::SulleDescrizioni, a print server on the network (a port of the loopback) that
+// answers every question at once but takes long over each printer's description (its PPD file): the
+// relay hands on each request for one a pause later, while trattieni() holds (from the start), and
+// the rest as it comes.
 class SistemaStampaSpezzato
 {
 public:
@@ -38,6 +39,8 @@ public:
 
 private:
     bool ascolta();
+    bool ascoltaSuPresa();
+    bool ascoltaSuPorta();
     void accogli();
     void inoltra(int cliente) const;
     // Hands on to cliente what the system wrote, a pause after each head's end; false once either
