@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPageSize>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -263,6 +264,64 @@ TEST(VPInterrogazioneStampa, ALateAnswerDoesNotReplaceANewerOne)
     EXPECT_TRUE(r.risponde);
     EXPECT_EQ(r.stampanti, QStringList{QStringLiteral("Ufficio")});
     EXPECT_EQ(r.predefinita, QStringLiteral("Ufficio"));
-    EXPECT_TRUE(VPInterrogazioneStampa::qtNonAttende());
+    EXPECT_TRUE(VPInterrogazioneStampa::haRisposto());
     EXPECT_EQ(VPDocumento().Device(), QStringLiteral("Ufficio")) << "a new report has no printer";
+}
+
+// A question to a system that takes the connection and never answers ends at its bound, and so does
+// its connection: the thread that asks leaves nothing waiting on the system once the bound has
+// passed, for the next question to pile up on.
+TEST(VPInterrogazioneStampa, TheConnectionToASilentSystemClosesSoonAfterTheBound)
+{
+    for (const auto dove : {SistemaStampaMuto::Dove::Presa, SistemaStampaMuto::Dove::Porta}) {
+        SCOPED_TRACE(dove == SistemaStampaMuto::Dove::Presa ? "local socket" : "port");
+        SistemaStampaMuto muto(dove);
+        ASSERT_TRUE(muto.inAscolto()) << muto.motivo().toStdString();
+        QElapsedTimer tempo;
+        tempo.start();
+        EXPECT_FALSE(VPInterrogazioneStampa::interroga());
+        // The three seconds of the bound, the second the library takes to give the connection up, and a
+        // loaded machine's while more: nothing near the three quarters of an hour the library would
+        // wait told the bound in the wrong units.
+        constexpr qint64 Chiusa = 3000 + 3000;
+        while (!muto.connessioniChiuse() && tempo.elapsed() < Chiusa)
+            QThread::msleep(10);
+        EXPECT_TRUE(muto.connessioniChiuse())
+            << "a connection still open " << tempo.elapsed() << " ms after the question";
+    }
+}
+
+// A print server that answers every question at once but takes long over each printer's description,
+// which Qt's printer and print dialog read as they take a printer: the program's printers still come
+// at once, but asked for what Qt will read (the default printer's description, and the named one's)
+// the system does not answer, told within the bound. Once the descriptions come, Qt may take the
+// default printer and the one named.
+TEST(VPInterrogazioneStampa, ADescriptionHeldPastTheBoundIsNoAnswer)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Secondo")));
+    SistemaStampaSpezzato lento(cups.indirizzo(), 20s, SistemaStampaSpezzato::Pausa::SulleDescrizioni);
+    ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
+    const LimiteDomandeStampa limite(VPInterrogazioneStampa::Limite);
+    ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+    EXPECT_EQ(VPInterrogazioneStampa::risposta().stampanti,
+              (QStringList{QStringLiteral("Secondo"), QStringLiteral("Ufficio")}));
+    EXPECT_FALSE(VPInterrogazioneStampa::qtNonAttende()) << "no description was asked for";
+    for (const QStringList &stampanti : {QStringList(), QStringList{QStringLiteral("Secondo")}}) {
+        SCOPED_TRACE(stampanti.join(QLatin1Char(' ')).toStdString());
+        QElapsedTimer tempo;
+        tempo.start();
+        EXPECT_FALSE(VPInterrogazioneStampa::interrogaPerQt(stampanti));
+        EXPECT_TRUE(alLimiteDelSistemaStampa(tempo.elapsed()));
+        EXPECT_FALSE(VPInterrogazioneStampa::risposta().risponde);
+        EXPECT_FALSE(VPInterrogazioneStampa::risposta().assente);
+        EXPECT_EQ(VPSistemaStampa::testoSenzaRisposta(), NonRisponde);
+    }
+
+    lento.trattieni(false);
+    ASSERT_TRUE(VPInterrogazioneStampa::interrogaPerQt({QStringLiteral("Secondo")}));
+    EXPECT_EQ(VPInterrogazioneStampa::risposta().descritte,
+              (QStringList{QStringLiteral("Ufficio"), QStringLiteral("Secondo")}));
+    EXPECT_TRUE(VPInterrogazioneStampa::qtNonAttende({QStringLiteral("Secondo")}));
 }

@@ -4,33 +4,40 @@
 #include "support/LimiteSistemaStampa.h"
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
+#include "support/SistemaStampaSpezzato.h"
 #include "support/TestoPdf.h"
 
+#include "ImpostaStampanteProva.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "print/document/VPCostanti.h"
 #include "print/document/VPInterrogazioneStampa.h"
+#include "print/preview/forms/DialogoStampa.h"
 #include "print/preview/forms/frmAnteprima.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string_view>
 
 // The preview prints through a real printing system, a cupsd of the test's own with the queues
 // "Ufficio" and "Secondo": the printer the profile names is the one the print dialog opens on
 // and the one the job goes to, and a job the system does not take is told.
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // The job is named after the report and its system, as the queue shows it.
 const QString NomeLavoro = QStringLiteral("Colonne del sistema - Prova");
@@ -102,6 +109,54 @@ void expectIntero(const QString &pdf, int pagine)
         EXPECT_TRUE(testo.contains(QStringLiteral("Pagina %1 di %2").arg(p).arg(pagine))) << p;
 }
 
+const QString Ufficio = QStringLiteral("Ufficio");
+const QString Secondo = QStringLiteral("Secondo");
+const QString NonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+const QString Nessuno = QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.");
+const QString FileQt = QStringLiteral("Stampa su file (PDF)");
+
+// What the printer set-up shows of its printer: the one in its box, and the line under it where it
+// is shown.
+QStringList stampanteMostrata(const QWidget &impostazione)
+{
+    const auto *elenco = impostazione.findChild<QComboBox *>(QStringLiteral("cboStampante"));
+    const auto *riga = impostazione.findChild<QLabel *>(QStringLiteral("lblStampante"));
+    return {elenco ? elenco->currentText() : QStringLiteral("(not the printer set-up)"),
+            riga && riga->isVisibleTo(&impostazione) ? riga->text() : QString()};
+}
+
+QStringList vociStampanti(const QWidget &impostazione)
+{
+    QStringList voci;
+    if (const auto *elenco = impostazione.findChild<QComboBox *>(QStringLiteral("cboStampante")))
+        for (int i = 0; i < elenco->count(); ++i)
+            voci.append(elenco->itemText(i));
+    return voci;
+}
+
+// The windows that open over a dialog for the object's life: each is noted by its class and
+// cancelled, rather than left to hold the test.
+class SopraIlDialogo
+{
+public:
+    explicit SopraIlDialogo(const QWidget &dialogo) : m_dialogo(dialogo)
+    {
+        QObject::connect(&m_vigilanza, &QTimer::timeout, [this] {
+            auto *sopra = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (sopra && sopra != &m_dialogo && sopra->isVisible()) {
+                finestre.append(QLatin1String(sopra->metaObject()->className()));
+                sopra->reject();
+            }
+        });
+        m_vigilanza.start(10);
+    }
+    QStringList finestre;
+
+private:
+    const QWidget &m_dialogo;
+    QTimer m_vigilanza;
+};
+
 QStringList titoli(const QList<SistemaStampaProva::Lavoro> &lavori)
 {
     QStringList t;
@@ -165,8 +220,7 @@ constexpr qint64 SottoLAttesaDellaLibreria = 30000;
 
 // A job the printing system does not take is told with the preview's message and the system's
 // reason, and the report leaves no job: a queue that refuses jobs, a printer removed while the
-// dialog was open, a printing system stopped while the dialog was open (told as the system's, the
-// printer being there), a printing system that keeps no more jobs (a full spool).
+// dialog was open, a printing system that keeps no more jobs (a full spool).
 TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
 {
     struct Caso
@@ -188,16 +242,6 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
          {},
          [&](SistemaStampaProva &c) { return c.rimuovi(ufficio); },
          QStringLiteral("La stampante <Ufficio> non è installata.")},
-        {"system stopped",
-         0,
-         {},
-         [&](SistemaStampaProva &c) { return c.ferma(); },
-         QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.")},
-        {"system hung",
-         0,
-         {},
-         [&](SistemaStampaProva &c) { return c.blocca(); },
-         QStringLiteral("Il sistema di stampa non risponde.")},
         {"full",
          1,
          [&](SistemaStampaProva &c) {
@@ -222,13 +266,7 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
             }
             tempo.start();
         });
-        // The test asks the queue's jobs of a system that runs.
-        if (std::string_view(k.nome) == "system hung") {
-            EXPECT_TRUE(alLimiteDelSistemaStampa(tempo.elapsed()));
-            ASSERT_TRUE(cups.ripartiDaBlocco());
-        } else {
-            EXPECT_LT(tempo.elapsed(), SottoLAttesaDellaLibreria) << "Stampa waited on the printing system";
-        }
+        EXPECT_LT(tempo.elapsed(), SottoLAttesaDellaLibreria) << "Stampa waited on the printing system";
         EXPECT_EQ(s.stampante, ufficio);
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
                   QStringList{NonStampato + QStringLiteral("\r\n\r\n") + k.motivo});
@@ -398,9 +436,10 @@ TEST(frmAnteprimaSistemaStampa, CancellingTheFileInPlaceOfThePrinterPrintsNothin
 }
 
 // A printing system that takes the connection and answers nothing, hung or not a printing system
-// at all: Stampa and Imposta stampante tell so within the bound and open none of Qt's dialogs, the
-// preview staying usable; Stampa sends the report to a PDF file instead, asked for with the save
-// dialog, the profile keeping its printer. Imposta pagina, which needs no printer, opens. The PDF
+// at all: Stampa and Imposta stampante come back within the bound and open none of Qt's dialogs, the
+// preview staying usable; Stampa says why and sends the report to a PDF file instead, asked for with
+// the save dialog, the profile keeping its printer; Imposta stampante opens on the profile's printer
+// with the line that says why. Imposta pagina, which needs no printer, opens. The PDF
 // output, which needs no printing system either, writes its file through the save dialog. Once a
 // hung system runs again, the report prints on the profile's printer in the same preview.
 TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFileOutputStillWorks)
@@ -410,6 +449,8 @@ TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFil
         SCOPED_TRACE(bloccato ? "hung scheduler" : "silent socket");
         AVVIA_SISTEMA_STAMPA(cups);
         ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
+        // The system answered before the preview opened, as at the program's start.
+        ASSERT_TRUE(VPInterrogazioneStampa::interroga());
         Stampa s(QStringLiteral("Ufficio"));
         const QString suFile = s.cartella.filePath(QStringLiteral("In attesa.pdf"));
         s.prompter.prompter.rispondiFile(suFile);
@@ -422,13 +463,13 @@ TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFil
         }
         QList<qint64> attese;
         bool paginaAperta = false;
-        QStringList apertiSenzaSistema;
+        QStringList apertiSenzaSistema, impostazione;
         QTimer vigilanza;
-        // A dialog that needs the printing system is closed at once, rather than left to hold the test.
+        // A print dialog is closed at once, rather than left to hold the test.
         QObject::connect(&vigilanza, &QTimer::timeout, [&] {
             auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             const QString classe = dialogo ? QLatin1String(dialogo->metaObject()->className()) : QString();
-            if (qobject_cast<QPrintDialog *>(dialogo) || classe == QLatin1String("frmImpostaStampante")) {
+            if (qobject_cast<QPrintDialog *>(dialogo)) {
                 const VPRispostaStampa &r = VPInterrogazioneStampa::risposta();
                 apertiSenzaSistema
                     << classe +
@@ -439,11 +480,17 @@ TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFil
         vigilanza.start(10);
         frmAnteprima f;
         mentreMostrata(f, [&] {
-            for (const char *comando : {"Stampa", "ImpostaST"}) {
-                QElapsedTimer tempo;
-                tempo.start();
-                f.azione(QString::fromLatin1(comando))->trigger();
-                attese.append(tempo.elapsed());
+            QElapsedTimer tempo;
+            tempo.start();
+            f.azione(QStringLiteral("Stampa"))->trigger();
+            attese.append(tempo.restart());
+            {
+                SulProssimoDialogo impostaStampante([&](QWidget *w) {
+                    attese.append(tempo.elapsed());
+                    impostazione = stampanteMostrata(*w);
+                    static_cast<QDialog *>(w)->reject();
+                });
+                f.azione(QStringLiteral("ImpostaST"))->trigger();
             }
             s.pagine = f.dati().vp.PageCount();
             SulProssimoDialogo d([&](QWidget *w) {
@@ -460,9 +507,10 @@ TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFil
             }
         });
         f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
-        EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
-                  (QStringList{QStringLiteral("Il sistema di stampa non risponde: la stampa va su file PDF."),
-                               nonRisponde}));
+        EXPECT_EQ(
+            s.prompter.prompter.testiMessaggi(),
+            QStringList{QStringLiteral("Il sistema di stampa non risponde: la stampa va su file PDF.")});
+        EXPECT_EQ(impostazione, (QStringList{QStringLiteral("Ufficio"), nonRisponde}));
         EXPECT_EQ(s.prompter.prompter.domande().value(1).tipo, PrompterScriptato::Domanda::SalvaFile);
         expectIntero(suFile, s.pagine);
         EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Ufficio"));
@@ -490,4 +538,256 @@ TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFil
     f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
     EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
     expectIntero(pdf, s.pagine);
+}
+
+// The printing system goes away while the print dialog is open on the profile's printer: stopped,
+// nobody being there any more, or hung. Another printer chosen and Proprietà are told why, within the
+// bound, the dialog keeping its printer and opening nothing; Stampa then says why and that the report
+// goes to a PDF file, as every other route does, asks for the file and writes the whole report there.
+// The queue gets nothing.
+TEST(frmAnteprimaSistemaStampa, ASystemGoneWhileThePrintDialogIsOpenIsToldAndTheReportGoesToAFile)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool bloccato;
+        QString motivo;
+    };
+    for (const Caso &k : {Caso{"stopped", false, Nessuno}, Caso{"hung", true, NonRisponde}}) {
+        SCOPED_TRACE(k.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        ASSERT_TRUE(cups.aggiungiCoda(Secondo));
+        Stampa s(Ufficio);
+        const QString pdf = s.cartella.filePath(QStringLiteral("Senza sistema.pdf"));
+        s.prompter.prompter.rispondiFile(pdf);
+        QList<qint64> attese;
+        QString dopoLaScelta;
+        QStringList aperte;
+        s.esegui([&](QWidget &dialogo) {
+            auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *proprieta = dialogo.findChild<QAbstractButton *>(QStringLiteral("properties"));
+            ASSERT_TRUE(stampanti && proprieta);
+            ASSERT_TRUE(k.bloccato ? cups.blocca() : cups.ferma());
+            const SopraIlDialogo sopra(dialogo);
+            QElapsedTimer tempo;
+            tempo.start();
+            stampanti->setCurrentIndex(stampanti->findText(Secondo));
+            attese.append(tempo.restart());
+            dopoLaScelta = stampanti->currentText();
+            proprieta->click();
+            attese.append(tempo.elapsed());
+            aperte = sopra.finestre;
+        });
+        EXPECT_EQ(s.stampante, Ufficio);
+        EXPECT_EQ(dopoLaScelta, Ufficio);
+        EXPECT_EQ(aperte, QStringList());
+        for (const qint64 attesa : attese) {
+            if (k.bloccato)
+                EXPECT_TRUE(alLimiteDelSistemaStampa(attesa));
+            else
+                EXPECT_LT(attesa, 2000) << "waited on nobody";
+        }
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
+                  (QStringList{k.motivo, k.motivo,
+                               k.motivo.chopped(1) + QStringLiteral(": la stampa va su file PDF.")}));
+        EXPECT_EQ(s.prompter.prompter.domande().last().tipo, PrompterScriptato::Domanda::SalvaFile);
+        expectIntero(pdf, s.pagine);
+        if (k.bloccato) {
+            ASSERT_TRUE(cups.ripartiDaBlocco());
+            EXPECT_FALSE(titoli(cups.lavori(Ufficio)).contains(NomeLavoro));
+        }
+        EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
+        EXPECT_EQ(gImpostazioniVP[3].Device, Ufficio);
+    }
+}
+
+// Proprietà on the print dialog's file output needs no printing system: it opens at once while the
+// system hangs, and the file output then prints the report.
+TEST(frmAnteprimaSistemaStampa, ProprietaOnTheFileOutputOpensWhileTheSystemHangs)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    Stampa s(Ufficio);
+    qint64 attesa = -1;
+    QStringList aperte;
+    s.esegui([&](QWidget &dialogo) {
+        auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *proprieta = dialogo.findChild<QAbstractButton *>(QStringLiteral("properties"));
+        ASSERT_TRUE(stampanti && proprieta);
+        ASSERT_TRUE(cups.blocca());
+        const SopraIlDialogo sopra(dialogo);
+        QElapsedTimer tempo;
+        tempo.start();
+        stampanti->setCurrentIndex(stampanti->findText(FileQt));
+        proprieta->click();
+        attesa = tempo.elapsed();
+        aperte = sopra.finestre;
+    });
+    ASSERT_TRUE(cups.ripartiDaBlocco());
+    EXPECT_EQ(aperte, QStringList{QStringLiteral("QPrintPropertiesDialog")});
+    // Far below the three seconds a question to the system may take.
+    EXPECT_LT(attesa, 1500) << "the file output waited on the printing system";
+    EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+    expectIntero(s.fileProposto(), s.pagine);
+    EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
+}
+
+// Imposta stampante while the printing system cannot be asked, gone during the session or silent: it
+// opens, within the bound, on the profile's printer with the line that says why, rather than with an
+// empty box or not at all; the PDF output is chosen there with no question, and its page turned
+// landscape.
+TEST(frmAnteprimaSistemaStampa, ImpostaStampanteWithNoPrintingSystemShowsWhyAndSetsThePdfOutput)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool muto;
+        QString motivo;
+    };
+    for (const Caso &k :
+         {Caso{"stopped during the session", false, Nessuno}, Caso{"silent", true, NonRisponde}}) {
+        SCOPED_TRACE(k.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        // The system answered before the preview opened, as at the program's start.
+        ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+        Stampa s(Ufficio);
+        std::optional<SistemaStampaMuto> muto;
+        QStringList mostrata, voci;
+        qint64 attesa = -1;
+        frmAnteprima f;
+        mentreMostrata(f, [&] {
+            ASSERT_EQ(f.dati().vp.Device(), Ufficio);
+            if (k.muto) {
+                muto.emplace();
+                ASSERT_TRUE(muto->inAscolto()) << muto->motivo().toStdString();
+            } else {
+                ASSERT_TRUE(cups.ferma());
+            }
+            QElapsedTimer tempo;
+            tempo.start();
+            SulProssimoDialogo impostazione([&](QWidget *w) {
+                attesa = tempo.elapsed();
+                mostrata = stampanteMostrata(*w);
+                voci = vociStampanti(*w);
+                scegliPdfOrizzontale(*static_cast<QDialog *>(w), "cmdOK");
+            });
+            f.azione(QStringLiteral("ImpostaST"))->trigger();
+        });
+        f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
+        EXPECT_EQ(mostrata, (QStringList{Ufficio, k.motivo}));
+        EXPECT_EQ(voci, (QStringList{Ufficio, QStringLiteral("Stampa su file PDF")}));
+        if (k.muto)
+            EXPECT_TRUE(alLimiteDelSistemaStampa(attesa));
+        else
+            EXPECT_LT(attesa, 2000) << "waited on nobody";
+        EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+        EXPECT_EQ(f.dati().vp.Device(), QStringLiteral("Stampa su file PDF"));
+        EXPECT_EQ(f.dati().vp.Orientation(), VP::Orizzontale);
+    }
+}
+
+// A print server that answers every question at once but takes long over each printer's
+// description, which Qt reads as it takes a printer: Stampa, a printer chosen in a print dialog
+// already open, Stampa there and Imposta stampante come back within the bound and say that the
+// system does not answer; the report goes to a PDF file, as while the system cannot be asked at all.
+TEST(frmAnteprimaSistemaStampa, APrintServerThatHoldsThePrintersDescriptionsIsToldWithinTheBound)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    ASSERT_TRUE(cups.aggiungiCoda(Secondo));
+    SistemaStampaSpezzato lento(cups.indirizzo(), 20s, SistemaStampaSpezzato::Pausa::SulleDescrizioni);
+    ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
+    // While the descriptions are held the program's own bound holds; else the test's own system may
+    // answer late on a loaded machine.
+    std::optional<LimiteDomandeStampa> limite;
+    const auto trattieni = [&](bool si) {
+        lento.trattieni(si);
+        if (si)
+            limite.emplace(VPInterrogazioneStampa::Limite);
+        else
+            limite.reset();
+    };
+    // The system answered before the preview opened, as at the program's start.
+    trattieni(false);
+    ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+    trattieni(true);
+    Stampa s(Ufficio);
+    const QString primo = s.cartella.filePath(QStringLiteral("Prima.pdf"));
+    const QString secondo = s.cartella.filePath(QStringLiteral("Dal dialogo.pdf"));
+    s.prompter.prompter.rispondiFile(primo);
+    s.prompter.prompter.rispondiFile(secondo);
+    QList<qint64> attese;
+    QStringList impostazione;
+    QString dopoLaScelta;
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        s.pagine = f.dati().vp.PageCount();
+        QElapsedTimer tempo;
+        tempo.start();
+        {
+            const NessunDialogoDiStampa vigilanza;
+            f.azione(QStringLiteral("Stampa"))->trigger();
+            attese.append(tempo.restart());
+        }
+        {
+            SulProssimoDialogo impostaStampante([&](QWidget *w) {
+                attese.append(tempo.elapsed());
+                impostazione = stampanteMostrata(*w);
+                static_cast<QDialog *>(w)->reject();
+            });
+            f.azione(QStringLiteral("ImpostaST"))->trigger();
+        }
+        trattieni(false);
+        SulProssimoDialogo dialogo([&](QWidget *w) {
+            auto *stampanti = w->findChild<QComboBox *>(QStringLiteral("printers"));
+            ASSERT_NE(stampanti, nullptr) << "not Qt's print dialog";
+            trattieni(true);
+            tempo.restart();
+            stampanti->setCurrentIndex(stampanti->findText(Secondo));
+            attese.append(tempo.restart());
+            dopoLaScelta = stampanti->currentText();
+            static_cast<QDialog *>(w)->accept();
+            attese.append(tempo.elapsed());
+            EXPECT_FALSE(w->isVisible());
+        });
+        f.azione(QStringLiteral("Stampa"))->trigger();
+    });
+    f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
+    const QString suFile = QStringLiteral("Il sistema di stampa non risponde: la stampa va su file PDF.");
+    EXPECT_EQ(s.prompter.prompter.testiMessaggi(), (QStringList{suFile, NonRisponde, suFile}));
+    EXPECT_EQ(impostazione, (QStringList{Ufficio, NonRisponde}));
+    EXPECT_EQ(dopoLaScelta, Ufficio);
+    ASSERT_EQ(attese.size(), 4);
+    for (const qint64 attesa : attese)
+        EXPECT_TRUE(alLimiteDelSistemaStampa(attesa));
+    expectIntero(primo, s.pagine);
+    expectIntero(secondo, s.pagine);
+    trattieni(false);
+    EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
+    EXPECT_TRUE(cups.lavori(Secondo).isEmpty());
+}
+
+// On this machine's Qt the print dialog takes over Qt's handlers of a printer chosen and of
+// Proprietà, so that the printing system is asked first; taken over, they still do Qt's work: the
+// printer chosen becomes the printer's, the file output makes it write a PDF file.
+TEST(frmAnteprimaSistemaStampa, ThePrintDialogTakesOverQtsHandlersWhichStillDoQtsWork)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    ASSERT_TRUE(cups.aggiungiCoda(Secondo));
+    ASSERT_TRUE(VPInterrogazioneStampa::interrogaPerQt({Ufficio}));
+    QPrinter stampante(QPrinter::HighResolution);
+    DialogoStampa dialogo(&stampante, nullptr);
+    EXPECT_TRUE(dialogo.gestoriPresi()) << "a printer chosen and Proprietà would reach Qt unasked";
+    dialogo.show();
+    auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
+    ASSERT_NE(stampanti, nullptr) << "not Qt's print dialog";
+    EXPECT_EQ(stampanti->currentText(), Ufficio);
+    stampanti->setCurrentIndex(stampanti->findText(Secondo));
+    EXPECT_EQ(stampante.printerName(), Secondo);
+    stampanti->setCurrentIndex(stampanti->findText(FileQt));
+    EXPECT_EQ(stampante.outputFormat(), QPrinter::PdfFormat);
+    dialogo.hide();
 }

@@ -47,6 +47,8 @@ SistemaStampaMuto::~SistemaStampaMuto()
     m_indirizzo.reset();
     for (const int c : m_inCoda)
         ::close(c);
+    for (const int c : m_prese)
+        ::close(c);
     if (m_presa >= 0)
         ::close(m_presa);
 }
@@ -55,6 +57,26 @@ bool SistemaStampaMuto::chiamato() const
 {
     pollfd attesa{m_presa, POLLIN, 0};
     return m_presa >= 0 && ::poll(&attesa, 1, 0) > 0 && (attesa.revents & POLLIN) != 0;
+}
+
+bool SistemaStampaMuto::connessioniChiuse()
+{
+    while (chiamato()) {
+        const int c = ::accept4(m_presa, nullptr, nullptr, SOCK_CLOEXEC);
+        if (c < 0)
+            break;
+        m_prese.push_back(c);
+    }
+    bool chiuse = !m_prese.empty();
+    for (const int c : m_prese) {
+        // What was asked is read and dropped: only the end tells.
+        char dati[4096];
+        ssize_t letti = 0;
+        while ((letti = ::recv(c, dati, sizeof(dati), MSG_DONTWAIT)) > 0) {
+        }
+        chiuse = chiuse && (letti == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR));
+    }
+    return chiuse;
 }
 
 bool SistemaStampaMuto::chiudi()

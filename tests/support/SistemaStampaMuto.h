@@ -34,6 +34,9 @@ public:
     QByteArray indirizzo() const { return m_percorso; }
     // Whether a connection waits in its queue: somebody has asked.
     bool chiamato() const;
+    // Whether somebody connected and has closed every connection since: the connections waiting
+    // are taken, only to see their end, and never answered.
+    bool connessioniChiuse();
 
 private:
     bool ascoltaSuPresa(int coda);
@@ -46,6 +49,8 @@ private:
     int m_presa = -1;
     // The connections that fill the queue, never taken.
     std::vector<int> m_inCoda;
+    // The connections taken to see them closed.
+    std::vector<int> m_prese;
     QByteArray m_percorso;
     QString m_motivo;
     std::optional<IndirizzoSistemaStampa> m_indirizzo;

@@ -467,3 +467,14 @@ QString SistemaStampaProva::documento(const QString &coda) const
 {
     return QDir(m_cartella.path()).filePath(QStringLiteral("stampe/") + coda + QStringLiteral(".pdf"));
 }
+
+QStringList SistemaStampaProva::richieste() const
+{
+    // Each line ends with the operation and its status.
+    QStringList operazioni;
+    for (const QString &riga : registro(QStringLiteral("access_log"))) {
+        const QStringList campi = riga.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        operazioni.append(campi.value(campi.size() - 2));
+    }
+    return operazioni;
+}

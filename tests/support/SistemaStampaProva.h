@@ -97,6 +97,9 @@ public:
     bool attendiStampati(const QString &coda) const;
     // The file where the queue writes what it prints.
     QString documento(const QString &coda) const;
+    // The operations of the requests the daemon has answered so far, oldest first, as its log names
+    // them ("CUPS-Get-Default", "Get-Printer-Attributes"...; "-" for one that is no IPP request).
+    QStringList richieste() const;
 
 private:
     bool avvia(int lavoriMassimi, const QByteArray &configurazioneInPiu);

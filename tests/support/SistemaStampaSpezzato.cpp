@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -70,10 +72,20 @@ qsizetype fineTesta(const char *dati, qsizetype quanti, int &inTesta)
     return -1;
 }
 
+// Whether a request begins among the bytes given that asks for a printer's description: the
+// request's line comes whole in the piece that begins it.
+bool chiedeDescrizione(const char *dati, qsizetype quanti)
+{
+    const QByteArray richiesta = QByteArray::fromRawData(dati, quanti);
+    const qsizetype inizio = richiesta.indexOf("GET /printers/");
+    return inizio >= 0 && richiesta.indexOf(".ppd ", inizio) > inizio;
+}
+
 } // namespace
 
-SistemaStampaSpezzato::SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa)
-    : m_sistema(sistema), m_pausa(pausa)
+SistemaStampaSpezzato::SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa,
+                                             Pausa dove)
+    : m_sistema(sistema), m_pausa(pausa), m_dove(dove)
 {
     if (!ascolta()) {
         for (int &f : m_fine) {
@@ -106,6 +118,15 @@ SistemaStampaSpezzato::~SistemaStampaSpezzato()
 
 bool SistemaStampaSpezzato::ascolta()
 {
+    if (::pipe2(m_fine, O_CLOEXEC) != 0) {
+        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return m_dove == Pausa::SulleDescrizioni ? ascoltaSuPorta() : ascoltaSuPresa();
+}
+
+bool SistemaStampaSpezzato::ascoltaSuPresa()
+{
     m_presa = QFile::encodeName(QDir(m_cartella.path()).filePath(QStringLiteral("spezzato.sock")));
     sockaddr_un a;
     if (!m_cartella.isValid() || !indirizzoLocale(m_presa, a)) {
@@ -114,10 +135,29 @@ bool SistemaStampaSpezzato::ascolta()
     }
     m_ascolto = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_ascolto < 0 || ::bind(m_ascolto, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
-        ::listen(m_ascolto, SOMAXCONN) != 0 || ::pipe2(m_fine, O_CLOEXEC) != 0) {
+        ::listen(m_ascolto, SOMAXCONN) != 0) {
         m_motivo = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
+    return true;
+}
+
+// A server on the network, which the library asks for every description: of one on this machine's
+// own socket it reads the copy in the system's folder, where it may.
+bool SistemaStampaSpezzato::ascoltaSuPorta()
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t lunghezza = sizeof(a);
+    m_ascolto = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_ascolto < 0 || ::bind(m_ascolto, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
+        ::listen(m_ascolto, SOMAXCONN) != 0 ||
+        ::getsockname(m_ascolto, reinterpret_cast<sockaddr *>(&a), &lunghezza) != 0) {
+        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_presa = "127.0.0.1:" + QByteArray::number(ntohs(a.sin_port));
     return true;
 }
 
@@ -158,12 +198,17 @@ void SistemaStampaSpezzato::inoltra(int cliente) const
             break;
         if (attesa[0].revents != 0) {
             const ssize_t letti = ::recv(cliente, dati.data(), dati.size(), 0);
-            if (letti <= 0 || !scriviTutto(sistema, dati.data(), letti))
+            if (letti <= 0 ||
+                (m_dove == Pausa::SulleDescrizioni && m_trattieni && chiedeDescrizione(dati.data(), letti) &&
+                 !pausa()) ||
+                !scriviTutto(sistema, dati.data(), letti))
                 break;
         }
         if (attesa[1].revents != 0) {
             const ssize_t letti = ::recv(sistema, dati.data(), dati.size(), 0);
-            if (letti <= 0 || !consegna(cliente, dati.data(), letti, inTesta, pausaDovuta))
+            if (letti <= 0 || (m_dove == Pausa::TraTestaECorpo
+                                   ? !consegna(cliente, dati.data(), letti, inTesta, pausaDovuta)
+                                   : !scriviTutto(cliente, dati.data(), letti)))
                 break;
         }
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -15,10 +16,17 @@
 // (and the children it starts) reaches the system at sistema (a local socket: a SistemaStampaProva's
 // address) through a relay of its own, which hands on whatever follows the end of a head a pause
 // later; the rest goes through as it comes.
+// Or, with Pausa::SulleDescrizioni, a print server on the network (a port of the loopback) that
+// answers every question at once but takes long over each printer's description (its PPD file): the
+// relay hands on each request for one a pause later, while trattieni() holds (from the start), and
+// the rest as it comes.
 class SistemaStampaSpezzato
 {
 public:
-    SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa);
+    enum class Pausa { TraTestaECorpo, SulleDescrizioni };
+
+    SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa,
+                          Pausa dove = Pausa::TraTestaECorpo);
     ~SistemaStampaSpezzato();
     SistemaStampaSpezzato(const SistemaStampaSpezzato &) = delete;
     SistemaStampaSpezzato &operator=(const SistemaStampaSpezzato &) = delete;
@@ -26,9 +34,13 @@ public:
     // False where the relay could not be set up, motivo() saying why.
     bool inAscolto() const { return m_indirizzo.has_value(); }
     QString motivo() const { return m_motivo; }
+    // Whether the descriptions asked for from now on are held (Pausa::SulleDescrizioni).
+    void trattieni(bool si) { m_trattieni = si; }
 
 private:
     bool ascolta();
+    bool ascoltaSuPresa();
+    bool ascoltaSuPorta();
     void accogli();
     void inoltra(int cliente) const;
     // Hands on to cliente what the system wrote, a pause after each head's end; false once either
@@ -39,6 +51,8 @@ private:
 
     QByteArray m_sistema;
     std::chrono::milliseconds m_pausa;
+    Pausa m_dove;
+    std::atomic<bool> m_trattieni{true};
     QTemporaryDir m_cartella;
     QByteArray m_presa;
     int m_ascolto = -1;

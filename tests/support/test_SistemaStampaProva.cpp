@@ -3,7 +3,9 @@
 
 #include "print/document/VPInterrogazioneStampa.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 // The printing system a test starts for itself: one that cannot start is told as it ends, with why;
@@ -40,4 +42,20 @@ TEST(SistemaStampaProva, ASlowSystemOfTheTestsOwnAnswersTheProgram)
     EXPECT_TRUE(VPInterrogazioneStampa::interroga());
     EXPECT_EQ(VPInterrogazioneStampa::risposta().stampanti, QStringList{QStringLiteral("Ufficio")});
     EXPECT_EQ(VPInterrogazioneStampa::risposta().predefinita, QStringLiteral("Ufficio"));
+}
+
+// The system is handed to the test once it has answered the program's own question: the first
+// request it answered is the program's, before any the test makes.
+TEST(SistemaStampaProva, ItIsHandedToTheTestOnceItHasAnsweredTheProgram)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio")));
+    // The daemon writes a request in its log once it has answered it.
+    const QDeadlineTimer limite(LimiteAttesa);
+    while (!cups.richieste().contains(QStringLiteral("CUPS-Add-Modify-Printer")) && !limite.hasExpired())
+        QThread::msleep(10);
+    const QStringList richieste = cups.richieste();
+    ASSERT_TRUE(richieste.contains(QStringLiteral("CUPS-Add-Modify-Printer"))) << "the queue was never added";
+    EXPECT_EQ(richieste.value(0), QStringLiteral("CUPS-Get-Default"))
+        << "answered first: " << richieste.join(QLatin1Char(' ')).toStdString();
 }

@@ -6,10 +6,12 @@
 
 #ifdef CV_CUPS
 #include <QElapsedTimer>
+#include <QUrl>
 #include <cups/cups.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -86,18 +88,23 @@ bool rispondeAllaDomanda(http_t *http)
     return true;
 }
 
-// The paper a printer prints on unless told otherwise, as the printing system names it: a PWG
-// media name whose size is its last part ("iso_a4_210x297mm", "na_letter_8.5x11in").
-int cartaDellaStampante(http_t *http, const QString &coda)
+// A request for attributes of the printer named (a queue, without an instance).
+ipp_t *domandaSullaStampante(const QString &coda, const char *attributo)
 {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
                      "/printers/%s", coda.toUtf8().constData());
     ipp_t *domanda = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "media-default");
-    ipp_t *risposta = cupsDoRequest(http, domanda, "/");
+    ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, attributo);
+    return domanda;
+}
+
+// The paper a printer prints on unless told otherwise, as the printing system names it: a PWG
+// media name whose size is its last part ("iso_a4_210x297mm", "na_letter_8.5x11in").
+int cartaDellaStampante(http_t *http, const QString &coda)
+{
+    ipp_t *risposta = cupsDoRequest(http, domandaSullaStampante(coda, "media-default"), "/");
     if (!risposta)
         return -1;
     int carta = -1;
@@ -116,9 +123,50 @@ int cartaDellaStampante(http_t *http, const QString &coda)
     return carta;
 }
 
+// What Qt's printer asks of a printer each time it takes it, and so does its print dialog: the
+// printer's destination, then its description (a PPD file), which a print server may take long
+// over although it answers every other question. Both within the bound. A printer with no
+// description (a queue with no driver) has answered all the same; a request that failed, or that
+// ended past the bound, has not.
+bool descrizioneArrivata(http_t *http, const QString &stampante, QDeadlineTimer &scadenza)
+{
+    const QString coda = stampante.section(QLatin1Char('/'), 0, 0);
+    attendiFinoAlLimite(http, scadenza);
+    ipp_t *risposta = cupsDoRequest(http, domandaSullaStampante(coda, "printer-uri-supported"), "/");
+    if (!risposta)
+        return false;
+    ippDelete(risposta);
+    if (scadenza.hasExpired() || cupsLastError() >= IPP_STATUS_ERROR_INTERNAL)
+        return false;
+    const int nessunFile = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nessunFile < 0)
+        return false;
+    const QByteArray percorso = "/printers/" + QUrl::toPercentEncoding(coda) + ".ppd";
+    attendiFinoAlLimite(http, scadenza);
+    const http_status_t stato = cupsGetFd(http, percorso.constData(), nessunFile);
+    ::close(nessunFile);
+    return !scadenza.hasExpired() && stato != HTTP_STATUS_ERROR && stato < HTTP_STATUS_SERVER_ERROR;
+}
+
+// The descriptions of the default printer and of those named, each once, where the system has the
+// printer: of one it does not have Qt reads nothing. False where one did not come.
+bool descrizioniArrivate(http_t *http, VPRispostaStampa &risposta, const QStringList &stampanti,
+                         QDeadlineTimer &scadenza)
+{
+    for (const QString &stampante : QStringList{risposta.predefinita} + stampanti) {
+        if (!risposta.stampanti.contains(stampante) || risposta.descritte.contains(stampante))
+            continue;
+        if (!descrizioneArrivata(http, stampante, scadenza))
+            return false;
+        risposta.descritte.append(stampante);
+    }
+    return true;
+}
+
 } // namespace
 
-VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite)
+VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite,
+                                       const std::optional<QStringList> &perQt)
 {
     QDeadlineTimer scadenza(limite);
     int annullato = 0;
@@ -154,6 +202,8 @@ VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite)
         if (risposta.risponde && !risposta.predefinita.isEmpty())
             risposta.cartaPredefinita =
                 cartaDellaStampante(http, risposta.predefinita.section(QLatin1Char('/'), 0, 0));
+        if (risposta.risponde && perQt)
+            risposta.risponde = descrizioniArrivate(http, risposta, *perQt, scadenza);
         risposta.risponde = risposta.risponde && !scadenza.hasExpired();
     }
     httpClose(http);
@@ -164,8 +214,9 @@ VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite)
 
 #include <QPrinterInfo>
 
-// Elsewhere the platform's own print system answers at once: its lists are taken as they are.
-VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds)
+// Elsewhere the platform's own print system answers at once: its lists are taken as they are, and
+// every printer's description with them.
+VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds, const std::optional<QStringList> &perQt)
 {
     VPRispostaStampa risposta;
     risposta.risponde = true;
@@ -175,6 +226,8 @@ VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds)
         risposta.predefinita = predefinita.printerName();
         risposta.cartaPredefinita = int(predefinita.defaultPageSize().id());
     }
+    if (perQt)
+        risposta.descritte = risposta.stampanti;
     return risposta;
 }
 

@@ -2,7 +2,10 @@
 
 #include "print/document/VPRispostaStampa.h"
 
+#include <QStringList>
+
 #include <chrono>
+#include <optional>
 
 // Asks the printing system where the process looks for it (a local socket, a port, a host on the
 // network) for its printers, its default one and that one's paper, on the calling thread. Every
@@ -10,4 +13,8 @@
 // is down and a scheduler that is stopped are told as no answer once limite has passed; only the
 // name lookup of a server on the network is beyond its reach, which is why the program asks on a
 // thread of its own (VPSistemaStampa::interroga).
-VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite);
+// With perQt, it asks within the same bound what Qt's printer and print dialog ask as they take a
+// printer (its destination and its description), for the default printer and the printers named: the
+// answer's descritte lists them, and where one of them did not come the system does not answer.
+VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite,
+                                       const std::optional<QStringList> &perQt = std::nullopt);

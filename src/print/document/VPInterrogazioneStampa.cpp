@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <memory>
@@ -67,12 +68,12 @@ bool sulThreadDelleFinestre()
 // knows no bound), and hands the answer to the window thread, numbered, to be kept there and
 // given to allArrivo. The thread shares nothing with its caller but what it captured. Returns the
 // question's number.
-unsigned chiediSuUnAltroThread(std::chrono::milliseconds limite,
+unsigned chiediSuUnAltroThread(std::chrono::milliseconds limite, const std::optional<QStringList> &perQt,
                                std::function<void(const VPRispostaStampa &)> allArrivo)
 {
     const unsigned numero = ++conoscenza().domande;
-    std::thread([limite, numero, allArrivo = std::move(allArrivo)] {
-        const VPRispostaStampa risposta = VPChiediSistemaStampa(limite);
+    std::thread([limite, perQt, numero, allArrivo = std::move(allArrivo)] {
+        const VPRispostaStampa risposta = VPChiediSistemaStampa(limite, perQt);
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
                 app,
@@ -87,11 +88,13 @@ unsigned chiediSuUnAltroThread(std::chrono::milliseconds limite,
 }
 
 // Away from the window thread nothing is pumped: the caller's thread waits for the answer alone.
-bool interrogaFuoriDalleFinestre(std::chrono::milliseconds limite)
+bool interrogaFuoriDalleFinestre(std::chrono::milliseconds limite, const std::optional<QStringList> &perQt)
 {
     auto promessa = std::make_shared<std::promise<VPRispostaStampa>>();
     std::future<VPRispostaStampa> futuro = promessa->get_future();
-    std::thread([limite, promessa] { promessa->set_value(VPChiediSistemaStampa(limite)); }).detach();
+    std::thread([limite, perQt, promessa] {
+        promessa->set_value(VPChiediSistemaStampa(limite, perQt));
+    }).detach();
     if (futuro.wait_for(limite) != std::future_status::ready)
         return false;
     const VPRispostaStampa risposta = futuro.get();
@@ -100,19 +103,17 @@ bool interrogaFuoriDalleFinestre(std::chrono::milliseconds limite)
     return risposta.risponde;
 }
 
-} // namespace
-
-bool VPInterrogazioneStampa::interroga(std::chrono::milliseconds limite)
+bool chiedi(std::chrono::milliseconds limite, const std::optional<QStringList> &perQt)
 {
     if (!sulThreadDelleFinestre())
-        return interrogaFuoriDalleFinestre(limite);
+        return interrogaFuoriDalleFinestre(limite, perQt);
     // The wait ends at the answer, posted to this thread, or at the bound; an answer after it is
     // still kept, the question being numbered.
     QEventLoop attesa;
     QPointer<QEventLoop> inAttesa(&attesa);
     auto arrivata = std::make_shared<std::optional<bool>>();
     const unsigned numero =
-        chiediSuUnAltroThread(limite, [inAttesa, arrivata](const VPRispostaStampa &risposta) {
+        chiediSuUnAltroThread(limite, perQt, [inAttesa, arrivata](const VPRispostaStampa &risposta) {
             if (!inAttesa)
                 return;
             *arrivata = risposta.risponde;
@@ -128,9 +129,16 @@ bool VPInterrogazioneStampa::interroga(std::chrono::milliseconds limite)
     return arrivata->value_or(false);
 }
 
+} // namespace
+
+bool VPInterrogazioneStampa::interroga(std::chrono::milliseconds limite)
+{
+    return chiedi(limite, std::nullopt);
+}
+
 void VPInterrogazioneStampa::interrogaInSottofondo()
 {
-    chiediSuUnAltroThread(limiteDomande(), {});
+    chiediSuUnAltroThread(limiteDomande(), std::nullopt, {});
 }
 
 std::chrono::milliseconds VPInterrogazioneStampa::limiteDomande()
@@ -148,15 +156,24 @@ const VPRispostaStampa &VPInterrogazioneStampa::risposta()
     return conoscenza().risposta;
 }
 
-bool VPInterrogazioneStampa::qtNonAttende()
+bool VPInterrogazioneStampa::qtNonAttende(const QStringList &stampanti)
 {
-    return conoscenza().risposta.risponde || conoscenza().risposta.assente;
+    const VPRispostaStampa &r = conoscenza().risposta;
+    if (r.assente)
+        return true;
+    // Qt takes the default printer as it makes a printer, then the one it is given; of a printer the
+    // system does not have it reads nothing.
+    const auto descritta = [&r](const QString &stampante) {
+        return !r.stampanti.contains(stampante) || r.descritte.contains(stampante);
+    };
+    return r.risponde && descritta(r.predefinita) &&
+           std::all_of(stampanti.begin(), stampanti.end(), descritta);
 }
 
-bool VPInterrogazioneStampa::interrogaPerQt()
+bool VPInterrogazioneStampa::interrogaPerQt(const QStringList &stampanti)
 {
-    interroga();
-    return qtNonAttende();
+    chiedi(limiteDomande(), stampanti);
+    return qtNonAttende(stampanti);
 }
 
 bool VPInterrogazioneStampa::haRisposto()

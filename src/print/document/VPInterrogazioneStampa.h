@@ -2,6 +2,8 @@
 
 #include "print/document/VPRispostaStampa.h"
 
+#include <QStringList>
+
 #include <chrono>
 #include <functional>
 
@@ -30,12 +32,15 @@ public:
     static void setLimiteDomande(std::chrono::milliseconds limite);
     // The last answer; before any, one from nobody.
     static const VPRispostaStampa &risposta();
-    // Whether, by the last answer, Qt's printer and print dialogs would not wait: the system
-    // answered, or nothing is there at all.
-    static bool qtNonAttende();
-    // Asks as interroga(), then tells qtNonAttende(): what an entry asks before it opens a dialog
-    // of Qt's.
-    static bool interrogaPerQt();
+    // Whether, by the last answer, Qt's printer and print dialogs would not wait as they take the
+    // default printer and those named: nothing is there at all, or the system answered, the
+    // descriptions of those of its printers among them included (interrogaPerQt()).
+    static bool qtNonAttende(const QStringList &stampanti = {});
+    // Asks as interroga(), and within the same bound what Qt asks as it takes the default printer
+    // and those named, then tells qtNonAttende(stampanti): what an entry asks before it makes a
+    // QPrinter, sets a printer on one, reads a printer's papers or opens a dialog of Qt's. A printing
+    // system that answers the rest but not that within the bound does not answer.
+    static bool interrogaPerQt(const QStringList &stampanti = {});
     // Whether the system has ever answered. Nobody there at all is no answer: a printer kept from
     // before cannot be checked until one comes.
     static bool haRisposto();

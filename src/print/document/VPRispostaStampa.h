@@ -19,4 +19,8 @@ struct VPRispostaStampa
     QString predefinita;
     // The default printer's own paper as a QPageSize id; -1 where it has none or did not tell.
     int cartaPredefinita = -1;
+    // The printers whose description (what Qt's printer reads of a printer as it takes it) came within
+    // the bound, where it was asked for: the default one and those named in the question. A question
+    // whose descriptions did not all come is no answer.
+    QStringList descritte;
 };

@@ -14,7 +14,8 @@ bool VPStampaSenzaSistema::suFile(const QString &stampante)
 {
     if (stampante == stampantePdf())
         return false;
-    VPInterrogazioneStampa::interroga();
+    // The printer is then set on Qt's printer, which reads its description.
+    VPInterrogazioneStampa::interrogaPerQt({stampante});
     return suFile(stampante, VPInterrogazioneStampa::risposta());
 }
 

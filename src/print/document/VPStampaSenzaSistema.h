@@ -14,8 +14,8 @@ public:
     // By the system's last answer: a job for any printer but the PDF output goes to the file while
     // the system did not answer. An empty name stands for the default printer.
     static bool suFile(const QString &stampante, const VPRispostaStampa &sistema);
-    // The same once the system is asked, within its bound (VPInterrogazioneStampa); the PDF output
-    // asks nothing.
+    // The same once the system is asked, within its bound, for what Qt's printer will read of the
+    // printer (VPInterrogazioneStampa::interrogaPerQt()); the PDF output asks nothing.
     static bool suFile(const QString &stampante);
 
     // Tells the user, once for the job, why it goes to the file: why the system cannot be asked,

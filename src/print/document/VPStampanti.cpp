@@ -79,7 +79,8 @@ QString VPNomeCassetto(int cassetto)
 
 QList<QPrinter::PaperSource> VPSorgentiCarta(const QString &stampante)
 {
-    if (stampante.isEmpty() || stampante == stampantePdf())
+    if (stampante.isEmpty() || stampante == stampantePdf() ||
+        !VPInterrogazioneStampa::qtNonAttende({stampante}))
         return {};
     QPrinter p;
     p.setPrinterName(stampante);

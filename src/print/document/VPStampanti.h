@@ -34,7 +34,9 @@ int VPCassettoDaSorgente(QPrinter::PaperSource sorgente);
 QString VPNomeCassetto(int cassetto);
 
 // The paper sources of the printer named, as its print system tells them: none for the PDF
-// printer, for a printer not installed, and where the print system does not tell them.
+// printer, for a printer not installed, and where the print system does not tell them. Asks
+// nothing: read only where the printing system's last answer says Qt's printer would not wait on the
+// printer (VPInterrogazioneStampa::qtNonAttende()), none otherwise.
 QList<QPrinter::PaperSource> VPSorgentiCarta(const QString &stampante);
 // The paper sources a printer's print engine tells; none from an engine that does not tell them.
 QList<QPrinter::PaperSource> VPSorgentiDelMotore(const QPrintEngine &motore);

@@ -10,14 +10,18 @@
 
 #include "core/Globali.h"
 #include "core/forms/PrompterQt.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "support/LimiteAttesa.h"
+#include "support/LimiteDomandeStampa.h"
 #include "support/SistemaStampaProva.h"
+#include "support/SistemaStampaSpezzato.h"
 #include "support/TestoPdf.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -25,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 // On a desktop of the test's own, a printing system of the test's own with the printers "Ufficio",
 // the default one, and "Secondo" stops answering while one of the program's printing dialogs is open:
@@ -289,6 +294,95 @@ TEST_F(DialoghiStampaX, ThePrinterSetUpTellsASystemThatDoesNotAnswerAndKeepsItsP
     });
     f.RunMeTabulato(listino.colonne, 3, QStringLiteral("Prova"));
     EXPECT_EQ(f.dati().vp.Device(), Secondo);
+}
+
+// A print server that answers every question at once but takes long over each printer's description,
+// which Qt reads as it takes a printer: Ctrl+P, Imposta stampante and another printer chosen in a print
+// dialog already open come back within the bound, the window thread answering meanwhile, and say that
+// the system does not answer; Ctrl+P offers the PDF file, Imposta stampante opens on the profile's
+// printer with the line that says why, the print dialog keeps its printer.
+TEST_F(DialoghiStampaX, AServerThatHoldsThePrintersDescriptionsLeavesTheWindowThreadAnswering)
+{
+    const Sentinella limite(Guardiano::LimitePercorso);
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    ASSERT_TRUE(cups.aggiungiCoda(Secondo));
+    SistemaStampaSpezzato lento(cups.indirizzo(), 20s, SistemaStampaSpezzato::Pausa::SulleDescrizioni);
+    ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
+    // While the descriptions are held the program's own bound holds; else the test's own system may
+    // answer late on a loaded machine.
+    std::optional<LimiteDomandeStampa> limiteDomande;
+    const auto trattieni = [&](bool si) {
+        lento.trattieni(si);
+        if (si)
+            limiteDomande.emplace(VPInterrogazioneStampa::Limite);
+        else
+            limiteDomande.reset();
+    };
+    trattieni(false);
+    // The system answered before the preview opened, as at the program's start.
+    ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+    Listino listino;
+    frmAnteprima f;
+    mentreMostrata(f, [&] {
+        ASSERT_TRUE(attiva(f));
+        RisposteProgramma programma(Trattenuto, [] {});
+        {
+            SCOPED_TRACE("Ctrl+P");
+            nuovaMisura(programma);
+            trattieni(true);
+            SopraIlDialogo sopra(f);
+            tasto(&f, Qt::Key_P, Qt::ControlModifier);
+            EXPECT_LT(programma.attesaMassima(), Risposta)
+                << "the window thread answered nothing for " << qPrintable(ms(programma.attesaMassima()));
+            EXPECT_EQ(sopra.messaggi, QStringList{QStringLiteral(
+                                          "Il sistema di stampa non risponde: la stampa va su file PDF.")});
+            EXPECT_LT(sopra.arrivi.value(0, Trattenuto.count()), Risposta.count()) << "ms to tell";
+            EXPECT_EQ(sopra.altreFinestre, QStringList{QStringLiteral("QFileDialog")});
+        }
+        {
+            SCOPED_TRACE("Imposta stampante");
+            nuovaMisura(programma);
+            QStringList mostrata;
+            ASSERT_TRUE(attiva(f));
+            nelDialogo(
+                [&f] { clicAzione(f, f.azione(QStringLiteral("ImpostaST"))); },
+                [&](QWidget &dialogo) {
+                    auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("cboStampante"));
+                    auto *riga = dialogo.findChild<QLabel *>(QStringLiteral("lblStampante"));
+                    ASSERT_TRUE(stampanti && riga) << "not the printer set-up";
+                    mostrata = {stampanti->currentText(), riga->isVisible() ? riga->text() : QString()};
+                    premi(dialogo, QStringLiteral("Annulla"));
+                });
+            EXPECT_LT(programma.attesaMassima(), Risposta)
+                << "the window thread answered nothing for " << qPrintable(ms(programma.attesaMassima()));
+            EXPECT_EQ(mostrata, (QStringList{Ufficio, NonRisponde}));
+        }
+        trattieni(false);
+        ASSERT_TRUE(attiva(f));
+        nelDialogo([&f] { tasto(&f, Qt::Key_P, Qt::ControlModifier); },
+                   [&](QWidget &dialogo) {
+                       SCOPED_TRACE("another printer chosen");
+                       auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
+                       ASSERT_NE(stampanti, nullptr) << "not Qt's print dialog";
+                       ASSERT_EQ(stampanti->currentText(), Ufficio);
+                       nuovaMisura(programma);
+                       trattieni(true);
+                       SopraIlDialogo sopra(dialogo);
+                       scegliStampante(stampanti, Secondo);
+                       EXPECT_LT(programma.attesaMassima(), Risposta)
+                           << "the window thread answered nothing for "
+                           << qPrintable(ms(programma.attesaMassima()));
+                       EXPECT_EQ(stampanti->currentText(), Ufficio);
+                       EXPECT_EQ(sopra.messaggi, QStringList{NonRisponde});
+                       EXPECT_LT(sopra.arrivi.value(0, Trattenuto.count()), Risposta.count()) << "ms to tell";
+                       EXPECT_EQ(sopra.altreFinestre, QStringList());
+                       premi(dialogo, QStringLiteral("Annulla"));
+                   });
+    });
+    f.RunMeTabulato(listino.colonne, 3, QStringLiteral("Prova"));
+    trattieni(false);
+    EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
 }
 
 int main(int argc, char **argv)

@@ -188,7 +188,8 @@ TEST_F(PercorsoStampa, ALandscapeReportReachesAPrinterWithMarginsAsThePdfShowsIt
 // The printing system hangs while the program runs, taking connections and answering nothing, as a
 // stuck scheduler does. In the report's preview Ctrl+P tells within the bound that the report goes
 // to a PDF file instead, then the file dialog asks where, and the whole report is written there;
-// Imposta stampante tells so within the bound and opens nothing, the preview staying usable.
+// Imposta stampante opens within the bound on the profile's printer with the line that says why, the
+// preview staying usable.
 // Strumenti > Configurazione opens within it, keeping the profile's printer and saying that the
 // system does not answer. Once the system runs again, the report goes to its printer in the same run.
 TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
@@ -201,7 +202,7 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
 
     const QString pdf = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("Sospeso.pdf"));
     QElapsedTimer tempo;
-    QStringList messaggi, titoli;
+    QStringList messaggi, titoli, impostata;
     QList<qint64> attese;
     auto leggiMessaggio = [&](QWidget &m) {
         attese.append(tempo.elapsed());
@@ -215,7 +216,14 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
         guardiano.atteso("QFileDialog", [&](QWidget &file) { scegliFile(file, pdf); });
         tempo.start();
         tasto(&vista, Qt::Key_P, Qt::ControlModifier);
-        guardiano.atteso("QMessageBox", leggiMessaggio);
+        guardiano.atteso("frmImpostaStampante", [&](QWidget &impostazione) {
+            attese.append(tempo.elapsed());
+            auto *elenco = impostazione.findChild<QComboBox *>(QStringLiteral("cboStampante"));
+            auto *avviso = impostazione.findChild<QLabel *>(QStringLiteral("lblStampante"));
+            impostata = {elenco ? elenco->currentText() : QString(),
+                         avviso && avviso->isVisible() ? avviso->text() : QString()};
+            premi(impostazione, QStringLiteral("Annulla"));
+        });
         tempo.start();
         clicAzione(vista, vista.azione(QStringLiteral("ImpostaST")));
         clicAzione(vista, vista.azione(QStringLiteral("Chiudi")));
@@ -223,9 +231,10 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
     menu(finestra(), {QStringLiteral("Stampa"), QStringLiteral("Prospetto sistema")});
     guardiano.attendi();
     EXPECT_EQ(messaggi,
-              (QStringList{QStringLiteral("Il sistema di stampa non risponde: la stampa va su file PDF."),
-                           nonRisponde}));
-    EXPECT_EQ(titoli, (QStringList{QStringLiteral("Attenzione!"), QStringLiteral("Errore!")}));
+              QStringList{QStringLiteral("Il sistema di stampa non risponde: la stampa va su file PDF.")});
+    EXPECT_EQ(titoli, QStringList{QStringLiteral("Attenzione!")});
+    EXPECT_EQ(impostata, (QStringList{Ufficio, nonRisponde}));
+    ASSERT_EQ(attese.size(), 2);
     for (const qint64 attesa : attese)
         EXPECT_TRUE(alLimiteDelSistemaStampa(attesa));
     EXPECT_EQ(paginePdf(pdf), 1);

@@ -46,10 +46,15 @@ QComboBox *DialogoStampa::stampanti() const
     return findChild<QComboBox *>(QStringLiteral("printers"));
 }
 
-bool DialogoStampa::suFileScelto() const
+QString DialogoStampa::stampanteMostrata() const
 {
     const QComboBox *elenco = stampanti();
-    return elenco && elenco->currentText() == voceFile();
+    return elenco ? elenco->currentText() : QString();
+}
+
+bool DialogoStampa::suFileScelto() const
+{
+    return stampanteMostrata() == voceFile();
 }
 
 void DialogoStampa::setVisible(bool visibile)
@@ -65,10 +70,41 @@ void DialogoStampa::setVisible(bool visibile)
         elenco->setCurrentIndex(file);
 }
 
+bool DialogoStampa::gestoriPresi() const
+{
+    return m_sceltaStampante && m_sceltaStampante->trovati() && m_proprieta && m_proprieta->trovati();
+}
+
+int DialogoStampa::exec()
+{
+    if (!gestoriPresi()) {
+        // Every printer the user may choose is asked for now, as Qt would not ask first. A list with
+        // no printer, the file output alone, waits on nothing.
+        QStringList nomi;
+        if (const QComboBox *elenco = stampanti())
+            for (int i = 0; i < elenco->count(); ++i)
+                if (const QString nome = elenco->itemText(i); !nome.isEmpty() && nome != voceFile())
+                    nomi.append(nome);
+        if (!nomi.isEmpty() && !sistemaPronto(nomi)) {
+            m_sistemaMuto = true;
+            return QDialog::Rejected;
+        }
+    }
+    return QPrintDialog::exec();
+}
+
+// Qt reads the printers' descriptions, which only a system that answers gives: nobody there at all
+// would leave Qt's printer with none, and Proprietà with a blank sheet.
+bool DialogoStampa::sistemaPronto(const QStringList &stampanti)
+{
+    return VPInterrogazioneStampa::interrogaPerQt(stampanti) && VPInterrogazioneStampa::risposta().risponde;
+}
+
 void DialogoStampa::stampanteScelta(int riga)
 {
     QComboBox *elenco = stampanti();
-    if (elenco->itemText(riga) == voceFile() || VPInterrogazioneStampa::interrogaPerQt()) {
+    const QString nome = elenco->itemText(riga);
+    if (nome == voceFile() || sistemaPronto({nome})) {
         m_rigaMostrata = riga;
         m_sceltaStampante->esegui(riga);
         return;
@@ -82,7 +118,7 @@ void DialogoStampa::stampanteScelta(int riga)
 
 void DialogoStampa::proprieta()
 {
-    if (VPInterrogazioneStampa::interrogaPerQt())
+    if (suFileScelto() || sistemaPronto({stampanteMostrata()}))
         m_proprieta->esegui();
     else
         nonRisponde();
@@ -96,7 +132,7 @@ void DialogoStampa::nonRisponde()
 
 void DialogoStampa::accept()
 {
-    if (!suFileScelto() && !VPSistemaStampa::risponde()) {
+    if (!suFileScelto() && !sistemaPronto({stampanteMostrata()})) {
         m_sistemaMuto = true;
         reject();
         return;

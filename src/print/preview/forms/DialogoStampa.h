@@ -14,27 +14,38 @@ class QComboBox;
 // a printer at the first Enter.
 // Qt's dialog asks the printing system on the window thread, waiting as long as it does not answer,
 // when a printer is chosen in it, when its printer's properties are asked for, and when it closes
-// on a printer: each of these asks the system first, within its bound, and only an answer lets Qt
-// go on. A printer chosen while the system does not answer is told so and the dialog stays on the
-// printer it had; Stampa then closes it with nothing printed (sistemaMuto()). The file output
-// needs no printing system and is never held.
+// on a printer: each of these asks the system first, within its bound, for what Qt will ask (the
+// printer's description among it), and only an answer lets Qt go on. A printer chosen, or Proprietà
+// on a printer, while the system cannot be asked (it does not answer, or nobody is there any more)
+// is told so and the dialog stays on the printer it had; Stampa then closes it with nothing printed
+// (sistemaMuto()). The file output needs no printing system and is never held.
+// Where Qt wires its dialog otherwise and its handlers cannot be taken over, the dialog opens only
+// once the system has answered, within the bound, for every printer it lists; else it does not open
+// and tells sistemaMuto().
 class DialogoStampa final : public QPrintDialog
 {
 public:
     DialogoStampa(QPrinter *stampante, QWidget *parent);
 
+    int exec() override;
     void setVisible(bool visibile) override;
     void accept() override;
 
-    // Whether the dialog closed because the printing system did not answer at Stampa.
+    // Whether the dialog closed, or did not open, because the printing system could not be asked.
     bool sistemaMuto() const { return m_sistemaMuto; }
+    // Whether Qt's handlers of a printer chosen and of Proprietà were taken over, so that the
+    // system is asked first each time.
+    bool gestoriPresi() const;
 
 private:
     DialogoStampa(QPrinter *stampante, QWidget *parent, bool suFile);
     QComboBox *stampanti() const;
+    // The entry the printer box shows: a printer, or the file output.
+    QString stampanteMostrata() const;
     bool suFileScelto() const;
     void stampanteScelta(int riga);
     void proprieta();
+    static bool sistemaPronto(const QStringList &stampanti);
     static void nonRisponde();
 
     bool m_suFile;

@@ -17,7 +17,6 @@
 #include "print/document/VPDisegno.h"
 #include "print/document/VPFilePdf.h"
 #include "print/document/VPInterrogazioneStampa.h"
-#include "print/document/VPSistemaStampa.h"
 #include "print/document/VPStampaSenzaSistema.h"
 #include "print/document/VPStampanteUsata.h"
 #include "print/preview/GeneraDocumento.h"
@@ -477,8 +476,7 @@ void frmAnteprima::StampaDocumento()
     // offers its own file output alone.
     if (VPStampaSenzaSistema::suFile(scelta, VPInterrogazioneStampa::risposta()) &&
         !(scelta.isEmpty() && usabile)) {
-        VPStampaSenzaSistema::avvisa(QStringLiteral(": la stampa va su file PDF."));
-        salvaPdf(nonStampato);
+        salvaPdfSenzaSistema(nonStampato);
         return;
     }
     // The PDF output needs no printing system, and writes its file all the same.
@@ -497,8 +495,10 @@ void frmAnteprima::StampaDocumento()
     DialogoStampa dialogo(&stampante, this);
     dialogo.setMinMax(1, pagine);
     if (dialogo.exec() != QDialog::Accepted) {
+        // The system went away while the dialog was open: the report goes where it would have gone
+        // had it gone before.
         if (dialogo.sistemaMuto())
-            erroreStampa(conMotivo(nonStampato, VPSistemaStampa::testoSenzaRisposta()));
+            salvaPdfSenzaSistema(nonStampato);
         return;
     }
     const bool intervallo = stampante.printRange() == QPrinter::PageRange;
@@ -515,10 +515,12 @@ void frmAnteprima::StampaDocumento()
 
 bool frmAnteprima::sistemaStampaUsabile()
 {
-    const bool usabile = VPInterrogazioneStampa::interrogaPerQt();
+    // Qt's printer and print dialog take the profile's printer, or the one the document has in its
+    // place.
+    const QString scelta = m_dati.Impostazioni.Device;
+    const bool usabile = VPInterrogazioneStampa::interrogaPerQt({scelta, m_dati.vp.Device()});
     // A document made before the printing system answered could not take the profile's printer,
     // which could not be checked: it takes it now, where the system has it.
-    const QString scelta = m_dati.Impostazioni.Device;
     if (VPInterrogazioneStampa::risposta().risponde && !scelta.isEmpty() && m_dati.vp.Device() != scelta)
         m_dati.vp.setDevice(scelta);
     return usabile;
@@ -530,6 +532,12 @@ void frmAnteprima::salvaPdf(const QString &nonStampato)
     if (!percorso.isEmpty())
         VPDisegno(m_dati.vp).salvaPdf(percorso).mostra(nonStampato, Prompter::Critico,
                                                        QStringLiteral("Errore!"));
+}
+
+void frmAnteprima::salvaPdfSenzaSistema(const QString &nonStampato)
+{
+    VPStampaSenzaSistema::avvisa(QStringLiteral(": la stampa va su file PDF."));
+    salvaPdf(nonStampato);
 }
 
 void frmAnteprima::erroreStampa(const QString &testo)
@@ -544,11 +552,10 @@ void frmAnteprima::Chiudi()
 
 void frmAnteprima::ImpostaStampante()
 {
-    // The set-up lists the printing system's printers and asks it for their paper sources.
-    if (!sistemaStampaUsabile()) {
-        erroreStampa(VPSistemaStampa::testoSenzaRisposta());
-        return;
-    }
+    // The set-up reads the paper sources of the printer it opens on, which the printing system is
+    // asked for first. Where it cannot be asked, the set-up opens all the same on the profile's
+    // printer, saying why, and the PDF output's paper and orientation can be set.
+    sistemaStampaUsabile();
     // The PDF output chosen here stays the profile's printer, as in the options. A stored printer
     // the system no longer has is told under the box that shows the one used instead.
     frmImpostaStampante dialogo(this);

@@ -137,11 +137,15 @@ private:
     void creaBarra();
     QAction *nuovaAzione(const QString &chiave, const QString &testo, void (frmAnteprima::*metodo)());
     void esegui(int32_t profilo, int32_t tipo, const QString &titolo);
-    // Asks the printing system: false where Qt's printer would wait on it. Where it answers, the
-    // document takes the profile's printer.
+    // Asks the printing system, with what Qt's printer reads of the profile's printer and of the
+    // document's: false where Qt's printer would wait on it. Where it answers, the document takes the
+    // profile's printer.
     bool sistemaStampaUsabile();
     // The whole document to a PDF file the user names, with no print dialog.
     void salvaPdf(const QString &nonStampato);
+    // The same for a report meant for a printer while the printing system cannot be asked, the user
+    // told why first.
+    void salvaPdfSenzaSistema(const QString &nonStampato);
     static void erroreStampa(const QString &testo);
     void costruisci();
     void rilascia();

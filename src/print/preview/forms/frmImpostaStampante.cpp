@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 frmImpostaStampante::frmImpostaStampante(QWidget *parent, SceltaFoglio::Formato formato,
                                          StampantiOfferte stampanti)
     : QDialog(parent, flagsDialogo(true)), m_stampante(new QComboBox), m_avviso(new QLabel)
@@ -47,10 +49,19 @@ bool frmImpostaStampante::RunMe(VPDocumento &vp)
     m_attuale = VPStampanteInUso(vp.Device());
     m_alimentazione->mostra(vp);
     {
-        // The window that opens the set-up has just asked the printing system.
+        // The window that opens the set-up has just asked the printing system. While it cannot be
+        // asked, the printer stored is none of the system's: it is listed all the same, with the
+        // line that says why, rather than an empty box.
         const QSignalBlocker fermo(m_stampante);
+        if (m_stampante->findText(m_attuale, Qt::MatchExactly) < 0)
+            m_stampante->insertItem(std::max(0, m_stampante->findText(stampantePdf(), Qt::MatchExactly)),
+                                    m_attuale);
         m_stampante->setCurrentIndex(m_stampante->findText(m_attuale, Qt::MatchExactly));
     }
+    // Its paper sources are read through Qt's printer, which reads its description: a system that
+    // answered without it is asked for it first, within its bound.
+    if (VPInterrogazioneStampa::risposta().risponde && !VPInterrogazioneStampa::qtNonAttende({m_attuale}))
+        VPInterrogazioneStampa::interrogaPerQt({m_attuale});
     m_rigaMostrata = m_stampante->currentIndex();
     m_alimentazione->perStampante(m_stampante->currentText());
     mostraAvviso();
@@ -75,7 +86,7 @@ void frmImpostaStampante::setAvviso(const QString &testo)
 void frmImpostaStampante::sceltaStampante(int riga)
 {
     const QString nome = m_stampante->itemText(riga);
-    if (nome == stampantePdf() || VPInterrogazioneStampa::interrogaPerQt()) {
+    if (nome == stampantePdf() || VPInterrogazioneStampa::interrogaPerQt({nome})) {
         m_rigaMostrata = riga;
         m_alimentazione->perStampante(nome);
         mostraAvviso();

@@ -24,9 +24,12 @@ struct StampantiOfferte
 // output among the others), its paper source where it has a choice of them, and the paper and
 // orientation (the paper only where the record stores it). It prints nothing and asks the user
 // nothing: a file for the PDF output is chosen when printing. Nothing changes on the document until
-// OK. A printer's paper sources are read from the printing system on the window thread, which waits
-// as long as the system does not answer: the system is asked first, within its bound, about a printer
-// chosen, and where it does not answer the set-up says so and stays on the printer it had.
+// OK. A printer's paper sources are read through Qt's printer on the window thread, which waits as
+// long as the system does not answer, or does not give the printer's description: the system is
+// asked first for what Qt reads, within its bound, about the printer shown and a printer chosen, and
+// where it does not answer the set-up says so and stays on the printer it had. It opens while the
+// system cannot be asked too, on the printer stored and the line saying why, so that the PDF
+// output's paper and orientation can be set.
 class frmImpostaStampante : public QDialog
 {
     Q_OBJECT
