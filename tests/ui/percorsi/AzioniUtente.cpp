@@ -421,7 +421,8 @@ void stampaSuPdf(QWidget &dialogo, const QString &percorso)
 
 namespace {
 
-// Fails when, while a dialog is open, another window shows over it.
+// Fails when, while a dialog is open, another window shows over it; a list dropped from one of its
+// boxes, or a tip, is part of it.
 class VegliaSopra : public QObject
 {
 public:
@@ -434,7 +435,8 @@ public:
     {
         auto *finestra = qobject_cast<QWidget *>(oggetto);
         if (evento->type() == QEvent::Show && m_dialogo && m_dialogo->isVisible() && finestra &&
-            finestra->isWindow() && finestra != m_dialogo && finestra->windowType() != Qt::ToolTip)
+            finestra->isWindow() && finestra != m_dialogo && finestra->windowType() != Qt::ToolTip &&
+            finestra->windowType() != Qt::Popup)
             ADD_FAILURE() << "the slip dialog is covered by " << qPrintable(descriviFinestra(*finestra));
         return false;
     }
