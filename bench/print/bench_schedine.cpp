@@ -52,11 +52,12 @@ QString fileColonne(int n)
 class Tutte final : public DialogoStampaSchedine
 {
 public:
-    bool RunMe(int32_t &, int32_t &Operazione, QString &Pagine, int32_t, int32_t) override
+    bool RunMe(int32_t &, int32_t &Operazione, QString &Pagine, int32_t, int32_t,
+               const Lavoro &lavoro) override
     {
         Operazione = 0;
         Pagine.clear();
-        return true;
+        return lavoro();
     }
 };
 

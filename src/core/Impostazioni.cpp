@@ -48,11 +48,16 @@ QString nomeMemorizzato(const QString *campo, const QString &stampante)
     return stampante;
 }
 
+// The setting's printer stands in for nothing from now on.
+void dimentica(const QString *campo)
+{
+    std::erase_if(sostituzioni(), [campo](const Sostituzione &s) { return s.campo == campo; });
+}
+
 void sostituisci(const QString *campo, const QString &memorizzata, const QString &alPosto)
 {
-    auto &tutte = sostituzioni();
-    std::erase_if(tutte, [campo](const Sostituzione &s) { return s.campo == campo; });
-    tutte.push_back({campo, memorizzata, alPosto});
+    dimentica(campo);
+    sostituzioni().push_back({campo, memorizzata, alPosto});
 }
 
 const QString *campoStampanteProfilo(int n)
@@ -152,6 +157,18 @@ void SostituisciStampanteSchedina(int n, const QString &memorizzata, const QStri
 {
     if (const QString *campo = campoStampanteSchedina(n))
         sostituisci(campo, memorizzata, alPosto);
+}
+
+void StampanteSceltaProfilo(int n)
+{
+    if (const QString *campo = campoStampanteProfilo(n))
+        dimentica(campo);
+}
+
+void StampanteSceltaSchedina(int n)
+{
+    if (const QString *campo = campoStampanteSchedina(n))
+        dimentica(campo);
 }
 
 void SalvaImpostazioni()

@@ -25,12 +25,15 @@ void SalvaImpostazioni();
 // program uses in its place for this session (ConvalidaStampantiImpostazioni,
 // SostituisciStampanteSchedina); else stampante itself, as also where the profile names no printer
 // (the default one is then the profile's for the session, and none is written back). A window that
-// shows a profile's printer tells from it which stored printer the one shown stands in for. A
-// printer the user picks is the user's, unless it is the very one that already stands in: that is
-// no change. Once the setting has held another printer, the one that stood in is a printer like
-// any other.
+// shows a profile's printer tells from it which stored printer the one shown stands in for. Once
+// the setting has held another printer, the one that stood in is a printer like any other.
 QString StampanteMemorizzataProfilo(int n, const QString &stampante);
 QString StampanteMemorizzataSchedina(int n, const QString &stampante);
+// The user picked in a list, in a window now confirmed, the printer profile n (1..5), or slip record
+// n (1), holds: it is the user's setting and is written as it is, also where it is the very printer
+// that stood in for the stored one. A window confirmed without a pick keeps what was stored.
+void StampanteSceltaProfilo(int n);
+void StampanteSceltaSchedina(int n);
 // alPosto stands in, for this session, for the printer memorizzata slip record n stores: the slips
 // window sends the slips there where the printing system no longer has the stored one.
 void SostituisciStampanteSchedina(int n, const QString &memorizzata, const QString &alPosto);

@@ -24,6 +24,7 @@ void ModelloOpzioni::MostraImpostazioni()
         profili[i].dati = gDatiProspetto[i + 1];
         profili[i].tabelle = gTabelleIntere[i + 1];
         profili[i].intestazione = gIntestazioneTesto[i + 1];
+        profili[i].stampanteScelta = false;
     }
     for (size_t j = 0; j < colonne.size(); ++j) {
         const int32_t stile = gTabelleStile[j + 2];
@@ -49,6 +50,7 @@ void ModelloOpzioni::MostraImpostazioni()
 
     const int n = m_tipi.numero();
     mImpostazioniSK.assign(size_t(std::max(n, 0) + 1), ImpostazioniVPSK());
+    stampantiSceltaSK.assign(mImpostazioniSK.size(), false);
     mTipoSchedina = mTipoPredefinito = 1;
     for (int t = 1; t <= n; ++t) {
         VPCopiaImpostazioniSK(m_tipi.record[size_t(t)], mImpostazioniSK[size_t(t)]);
@@ -97,6 +99,8 @@ void ModelloOpzioni::AccettaImpostazioni()
         gDatiProspetto[i + 1] = profili[i].dati;
         gTabelleIntere[i + 1] = profili[i].tabelle;
         gIntestazioneTesto[i + 1] = profili[i].intestazione;
+        if (profili[i].stampanteScelta)
+            StampanteSceltaProfilo(int(i) + 1);
     }
     for (size_t j = 0; j < colonne.size(); ++j) {
         gColonnePerSchedina[j + 2] = numeroArrotondato(colonne[j].colonnePerSchedina);
@@ -130,8 +134,11 @@ void ModelloOpzioni::AccettaImpostazioni()
         mTipoPredefinito = mTipoSchedina;
         ImpostaPredefinita(mTipoPredefinito);
     }
-    for (size_t t = 1; t < mImpostazioniSK.size() && t < m_tipi.record.size(); ++t)
+    for (size_t t = 1; t < mImpostazioniSK.size() && t < m_tipi.record.size(); ++t) {
         VPCopiaImpostazioniSK(mImpostazioniSK[t], m_tipi.record[t]);
+        if (t < stampantiSceltaSK.size() && stampantiSceltaSK[t])
+            StampanteSceltaSchedina(int(t));
+    }
 
     gUsername = email;
     gPassword = password;

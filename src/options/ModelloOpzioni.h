@@ -40,6 +40,8 @@ public:
         bool dati = false;
         bool tabelle = false;
         bool intestazione = false;
+        // The user picked the printer in the list, also the one it showed: OK stores it as it is.
+        bool stampanteScelta = false;
     };
     std::array<Profilo, 3> profili;
     // The columns frames of profiles 2 and 3, index 0..1.
@@ -67,6 +69,8 @@ public:
 
     // The slip tab.
     std::vector<ImpostazioniVPSK> mImpostazioniSK; // 1..N
+    // Slip types whose printer the user picked in the list, 1..N, as a profile's stampanteScelta.
+    std::vector<bool> stampantiSceltaSK;
     int32_t mTipoSchedina = 1;
     int32_t mTipoPredefinito = 1;
     void ImpostaPredefinita(int32_t n);

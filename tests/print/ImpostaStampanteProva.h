@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/SceltaNellElenco.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -19,9 +21,10 @@ inline QStringList pulsantiImpostazione(const QDialog &impostazione)
     return testi;
 }
 
-// Chooses the PDF output and the landscape page in the printer set-up with the keys and clicks
-// the button named: a question the click might raise fails the test rather than hold it up.
-inline void scegliPdfOrizzontale(QDialog &impostazione, const char *pulsante)
+// Picks the PDF output in the printer set-up's list (sceltaStampante, else the printer stays as the
+// set-up shows it) and the landscape page with the keys, and clicks the button named: a question
+// the click might raise fails the test rather than hold it up.
+inline void scegliPdfOrizzontale(QDialog &impostazione, const char *pulsante, bool sceltaStampante = true)
 {
     auto *stampanti = impostazione.findChild<QComboBox *>(QStringLiteral("cboStampante"));
     auto *orientamento = impostazione.findChild<QComboBox *>(QStringLiteral("cboOrientamento"));
@@ -31,8 +34,8 @@ inline void scegliPdfOrizzontale(QDialog &impostazione, const char *pulsante)
         impostazione.reject();
         return;
     }
-    stampanti->setFocus();
-    QTest::keyClick(stampanti, Qt::Key_End);
+    if (sceltaStampante)
+        scegliNellElenco(*stampanti, QStringLiteral("Stampa su file PDF"));
     EXPECT_EQ(stampanti->currentText(), QStringLiteral("Stampa su file PDF"));
     orientamento->setFocus();
     QTest::keyClick(orientamento, Qt::Key_End);

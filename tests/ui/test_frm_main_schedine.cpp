@@ -6,6 +6,7 @@
 #include "model/clsSistema.h"
 #include "print/document/VPStampanti.h"
 #include "support/AvanzamentoSubito.h"
+#include "support/SceltaNellElenco.h"
 #include "support/TestoPdf.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
@@ -45,7 +46,7 @@ protected:
     {
         p.prompter.rispondiFile(pdf);
         AzioneModale a([](QDialog &d) {
-            figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(stampantePdf());
+            scegliNellElenco(*figlio<QComboBox>(d, "cboSKStampante"), stampantePdf());
             QTest::mouseClick(figlio<QPushButton>(d, "cmdStampa"), Qt::LeftButton);
         });
         comando();

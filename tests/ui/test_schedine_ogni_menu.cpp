@@ -8,6 +8,7 @@
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "print/document/VPStampanti.h"
+#include "support/SceltaNellElenco.h"
 #include "support/TestoPdf.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
@@ -92,7 +93,7 @@ public:
                 EXPECT_EQ(QApplication::activeModalWidget(), &s);
                 EXPECT_EQ(finestreVisibili(), prima + QSet<QWidget *>{&s})
                     << "a window came up over the slip dialog";
-                figlio<QComboBox>(s, "cboSKStampante")->setCurrentText(stampantePdf());
+                scegliNellElenco(*figlio<QComboBox>(s, "cboSKStampante"), stampantePdf());
                 clicReale(figlio<QPushButton>(s, "cmdStampa"));
                 stampato = !s.isVisible();
                 if (!stampato) // the click went to a window above: the user is stuck

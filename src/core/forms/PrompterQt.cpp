@@ -4,6 +4,7 @@
 #include "core/avvio/Versione.h"
 #include "core/forms/DialogoFile.h"
 #include "core/forms/DialogoSalvataggio.h"
+#include "core/forms/LarghezzaTitolo.h"
 #include "core/forms/SpazioSchermo.h"
 #include "core/forms/SuggerimentoACapo.h"
 #include "core/mkzFunzioniHTMLBrowser.h"
@@ -13,9 +14,11 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <utility>
 
 namespace {
@@ -142,10 +145,22 @@ Prompter::Risposta PrompterQt::mostra(const QString &testo, Pulsanti pulsanti, I
 QString PrompterQt::inputBox(const QString &domanda, const QString &titolo, const QString &predefinito)
 {
     const PuntatoreDomanda puntatore;
-    bool ok = false;
-    const QString testo = QInputDialog::getText(QApplication::activeWindow(), titoloDomanda(titolo), domanda,
-                                                QLineEdit::Normal, predefinito, &ok);
-    return ok ? testo : QString();
+    QInputDialog dialogo(QApplication::activeWindow());
+    dialogo.setWindowTitle(titoloDomanda(titolo));
+    dialogo.setLabelText(domanda);
+    dialogo.setTextValue(predefinito);
+    // A short question would leave the box narrower than its title, which the title bar then cuts:
+    // the question's line takes the room the title needs. The box's own layout sets its least size
+    // from its content, so the room goes to the content.
+    if (auto *testoDomanda = dialogo.findChild<QLabel *>()) {
+        const QStyle *stile = dialogo.style();
+        const int margini = stile->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialogo) +
+                            stile->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialogo);
+        testoDomanda->setMinimumWidth(larghezzaPerTitolo(dialogo) - margini);
+    }
+    if (dialogo.exec() != QDialog::Accepted)
+        return {};
+    return dialogo.textValue();
 }
 
 QString PrompterQt::apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro)

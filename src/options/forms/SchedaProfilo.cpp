@@ -241,21 +241,25 @@ void SchedaProfilo::selezionaStampante()
 {
     // The list shows the printer the profile prints on: a profile that names no printer prints on
     // the default one, or on the PDF printer where none is installed; one whose printer the system
-    // no longer has prints on the default one, and the line under the list says so.
+    // no longer has prints on the default one, and the line under the list says so. A printer the
+    // user picked is the profile's own, the one that stood in for the stored one too.
+    const QString &stampante = m_profilo.record.Device;
     m_avvisoStampante->mostra(
-        *m_stampante,
-        VPStampanteUsata::per(StampanteMemorizzataProfilo(m_indice + 1, m_profilo.record.Device),
-                              VPInterrogazioneStampa::risposta(), QStringLiteral("le stampe")));
+        *m_stampante, VPStampanteUsata::per(m_profilo.stampanteScelta
+                                                ? stampante
+                                                : StampanteMemorizzataProfilo(m_indice + 1, stampante),
+                                            VPInterrogazioneStampa::risposta(), QStringLiteral("le stampe")));
 }
 
 void SchedaProfilo::scegliStampante(int riga)
 {
     const QString scelta = m_stampante->itemText(riga);
-    if (scelta == m_profilo.record.Device)
-        return;
+    const bool cambiata = scelta != m_profilo.record.Device;
+    m_profilo.stampanteScelta = true;
     m_profilo.record.Device = scelta;
     selezionaStampante();
-    applicaEDisegna();
+    if (cambiata)
+        applicaEDisegna();
 }
 
 void SchedaProfilo::impostaPagina()

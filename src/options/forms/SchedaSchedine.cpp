@@ -144,6 +144,7 @@ SchedaSchedine::SchedaSchedine(ModelloOpzioni &modello, QWidget *parent) : QWidg
     connect(m_stampante, &QComboBox::activated, this, [this](int riga) {
         ImpostazioniVPSK &record = m_modello.schedinaMostrata();
         record.Device = m_stampante->itemText(riga);
+        m_modello.stampantiSceltaSK[size_t(m_modello.mTipoSchedina)] = true;
         mostraStampante(record.Device);
     });
     connect(gruppo, &QButtonGroup::idClicked, this, [this](int k) {
@@ -259,10 +260,13 @@ void SchedaSchedine::MostraSchedina(int32_t n)
 void SchedaSchedine::mostraStampante(const QString &stampante)
 {
     // The slips of a type whose printer the system no longer has go to the default one, and the
-    // line under the list says so; its stored printer stays until the user picks another.
+    // line under the list says so; its stored printer stays until the user picks one, the one that
+    // stands in included.
+    const int32_t tipo = m_modello.mTipoSchedina;
+    const bool scelta = m_modello.stampantiSceltaSK[size_t(tipo)];
     m_avvisoStampante->mostra(
         *m_stampante,
-        VPStampanteUsata::per(StampanteMemorizzataSchedina(m_modello.mTipoSchedina, stampante),
+        VPStampanteUsata::per(scelta ? stampante : StampanteMemorizzataSchedina(tipo, stampante),
                               VPInterrogazioneStampa::risposta(), QStringLiteral("le schedine")));
 }
 
@@ -287,6 +291,8 @@ void SchedaSchedine::avanzati()
     frmOptionsSK dialogo(this);
     if (dialogo.RunMe(m_modello.mTipoSchedina)) {
         VPCopiaImpostazioniSK(gImpostazioneSKAttiva, m_modello.schedinaMostrata());
+        if (dialogo.stampanteScelta())
+            m_modello.stampantiSceltaSK[size_t(m_modello.mTipoSchedina)] = true;
         MostraSchedina(m_modello.mTipoSchedina);
     }
     QGuiApplication::restoreOverrideCursor();

@@ -3,16 +3,22 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
-// The slip print dialog as a slip print uses it: it edits the working slip record and returns
-// the choice (frmStampaSchedine in the program, a script in tests).
+// The slip print dialog as a slip print uses it: it edits the working slip record and, on the
+// user's choice, runs the job while it is still open (frmStampaSchedine in the program, a script in
+// tests).
 class DialogoStampaSchedine
 {
 public:
+    // The job, run on "Stampa" or "Cedole" once the choice is written: false where the user declined
+    // its output (no file named for the PDF output), and the dialog stays open with its choices.
+    using Lavoro = std::function<bool()>;
+
     virtual ~DialogoStampaSchedine() = default;
-    // True on "Stampa" or "Cedole", and only then are the three references written:
-    // StileBanco 1 or 0; Operazione 0 every slip, -1 the slips in Pagine, n > 0 n coupons.
+    // True once a job went ahead, on "Stampa" or "Cedole"; the three references are written before
+    // it runs: StileBanco 1 or 0; Operazione 0 every slip, -1 the slips in Pagine, n > 0 n coupons.
     // TipoShow 1 makes the list number systems, anything else slips.
     virtual bool RunMe(int32_t &StileBanco, int32_t &Operazione, QString &Pagine, int32_t NumeroSchedina,
-                       int32_t TipoShow) = 0;
+                       int32_t TipoShow, const Lavoro &lavoro) = 0;
 };

@@ -13,22 +13,22 @@ void segnalaErroreSchedine(const QString &motivo)
                               Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
 }
 
-void eseguiLavoroSchedine(UscitaSchedine &uscita, const ImpostazioniVPSK &record, const QString &nomeLavoro,
+bool eseguiLavoroSchedine(UscitaSchedine &uscita, const ImpostazioniVPSK &record, const QString &nomeLavoro,
                           Avanzamento &avanzamento, const std::function<bool(LavoroSchedine &)> &disegna)
 {
     VPDocumento vp;
     LavoroSchedine lavoro(uscita);
     try {
         if (!lavoro.SKIniziaStampa(vp, record, nomeLavoro))
-            return;
-        if (!disegna(lavoro)) {
+            return false;
+        if (disegna(lavoro))
+            lavoro.SKFineStampa();
+        else
             lavoro.annulla();
-            return;
-        }
-        lavoro.SKFineStampa();
     } catch (const ErroreNumerato &e) {
         avanzamento.fine();
         lavoro.annulla();
         segnalaErroreSchedine(e.descrizione());
     }
+    return true;
 }

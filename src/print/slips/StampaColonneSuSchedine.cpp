@@ -100,24 +100,23 @@ void StampaColonneSuSchedine(const QString &NomeFile, const QString &nomeSistema
 {
     const int32_t t = SchedinaPredefinita();
     ImpostazioniVPSK &record = gImpostazioniSK[size_t(t)];
-    clsFileColonneCorvalindo file;
-    file.Init(NomeFile, nomeSistema, record.ColonnePerSchedina);
     VPCopiaImpostazioniSK(record, gImpostazioneSKAttiva);
     Scelta scelta;
-    if (!dialogo.RunMe(scelta.stileBanco, scelta.operazione, scelta.pagine, t, 0))
-        return;
-    VPCopiaImpostazioniSK(gImpostazioneSKAttiva, record);
-    file.Init(NomeFile, nomeSistema, record.ColonnePerSchedina);
-    // A file cut inside a record is refused, not read as if its last bytes were zeros.
-    OpzioniLetturaColonne intero;
-    intero.conteggio = ConteggioRecord::Esatto;
-    const FileColonneLetto letto =
-        file.Errore() == 0 ? leggiFileColonne(NomeFile, intero) : FileColonneLetto{};
-    if (!fileColonneCoerente(letto) || letto.coda.numeroColonne != file.NumeroColonne()) {
-        segnalaErroreSchedine();
-        return;
-    }
-    const Lavoro l{file, letto.colonne, scelta, t};
-    eseguiLavoroSchedine(uscita, gImpostazioneSKAttiva, file.NomeSistema(), avanzamento,
-                         [&](LavoroSchedine &lavoro) { return stampa(lavoro, l, avanzamento); });
+    dialogo.RunMe(scelta.stileBanco, scelta.operazione, scelta.pagine, t, 0, [&] {
+        VPCopiaImpostazioniSK(gImpostazioneSKAttiva, record);
+        clsFileColonneCorvalindo file;
+        file.Init(NomeFile, nomeSistema, record.ColonnePerSchedina);
+        // A file cut inside a record is refused, not read as if its last bytes were zeros.
+        OpzioniLetturaColonne intero;
+        intero.conteggio = ConteggioRecord::Esatto;
+        const FileColonneLetto letto =
+            file.Errore() == 0 ? leggiFileColonne(NomeFile, intero) : FileColonneLetto{};
+        if (!fileColonneCoerente(letto) || letto.coda.numeroColonne != file.NumeroColonne()) {
+            segnalaErroreSchedine();
+            return true;
+        }
+        const Lavoro l{file, letto.colonne, scelta, t};
+        return eseguiLavoroSchedine(uscita, gImpostazioneSKAttiva, file.NomeSistema(), avanzamento,
+                                    [&](LavoroSchedine &lavoro) { return stampa(lavoro, l, avanzamento); });
+    });
 }

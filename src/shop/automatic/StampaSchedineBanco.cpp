@@ -18,7 +18,7 @@ namespace {
 constexpr int32_t massimoColonnePerSchedina = 5;
 
 // The protocol both menus share: the slip type's record goes to the working record, the dialog
-// edits it and chooses, and only a confirmed dialog stores it back and prints.
+// edits it and chooses, and only the choice to print stores it back and prints.
 void eseguiStampaBanco(const clsBancoBase &banco, DialogoStampaSchedine &dialogo, UscitaSchedine &uscita,
                        Avanzamento &avanzamento, int32_t stileIniziale,
                        const std::function<PianoSchedine(const RichiestaSchedine &)> &pianifica)
@@ -29,21 +29,21 @@ void eseguiStampaBanco(const clsBancoBase &banco, DialogoStampaSchedine &dialogo
     int32_t stileBanco = stileIniziale;
     int32_t operazione = 0;
     QString pagine;
-    if (!dialogo.RunMe(stileBanco, operazione, pagine, n, 1))
-        return;
-    VPCopiaImpostazioniSK(gImpostazioneSKAttiva, registrato);
-    RichiestaSchedine richiesta;
-    richiesta.operazione = operazione;
-    richiesta.stileBanco = stileBanco != 0;
-    richiesta.nellElenco = [pagine](int32_t k) { return NumeroInElenco(k, pagine); };
-    richiesta.colonnePerSchedina =
-        std::clamp(gImpostazioneSKAttiva.ColonnePerSchedina, int32_t(1), massimoColonnePerSchedina);
-    SegniSchedine segni;
-    segni.tipoSchedina = n;
-    segni.volte = banco.GiocataVolte();
-    segni.vinciCon = banco.GiocataImporto();
-    segni.numerone = banco.Numerone();
-    stampaPianoSchedine(uscita, pianifica(richiesta), segni, banco.NomeSistema(), avanzamento);
+    dialogo.RunMe(stileBanco, operazione, pagine, n, 1, [&] {
+        VPCopiaImpostazioniSK(gImpostazioneSKAttiva, registrato);
+        RichiestaSchedine richiesta;
+        richiesta.operazione = operazione;
+        richiesta.stileBanco = stileBanco != 0;
+        richiesta.nellElenco = [pagine](int32_t k) { return NumeroInElenco(k, pagine); };
+        richiesta.colonnePerSchedina =
+            std::clamp(gImpostazioneSKAttiva.ColonnePerSchedina, int32_t(1), massimoColonnePerSchedina);
+        SegniSchedine segni;
+        segni.tipoSchedina = n;
+        segni.volte = banco.GiocataVolte();
+        segni.vinciCon = banco.GiocataImporto();
+        segni.numerone = banco.Numerone();
+        return stampaPianoSchedine(uscita, pianifica(richiesta), segni, banco.NomeSistema(), avanzamento);
+    });
 }
 
 // The bank job's coupons never show the numbers as figures: the slip type's choice is switched

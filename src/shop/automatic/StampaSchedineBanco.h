@@ -11,7 +11,7 @@ class clsBancoTipo2;
 
 // The slip jobs of the automatic and bank print menus, on the default slip type. The dialog
 // chooses every system, a list of them or only the customer pieces of a list; the working
-// record it edits is stored back into the slip type when confirmed. A temporary column file
+// record it edits is stored back into the slip type when the user prints. A temporary column file
 // that does not hold what the documents say, or a printer that fails, prints nothing and is
 // told to the user; a cancelled dialog or job prints nothing.
 

@@ -18,14 +18,14 @@ void StampaSchedineCruciverba(const clsCruciverba &cruciverba, DialogoStampaSche
     int32_t stileBanco = 0;
     RichiestaSchedine richiesta;
     QString pagine;
-    if (!dialogo.RunMe(stileBanco, richiesta.operazione, pagine, tipo, 0))
-        return;
-    VPCopiaImpostazioniSK(gImpostazioneSKAttiva, record);
-    richiesta.stileBanco = stileBanco != 0;
-    richiesta.nellElenco = [&pagine](int32_t i) { return NumeroInElenco(i, pagine); };
-    richiesta.colonnePerSchedina = gImpostazioneSKAttiva.ColonnePerSchedina;
-    const PianoSchedine piano = pianificaSchedineCruciverba(cruciverba, richiesta, tipo);
-    const SegniSchedine segni{tipo, cruciverba.GiocataVolte(), cruciverba.GiocataImporto(),
-                              cruciverba.Numerone()};
-    stampaPianoSchedine(uscita, piano, segni, cruciverba.NomeSistema(), avanzamento);
+    dialogo.RunMe(stileBanco, richiesta.operazione, pagine, tipo, 0, [&] {
+        VPCopiaImpostazioniSK(gImpostazioneSKAttiva, record);
+        richiesta.stileBanco = stileBanco != 0;
+        richiesta.nellElenco = [&pagine](int32_t i) { return NumeroInElenco(i, pagine); };
+        richiesta.colonnePerSchedina = gImpostazioneSKAttiva.ColonnePerSchedina;
+        const PianoSchedine piano = pianificaSchedineCruciverba(cruciverba, richiesta, tipo);
+        const SegniSchedine segni{tipo, cruciverba.GiocataVolte(), cruciverba.GiocataImporto(),
+                                  cruciverba.Numerone()};
+        return stampaPianoSchedine(uscita, piano, segni, cruciverba.NomeSistema(), avanzamento);
+    });
 }

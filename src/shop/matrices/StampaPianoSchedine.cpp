@@ -47,16 +47,17 @@ bool disegnaPezziSchedine(LavoroSchedine &lavoro, const std::vector<PezzoSchedin
     return true;
 }
 
-void stampaPianoSchedine(UscitaSchedine &uscita, const PianoSchedine &piano, const SegniSchedine &segni,
+bool stampaPianoSchedine(UscitaSchedine &uscita, const PianoSchedine &piano, const SegniSchedine &segni,
                          const QString &nomeLavoro, Avanzamento &avanzamento)
 {
     if (!piano.letto) {
         segnalaErroreSchedine();
-        return;
+        return true;
     }
     if (piano.pezzi.empty())
-        return; // nothing chosen: no blank sheet
-    eseguiLavoroSchedine(uscita, gImpostazioneSKAttiva, nomeLavoro, avanzamento, [&](LavoroSchedine &lavoro) {
-        return disegnaPezziSchedine(lavoro, piano.pezzi, segni, avanzamento);
-    });
+        return true; // nothing chosen: no blank sheet
+    return eseguiLavoroSchedine(uscita, gImpostazioneSKAttiva, nomeLavoro, avanzamento,
+                                [&](LavoroSchedine &lavoro) {
+                                    return disegnaPezziSchedine(lavoro, piano.pezzi, segni, avanzamento);
+                                });
 }

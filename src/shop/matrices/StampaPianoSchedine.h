@@ -23,7 +23,7 @@ bool disegnaPezziSchedine(LavoroSchedine &lavoro, const std::vector<PezzoSchedin
                           const SegniSchedine &segni, Avanzamento &avanzamento);
 
 // Prints a planned job with the working slip record on uscita. A plan whose temporary file
-// could not be read prints nothing and is told to the user, as a failed or declined output is;
-// a cancelled job, or one with nothing to print, prints nothing.
-void stampaPianoSchedine(UscitaSchedine &uscita, const PianoSchedine &piano, const SegniSchedine &segni,
+// could not be read prints nothing and is told to the user, as a failed output is; a cancelled
+// job, or one with nothing to print, prints nothing. False where the user declined the output.
+bool stampaPianoSchedine(UscitaSchedine &uscita, const PianoSchedine &piano, const SegniSchedine &segni,
                          const QString &nomeLavoro, Avanzamento &avanzamento);

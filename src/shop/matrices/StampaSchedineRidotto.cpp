@@ -61,17 +61,21 @@ void StampaSchedineRidotto(const clsSistemaRid &sistema, const clsMatrici &matri
     int32_t stileBanco = 0;
     int32_t operazione = 0;
     QString pagine;
-    if (dialogo && !dialogo->RunMe(stileBanco, operazione, pagine, t, 0))
-        return;
-    VPCopiaImpostazioniSK(gImpostazioneSKAttiva, record);
-    const PianoSchedineRidotto piano =
-        PianificaSchedineRidotto(sistema, matrici, record.ColonnePerSchedina, operazione,
-                                 [&pagine](int32_t i) { return NumeroInElenco(i, pagine); });
-    if (!piano.letto) {
-        segnalaErroreSchedine();
-        return;
-    }
-    eseguiLavoroSchedine(
-        uscita, gImpostazioneSKAttiva, sistema.NomeSistema(), avanzamento,
-        [&](LavoroSchedine &lavoro) { return stampa(lavoro, piano, t, stileBanco != 0, avanzamento); });
+    const DialogoStampaSchedine::Lavoro lavoro = [&] {
+        VPCopiaImpostazioniSK(gImpostazioneSKAttiva, record);
+        const PianoSchedineRidotto piano =
+            PianificaSchedineRidotto(sistema, matrici, record.ColonnePerSchedina, operazione,
+                                     [&pagine](int32_t i) { return NumeroInElenco(i, pagine); });
+        if (!piano.letto) {
+            segnalaErroreSchedine();
+            return true;
+        }
+        return eseguiLavoroSchedine(
+            uscita, gImpostazioneSKAttiva, sistema.NomeSistema(), avanzamento,
+            [&](LavoroSchedine &l) { return stampa(l, piano, t, stileBanco != 0, avanzamento); });
+    };
+    if (dialogo)
+        dialogo->RunMe(stileBanco, operazione, pagine, t, 0, lavoro);
+    else
+        lavoro();
 }

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -152,6 +154,33 @@ TEST(PrompterQt, AQuestionAskedUnderTheBusyPointerShowsTheArrow)
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// An input box whose question is shorter than its title ("Stampa Cedole" asks for a count) is as
+// wide as its title in the title bar's font, however large the desktop sets that type, so that the
+// title bar shows it whole; the answer typed still comes back.
+TEST(PrompterQt, AnInputBoxIsAsWideAsItsTitleAtTheDesktopsType)
+{
+    const QFont titoli = QApplication::font("QTitleBar");
+    QFont grande = titoli;
+    grande.setPointSizeF(titoli.pointSizeF() * 2.5);
+    QApplication::setFont(grande, "QTitleBar");
+    grande.setBold(true);
+    const int titolo = QFontMetrics(grande).horizontalAdvance(QStringLiteral("Stampa Cedole"));
+    int larghezza = 0;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        larghezza = box->width();
+        QTest::keyClicks(box->findChild<QLineEdit *>(), QStringLiteral("3"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    PrompterQt prompter;
+    const QString risposta = prompter.inputBox(QStringLiteral("Inserire il numero copie:"),
+                                               QStringLiteral("Stampa Cedole"), QString());
+    QApplication::setFont(titoli, "QTitleBar");
+    EXPECT_GE(larghezza, titolo);
+    EXPECT_EQ(risposta, QStringLiteral("3"));
 }
 
 namespace {

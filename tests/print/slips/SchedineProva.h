@@ -138,12 +138,12 @@ private:
 };
 
 // The slip print dialog answered by the test: what the user changes in the working record and
-// the choice made.
+// the choice made, on which the job runs.
 class DialogoScriptato final : public DialogoStampaSchedine
 {
 public:
     bool RunMe(int32_t &StileBanco, int32_t &Operazione, QString &Pagine, int32_t NumeroSchedina,
-               int32_t TipoShow) override
+               int32_t TipoShow, const Lavoro &lavoro) override
     {
         ++chiamate;
         stileRicevuto = StileBanco;
@@ -157,7 +157,7 @@ public:
         StileBanco = stileBanco;
         Operazione = operazione;
         Pagine = pagine;
-        return true;
+        return lavoro();
     }
 
     bool conferma = true;

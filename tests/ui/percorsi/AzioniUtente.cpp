@@ -5,6 +5,7 @@
 
 #include "print/document/VPStampanti.h"
 #include "print/preview/forms/frmAnteprima.h"
+#include "support/SceltaNellElenco.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -30,6 +31,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -418,7 +421,8 @@ void stampaSuPdf(QWidget &dialogo, const QString &percorso)
 
 namespace {
 
-// Fails when, while a dialog is open, another window shows over it.
+// Fails when, while a dialog is open, another window shows over it; a list dropped from one of its
+// boxes, or a tip, is part of it.
 class VegliaSopra : public QObject
 {
 public:
@@ -431,7 +435,8 @@ public:
     {
         auto *finestra = qobject_cast<QWidget *>(oggetto);
         if (evento->type() == QEvent::Show && m_dialogo && m_dialogo->isVisible() && finestra &&
-            finestra->isWindow() && finestra != m_dialogo && finestra->windowType() != Qt::ToolTip)
+            finestra->isWindow() && finestra != m_dialogo && finestra->windowType() != Qt::ToolTip &&
+            finestra->windowType() != Qt::Popup)
             ADD_FAILURE() << "the slip dialog is covered by " << qPrintable(descriviFinestra(*finestra));
         return false;
     }
@@ -451,18 +456,17 @@ void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percor
         if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->isWindow() && !p->isVisible())
             ADD_FAILURE() << "a progress window waits to show over the slip dialog: "
                           << qPrintable(descriviFinestra(*p));
-    auto veglia = std::make_shared<VegliaSopra>(dialogo);
+    std::optional<VegliaSopra> veglia(std::in_place, dialogo);
     auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("cboSKStampante"));
     ASSERT_NE(stampanti, nullptr) << "not the slip print dialog";
-    if (scelta == SceltaStampante::PdfScelto)
-        // The PDF output is the last entry, after the printers the system has.
-        tasto(stampanti, Qt::Key_End);
+    if (scelta == SceltaStampante::PdfScelto && passo("pick", stampanti, centro(stampanti)))
+        scegliNellElenco(*stampanti, stampantePdf());
     EXPECT_EQ(stampanti->currentText(), stampantePdf())
         << (scelta == SceltaStampante::ComeProposta ? "the slip printer the program proposes" : "");
-    guardiano.atteso("QFileDialog", [percorso, veglia](QWidget &file) mutable {
-        veglia.reset();
-        scegliFile(file, percorso);
-    });
+    guardiano.atteso("QFileDialog", [percorso](QWidget &file) { scegliFile(file, percorso); });
+    // The job's own windows, the file's question first, come over the dialog, which stays open
+    // until the job is done.
+    veglia.reset();
     premi(dialogo, QStringLiteral("Stampa"));
 }
 

@@ -64,9 +64,9 @@ void scegliFile(QWidget &dialogo, const QString &percorso);
 void scegliFileElencato(QWidget &dialogo, const QString &cartella, const QString &nome);
 // Qt's print dialog, in Italian: picks the PDF output it offers, types the file's path and prints.
 void stampaSuPdf(QWidget &dialogo, const QString &percorso);
-// The slip print dialog, with no window over it for as long as it is open; the PDF output among
-// its printers (chosen by the user, or already chosen as the program proposes it), "Stampa", and
-// the file's name typed into the file dialog that the job opens.
+// The slip print dialog, with no window over it until "Stampa"; the PDF output among its printers
+// (picked by the user in the list, or already the record's as the program proposes it), "Stampa",
+// and the file's name typed into the file dialog that the job opens over the dialog.
 enum class SceltaStampante { PdfScelto, ComeProposta };
 void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percorso,
                    SceltaStampante scelta = SceltaStampante::PdfScelto);

@@ -13,6 +13,8 @@
 #include "engine/forms/GrigliaPronostico.h"
 #include "model/ScrittoreFileColonne.h"
 #include "model/clsSistema.h"
+#include "print/document/VPStampanti.h"
+#include "support/SceltaNellElenco.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
 
@@ -260,7 +262,7 @@ void ProgrammaOgniFinestra::SetUp()
     m_finestre.azione("frmStampaSchedine", [](QWidget &dialogo) {
         if (!dialogo.parentWidget()->inherits("frmMain"))
             return;
-        tasto(dialogo.findChild<QComboBox *>(QStringLiteral("cboSKStampante")), Qt::Key_End);
+        scegliNellElenco(*dialogo.findChild<QComboBox *>(QStringLiteral("cboSKStampante")), stampantePdf());
         premi(dialogo, QStringLiteral("Stampa"));
     });
     m_finestre.azione("frmAccorpamentoLivello",

@@ -563,7 +563,9 @@ void frmAnteprima::ImpostaStampante()
         VPStampanteUsata::per(StampanteMemorizzataProfilo(m_dati.ProfiloStampa, m_dati.Impostazioni.Device),
                               VPInterrogazioneStampa::risposta(), QStringLiteral("le stampe"))
             .avviso);
-    dialogo.RunMe(m_dati.vp);
+    // A printer the user picked there is the profile's, the one that stood in for its stored one too.
+    if (dialogo.RunMe(m_dati.vp) && dialogo.stampanteScelta())
+        StampanteSceltaProfilo(m_dati.ProfiloStampa);
     VPLeggiImpostazioni(m_dati.vp, m_dati.Impostazioni);
     costruisci();
 }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 frmImpostaStampante::frmImpostaStampante(QWidget *parent, SceltaFoglio::Formato formato,
                                          StampantiOfferte stampanti)
@@ -33,6 +34,12 @@ frmImpostaStampante::frmImpostaStampante(QWidget *parent, SceltaFoglio::Formato 
     m_alimentazione = std::make_unique<SceltaAlimentazione>(*m_form, std::move(stampanti.sorgenti));
     m_foglio = std::make_unique<SceltaFoglio>(*m_form, formato);
     connect(m_stampante, &QComboBox::currentIndexChanged, this, &frmImpostaStampante::sceltaStampante);
+    // A pick of the printer already shown changes no index, and is a pick all the same; one the
+    // set-up refused, which put the shown printer back, is none.
+    connect(m_stampante, &QComboBox::activated, this, [this] {
+        if (!std::exchange(m_sceltaRifiutata, false))
+            m_stampanteScelta = true;
+    });
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_form);
     layout->addLayout(pulsantiOkAnnulla(this, QStringLiteral("OK"), true));
@@ -47,6 +54,7 @@ bool frmImpostaStampante::RunMe(VPDocumento &vp)
     // The printer the pages would go to, whichever window opens the set-up: on a machine with no
     // printer, the PDF printer.
     m_attuale = VPStampanteInUso(vp.Device());
+    m_stampanteScelta = false;
     m_alimentazione->mostra(vp);
     {
         // The window that opens the set-up has just asked the printing system. While it cannot be
@@ -68,10 +76,7 @@ bool frmImpostaStampante::RunMe(VPDocumento &vp)
     m_foglio->mostra(vp);
     if (exec() != QDialog::Accepted)
         return false;
-    // A printer shown in place of one the document could not take (the printing system does not
-    // have it, or cannot be asked) becomes the document's only where the user picked another.
-    const bool alPosto = vp.DeviceChiesto() != vp.Device();
-    if (m_stampante->currentIndex() >= 0 && !(alPosto && m_stampante->currentText() == m_attuale))
+    if (m_stampanteScelta && m_stampante->currentIndex() >= 0)
         vp.setDevice(m_stampante->currentText());
     m_alimentazione->applica(vp);
     m_foglio->applica(vp);
@@ -96,6 +101,7 @@ void frmImpostaStampante::sceltaStampante(int riga)
         const QSignalBlocker fermo(m_stampante);
         m_stampante->setCurrentIndex(m_rigaMostrata);
     }
+    m_sceltaRifiutata = true;
     Prompter::get().messaggio(VPSistemaStampa::testoSenzaRisposta(), Prompter::SoloOk, Prompter::Critico,
                               QStringLiteral("Errore!"));
 }

@@ -43,9 +43,12 @@ public:
     // The line under the printer box, shown while the box shows the printer the set-up opened on:
     // why that is not the printer the profile stores, or that the printing system cannot be asked.
     void setAvviso(const QString &testo);
-    // True when the user confirmed; the accepted values are set on vp one by one. The printer shown
-    // in place of one the document could not take is set only where the user picked another.
+    // True when the user confirmed; the accepted values are set on vp one by one. The printer is set
+    // only where the user picked one in the list, also the one shown: confirmed as it opened, the
+    // set-up leaves the document's own, whatever printer stood in for it.
     bool RunMe(VPDocumento &vp);
+    // Whether the user picked the printer of the set-up last confirmed.
+    bool stampanteScelta() const { return m_stampanteScelta; }
 
 private:
     void sceltaStampante(int riga);
@@ -57,6 +60,9 @@ private:
     QString m_attuale;
     // The printer whose paper sources the set-up shows.
     int m_rigaMostrata = -1;
+    bool m_stampanteScelta = false;
+    // The printer the user chose last was refused: the pick that comes with it is none.
+    bool m_sceltaRifiutata = false;
     std::unique_ptr<SceltaAlimentazione> m_alimentazione;
     std::unique_ptr<SceltaFoglio> m_foglio;
 };

@@ -260,6 +260,7 @@ bool frmOptionsSK::flagOrientamento() const
 bool frmOptionsSK::RunMe(int32_t numeroSchedina)
 {
     m_numeroSchedina = numeroSchedina;
+    m_stampanteScelta = false;
     riempi();
     if (QApplication::overrideCursor())
         QApplication::changeOverrideCursor(Qt::ArrowCursor);
@@ -351,6 +352,7 @@ void frmOptionsSK::stampante()
     frmImpostaStampante dialogo(this, SceltaFoglio::Formato::Assente);
     if (!dialogo.RunMe(m_vp))
         return;
+    m_stampanteScelta = m_stampanteScelta || dialogo.stampanteScelta();
     gira();
     VPLeggiImpostazioniSK(m_vp, gImpostazioneSKAttiva);
 }

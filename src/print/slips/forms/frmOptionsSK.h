@@ -29,6 +29,9 @@ public:
     explicit frmOptionsSK(QWidget *parent = nullptr);
 
     bool RunMe(int32_t numeroSchedina);
+    // Whether the user picked the slip printer in the printer set-up, also the one it showed: the
+    // printer is then the user's, as a pick in the slips tab's list.
+    bool stampanteScelta() const { return m_stampanteScelta; }
 
 private:
     struct Scheda
@@ -52,6 +55,7 @@ private:
     bool flagOrientamento() const;
 
     int32_t m_numeroSchedina = 1;
+    bool m_stampanteScelta = false;
     VPDocumento m_vp;
     AreaScorrevole *m_area = nullptr;
     QLineEdit *m_orizzontale = nullptr;

@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
@@ -196,9 +195,10 @@ void frmStampaSchedine::costruisci()
     layout->addLayout(pulsanti);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_stampante, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
-            gImpostazioneSKAttiva.Device = m_stampante->itemText(i);
+    // A pick of the printer already shown is a pick too: it changes no index.
+    connect(m_stampante, &QComboBox::activated, this, [this](int i) {
+        gImpostazioneSKAttiva.Device = m_stampante->itemText(i);
+        m_stampanteScelta = true;
     });
 }
 
@@ -209,22 +209,31 @@ bool frmStampaSchedine::flagOrientamento() const
 }
 
 bool frmStampaSchedine::RunMe(int32_t &StileBanco, int32_t &Operazione, QString &Pagine,
-                              int32_t NumeroSchedina, int32_t TipoShow)
+                              int32_t NumeroSchedina, int32_t TipoShow, const Lavoro &lavoro)
 {
     m_risultato = false;
-    m_operazione = 0;
-    m_pagine.clear();
     m_stileBanco = StileBanco != 0 ? 1 : 0;
     m_tipoShow = TipoShow;
     m_numeroSchedina = NumeroSchedina;
+    m_stampanteScelta = false;
+    m_esegui = [&](int32_t operazione, const QString &pagine) {
+        Operazione = operazione;
+        Pagine = pagine;
+        StileBanco = m_stileBanco;
+        if (m_stampanteScelta)
+            StampanteSceltaSchedina(NumeroSchedina);
+        return lavoro();
+    };
     riempi();
     exec();
-    if (m_risultato) {
-        Operazione = m_operazione;
-        Pagine = m_pagine;
-        StileBanco = m_stileBanco;
-    }
+    m_esegui = nullptr;
     return m_risultato;
+}
+
+void frmStampaSchedine::reject()
+{
+    if (!m_lavoroInCorso)
+        QDialog::reject();
 }
 
 void frmStampaSchedine::riempi()
@@ -240,17 +249,15 @@ void frmStampaSchedine::riempi()
     // stored one, so that the line says which printer the slips go to instead.
     const QString profilo = StampanteMemorizzataSchedina(m_numeroSchedina, r.Device);
     const SceltaStampanteSchedine scelta = SceltaStampanteSchedine::per(profilo, memorizzate, sistema);
-    // The printer shown in place of a stored one the system no longer has goes with the slips, not
-    // into the settings.
-    if (sistema.risponde && !profilo.isEmpty() && scelta.scelta != profilo)
+    // The printer the system answered with in place of the stored one, or of none named, goes with
+    // the slips, not into the settings. While the system cannot be asked the record keeps its own:
+    // the job then goes to the PDF file, and tells why.
+    if (sistema.risponde && scelta.scelta != profilo) {
         SostituisciStampanteSchedina(m_numeroSchedina, profilo, scelta.scelta);
-    {
-        const QSignalBlocker fermo(m_stampante);
-        m_stampante->clear();
-        m_stampante->addItems(scelta.elenco);
-        m_stampante->setCurrentIndex(-1);
+        gImpostazioneSKAttiva.Device = scelta.scelta;
     }
-    // A choice other than the profile's becomes the working record's printer.
+    m_stampante->clear();
+    m_stampante->addItems(scelta.elenco);
     m_stampante->setCurrentIndex(
         m_stampante->findText(scelta.scelta, Qt::MatchExactly | Qt::MatchCaseSensitive));
     m_avvisoStampante->setText(scelta.avviso);
@@ -294,28 +301,40 @@ void frmStampaSchedine::aggiornaCedole()
 
 void frmStampaSchedine::stampa()
 {
-    m_risultato = true;
     const bool elenco = m_parziale->isChecked();
-    m_operazione = elenco ? -1 : 0;
-    m_pagine = elenco ? m_schedine->text() : QString();
-    accept();
+    avvia(elenco ? -1 : 0, elenco ? m_schedine->text() : QString());
 }
 
 void frmStampaSchedine::cedole()
 {
+    if (m_lavoroInCorso)
+        return;
     const QString risposta = Prompter::get().inputBox(QStringLiteral("Inserire il numero copie:"),
                                                       QStringLiteral("Stampa Cedole"), QStringLiteral("1"));
     const double copie = ArrotondaPari(NumeroIniziale(risposta));
     if (!(copie >= 1 && copie <= double(std::numeric_limits<int32_t>::max())))
         return;
+    avvia(int32_t(copie), m_schedine->text());
+}
+
+void frmStampaSchedine::avvia(int32_t operazione, const QString &pagine)
+{
+    // The job lets the window's events through as it goes: a second press waits for it.
+    if (m_lavoroInCorso || !m_esegui)
+        return;
+    m_lavoroInCorso = true;
+    const bool eseguito = m_esegui(operazione, pagine);
+    m_lavoroInCorso = false;
+    if (!eseguito)
+        return;
     m_risultato = true;
-    m_operazione = int32_t(copie);
-    m_pagine = m_schedine->text();
     accept();
 }
 
 void frmStampaSchedine::taratura()
 {
+    if (m_lavoroInCorso)
+        return;
     StampanteSchedine stampante;
     StampaTaratura(gImpostazioneSKAttiva, m_numeroSchedina,
                    m_banco->isChecked() ? TipoTaratura::Banco : TipoTaratura::Schedina, stampante);

@@ -16,11 +16,14 @@ class UpDown;
 
 // " Stampa Schedine": the dialog every slip print passes through. It edits the working slip
 // record (printer, columns per slip, margins, orientation) as its controls change, prints
-// calibration slips while open, and returns the choice: all slips or a list, plain or bank
-// style, or a number of coupon copies.
+// calibration slips while open, and runs the job on the choice: all slips or a list, plain or bank
+// style, or a number of coupon copies. It closes once the job has run, and stays open where the
+// user declined its output. The record's printer changes only with the user's pick in the list:
+// the box shows the printer the slips go to where that is another (a default printer, the PDF
+// output), and a pick of it is the user's from the job on.
 //
 //     frmStampaSchedine dialogo(owner);
-//     if (dialogo.RunMe(stileBanco, operazione, pagine, tipo, 0)) ... print with the record
+//     dialogo.RunMe(stileBanco, operazione, pagine, tipo, 0, [&] { ... print with the record });
 class frmStampaSchedine : public QDialog, public DialogoStampaSchedine
 {
     Q_OBJECT
@@ -28,7 +31,11 @@ public:
     explicit frmStampaSchedine(QWidget *parent = nullptr);
 
     bool RunMe(int32_t &StileBanco, int32_t &Operazione, QString &Pagine, int32_t NumeroSchedina,
-               int32_t TipoShow) override;
+               int32_t TipoShow, const Lavoro &lavoro) override;
+
+protected:
+    // Nothing closes the dialog while its job runs.
+    void reject() override;
 
 private:
     void costruisci();
@@ -38,6 +45,7 @@ private:
     void aggiornaCedole();
     void stampa();
     void cedole();
+    void avvia(int32_t operazione, const QString &pagine);
     void taratura();
     bool flagOrientamento() const;
 
@@ -60,8 +68,10 @@ private:
 
     bool m_risultato = false;
     int32_t m_stileBanco = 0;
-    int32_t m_operazione = 0;
-    QString m_pagine;
     int32_t m_tipoShow = 0;
     int32_t m_numeroSchedina = 1;
+    bool m_stampanteScelta = false;
+    bool m_lavoroInCorso = false;
+    // Writes the choice into RunMe's references and runs the job: false where its output was declined.
+    std::function<bool(int32_t operazione, const QString &pagine)> m_esegui;
 };

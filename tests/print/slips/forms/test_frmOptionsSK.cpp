@@ -189,24 +189,27 @@ TEST_F(OpzioniSchedine, TheFontAndColourDialogsSetABlockAndTheSwatches)
 
 // "Stampante..." opens the printer set-up: OK and Annulla, no paper size (the slip record stores
 // none), the slip's page shown turned by the slip type's orientation flag. Its OK prints nothing
-// and asks nothing; the printer and the orientation chosen go into the slip record turned back,
-// every other field as it was, and Annulla leaves the record alone. A printer that cannot be checked
-// (the tests' own printing system is nobody) stays the record's, the PDF output shown in its place.
+// and asks nothing; the printer picked and the orientation chosen go into the slip record turned
+// back, every other field as it was, and Annulla leaves the record alone. The PDF output the set-up
+// shows in place of a printer that cannot be checked (the tests' own printing system is nobody), or
+// of none named, is the record's only where the user picked it: else the record keeps its own.
 TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurnedBack)
 {
     const QString vecchia = QStringLiteral("Vecchia stampante");
     const struct
     {
         const char *pulsante;
+        bool sceglie; // the PDF output picked in the list
         QString prima, stampante;
         int32_t orientamento;
     } casi[] = {
-        {"cmdOK", QString(), stampantePdf(), 0},
-        {"cmdOK", vecchia, vecchia, 0},
-        {"cmdAnnulla", vecchia, vecchia, 1},
+        {"cmdOK", true, QString(), stampantePdf(), 0}, {"cmdOK", false, QString(), QString(), 0},
+        {"cmdOK", true, vecchia, stampantePdf(), 0},   {"cmdOK", false, vecchia, vecchia, 0},
+        {"cmdAnnulla", true, vecchia, vecchia, 1},
     };
     for (const auto &c : casi) {
-        SCOPED_TRACE(std::string(c.pulsante) + ", from \"" + c.prima.toStdString() + '"');
+        SCOPED_TRACE(std::string(c.pulsante) + (c.sceglie ? ", PDF picked" : "") + ", from \"" +
+                     c.prima.toStdString() + '"');
         schedinaPrimoAvvio();
         gImpostazioneSKAttiva = gImpostazioniSK[1];
         gImpostazioneSKAttiva.Device = c.prima;
@@ -225,7 +228,7 @@ TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurne
                     EXPECT_EQ(s.findChild<QComboBox *>(QStringLiteral("cboCarta")), nullptr);
                     EXPECT_EQ(figlio<QComboBox>(s, "cboOrientamento")->currentText(),
                               QStringLiteral("Verticale"));
-                    scegliPdfOrizzontale(s, c.pulsante);
+                    scegliPdfOrizzontale(s, c.pulsante, c.sceglie);
                 },
                 "cmdStampante");
             EXPECT_EQ(QApplication::activeModalWidget(), &d);

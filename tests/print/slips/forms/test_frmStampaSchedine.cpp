@@ -1,8 +1,13 @@
 #include "AzioneModale.h"
 #include "SchedineProva.h"
+#include "support/SceltaNellElenco.h"
+#include "support/TestoPdf.h"
 
 #include "core/PrompterScriptato.h"
 #include "print/document/VPStampanti.h"
+#include "print/slips/StampaColonneSuSchedine.h"
+#include "print/slips/StampanteSchedine.h"
+#include "print/slips/forms/AvanzamentoSchedine.h"
 #include "print/slips/forms/frmStampaSchedine.h"
 
 #include <QCheckBox>
@@ -25,6 +30,7 @@ struct Esito
     bool risultato = false;
     int32_t stileBanco = 0, operazione = 99;
     QString pagine = QStringLiteral("prima");
+    int lavori = 0; // how many times the dialog ran the job
 };
 
 class StampaSchedineFinestra : public ::testing::Test
@@ -37,14 +43,18 @@ protected:
         gValutaDecimali = 2;
     }
 
-    // Opens the dialog, lets azione act on it as the user, and returns what it gave back.
+    // Opens the dialog, lets azione act on it as the user, and returns what it gave back; the job
+    // it runs is counted, and goes ahead.
     Esito esegui(const std::function<void(QDialog &)> &azione, int32_t tipoShow = 0, int32_t stileBanco = 0)
     {
         Esito e;
         e.stileBanco = stileBanco;
         frmStampaSchedine dialogo;
         AzioneModale a(azione);
-        e.risultato = dialogo.RunMe(e.stileBanco, e.operazione, e.pagine, 1, tipoShow);
+        e.risultato = dialogo.RunMe(e.stileBanco, e.operazione, e.pagine, 1, tipoShow, [&e] {
+            ++e.lavori;
+            return true;
+        });
         return e;
     }
     static void clic(QDialog &d, const char *nome)
@@ -129,6 +139,7 @@ TEST_F(StampaSchedineFinestra, StampaReturnsAllOrTheListTyped)
         clic(d, "cmdStampa");
     });
     EXPECT_TRUE(e.risultato);
+    EXPECT_EQ(e.lavori, 1);
     EXPECT_EQ(e.operazione, -1);
     EXPECT_EQ(e.pagine, QStringLiteral("1,3,5-12"));
     EXPECT_EQ(e.stileBanco, 1);
@@ -169,6 +180,7 @@ TEST_F(StampaSchedineFinestra, CouponsTakeACountOfOneOrMoreElseTheDialogStaysOpe
         EXPECT_EQ(p.prompter.domande()[0].testo, QStringLiteral("Inserire il numero copie:"));
         EXPECT_EQ(p.prompter.domande()[0].titolo, QStringLiteral("Stampa Cedole"));
         EXPECT_EQ(e.risultato, c.copie > 0) << c.risposta;
+        EXPECT_EQ(e.lavori, c.copie > 0 ? 1 : 0) << c.risposta;
         EXPECT_EQ(e.operazione, c.copie > 0 ? c.copie : 99) << c.risposta;
         EXPECT_EQ(e.pagine, c.copie > 0 ? QStringLiteral("2-4") : QStringLiteral("prima")) << c.risposta;
     }
@@ -179,7 +191,7 @@ TEST_F(StampaSchedineFinestra, CancellingKeepsTheCallersValuesAndTheEditsStayInT
     for (bool esc : {false, true}) {
         gImpostazioneSKAttiva = gImpostazioniSK[1];
         const Esito e = esegui([&](QDialog &d) {
-            figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(stampantePdf());
+            scegliNellElenco(*figlio<QComboBox>(d, "cboSKStampante"), stampantePdf());
             scrivi(d, "txtSKMargineAlto", QStringLiteral("1250"));
             clic(d, "chkBanco");
             if (esc)
@@ -188,12 +200,75 @@ TEST_F(StampaSchedineFinestra, CancellingKeepsTheCallersValuesAndTheEditsStayInT
                 clic(d, "cmdCancel");
         });
         EXPECT_FALSE(e.risultato);
+        EXPECT_EQ(e.lavori, 0);
         EXPECT_EQ(e.operazione, 99);
         EXPECT_EQ(e.pagine, QStringLiteral("prima"));
         EXPECT_EQ(e.stileBanco, 0);
         EXPECT_EQ(gImpostazioneSKAttiva.Device, stampantePdf());
         EXPECT_EQ(gImpostazioneSKAttiva.MargineAlto, 1250);
     }
+}
+
+// Stampa runs the job from the open window: a file dialog for the PDF output that the user
+// cancels leaves the window open with every choice made, and the next Stampa prints and closes it.
+TEST_F(StampaSchedineFinestra, ACancelledFileLeavesTheWindowOpenWithItsChoices)
+{
+    QTemporaryDir cartella;
+    gPathDefaultColonne = cartella.path();
+    const QString colonne = cartella.filePath(QStringLiteral("Prova.Cvc"));
+    scriviColonne(colonne, {colonnaProva(1), colonnaProva(2), colonnaProva(3)});
+    const QString pdf = cartella.filePath(QStringLiteral("Prova.pdf"));
+    frmStampaSchedine dialogo;
+    StampanteSchedine uscita;
+    AvanzamentoSchedine avanzamento(nullptr);
+    {
+        AzioneModale a([&](QDialog &d) {
+            auto *stampanti = figlio<QComboBox>(d, "cboSKStampante");
+            scegliNellElenco(*stampanti, stampantePdf());
+            scrivi(d, "txtSKMargineAlto", QStringLiteral("1250"));
+            QTest::keyClicks(figlio<QLineEdit>(d, "txtSchedine"), QStringLiteral("2"));
+            clic(d, "cmdStampa");
+            ASSERT_TRUE(d.isVisible()) << "the window went with the file dialog";
+            EXPECT_EQ(stampanti->currentText(), stampantePdf());
+            EXPECT_EQ(figlio<QLineEdit>(d, "txtSKMargineAlto")->text(), QStringLiteral("1250"));
+            EXPECT_TRUE(figlio<QRadioButton>(d, "optParziale")->isChecked());
+            EXPECT_EQ(figlio<QLineEdit>(d, "txtSchedine")->text(), QStringLiteral("2"));
+            p.prompter.rispondiFile(pdf);
+            clic(d, "cmdStampa");
+        });
+        StampaColonneSuSchedine(colonne, QStringLiteral("Prova"), dialogo, uscita, avanzamento);
+    }
+    int fileChiesti = 0;
+    for (const PrompterScriptato::Domanda &d : p.prompter.domande())
+        fileChiesti += d.tipo == PrompterScriptato::Domanda::SalvaFile ? 1 : 0;
+    EXPECT_EQ(fileChiesti, 2);
+    EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
+    EXPECT_EQ(paginePdf(pdf), 1) << "slip 2 alone";
+    EXPECT_EQ(gImpostazioniSK[1].Device, stampantePdf());
+    EXPECT_EQ(gImpostazioniSK[1].MargineAlto, 1250);
+}
+
+// The job lets the window's events through as it goes: Esc and a second Stampa meanwhile neither
+// close the window under it nor start another job.
+TEST_F(StampaSchedineFinestra, WhileItsJobRunsTheWindowStays)
+{
+    frmStampaSchedine dialogo;
+    int32_t stile = 0, operazione = 0;
+    QString pagine;
+    int lavori = 0;
+    bool apertaNelLavoro = false;
+    AzioneModale a([&](QDialog &d) { clic(d, "cmdStampa"); });
+    const bool risultato = dialogo.RunMe(stile, operazione, pagine, 1, 0, [&] {
+        ++lavori;
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
+        clic(dialogo, "cmdStampa");
+        apertaNelLavoro = dialogo.isVisible();
+        return true;
+    });
+    EXPECT_TRUE(risultato);
+    EXPECT_EQ(lavori, 1);
+    EXPECT_TRUE(apertaNelLavoro);
+    EXPECT_FALSE(dialogo.isVisible());
 }
 
 TEST_F(StampaSchedineFinestra, MarginsReadTheLeadingNumberWithinTheirRange)
@@ -233,7 +308,7 @@ TEST_F(StampaSchedineFinestra, APrinterThatCannotBeCheckedIsKeptUntilAnotherIsCh
                   QStringLiteral("Nessun sistema di stampa è in funzione su questo computer."));
         EXPECT_TRUE(figlio<QLabel>(d, "lblSKStampante")->isVisible());
         EXPECT_EQ(gImpostazioneSKAttiva.Device, QStringLiteral("Stampante rimossa"));
-        figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(stampantePdf());
+        scegliNellElenco(*figlio<QComboBox>(d, "cboSKStampante"), stampantePdf());
         EXPECT_EQ(gImpostazioneSKAttiva.Device, stampantePdf());
         clic(d, "cmdCancel");
     });
@@ -270,7 +345,7 @@ TEST_F(StampaSchedineFinestra, CalibrationPrintsAtOnceOnTheChosenPrinterAndTheDi
         p.prompter.rispondiFile(pdf);
         esegui(
             [&](QDialog &d) {
-                figlio<QComboBox>(d, "cboSKStampante")->setCurrentText(stampantePdf());
+                scegliNellElenco(*figlio<QComboBox>(d, "cboSKStampante"), stampantePdf());
                 clic(d, "cmdTaratura");
                 EXPECT_TRUE(d.isVisible());
                 clic(d, "cmdCancel");

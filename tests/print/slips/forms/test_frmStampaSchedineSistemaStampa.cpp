@@ -1,6 +1,7 @@
 #include "AzioneModale.h"
 #include "SchedineProva.h"
 #include "support/LimiteSistemaStampa.h"
+#include "support/SceltaNellElenco.h"
 #include "support/SchedinaPdf.h"
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
@@ -76,7 +77,7 @@ struct StampaSchedine
                 mostrata = elenco->currentText();
                 auto *riga = figlio<QLabel>(d, "lblSKStampante");
                 avviso = riga->isVisible() ? riga->text() : QString();
-                elenco->setCurrentIndex(elenco->findText(stampante));
+                scegliNellElenco(*elenco, stampante);
                 QTest::mouseClick(figlio<QPushButton>(d, "cmdStampa"), Qt::LeftButton);
             },
             nullptr, "frmStampaSchedine");
