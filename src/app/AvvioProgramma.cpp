@@ -13,6 +13,7 @@
 std::unique_ptr<frmMain> avviaProgramma(const QStringList &argomenti)
 {
     assicuraCartellaDati();
+    rimuoviCartellePrivateAbbandonate();
     installaCollocazioneFinestre();
     auto *splash = new frmSplash;
     splash->RunMe();

@@ -7,7 +7,8 @@
 class frmMain;
 
 // The program's start-up from the splash window to the main window on the screen: the data
-// folder, the start-up sequence, the week's data, the shop reports' builders and the main window
+// folder, the private temporary folders that killed runs of the user's left behind, the start-up
+// sequence, the week's data, the shop reports' builders and the main window
 // opened on the command line's document, or on none. Questions go through the installed
 // Prompter. Returns no window when the start-up ends the program instead.
 std::unique_ptr<frmMain> avviaProgramma(const QStringList &argomenti);

@@ -24,6 +24,7 @@ int programma(int &argc, char **argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/corvalindo.svg")));
     impostaLocaleItaliano();
     scrittureOltreIlLimiteFalliscono();
+    chiusuraOrdinataSuRichiesta();
 
     const bool chiudiDopoAvvio = !qEnvironmentVariableIsEmpty("CORVALINDO_CHIUDI_DOPO_AVVIO");
     PrompterQt prompter;
@@ -45,11 +46,15 @@ int programma(int &argc, char **argv)
                                        ApplicazioneProgramma::descrizione(std::current_exception()));
         esito = 1;
     }
-    if (finestra) {
+    // A request to end the program that came during the start ended its questions; the main window
+    // closes again at once.
+    if (finestra && codiceChiusuraRichiesta() == 0) {
         if (chiudiDopoAvvio)
             QTimer::singleShot(1500, finestra.get(), &QWidget::close);
         esito = QApplication::exec();
     }
+    if (codiceChiusuraRichiesta() != 0)
+        esito = codiceChiusuraRichiesta();
     AvvisoPunti::installa({});
     Prompter::set(nullptr);
     return esito;

@@ -9,12 +9,52 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The private temporary folder of the run, removed by the process that made it: a child forked
-// from it and ending normally leaves it to its parent.
+// The private folders' names: the prefix and mkdtemp's six letters or digits.
+const QString PrefissoPrivata = QStringLiteral("Corvalindo-");
+constexpr qsizetype LunghezzaPrivata = 17;
+
+// How a folder stands to the lock that tells its owner runs: the process holds it on the open folder
+// itself, and the kernel lets it go when the process ends, however it ends.
+enum class Blocco {
+    Preso,       // now held through the descriptor given
+    Occupato,    // a running program holds it, or the folder is no longer the one at its name
+    NonPossibile // the file system keeps no such locks
+};
+
+// Opens the folder `nome` of the folder `base` (AT_FDCWD: of the current one) and takes its lock,
+// the descriptor in fd. The lock holds the folder still at its name: one removed meanwhile, perhaps
+// by a start that took it for one left behind, and maybe made anew by another program, is not it.
+Blocco bloccaCartella(int base, const QByteArray &nome, int &fd)
+{
+    fd = ::openat(base, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return Blocco::Occupato;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int errore = errno;
+        ::close(fd);
+        fd = -1;
+        return errore == EWOULDBLOCK || errore == EINTR ? Blocco::Occupato : Blocco::NonPossibile;
+    }
+    struct stat aperta = {};
+    struct stat presente = {};
+    if (::fstat(fd, &aperta) != 0 || ::fstatat(base, nome.constData(), &presente, AT_SYMLINK_NOFOLLOW) != 0 ||
+        aperta.st_dev != presente.st_dev || aperta.st_ino != presente.st_ino) {
+        ::close(fd);
+        fd = -1;
+        return Blocco::Occupato;
+    }
+    return Blocco::Preso;
+}
+
+// The private temporary folder of the run, held by its lock while the process lives and removed by
+// the process that made it: a child forked from it and ending normally leaves it to its parent.
 class CartellaPrivata
 {
 public:
@@ -23,6 +63,7 @@ public:
     {
         if (!m_percorso.isEmpty() && ::getpid() == m_processo)
             QDir(m_percorso).removeRecursively();
+        lascia();
     }
     CartellaPrivata(const CartellaPrivata &) = delete;
     CartellaPrivata &operator=(const CartellaPrivata &) = delete;
@@ -33,24 +74,52 @@ public:
         if (!m_percorso.isEmpty() && QFileInfo(m_percorso).isDir())
             return m_percorso;
         m_percorso.clear();
+        lascia();
         const QString sistema = cartellaTemporaneaDiSistema();
-        QByteArray modello = QFile::encodeName(sistema + QStringLiteral("/Corvalindo-XXXXXX"));
-        // Made with no access for anyone but its owner; never in whatever the current folder is.
-        const bool fatta = QDir::isAbsolutePath(sistema) && ::mkdtemp(modello.data());
-        if (!fatta) {
+        // Never in whatever the current folder is.
+        if (!QDir::isAbsolutePath(sistema)) {
             if (motivo)
-                *motivo = motivoCreazione(QFile::decodeName(modello),
-                                          QDir::isAbsolutePath(sistema) ? errno : ENOENT);
+                *motivo =
+                    motivoCreazione(sistema + u'/' + PrefissoPrivata + QStringLiteral("XXXXXX"), ENOENT);
             return {};
         }
-        m_percorso = QFile::decodeName(modello);
-        m_processo = ::getpid();
-        return m_percorso;
+        // A start that clears the folders left behind may take this one, just made and not yet locked,
+        // for one of them: it is then gone, and another is made.
+        for (int tentativo = 0; tentativo < 10; ++tentativo) {
+            QByteArray modello =
+                QFile::encodeName(sistema + u'/' + PrefissoPrivata + QStringLiteral("XXXXXX"));
+            // Made with no access for anyone but its owner.
+            if (!::mkdtemp(modello.data())) {
+                if (motivo)
+                    *motivo = motivoCreazione(QFile::decodeName(modello), errno);
+                return {};
+            }
+            int fd = -1;
+            if (bloccaCartella(AT_FDCWD, modello, fd) == Blocco::Occupato)
+                continue;
+            m_blocco = fd;
+            m_percorso = QFile::decodeName(modello);
+            m_processo = ::getpid();
+            return m_percorso;
+        }
+        if (motivo)
+            *motivo =
+                QStringLiteral("La cartella temporanea privata del programma continua a essere rimossa da "
+                               "un altro programma.");
+        return {};
     }
 
 private:
+    void lascia()
+    {
+        if (m_blocco >= 0)
+            ::close(m_blocco);
+        m_blocco = -1;
+    }
+
     QString m_percorso;
     pid_t m_processo = 0;
+    int m_blocco = -1;
 };
 
 } // namespace
@@ -79,4 +148,32 @@ QString cartellaTemporaneaPrivata(QString *motivo)
 {
     static CartellaPrivata cartella;
     return cartella.percorso(motivo);
+}
+
+void rimuoviCartellePrivateAbbandonate()
+{
+    const QString sistema = cartellaTemporaneaDiSistema();
+    if (!QDir::isAbsolutePath(sistema))
+        return;
+    const int base = ::open(QFile::encodeName(sistema).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (base < 0)
+        return;
+    const QStringList nomi =
+        QDir(sistema).entryList({PrefissoPrivata + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &nome : nomi) {
+        const QByteArray locale = QFile::encodeName(nome);
+        struct stat info = {};
+        // Only the user's own: another user's folder is never looked into.
+        if (nome.size() != LunghezzaPrivata ||
+            ::fstatat(base, locale.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(info.st_mode) ||
+            info.st_uid != ::geteuid())
+            continue;
+        int fd = -1;
+        if (bloccaCartella(base, locale, fd) != Blocco::Preso)
+            continue;
+        // Removed under the lock, so that no other start takes it meanwhile.
+        QDir(sistema + u'/' + nome).removeRecursively();
+        ::close(fd);
+    }
+    ::close(base);
 }

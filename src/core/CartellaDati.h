@@ -13,5 +13,10 @@ QString cartellaTemporaneaDiSistema();
 // A folder of this run's own in the system's temporary location, which only its owner may enter:
 // the place of the temporary files when the data folder cannot take them. Made at the first call
 // and removed, with what it holds, when the program ends. Empty when it cannot be made, with
-// motivo (when given) saying why in Italian.
+// motivo (when given) saying why in Italian. While the process lives it holds a lock on the folder,
+// which the system lets go when the process ends, also when it is killed.
 QString cartellaTemporaneaPrivata(QString *motivo = nullptr);
+// Removes the user's private folders in the system's temporary location that no running program
+// holds: those of a program killed or ended by a crash. Another user's folders, and those of the
+// programs still running, this one's included, stay.
+void rimuoviCartellePrivateAbbandonate();

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -47,8 +48,33 @@ ErroreNumerato percorsoNonValido(int numero, const QString &procedura, const QSt
                               QStringLiteral("> non è un percorso valido."));
 }
 
+// Whether what is written to the new file fd finds room: a block is written and taken away again, the
+// file left empty. A full disk takes an empty file and refuses its content. A limit on the size of the
+// process's files is no fault of the folder's: every other folder would refuse the same. 0 when there is
+// room, else the system's error.
+int erroreContenuto(int fd)
+{
+    static const QByteArray blocco(4096, '\0');
+    // A write cut short says nothing of why: the next one tells.
+    for (qsizetype scritti = 0; scritti < blocco.size();) {
+        const ssize_t n = ::write(fd, blocco.constData() + scritti, size_t(blocco.size() - scritti));
+        if (n > 0) {
+            scritti += n;
+            continue;
+        }
+        const int errore = n < 0 ? errno : ENOSPC;
+        if (errore == EINTR)
+            continue;
+        if (errore != EFBIG)
+            return errore;
+        break;
+    }
+    return ::ftruncate(fd, 0) == 0 ? 0 : errno;
+}
+
 // A new empty file of the temporary files' form in the folder, created at once and exclusively so
-// that no other program can take the name; empty, with motivo saying why, when the folder takes none.
+// that no other program can take the name, in a folder that has room for its content; empty, with
+// motivo saying why, when the folder takes none.
 QString creaTemporaneo(const QString &cartella, QString &motivo)
 {
     // No folder at all is not the root folder.
@@ -67,11 +93,16 @@ QString creaTemporaneo(const QString &cartella, QString &motivo)
         nome = base + u'~' + QString::number(origine.daysTo(adesso.date())) +
                QString::number(adesso.time().msecsSinceStartOfDay()) + QChar(primaLettera) +
                QChar(secondaLettera) + QStringLiteral("~.tmp");
-        const int fd =
-            ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const QByteArray percorso = QFile::encodeName(nome);
+        const int fd = ::open(percorso.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
+            const int senzaPosto = erroreContenuto(fd);
             ::close(fd);
-            return nome;
+            if (senzaPosto == 0)
+                return nome;
+            ::unlink(percorso.constData());
+            motivo = motivoPasso(PassoSalvataggio::Scrittura, senzaPosto);
+            return {};
         }
         errore = errno;
         // Only a name already taken is worth another: a folder that refuses one refuses them all.
@@ -125,6 +156,16 @@ QString mkzFileTemporaneoNomeIn(const QString &cartella)
 QString mkzFileTemporaneoNomeIn(const QString &cartella, QString &motivo)
 {
     return creaTemporaneo(cartella, motivo);
+}
+
+QString mkzFileTemporaneoScrivibile(const QString &attuale)
+{
+    QString motivo;
+    const QString prova = creaTemporaneo(QFileInfo(attuale).absolutePath(), motivo);
+    if (prova.isEmpty())
+        return mkzFileTemporaneoNome();
+    QFile::remove(prova);
+    return attuale;
 }
 
 QString mkzFileNomeDaPercorso(const QString &percorso)

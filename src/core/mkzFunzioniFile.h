@@ -9,14 +9,20 @@
 // midnight + two letters + "~.tmp", and returns its full path. The two letters advance at
 // every try through the whole run ("AA", "AB", ... "ZZ", "AA"), so names never repeat
 // within a run; a name already taken is tried again with the next letters, 10 ms later, up to
-// 10 names. When the data folder takes no new file, the file goes to the program's private
-// temporary folder (cartellaTemporaneaPrivata) instead. Throws 30019 when neither takes one,
-// saying in Italian which folders refused and why.
+// 10 names. A folder takes the file only when it also has room for what is written to it: a full
+// disk takes an empty file and refuses its first block. When the data folder takes none, the file
+// goes to the program's private temporary folder (cartellaTemporaneaPrivata) instead. Throws 30019
+// when neither takes one, saying in Italian which folders refused and why.
 QString mkzFileTemporaneoNome();
 // The same in the given folder alone; 30019 names the folder and why it took no file.
 QString mkzFileTemporaneoNomeIn(const QString &cartella);
 // The same without throwing: empty, with motivo saying why in Italian, when no file was made.
 QString mkzFileTemporaneoNomeIn(const QString &cartella, QString &motivo);
+// The temporary file `attuale` while its folder still takes new files and their content; otherwise
+// a new one of mkzFileTemporaneoNome, which goes where it can be written. For a file that is written
+// anew again and again during a run, whose folder may meanwhile have become full or read-only.
+// Throws as mkzFileTemporaneoNome.
+QString mkzFileTemporaneoScrivibile(const QString &attuale);
 
 // The file's name without its folder and extension ("Prova" for "C:\Sistemi\Prova.Cvs");
 // throws 30020 when no "." follows the last separator.

@@ -1,12 +1,14 @@
 #include "engine/MotoreSviluppo.h"
 
 #include "core/Combinatoria.h"
+#include "core/ErroreNumerato.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
 #include "core/NomiNumeri.h"
 #include "core/Prompter.h"
 #include "core/StatisticheArchivio.h"
 #include "core/Tabelle.h"
+#include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/DestinazioneDiretta.h"
 #include "engine/RiduzioniSviluppo.h"
@@ -15,7 +17,6 @@
 #include "model/LettoreFileColonne.h"
 #include "model/clsSistema.h"
 
-#include "core/avvio/Versione.h"
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -35,11 +36,12 @@ int percento(double parte, double totale)
     return totale > 0 ? int(std::nearbyint(parte * 100.0 / totale)) : 0;
 }
 
-// The column file's save as the user reads it: its failure, or its warning.
-void mostraFileColonne(const EsitoSalvataggio &esito)
+// The save of the column file at percorso as the user reads it: its failure, or its warning.
+void mostraFileColonne(const QString &percorso, const EsitoSalvataggio &esito)
 {
-    esito.mostra(QStringLiteral("Impossibile scrivere il file delle colonne.\r\nLe colonne e i conteggi del "
-                                "sistema restano quelli di prima dello sviluppo."),
+    esito.mostra(QStringLiteral("Impossibile scrivere il file delle colonne <%1>.\r\nLe colonne e i conteggi "
+                                "del sistema restano quelli di prima dello sviluppo.")
+                     .arg(QDir::toNativeSeparators(percorso)),
                  Prompter::Critico, QStringLiteral("Errore!"));
 }
 
@@ -81,9 +83,18 @@ void MotoreSviluppo::annulla()
     azzera();
     m_destinazione.reset();
     m_fileColonne.scarta();
+    scartaFileNuovo();
     // A run that stops leaves no column file: an older one would not match the system.
     QFile::remove(m_sistema.NomeFileColonne());
     m_pannello.nascondi();
+}
+
+// The new file that was to take the place of the system's column file, when the run leaves it.
+void MotoreSviluppo::scartaFileNuovo()
+{
+    if (!m_fileNuovo.isEmpty() && m_fileNuovo != m_sistema.NomeFileColonne())
+        QFile::remove(m_fileNuovo);
+    m_fileNuovo.clear();
 }
 
 // The new column file could not be written: the old one is still in place, untouched, and the
@@ -92,6 +103,7 @@ void MotoreSviluppo::ripristina()
 {
     m_destinazione.reset();
     m_fileColonne.scarta();
+    scartaFileNuovo();
     m_prima.ripristina(m_sistema);
     m_pannello.nascondi();
 }
@@ -99,8 +111,9 @@ void MotoreSviluppo::ripristina()
 void MotoreSviluppo::scritturaFallita()
 {
     const EsitoSalvataggio esito = m_fileColonne.esito();
+    const QString file = m_fileNuovo;
     ripristina();
-    mostraFileColonne(esito);
+    mostraFileColonne(file, esito);
 }
 
 bool MotoreSviluppo::esegui()
@@ -145,16 +158,22 @@ bool MotoreSviluppo::esegui()
     }
     concludi();
     if (m_modo == 2)
-        mostraFileColonne(m_fileColonne.esito());
+        mostraFileColonne(m_sistema.NomeFileColonne(), m_fileColonne.esito());
     return true;
 }
 
 bool MotoreSviluppo::creaFile()
 {
-    if (!m_fileColonne.apri(m_sistema.NomeFileColonne())) {
-        m_fileColonne.esito().mostra(QStringLiteral("Errore. Impossibile creare il file!"),
-                                     Prompter::NessunaIcona, nomeProdotto());
+    const QString attuale = m_sistema.NomeFileColonne();
+    try {
+        m_fileNuovo = mkzFileTemporaneoScrivibile(attuale);
+    } catch (const ErroreNumerato &e) {
         ripristina();
+        mostraFileColonne(attuale, EsitoSalvataggio::fallito(e.descrizione()));
+        return false;
+    }
+    if (!m_fileColonne.apri(m_fileNuovo)) {
+        scritturaFallita();
         return false;
     }
     return true;
@@ -420,7 +439,10 @@ bool MotoreSviluppo::concludiUscita()
             return false;
     }
     // Only now does the new file take the old one's place.
-    return m_fileColonne.conferma();
+    if (!m_fileColonne.conferma())
+        return false;
+    m_sistema.setNomeFileColonne(m_fileNuovo);
+    return true;
 }
 
 void MotoreSviluppo::concludi()

@@ -23,8 +23,11 @@ class clsSistema;
 // One development of a system, in one of three modes: 0 estimates the counts from a random
 // sample, 1 runs every candidate and shows the counts, 2 also writes the column file. It reads
 // the system once, takes candidates from one source, tests each, hands the accepted ones on,
-// and stores the counts back into the system. A cancelled or failed run leaves the system with
-// no column file and a development to be redone.
+// and stores the counts back into the system. A cancelled run leaves the system with no column
+// file and a development to be redone; one whose column file cannot be written keeps the columns
+// and counts of the development before. The columns go where they can be written: to the system's
+// column file, or to a new temporary file that takes its place where its folder has meanwhile
+// become full or read-only.
 class MotoreSviluppo
 {
 public:
@@ -49,6 +52,7 @@ private:
     void scritturaFallita();
     void ripristinaSalvato();
     bool creaFile();
+    void scartaFileNuovo();
     QString titolo() const;
     bool prepara();
     bool eseguiSorgente();
@@ -71,6 +75,8 @@ private:
     PronosticoSviluppo m_pronostico;
     VerificaColonna m_verifica;
     ScrittoreFileColonne m_fileColonne;
+    // Where m_fileColonne writes: the system's column file, or the new file that takes its place.
+    QString m_fileNuovo;
     CodaFileColonne m_coda; // the trailer but for its count of single columns
     std::unique_ptr<DestinazioneColonne> m_destinazione;
     bool m_salvatoPrima = false;

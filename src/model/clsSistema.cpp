@@ -28,6 +28,14 @@ clsSistema::~clsSistema()
     QFile::remove(m_nomeFileColonne);
 }
 
+void clsSistema::setNomeFileColonne(const QString &nome)
+{
+    if (nome == m_nomeFileColonne)
+        return;
+    QFile::remove(m_nomeFileColonne);
+    m_nomeFileColonne = nome;
+}
+
 void clsSistema::AzzeraSistema()
 {
     m_nomeSistema = QStringLiteral("SenzaNome");

@@ -47,6 +47,9 @@ public:
     QString Commento() const { return m_commento; }
     void setCommento(const QString &v) { cambiaContabile(m_commento, v); }
     QString NomeFileColonne() const { return m_nomeFileColonne; }
+    // The system's columns are now in the file at nome, a temporary file of the system's own: the
+    // old one goes, and nome goes with the system.
+    void setNomeFileColonne(const QString &nome);
     // The non-empty history entries, newest first, each followed by CR LF.
     QString Cronologia() const;
     void CronologiaAdd();

@@ -243,3 +243,59 @@ TEST(FunzioniFile, AFolderThatCannotBeWrittenIsToldWhy)
                   QString::fromUtf8(c.motivo) + u'|' + QString::fromUtf8(c.resta));
     }
 }
+
+// A full disk takes an empty file and refuses its content: a data folder on one takes no temporary
+// file, which goes to the private folder, and leaves nothing there. A temporary file named while the
+// disk had room keeps its name until the disk fills; then a new one takes its place, in the private
+// folder.
+TEST(FunzioniFile, AFullDataFolderSendsTheTemporaryFilesToThePrivateFolder)
+{
+    QTemporaryDir radice;
+    const QString dati = radice.filePath(QStringLiteral("dati"));
+    const QString sistema = radice.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(dati));
+    ASSERT_TRUE(QDir().mkpath(sistema));
+    const EsitoFiglio esito = inFileSystemRistretto(
+        dati, Ristrettezza::DiscoPieno, 64 * 1024, [] {},
+        [&] {
+            qputenv("CORVALINDO_HOME", QFile::encodeName(dati));
+            qputenv("TMPDIR", QFile::encodeName(sistema));
+            const QString conPosto = mkzFileTemporaneoNome();
+            const QString tenuto = mkzFileTemporaneoScrivibile(conPosto);
+            QFile riempitivo(QDir(dati).filePath(QStringLiteral("riempitivo")));
+            if (riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                while (riempitivo.write(QByteArray(512, 'r')) > 0) {
+                }
+            const QString pieno = mkzFileTemporaneoNome();
+            const QString sostituto = mkzFileTemporaneoScrivibile(conPosto);
+            QByteArray risultato;
+            QDataStream flusso(&risultato, QIODevice::WriteOnly);
+            flusso << QFileInfo(conPosto).absolutePath() << (tenuto == conPosto)
+                   << QFileInfo(pieno).absolutePath() << QFileInfo(pieno).size()
+                   << QFileInfo(sostituto).absolutePath() << QFileInfo(sostituto).size()
+                   << QDir(dati).entryList(QDir::Files | QDir::Hidden) << QFileInfo(conPosto).fileName()
+                   << cartellaTemporaneaPrivata();
+            QDir(cartellaTemporaneaPrivata()).removeRecursively();
+            return risultato;
+        });
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        SALTA_SENZA_PARTE("a file system of a process's own");
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    QString cartellaConPosto, cartellaPieno, cartellaSostituto, nomeConPosto, privata;
+    bool tenuto = false;
+    qint64 dimensionePieno = -1, dimensioneSostituto = -1;
+    QStringList restano;
+    QDataStream flusso(esito.dati);
+    flusso >> cartellaConPosto >> tenuto >> cartellaPieno >> dimensionePieno >> cartellaSostituto >>
+        dimensioneSostituto >> restano >> nomeConPosto >> privata;
+    EXPECT_EQ(cartellaConPosto, dati);
+    EXPECT_TRUE(tenuto);
+    EXPECT_TRUE(QFileInfo(privata).fileName().startsWith(QStringLiteral("Corvalindo-")))
+        << privata.toStdString();
+    EXPECT_EQ(cartellaPieno, privata);
+    EXPECT_EQ(dimensionePieno, 0);
+    EXPECT_EQ(cartellaSostituto, privata);
+    EXPECT_EQ(dimensioneSostituto, 0);
+    // The file named while there was room is the caller's to remove; the tries left nothing.
+    EXPECT_EQ(restano, (QStringList{QStringLiteral("riempitivo"), nomeConPosto}));
+}

@@ -5,10 +5,12 @@
 #include "engine/forms/frmElaborazione.h"
 #include "model/clsSistema.h"
 #include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -59,9 +61,9 @@ TEST(frmElaborazione, UnoSviluppoArrivaInFondoSenzaChiedereNulla)
     EXPECT_TRUE(prompter.prompter.domande().isEmpty());
 }
 
-// A column file the development cannot make says why under its message, in the window as the
-// main window runs it: here the data folder is on a disk that has become read-only.
-TEST(frmElaborazione, UnFileColonneNonCreabileDiceIlPerche)
+// In the window as the main window runs it, a system whose data folder has become read-only since
+// its column file was named develops all the same: its columns go to the program's private folder.
+TEST(frmElaborazione, UnaCartellaDatiDiventataDiSolaLetturaNonFermaLoSviluppo)
 {
     std::unique_ptr<clsSistema> s;
     const auto prepara = [&] {
@@ -74,21 +76,27 @@ TEST(frmElaborazione, UnFileColonneNonCreabileDiceIlPerche)
         f.Elabora(2, *s);
         QByteArray dati;
         QDataStream flusso(&dati, QIODevice::WriteOnly);
-        flusso << prompter.prompter.testiMessaggi() << s->ColonneInMemoria();
+        flusso << prompter.prompter.testiMessaggi() << s->ColonneInMemoria()
+               << QFileInfo(s->NomeFileColonne()).absolutePath() << QFile(s->NomeFileColonne()).size()
+               << cartellaTemporaneaPrivata();
         return dati;
     };
     const EsitoFiglio esito =
         inFileSystemRistretto(cartellaDati(), Ristrettezza::SolaLettura, 0, prepara, prova);
     if (esito.stato == EsitoFiglio::NonPossibile)
-        GTEST_SKIP() << "this machine gives a process no file system of its own";
+        SALTA_SENZA_PARTE("a file system of a process's own");
     ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
     QStringList messaggi;
-    bool colonneInMemoria = true;
+    bool colonneInMemoria = false;
+    QString cartella, privata;
+    qint64 dimensione = 0;
     QDataStream flusso(esito.dati);
-    flusso >> messaggi >> colonneInMemoria;
-    EXPECT_EQ(messaggi, QStringList{QStringLiteral(
-                            "Errore. Impossibile creare il file!\r\n\r\nIl disco è di sola lettura.")});
-    EXPECT_FALSE(colonneInMemoria);
+    flusso >> messaggi >> colonneInMemoria >> cartella >> dimensione >> privata;
+    EXPECT_EQ(messaggi, QStringList());
+    EXPECT_TRUE(colonneInMemoria);
+    EXPECT_EQ(cartella, privata);
+    // The 66 columns of twelve numbers, and the trailer.
+    EXPECT_EQ(dimensione, (66 + 3) * 4);
 }
 
 // The archive filter reads the draws of the archive's history in every run the program starts:

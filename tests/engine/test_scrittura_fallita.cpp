@@ -7,10 +7,12 @@
 #include "model/clsSistema.h"
 #include "support/ChiamateRegistrate.h"
 #include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -38,9 +40,13 @@ QList<double> risultati(const clsSistema &s)
     return r;
 }
 
-const QString nonScritto = QStringLiteral(
-    "Impossibile scrivere il file delle colonne.\r\nLe colonne e i conteggi del sistema restano "
-    "quelli di prima dello sviluppo.\r\n\r\n");
+// What the development tells when it cannot write the column file at percorso.
+QString nonScritto(const QString &percorso)
+{
+    return QStringLiteral("Impossibile scrivere il file delle colonne <") + percorso +
+           QStringLiteral(">.\r\nLe colonne e i conteggi del sistema restano quelli di prima dello "
+                          "sviluppo.\r\n\r\n");
+}
 const QString discoPienoTesto =
     QStringLiteral("Il disco è pieno o il file supera la dimensione massima consentita.");
 
@@ -50,12 +56,21 @@ void sedici(clsSistema &s)
         s.setPronostico(n, n <= 16 ? 1 : 0);
 }
 
+// Fills the disk of the folder to its last byte.
+void riempi(const QString &cartella)
+{
+    QFile riempitivo(QDir(cartella).filePath(QStringLiteral("riempitivo")));
+    if (riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        while (riempitivo.write(QByteArray(512, 'r')) > 0) {
+        }
+}
+
 } // namespace
 
 // A development whose column file cannot be written keeps the columns of the one before: the
-// old file, untouched, and the counts and flags that describe it; the user is told why, as the
-// save found it: a disk error on a nearly full disk is no full disk. The record search keeps its
-// best system in a file that replaces the old one only at its end.
+// old file, untouched, and the counts and flags that describe it; the user is told why, naming the
+// file, as the save found it: a disk error on a nearly full disk is no full disk. The record search
+// keeps its best system in a file that replaces the old one only at its end.
 TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlPerché)
 {
     scrittureOltreIlLimiteFalliscono();
@@ -68,15 +83,16 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
         QString messaggio;
         // The system's answer to every write of the development, when not the disk's own.
         int erroreScrittura = 0;
+        // The system's temporary location is a folder of the data folder's disk.
+        bool senzaTemporanei = false;
     } casi[] = {
-        // Sixteen numbers: 8,008 columns, a file of 32 KB.
-        {"disco di sola lettura", Ristrettezza::SolaLettura, 0, sedici,
-         QStringLiteral("Errore. Impossibile creare il file!\r\n\r\nIl disco è di sola lettura.")},
-        {"disco pieno", Ristrettezza::DiscoPieno, 48 * 1024, sedici, nonScritto + discoPienoTesto},
+        // Sixteen numbers: 8,008 columns, a file of 32 KB. The disk has room for a block but not for
+        // the whole file.
+        {"disco pieno", Ristrettezza::DiscoPieno, 48 * 1024, sedici, discoPienoTesto},
         {"errore del disco con meno di un megabyte libero", Ristrettezza::DiscoPieno, 256 * 1024, sedici,
-         nonScritto + QStringLiteral("Il disco ha segnalato un errore di scrittura."), EIO},
+         QStringLiteral("Il disco ha segnalato un errore di scrittura."), EIO},
         {"limite alla dimensione dei file", Ristrettezza::LimiteDimensione, 16 * 1024, sedici,
-         nonScritto + discoPienoTesto},
+         discoPienoTesto},
         {"ricerca primato oltre il limite", Ristrettezza::LimiteDimensione, 64,
          [](clsSistema &s) {
              for (int n = 1; n <= 20; ++n)
@@ -88,7 +104,14 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
              s.setCfgCalcoloVinciteGarantite(true);
              s.setCfgRicercaPrimato(false); // one attempt
          },
-         nonScritto + discoPienoTesto},
+         discoPienoTesto},
+        {"nessuna cartella che prenda il file", Ristrettezza::SolaLettura, 0, sedici,
+         QStringLiteral(
+             "Impossibile creare il file temporaneo nella cartella <%1>.\r\n\r\nIl disco è di sola "
+             "lettura.\r\n\r\nImpossibile crearlo anche nella cartella temporanea <%1/tmp>.\r\n\r\n"
+             "Il disco è di sola lettura.")
+             .arg(cartellaDati()),
+         0, true},
     };
     QStringList nonEseguiti;
     for (const auto &c : casi) {
@@ -104,8 +127,14 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
             s->setSalvato(true);
             vecchio = leggi(s->NomeFileColonne());
             prima = risultati(*s);
+            if (c.senzaTemporanei)
+                QDir(cartellaDati()).mkdir(QStringLiteral("tmp"));
         };
         const auto prova = [&] {
+            if (c.senzaTemporanei) {
+                QDir(cartellaTemporaneaPrivata()).removeRecursively();
+                qputenv("TMPDIR", QFile::encodeName(cartellaDati() + QStringLiteral("/tmp")));
+            }
             std::optional<ChiamateRegistrate> guasto;
             if (c.erroreScrittura) {
                 guasto.emplace();
@@ -114,8 +143,12 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
             const bool riuscito = MotoreSviluppo(*s, 2, pannello).esegui();
             QByteArray dati;
             QDataStream flusso(&dati, QIODevice::WriteOnly);
-            flusso << riuscito << prompter.prompter.testiMessaggi() << vecchio << leggi(s->NomeFileColonne())
-                   << QDir(cartellaDati()).entryList(QDir::Files) << prima << risultati(*s);
+            QStringList titoli;
+            for (const PrompterScriptato::Domanda &d : prompter.prompter.domande())
+                titoli << d.titolo + QStringLiteral(" %1").arg(d.icona);
+            flusso << riuscito << prompter.prompter.testiMessaggi() << titoli << s->NomeFileColonne()
+                   << vecchio << leggi(s->NomeFileColonne()) << QDir(cartellaDati()).entryList(QDir::Files)
+                   << prima << risultati(*s);
             // The child ends without cleaning up: the system's file goes now, not to be seen by
             // the next case where the folder is the test's own.
             s.reset();
@@ -128,13 +161,18 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
         }
         ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.nome;
         bool riuscito = true;
-        QStringList messaggi, file;
+        QStringList messaggi, titoli, file;
+        QString colonne;
         QByteArray vecchioFile, dopoFile;
         QList<double> risultatiPrima, risultatiDopo;
         QDataStream flusso(esito.dati);
-        flusso >> riuscito >> messaggi >> vecchioFile >> dopoFile >> file >> risultatiPrima >> risultatiDopo;
+        flusso >> riuscito >> messaggi >> titoli >> colonne >> vecchioFile >> dopoFile >> file >>
+            risultatiPrima >> risultatiDopo;
         EXPECT_FALSE(riuscito) << c.nome;
-        EXPECT_EQ(messaggi, QStringList{c.messaggio}) << c.nome << ": " << messaggi.join(u'|').toStdString();
+        EXPECT_EQ(messaggi, QStringList{nonScritto(colonne) + c.messaggio})
+            << c.nome << ": " << messaggi.join(u'|').toStdString();
+        EXPECT_EQ(titoli, QStringList{QStringLiteral("Errore! %1").arg(Prompter::Critico)}) << c.nome;
+        EXPECT_EQ(QFileInfo(colonne).absolutePath(), cartellaDati()) << c.nome;
         EXPECT_GT(vecchioFile.size(), 12) << c.nome;
         EXPECT_EQ(dopoFile, vecchioFile) << c.nome;
         EXPECT_EQ(file.size(), 1) << c.nome << ": " << file.join(' ').toStdString();
@@ -145,4 +183,71 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
     if (!nonEseguiti.isEmpty())
         GTEST_SKIP() << "this machine gives a process no file system of its own; not run: "
                      << nonEseguiti.join(QStringLiteral(", ")).toStdString();
+}
+
+// A data folder that has become read-only or full since the system's column file was named: the
+// development writes its columns to a new file where they can be written, the program's private
+// temporary folder, which becomes the system's column file. Nothing is told; the old file goes where
+// the disk lets it.
+TEST(ScritturaFallita, LoSviluppoSuUnaCartellaDiventataPienaODiSolaLetturaScriveLeColonneAltrove)
+{
+    const struct
+    {
+        const char *nome;
+        Ristrettezza tipo;
+        // Whether the old file can still be removed from the data folder.
+        bool vecchioRimosso;
+    } casi[] = {
+        {"disco di sola lettura", Ristrettezza::SolaLettura, false},
+        {"disco pieno", Ristrettezza::DiscoPieno, true},
+    };
+    for (const auto &c : casi) {
+        PrompterScriptatoInstallato prompter;
+        PannelloRegistrato pannello;
+        // Of the child's, where the disk is restricted.
+        std::unique_ptr<clsSistema> s;
+        QString vecchio;
+        QByteArray colonne;
+        const auto prepara = [&] {
+            s = std::make_unique<clsSistema>();
+            sedici(*s);
+            MotoreSviluppo(*s, 2, pannello).esegui();
+            vecchio = s->NomeFileColonne();
+            colonne = leggi(vecchio);
+            if (c.tipo == Ristrettezza::DiscoPieno)
+                riempi(cartellaDati());
+        };
+        const auto prova = [&] {
+            const bool riuscito = MotoreSviluppo(*s, 2, pannello).esegui();
+            QByteArray dati;
+            QDataStream flusso(&dati, QIODevice::WriteOnly);
+            flusso << riuscito << prompter.prompter.testiMessaggi() << vecchio << colonne
+                   << s->NomeFileColonne() << leggi(s->NomeFileColonne()) << QFileInfo::exists(vecchio)
+                   << s->ColonneInMemoria() << s->ProspettoColonneCondizionate()
+                   << cartellaTemporaneaPrivata();
+            s.reset();
+            return dati;
+        };
+        const EsitoFiglio esito = inFileSystemRistretto(cartellaDati(), c.tipo, 64 * 1024, prepara, prova);
+        if (esito.stato == EsitoFiglio::NonPossibile)
+            SALTA_SENZA_PARTE("a file system of a process's own") << c.nome;
+        ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.nome;
+        bool riuscito = false, vecchioRimasto = false, inMemoria = false;
+        QStringList messaggi;
+        QString primo, nuovo, privata;
+        QByteArray colonnePrima, scritte;
+        double condizionate = 0;
+        QDataStream flusso(esito.dati);
+        flusso >> riuscito >> messaggi >> primo >> colonnePrima >> nuovo >> scritte >> vecchioRimasto >>
+            inMemoria >> condizionate >> privata;
+        EXPECT_TRUE(riuscito) << c.nome;
+        EXPECT_EQ(messaggi, QStringList()) << c.nome << ": " << messaggi.join(u'|').toStdString();
+        EXPECT_EQ(QFileInfo(nuovo).absolutePath(), privata) << c.nome << ": " << nuovo.toStdString();
+        EXPECT_EQ(QFileInfo(primo).absolutePath(), cartellaDati()) << c.nome;
+        EXPECT_EQ(scritte.size(), (8008 + 3) * 4) << c.nome;
+        EXPECT_EQ(scritte, colonnePrima) << c.nome << ": the same columns as the development before";
+        EXPECT_TRUE(inMemoria) << c.nome;
+        EXPECT_EQ(condizionate, 8008) << c.nome;
+        EXPECT_EQ(vecchioRimasto, !c.vecchioRimosso) << c.nome;
+    }
 }

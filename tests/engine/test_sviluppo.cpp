@@ -230,10 +230,13 @@ TEST_F(Sviluppo, UnFileColonneNonCreabileEUnErroreDetto)
     EXPECT_FALSE(esegui(2));
     QDir().rmdir(s.NomeFileColonne());
     ASSERT_EQ(prompter.prompter.domande().size(), 1);
-    EXPECT_EQ(
-        prompter.prompter.domande()[0].testo,
-        QStringLiteral("Errore. Impossibile creare il file!\r\n\r\nLa destinazione non è un file: è una "
-                       "cartella, una periferica o una pipe."));
+    EXPECT_EQ(prompter.prompter.domande()[0].testo,
+              QStringLiteral("Impossibile scrivere il file delle colonne <") + s.NomeFileColonne() +
+                  QStringLiteral(">.\r\nLe colonne e i conteggi del sistema restano quelli di prima dello "
+                                 "sviluppo.\r\n\r\nLa destinazione non è un file: è una cartella, una "
+                                 "periferica o una pipe."));
+    EXPECT_EQ(prompter.prompter.domande()[0].titolo, QStringLiteral("Errore!"));
+    EXPECT_EQ(prompter.prompter.domande()[0].icona, int(Prompter::Critico));
     EXPECT_TRUE(s.ModificatoSviluppo());
 }
 

@@ -1,13 +1,23 @@
 #include "AzioneModale.h"
 #include "LibreriaProva.h"
 
+#include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
+#include "engine/forms/GrigliaPronostico.h"
+#include "model/clsSistema.h"
+#include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 #include "support/TemporaneiImpossibili.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,4 +59,99 @@ TEST(MainFileTemporanei, EveryToolWhoseDocumentNeedsATemporaryFileSaysWhyItCanno
         EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{impossibili.messaggio()}) << c.comando;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.comando;
     }
+}
+
+// The data folder on a full disk, which takes an empty file and nothing written to it, as the program
+// starts: the temporary files go to the program's private folder, so that a system develops, Esegui
+// Ridotto of Ricevitoria > Ridotti Immediati opens its menu and Genera of Ricevitoria > Sistemi da Banco
+// opens its own, and nothing is told: no message names a temporary file, nor refuses anything.
+TEST(MainFileTemporanei, OnAFullDataDiskTheSystemTheReducedAndTheShopSystemsAreMadeAllTheSame)
+{
+    QTemporaryDir cartella;
+    gMatriciPath = cartella.path() + '/';
+    gPathDefault = cartella.path() + '/';
+    gMatriciMinimoNonFissi = 3;
+    scriviIndiceProva(cartella.path(), MatriceDistribuita, {recordProva(1, 10, 10, 9, 1, 12, 0, {}, 4)});
+    scriviMatriceProva(cartella.path(), MatriceDistribuita, 1,
+                       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                        {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                        {1, 2, 3, 4, 5, 6, 7, 10, 11, 12},
+                        {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}});
+    const auto riempi = [] {
+        QFile riempitivo(QDir(cartellaDati()).filePath(QStringLiteral("riempitivo")));
+        if (riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            while (riempitivo.write(QByteArray(512, 'r')) > 0) {
+            }
+    };
+    const auto prova = [] {
+        PrompterScriptatoInstallato p;
+        frmMain finestra;
+        for (int n = 1; n <= 12; ++n)
+            finestra.sistema().setPronostico(n, 1);
+        finestra.AggiornaStato();
+        finestra.registro().esegui(QStringLiteral("mnuSviluppoSviluppo"));
+        QStringList menu;
+        {
+            AzioneModale ridotti([&](QDialog &d) {
+                auto *griglia = figlio<GrigliaPronostico>(d, "Griglia");
+                for (int n = 1; n <= 12; ++n)
+                    QTest::keyClicks(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+                AzioneModale stampa(
+                    [&](QDialog &m) {
+                        menu << m.metaObject()->className();
+                        QTest::keyClick(&m, Qt::Key_Escape);
+                    },
+                    &d, "frmRidottiStampa");
+                QTest::mouseClick(figlio<QPushButton>(d, "cmdEsegui"), Qt::LeftButton);
+                QTest::keyClick(&d, Qt::Key_Escape);
+            });
+            finestra.registro().esegui(QStringLiteral("mnuRicevotoriaRidottiImmediati"));
+        }
+        {
+            AzioneModale banco([&](QDialog &d) {
+                auto *catalogo = figlio<QTableWidget>(d, "Matrici");
+                catalogo->setCurrentCell(1, 0);
+                catalogo->setFocus();
+                {
+                    AzioneModale riga(
+                        [](QDialog &r) {
+                            QTest::keyClicks(figlio<QLineEdit>(r, "txtQTA"), "2");
+                            QTest::mouseClick(figlio<QPushButton>(r, "cmdOK"), Qt::LeftButton);
+                        },
+                        &d);
+                    QTest::keyClick(catalogo, Qt::Key_Return);
+                }
+                AzioneModale stampa(
+                    [&](QDialog &m) {
+                        menu << m.metaObject()->className();
+                        QTest::keyClick(&m, Qt::Key_Escape);
+                    },
+                    &d, "frmBancoStampa");
+                QTest::mouseClick(figlio<QPushButton>(d, "cmdEsegui"), Qt::LeftButton);
+                QTest::keyClick(&d, Qt::Key_Escape);
+            });
+            finestra.registro().esegui(QStringLiteral("mnuRicevotoriaBanco"));
+        }
+        QByteArray dati;
+        QDataStream flusso(&dati, QIODevice::WriteOnly);
+        flusso << finestra.sistema().ColonneInMemoria()
+               << QFileInfo(finestra.sistema().NomeFileColonne()).size() << menu
+               << p.prompter.testiMessaggi();
+        return dati;
+    };
+    const EsitoFiglio esito =
+        inFileSystemRistretto(cartellaDati(), Ristrettezza::DiscoPieno, 64 * 1024, riempi, prova);
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        SALTA_SENZA_PARTE("a file system of a process's own");
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    bool inMemoria = false;
+    qint64 dimensione = 0;
+    QStringList menu, messaggi;
+    QDataStream flusso(esito.dati);
+    flusso >> inMemoria >> dimensione >> menu >> messaggi;
+    EXPECT_TRUE(inMemoria);
+    // The 66 columns of twelve numbers, and the trailer.
+    EXPECT_EQ(dimensione, (66 + 3) * 4);
+    EXPECT_EQ(menu, (QStringList{QStringLiteral("frmRidottiStampa"), QStringLiteral("frmBancoStampa")}));
+    EXPECT_EQ(messaggi, QStringList()) << messaggi.join(QStringLiteral("\n---\n")).toStdString();
 }

@@ -7,12 +7,17 @@
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "model/clsSistema.h"
+#include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 #include "support/TemporaneiImpossibili.h"
 #include "ui/main/frmMain.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -132,6 +137,69 @@ TEST_F(MainStrumentiColonne, AMergeWithNoTemporaryFileSaysWhyAndLeavesTheSystemA
     EXPECT_EQ(FileProva::leggi(s.NomeFileColonne()), colonne);
     EXPECT_EQ(s.ProspettoColonneAccorpate(), 12);
     EXPECT_EQ(s.ProspettoColonneNonAccorpate(), 12);
+}
+
+// A data folder that has become read-only since the start: the merged file cannot take the old
+// one's place, and stays where it was written, in the program's private folder, as the system's
+// columns; the window's "terminato" is true. A development after it writes there too.
+TEST_F(MainStrumentiColonne, AMergeOnADataFolderTurnedReadOnlyIsKeptAndADevelopmentFollows)
+{
+    const auto prepara = [this] {
+        for (int n = 1; n <= 11; ++n)
+            finestra.sistema().setPronostico(n, 1);
+        colonneNelSistema();
+    };
+    const auto prova = [this] {
+        clsSistema &s = finestra.sistema();
+        const QString primo = s.NomeFileColonne();
+        QStringList stati;
+        {
+            AzioneModale livello([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Return); });
+            AlTermine chiudi([&](FinestraStrumento &f) {
+                for (const QLabel *l : f.findChildren<QLabel *>())
+                    if (l->text().endsWith(u'!'))
+                        stati << l->text();
+                QTest::keyClick(&f, Qt::Key_Return);
+            });
+            finestra.registro().esegui(QStringLiteral("mnuGestioneAccorpamento"));
+        }
+        QByteArray dati;
+        QDataStream flusso(&dati, QIODevice::WriteOnly);
+        flusso << stati << primo << s.NomeFileColonne() << FileProva::leggi(s.NomeFileColonne())
+               << s.ProspettoColonneAccorpate() << s.ProspettoColonneNonAccorpate();
+        finestra.registro().esegui(QStringLiteral("mnuSviluppoSviluppo"));
+        flusso << s.NomeFileColonne() << FileProva::leggi(s.NomeFileColonne()).size() << s.ColonneInMemoria()
+               << p.prompter.testiMessaggi() << cartellaTemporaneaPrivata();
+        return dati;
+    };
+    const EsitoFiglio esito =
+        inFileSystemRistretto(cartellaDati(), Ristrettezza::SolaLettura, 0, prepara, prova);
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        SALTA_SENZA_PARTE("a file system of a process's own");
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    QStringList stati, messaggi;
+    QString primo, accorpato, sviluppato, privata;
+    QByteArray colonne;
+    double accorpate = 0, nonAccorpate = 0;
+    qint64 dimensione = 0;
+    bool inMemoria = false;
+    QDataStream flusso(esito.dati);
+    flusso >> stati >> primo >> accorpato >> colonne >> accorpate >> nonAccorpate >> sviluppato >>
+        dimensione >> inMemoria >> messaggi >> privata;
+    EXPECT_EQ(stati, QStringList{QStringLiteral("Accorpamento colonne terminato!")});
+    EXPECT_EQ(QFileInfo(primo).absolutePath(), cartellaDati());
+    EXPECT_EQ(QFileInfo(accorpato).absolutePath(), privata);
+    CodaFileColonne attesa = m_coda;
+    attesa.flagAccorpamento = 1;
+    EXPECT_EQ(colonne,
+              FileProva::byte({colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), m_colonne.back()}, attesa));
+    EXPECT_EQ(accorpate, 2);
+    EXPECT_EQ(nonAccorpate, 12);
+    EXPECT_EQ(messaggi, QStringList());
+    EXPECT_EQ(QFileInfo(sviluppato).absolutePath(), privata);
+    // The eleven columns of eleven numbers, and the trailer.
+    EXPECT_EQ(dimensione, (11 + 3) * 4);
+    EXPECT_TRUE(inMemoria);
 }
 
 TEST_F(MainStrumentiColonne, MergingAPickedFileAsksBeforeReplacingIt)

@@ -31,7 +31,9 @@ int32_t colonnePerSchedina()
 }
 
 // The system's columns merged: the new file takes the old one's place only once it is whole,
-// and the counts change with it; anything less leaves columns and counts as they were.
+// and the counts change with it; anything less leaves columns and counts as they were. Where the
+// whole file cannot take the old one's name (a data folder become read-only, the merge written on
+// another disk), it stays where it is as the system's columns: the window said the merge was done.
 void accorpamentoSistema(frmMain &finestra)
 {
     clsSistema &sistema = finestra.sistema();
@@ -49,12 +51,15 @@ void accorpamentoSistema(frmMain &finestra)
         double colonneSingole = sistema.ProspettoColonneNonAccorpate();
         const double record =
             frmAccorpamento(&finestra).RunMe(origine, temporaneo, livello, massimo, colonneSingole);
-        if (record > 0 && sostituisciFile(temporaneo, origine)) {
+        if (record > 0) {
+            if (!sostituisciFile(temporaneo, origine))
+                sistema.setNomeFileColonne(temporaneo);
             sistema.setProspettoColonneAccorpate(record);
             sistema.setProspettoColonneNonAccorpate(colonneSingole);
         }
     }
-    QFile::remove(temporaneo);
+    if (temporaneo != sistema.NomeFileColonne())
+        QFile::remove(temporaneo);
     finestra.AggiornaStato();
 }
 

@@ -1,0 +1,190 @@
+// The program's private temporary folders, in the system's temporary location of the user: the real
+// executable removes its own when it ends, normally or asked to by a shutdown (SIGTERM), and at its
+// start the folders that killed programs left behind; never a running program's, nor another user's.
+#include "AmbienteAvvio.h"
+
+#include "core/CartellaDati.h"
+#include "support/LimiteAttesa.h"
+#include "support/ParteMancante.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Another run of the program, which holds its private folder as the program does (the program's own
+// code, in a child process) with a file of columns in it, until it is killed.
+class AltraEsecuzione
+{
+public:
+    explicit AltraEsecuzione(const QString &temporanea)
+    {
+        int canale[2];
+        if (::pipe(canale) != 0)
+            return;
+        const pid_t genitore = ::getpid();
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(canale[0]);
+            if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != genitore)
+                ::_exit(1);
+            qputenv("TMPDIR", QFile::encodeName(temporanea));
+            const QByteArray cartella = QFile::encodeName(cartellaTemporaneaPrivata()) + '\n';
+            QFile colonne(QFile::decodeName(cartella.trimmed()) + QStringLiteral("/~4637279792302AF~.tmp"));
+            if (!colonne.open(QIODevice::WriteOnly) || colonne.write(QByteArray(400, 'c')) != 400)
+                ::_exit(1);
+            colonne.close();
+            if (::write(canale[1], cartella.constData(), size_t(cartella.size())) != cartella.size())
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(canale[1]);
+        QByteArray letto;
+        char c = 0;
+        while (::read(canale[0], &c, 1) == 1 && c != '\n')
+            letto += c;
+        ::close(canale[0]);
+        m_cartella = QFile::decodeName(letto);
+    }
+    ~AltraEsecuzione() { uccidi(); }
+    AltraEsecuzione(const AltraEsecuzione &) = delete;
+    AltraEsecuzione &operator=(const AltraEsecuzione &) = delete;
+
+    // Its private folder; empty when it could not make one.
+    QString cartella() const { return m_cartella; }
+    void uccidi()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = 0;
+    }
+
+private:
+    pid_t m_pid = 0;
+    QString m_cartella;
+};
+
+class CartellePrivate : public testing::Test
+{
+protected:
+    CartellePrivate()
+    {
+        // A data folder that cannot be made, under a file: the program's temporary files go to its
+        // private folder.
+        QFile ostacolo(m_radice.filePath(QStringLiteral("file")));
+        EXPECT_TRUE(ostacolo.open(QIODevice::WriteOnly));
+        m_ambiente.insert(QStringLiteral("CORVALINDO_HOME"), ostacolo.fileName() + QStringLiteral("/dati"));
+    }
+
+    QStringList cartellePrivate() const
+    {
+        return QDir(m_temporanea)
+            .entryList({QStringLiteral("Corvalindo-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    // Starts the program, which closes by itself once started; quando is called whenever the
+    // program's private folders are listed while it runs, with the process and those folders.
+    void avvia(const std::function<void(QProcess &, const QStringList &)> &quando = {})
+    {
+        QProcess programma;
+        programma.setProcessEnvironment(m_ambiente);
+        programma.setProcessChannelMode(QProcess::MergedChannels);
+        programma.start(QStringLiteral(CV_PROGRAMMA), {});
+        ASSERT_TRUE(programma.waitForStarted(10000));
+        const QDeadlineTimer limite(LimiteAttesa);
+        while (!programma.waitForFinished(10) && !limite.hasExpired())
+            if (quando)
+                quando(programma, cartellePrivate());
+        if (programma.state() != QProcess::NotRunning) {
+            programma.kill();
+            programma.waitForFinished();
+            FAIL() << "the program did not end: " << programma.readAll().toStdString();
+        }
+        m_normale = programma.exitStatus() == QProcess::NormalExit;
+        m_codice = programma.exitCode();
+        m_uscita = programma.readAll();
+    }
+
+    QTemporaryDir m_radice;
+    QProcessEnvironment m_ambiente = ambienteProva(m_radice);
+    // The program's temporary location.
+    const QString m_temporanea = m_ambiente.value(QStringLiteral("TMPDIR"));
+    bool m_normale = false;
+    int m_codice = -1;
+    QByteArray m_uscita;
+};
+
+} // namespace
+
+// The program makes its private folder as it opens its main window and removes it as it ends:
+// closing by itself, as at Esci, and asked to end by a shutdown, which sends SIGTERM.
+TEST_F(CartellePrivate, TheProgramsOwnFolderGoesAtANormalEndAndAtAShutdownsRequest)
+{
+    for (const int segnale : {0, SIGTERM}) {
+        QString vista;
+        avvia([&](QProcess &programma, const QStringList &cartelle) {
+            if (!vista.isEmpty() || cartelle.isEmpty())
+                return;
+            vista = cartelle.first();
+            if (segnale != 0)
+                ::kill(pid_t(programma.processId()), segnale);
+        });
+        EXPECT_FALSE(vista.isEmpty()) << segnale << ": the program made no private folder\n"
+                                      << m_uscita.toStdString();
+        EXPECT_TRUE(m_normale) << segnale << ": the program was ended by the signal";
+        // A program that closed by itself before the signal came ends with 0.
+        EXPECT_TRUE(m_codice == 0 || m_codice == 128 + segnale) << segnale << ": " << m_codice;
+        EXPECT_EQ(cartellePrivate(), QStringList()) << segnale;
+    }
+}
+
+// A start removes the private folder that a killed run of the user's left, with what it held; that of
+// a run still going stays whole.
+TEST_F(CartellePrivate, AStartRemovesTheFolderOfAKilledRunAndKeepsARunningOnes)
+{
+    AltraEsecuzione viva(m_temporanea);
+    AltraEsecuzione uccisa(m_temporanea);
+    ASSERT_FALSE(viva.cartella().isEmpty());
+    ASSERT_FALSE(uccisa.cartella().isEmpty());
+    uccisa.uccidi();
+    ASSERT_EQ(cartellePrivate().size(), 2);
+
+    avvia();
+    EXPECT_TRUE(m_normale && m_codice == 0) << m_uscita.toStdString();
+    EXPECT_EQ(cartellePrivate(), QStringList{QFileInfo(viva.cartella()).fileName()});
+    EXPECT_EQ(QFile(viva.cartella() + QStringLiteral("/~4637279792302AF~.tmp")).size(), 400);
+}
+
+// A folder of the private folders' form that belongs to another user stays, whatever it holds, also
+// for a start as root.
+TEST_F(CartellePrivate, AnotherUsersFolderStays)
+{
+    if (::geteuid() != 0)
+        SALTA_SENZA_PARTE("root, to give a folder to another user");
+    const QString altrui = m_temporanea + QStringLiteral("/Corvalindo-Altrui");
+    ASSERT_TRUE(QDir().mkpath(altrui));
+    QFile dentro(altrui + QStringLiteral("/suo.tmp"));
+    ASSERT_TRUE(dentro.open(QIODevice::WriteOnly));
+    dentro.close();
+    constexpr uid_t nessuno = 65534;
+    for (const QString &percorso : {altrui, dentro.fileName()})
+        ASSERT_EQ(::chown(QFile::encodeName(percorso).constData(), nessuno, nessuno), 0);
+
+    avvia();
+    EXPECT_TRUE(m_normale && m_codice == 0) << m_uscita.toStdString();
+    EXPECT_EQ(cartellePrivate(), QStringList{QStringLiteral("Corvalindo-Altrui")});
+    EXPECT_TRUE(QFileInfo::exists(dentro.fileName()));
+}
