@@ -1,6 +1,7 @@
 #include "print/preview/forms/SchedeSulloSchermo.h"
 
 #include "core/forms/AreaScorrevole.h"
+#include "core/forms/SpazioSchermo.h"
 
 #include <QDialog>
 #include <QTabWidget>
@@ -40,5 +41,9 @@ void schedeSulloSchermo(QDialog &dialogo)
     if (aree.isEmpty())
         return;
     adattaAlloSchermo(dialogo, aree);
-    dialogo.adjustSize();
+    // Qt sized the dialog for its pages whole: one too large for the room takes the size they now
+    // leave it.
+    const QSize spazio = spazioFinestra(dialogo);
+    if (dialogo.width() > spazio.width() || dialogo.height() > spazio.height())
+        dialogo.adjustSize();
 }
