@@ -141,11 +141,14 @@ DesktopX::DesktopX(Configurazione configurazione) : m_schermo(dimensioneSchermo(
     // client leaves.
     if (!dividiInMonitori(configurazione))
         return;
-    // The desktop's text scale, read by Qt when it connects.
-    const QByteArray risorse = "Xft.dpi:\t" + QByteArray::number(configurazione.puntiPerPollice) + '\n';
-    xcb_change_property(m_connessione, XCB_PROP_MODE_REPLACE, primoSchermo(m_connessione)->root,
-                        XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8, uint32_t(risorse.size()),
-                        risorse.constData());
+    // The desktop's text scale, read by Qt when it connects; a desktop that states none leaves each
+    // program to its own idea of the screen's resolution.
+    if (configurazione.puntiPerPollice > 0) {
+        const QByteArray risorse = "Xft.dpi:\t" + QByteArray::number(configurazione.puntiPerPollice) + '\n';
+        xcb_change_property(m_connessione, XCB_PROP_MODE_REPLACE, primoSchermo(m_connessione)->root,
+                            XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8, uint32_t(risorse.size()),
+                            risorse.constData());
+    }
     // The panel is there before the window manager, which takes in the windows it finds as it starts:
     // one mapped while it starts could be missed.
     creaPannello(m_connessione, configurazione.pannelloSopra);

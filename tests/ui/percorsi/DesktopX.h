@@ -27,6 +27,9 @@ public:
     struct Configurazione
     {
         bool pannelloSopra = false;
+        // The text scale the desktop states; 0 where it states none, as a bare window manager's
+        // session, which leaves each program to the X server's resolution (Xvfb's is 100 dots per
+        // inch) or to its own.
         int puntiPerPollice = 96;
         // Each monitor's size, and how many stand side by side; the first is the desktop's main one.
         QSize monitor = {800, 600};

@@ -3,9 +3,12 @@
 #include "core/Prompter.h"
 #include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPSistemaStampa.h"
+#include "print/preview/forms/SchedeSulloSchermo.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QPrinter>
 #include <QSignalBlocker>
 
@@ -39,6 +42,22 @@ DialogoStampa::DialogoStampa(QPrinter *stampante, QWidget *parent, bool suFile)
         if (m_proprieta->trovati())
             connect(pulsante, &QAbstractButton::clicked, this, &DialogoStampa::proprieta);
     }
+    // Qt makes the printer's properties as they are first asked for, and shows them at once.
+    qApp->installEventFilter(this);
+}
+
+bool DialogoStampa::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::Show && oggetto != this) {
+        if (auto *dialogo = qobject_cast<QDialog *>(oggetto)) {
+            for (const QObject *sopra = dialogo->parent(); sopra; sopra = sopra->parent())
+                if (sopra == this) {
+                    schedeSulloSchermo(*dialogo);
+                    break;
+                }
+        }
+    }
+    return QPrintDialog::eventFilter(oggetto, evento);
 }
 
 QComboBox *DialogoStampa::stampanti() const

@@ -22,6 +22,8 @@ class QComboBox;
 // Where Qt wires its dialog otherwise and its handlers cannot be taken over, the dialog opens only
 // once the system has answered, within the bound, for every printer it lists; else it does not open
 // and tells sistemaMuto().
+// The printer's properties that Qt opens from it fit the room the screen has, their pages scrolling
+// where they would not.
 class DialogoStampa final : public QPrintDialog
 {
 public:
@@ -30,6 +32,7 @@ public:
     int exec() override;
     void setVisible(bool visibile) override;
     void accept() override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
     // Whether the dialog closed, or did not open, because the printing system could not be asked.
     bool sistemaMuto() const { return m_sistemaMuto; }
