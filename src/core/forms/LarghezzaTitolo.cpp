@@ -10,6 +10,11 @@
 
 int larghezzaPerTitolo(const QWidget &finestra)
 {
+    return larghezzaPerTitolo(finestra, finestra.windowTitle());
+}
+
+int larghezzaPerTitolo(const QWidget &finestra, const QString &titolo)
+{
     // The title bar's font is the one the desktop's theme names for it, else the program's; the
     // common window systems draw the title bold.
     QFont carattere = QApplication::font("QTitleBar");
@@ -19,6 +24,6 @@ int larghezzaPerTitolo(const QWidget &finestra)
     // bar is tall, and a margin at either end.
     const int tasto = metriche.height() + metriche.height() / 2;
     const int margini = metriche.height();
-    const int larghezza = metriche.horizontalAdvance(finestra.windowTitle()) + 4 * tasto + margini;
+    const int larghezza = metriche.horizontalAdvance(titolo) + 4 * tasto + margini;
     return std::min(larghezza, spazioFinestra(finestra).width());
 }
