@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -257,5 +258,67 @@ TEST_F(ComandiArchivio, ADrawARefusingDiskTurnsDownStaysInTheManagerAndTheArchiv
     EXPECT_TRUE(intatto);
     EXPECT_EQ(vista, QStringLiteral("Archivio [NUMERI]"));
     EXPECT_TRUE(filtro) << "Filtro archivio is disabled";
+    EXPECT_EQ(dopo, messaggi.size()) << "the view told something";
+}
+
+// The archive folder on a disk that has become read-only since its statistics were built: Filtro
+// archivio says at once that the statistics of other seasons could not be written there, and why,
+// without opening its window; the seasons stay as they were, and so do the statistics that Ritardi e
+// Frequenze shows.
+TEST_F(ComandiArchivio, TheSeasonFilterOfAnArchiveThatCannotBeUpdatedSaysWhyAndKeepsTheSeasons)
+{
+    const EsitoFiglio esito = inFileSystemRistretto(
+        cartella.path(), Ristrettezza::SolaLettura, 0,
+        [&] {
+            scriviArchivio();
+            vistaNumeri(finestra(true));
+            p.prompter.azzera();
+        },
+        [&] {
+            frmMain &f = finestra(true);
+            // A user who finds the window changes the first season and confirms.
+            bool aperta = false;
+            QTimer utente;
+            QObject::connect(&utente, &QTimer::timeout, [&] {
+                auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!d || !d->inherits("frmArchivioFiltro") || aperta)
+                    return;
+                aperta = true;
+                QTest::mouseClick(figlio<QCheckBox>(*d, "chkDaA0"), Qt::LeftButton);
+                figlio<QComboBox>(*d, "cboDaA0")->setCurrentIndex(5);
+                QTest::mouseClick(figlio<QPushButton>(*d, "cmdOK"), Qt::LeftButton);
+            });
+            utente.start(5);
+            f.registro().esegui(QStringLiteral("mnuArchiviFiltro"));
+            utente.stop();
+            const QStringList messaggi = p.prompter.testiMessaggi();
+            const QString vista = vistaNumeri(f);
+            QByteArray dati;
+            QDataStream flusso(&dati, QIODevice::WriteOnly);
+            flusso << messaggi << aperta << gArchivioFiltroDa << gArchivioFiltroA << vista
+                   << p.prompter.testiMessaggi().size();
+            return dati;
+        });
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        SALTA_SENZA_PARTE("a file system of a process's own");
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    QStringList messaggi;
+    bool aperta = false;
+    int32_t da = -1, a = -1;
+    QString vista;
+    qsizetype dopo = 0;
+    QDataStream flusso(esito.dati);
+    flusso >> messaggi >> aperta >> da >> a >> vista >> dopo;
+    EXPECT_EQ(messaggi,
+              QStringList{"Il filtro archivio non può essere cambiato: le statistiche di altre stagioni "
+                          "non potrebbero essere scritte nella cartella <" +
+                          cartella.path() +
+                          ">.\r\n\r\nIl disco è di sola lettura.\r\n\r\nLe statistiche "
+                          "restano quelle delle stagioni impostate finché non sarà possibile "
+                          "scrivere nella cartella."});
+    EXPECT_FALSE(aperta) << "the season window opened";
+    EXPECT_EQ(da, 0);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(vista, QStringLiteral("Archivio [NUMERI]"));
     EXPECT_EQ(dopo, messaggi.size()) << "the view told something";
 }

@@ -2,6 +2,7 @@
 
 #include "checking/strumenti/FileStrumento.h"
 #include "core/Prompter.h"
+#include "core/forms/LarghezzaTitolo.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -13,8 +14,11 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +56,8 @@ FinestraStrumento::FinestraStrumento(const Aspetto &aspetto, QWidget *parent)
     m_stop->setDefault(true);
     m_stop->setAutoDefault(true);
     layout->addWidget(m_stop, 0, Qt::AlignHCenter);
+    m_spazioTitoli = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addSpacerItem(m_spazioTitoli);
     connect(m_stop, &QPushButton::clicked, this, &FinestraStrumento::premiStop);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -83,6 +89,12 @@ void FinestraStrumento::mostraStato(const QString &testo)
 {
     if (m_stato)
         m_stato->setText(testo);
+}
+
+void FinestraStrumento::impostaTitoli(const QString &alLavoro, const QString &finale)
+{
+    setWindowTitle(alLavoro);
+    m_titoloFinale = finale;
 }
 
 void FinestraStrumento::impostaFile(const QString &destinazione, const QStringList &origini, bool conDomanda)
@@ -136,8 +148,16 @@ bool FinestraStrumento::destinazioneAccettata()
 
 void FinestraStrumento::apri()
 {
-    if (destinazioneAccettata())
-        exec();
+    if (!destinazioneAccettata())
+        return;
+    // The window takes the width its titles need as it opens, and keeps it when the title changes.
+    const QMargins margini = layout()->contentsMargins();
+    const int titoli = std::max(larghezzaPerTitolo(*this),
+                                m_titoloFinale.isEmpty() ? 0 : larghezzaPerTitolo(*this, m_titoloFinale));
+    m_spazioTitoli->changeSize(titoli - margini.left() - margini.right(), 0, QSizePolicy::Fixed,
+                               QSizePolicy::Fixed);
+    layout()->invalidate();
+    exec();
 }
 
 void FinestraStrumento::esegui()
@@ -150,6 +170,8 @@ void FinestraStrumento::esegui()
     case EsitoStrumento::Stato::Completato:
         m_concluso = true;
         m_stop->setText(QStringLiteral("Chiudi"));
+        if (!m_titoloFinale.isEmpty())
+            setWindowTitle(m_titoloFinale);
         mostraConclusione();
         QCoreApplication::processEvents();
         QApplication::beep();

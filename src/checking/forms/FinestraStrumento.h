@@ -11,6 +11,7 @@ class QGridLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSpacerItem;
 
 // The progress window of a column tool. The work starts once the window is first shown and
 // runs inside it, letting events through at the tool's own points; the one button reads
@@ -47,6 +48,9 @@ protected:
     void aggiungiRiga(const QString &descrizione, bool raggruppa = true);
     QLabel *descrizione(int riga) const { return m_descrizioni.at(riga); }
     void mostraStato(const QString &testo);
+    // The window's title while the tool works, and the one it takes once the work has ended (none: it
+    // keeps the first). The window opens wide enough for the title bar to show either whole.
+    void impostaTitoli(const QString &alLavoro, const QString &finale = QString());
 
     // The files of the run. With conDomanda the destination is protected before the work starts:
     // one that is a source is refused, and an existing one is replaced only if the user agrees;
@@ -60,8 +64,8 @@ protected:
     const QStringList &origini() const { return m_origini; }
     // Runs the tool; called once, when the window is first shown.
     virtual EsitoStrumento lavora() = 0;
-    // The caption or status line the window shows once the work has ended.
-    virtual void mostraConclusione() = 0;
+    // What the window shows once the work has ended besides its final title: a status line.
+    virtual void mostraConclusione() {}
 
     void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
@@ -81,6 +85,9 @@ private:
     QProgressBar *m_barra = nullptr;
     QLabel *m_stato = nullptr;
     QPushButton *m_stop;
+    // Holds the window as wide as its titles need.
+    QSpacerItem *m_spazioTitoli;
+    QString m_titoloFinale;
     QElapsedTimer m_ultimaPompa;
     QString m_destinazione;
     QStringList m_origini;

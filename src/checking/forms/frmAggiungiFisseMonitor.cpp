@@ -20,7 +20,7 @@ void frmAggiungiFisseMonitor::RunMe(const QString &origine, const QString &desti
         if (segni[size_t(n)] == 1)
             m_fisse |= bitNumero(n);
     }
-    setWindowTitle(QStringLiteral("Aggiunta fisse in corso..."));
+    impostaTitoli(QStringLiteral("Aggiunta fisse in corso..."), QStringLiteral("Aggiunta fisse terminata."));
     mostraValore(AggiuntaFisse::FisseDaAggiungere, quantiNumeri(m_fisse));
     impostaFile(destinazione, {origine});
     apri();
@@ -29,9 +29,4 @@ void frmAggiungiFisseMonitor::RunMe(const QString &origine, const QString &desti
 EsitoStrumento frmAggiungiFisseMonitor::lavora()
 {
     return AggiuntaFisse::esegui(origini().first(), destinazione(), m_fisse, *this).esito;
-}
-
-void frmAggiungiFisseMonitor::mostraConclusione()
-{
-    setWindowTitle(QStringLiteral("Aggiunta fisse terminata."));
 }

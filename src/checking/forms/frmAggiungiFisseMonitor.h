@@ -21,7 +21,6 @@ public:
 
 protected:
     EsitoStrumento lavora() override;
-    void mostraConclusione() override;
 
 private:
     Colonna m_fisse = 0;

@@ -14,7 +14,8 @@ void frmConfrontaColonna::RunMe(const QString &memoria, const QString &disco, co
                                 int garanzia)
 {
     m_garanzia = garanzia;
-    setWindowTitle(QStringLiteral("Confronto colonne a garanzia %1 in corso...").arg(garanzia));
+    impostaTitoli(QStringLiteral("Confronto colonne a garanzia %1 in corso...").arg(garanzia),
+                  QStringLiteral("Confronto colonne a garanzia %1 terminato.").arg(garanzia));
     impostaFile(destinazione, {memoria, disco});
     apri();
 }
@@ -22,9 +23,4 @@ void frmConfrontaColonna::RunMe(const QString &memoria, const QString &disco, co
 EsitoStrumento frmConfrontaColonna::lavora()
 {
     return ConfrontoColonne::esegui(origini()[0], origini()[1], destinazione(), m_garanzia, *this).esito;
-}
-
-void frmConfrontaColonna::mostraConclusione()
-{
-    setWindowTitle(QStringLiteral("Confronto colonne a garanzia %1 terminato.").arg(m_garanzia));
 }

@@ -16,7 +16,6 @@ public:
 
 protected:
     EsitoStrumento lavora() override;
-    void mostraConclusione() override;
 
 private:
     int m_garanzia = 10;

@@ -12,7 +12,7 @@ frmMischiaColonne::frmMischiaColonne(QWidget *parent) : FinestraStrumento(Aspett
 
 void frmMischiaColonne::RunMe(const QString &origine, const QString &destinazione)
 {
-    setWindowTitle(QStringLiteral("Swap colonne in corso..."));
+    impostaTitoli(QStringLiteral("Swap colonne in corso..."), QStringLiteral("Swap colonne terminato."));
     impostaFile(destinazione, {origine});
     apri();
 }
@@ -21,9 +21,4 @@ EsitoStrumento frmMischiaColonne::lavora()
 {
     return MischiaColonne::esegui(origini().first(), destinazione(), Casuale::globale(),
                                   MischiaColonne::Seme::DaOrologio, *this);
-}
-
-void frmMischiaColonne::mostraConclusione()
-{
-    setWindowTitle(QStringLiteral("Swap colonne terminato."));
 }

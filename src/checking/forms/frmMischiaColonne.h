@@ -16,5 +16,4 @@ public:
 
 protected:
     EsitoStrumento lavora() override;
-    void mostraConclusione() override;
 };

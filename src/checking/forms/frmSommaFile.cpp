@@ -14,7 +14,7 @@ frmSommaFile::frmSommaFile(QWidget *parent) : FinestraStrumento(Aspetto{}, paren
 void frmSommaFile::RunMe(const QString &destinazione, const QStringList &origini, int32_t &senzaUguali)
 {
     m_senzaUguali = senzaUguali == 1;
-    setWindowTitle(QStringLiteral("Somma file in corso..."));
+    impostaTitoli(QStringLiteral("Somma file in corso..."), QStringLiteral("Somma file terminata."));
     impostaFile(destinazione, origini);
     apri();
 }
@@ -22,9 +22,4 @@ void frmSommaFile::RunMe(const QString &destinazione, const QStringList &origini
 EsitoStrumento frmSommaFile::lavora()
 {
     return SommaFile::esegui(destinazione(), origini(), m_senzaUguali, *this).esito;
-}
-
-void frmSommaFile::mostraConclusione()
-{
-    setWindowTitle(QStringLiteral("Somma file terminata."));
 }

@@ -21,7 +21,6 @@ public:
 
 protected:
     EsitoStrumento lavora() override;
-    void mostraConclusione() override;
 
 private:
     bool m_senzaUguali = false;

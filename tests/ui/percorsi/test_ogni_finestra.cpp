@@ -131,10 +131,12 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
     const QRect area = lettura.area();
     QStringList troppoGrandi, fuoriArea, pulsantiFuori, escNonChiude, escChiude, titoliTagliati,
         cambiateInUso;
-    // The wait windows are as wide as their title in the title bar's font, so that the title bar can
-    // show it whole.
-    const QStringList finestreAttesa = {"frmArchivioCrea", "frmArchivioCreaAnalisi", "frmArchivioCreaSpia",
-                                        "frmMatriciAllinea"};
+    // The wait windows and the column tools' progress windows are as wide as their title in the title
+    // bar's font, so that the title bar can show it whole.
+    const QStringList finestreAttesa = {
+        "frmArchivioCrea",     "frmArchivioCreaAnalisi", "frmArchivioCreaSpia",
+        "frmMatriciAllinea",   "frmAccorpamento",        "frmSommaFile",
+        "frmConfrontaColonna", "frmMischiaColonne",      "frmAggiungiFisseMonitor"};
     bool sviluppoInVista = false;
     for (const FinestreMisurate::Misura &m : m_finestre.misure()) {
         const bool sviluppo = m.classe == QLatin1String("frmElaborazione");

@@ -1,8 +1,12 @@
 #include "ui/main/logica/ComandiArchivi.h"
 
+#include "core/CartellaScrivibile.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
+#include "core/Prompter.h"
 #include "core/avvio/ServiziAvvio.h"
 
+#include <QDir>
 #include <QList>
 #include <QStringList>
 
@@ -105,6 +109,19 @@ void ComandiArchivi::FiltroArchivio()
 {
     if (!m_finestra.abilitato(kFiltro) || !gArchivioPresente)
         return;
+    // Other seasons need their statistics written anew: where the archive folder cannot take them, the
+    // user learns it before choosing, and the statistics of the seasons set stay in use.
+    if (const QString motivo = motivoCartellaNonScrivibile(gArchivioPath); !motivo.isEmpty()) {
+        Prompter::get().messaggio(
+            conMotivo(QStringLiteral("Il filtro archivio non può essere cambiato: le statistiche di altre "
+                                     "stagioni non potrebbero essere scritte nella cartella <%1>.")
+                          .arg(QDir::toNativeSeparators(QDir::cleanPath(gArchivioPath))),
+                      motivo) +
+                QStringLiteral("\r\n\r\nLe statistiche restano quelle delle stagioni impostate finché non "
+                               "sarà possibile scrivere nella cartella."),
+            Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
+        return;
+    }
     if (!m_finestra.filtroArchivio())
         return;
     m_finestra.ridisegna();

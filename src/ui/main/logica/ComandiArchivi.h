@@ -13,7 +13,8 @@ class clsSistema;
 // the season filter. Every item stops while it is disabled. The views and reports that read
 // the statistics files first make sure they are built (rebuilding them when they are missing)
 // and do not open when the rebuild did not complete. Only the editor, which may leave the archive
-// unreadable, and the season filter, when a year changed, refresh the state.
+// unreadable, and the season filter, when a year changed, refresh the state. The season filter does not
+// open on an archive folder that cannot take the statistics of other seasons: it says why.
 class ComandiArchivi
 {
 public:

@@ -15,8 +15,10 @@
 #include "support/ChiamateRegistrate.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTest>
 
 using FileProva::colonna;
@@ -306,6 +308,75 @@ TEST_F(FinestreStrumenti, JoiningAddingAndShufflingShowTheirRowsAndClosingTexts)
         caso.esegui();
         EXPECT_EQ(titolo, caso.titolo) << caso.nome;
         EXPECT_EQ(righe, caso.righe) << caso.nome;
+    }
+}
+
+// Every tool's window is wide enough for the title bar to show its whole title, the one it works under
+// and the one it ends with, in the title bar's font (the common window systems draw it bold) at the
+// desktops' usual types, and still fits the smallest screen with a frame.
+TEST_F(FinestreStrumenti, EveryToolWindowIsWideEnoughForItsWholeTitle)
+{
+    const QString origine = daAccorpare();
+    int32_t senzaUguali = 1;
+    std::array<int16_t, 21> segni{};
+    segni[20] = 1;
+    double singole = 0;
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(const QString &)> esegui;
+        const char *titoloAlLavoro;
+        const char *titoloFinale;
+    };
+    const Caso casi[] = {
+        {"accorpamento", [&](const QString &d) { frmAccorpamento().RunMe(origine, d, 0, 14, singole); },
+         "Accorpamento colonne (Livello 0)", "Accorpamento colonne (Livello 0)"},
+        {"confronto", [&](const QString &d) { frmConfrontaColonna().RunMe(origine, origine, d, 8); },
+         "Confronto colonne a garanzia 8 in corso...", "Confronto colonne a garanzia 8 terminato."},
+        {"somma",
+         [&](const QString &d) {
+             frmSommaFile(nullptr).RunMe(d, {origine, origine}, senzaUguali);
+         },
+         "Somma file in corso...", "Somma file terminata."},
+        {"fisse", [&](const QString &d) { frmAggiungiFisseMonitor(nullptr).RunMe(origine, d, segni); },
+         "Aggiunta fisse in corso...", "Aggiunta fisse terminata."},
+        {"mischia", [&](const QString &d) { frmMischiaColonne(nullptr).RunMe(origine, d); },
+         "Swap colonne in corso...", "Swap colonne terminato."},
+    };
+    const QFont prima = QApplication::font();
+    const auto ripristina = qScopeGuard([prima] { QApplication::setFont(prima); });
+    const auto larghezza = [](const QWidget &f) { return f.sizeHint().expandedTo(f.minimumSize()).width(); };
+    for (const int punti : {9, 10, 12}) {
+        QFont carattere = prima;
+        carattere.setPointSize(punti);
+        QApplication::setFont(carattere);
+        QFont barra = QApplication::font("QTitleBar");
+        barra.setBold(true);
+        const QFontMetrics metriche(barra);
+        for (const Caso &caso : casi) {
+            const QString dove = QStringLiteral("%1 at %2 points").arg(caso.nome).arg(punti);
+            QString titoloAlLavoro;
+            int alLavoro = 0;
+            QTimer::singleShot(0, [&] {
+                if (QWidget *f = QApplication::activeModalWidget()) {
+                    titoloAlLavoro = f->windowTitle();
+                    alLavoro = larghezza(*f);
+                }
+            });
+            QString titoloFinale;
+            int finale = 0;
+            AlTermine chiudi([&](FinestraStrumento &f) {
+                titoloFinale = f.windowTitle();
+                finale = larghezza(f);
+                QTest::keyClick(&f, Qt::Key_Return);
+            });
+            caso.esegui(percorso(QStringLiteral("%1-%2.Cvc").arg(caso.nome).arg(punti)));
+            EXPECT_EQ(titoloAlLavoro, QString::fromUtf8(caso.titoloAlLavoro)) << qPrintable(dove);
+            EXPECT_GE(alLavoro, metriche.horizontalAdvance(titoloAlLavoro)) << qPrintable(dove);
+            EXPECT_EQ(titoloFinale, QString::fromUtf8(caso.titoloFinale)) << qPrintable(dove);
+            EXPECT_GE(finale, metriche.horizontalAdvance(titoloFinale)) << qPrintable(dove);
+            EXPECT_LE(finale + 10, 800) << qPrintable(dove);
+        }
     }
 }
 
