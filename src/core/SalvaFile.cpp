@@ -1,5 +1,9 @@
 #include "core/SalvaFile.h"
 
+#include "core/CartellaDati.h"
+#include "core/mkzFunzioniFile.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 #include <utility>
@@ -9,6 +13,18 @@
 #else
 #include "core/ChiamateSalvataggio.h"
 #endif
+
+namespace {
+
+// What follows the reason a folder ran out of room when the private folder could not take the file
+// either.
+QString ancheNellaPrivata(const QString &cartella, const QString &motivo)
+{
+    return QStringLiteral("\r\n\r\nImpossibile scriverlo anche nella cartella temporanea <%1>.\r\n\r\n%2")
+        .arg(QDir::toNativeSeparators(cartella), motivo);
+}
+
+} // namespace
 
 FileSalvato::FileSalvato(const QString &percorso) : m_percorso(percorso) {}
 
@@ -49,6 +65,7 @@ bool FileSalvato::open(OpenMode)
     }
     m_copiaPresente = true;
     m_completa = false;
+    m_scritti = 0;
     return true;
 }
 
@@ -65,12 +82,89 @@ qint64 FileSalvato::writeData(const char *dati, qint64 lunghezza)
     return -1;
 #else
     if (const CartellaSalvataggio::Esito fallimento = m_cartella->scrivi(m_copia, dati, lunghezza)) {
-        fallisci(*fallimento);
-        return -1;
+        if (!spostaSenzaPosto(*fallimento, dati, lunghezza))
+            return -1;
     }
+    m_scritti += lunghezza;
     return lunghezza;
 #endif
 }
+
+#if !defined(Q_OS_WIN)
+bool FileSalvato::spostaSenzaPosto(const CartellaSalvataggio::Fallimento &fallimento, const char *dati,
+                                   qint64 lunghezza)
+{
+    fallisci(fallimento);
+    if (!m_spostabile || m_cartellaDi || !m_percorsoDato.isEmpty() || !discoPieno(fallimento.errore))
+        return false;
+    QString motivo;
+    const QString privata = cartellaTemporaneaPrivata(&motivo);
+    if (privata.isEmpty()) {
+        m_motivo += ancheNellaPrivata(cartellaTemporaneaDiSistema(), motivo);
+        return false;
+    }
+    // A file already there has nowhere else to go.
+    if (QFileInfo(privata).canonicalFilePath() ==
+        QFileInfo(QFileInfo(m_bersaglio).path()).canonicalFilePath())
+        return false;
+    const QString nuovo = mkzFileTemporaneoNomeIn(privata, motivo);
+    if (nuovo.isEmpty()) {
+        m_motivo += ancheNellaPrivata(privata, motivo);
+        return false;
+    }
+    auto cartella = std::make_unique<CartellaSalvataggio>(privata);
+    CartellaSalvataggio::Copia copia;
+    // The copy with nothing yet is this file's from now on: the old copy is read on its descriptor.
+    QFile::close();
+    CartellaSalvataggio::Esito esito = cartella->creaCopia(*this, QFileInfo(nuovo).fileName(), copia);
+    if (!esito) {
+        esito = copiaScritti(*cartella, copia);
+        if (!esito)
+            esito = cartella->scrivi(copia, dati, lunghezza);
+        if (esito)
+            cartella->scarta(*this, copia);
+    }
+    if (esito) {
+        QFile::remove(nuovo);
+        m_motivo += ancheNellaPrivata(privata, esito->passo == PassoSalvataggio::Creazione
+                                                   ? motivoCreazione(nuovo, esito->errore)
+                                                   : motivoPasso(esito->passo, esito->errore));
+        // Open again on the old copy, which goes as a failed one does.
+        QFile::open(m_copia.descrittore, WriteOnly | Unbuffered, DontCloseHandle);
+        return false;
+    }
+    QFile vecchia;
+    m_cartella->scarta(vecchia, m_copia);
+    m_percorsoDato = m_percorso;
+    m_motivoSpostamento = m_motivo;
+    m_motivo.clear();
+    m_percorso = nuovo;
+    m_bersaglio = nuovo;
+    m_cartellaPropria = std::move(cartella);
+    m_cartella = m_cartellaPropria.get();
+    m_copia = copia;
+    return true;
+}
+
+CartellaSalvataggio::Esito FileSalvato::copiaScritti(CartellaSalvataggio &cartella,
+                                                     const CartellaSalvataggio::Copia &copia) const
+{
+    ChiamateSalvataggio &chiamate = ChiamateSalvataggio::attuali();
+    QByteArray blocco(64 * 1024, Qt::Uninitialized);
+    for (qint64 letti = 0; letti < m_scritti;) {
+        const size_t quanti = size_t(std::min<qint64>(blocco.size(), m_scritti - letti));
+        const ssize_t n = senzaInterruzioni(
+            [&] { return chiamate.leggiDa(m_copia.descrittore, blocco.data(), quanti, off_t(letti)); });
+        // A copy that gives back less than it took cannot be moved whole.
+        if (n <= 0)
+            return CartellaSalvataggio::Fallimento{PassoSalvataggio::Scrittura, n < 0 ? errno : EIO};
+        if (const CartellaSalvataggio::Esito scritto = cartella.scrivi(copia, blocco.constData(), n))
+            return scritto;
+        letti += n;
+    }
+    return {};
+}
+#endif
 
 bool FileSalvato::completa(bool suDisco)
 {
@@ -109,6 +203,9 @@ bool FileSalvato::sostituisci()
     }
     m_copiaPresente = false;
     m_completa = false;
+    // In its place, the file it went to is the one saved.
+    m_percorsoDato.clear();
+    m_motivoSpostamento.clear();
     return true;
 }
 
@@ -136,6 +233,9 @@ void FileSalvato::fallisci(const CartellaSalvataggio::Fallimento &fallimento)
                    : motivoPasso(fallimento.passo, fallimento.errore);
     if (fallimento.vecchioDanneggiato)
         m_motivo += QStringLiteral("\r\n") + motivoNonRipristinato(m_bersaglio);
+    // The folder it went to failed it too: both are told.
+    if (!m_percorsoDato.isEmpty())
+        m_motivo = m_motivoSpostamento + ancheNellaPrivata(QFileInfo(m_percorso).path(), m_motivo);
 }
 
 void FileSalvato::rimuoviCopia()
@@ -147,6 +247,18 @@ void FileSalvato::rimuoviCopia()
     }
     m_copiaPresente = false;
     m_completa = false;
+    lasciaSpostamento();
+}
+
+void FileSalvato::lasciaSpostamento()
+{
+    if (m_percorsoDato.isEmpty())
+        return;
+    QFile::remove(m_percorso);
+    m_percorso = m_percorsoDato;
+    m_bersaglio = fileSostituito(m_percorso);
+    m_percorsoDato.clear();
+    m_motivoSpostamento.clear();
 }
 
 EsitoSalvataggio FileSalvato::esito() const

@@ -44,6 +44,14 @@ public:
     FileSalvato(const FileSalvato &) = delete;
     FileSalvato &operator=(const FileSalvato &) = delete;
 
+    // For a temporary file of the program's own, which nobody reads before it is confirmed: where the
+    // disk of its folder runs out of room (or the user's quota does) while it is written, what it
+    // holds goes to a new temporary file in the program's private folder and the writing goes on
+    // there, the file it was to replace left as it was; percorso() then names the new one, which
+    // conferma() puts in place. Only where that folder cannot take it either does the write fail,
+    // motivo() telling why of both. Set before open(); a file of a batch stays where it is.
+    void setSpostabile(bool spostabile) { m_spostabile = spostabile; }
+
     // Always unbuffered, so that every write reaches the disk and is counted as it is made.
     // False when no save can go to the target or the copy cannot be made.
     bool open(OpenMode modo = WriteOnly) override;
@@ -65,7 +73,7 @@ public:
     // process killed now would leave it there.
     bool copiaConNome() const { return m_copiaPresente && !m_copia.nome.isEmpty(); }
 
-    // The file saved at, as given.
+    // The file saved at: as given, or the temporary file it went to for want of room.
     const QString &percorso() const { return m_percorso; }
     // Why the file could not be saved, in Italian; empty while all goes well.
     QString motivo() const { return m_motivo; }
@@ -80,6 +88,17 @@ private:
     void fallisci(const CartellaSalvataggio::Fallimento &fallimento);
     // Removes the copy; when it stays, motivo() says so.
     void rimuoviCopia();
+#if !defined(Q_OS_WIN)
+    // The write of dati that failed at its folder goes on in the private folder, with what was
+    // written before it; false, with motivo() saying why, where it cannot.
+    bool spostaSenzaPosto(const CartellaSalvataggio::Fallimento &fallimento, const char *dati,
+                          qint64 lunghezza);
+    // What was written so far into the new copy `copia` of the folder `cartella`.
+    CartellaSalvataggio::Esito copiaScritti(CartellaSalvataggio &cartella,
+                                            const CartellaSalvataggio::Copia &copia) const;
+#endif
+    // Back to the file as given: the temporary file it went to goes.
+    void lasciaSpostamento();
 
     QString m_percorso;
     std::function<CartellaSalvataggio *(const QString &)> m_cartellaDi;
@@ -93,6 +112,13 @@ private:
     bool m_completa = false;
     QString m_motivo;
     QString m_avviso;
+    bool m_spostabile = false;
+    // The bytes the copy holds.
+    qint64 m_scritti = 0;
+    // Where the file was to go before it went to the private folder, and why it could not stay:
+    // empty while it has not moved.
+    QString m_percorsoDato;
+    QString m_motivoSpostamento;
 };
 
 // Replaces the file at percorso by contenuto as a whole: the old file survives any failure.

@@ -172,6 +172,8 @@ bool MotoreSviluppo::creaFile()
         mostraFileColonne(attuale, EsitoSalvataggio::fallito(e.descrizione()));
         return false;
     }
+    // A disk that runs out of room while the columns are written leaves them to the private folder.
+    m_fileColonne.setSpostabile(true);
     if (!m_fileColonne.apri(m_fileNuovo)) {
         scritturaFallita();
         return false;
@@ -441,6 +443,11 @@ bool MotoreSviluppo::concludiUscita()
     // Only now does the new file take the old one's place.
     if (!m_fileColonne.conferma())
         return false;
+    // Where it went for want of room, the file it was to be written at goes.
+    if (m_fileColonne.percorso() != m_fileNuovo) {
+        scartaFileNuovo();
+        m_fileNuovo = m_fileColonne.percorso();
+    }
     m_sistema.setNomeFileColonne(m_fileNuovo);
     return true;
 }

@@ -27,7 +27,7 @@ class clsSistema;
 // file and a development to be redone; one whose column file cannot be written keeps the columns
 // and counts of the development before. The columns go where they can be written: to the system's
 // column file, or to a new temporary file that takes its place where its folder has meanwhile
-// become full or read-only.
+// become full or read-only, or runs out of room while they are written.
 class MotoreSviluppo
 {
 public:

@@ -54,6 +54,7 @@ FileSalvato *ScrittoreFileColonne::nuovoFile(QString &motivo)
     if (m_lotto)
         return m_lotto->crea(m_percorso, motivo);
     m_proprio = std::make_unique<FileSalvato>(m_percorso);
+    m_proprio->setSpostabile(m_spostabile);
     if (!m_proprio->open()) {
         motivo = m_proprio->motivo();
         m_proprio.reset();
@@ -104,10 +105,12 @@ bool ScrittoreFileColonne::conferma()
         return false;
     }
     const bool riuscito = m_lotto ? m_lotto->accoda(*m_file) : m_file->conferma();
-    if (riuscito)
+    if (riuscito) {
         m_avviso = m_file->esito().avviso();
-    else
+        m_percorso = m_file->percorso();
+    } else {
         segnaErrore();
+    }
     if (!riuscito && m_lotto)
         m_lotto->scarta(*m_file);
     m_file = nullptr;
@@ -141,6 +144,11 @@ void ScrittoreFileColonne::scarta()
     m_file = nullptr;
     // Its own file drops what it wrote as it goes.
     m_proprio.reset();
+}
+
+QString ScrittoreFileColonne::percorso() const
+{
+    return m_file ? m_file->percorso() : m_percorso;
 }
 
 EsitoSalvataggio ScrittoreFileColonne::esito() const

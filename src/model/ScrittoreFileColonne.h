@@ -24,6 +24,14 @@ public:
     // The batch must outlive the writer.
     explicit ScrittoreFileColonne(LottoFileColonne &lotto);
 
+    // The file is a temporary one of the program's own, which goes on in the program's private
+    // folder where its own disk runs out of room (FileSalvato::setSpostabile); percorso() then
+    // says where it is. A file of a batch stays where it is.
+    void setSpostabile(bool spostabile) { m_spostabile = spostabile; }
+    // The file being written, or the last one confirmed: the path given, or the temporary file it
+    // went to for want of room.
+    QString percorso() const;
+
     // Starts a new file at the path given here or to the constructor, dropping any file
     // not yet confirmed. False when it cannot be created.
     bool apri();
@@ -71,6 +79,7 @@ private:
     int64_t m_colonneSingole = 0;
     QString m_motivo;
     QString m_avviso;
+    bool m_spostabile = false;
 };
 
 // Why a count of single columns beyond what the trailer's 32 bits hold cannot be written.

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,13 +57,15 @@ void sedici(clsSistema &s)
         s.setPronostico(n, n <= 16 ? 1 : 0);
 }
 
-// Fills the disk of the folder to its last byte.
-void riempi(const QString &cartella)
+// Fills the disk of the folder to its last byte, then gives `liberi` bytes back.
+void riempi(const QString &cartella, qint64 liberi = 0)
 {
     QFile riempitivo(QDir(cartella).filePath(QStringLiteral("riempitivo")));
-    if (riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        while (riempitivo.write(QByteArray(512, 'r')) > 0) {
-        }
+    if (!riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    while (riempitivo.write(QByteArray(512, 'r')) > 0) {
+    }
+    riempitivo.resize(std::max<qint64>(0, riempitivo.size() - liberi));
 }
 
 } // namespace
@@ -86,9 +89,14 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
         // The system's temporary location is a folder of the data folder's disk.
         bool senzaTemporanei = false;
     } casi[] = {
-        // Sixteen numbers: 8,008 columns, a file of 32 KB. The disk has room for a block but not for
-        // the whole file.
-        {"disco pieno", Ristrettezza::DiscoPieno, 48 * 1024, sedici, discoPienoTesto},
+        // Sixteen numbers: 8,008 columns, a file of 32 KB. The disk, which also holds the system's
+        // temporary location, has room for a block but not for the whole file.
+        {"disco pieno anche per la cartella temporanea", Ristrettezza::DiscoPieno, 48 * 1024, sedici,
+         discoPienoTesto +
+             QStringLiteral("\r\n\r\nImpossibile scriverlo anche nella cartella temporanea "
+                            "<privata>.\r\n\r\n") +
+             discoPienoTesto,
+         0, true},
         {"errore del disco con meno di un megabyte libero", Ristrettezza::DiscoPieno, 256 * 1024, sedici,
          QStringLiteral("Il disco ha segnalato un errore di scrittura."), EIO},
         {"limite alla dimensione dei file", Ristrettezza::LimiteDimensione, 16 * 1024, sedici,
@@ -148,7 +156,7 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
                 titoli << d.titolo + QStringLiteral(" %1").arg(d.icona);
             flusso << riuscito << prompter.prompter.testiMessaggi() << titoli << s->NomeFileColonne()
                    << vecchio << leggi(s->NomeFileColonne()) << QDir(cartellaDati()).entryList(QDir::Files)
-                   << prima << risultati(*s);
+                   << prima << risultati(*s) << cartellaTemporaneaPrivata();
             // The child ends without cleaning up: the system's file goes now, not to be seen by
             // the next case where the folder is the test's own.
             s.reset();
@@ -162,14 +170,17 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
         ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.nome;
         bool riuscito = true;
         QStringList messaggi, titoli, file;
-        QString colonne;
+        QString colonne, privata;
         QByteArray vecchioFile, dopoFile;
         QList<double> risultatiPrima, risultatiDopo;
         QDataStream flusso(esito.dati);
         flusso >> riuscito >> messaggi >> titoli >> colonne >> vecchioFile >> dopoFile >> file >>
-            risultatiPrima >> risultatiDopo;
+            risultatiPrima >> risultatiDopo >> privata;
         EXPECT_FALSE(riuscito) << c.nome;
-        EXPECT_EQ(messaggi, QStringList{nonScritto(colonne) + c.messaggio})
+        EXPECT_EQ(
+            messaggi,
+            QStringList{nonScritto(colonne) +
+                        QString(c.messaggio).replace(QStringLiteral("<privata>"), u'<' + privata + u'>')})
             << c.nome << ": " << messaggi.join(u'|').toStdString();
         EXPECT_EQ(titoli, QStringList{QStringLiteral("Errore! %1").arg(Prompter::Critico)}) << c.nome;
         EXPECT_EQ(QFileInfo(colonne).absolutePath(), cartellaDati()) << c.nome;
@@ -185,21 +196,24 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
                      << nonEseguiti.join(QStringLiteral(", ")).toStdString();
 }
 
-// A data folder that has become read-only or full since the system's column file was named: the
-// development writes its columns to a new file where they can be written, the program's private
-// temporary folder, which becomes the system's column file. Nothing is told; the old file goes where
-// the disk lets it.
+// A data folder that has become read-only or full since the system's column file was named, or
+// whose disk runs out of room while the columns are written: the development writes its columns to
+// a new file where they can be written, the program's private temporary folder, which becomes the
+// system's column file. Nothing is told; the old file goes where the disk lets it.
 TEST(ScritturaFallita, LoSviluppoSuUnaCartellaDiventataPienaODiSolaLetturaScriveLeColonneAltrove)
 {
     const struct
     {
         const char *nome;
         Ristrettezza tipo;
+        // The bytes the full disk keeps free: room for a block, not for the 32 KB of the columns.
+        qint64 liberi;
         // Whether the old file can still be removed from the data folder.
         bool vecchioRimosso;
     } casi[] = {
-        {"disco di sola lettura", Ristrettezza::SolaLettura, false},
-        {"disco pieno", Ristrettezza::DiscoPieno, true},
+        {"disco di sola lettura", Ristrettezza::SolaLettura, 0, false},
+        {"disco pieno", Ristrettezza::DiscoPieno, 0, true},
+        {"disco quasi pieno", Ristrettezza::DiscoPieno, 16 * 1024, true},
     };
     for (const auto &c : casi) {
         PrompterScriptatoInstallato prompter;
@@ -215,7 +229,7 @@ TEST(ScritturaFallita, LoSviluppoSuUnaCartellaDiventataPienaODiSolaLetturaScrive
             vecchio = s->NomeFileColonne();
             colonne = leggi(vecchio);
             if (c.tipo == Ristrettezza::DiscoPieno)
-                riempi(cartellaDati());
+                riempi(cartellaDati(), c.liberi);
         };
         const auto prova = [&] {
             const bool riuscito = MotoreSviluppo(*s, 2, pannello).esegui();

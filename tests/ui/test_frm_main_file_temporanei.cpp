@@ -5,6 +5,7 @@
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "engine/forms/GrigliaPronostico.h"
+#include "model/LettoreFileColonne.h"
 #include "model/clsSistema.h"
 #include "support/FileSystemRistretto.h"
 #include "support/ParteMancante.h"
@@ -154,4 +155,102 @@ TEST(MainFileTemporanei, OnAFullDataDiskTheSystemTheReducedAndTheShopSystemsAreM
     EXPECT_EQ(dimensione, (66 + 3) * 4);
     EXPECT_EQ(menu, (QStringList{QStringLiteral("frmRidottiStampa"), QStringLiteral("frmBancoStampa")}));
     EXPECT_EQ(messaggi, QStringList()) << messaggi.join(QStringLiteral("\n---\n")).toStdString();
+}
+
+// The data folder's disk keeps room for a block, not for the columns of Sviluppo > Sviluppo sistema:
+// the development goes on in the program's private folder, where its columns become the system's,
+// and nothing is told. Where the private folder is on that disk too, the development's one refusal
+// names the file and both reasons, and the system keeps the columns and counts it had.
+TEST(MainFileTemporanei, ADevelopmentThatRunsOutOfRoomOnTheDataDiskGoesOnInThePrivateFolder)
+{
+    const QString discoPieno =
+        QStringLiteral("Il disco è pieno o il file supera la dimensione massima consentita.");
+    for (const bool privataSulDisco : {false, true}) {
+        const auto prova = [privataSulDisco] {
+            if (privataSulDisco) {
+                QDir(cartellaTemporaneaPrivata()).removeRecursively();
+                QDir(cartellaDati()).mkdir(QStringLiteral("tmp"));
+                qputenv("TMPDIR", QFile::encodeName(cartellaDati() + QStringLiteral("/tmp")));
+            }
+            PrompterScriptatoInstallato p;
+            frmMain finestra;
+            clsSistema &sistema = finestra.sistema();
+            // Fifteen numbers: 3,003 columns, 12 KB; then sixteen: 8,008 columns, 32 KB.
+            for (int n = 1; n <= 15; ++n)
+                sistema.setPronostico(n, 1);
+            finestra.AggiornaStato();
+            finestra.registro().esegui(QStringLiteral("mnuSviluppoSviluppo"));
+            const QString prima = sistema.NomeFileColonne();
+            QFile file(prima);
+            const QByteArray colonnePrima = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            file.close();
+            QFile riempitivo(QDir(cartellaDati()).filePath(QStringLiteral("riempitivo")));
+            if (riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+                while (riempitivo.write(QByteArray(512, 'r')) > 0) {
+                }
+                riempitivo.resize(riempitivo.size() - 16 * 1024);
+            }
+            sistema.setPronostico(16, 1);
+            finestra.AggiornaStato();
+            const auto stato = [&sistema] {
+                return QList<double>{sistema.ProspettoColonneCondizionate(),
+                                     double(sistema.ColonneInMemoria()),
+                                     double(sistema.ModificatoSviluppo())};
+            };
+            const QList<double> statoPrima = stato();
+            finestra.registro().esegui(QStringLiteral("mnuSviluppoSviluppo"));
+            const FileColonneLetto letto = leggiFileColonne(sistema.NomeFileColonne());
+            QByteArray dati;
+            QDataStream flusso(&dati, QIODevice::WriteOnly);
+            flusso << p.prompter.testiMessaggi() << prima << colonnePrima << QFileInfo::exists(prima)
+                   << sistema.NomeFileColonne() << letto.letto() << qint64(letto.colonne.size())
+                   << qint64(letto.coda.colonneSingole) << statoPrima << stato()
+                   << cartellaTemporaneaPrivata();
+            file.setFileName(sistema.NomeFileColonne());
+            flusso << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+            return dati;
+        };
+        const EsitoFiglio esito = inFileSystemRistretto(
+            cartellaDati(), Ristrettezza::DiscoPieno, 64 * 1024, [] {}, prova);
+        if (esito.stato == EsitoFiglio::NonPossibile)
+            SALTA_SENZA_PARTE("a file system of a process's own");
+        ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << privataSulDisco;
+        QStringList messaggi;
+        QString prima, colonne, privata;
+        QByteArray colonnePrima, colonneDopo;
+        bool primaRimasto = false, letto = false;
+        qint64 record = 0, singole = 0;
+        // The columns counted, whether the system has columns, whether it is to be developed again.
+        QList<double> statoPrima, statoDopo;
+        QDataStream flusso(esito.dati);
+        flusso >> messaggi >> prima >> colonnePrima >> primaRimasto >> colonne >> letto >> record >>
+            singole >> statoPrima >> statoDopo >> privata >> colonneDopo;
+        ASSERT_EQ(colonnePrima.size(), (3003 + 3) * 4) << privataSulDisco;
+        EXPECT_EQ(QFileInfo(prima).absolutePath(), cartellaDati()) << privataSulDisco;
+        EXPECT_TRUE(letto) << privataSulDisco;
+        if (!privataSulDisco) {
+            EXPECT_EQ(messaggi, QStringList()) << messaggi.join(QStringLiteral("\n---\n")).toStdString();
+            EXPECT_EQ(QFileInfo(colonne).absolutePath(), privata) << colonne.toStdString();
+            EXPECT_EQ(record, 8008);
+            EXPECT_EQ(singole, 8008);
+            EXPECT_EQ(statoDopo, (QList<double>{8008, 1, 0}));
+            EXPECT_FALSE(primaRimasto) << "the data disk gets its room back";
+            continue;
+        }
+        EXPECT_EQ(
+            messaggi,
+            QStringList{QStringLiteral("Impossibile scrivere il file delle colonne <") + prima +
+                        QStringLiteral(">.\r\nLe colonne e i conteggi del sistema restano quelli di "
+                                       "prima dello sviluppo.\r\n\r\n") +
+                        discoPieno +
+                        QStringLiteral("\r\n\r\nImpossibile scriverlo anche nella cartella temporanea <") +
+                        privata + QStringLiteral(">.\r\n\r\n") + discoPieno})
+            << messaggi.join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_EQ(privata, cartellaDati() + QStringLiteral("/tmp/") + QFileInfo(privata).fileName());
+        EXPECT_EQ(colonne, prima);
+        EXPECT_EQ(colonneDopo, colonnePrima);
+        EXPECT_EQ(record, 3003);
+        EXPECT_EQ(statoDopo, statoPrima);
+        EXPECT_EQ(statoPrima.value(2), 1) << "the new forecast is still to be developed";
+    }
 }

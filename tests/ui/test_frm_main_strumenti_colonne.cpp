@@ -7,6 +7,7 @@
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "model/clsSistema.h"
+#include "support/ChiamateRegistrate.h"
 #include "support/FileSystemRistretto.h"
 #include "support/ParteMancante.h"
 #include "support/TemporaneiImpossibili.h"
@@ -200,6 +201,45 @@ TEST_F(MainStrumentiColonne, AMergeOnADataFolderTurnedReadOnlyIsKeptAndADevelopm
     // The eleven columns of eleven numbers, and the trailer.
     EXPECT_EQ(dimensione, (11 + 3) * 4);
     EXPECT_TRUE(inMemoria);
+}
+
+// A merge whose temporary file runs out of room on the data folder's disk goes on in the program's
+// private folder: it is done, as the window says, and its columns become the system's; no file is
+// left behind in the data folder.
+TEST_F(MainStrumentiColonne, AMergeTheDataDiskHasNoRoomForIsDoneAllTheSame)
+{
+    colonneNelSistema();
+    clsSistema &s = finestra.sistema();
+    const QString origine = s.NomeFileColonne();
+    const QStringList prima = temporanei();
+    QStringList stati;
+    {
+        ChiamateRegistrate chiamate;
+        chiamate.guasta(QStringLiteral("write"), ENOSPC, 1);
+        AzioneModale livello([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Return); });
+        AlTermine chiudi([&](FinestraStrumento &f) {
+            for (const QLabel *l : f.findChildren<QLabel *>())
+                if (l->text().endsWith(u'!'))
+                    stati << l->text();
+            QTest::keyClick(&f, Qt::Key_Return);
+        });
+        ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuGestioneAccorpamento")));
+    }
+    EXPECT_EQ(stati, QStringList{QStringLiteral("Accorpamento colonne terminato!")});
+    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList());
+    CodaFileColonne attesa = m_coda;
+    attesa.flagAccorpamento = 1;
+    EXPECT_EQ(FileProva::leggi(s.NomeFileColonne()),
+              FileProva::byte({colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), m_colonne.back()}, attesa));
+    EXPECT_EQ(s.ProspettoColonneAccorpate(), 2);
+    EXPECT_EQ(s.ProspettoColonneNonAccorpate(), 12);
+    // The merged file took the old one's name, or, on another disk, stays where it is instead of it.
+    QStringList attesi = prima;
+    if (s.NomeFileColonne() != origine) {
+        EXPECT_EQ(QFileInfo(s.NomeFileColonne()).absolutePath(), cartellaTemporaneaPrivata());
+        attesi.removeOne(QFileInfo(origine).fileName());
+    }
+    EXPECT_EQ(temporanei(), attesi);
 }
 
 TEST_F(MainStrumentiColonne, MergingAPickedFileAsksBeforeReplacingIt)

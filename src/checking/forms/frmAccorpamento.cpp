@@ -30,9 +30,20 @@ double frmAccorpamento::RunMe(const QString &origine, const QString &destinazion
     return m_risultato.record;
 }
 
+double frmAccorpamento::RunMeTemporaneo(const QString &origine, QString &temporaneo, int livello, int massimo,
+                                        double &colonneSingole)
+{
+    m_tipo = Accorpamento::Destinazione::Temporaneo;
+    const double record = RunMe(origine, temporaneo, livello, massimo, colonneSingole);
+    if (record > 0)
+        temporaneo = m_risultato.percorso;
+    return record;
+}
+
 EsitoStrumento frmAccorpamento::lavora()
 {
-    m_risultato = Accorpamento::esegui(origini().first(), destinazione(), m_livello, m_massimo, *this);
+    m_risultato =
+        Accorpamento::esegui(origini().first(), destinazione(), m_livello, m_massimo, *this, m_tipo);
     return m_risultato.esito;
 }
 

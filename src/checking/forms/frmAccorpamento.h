@@ -18,6 +18,10 @@ public:
     // 0 on cancel, on failure or when nothing was written, and colonneSingole is then kept.
     double RunMe(const QString &origine, const QString &destinazione, int livello, int massimo,
                  double &colonneSingole);
+    // The same into the program's temporary file `temporaneo`, which then names the file written:
+    // where its disk ran out of room, a new one in the program's private folder.
+    double RunMeTemporaneo(const QString &origine, QString &temporaneo, int livello, int massimo,
+                           double &colonneSingole);
 
 protected:
     EsitoStrumento lavora() override;
@@ -26,5 +30,6 @@ protected:
 private:
     int m_livello = 0;
     int m_massimo = Accorpamento::NumeriMassimi;
+    Accorpamento::Destinazione m_tipo = Accorpamento::Destinazione::FileUtente;
     RisultatoStrumento m_risultato;
 };

@@ -220,13 +220,13 @@ private:
 } // namespace
 
 RisultatoStrumento esegui(const QString &origine, const QString &destinazione, int livello, int massimo,
-                          AvanzamentoStrumento &avanzamento)
+                          AvanzamentoStrumento &avanzamento, Destinazione tipo)
 {
-    return esegui(origine, destinazione, livello, massimo, avanzamento, MassimoLista);
+    return esegui(origine, destinazione, livello, massimo, avanzamento, MassimoLista, tipo);
 }
 
 RisultatoStrumento esegui(const QString &origine, const QString &destinazione, int livello, int massimo,
-                          AvanzamentoStrumento &avanzamento, int capienzaLista)
+                          AvanzamentoStrumento &avanzamento, int capienzaLista, Destinazione tipo)
 {
     if (const QString errore = destinazioneNonValida(destinazione, {origine}); !errore.isEmpty())
         return RisultatoStrumento::fallito(errore);
@@ -245,7 +245,7 @@ RisultatoStrumento esegui(const QString &origine, const QString &destinazione, i
     }
     avanzamento.mostraValore(ColonneIniziali, int64_t(letto.colonne.size()));
 
-    UscitaStrumento uscita(destinazione);
+    UscitaStrumento uscita(destinazione, tipo == Destinazione::Temporaneo);
     if (!uscita.apri(errore))
         return RisultatoStrumento::fallito(errore);
     Accorpatore accorpatore(letto.colonne, capienzaLista, uscita, avanzamento);

@@ -25,13 +25,19 @@ inline constexpr int MassimoLista = 10000;
 // work columns for it to be written, at `livello` 0..10.
 int fabbisogno(int numeri, int livello);
 
+// Where the merge goes: a file of the user's, or a temporary file of the program's own, which goes
+// on in the program's private folder where its disk runs out of room.
+enum class Destinazione { FileUtente, Temporaneo };
+
 // Merges `origine` into `destinazione` at `livello` 0..10 with columns of at most `massimo`
-// numbers (11..14). An existing destination is replaced only by a complete file.
+// numbers (11..14). An existing destination is replaced only by a complete file; the result's
+// percorso names the file written.
 RisultatoStrumento esegui(const QString &origine, const QString &destinazione, int livello, int massimo,
-                          AvanzamentoStrumento &avanzamento);
+                          AvanzamentoStrumento &avanzamento, Destinazione tipo = Destinazione::FileUtente);
 // The same with a work list of another capacity, so that a small file can show what a large
 // one does once its list is full.
 RisultatoStrumento esegui(const QString &origine, const QString &destinazione, int livello, int massimo,
-                          AvanzamentoStrumento &avanzamento, int capienzaLista);
+                          AvanzamentoStrumento &avanzamento, int capienzaLista,
+                          Destinazione tipo = Destinazione::FileUtente);
 
 } // namespace Accorpamento

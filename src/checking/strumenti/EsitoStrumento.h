@@ -29,6 +29,8 @@ struct RisultatoStrumento
     EsitoStrumento esito;
     int32_t record = 0;
     int64_t colonneSingole = 0;
+    // The file written: the destination, or the temporary file it went to for want of room.
+    QString percorso = {};
 
     static RisultatoStrumento fallito(const QString &testo) { return {EsitoStrumento::fallito(testo)}; }
 };

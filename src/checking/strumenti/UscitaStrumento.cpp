@@ -3,7 +3,11 @@
 #include "checking/strumenti/FileStrumento.h"
 #include "core/Arrotonda.h"
 
-UscitaStrumento::UscitaStrumento(const QString &percorso) : m_percorso(percorso), m_scrittore(percorso) {}
+UscitaStrumento::UscitaStrumento(const QString &percorso, bool temporaneo)
+    : m_percorso(percorso), m_scrittore(percorso)
+{
+    m_scrittore.setSpostabile(temporaneo);
+}
 
 bool UscitaStrumento::apri(QString &errore)
 {
@@ -32,6 +36,7 @@ RisultatoStrumento UscitaStrumento::concludi(const CodaFileColonne &coda)
     if (r.esito.completato()) {
         r.record = record();
         r.colonneSingole = colonneSingole();
+        r.percorso = m_scrittore.percorso();
     }
     return r;
 }

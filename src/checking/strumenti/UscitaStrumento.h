@@ -10,11 +10,12 @@
 #include <cstdint>
 
 // The file a column tool writes. It replaces an existing file only once it is complete;
-// cancelled or failed, it leaves that file as it was.
+// cancelled or failed, it leaves that file as it was. A temporary file of the program's own goes on
+// in the program's private folder where its disk runs out of room.
 class UscitaStrumento
 {
 public:
-    explicit UscitaStrumento(const QString &percorso);
+    explicit UscitaStrumento(const QString &percorso, bool temporaneo = false);
 
     // False, with the Italian text, when the file cannot be started.
     bool apri(QString &errore);
@@ -25,7 +26,7 @@ public:
 
     // Writes the trailer, with the single-column count given, and replaces the old file.
     EsitoStrumento chiudi(CodaFileColonne coda, double colonneSingole);
-    // The same with the single columns of the records written, and what the tool produced.
+    // The same with the single columns of the records written, and what the tool produced, where.
     RisultatoStrumento concludi(const CodaFileColonne &coda);
     // Leaves the old file as it was.
     EsitoStrumento annulla();

@@ -76,6 +76,7 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
     avvia();
 
     ScrittoreFileColonne scrittore(percorso);
+    scrittore.setSpostabile(true);
     const auto fallita = [&](EsitoGenerazione e) {
         scrittore.scarta();
         QFile::remove(percorso);
@@ -111,6 +112,7 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
     if (!scrittore.conferma())
         return fallita(esitoErrore(scrittore.esito().conMotivo(
             QStringLiteral("Impossibile scrivere il file temporaneo <%1>!").arg(percorso))));
+    generati.setTempFile(scrittore.percorso());
     return esito;
 }
 

@@ -36,7 +36,8 @@ struct EsitoGenerazione
 
 // Draw every system the rows ask for (catalogue-row order, the quantity of a row one system
 // after another) into generati, which the generation initialises, and write their columns to
-// its temporary file as 4-byte records with no trailer. An automatic system is developed
+// its temporary file as 4-byte records with no trailer (in the program's private folder where its
+// own disk runs out of room: generati then names it). An automatic system is developed
 // through its row's matrix, each matrix file read once; a bank system is one record per play.
 // Anything but success deletes the temporary file; nothing else outside generati changes.
 EsitoGenerazione GeneraRAuto(const clsBancoSistemi &sistemi, const clsBancoTipo2 &catalogo,

@@ -30,6 +30,15 @@ void clsBancoGenerati::Init(int32_t MaxSistemi)
     m_rigaSistema = std::move(righe);
 }
 
+void clsBancoGenerati::setTempFile(const QString &percorso)
+{
+    if (percorso == m_tempFile)
+        return;
+    if (!m_tempFile.isEmpty())
+        QFile::remove(m_tempFile);
+    m_tempFile = percorso;
+}
+
 int16_t clsBancoGenerati::parolaDi(const Parole &p, int32_t k, int parola) const
 {
     if (!dentro(k))

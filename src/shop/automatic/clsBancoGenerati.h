@@ -37,6 +37,8 @@ public:
 
     int32_t MaxSistemi() const { return m_maxSistemi; }
     QString TempFile() const { return m_tempFile; }
+    // The temporary file moved: the one before goes.
+    void setTempFile(const QString &percorso);
 
 private:
     using Parole = std::vector<Colonna>; // one number set a system, entry 0 unused

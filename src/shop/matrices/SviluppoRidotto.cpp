@@ -39,8 +39,7 @@ NumeriRidotto numeriDi(const clsSistemaRid &s)
 
 } // namespace
 
-QString SviluppaRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici,
-                        const GiocataRidotto &giocata)
+QString SviluppaRidotto(clsSistemaRid &sistema, const clsMatrici &matrici, const GiocataRidotto &giocata)
 {
     QFile::remove(sistema.TempFile());
     const NumeriRidotto numeri = numeriDi(sistema);
@@ -69,6 +68,7 @@ QString SviluppaRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici,
     for (int n : numeri.fisse)
         colonnaFisse |= bitNumero(n);
     ScrittoreFileColonne scrittore(sistema.TempFile());
+    scrittore.setSpostabile(true);
     if (!scrittore.apri())
         return scrittore.esito().conMotivo(
             QStringLiteral("Impossibile creare il file <%1>.").arg(sistema.TempFile()));
@@ -91,5 +91,6 @@ QString SviluppaRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici,
     if (!scrittore.chiudi(coda))
         return scrittore.esito().conMotivo(
             QStringLiteral("Impossibile scrivere il file <%1>.").arg(sistema.TempFile()));
+    sistema.setTempFile(scrittore.percorso());
     return {};
 }

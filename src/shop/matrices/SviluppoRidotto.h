@@ -20,9 +20,9 @@ struct GiocataRidotto
 // with their trailer, as the document's temporary column file. Matrix position p stands for
 // the p-th selected number, the conditioned ones first, each group ascending; the fixed
 // numbers join every column. Every row of the matrix file is developed, whatever count its
-// index states; the single-column count in the trailer comes from the index. The document
-// and the view are not changed. The earlier temporary file is deleted first, and the new one
-// appears only when written in full. Empty on success, else the failure's description (a
+// index states; the single-column count in the trailer comes from the index. The view is not
+// changed, nor the document but for its temporary file, which goes to the program's private folder
+// where the disk of its own runs out of room. The earlier temporary file is deleted first, and the
+// new one appears only when written in full. Empty on success, else the failure's description (a
 // missing or damaged matrix file, a temporary file that cannot be written).
-QString SviluppaRidotto(const clsSistemaRid &sistema, const clsMatrici &matrici,
-                        const GiocataRidotto &giocata);
+QString SviluppaRidotto(clsSistemaRid &sistema, const clsMatrici &matrici, const GiocataRidotto &giocata);

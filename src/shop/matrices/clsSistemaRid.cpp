@@ -16,6 +16,14 @@ clsSistemaRid::~clsSistemaRid()
     QFile::remove(m_tempFile);
 }
 
+void clsSistemaRid::setTempFile(const QString &percorso)
+{
+    if (percorso == m_tempFile)
+        return;
+    QFile::remove(m_tempFile);
+    m_tempFile = percorso;
+}
+
 void clsSistemaRid::AzzeraSistema()
 {
     m_pronostico.fill(0);

@@ -52,6 +52,8 @@ public:
     int32_t TempRiga() const { return m_tempRiga; }
     void setTempRiga(int32_t v) { m_tempRiga = v; }
     QString TempFile() const { return m_tempFile; }
+    // The temporary file moved: the one before goes.
+    void setTempFile(const QString &percorso);
     float CostoSistema() const { return m_costoSistema; }
     void setCostoSistema(float v) { m_costoSistema = v; }
 

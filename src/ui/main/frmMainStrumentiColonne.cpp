@@ -33,7 +33,8 @@ int32_t colonnePerSchedina()
 // The system's columns merged: the new file takes the old one's place only once it is whole,
 // and the counts change with it; anything less leaves columns and counts as they were. Where the
 // whole file cannot take the old one's name (a data folder become read-only, the merge written on
-// another disk), it stays where it is as the system's columns: the window said the merge was done.
+// another disk, as it is where the data folder's disk ran out of room during the merge), it stays
+// where it is as the system's columns: the window said the merge was done.
 void accorpamentoSistema(frmMain &finestra)
 {
     clsSistema &sistema = finestra.sistema();
@@ -49,8 +50,11 @@ void accorpamentoSistema(frmMain &finestra)
     const int livello = frmAccorpamentoLivello(&finestra).RunMe(massimo);
     if (livello >= 0) {
         double colonneSingole = sistema.ProspettoColonneNonAccorpate();
+        const QString nominato = temporaneo;
         const double record =
-            frmAccorpamento(&finestra).RunMe(origine, temporaneo, livello, massimo, colonneSingole);
+            frmAccorpamento(&finestra).RunMeTemporaneo(origine, temporaneo, livello, massimo, colonneSingole);
+        if (temporaneo != nominato)
+            QFile::remove(nominato);
         if (record > 0) {
             if (!sostituisciFile(temporaneo, origine))
                 sistema.setNomeFileColonne(temporaneo);

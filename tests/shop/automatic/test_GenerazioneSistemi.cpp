@@ -13,6 +13,7 @@
 #include "shop/automatic/clsBancoSistemi.h"
 #include "shop/automatic/clsBancoTipo1.h"
 #include "shop/automatic/clsBancoTipo2.h"
+#include "support/ChiamateRegistrate.h"
 #include "support/FileSystemRistretto.h"
 
 #include <QDataStream>
@@ -394,6 +395,29 @@ TEST_F(Generazione, AGenerationTheDiskCannotHoldSaysWhy)
               "Impossibile scrivere il file temporaneo <" + temporaneo +
                   ">!\r\n\r\nIl disco è pieno o il file supera la dimensione massima consentita.");
     EXPECT_FALSE(resta);
+}
+
+// Generated systems that the temporary file's disk has no room for go on in the program's private
+// folder, whole, and the generation names that file as its own.
+TEST_F(Generazione, SystemsTheDiskHasNoRoomForGoToThePrivateFolder)
+{
+    sistemi.setQTA(rigaCon(13, 3), 4);
+    sistemiBanco.setQTA(3, 5);
+    for (const bool automatico : {true, false}) {
+        clsBancoGenerati attesi, generati;
+        const EsitoGenerazione a = automatico ? generaRAuto(attesi) : generaBanco(attesi);
+        casuale.riavvia(12345);
+        ChiamateRegistrate chiamate;
+        chiamate.guasta(QStringLiteral("write"), ENOSPC, 1);
+        const EsitoGenerazione b = automatico ? generaRAuto(generati) : generaBanco(generati);
+        ASSERT_TRUE(a.riuscita() && b.riuscita()) << automatico;
+        EXPECT_EQ(QFileInfo(generati.TempFile()).absolutePath(), cartellaTemporaneaPrivata()) << automatico;
+        EXPECT_FALSE(recordFile(generati.TempFile()).empty()) << automatico;
+        EXPECT_EQ(recordFile(generati.TempFile()), recordFile(attesi.TempFile())) << automatico;
+        EXPECT_EQ(QDir(cartellaDati()).entryList({QStringLiteral("~*~.tmp")}, QDir::Files),
+                  QStringList{QFileInfo(attesi.TempFile()).fileName()})
+            << automatico << ": the file it was to be written at goes";
+    }
 }
 
 TEST(RegistraGenerazione, CopiesTheWindowNamesOnceAndPrefersAChosenNumerone)

@@ -1,10 +1,12 @@
 #include "LibreriaProva.h"
 
+#include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "model/LettoreFileColonne.h"
 #include "shop/matrices/SviluppoRidotto.h"
 #include "shop/matrices/clsMatrici.h"
 #include "shop/matrices/clsSistemaRid.h"
+#include "support/ChiamateRegistrate.h"
 
 #include <QTemporaryDir>
 
@@ -184,4 +186,25 @@ TEST(SviluppaRidotto, ATemporaryFileThatCannotBeMadeSaysWhy)
               "Impossibile creare il file <" + s.sistema.TempFile() +
                   ">.\r\n\r\nLa destinazione non è un file: è una cartella, una periferica o una pipe.");
     QDir().rmdir(s.sistema.TempFile());
+}
+
+// Columns that the temporary file's disk has no room for go on in the program's private folder,
+// which then holds the document's temporary file; the one before goes.
+TEST(SviluppaRidotto, ColumnsTheDiskHasNoRoomForGoToThePrivateFolder)
+{
+    Sviluppo s(recordProva(1, 10, 10, 9, 1, 11),
+               {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
+    s.pronostico({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    const QString prima = s.sistema.TempFile();
+    {
+        ChiamateRegistrate chiamate;
+        chiamate.guasta(QStringLiteral("write"), ENOSPC, 1);
+        ASSERT_EQ(s.sviluppa(), "");
+    }
+    EXPECT_EQ(QFileInfo(s.sistema.TempFile()).absolutePath(), cartellaTemporaneaPrivata());
+    EXPECT_FALSE(QFile::exists(prima));
+    const FileColonneLetto letto = s.letto();
+    ASSERT_TRUE(letto.letto());
+    EXPECT_EQ(letto.colonne, (std::vector<Colonna>{colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+                                                   colonnaDi({2, 3, 4, 5, 6, 7, 8, 9, 10, 11})}));
 }
