@@ -10,6 +10,7 @@
 #include "app/AvvioProgramma.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPStampanti.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "shop/matrices/FileRidotto.h"
@@ -57,10 +58,12 @@ protected:
         impostazioni.sync();
     }
 
-    // The program as main() starts it, in a new process: no slip record in memory yet.
+    // The program as main() starts it, in a new process: no slip record in memory yet, and nothing
+    // known of the printing system.
     void avvia(const QStringList &documento = {})
     {
         gImpostazioniSK = {};
+        VPInterrogazioneStampa::dimenticaRisposte();
         m_finestra = avviaProgramma(QStringList{QCoreApplication::applicationFilePath()} + documento);
         ASSERT_NE(m_finestra, nullptr) << "the start-up ended the program";
     }

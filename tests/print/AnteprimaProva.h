@@ -31,7 +31,7 @@ class SulProssimoDialogo
 public:
     explicit SulProssimoDialogo(std::function<void(QWidget *)> azione) : m_azione(std::move(azione))
     {
-        QTimer::singleShot(0, [this] { prova(); });
+        QTimer::singleShot(0, &m_vita, [this] { prova(); });
     }
     ~SulProssimoDialogo() { EXPECT_TRUE(m_fatto) << "no dialog was opened"; }
 
@@ -44,10 +44,12 @@ private:
             m_azione(w);
             return;
         }
-        QTimer::singleShot(10, [this] { prova(); });
+        QTimer::singleShot(10, &m_vita, [this] { prova(); });
     }
     std::function<void(QWidget *)> m_azione;
     bool m_fatto = false;
+    // The looking ends with the object: a dialog that never came leaves no look for the next test's.
+    QObject m_vita;
 };
 
 // The user's home, for as long as a test needs another one.
@@ -71,12 +73,17 @@ inline void confermaStampa(QPrintDialog *dialogo)
 {
     auto *pulsanti = dialogo->findChild<QDialogButtonBox *>();
     ASSERT_NE(pulsanti, nullptr);
-    QTimer::singleShot(2000, [] {
+    // Only while the click lasts: a message the report shows later, or the next test shows, is not the
+    // dialog's.
+    QTimer rifiuto;
+    rifiuto.setSingleShot(true);
+    QObject::connect(&rifiuto, &QTimer::timeout, [] {
         if (auto *avviso = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             ADD_FAILURE() << "the print dialog refused: " << avviso->text().toStdString();
             avviso->reject();
         }
     });
+    rifiuto.start(2000);
     QTest::mouseClick(pulsanti->button(QDialogButtonBox::Ok), Qt::LeftButton);
     if (dialogo->isVisible()) {
         ADD_FAILURE() << "the print dialog stayed open";

@@ -147,6 +147,8 @@ TEST(VPInterrogazioneStampa, ASystemThatDoesNotAnswerIsToldWithinTheBoundWhileTh
 // new document takes.
 TEST(VPInterrogazioneStampa, AHungSchedulerIsToldWithinTheBoundAndAnswersOnceItRunsAgain)
 {
+    // As at the program's start, whatever the tests before this one were told.
+    VPInterrogazioneStampa::dimenticaRisposte();
     AVVIA_SISTEMA_STAMPA(cups);
     ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio")));
     ASSERT_TRUE(cups.aggiungiCodaConCarte(QStringLiteral("Lettere"), {SistemaStampaProva::Letter}, true));
@@ -200,6 +202,7 @@ TEST(VPInterrogazioneStampa, AnAnswerWhoseBodyComesAWhileAfterItsHeadIsAnAnswer)
 // taken when it comes, running what waits for the first answer then, once.
 TEST(VPInterrogazioneStampa, TheStartUpsQuestionNeverWaitsAndItsAnswerComesLater)
 {
+    VPInterrogazioneStampa::dimenticaRisposte();
     AVVIA_SISTEMA_STAMPA(cups);
     ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
     int prime = 0;
@@ -231,6 +234,26 @@ TEST(VPInterrogazioneStampa, TheStartUpsQuestionNeverWaitsAndItsAnswerComesLater
     VPInterrogazioneStampa::allaPrimaRisposta([&dopo] { ++dopo; });
     EXPECT_EQ(prime, 1);
     EXPECT_EQ(dopo, 1) << "registered after the first answer, run at once";
+}
+
+// The tests that need a system that has never answered forget what the tests before them were told:
+// the next answer is the first again, and runs what waits for the first.
+TEST(VPInterrogazioneStampa, OnceTheAnswersAreForgottenTheNextAnswerIsTheFirst)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
+    ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+    VPInterrogazioneStampa::dimenticaRisposte();
+    EXPECT_FALSE(VPInterrogazioneStampa::haRisposto());
+    EXPECT_FALSE(VPInterrogazioneStampa::risposta().risponde);
+    EXPECT_TRUE(VPInterrogazioneStampa::risposta().stampanti.isEmpty());
+    int prime = 0;
+    VPInterrogazioneStampa::allaPrimaRisposta([&prime] { ++prime; });
+    EXPECT_EQ(prime, 0);
+    ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+    EXPECT_TRUE(VPInterrogazioneStampa::haRisposto());
+    EXPECT_EQ(VPInterrogazioneStampa::risposta().stampanti, QStringList{QStringLiteral("Ufficio")});
+    EXPECT_EQ(prime, 1);
 }
 
 // An older question's non-answer comes after a newer question's answer: the newer answer stays, its

@@ -3,6 +3,7 @@
 
 #include "print/document/VPDisegno.h"
 #include "print/document/VPDocumento.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPSistemaStampa.h"
 
 #include <QPrinter>
@@ -30,6 +31,9 @@ const char *const Taken = "";
 
 TEST(VPSistemaStampa, EverySuccessTookTheJobAndEveryRefusalGivesItsReason)
 {
+    // A system that has not been asked yet, whatever the tests before this one were told: one that
+    // cannot be asked now is told as one that does not answer.
+    VPInterrogazioneStampa::dimenticaRisposte();
     const Risposta casi[] = {
         {0x0000, "successful-ok", "", Presenza::Installata, Taken},
         {0x0000, "successful-ok", "successful-ok", Presenza::Installata, Taken},

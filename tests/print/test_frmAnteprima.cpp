@@ -8,6 +8,7 @@
 #include "core/Impostazioni.h"
 #include "core/PrompterScriptato.h"
 #include "model/clsSistema.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPRegistrazione.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/forms/VPAnteprimaVista.h"
@@ -53,8 +54,11 @@
 
 namespace {
 
+// The profiles of a fresh installation on a machine whose printing system the program has not asked
+// yet, whatever the tests before were told: a profile takes the default printer it knows of.
 void profiliPredefiniti()
 {
+    VPInterrogazioneStampa::dimenticaRisposte();
     for (int p = 0; p <= 5; ++p)
         profiloPredefinito(p);
 }

@@ -1,9 +1,17 @@
 #include "ProcessoFiglio.h"
+#include "LimiteAttesa.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThreadPool>
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -34,11 +42,46 @@ constexpr unsigned secondiMassimi = 300;
     ::_exit(1);
 }
 
+// Qt's pool names its threads so.
+bool threadDelPoolInVita()
+{
+    const QDir fili(QStringLiteral("/proc/self/task"));
+    const QStringList numeri = fili.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &numero : numeri) {
+        QFile nome(fili.filePath(numero + QStringLiteral("/comm")));
+        if (nome.open(QIODevice::ReadOnly) && nome.readAll().startsWith("Thread (pooled)"))
+            return true;
+    }
+    return false;
+}
+
+// The child has only the thread that forks it, yet Qt's pool would still count the threads it keeps
+// idle here, and work handed to them there (a scaled picture painted) would never be done. Ended
+// now, and gone (a thread told to end runs a while more, and may hold a lock the child needs), they
+// leave the child a pool that starts threads of its own.
+bool poolSenzaThread()
+{
+    const QDeadlineTimer limite(LimiteAttesa);
+    if (!QThreadPool::globalInstance()->waitForDone(int(LimiteAttesa.count())))
+        return false;
+    while (threadDelPoolInVita()) {
+        if (limite.hasExpired())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 } // namespace
 
 EsitoFiglio inProcessoFiglio(const std::function<QByteArray()> &prova)
 {
     EsitoFiglio esito;
+    if (!poolSenzaThread()) {
+        ADD_FAILURE() << "Qt's pool still had threads of its own " << LimiteAttesa.count()
+                      << " ms after it was told to end them: a child would wait on them";
+        return esito;
+    }
     int canale[2];
     if (::pipe(canale) != 0)
         return esito;

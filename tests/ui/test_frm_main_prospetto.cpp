@@ -26,7 +26,7 @@ class SullAnteprima
 public:
     explicit SullAnteprima(std::function<void(frmAnteprima &)> leggi) : m_leggi(std::move(leggi))
     {
-        QTimer::singleShot(0, [this] { prova(); });
+        QTimer::singleShot(0, &m_vita, [this] { prova(); });
     }
     ~SullAnteprima() { EXPECT_TRUE(m_aperta) << "no preview was opened"; }
     SullAnteprima(const SullAnteprima &) = delete;
@@ -37,7 +37,7 @@ private:
     {
         auto *f = qobject_cast<frmAnteprima *>(QApplication::activeModalWidget());
         if (!f || !f->isVisible()) {
-            QTimer::singleShot(10, [this] { prova(); });
+            QTimer::singleShot(10, &m_vita, [this] { prova(); });
             return;
         }
         m_aperta = true;
@@ -46,6 +46,8 @@ private:
     }
     std::function<void(frmAnteprima &)> m_leggi;
     bool m_aperta = false;
+    // The looking ends with the object: a preview that never came leaves no look for the next test's.
+    QObject m_vita;
 };
 
 QStringList testi(const VPDocumento &vp)

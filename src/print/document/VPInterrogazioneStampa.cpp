@@ -188,3 +188,12 @@ void VPInterrogazioneStampa::allaPrimaRisposta(std::function<void()> azione)
     else
         conoscenza().allaPrimaRisposta.push_back(std::move(azione));
 }
+
+void VPInterrogazioneStampa::dimenticaRisposte()
+{
+    Conoscenza &c = conoscenza();
+    c.risposta = VPRispostaStampa{};
+    c.haRisposto = false;
+    c.allaPrimaRisposta.clear();
+    c.rispostaDi = ++c.domande;
+}

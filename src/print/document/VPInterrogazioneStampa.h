@@ -47,4 +47,8 @@ public:
     // Runs azione on the window thread once haRisposto() first holds (at once where it already
     // does): settings that need the default printer take it there.
     static void allaPrimaRisposta(std::function<void()> azione);
+    // Forgets every answer, and what waited for the first, as the program knows nothing at its start:
+    // the answer to a question already on its way comes too late. For a test that needs the system
+    // never to have answered, whatever the tests before it in the same process were told.
+    static void dimenticaRisposte();
 };
