@@ -172,7 +172,7 @@ InstallazioneMatrici InstallaMatriciDistribuite(const QString &sorgente, const Q
     return {EsitoInstallazioneMatrici::ScritturaFallita,
             QStringLiteral("Le matrici distribuite non sono state installate: impossibile scrivere nella "
                            "cartella <%1>.\r\n\r\n%2")
-                .arg(QDir::toNativeSeparators(cartellaMatrici), motivo)};
+                .arg(QDir::toNativeSeparators(QDir::cleanPath(cartellaMatrici)), motivo)};
 }
 
 QString cartellaMatriciDistribuite(const QString &cartellaEseguibile)
