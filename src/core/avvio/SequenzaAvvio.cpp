@@ -26,6 +26,20 @@ void creaSeManca(const QString &cartella)
         QDir().mkdir(cartella);
 }
 
+// Where the archive the start could not use is, and why. The start puts an empty archive where there
+// is none: one still missing is one that could not be made there.
+QString motivoArchivioInutilizzabile(const QString &archivio)
+{
+    const QString nome = QDir::toNativeSeparators(archivio);
+    const QFileInfo file(archivio);
+    if (!file.exists())
+        return QStringLiteral("Impossibile creare il file <%1>.\r\n\r\n%2")
+            .arg(nome, motivoNonCreato(archivio));
+    if (file.isDir())
+        return QStringLiteral("<%1> è una cartella, non un file.").arg(nome);
+    return QStringLiteral("Impossibile leggere il file <%1>.").arg(nome);
+}
+
 } // namespace
 
 SequenzaAvvio::SequenzaAvvio(AmbienteAvvio &ambiente, QString cartellaProgramma)
@@ -198,7 +212,8 @@ void SequenzaAvvio::ControllaArchivio()
         return;
     Prompter::get().messaggio(QStringLiteral("Attenzione! Archivio estrazioni non presente.\n"
                                              "Le funzioni di statistica e controllo storico saranno "
-                                             "disabilitate!"),
+                                             "disabilitate!\r\n\r\n") +
+                                  motivoArchivioInutilizzabile(fileArchivio(gArchivioPath)),
                               Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
 }
 

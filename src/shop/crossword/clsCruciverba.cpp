@@ -34,6 +34,14 @@ clsCruciverba::~clsCruciverba()
     QFile::remove(m_tempFile);
 }
 
+void clsCruciverba::setTempFile(const QString &percorso)
+{
+    if (percorso == m_tempFile)
+        return;
+    QFile::remove(m_tempFile);
+    m_tempFile = percorso;
+}
+
 void clsCruciverba::AzzeraSistema()
 {
     m_nomeSistema.clear();

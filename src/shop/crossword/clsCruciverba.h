@@ -102,6 +102,8 @@ public:
     QString PercorsoSistema() const { return m_percorsoSistema; }
     void setPercorsoSistema(const QString &v) { m_percorsoSistema = v; }
     QString TempFile() const { return m_tempFile; }
+    // Another temporary column file in its place: the one before goes.
+    void setTempFile(const QString &percorso);
 
     int32_t GiocataImporto() const { return m_giocataImporto; }
     void setGiocataImporto(int32_t v) { m_giocataImporto = v; }

@@ -1,6 +1,7 @@
 #include "shop/matrices/InstallazioneMatrici.h"
 
 #include "core/FileRegolare.h"
+#include "core/MotiviSalvataggio.h"
 #include "core/Prompter.h"
 #include "core/SalvaFile.h"
 #include "engine/riduzione/IndiceMatrici.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -103,24 +105,29 @@ QString temporaneo(const QString &percorso)
     return percorso + QStringLiteral(".nuovo");
 }
 
-bool scriviTemporaneo(const QString &percorso, const QByteArray &dati)
+// Why the temporary file of percorso could not be written and put on disk, in Italian; empty when it was.
+QString scriviTemporaneo(const QString &percorso, const QByteArray &dati)
 {
     QFile file(temporaneo(percorso));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return false;
+        return motivoCreazione(temporaneo(percorso), errno);
+    if (file.write(dati) != dati.size())
+        return motivoPasso(PassoSalvataggio::Scrittura, errno);
     // On disk before it is renamed over the installed file, which a power cut must not empty.
-    const bool scritto = file.write(dati) == dati.size() && scriviSuDisco(file);
+    if (!scriviSuDisco(file))
+        return motivoPasso(PassoSalvataggio::SuDisco, errno);
     file.close();
-    return scritto && file.error() == QFileDevice::NoError;
+    return file.error() == QFileDevice::NoError ? QString() : motivoPasso(PassoSalvataggio::Chiusura, errno);
 }
 
-// Replaces the file by its temporary one in one step, where the system allows.
-bool rinomina(const QString &percorso)
+// Replaces the file by its temporary one in one step, where the system allows; why it could not, in
+// Italian, or empty.
+QString rinomina(const QString &percorso)
 {
     std::error_code errore;
     std::filesystem::rename(std::filesystem::path(temporaneo(percorso).toStdU16String()),
                             std::filesystem::path(percorso.toStdU16String()), errore);
-    return !errore;
+    return errore ? motivoPasso(PassoSalvataggio::Sostituzione, errore.value()) : QString();
 }
 
 } // namespace
@@ -147,24 +154,25 @@ InstallazioneMatrici InstallaMatriciDistribuite(const QString &sorgente, const Q
     if (!file)
         return rifiuto(difettoso);
 
-    const InstallazioneMatrici fallita{
-        EsitoInstallazioneMatrici::ScritturaFallita,
-        QStringLiteral("Le matrici distribuite non sono state installate: impossibile scrivere nella "
-                       "cartella %1.")
-            .arg(QDir::toNativeSeparators(cartellaMatrici))};
+    QString motivo;
     std::size_t scritti = 0;
     while (scritti < file->size() &&
-           scriviTemporaneo(destinazione.filePath((*file)[scritti].nome), (*file)[scritti].dati))
+           (motivo = scriviTemporaneo(destinazione.filePath((*file)[scritti].nome), (*file)[scritti].dati))
+               .isEmpty())
         ++scritti;
     std::size_t rinominati = 0;
     if (scritti == file->size())
-        while (rinominati < file->size() && rinomina(destinazione.filePath((*file)[rinominati].nome)))
+        while (rinominati < file->size() &&
+               (motivo = rinomina(destinazione.filePath((*file)[rinominati].nome))).isEmpty())
             ++rinominati;
     if (rinominati == file->size())
         return {EsitoInstallazioneMatrici::Installate, {}};
     for (const FileDaInstallare &f : *file)
         QFile::remove(temporaneo(destinazione.filePath(f.nome)));
-    return fallita;
+    return {EsitoInstallazioneMatrici::ScritturaFallita,
+            QStringLiteral("Le matrici distribuite non sono state installate: impossibile scrivere nella "
+                           "cartella <%1>.\r\n\r\n%2")
+                .arg(QDir::toNativeSeparators(QDir::cleanPath(cartellaMatrici)), motivo)};
 }
 
 QString cartellaMatriciDistribuite(const QString &cartellaEseguibile)

@@ -1,7 +1,9 @@
 #include "shop/matrices/SviluppoRidotto.h"
 
+#include "core/ErroreNumerato.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/Tabelle.h"
+#include "core/mkzFunzioniFile.h"
 #include "engine/riduzione/IndiceMatrici.h"
 #include "model/ScrittoreFileColonne.h"
 #include "shop/matrices/clsMatrici.h"
@@ -42,6 +44,12 @@ NumeriRidotto numeriDi(const clsSistemaRid &s)
 QString SviluppaRidotto(clsSistemaRid &sistema, const clsMatrici &matrici, const GiocataRidotto &giocata)
 {
     QFile::remove(sistema.TempFile());
+    // The data folder may have become full or read-only since the document was made.
+    try {
+        sistema.setTempFile(mkzFileTemporaneoScrivibile(sistema.TempFile()));
+    } catch (const ErroreNumerato &e) {
+        return e.descrizione();
+    }
     const NumeriRidotto numeri = numeriDi(sistema);
     const int32_t riga = sistema.TempRiga();
     if (riga < 1 || riga > matrici.MatriciCount())

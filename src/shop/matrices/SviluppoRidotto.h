@@ -22,7 +22,7 @@ struct GiocataRidotto
 // numbers join every column. Every row of the matrix file is developed, whatever count its
 // index states; the single-column count in the trailer comes from the index. The view is not
 // changed, nor the document but for its temporary file, which goes to the program's private folder
-// where the disk of its own runs out of room. The earlier temporary file is deleted first, and the
-// new one appears only when written in full. Empty on success, else the failure's description (a
-// missing or damaged matrix file, a temporary file that cannot be written).
+// where its folder no longer takes files or its disk runs out of room. The earlier temporary file is
+// deleted first, and the new one appears only when written in full. Empty on success, else the
+// failure's description (a missing or damaged matrix file, a temporary file that cannot be written).
 QString SviluppaRidotto(clsSistemaRid &sistema, const clsMatrici &matrici, const GiocataRidotto &giocata);

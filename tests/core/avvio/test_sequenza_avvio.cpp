@@ -193,12 +193,13 @@ TEST_F(SequenzaAvvioTest, TheArchiveInPlaceIsKeptAndOneThatCannotBeOpenedIsRepor
     f.close();
 
     const QString nonPresente = "Attenzione! Archivio estrazioni non presente.\nLe funzioni di "
-                                "statistica e controllo storico saranno disabilitate!";
+                                "statistica e controllo storico saranno disabilitate!\r\n\r\n";
     QFile::remove(archivio);
     QDir().mkpath(archivio);
     avvia();
     EXPECT_FALSE(gArchivioPresente);
-    EXPECT_EQ(amb.risposte.testiMessaggi(), QStringList({nonPresente}));
+    EXPECT_EQ(amb.risposte.testiMessaggi(),
+              QStringList({nonPresente + "<" + archivio + "> è una cartella, non un file."}));
     EXPECT_TRUE(QFileInfo(archivio).isDir()) << "a folder in its place stays a folder";
 
     amb.risposte.azzera();
@@ -206,7 +207,39 @@ TEST_F(SequenzaAvvioTest, TheArchiveInPlaceIsKeptAndOneThatCannotBeOpenedIsRepor
     amb.cartelle = {{"ArchivioPath", programma + "unfile/Archivio/"}};
     avvia();
     EXPECT_FALSE(gArchivioPresente);
-    EXPECT_EQ(amb.risposte.testiMessaggi(), QStringList({nonPresente})) << "no archive folder can be made";
+    EXPECT_EQ(amb.risposte.testiMessaggi(),
+              QStringList({nonPresente + "Impossibile creare il file <" + programma +
+                           "unfile/Archivio/Estrazioni.dat>.\r\n\r\nLa cartella non esiste."}))
+        << "no archive folder can be made";
+}
+
+// The archive's folder alone on a read-only disk, with no archive in it yet: the start could not put
+// the empty archive there, and says which file it could not make and why.
+TEST_F(SequenzaAvvioTest, AnArchiveThatCannotBeMadeIsToldWithTheFileAndWhy)
+{
+    QDir().mkpath(programma + "Archivio");
+    const EsitoFiglio esito = inFileSystemRistretto(
+        programma + "Archivio", Ristrettezza::SolaLettura, 256 * 1024, [] {},
+        [&] {
+            avvia();
+            QByteArray dati;
+            QDataStream flusso(&dati, QIODevice::WriteOnly);
+            flusso << amb.risposte.testiMessaggi() << gArchivioPresente;
+            return dati;
+        });
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        SALTA_SENZA_PARTE("a file system of a process's own");
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    QStringList messaggi;
+    bool presente = true;
+    QDataStream flusso(esito.dati);
+    flusso >> messaggi >> presente;
+    EXPECT_EQ(messaggi,
+              QStringList{"Attenzione! Archivio estrazioni non presente.\nLe funzioni di statistica e "
+                          "controllo storico saranno disabilitate!\r\n\r\nImpossibile creare il "
+                          "file <" +
+                          programma + "Archivio/Estrazioni.dat>.\r\n\r\nIl disco è di sola lettura."});
+    EXPECT_FALSE(presente);
 }
 
 TEST_F(SequenzaAvvioTest, ASmallScreenAsksWithTheSplashBelowAndNoEndsTheStart)

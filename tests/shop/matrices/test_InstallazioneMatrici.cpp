@@ -5,7 +5,10 @@
 #include "shop/matrices/InstallazioneMatrici.h"
 #include "shop/matrices/TimbroMatrici.h"
 #include "shop/matrices/clsMatrici.h"
+#include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QMap>
 #include <QTemporaryDir>
@@ -185,7 +188,7 @@ TEST_F(Installazione, TheSecondEditionComesIntoAFolderOfTheFirst)
 }
 
 // The index cannot be put in place: the matrices already copied beside theirs are removed,
-// and the old library is all still there.
+// and the old library is all still there; the message names the folder and why.
 TEST_F(Installazione, AFailedCopyKeepsTheOldLibrary)
 {
     scriviTutti(cartella.path(), cartellaUsata());
@@ -193,11 +196,72 @@ TEST_F(Installazione, AFailedCopyKeepsTheOldLibrary)
     const InstallazioneMatrici esito = installa();
     EXPECT_EQ(esito.esito, EsitoInstallazioneMatrici::ScritturaFallita);
     EXPECT_EQ(esito.messaggio,
-              "Le matrici distribuite non sono state installate: impossibile scrivere nella cartella " +
-                  QDir::toNativeSeparators(cartella.path()) + ".");
+              "Le matrici distribuite non sono state installate: impossibile scrivere nella cartella <" +
+                  QDir::toNativeSeparators(cartella.path()) +
+                  ">.\r\n\r\nIl file non può essere creato (al posto del file c'è una cartella).");
     EXPECT_EQ(istantanea(cartella.path()), cartellaUsata());
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
               cartellaUsata().size() + 1);
+}
+
+// A matrices folder on a read-only or a full disk: the message names the folder and why, the matrices
+// already copied beside theirs are removed, and the old library is all still there.
+TEST_F(Installazione, ADiskThatRefusesTheLibraryIsToldWithTheFolderAndWhy)
+{
+    const struct
+    {
+        const char *caso;
+        Ristrettezza ristrettezza;
+        QString motivo;
+    } casi[] = {
+        {"read-only", Ristrettezza::SolaLettura, "Il disco è di sola lettura."},
+        {"full", Ristrettezza::DiscoPieno,
+         "Il disco è pieno o il file supera la dimensione massima consentita."},
+    };
+    const QString destinazione = cartella.filePath("MatriciN");
+    for (const auto &c : casi) {
+        QDir(destinazione).removeRecursively();
+        QDir().mkpath(destinazione);
+        const EsitoFiglio esito = inFileSystemRistretto(
+            destinazione, c.ristrettezza, 64 * 1024,
+            [&] {
+                scriviTutti(destinazione, cartellaUsata());
+                QFile riempitivo(QDir(destinazione).filePath("riempitivo"));
+                if (c.ristrettezza == Ristrettezza::DiscoPieno &&
+                    riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                    while (riempitivo.write(QByteArray(512, 'r')) > 0) {
+                    }
+            },
+            [&] {
+                const InstallazioneMatrici installazione =
+                    InstallaMatriciDistribuite(sorgente.path(), destinazione);
+                Istantanea dopo = istantanea(destinazione);
+                dopo.remove("riempitivo");
+                QByteArray dati;
+                QDataStream flusso(&dati, QIODevice::WriteOnly);
+                flusso << int(installazione.esito) << installazione.messaggio << dopo
+                       << QDir(destinazione).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+                return dati;
+            });
+        if (esito.stato == EsitoFiglio::NonPossibile)
+            SALTA_SENZA_PARTE("a file system of a process's own");
+        ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.caso;
+        int risultato = 0;
+        QString messaggio;
+        Istantanea dopo;
+        qsizetype voci = 0;
+        QDataStream flusso(esito.dati);
+        flusso >> risultato >> messaggio >> dopo >> voci;
+        EXPECT_EQ(risultato, int(EsitoInstallazioneMatrici::ScritturaFallita)) << c.caso;
+        EXPECT_EQ(messaggio, "Le matrici distribuite non sono state installate: impossibile scrivere nella "
+                             "cartella <" +
+                                 destinazione + ">.\r\n\r\n" + c.motivo)
+            << c.caso;
+        EXPECT_EQ(dopo, cartellaUsata()) << c.caso;
+        // Nothing else is left: the full disk's filler alone besides.
+        EXPECT_EQ(voci, cartellaUsata().size() + (c.ristrettezza == Ristrettezza::DiscoPieno ? 1 : 0))
+            << c.caso;
+    }
 }
 
 TEST_F(Installazione, AShippedFileThatFailsItsChecksInstallsNothing)

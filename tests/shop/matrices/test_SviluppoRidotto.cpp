@@ -7,8 +7,13 @@
 #include "shop/matrices/clsMatrici.h"
 #include "shop/matrices/clsSistemaRid.h"
 #include "support/ChiamateRegistrate.h"
+#include "support/FileSystemRistretto.h"
+#include "support/ParteMancante.h"
 
+#include <QDataStream>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -207,4 +212,39 @@ TEST(SviluppaRidotto, ColumnsTheDiskHasNoRoomForGoToThePrivateFolder)
     ASSERT_TRUE(letto.letto());
     EXPECT_EQ(letto.colonne, (std::vector<Colonna>{colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
                                                    colonnaDi({2, 3, 4, 5, 6, 7, 8, 9, 10, 11})}));
+}
+
+// A data folder that has become read-only since the document was made: Esegui Ridotto develops all the
+// same, its columns in the program's private folder, and nothing is told.
+TEST(SviluppaRidotto, ADataFolderTurnedReadOnlySendsTheColumnsToThePrivateFolder)
+{
+    std::optional<Sviluppo> s;
+    const EsitoFiglio esito = inFileSystemRistretto(
+        cartellaDati(), Ristrettezza::SolaLettura, 0,
+        [&] {
+            s.emplace(
+                recordProva(1, 10, 10, 9, 1, 11),
+                std::vector<RigaMatrice>{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
+            s->pronostico({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+        },
+        [&] {
+            const QString motivo = s->sviluppa();
+            const FileColonneLetto letto = s->letto();
+            QByteArray dati;
+            QDataStream flusso(&dati, QIODevice::WriteOnly);
+            flusso << motivo << QFileInfo(s->sistema.TempFile()).absolutePath() << cartellaTemporaneaPrivata()
+                   << QList<Colonna>(letto.colonne.begin(), letto.colonne.end());
+            return dati;
+        });
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        SALTA_SENZA_PARTE("a file system of a process's own");
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    QString motivo, cartella, privata;
+    QList<Colonna> colonne;
+    QDataStream flusso(esito.dati);
+    flusso >> motivo >> cartella >> privata >> colonne;
+    EXPECT_EQ(motivo, "");
+    EXPECT_EQ(cartella, privata);
+    EXPECT_EQ(colonne, (QList<Colonna>{colonnaDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+                                       colonnaDi({2, 3, 4, 5, 6, 7, 8, 9, 10, 11})}));
 }

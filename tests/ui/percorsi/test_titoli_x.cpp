@@ -3,11 +3,13 @@
 #include "ProprietaX.h"
 
 #include "core/forms/PrompterQt.h"
+#include "shop/automatic/forms/frmBancoStampa.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QImage>
 #include <QInputDialog>
+#include <QLayout>
 #include <QList>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -66,6 +68,35 @@ QList<QByteArray> disegnatoSullaBarra(const QImage &barra)
     return colonne;
 }
 
+// The title bar over the window framed at `propria` and over the same window made far wider, where
+// nothing can be cut, as the X server shows them.
+struct BarreDelTitolo
+{
+    QImage propria;
+    std::optional<QRect> corniceLarga;
+    QImage larga;
+};
+
+BarreDelTitolo barreDelTitolo(QWidget &finestra, const QRect &propria)
+{
+    BarreDelTitolo barre;
+    barre.propria = barraDelTitoloX(finestra, propria);
+    // A window that its layout holds at its size is let go for the wider one.
+    if (finestra.layout())
+        finestra.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    finestra.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    finestra.resize(finestra.width() + 300, finestra.height());
+    // Read once the window manager has brought it whole on the screen again.
+    barre.corniceLarga = attendiCornice(finestra, [&](const QRect &r) {
+        return r.width() >= propria.width() + 250 && schermoX().contains(r);
+    });
+    if (barre.corniceLarga)
+        barre.corniceLarga = corniceAssestata(finestra);
+    if (barre.corniceLarga)
+        barre.larga = barraDelTitoloX(finestra, *barre.corniceLarga);
+    return barre;
+}
+
 } // namespace
 
 // A question whose line is shorter than its title ("Stampa Cedole" asks for a number of copies) opens
@@ -89,16 +120,12 @@ TEST_F(DesktopUtente, AShortQuestionShowsItsWholeTitleInTheTitleBar)
             // The pointer away from the buttons, which light up under it.
             m_osservatore.puntaA(m_area.bottomRight());
             propria = corniceAssestata(*box);
-            barraPropria = barraDelTitoloX(*box, *propria);
-            const int prima = propria->width();
-            box->resize(box->width() + 300, box->height());
-            // Read once the window manager has brought it whole on the screen again.
-            larga = attendiCornice(
-                *box, [&](const QRect &r) { return r.width() >= prima + 250 && schermoX().contains(r); });
-            if (larga)
-                larga = corniceAssestata(*box);
-            if (larga)
-                barraLarga = barraDelTitoloX(*box, *larga);
+            if (propria) {
+                const BarreDelTitolo barre = barreDelTitolo(*box, *propria);
+                barraPropria = barre.propria;
+                larga = barre.corniceLarga;
+                barraLarga = barre.larga;
+            }
         }
         box->reject();
     });
@@ -113,6 +140,35 @@ TEST_F(DesktopUtente, AShortQuestionShowsItsWholeTitleInTheTitleBar)
     ASSERT_FALSE(barraLarga.isNull()) << "the widened title bar could not be read from the screen";
     EXPECT_TRUE(disegnatoSullaBarra(barraPropria) == disegnatoSullaBarra(barraLarga))
         << "the title bar of the question, " << propria->width()
+        << " pixels wide with its frame, does not show the title as the bar " << larga->width()
+        << " pixels wide shows it: the window manager cut it";
+}
+
+// The shop's print menu (Ricevitoria > Sistemi da Banco > Genera, and Ridotti Automatici), whose buttons
+// alone would leave it narrower than its title "Menu Stampa", opens wide enough for the window manager
+// to draw that title whole.
+TEST_F(DesktopUtente, TheShopsPrintMenuShowsItsWholeTitleInTheTitleBar)
+{
+    frmBancoStampa menu;
+    std::optional<QRect> larga;
+    QRect propria;
+    QImage barraPropria, barraLarga;
+    conDialogo(
+        menu, [&] { menu.exec(); },
+        [&](QDialog &d, const QRect &cornice) {
+            // The pointer away from the buttons, which light up under it.
+            m_osservatore.puntaA(m_area.bottomRight());
+            propria = corniceAssestata(d).value_or(cornice);
+            const BarreDelTitolo barre = barreDelTitolo(d, propria);
+            barraPropria = barre.propria;
+            larga = barre.corniceLarga;
+            barraLarga = barre.larga;
+        });
+    ASSERT_TRUE(larga && larga->width() >= propria.width() + 250) << "the menu could not be widened";
+    ASSERT_FALSE(barraPropria.isNull()) << "the title bar could not be read from the screen";
+    ASSERT_FALSE(barraLarga.isNull()) << "the widened title bar could not be read from the screen";
+    EXPECT_TRUE(disegnatoSullaBarra(barraPropria) == disegnatoSullaBarra(barraLarga))
+        << "the title bar of the menu, " << propria.width()
         << " pixels wide with its frame, does not show the title as the bar " << larga->width()
         << " pixels wide shows it: the window manager cut it";
 }

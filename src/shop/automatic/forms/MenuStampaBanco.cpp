@@ -3,6 +3,7 @@
 #include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
+#include "core/forms/LarghezzaTitolo.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -40,6 +41,9 @@ MenuStampaBanco::MenuStampaBanco(const QString &filtroSistema, const QString &es
     comando("cmdProspetto", "Stampa Prospetto", &MenuStampaBanco::Prospetto);
     comando("cmdCedole", "Stampa Cedole su Tabulato", &MenuStampaBanco::Cedole);
     comando("cmdEsci", "Esci", &QDialog::reject);
+    // Its buttons alone leave it narrower than its title in the title bar.
+    const QMargins margini = comandi->contentsMargins();
+    comandi->addStrut(larghezzaPerTitolo(*this) - margini.left() - margini.right());
 }
 
 void MenuStampaBanco::esegui(clsBancoBase &banco, clsBancoSistemi &sistemi, clsBancoGenerati &generati,

@@ -1,11 +1,13 @@
 #include "shop/crossword/forms/frmCruciverba.h"
 
 #include "core/Casuale.h"
+#include "core/ErroreNumerato.h"
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
 #include "core/forms/PuntatoreOccupato.h"
+#include "core/mkzFunzioniFile.h"
 #include "model/clsDati.h"
 #include "shop/automatic/RegoleBancoInput.h"
 #include "shop/crossword/CompletamentoCruciverba.h"
@@ -288,7 +290,13 @@ void frmCruciverba::Sviluppa()
     EsitoSviluppo esito;
     {
         PuntatoreOccupato occupato;
-        esito = SviluppaCelle(m_doc, forma, celle, m_doc.TempFile());
+        // The data folder may have become full or read-only since the window opened.
+        try {
+            m_doc.setTempFile(mkzFileTemporaneoScrivibile(m_doc.TempFile()));
+            esito = SviluppaCelle(m_doc, forma, celle, m_doc.TempFile());
+        } catch (const ErroreNumerato &e) {
+            esito.errore = e.descrizione();
+        }
     }
     if (!esito.riuscito) {
         errore(esito.errore, EsitoSviluppo::TitoloErrore);

@@ -2,8 +2,11 @@
 #include "LibreriaProva.h"
 #include "SchedineProva.h"
 #include "TestoIntero.h"
+#include "support/FileSystemRistretto.h"
 #include "support/IncollaEstrazione.h"
+#include "support/ParteMancante.h"
 
+#include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "model/LettoreFileColonne.h"
@@ -14,6 +17,7 @@
 #include "shop/crossword/forms/frmCruciverbaStampa.h"
 
 #include <QComboBox>
+#include <QDataStream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -273,6 +277,35 @@ TEST_F(Cruciverba, GridEntryCompletionClearingAndDevelopment)
         clic(d, "cmdCancellaNumeri");
         EXPECT_TRUE(g->item(5, 5)->text().isEmpty());
     });
+}
+
+// A data folder that has become read-only since the window opened: Sviluppa develops all the same, its
+// columns in the program's private folder, and the menu opens on them; nothing is told.
+TEST_F(Cruciverba, OnADataFolderTurnedReadOnlySviluppaStillOpensTheMenu)
+{
+    const EsitoFiglio esito = inFileSystemRistretto(
+        cartellaDati(), Ristrettezza::SolaLettura, 0, [] {},
+        [&] {
+            esegui([&](QDialog &d) {
+                scegliTipo(d, 1);
+                clic(d, "cmdFunzioni2");
+                clic(d, "cmdRiempi");
+                clic(d, "cmdEsegui");
+            });
+            QByteArray dati;
+            QDataStream flusso(&dati, QIODevice::WriteOnly);
+            flusso << menu << p.prompter.testiMessaggi();
+            return dati;
+        });
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        SALTA_SENZA_PARTE("a file system of a process's own");
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    QList<qint64> colonne;
+    QStringList messaggi;
+    QDataStream flusso(esito.dati);
+    flusso >> colonne >> messaggi;
+    EXPECT_EQ(colonne, QList<qint64>{22});
+    EXPECT_EQ(messaggi, QStringList()) << messaggi.join(QStringLiteral("\n---\n")).toStdString();
 }
 
 TEST_F(Cruciverba, CancelledTypeDialogSharesAndDocumentButtons)
