@@ -162,7 +162,7 @@ void cediA(const QString &radice, const QString &tranne, uid_t utente)
 
 // The data folder on a read-only disk (the folder bound onto itself and remounted read-only, in a
 // mount namespace of the start's own): the start tells it once and opens the main window. With the
-// temporary location on that disk too, the start ends cleanly with code 1, saying why.
+// temporary location on that disk too, the start ends cleanly with code 1, saying only why.
 TEST_F(AvvioCartellaDati, OnAReadOnlyDiskTheStartSaysSoOnceAndOpensTheMainWindow)
 {
     const QStringList comando = suCartellaDiSolaLettura(dati());
@@ -179,10 +179,10 @@ TEST_F(AvvioCartellaDati, OnAReadOnlyDiskTheStartSaysSoOnceAndOpensTheMainWindow
     dimenticaFinestra();
     const QString sistemi = dati() + QStringLiteral("/Sistemi");
     ambiente.insert(QStringLiteral("TMPDIR"), sistemi);
+    // Only the reason it ends: the warning would promise work that needs a temporary file.
     expectAvvio(
         avvia(QStringLiteral("unshare"), comando, ambiente), 1,
-        {avvisoCartellaDati(dati(), QStringLiteral("Il disco è di sola lettura.")),
-         QStringLiteral("Impossibile avviare il programma.\r\n\r\nImpossibile creare il file temporaneo "
+        {QStringLiteral("Impossibile avviare il programma.\r\n\r\nImpossibile creare il file temporaneo "
                         "nella cartella <%1>.\r\n\r\nIl disco è di sola lettura.\r\n\r\nImpossibile "
                         "crearlo anche nella cartella temporanea <%2>.\r\n\r\nIl disco è di sola lettura.")
              .arg(dati(), sistemi)});

@@ -8,6 +8,7 @@
 #include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/ServiziAvvio.h"
 #include "core/avvio/Versione.h"
+#include "core/mkzFunzioniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,6 +121,9 @@ void SequenzaAvvio::ControllaCartellaDati()
     m_datiScrivibili = cartella.motivo.isEmpty();
     if (m_datiScrivibili)
         return;
+    // The warning promises that systems can still be developed, which takes a temporary file in the
+    // program's private folder: where none can be made there either, the start ends saying so instead.
+    QFile::remove(mkzFileTemporaneoNome());
     if (!QFileInfo(m_programma).isDir()) {
         // What could not be made is the first folder of its path that is missing, in the last one
         // there: how that one stands says why.
