@@ -12,7 +12,8 @@ class DialogoStampaSchedine
 {
 public:
     // The job, run on "Stampa" or "Cedole" once the choice is written: false where the user declined
-    // its output (no file named for the PDF output), and the dialog stays open with its choices.
+    // its output (no file named for the PDF output) or the output failed, told to the user, and the
+    // dialog stays open with its choices.
     using Lavoro = std::function<bool()>;
 
     virtual ~DialogoStampaSchedine() = default;

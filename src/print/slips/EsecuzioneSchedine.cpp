@@ -29,6 +29,7 @@ bool eseguiLavoroSchedine(UscitaSchedine &uscita, const ImpostazioniVPSK &record
         avanzamento.fine();
         lavoro.annulla();
         segnalaErroreSchedine(e.descrizione());
+        return false;
     }
     return true;
 }

@@ -17,8 +17,10 @@ class UpDown;
 // " Stampa Schedine": the dialog every slip print passes through. It edits the working slip
 // record (printer, columns per slip, margins, orientation) as its controls change, prints
 // calibration slips while open, and runs the job on the choice: all slips or a list, plain or bank
-// style, or a number of coupon copies. It closes once the job has run, and stays open where the
-// user declined its output. The record's printer changes only with the user's pick in the list:
+// style, or a number of coupon copies. It closes once the job has run, and stays open with every
+// choice made where the user declined its output or the output failed (a printer that refused the
+// job, a PDF file the disk refused): another printer or file is one pick away. The record's printer
+// changes only with the user's pick in the list:
 // the box shows the printer the slips go to where that is another (a default printer, the PDF
 // output), and a pick of it is the user's from the job on.
 //

@@ -210,42 +210,63 @@ TEST_F(StampaSchedineFinestra, CancellingKeepsTheCallersValuesAndTheEditsStayInT
 }
 
 // Stampa runs the job from the open window: a file dialog for the PDF output that the user
-// cancels leaves the window open with every choice made, and the next Stampa prints and closes it.
-TEST_F(StampaSchedineFinestra, ACancelledFileLeavesTheWindowOpenWithItsChoices)
+// cancels, or a file the disk refuses (told with the file and why), leaves the window open with
+// every choice made, and the next Stampa prints and closes it.
+TEST_F(StampaSchedineFinestra, ACancelledOrRefusedFileLeavesTheWindowOpenWithItsChoices)
 {
     QTemporaryDir cartella;
     gPathDefaultColonne = cartella.path();
     const QString colonne = cartella.filePath(QStringLiteral("Prova.Cvc"));
     scriviColonne(colonne, {colonnaProva(1), colonnaProva(2), colonnaProva(3)});
     const QString pdf = cartella.filePath(QStringLiteral("Prova.pdf"));
-    frmStampaSchedine dialogo;
-    StampanteSchedine uscita;
-    AvanzamentoSchedine avanzamento(nullptr);
+    const QString rifiutato = cartella.filePath(QStringLiteral("Sparita/Prova.pdf"));
+    const struct
     {
-        AzioneModale a([&](QDialog &d) {
-            auto *stampanti = figlio<QComboBox>(d, "cboSKStampante");
-            scegliNellElenco(*stampanti, stampantePdf());
-            scrivi(d, "txtSKMargineAlto", QStringLiteral("1250"));
-            QTest::keyClicks(figlio<QLineEdit>(d, "txtSchedine"), QStringLiteral("2"));
-            clic(d, "cmdStampa");
-            ASSERT_TRUE(d.isVisible()) << "the window went with the file dialog";
-            EXPECT_EQ(stampanti->currentText(), stampantePdf());
-            EXPECT_EQ(figlio<QLineEdit>(d, "txtSKMargineAlto")->text(), QStringLiteral("1250"));
-            EXPECT_TRUE(figlio<QRadioButton>(d, "optParziale")->isChecked());
-            EXPECT_EQ(figlio<QLineEdit>(d, "txtSchedine")->text(), QStringLiteral("2"));
-            p.prompter.rispondiFile(pdf);
-            clic(d, "cmdStampa");
-        });
-        StampaColonneSuSchedine(colonne, QStringLiteral("Prova"), dialogo, uscita, avanzamento);
+        const char *nome;
+        QString primoFile;
+        QStringList messaggi;
+    } casi[] = {
+        {"cancelled", QString(), {}},
+        {"refused by the disk",
+         rifiutato,
+         {QStringLiteral("Impossibile stampare le schedine!\r\n\r\nImpossibile scrivere il file <") +
+          rifiutato + QStringLiteral(">.\r\n\r\nLa cartella non esiste.")}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        schedinaPrimoAvvio();
+        QFile::remove(pdf);
+        p.prompter.azzera();
+        p.prompter.rispondiFile(c.primoFile);
+        frmStampaSchedine dialogo;
+        StampanteSchedine uscita;
+        AvanzamentoSchedine avanzamento(nullptr);
+        {
+            AzioneModale a([&](QDialog &d) {
+                auto *stampanti = figlio<QComboBox>(d, "cboSKStampante");
+                scegliNellElenco(*stampanti, stampantePdf());
+                scrivi(d, "txtSKMargineAlto", QStringLiteral("1250"));
+                QTest::keyClicks(figlio<QLineEdit>(d, "txtSchedine"), QStringLiteral("2"));
+                clic(d, "cmdStampa");
+                ASSERT_TRUE(d.isVisible()) << "the window went with its job";
+                EXPECT_EQ(stampanti->currentText(), stampantePdf());
+                EXPECT_EQ(figlio<QLineEdit>(d, "txtSKMargineAlto")->text(), QStringLiteral("1250"));
+                EXPECT_TRUE(figlio<QRadioButton>(d, "optParziale")->isChecked());
+                EXPECT_EQ(figlio<QLineEdit>(d, "txtSchedine")->text(), QStringLiteral("2"));
+                p.prompter.rispondiFile(pdf);
+                clic(d, "cmdStampa");
+            });
+            StampaColonneSuSchedine(colonne, QStringLiteral("Prova"), dialogo, uscita, avanzamento);
+        }
+        int fileChiesti = 0;
+        for (const PrompterScriptato::Domanda &d : p.prompter.domande())
+            fileChiesti += d.tipo == PrompterScriptato::Domanda::SalvaFile ? 1 : 0;
+        EXPECT_EQ(fileChiesti, 2);
+        EXPECT_EQ(p.prompter.testiMessaggi(), c.messaggi);
+        EXPECT_EQ(paginePdf(pdf), 1) << "slip 2 alone";
+        EXPECT_EQ(gImpostazioniSK[1].Device, stampantePdf());
+        EXPECT_EQ(gImpostazioniSK[1].MargineAlto, 1250);
     }
-    int fileChiesti = 0;
-    for (const PrompterScriptato::Domanda &d : p.prompter.domande())
-        fileChiesti += d.tipo == PrompterScriptato::Domanda::SalvaFile ? 1 : 0;
-    EXPECT_EQ(fileChiesti, 2);
-    EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
-    EXPECT_EQ(paginePdf(pdf), 1) << "slip 2 alone";
-    EXPECT_EQ(gImpostazioniSK[1].Device, stampantePdf());
-    EXPECT_EQ(gImpostazioniSK[1].MargineAlto, 1250);
 }
 
 // The job lets the window's events through as it goes: Esc and a second Stampa meanwhile neither

@@ -52,6 +52,7 @@ struct StampaSchedine
     std::vector<Colonna> colonne;
     QStringList stampanti;    // what the window's printer list offered
     QString mostrata, avviso; // the printer it showed first, and the line under it
+    bool restaAperta = false; // whether the window stayed after Stampa, its job failed
 
     StampaSchedine()
     {
@@ -79,6 +80,9 @@ struct StampaSchedine
                 avviso = riga->isVisible() ? riga->text() : QString();
                 scegliNellElenco(*elenco, stampante);
                 QTest::mouseClick(figlio<QPushButton>(d, "cmdStampa"), Qt::LeftButton);
+                restaAperta = d.isVisible();
+                if (restaAperta)
+                    QTest::mouseClick(figlio<QPushButton>(d, "cmdCancel"), Qt::LeftButton);
             },
             nullptr, "frmStampaSchedine");
         StampaColonneSuSchedine(file, QStringLiteral("Prova"), dialogo, uscita, avanzamento);
@@ -127,8 +131,9 @@ TEST(frmStampaSchedineSistemaStampa, TheSlipsGoWhereTheWindowSays)
     s.expectSchedine(cups.documento(Ufficio));
 }
 
-// A queue that refuses jobs: the slips' message with the system's reason, and no job. A paused
-// queue keeps the job, which is no error, and prints it once resumed.
+// A queue that refuses jobs: the slips' message with the system's reason, no job, and the window
+// still open for another printer. A paused queue keeps the job, which is no error, and prints it
+// once resumed.
 TEST(frmStampaSchedineSistemaStampa, ARefusedJobIsToldAndAPausedQueueKeepsIt)
 {
     {
@@ -141,6 +146,7 @@ TEST(frmStampaSchedineSistemaStampa, ARefusedJobIsToldAndAPausedQueueKeepsIt)
                   QStringList{QStringLiteral("Impossibile stampare le schedine!\r\n\r\n"
                                              "La stampante <Ufficio> non accetta stampe.")});
         EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
+        EXPECT_TRUE(s.restaAperta);
     }
     AVVIA_SISTEMA_STAMPA(cups);
     ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
@@ -148,6 +154,7 @@ TEST(frmStampaSchedineSistemaStampa, ARefusedJobIsToldAndAPausedQueueKeepsIt)
     StampaSchedine s;
     s.esegui(Ufficio);
     EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+    EXPECT_FALSE(s.restaAperta);
     auto lavori = cups.lavori(Ufficio);
     ASSERT_EQ(lavori.size(), 1);
     EXPECT_EQ(lavori[0].stato, SistemaStampaProva::InAttesa);

@@ -220,7 +220,14 @@ TEST_F(MenuStampa, AnUnreadableColumnFileOrAFailingPrinterIsToldAndNothingIsPrin
     uscita.paginaGuasta = 2;
     std::unique_ptr<AzioneModale> dialogo;
     apri([&](QDialog &d) {
-        dialogo = std::make_unique<AzioneModale>([](QDialog &s) { premi(s, "cmdStampa"); }, &d);
+        // The slips' window stays for another try once the printer has failed.
+        dialogo = std::make_unique<AzioneModale>(
+            [](QDialog &s) {
+                premi(s, "cmdStampa");
+                EXPECT_TRUE(s.isVisible());
+                premi(s, "cmdCancel");
+            },
+            &d);
         premi(d, "cmdSchedine");
         premi(d, "cmdEsci");
     });
