@@ -24,6 +24,7 @@ bool disegnaPezziSchedine(LavoroSchedine &lavoro, const std::vector<PezzoSchedin
 
 // Prints a planned job with the working slip record on uscita. A plan whose temporary file
 // could not be read prints nothing and is told to the user, as a failed output is; a cancelled
-// job, or one with nothing to print, prints nothing. False where the user declined the output.
+// job, or one with nothing to print, prints nothing. False where the user declined the output or it
+// failed: the slips may go again.
 bool stampaPianoSchedine(UscitaSchedine &uscita, const PianoSchedine &piano, const SegniSchedine &segni,
                          const QString &nomeLavoro, Avanzamento &avanzamento);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
@@ -323,10 +324,13 @@ void frmStampaSchedine::avvia(int32_t operazione, const QString &pagine)
     if (m_lavoroInCorso || !m_esegui)
         return;
     m_lavoroInCorso = true;
-    const bool eseguito = m_esegui(operazione, pagine);
-    m_lavoroInCorso = false;
-    if (!eseguito)
-        return;
+    {
+        // An error that escapes the job, told by the program's safety net, leaves the window free to
+        // close.
+        const auto fine = qScopeGuard([this] { m_lavoroInCorso = false; });
+        if (!m_esegui(operazione, pagine))
+            return;
+    }
     m_risultato = true;
     accept();
 }
