@@ -56,8 +56,8 @@ protected:
     }
 
     QString file(const QString &nome) const { return cartella.filePath(nome); }
-    // A system with unsaved changes.
-    void modifica() { sistema->setPronostico(7, 1); }
+    // A system with unsaved changes: each call changes it again, also right after a save.
+    void modifica() { sistema->setPronostico(7, sistema->Pronostico(7) == 1 ? 2 : 1); }
     QStringList testi() const { return p.prompter.testiMessaggi(); }
     static void scrivi(const QString &percorso, const QByteArray &contenuto)
     {
