@@ -9,9 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -52,8 +56,8 @@ protected:
     }
 
     QString file(const QString &nome) const { return cartella.filePath(nome); }
-    // A system with unsaved changes.
-    void modifica() { sistema->setPronostico(7, 1); }
+    // A system with unsaved changes: each call changes it again, also right after a save.
+    void modifica() { sistema->setPronostico(7, sistema->Pronostico(7) == 1 ? 2 : 1); }
     QStringList testi() const { return p.prompter.testiMessaggi(); }
     static void scrivi(const QString &percorso, const QByteArray &contenuto)
     {
@@ -182,6 +186,114 @@ TEST_F(ComandiDocumentoTest, SaveAsTakesNameAndFolderFromThePathAndAsksBeforeRep
     EXPECT_EQ(sistema->NomeSistema(), "Copia");
     EXPECT_EQ(QDir::cleanPath(sistema->PercorsoSistema()), file("altrove"));
     EXPECT_FALSE(sistema->Salvato());
+}
+
+// Whichever command asked for the name, a written file leaves the system saved under the name and
+// folder of that file: nothing is left to save, so closing asks nothing.
+TEST_F(ComandiDocumentoTest, AWrittenFileLeavesTheSystemSavedAndNamedAfterIt)
+{
+    QDir(cartella.path()).mkdir("altrove");
+    const struct
+    {
+        const char *caso;
+        bool avvio; // the start's never-saved system, else one already saved as "Primo"
+        bool (ComandiDocumento::*comando)();
+        const char *scelto; // the file picked in the save dialog
+    } casi[] = {
+        {"Salva con nome of a changed system", false, &ComandiDocumento::SalvaConNome, "altrove/Copia"},
+        {"Salva of the start's system", true, &ComandiDocumento::Salva, "Mio"},
+        {"Salva con nome of the start's system", true, &ComandiDocumento::SalvaConNome, "altrove/Suo"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        sistema->AzzeraSistema();
+        if (!c.avvio) {
+            p.prompter.rispondiTesto("Primo");
+            comandi->Nuovo();
+            ASSERT_TRUE(comandi->Salva());
+        }
+        modifica();
+        p.prompter.azzera();
+        p.prompter.rispondiFile(file(c.scelto));
+        EXPECT_TRUE((comandi.get()->*c.comando)());
+        const QFileInfo scritto(file(c.scelto) + ".Cvs");
+        EXPECT_TRUE(scritto.isFile());
+        EXPECT_EQ(sistema->NomeSistema(), scritto.completeBaseName());
+        EXPECT_EQ(QDir::cleanPath(sistema->PercorsoSistema()), scritto.absolutePath());
+        EXPECT_TRUE(sistema->Salvato());
+        EXPECT_FALSE(sistema->MaiSalvato());
+        EXPECT_EQ(testi(), QStringList());
+
+        EXPECT_TRUE(comandi->ChiusuraConsentita());
+        EXPECT_EQ(p.prompter.domande().size(), 1) << "closing asked something";
+    }
+
+    // Salva tutto of the start's system: the columns go beside the file it named.
+    sistema->AzzeraSistema();
+    modifica();
+    scrivi(sistema->NomeFileColonne(), QByteArray(16, '\x01'));
+    p.prompter.azzera();
+    p.prompter.rispondiFile(file("Tutto"));
+    comandi->SalvaTutto();
+    EXPECT_EQ(leggi(file("Tutto.Cvc")), QByteArray(16, '\x01'));
+    EXPECT_EQ(sistema->NomeSistema(), "Tutto");
+    EXPECT_TRUE(sistema->Salvato());
+    EXPECT_TRUE(comandi->ChiusuraConsentita());
+    EXPECT_EQ(p.prompter.domande().size(), 1) << "closing asked something";
+}
+
+// A Salva con nome that writes nothing leaves the system as it was: its name, its folder, whether
+// it has changes and whether it was ever saved, so the next Salva still asks where to write.
+TEST_F(ComandiDocumentoTest, ASaveAsThatWritesNothingLeavesTheSystemAsItWas)
+{
+    QDir(cartella.path()).mkdir("altrove");
+    scrivi(file("Esistente.Cvs"), "vecchio");
+    const struct
+    {
+        const char *caso;
+        QString scelto;  // empty: the dialog is cancelled
+        bool rispondeNo; // to the question before replacing the file
+    } esiti[] = {
+        {"cancelled", {}, false},
+        {"declined", file("Esistente.Cvs"), true},
+        {"refused by the disk", file("manca/Rifiutato"), false},
+    };
+    const struct
+    {
+        const char *caso;
+        std::function<void(clsSistema &)> prepara;
+    } sistemi[] = {
+        {"the start's changed system",
+         [this](clsSistema &s) {
+             s.AzzeraSistema();
+             modifica();
+         }},
+        {"a saved system",
+         [this](clsSistema &s) {
+             s.AzzeraSistema();
+             s.setPercorsoSistema(file("altrove"));
+             s.setNomeSistema("Salvo");
+             s.setSalvato(true);
+         }},
+    };
+    for (const auto &s : sistemi)
+        for (const auto &e : esiti) {
+            SCOPED_TRACE(std::string(s.caso) + ", " + e.caso);
+            s.prepara(*sistema);
+            const QString nome = sistema->NomeSistema(), percorso = sistema->PercorsoSistema();
+            const bool salvato = sistema->Salvato(), maiSalvato = sistema->MaiSalvato();
+            p.prompter.azzera();
+            p.prompter.rispondiFile(e.scelto);
+            if (e.rispondeNo)
+                p.prompter.rispondiMessaggio(Prompter::No);
+            EXPECT_FALSE(comandi->SalvaConNome());
+            EXPECT_EQ(p.prompter.risposteRimaste(), 0);
+            EXPECT_EQ(sistema->NomeSistema(), nome);
+            EXPECT_EQ(sistema->PercorsoSistema(), percorso);
+            EXPECT_EQ(sistema->Salvato(), salvato);
+            EXPECT_EQ(sistema->MaiSalvato(), maiSalvato);
+        }
+    EXPECT_EQ(leggi(file("Esistente.Cvs")), "vecchio");
 }
 
 TEST_F(ComandiDocumentoTest, AnOpenedSystemIsSavedBackToTheExactFileItCameFrom)

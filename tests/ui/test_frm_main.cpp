@@ -17,7 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -478,6 +480,60 @@ TEST_F(frmMainTest, NewAndSaveFromTheToolbarReachTheDiskTheLabelsAndTheRecentFil
     EXPECT_EQ(f.sistema().NomeSistema(), "Dalla barra");
     EXPECT_TRUE(f.sistema().Salvato());
     EXPECT_EQ(figlio<QLabel>("lblNome")->text(), "Dalla barra");
+}
+
+// Salva con nome, and Salva and Salva tutto of the start's system, which ask for a name: the
+// window shows the system named after the file it wrote, offers Salva no more and closes asking
+// nothing.
+TEST_F(frmMainTest, AWrittenFileLeavesTheWindowWithNothingToSave)
+{
+    QDir(cartella.path()).mkdir("altrove");
+    const struct
+    {
+        const char *caso;
+        const char *nuovo; // the name typed in Nuovo before the changes, or none: the start's system
+        bool sviluppa;
+        const char *comando;
+        const char *scelto; // the file picked in the save dialog
+    } casi[] = {
+        {"Salva con nome of a changed system", "Primo", false, "mnuFileSalvacon", "altrove/Copia"},
+        {"Salva of the start's system", nullptr, false, "mnuFileSalva", "Mio"},
+        {"Salva tutto of the start's system", nullptr, true, "mnuFileSalvaTutto", "Tutto"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        m_finestra.reset();
+        p.prompter.azzera();
+        frmMain &f = finestra();
+        f.show();
+        if (c.nuovo) {
+            p.prompter.rispondiTesto(c.nuovo);
+            azione("mnuFileNuovo")->trigger();
+        }
+        rendiSviluppabile();
+        if (c.sviluppa) {
+            ASSERT_TRUE(f.registro().esegui("mnuSviluppoSviluppo"));
+        }
+        ASSERT_TRUE(azione(c.comando)->isEnabled());
+        p.prompter.rispondiFile(cartella.filePath(c.scelto));
+        azione(c.comando)->trigger();
+        EXPECT_EQ(p.prompter.risposteRimaste(), 0);
+
+        const QFileInfo scritto(cartella.filePath(c.scelto) + ".Cvs");
+        EXPECT_TRUE(scritto.isFile());
+        EXPECT_EQ(c.sviluppa,
+                  QFile::exists(scritto.absolutePath() + '/' + scritto.completeBaseName() + ".Cvc"));
+        EXPECT_EQ(figlio<QLabel>("lblNome")->text(), scritto.completeBaseName());
+        EXPECT_EQ(QDir::cleanPath(f.sistema().PercorsoSistema()), scritto.absolutePath());
+        EXPECT_TRUE(f.sistema().Salvato());
+        EXPECT_FALSE(azione("mnuFileSalva")->isEnabled());
+        EXPECT_FALSE(figlio<QToolButton>("tbSalva")->isEnabled());
+        EXPECT_EQ(azione("mnuFileRecent0")->text(), "&0 " + scritto.filePath());
+
+        p.prompter.azzera();
+        EXPECT_TRUE(f.close());
+        EXPECT_EQ(p.prompter.testiMessaggi(), QStringList()) << "closing asked";
+    }
 }
 
 namespace {

@@ -275,6 +275,39 @@ TEST(PercorsoProgramma, ASaveOntoAReadOnlyDiskSaysWhyAndKeepsTheOldFile)
     EXPECT_EQ(esito.dati.toStdString(), "passed\n" + contenuto.toStdString());
 }
 
+// The start's system, changed, saved with File > Salva, which asks for the file in Qt's dialog; then
+// changed again and saved with File > Salva con nome under another name. Each time the system is
+// named after the file written, Salva is offered no more, and File > Esci asks nothing at the end.
+TEST(PercorsoProgramma, AWrittenFileLeavesNothingToSaveAndLeavingAsksNothing)
+{
+    const CartelleUtente utente;
+    const QString primo = utente.documenti().filePath(QStringLiteral("Primo.Cvs"));
+    const QString secondo = utente.documenti().filePath(QStringLiteral("Secondo.Cvs"));
+    EXPECT_TRUE(programmaInFiglio([&primo, &secondo](frmMain &finestra, Guardiano &guardiano) {
+        const auto salva = [&finestra] { return finestra.registro().azione("mnuFileSalva"); };
+        const auto expectSalvatoCome = [&](const QString &nome) {
+            EXPECT_EQ(etichettaLetta(finestra, "lblNome"), nome);
+            EXPECT_TRUE(finestra.sistema().Salvato());
+            EXPECT_FALSE(salva()->isEnabled());
+        };
+        digitaPronostico(finestra, guardiano, 10);
+        ASSERT_TRUE(salva()->isEnabled());
+        guardiano.atteso("QFileDialog", [&primo](QWidget &d) { scegliFile(d, primo); });
+        menu(finestra, {QStringLiteral("File"), QStringLiteral("Salva")});
+        guardiano.attendi();
+        expectSalvatoCome(QStringLiteral("Primo"));
+
+        digitaPronostico(finestra, guardiano, QList<int>{11});
+        ASSERT_TRUE(salva()->isEnabled());
+        salvaConNome(finestra, guardiano, secondo, false);
+        expectSalvatoCome(QStringLiteral("Secondo"));
+        // The watchdog fails on any question nobody expected.
+        esci(finestra, guardiano);
+    }));
+    EXPECT_TRUE(QFile::exists(primo));
+    EXPECT_TRUE(QFile::exists(secondo));
+}
+
 // A system saved, then another of 14 numbers developed into its 1,001 columns, whose figures
 // the main window writes the Italian way, saved over the first where the disk takes only half a
 // file: the program says why in Italian, the first file stays as it was with nothing left
