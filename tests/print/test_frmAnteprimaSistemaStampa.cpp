@@ -814,8 +814,8 @@ TEST(frmAnteprimaSistemaStampa, ThePrintDialogTakesOverQtsHandlersWhichStillDoQt
 // turn: Qt's call waits on it as long as the printing library does, and the wait cursor shows
 // meanwhile, at each of the preview's calls into Qt's printing: the printer and print dialog Stampa
 // makes, a printer chosen in the dialog, the job's hand-over as the painting ends, the paper sources
-// Imposta stampante reads. The dialogs that wait for the user show none, nor does the preview once
-// the system goes on.
+// Imposta stampante reads. The dialogs that wait for the user show none, Proprietà's included, nor
+// does the preview once the system goes on.
 TEST(frmAnteprimaSistemaStampa, TheWaitCursorShowsWhileQtsPrintingWaitsOnTheSystem)
 {
     enum class Chiamata { Dialogo, SceltaNelDialogo, Consegna, Alimentazione };
@@ -853,6 +853,19 @@ TEST(frmAnteprimaSistemaStampa, TheWaitCursorShowsWhileQtsPrintingWaitsOnTheSyst
                     dopoLaProssimaRisposta();
                     stampanti->setCurrentIndex(stampanti->findText(Secondo));
                     EXPECT_EQ(stampanti->currentText(), Secondo);
+                    // The printer's properties, which Qt opens from its handler, wait for the user.
+                    QTimer vigilanza;
+                    QObject::connect(&vigilanza, &QTimer::timeout, [&] {
+                        auto *sopra = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                        if (sopra && sopra != w && sopra->isVisible()) {
+                            cursoreSuiDialoghi.append(QGuiApplication::overrideCursor() != nullptr);
+                            sopra->reject();
+                        }
+                    });
+                    vigilanza.start(10);
+                    auto *proprieta = w->findChild<QAbstractButton *>(QStringLiteral("properties"));
+                    ASSERT_NE(proprieta, nullptr);
+                    proprieta->click();
                 }
                 if (k.chiamata == Chiamata::Consegna) {
                     static_cast<QDialog *>(w)->accept();
@@ -873,7 +886,7 @@ TEST(frmAnteprimaSistemaStampa, TheWaitCursorShowsWhileQtsPrintingWaitsOnTheSyst
         ASSERT_TRUE(trattenuto->trattenuto()) << "Qt's call never waited on the system";
         EXPECT_EQ(trattenuto->cursore(), Qt::WaitCursor);
         EXPECT_TRUE(trattenuto->rilasciato());
-        EXPECT_EQ(cursoreSuiDialoghi, QList<bool>{false});
+        EXPECT_EQ(cursoreSuiDialoghi, QList<bool>(k.chiamata == Chiamata::SceltaNelDialogo ? 2 : 1, false));
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
         if (k.chiamata == Chiamata::Consegna) {
