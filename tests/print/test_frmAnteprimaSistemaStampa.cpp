@@ -881,7 +881,7 @@ TEST(frmAnteprimaSistemaStampa, TheWaitCursorShowsWhileQtsPrintingWaitsOnTheSyst
             s.pagine = f.dati().vp.PageCount();
         });
         f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
-        ASSERT_TRUE(trattenuto.has_value()) << "the program never asked";
+        ASSERT_TRUE(trattenuto.has_value()) << "the system was never held";
         trattenuto->fine();
         ASSERT_TRUE(trattenuto->trattenuto()) << "Qt's call never waited on the system";
         EXPECT_EQ(trattenuto->cursore(), Qt::WaitCursor);
