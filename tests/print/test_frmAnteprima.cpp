@@ -223,6 +223,8 @@ TEST(frmAnteprima, PageSetUpChangesStayWithTheProfileEvenWhenClosedByTheTitleBar
 TEST(frmAnteprima, CancelledPageSetUpStillRebuildsTheDocument)
 {
     profiliPredefiniti();
+    // The tests' printing system is nobody: the PDF output opens the print dialog all the same.
+    gImpostazioniVP[1].Device = QStringLiteral("Stampa su file PDF");
     int passi = 0;
     registraCostruttoreReport(CostruttoreReport::ProspettoSistema, [&passi](DatiAnteprima &a, bool) {
         ++passi;
@@ -474,9 +476,12 @@ TEST(frmAnteprima, EveryEntryFixesItsKindProfileAndCaption)
     }
 }
 
+// The tests' printing system is nobody: a profile that prints to the PDF output opens the print
+// dialog all the same, needing no printing system.
 TEST(frmAnteprima, PrintingGoesToThePrinterChosenInTheDialog)
 {
     Colonne c(15 * 30);
+    gImpostazioniVP[3].Device = QStringLiteral("Stampa su file PDF");
     struct Caso
     {
         int da, a; // 0: every page
@@ -543,6 +548,7 @@ TEST(frmAnteprima, AnArchiveReportWithoutItsRankingsDoesNotOpen)
 TEST(frmAnteprima, PrintingToAFileProposesTheReportsNameInTheDocuments)
 {
     Colonne c(30);
+    gImpostazioniVP[3].Device = QStringLiteral("Stampa su file PDF");
     for (const bool conDocumenti : {true, false}) {
         CasaProvvisoria casa;
         const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -1,6 +1,7 @@
 #include "AnteprimaProva.h"
 #include "FileColonneProva.h"
 #include "ProfiliProva.h"
+#include "support/CursoreTrattenuto.h"
 #include "support/LimiteSistemaStampa.h"
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
@@ -378,39 +379,56 @@ private:
     QTimer m_vigilanza;
 };
 
-// The printing system stopped before the preview opened: the profile's printer cannot be had, nor
-// checked. Stampa says why (nobody is there) and that the report goes to a PDF file, then asks for
-// the file with the PDF output's own dialog, opened on the file the program proposes, and writes
-// the whole report there; the print dialog never opens. The profile keeps its printer, in the
+// Nobody at the printing system before the preview opened, the scheduler stopped or none there at
+// all: the profile's printer cannot be had, nor checked, nor the default printer of a profile that
+// names none. Stampa says why (nobody is there) and that the report goes to a PDF file, then asks for
+// the file with the PDF output's own dialog, opened on the file the program proposes, and writes the
+// whole report there; the print dialog never opens. The profile keeps its printer, or none, in the
 // preview and in the settings.
-TEST(frmAnteprimaSistemaStampa, APrintingSystemStoppedBeforeThePreviewSendsTheReportToAFile)
+TEST(frmAnteprimaSistemaStampa, NobodyAtThePrintingSystemBeforeThePreviewSendsTheReportToAFile)
 {
-    AVVIA_SISTEMA_STAMPA(cups);
-    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
-    ASSERT_TRUE(cups.ferma());
-    Stampa s(QStringLiteral("Ufficio"));
-    s.prompter.prompter.rispondiFile(s.fileProposto());
-    NessunDialogoDiStampa vigilanza;
-    frmAnteprima f;
-    mentreMostrata(f, [&] {
-        premiStampa(f);
-        s.pagine = f.dati().vp.PageCount();
-        EXPECT_EQ(f.dati().Impostazioni.Device, QStringLiteral("Ufficio"));
-    });
-    f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
-    const auto &domande = s.prompter.prompter.domande();
-    ASSERT_EQ(domande.size(), 2);
-    EXPECT_EQ(domande[0].tipo, PrompterScriptato::Domanda::Messaggio);
-    EXPECT_EQ(
-        domande[0].testo,
-        QStringLiteral("Nessun sistema di stampa è in funzione su questo computer: la stampa va su file "
-                       "PDF."));
-    EXPECT_EQ(domande[0].titolo, QStringLiteral("Attenzione!"));
-    EXPECT_EQ(domande[1].tipo, PrompterScriptato::Domanda::SalvaFile);
-    EXPECT_EQ(domande[1].titolo, QStringLiteral("Stampa su file PDF"));
-    EXPECT_EQ(domande[1].testo, s.fileProposto());
-    expectIntero(s.fileProposto(), s.pagine);
-    EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Ufficio"));
+    struct Caso
+    {
+        const char *nome;
+        QString profilo;
+        bool fermato; // a scheduler of the test's own, stopped; else nobody where the tests look
+    };
+    for (const Caso &k : {Caso{"the profile's printer, the scheduler stopped", Ufficio, true},
+                          Caso{"no printer named, no printing system", QString(), false}}) {
+        SCOPED_TRACE(k.nome);
+        std::optional<SistemaStampaProva> cups;
+        if (k.fermato) {
+            cups.emplace();
+            if (!cups->avviato())
+                SALTA_SENZA_PARTE("printing system of the test's own (cupsd)")
+                    << cups->motivo().toStdString();
+            ASSERT_TRUE(cups->aggiungiCoda(Ufficio, true));
+            ASSERT_TRUE(cups->ferma());
+        }
+        Stampa s(k.profilo);
+        s.prompter.prompter.rispondiFile(s.fileProposto());
+        NessunDialogoDiStampa vigilanza;
+        frmAnteprima f;
+        mentreMostrata(f, [&] {
+            premiStampa(f);
+            s.pagine = f.dati().vp.PageCount();
+            EXPECT_EQ(f.dati().Impostazioni.Device, k.profilo);
+        });
+        f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
+        const auto &domande = s.prompter.prompter.domande();
+        ASSERT_EQ(domande.size(), 2);
+        EXPECT_EQ(domande[0].tipo, PrompterScriptato::Domanda::Messaggio);
+        EXPECT_EQ(
+            domande[0].testo,
+            QStringLiteral("Nessun sistema di stampa è in funzione su questo computer: la stampa va su file "
+                           "PDF."));
+        EXPECT_EQ(domande[0].titolo, QStringLiteral("Attenzione!"));
+        EXPECT_EQ(domande[1].tipo, PrompterScriptato::Domanda::SalvaFile);
+        EXPECT_EQ(domande[1].titolo, QStringLiteral("Stampa su file PDF"));
+        EXPECT_EQ(domande[1].testo, s.fileProposto());
+        expectIntero(s.fileProposto(), s.pagine);
+        EXPECT_EQ(gImpostazioniVP[3].Device, k.profilo);
+    }
 }
 
 // The file dialog cancelled, the report goes nowhere and nothing more is said: the one message
@@ -790,4 +808,91 @@ TEST(frmAnteprimaSistemaStampa, ThePrintDialogTakesOverQtsHandlersWhichStillDoQt
     stampanti->setCurrentIndex(stampanti->findText(FileQt));
     EXPECT_EQ(stampante.outputFormat(), QPrinter::PdfFormat);
     dialogo.hide();
+}
+
+// A printing system that answered the program's question and hangs before Qt's printing asks it in
+// turn: Qt's call waits on it as long as the printing library does, and the wait cursor shows
+// meanwhile, at each of the preview's calls into Qt's printing: the printer and print dialog Stampa
+// makes, a printer chosen in the dialog, the job's hand-over as the painting ends, the paper sources
+// Imposta stampante reads. The dialogs that wait for the user show none, Proprietà's included, nor
+// does the preview once the system goes on.
+TEST(frmAnteprimaSistemaStampa, TheWaitCursorShowsWhileQtsPrintingWaitsOnTheSystem)
+{
+    enum class Chiamata { Dialogo, SceltaNelDialogo, Consegna, Alimentazione };
+    struct Caso
+    {
+        const char *nome;
+        Chiamata chiamata;
+    };
+    for (const Caso &k : {Caso{"Stampa's printer and dialog", Chiamata::Dialogo},
+                          Caso{"a printer chosen in the dialog", Chiamata::SceltaNelDialogo},
+                          Caso{"the job's hand-over", Chiamata::Consegna},
+                          Caso{"Imposta stampante's paper sources", Chiamata::Alimentazione}}) {
+        SCOPED_TRACE(k.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        ASSERT_TRUE(cups.aggiungiCoda(Secondo));
+        Stampa s(Ufficio);
+        std::optional<CursoreTrattenuto> trattenuto;
+        const auto trattieni = [&] {
+            EXPECT_TRUE(cups.blocca());
+            trattenuto.emplace([&cups] { return cups.ripartiDaBlocco(); });
+        };
+        // Qt's call follows the program's next question, as soon as it is answered.
+        const auto dopoLaProssimaRisposta = [&] {
+            VPInterrogazioneStampa::dimenticaRisposte();
+            VPInterrogazioneStampa::allaPrimaRisposta(trattieni);
+        };
+        QList<bool> cursoreSuiDialoghi;
+        frmAnteprima f;
+        mentreMostrata(f, [&] {
+            SulProssimoDialogo dialogo([&](QWidget *w) {
+                cursoreSuiDialoghi.append(QGuiApplication::overrideCursor() != nullptr);
+                auto *stampanti = w->findChild<QComboBox *>(QStringLiteral("printers"));
+                if (k.chiamata == Chiamata::SceltaNelDialogo && stampanti) {
+                    dopoLaProssimaRisposta();
+                    stampanti->setCurrentIndex(stampanti->findText(Secondo));
+                    EXPECT_EQ(stampanti->currentText(), Secondo);
+                    // The printer's properties, which Qt opens from its handler, wait for the user.
+                    QTimer vigilanza;
+                    QObject::connect(&vigilanza, &QTimer::timeout, [&] {
+                        auto *sopra = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                        if (sopra && sopra != w && sopra->isVisible()) {
+                            cursoreSuiDialoghi.append(QGuiApplication::overrideCursor() != nullptr);
+                            sopra->reject();
+                        }
+                    });
+                    vigilanza.start(10);
+                    auto *proprieta = w->findChild<QAbstractButton *>(QStringLiteral("properties"));
+                    ASSERT_NE(proprieta, nullptr);
+                    proprieta->click();
+                }
+                if (k.chiamata == Chiamata::Consegna) {
+                    static_cast<QDialog *>(w)->accept();
+                    trattieni();
+                } else {
+                    static_cast<QDialog *>(w)->reject();
+                }
+            });
+            if (k.chiamata == Chiamata::Dialogo || k.chiamata == Chiamata::Alimentazione)
+                dopoLaProssimaRisposta();
+            f.azione(QString::fromLatin1(k.chiamata == Chiamata::Alimentazione ? "ImpostaST" : "Stampa"))
+                ->trigger();
+            s.pagine = f.dati().vp.PageCount();
+        });
+        f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
+        ASSERT_TRUE(trattenuto.has_value()) << "the system was never held";
+        trattenuto->fine();
+        ASSERT_TRUE(trattenuto->trattenuto()) << "Qt's call never waited on the system";
+        EXPECT_EQ(trattenuto->cursore(), Qt::WaitCursor);
+        EXPECT_TRUE(trattenuto->rilasciato());
+        EXPECT_EQ(cursoreSuiDialoghi, QList<bool>(k.chiamata == Chiamata::SceltaNelDialogo ? 2 : 1, false));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty());
+        if (k.chiamata == Chiamata::Consegna) {
+            ASSERT_TRUE(cups.attendiStampati(Ufficio));
+            EXPECT_EQ(titoli(cups.lavori(Ufficio)), QStringList{NomeLavoro});
+            expectIntero(cups.documento(Ufficio), s.pagine);
+        }
+    }
 }

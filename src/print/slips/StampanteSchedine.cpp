@@ -3,6 +3,7 @@
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
 #include "core/SalvaFile.h"
+#include "core/forms/PuntatoreOccupato.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "print/document/VPDisegno.h"
 #include "print/document/VPFilePdf.h"
@@ -88,8 +89,13 @@ bool StampanteSchedine::apriPdf(VPDocumento &vp, const QString &nomeLavoro)
 
 void StampanteSchedine::apriStampante(VPDocumento &vp)
 {
-    m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    const QString paginaRifiutata = VPDisegno::preparaStampante(*m_stampante, vp);
+    QString paginaRifiutata;
+    {
+        // Qt's printer asks the printing system as it takes a printer, as long as its library waits.
+        const PuntatoreOccupato occupato;
+        m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        paginaRifiutata = VPDisegno::preparaStampante(*m_stampante, vp);
+    }
     // Without any printer Qt falls back to a file output with no file: that is no printer.
     if (m_stampante->outputFormat() != QPrinter::NativeFormat || !m_stampante->isValid())
         fallisci(VPSistemaStampa::stampanteMancante(vp.Device()));
@@ -116,7 +122,13 @@ bool StampanteSchedine::chiudi()
 {
     if (!m_stampa)
         return m_errore.isEmpty();
-    bool riuscito = m_stampa->fine();
+    bool riuscito = false;
+    {
+        // The last page hands the job over to the printing system, which Qt's printer waits on as
+        // long as its library does.
+        const PuntatoreOccupato occupato;
+        riuscito = m_stampa->fine();
+    }
     m_errore = m_stampa->errore();
     if (m_file && riuscito && !m_file->conferma()) {
         m_errore = erroreFile();

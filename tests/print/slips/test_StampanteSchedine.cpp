@@ -2,18 +2,23 @@
 
 #include "core/ErroreNumerato.h"
 #include "core/PrompterScriptato.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPStampanti.h"
+#include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/LavoroSchedine.h"
 #include "print/slips/StampanteSchedine.h"
 #include "print/slips/TestiSchedine.h"
 #include "print/slips/mkzFunzioniStampaSchedineCorvalindo.h"
 #include "support/ChiamateRegistrate.h"
+#include "support/CursoreTrattenuto.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -202,4 +207,54 @@ TEST_F(StampantePdf, CancellingTheFileInPlaceOfThePrinterPrintsNothingAndSaysNot
             "Nessun sistema di stampa è in funzione su questo computer: le schedine vanno su file PDF.")});
     EXPECT_EQ(p.prompter.domande().size(), 2);
     EXPECT_TRUE(QDir(cartella.path()).isEmpty());
+}
+
+// A printing system that answered the program's question and hangs before Qt's printer asks it in
+// turn: as the slips' printer takes its printer, and as a job's last slip hands it over, Qt's printer
+// waits on it as long as the printing library does, and the wait cursor shows meanwhile; none is left
+// once the slips are printed.
+TEST_F(StampantePdf, TheWaitCursorShowsWhileQtsPrinterWaitsOnTheSystem)
+{
+    const QString ufficio = QStringLiteral("Ufficio");
+    for (const bool consegna : {false, true}) {
+        SCOPED_TRACE(consegna ? "the job's hand-over" : "the printer taken");
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(ufficio, true));
+        record.Device = ufficio;
+        std::optional<CursoreTrattenuto> trattenuto;
+        const auto trattieni = [&] {
+            EXPECT_TRUE(cups.blocca());
+            trattenuto.emplace([&cups] { return cups.ripartiDaBlocco(); });
+        };
+        VPDocumento documento;
+        StampanteSchedine uscita;
+        if (consegna) {
+            LavoroSchedine l(uscita);
+            ASSERT_TRUE(l.SKIniziaStampa(documento, record, QStringLiteral("Prova")));
+            l.SKStampaSchedina(SKMatriceTaratura(1), testoTaratura());
+            trattieni();
+            l.SKFineStampa();
+        } else {
+            // Qt's printer takes the printer right after the program's question is answered.
+            VPApplicaImpostazioniSK(documento, record);
+            VPInterrogazioneStampa::dimenticaRisposte();
+            VPInterrogazioneStampa::allaPrimaRisposta(trattieni);
+            ASSERT_TRUE(uscita.apri(documento, QStringLiteral("Prova")));
+            uscita.annulla();
+        }
+        ASSERT_TRUE(trattenuto.has_value()) << "the system was never held";
+        trattenuto->fine();
+        ASSERT_TRUE(trattenuto->trattenuto()) << "Qt's printer never waited on the system";
+        EXPECT_EQ(trattenuto->cursore(), Qt::WaitCursor);
+        EXPECT_TRUE(trattenuto->rilasciato());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty());
+        if (consegna) {
+            ASSERT_TRUE(cups.attendiStampati(ufficio));
+            const auto lavori = cups.lavori(ufficio);
+            ASSERT_EQ(lavori.size(), 1);
+            EXPECT_EQ(lavori[0].titolo, QStringLiteral("Schedine Corvalindo"));
+            EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
+        }
+    }
 }

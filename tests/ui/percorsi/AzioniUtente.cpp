@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -474,7 +475,13 @@ void anteprimaSuPdf(QWidget &anteprima, Guardiano &guardiano, const QString &per
 {
     auto *vista = qobject_cast<frmAnteprima *>(&anteprima);
     ASSERT_NE(vista, nullptr) << "not the print preview";
-    guardiano.atteso("QPrintDialog", [percorso](QWidget &stampa) { stampaSuPdf(stampa, percorso); });
+    guardiano.atteso("QMessageBox", [](QWidget &avviso) {
+        EXPECT_EQ(static_cast<QMessageBox &>(avviso).text(),
+                  QStringLiteral("Nessun sistema di stampa è in funzione su questo computer: la stampa va su "
+                                 "file PDF."));
+        premi(avviso, QStringLiteral("OK"));
+    });
+    guardiano.atteso("QFileDialog", [percorso](QWidget &file) { scegliFile(file, percorso); });
     clicAzione(*vista, vista->azione(QStringLiteral("Stampa")));
     clicAzione(*vista, vista->azione(QStringLiteral("Chiudi")));
 }

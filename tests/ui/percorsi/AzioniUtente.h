@@ -70,6 +70,7 @@ void stampaSuPdf(QWidget &dialogo, const QString &percorso);
 enum class SceltaStampante { PdfScelto, ComeProposta };
 void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percorso,
                    SceltaStampante scelta = SceltaStampante::PdfScelto);
-// The print preview: prints the report from its own toolbar to a PDF file through Qt's print
-// dialog, then closes the preview.
+// The print preview: prints the report from its own toolbar to a PDF file, then closes the preview.
+// Nobody is at a journey's printing system, and its profiles name no printer: the preview says so,
+// then asks for the file.
 void anteprimaSuPdf(QWidget &anteprima, Guardiano &guardiano, const QString &percorso);

@@ -52,6 +52,8 @@ bool DialogoStampa::eventFilter(QObject *oggetto, QEvent *evento)
         if (auto *dialogo = qobject_cast<QDialog *>(oggetto)) {
             for (const QObject *sopra = dialogo->parent(); sopra; sopra = sopra->parent())
                 if (sopra == this) {
+                    // Qt's window waits for the user, not on the printing system.
+                    m_occupato.reset();
                     schedeSulloSchermo(*dialogo);
                     break;
                 }
@@ -125,7 +127,7 @@ void DialogoStampa::stampanteScelta(int riga)
     const QString nome = elenco->itemText(riga);
     if (nome == voceFile() || sistemaPronto({nome})) {
         m_rigaMostrata = riga;
-        m_sceltaStampante->esegui(riga);
+        eseguiQt([this, riga] { m_sceltaStampante->esegui(riga); });
         return;
     }
     {
@@ -138,7 +140,7 @@ void DialogoStampa::stampanteScelta(int riga)
 void DialogoStampa::proprieta()
 {
     if (suFileScelto() || sistemaPronto({stampanteMostrata()}))
-        m_proprieta->esegui();
+        eseguiQt([this] { m_proprieta->esegui(); });
     else
         nonRisponde();
 }
@@ -156,5 +158,13 @@ void DialogoStampa::accept()
         reject();
         return;
     }
-    QPrintDialog::accept();
+    // Qt sets the printer shown on its printer.
+    eseguiQt([this] { QPrintDialog::accept(); });
+}
+
+void DialogoStampa::eseguiQt(const std::function<void()> &gestore)
+{
+    m_occupato.emplace();
+    gestore();
+    m_occupato.reset();
 }

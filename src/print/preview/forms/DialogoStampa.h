@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/forms/PuntatoreOccupato.h"
 #include "print/preview/forms/GestoriDiQt.h"
 
 #include <QPrintDialog>
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -23,7 +25,8 @@ class QComboBox;
 // once the system has answered, within the bound, for every printer it lists; else it does not open
 // and tells sistemaMuto().
 // The printer's properties that Qt opens from it fit the room the screen has, their pages scrolling
-// where they would not.
+// where they would not. While Qt's handlers run, the wait cursor shows, until a window of theirs
+// opens for the user.
 class DialogoStampa final : public QPrintDialog
 {
 public:
@@ -48,6 +51,8 @@ private:
     bool suFileScelto() const;
     void stampanteScelta(int riga);
     void proprieta();
+    // Runs what Qt does once the system answered: Qt asks it again, as long as its library waits.
+    void eseguiQt(const std::function<void()> &gestore);
     static bool sistemaPronto(const QStringList &stampanti);
     static void nonRisponde();
 
@@ -55,6 +60,7 @@ private:
     bool m_sistemaMuto = false;
     // What Qt does on a printer chosen and on its Proprietà button, run once the system answered.
     std::optional<GestoriDiQt> m_sceltaStampante, m_proprieta;
+    std::optional<PuntatoreOccupato> m_occupato;
     // The list's entry whose printer Qt's dialog has.
     int m_rigaMostrata = -1;
 };

@@ -1,5 +1,6 @@
 #include "print/preview/forms/SceltaAlimentazione.h"
 
+#include "core/forms/PuntatoreOccupato.h"
 #include "print/document/VPStampanti.h"
 
 #include <QComboBox>
@@ -23,8 +24,14 @@ void SceltaAlimentazione::mostra(const VPDocumento &vp)
 void SceltaAlimentazione::perStampante(const QString &stampante)
 {
     m_cassetto->clear();
+    QList<QPrinter::PaperSource> sorgenti;
+    {
+        // Qt's printer asks the printing system for them as long as its library waits.
+        const PuntatoreOccupato occupato;
+        sorgenti = m_sorgenti(stampante);
+    }
     // A source with no bin number could not be stored: it is not offered.
-    for (QPrinter::PaperSource sorgente : m_sorgenti(stampante)) {
+    for (QPrinter::PaperSource sorgente : sorgenti) {
         const int cassetto = VPCassettoDaSorgente(sorgente);
         if (cassetto > 0 && m_cassetto->findData(cassetto) < 0)
             m_cassetto->addItem(VPNomeCassetto(cassetto), cassetto);

@@ -24,7 +24,8 @@ public:
 
     // The document's bin, the one the box selects where the printer has it.
     void mostra(const VPDocumento &vp);
-    // Offers the sources of the printer named, the bin chosen so far selected where it has it.
+    // Offers the sources of the printer named, the bin chosen so far selected where it has it; the
+    // wait cursor shows while they are read.
     void perStampante(const QString &stampante);
     // Sets the bin chosen on the document; with no choice offered or made it keeps its bin.
     void applica(VPDocumento &vp) const;

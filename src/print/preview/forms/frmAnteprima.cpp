@@ -43,6 +43,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 constexpr std::array<int, 8> Percentuali = {0, 25, 50, 75, 100, 150, 200, 400};
@@ -104,6 +106,14 @@ QString fileProposto(const DatiAnteprima &dati)
         cartella = QDir::homePath();
     const RigaDocumento riga = rigaDocumento(dati);
     return QDir(cartella).filePath(nomeFileStampa(riga.titolo, riga.sistema));
+}
+
+// The painting ends with the job's hand-over to the printing system, which Qt's printer waits on as
+// long as the printing library does: the wait cursor shows meanwhile.
+QString stampaInAttesa(VPDisegno &disegno, QPrinter &stampante, int da, int a)
+{
+    const PuntatoreOccupato occupato;
+    return disegno.stampa(stampante, da, a);
 }
 
 } // namespace
@@ -471,11 +481,10 @@ void frmAnteprima::StampaDocumento()
     const QString scelta = m_dati.Impostazioni.Device;
     const bool usabile = sistemaStampaUsabile();
     // While the printing system cannot be asked the profile's printer cannot be had, nor Qt's print
-    // dialog where it would wait: the report goes to the file output, the user told why. A profile
-    // that names no printer is left to the dialog where nobody is there: it does not wait then, and
-    // offers its own file output alone.
-    if (VPStampaSenzaSistema::suFile(scelta, VPInterrogazioneStampa::risposta()) &&
-        !(scelta.isEmpty() && usabile)) {
+    // dialog where it would wait: the report goes to the file output, the user told why. So does a
+    // profile that names no printer where nobody is there, which Qt's dialog would offer its file
+    // output alone without a word.
+    if (VPStampaSenzaSistema::suFile(scelta, VPInterrogazioneStampa::risposta())) {
         salvaPdfSenzaSistema(nonStampato);
         return;
     }
@@ -484,6 +493,10 @@ void frmAnteprima::StampaDocumento()
         salvaPdf(nonStampato);
         return;
     }
+    // Qt's printer and print dialog ask the printing system as they take a printer and list the
+    // printers, waiting as long as its library does: the wait cursor shows until the dialog waits for
+    // the user.
+    std::optional<PuntatoreOccupato> occupato(std::in_place);
     QPrinter stampante(QPrinter::HighResolution);
     VPDisegno::proponiFile(stampante, fileProposto(m_dati));
     // A printer that does not take the report's page is told when printing, for the printer the
@@ -494,6 +507,7 @@ void frmAnteprima::StampaDocumento()
     stampante.setDocName(nomeLavoroStampa(riga.titolo, riga.sistema));
     DialogoStampa dialogo(&stampante, this);
     dialogo.setMinMax(1, pagine);
+    occupato.reset();
     if (dialogo.exec() != QDialog::Accepted) {
         // The system went away while the dialog was open: the report goes where it would have gone
         // had it gone before.
@@ -509,7 +523,7 @@ void frmAnteprima::StampaDocumento()
     if (stampante.outputFormat() == QPrinter::PdfFormat)
         disegno.salvaPdf(stampante.outputFileName(), da, a)
             .mostra(nonStampato, Prompter::Critico, QStringLiteral("Errore!"));
-    else if (const QString motivo = disegno.stampa(stampante, da, a); !motivo.isEmpty())
+    else if (const QString motivo = stampaInAttesa(disegno, stampante, da, a); !motivo.isEmpty())
         erroreStampa(conMotivo(nonStampato, motivo));
 }
 
