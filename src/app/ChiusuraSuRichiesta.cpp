@@ -1,6 +1,7 @@
 #include "app/ChiusuraSuRichiesta.h"
 
 #include "core/SegnaliProcesso.h"
+#include "core/forms/ModificheInSospeso.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,7 +67,12 @@ void ChiusuraSuRichiesta::passo()
             return;
         }
         const QPointer<QWidget> finestra(modale);
-        const bool chiesto = chiudiChiedendo([modale] { modale->close(); });
+        const bool chiesto = chiudiChiedendo([modale] {
+            if (auto *sospese = dynamic_cast<ModificheInSospeso *>(modale))
+                sospese->chiudiAllaFine();
+            else
+                modale->close();
+        });
         if (finestra && finestra->isVisible()) {
             rimastaAperta(finestra, chiesto);
             return;

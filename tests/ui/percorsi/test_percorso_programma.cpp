@@ -568,6 +568,51 @@ TEST(PercorsoProgramma, ARequestToEndClosesTheWindowOverTheMainWindowAsItsCloseB
         LimiteFiglio, 143));
 }
 
+// A request to end while Archivi > Gestione archivio holds a draw added and not confirmed asks
+// whether to save the changes, where its close box would give them up: Sì writes the archive with the
+// draw after the one it is seeded with (two records of 61 bytes), No leaves the seed alone. The
+// program then ends with the signal's code.
+TEST(PercorsoProgramma, ARequestToEndAsksToSaveTheDrawsAddedInGestioneArchivio)
+{
+    const struct
+    {
+        QString risposta;
+        qint64 byte;
+    } casi[] = {{QStringLiteral("Sì"), 122}, {QStringLiteral("No"), 61}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.risposta.toStdString());
+        const CartelleUtente utente;
+        EXPECT_TRUE(programmaInFiglio(
+            [&c](frmMain &finestra, Guardiano &guardiano) {
+                guardiano.atteso("frmArchivioGestione", [](QWidget &d) {
+                    premi(d, QStringLiteral("Aggiungi nuova estrazione"));
+                    richiestaDiFine(SIGTERM);
+                });
+                guardiano.atteso("frmArchivioEstrazione", [](QWidget &e) {
+                    for (int i = 0; i < 11; ++i) {
+                        auto *casella = e.findChild<QLineEdit *>(QStringLiteral("txtEstrazione%1").arg(i));
+                        clic(casella);
+                        // Entering the box selects its text, so that typing replaces it.
+                        QApplication::processEvents();
+                        digita(casella, QString::number(i + 1));
+                    }
+                    premi(e, QStringLiteral("OK"));
+                });
+                QString domanda;
+                guardiano.attesoTitolo(TitoloProgramma, [&c, &domanda](QWidget &m) {
+                    domanda = static_cast<QMessageBox &>(m).text();
+                    premi(m, c.risposta);
+                });
+                menu(finestra, {QStringLiteral("Archivi"), QStringLiteral("Gestione archivio")});
+                guardiano.attendi();
+                EXPECT_EQ(domanda, QStringLiteral("Salvare le modifiche all'archivio estrazioni ?"));
+            },
+            LimiteFiglio, 143));
+        EXPECT_EQ(QFileInfo(utente.dati().filePath(QStringLiteral("Archivio/Estrazioni.dat"))).size(),
+                  c.byte);
+    }
+}
+
 // A child left on a question nobody answers is killed at its bound, with the process it started,
 // and the journey fails saying so.
 TEST(ProgrammaInFiglio, AChildStuckOnAQuestionIsEndedAtItsBoundWithWhatItStarted)
