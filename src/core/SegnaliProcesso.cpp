@@ -42,25 +42,27 @@ void scrittureOltreIlLimiteFalliscono()
 void richiesteDiChiusura(std::function<void(int segnale)> ricevuta)
 {
 #ifdef Q_OS_UNIX
-    int canale[2];
-    if (estremoGestore >= 0 ||
-        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, canale) != 0)
-        return;
-    estremoGestore = canale[0];
-    estremoLettura = canale[1];
-    auto *avviso = new QSocketNotifier(canale[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(avviso, &QSocketNotifier::activated, avviso,
-                     [lettura = canale[1], ricevuta = std::move(ricevuta)] {
-                         char numero = 0;
-                         while (::read(lettura, &numero, 1) > 0)
-                             ricevuta(numero);
-                     });
-    struct sigaction azione = {};
-    azione.sa_handler = allaRichiesta;
-    sigemptyset(&azione.sa_mask);
-    azione.sa_flags = SA_RESTART;
-    for (int segnale : {SIGTERM, SIGHUP, SIGINT})
-        ::sigaction(segnale, &azione, nullptr);
+    // The channel and the handler stay for the process; each application object reads the channel
+    // while it lives.
+    if (estremoGestore < 0) {
+        int canale[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, canale) != 0)
+            return;
+        estremoGestore = canale[0];
+        estremoLettura = canale[1];
+        struct sigaction azione = {};
+        azione.sa_handler = allaRichiesta;
+        sigemptyset(&azione.sa_mask);
+        azione.sa_flags = SA_RESTART;
+        for (int segnale : {SIGTERM, SIGHUP, SIGINT})
+            ::sigaction(segnale, &azione, nullptr);
+    }
+    auto *avviso = new QSocketNotifier(estremoLettura, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(avviso, &QSocketNotifier::activated, avviso, [ricevuta = std::move(ricevuta)] {
+        char numero = 0;
+        while (::read(estremoLettura, &numero, 1) > 0)
+            ricevuta(numero);
+    });
 #else
     Q_UNUSED(ricevuta);
 #endif
