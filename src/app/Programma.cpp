@@ -2,6 +2,7 @@
 
 #include "app/ApplicazioneProgramma.h"
 #include "app/AvvioProgramma.h"
+#include "app/ChiusuraSuRichiesta.h"
 #include "core/Localizzazione.h"
 #include "core/MemoriaProcesso.h"
 #include "core/SegnaliProcesso.h"
@@ -24,7 +25,8 @@ int programma(int &argc, char **argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/corvalindo.svg")));
     impostaLocaleItaliano();
     scrittureOltreIlLimiteFalliscono();
-    chiusuraOrdinataSuRichiesta();
+    ChiusuraSuRichiesta chiusura;
+    richiesteDiChiusura([&chiusura](int segnale) { chiusura.richiesta(segnale); });
 
     const bool chiudiDopoAvvio = !qEnvironmentVariableIsEmpty("CORVALINDO_CHIUDI_DOPO_AVVIO");
     PrompterQt prompter;
@@ -46,15 +48,15 @@ int programma(int &argc, char **argv)
                                        ApplicazioneProgramma::descrizione(std::current_exception()));
         esito = 1;
     }
-    // A request to end the program that came during the start ended its questions; the main window
+    // A request to end the program that came during the start closed its windows; the main window
     // closes again at once.
-    if (finestra && codiceChiusuraRichiesta() == 0) {
+    if (finestra && !chiusura.conclusa()) {
         if (chiudiDopoAvvio)
             QTimer::singleShot(1500, finestra.get(), &QWidget::close);
         esito = QApplication::exec();
     }
-    if (codiceChiusuraRichiesta() != 0)
-        esito = codiceChiusuraRichiesta();
+    if (chiusura.codice() != 0)
+        esito = chiusura.codice();
     AvvisoPunti::installa({});
     Prompter::set(nullptr);
     return esito;

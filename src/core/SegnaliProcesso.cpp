@@ -14,12 +14,11 @@
 
 namespace {
 
-// The first request's signal; 0 while none came. Written on the window thread alone.
-int segnaleRicevuto = 0;
-
 #ifdef Q_OS_UNIX
 // The handler's end of the channel to the window thread: a signal handler may only write to it.
 int estremoGestore = -1;
+// The window thread's end.
+int estremoLettura = -1;
 
 void allaRichiesta(int segnale)
 {
@@ -40,33 +39,40 @@ void scrittureOltreIlLimiteFalliscono()
 #endif
 }
 
-void chiusuraOrdinataSuRichiesta()
+void richiesteDiChiusura(std::function<void(int segnale)> ricevuta)
 {
 #ifdef Q_OS_UNIX
-    int canale[2];
-    if (estremoGestore >= 0 ||
-        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, canale) != 0)
-        return;
-    estremoGestore = canale[0];
-    auto *avviso = new QSocketNotifier(canale[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(avviso, &QSocketNotifier::activated, avviso, [lettura = canale[1]] {
+    // The channel and the handler stay for the process; each application object reads the channel
+    // while it lives.
+    if (estremoGestore < 0) {
+        int canale[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, canale) != 0)
+            return;
+        estremoGestore = canale[0];
+        estremoLettura = canale[1];
+        struct sigaction azione = {};
+        azione.sa_handler = allaRichiesta;
+        sigemptyset(&azione.sa_mask);
+        azione.sa_flags = SA_RESTART;
+        for (int segnale : {SIGTERM, SIGHUP, SIGINT})
+            ::sigaction(segnale, &azione, nullptr);
+    }
+    auto *avviso = new QSocketNotifier(estremoLettura, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(avviso, &QSocketNotifier::activated, avviso, [ricevuta = std::move(ricevuta)] {
         char numero = 0;
-        while (::read(lettura, &numero, 1) > 0)
-            if (segnaleRicevuto == 0)
-                segnaleRicevuto = numero;
-        // Every loop ends, the modal ones too; one begun after this ends at once.
-        QCoreApplication::exit(codiceChiusuraRichiesta());
+        while (::read(estremoLettura, &numero, 1) > 0)
+            ricevuta(numero);
     });
-    struct sigaction azione = {};
-    azione.sa_handler = allaRichiesta;
-    sigemptyset(&azione.sa_mask);
-    azione.sa_flags = SA_RESTART;
-    for (int segnale : {SIGTERM, SIGHUP, SIGINT})
-        ::sigaction(segnale, &azione, nullptr);
+#else
+    Q_UNUSED(ricevuta);
 #endif
 }
 
-int codiceChiusuraRichiesta()
+void scartaRichiesteGiunte()
 {
-    return segnaleRicevuto == 0 ? 0 : 128 + segnaleRicevuto;
+#ifdef Q_OS_UNIX
+    char numero = 0;
+    while (estremoLettura >= 0 && ::read(estremoLettura, &numero, 1) > 0) {
+    }
+#endif
 }

@@ -1,5 +1,5 @@
 // The program's private temporary folders, in the system's temporary location of the user: the real
-// executable removes its own when it ends, normally or asked to by a shutdown (SIGTERM), and at its
+// executable removes its own when it ends, normally or at a request from outside, and at its
 // start the folders that killed programs left behind; never a running program's, nor another user's.
 #include "AmbienteAvvio.h"
 
@@ -130,24 +130,32 @@ protected:
 } // namespace
 
 // The program makes its private folder as it opens its main window and removes it as it ends:
-// closing by itself, as at Esci, and asked to end by a shutdown, which sends SIGTERM.
-TEST_F(CartellePrivate, TheProgramsOwnFolderGoesAtANormalEndAndAtAShutdownsRequest)
+// closing by itself, as at Esci, with 0, and at a request to end from outside (a shutdown's SIGTERM,
+// the terminal's SIGHUP, Ctrl+C's SIGINT), with 128 + the signal's number.
+TEST_F(CartellePrivate, TheProgramsOwnFolderGoesAtANormalEndAndAtARequestToEnd)
 {
-    for (const int segnale : {0, SIGTERM}) {
+    const struct
+    {
+        int segnale;
+        int codice;
+    } casi[] = {{0, 0}, {SIGTERM, 143}, {SIGHUP, 129}, {SIGINT, 130}};
+    for (const auto &c : casi) {
+        // A program asked to end waits for the request rather than close by itself.
+        if (c.segnale != 0)
+            m_ambiente.remove(QStringLiteral("CORVALINDO_CHIUDI_DOPO_AVVIO"));
         QString vista;
         avvia([&](QProcess &programma, const QStringList &cartelle) {
             if (!vista.isEmpty() || cartelle.isEmpty())
                 return;
             vista = cartelle.first();
-            if (segnale != 0)
-                ::kill(pid_t(programma.processId()), segnale);
+            if (c.segnale != 0)
+                ::kill(pid_t(programma.processId()), c.segnale);
         });
-        EXPECT_FALSE(vista.isEmpty()) << segnale << ": the program made no private folder\n"
+        EXPECT_FALSE(vista.isEmpty()) << c.segnale << ": the program made no private folder\n"
                                       << m_uscita.toStdString();
-        EXPECT_TRUE(m_normale) << segnale << ": the program was ended by the signal";
-        // A program that closed by itself before the signal came ends with 0.
-        EXPECT_TRUE(m_codice == 0 || m_codice == 128 + segnale) << segnale << ": " << m_codice;
-        EXPECT_EQ(cartellePrivate(), QStringList()) << segnale;
+        EXPECT_TRUE(m_normale) << c.segnale << ": the program was ended by the signal";
+        EXPECT_EQ(m_codice, c.codice) << c.segnale;
+        EXPECT_EQ(cartellePrivate(), QStringList()) << c.segnale;
     }
 }
 

@@ -272,6 +272,19 @@ void frmArchivioGestione::Stampa()
     anteprima.RunMeProspettoTabelleEstrazione(titolo, numeri);
 }
 
+void frmArchivioGestione::chiudiAllaFine()
+{
+    if (m_archivio.Modificato()) {
+        switch (Prompter::get().messaggio(QStringLiteral("Salvare le modifiche all'archivio estrazioni ?"),
+                                          Prompter::SiNoAnnulla, Prompter::Avviso, QString())) {
+        case Prompter::Si: Conferma(); return;
+        case Prompter::No: break;
+        default: return;
+        }
+    }
+    reject();
+}
+
 void frmArchivioGestione::Conferma()
 {
     if (m_archivio.Modificato()) {

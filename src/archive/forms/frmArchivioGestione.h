@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ArchivioEstrazioni.h"
+#include "core/forms/ModificheInSospeso.h"
 
 #include <QDialog>
 
@@ -16,8 +17,9 @@ class clsSistema;
 // changes and deletes draws, highlights the system's forecast and prints a draw; OK with
 // changes rewrites the archive and rebuilds the statistics, anything else leaves both alone.
 // An archive the disk will not take is told as the window opens; a rewrite it refuses keeps the
-// window open with every change, for OK to try again or Annulla to give them up.
-class frmArchivioGestione : public QDialog
+// window open with every change, for OK to try again or Annulla to give them up. A request to end
+// the program while changes are pending asks whether to save them.
+class frmArchivioGestione : public QDialog, public ModificheInSospeso
 {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ public:
     void RunMe(const clsSistema &sistema);
 
     const ArchivioEstrazioni &archivio() const { return m_archivio; }
+
+    void chiudiAllaFine() override;
 
 protected:
     void showEvent(QShowEvent *evento) override;

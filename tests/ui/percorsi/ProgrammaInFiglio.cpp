@@ -106,7 +106,7 @@ CartelleUtente::CartelleUtente()
         .setValue(QStringLiteral("UpdateFlag"), 0);
 }
 
-bool programmaConPercorso(const PassiProgramma &passi)
+bool programmaConPercorso(const PassiProgramma &passi, int esitoAtteso)
 {
     EXPECT_EQ(QCoreApplication::instance(), nullptr) << "the program makes its own application object";
     EXPECT_NE(QLocale::system().language(), QLocale::Italian)
@@ -116,7 +116,7 @@ bool programmaConPercorso(const PassiProgramma &passi)
     char nome[] = "Corvalindo";
     char *argomenti[] = {nome, nullptr};
     int quanti = 1;
-    EXPECT_EQ(programma(quanti, argomenti), 0);
+    EXPECT_EQ(programma(quanti, argomenti), esitoAtteso);
     EXPECT_EQ(gGuardiano, nullptr) << "the program ended before its main window came";
     gGuardiano.reset();
     std::fflush(stdout);
@@ -124,7 +124,7 @@ bool programmaConPercorso(const PassiProgramma &passi)
     return !testing::Test::HasFailure();
 }
 
-bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds limite)
+bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds limite, int esitoAtteso)
 {
     std::fflush(stdout);
     std::fflush(stderr);
@@ -138,7 +138,7 @@ bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds li
         finisceColGenitore(genitore);
         // A process group of its own: whatever the program starts is ended with it.
         ::setpgid(0, 0);
-        ::_exit(programmaConPercorso(passi) ? 0 : 1);
+        ::_exit(programmaConPercorso(passi, esitoAtteso) ? 0 : 1);
     }
     ::setpgid(figlio, figlio);
     const auto scadenza = std::chrono::steady_clock::now() + limite;

@@ -34,9 +34,10 @@ private:
 // Runs the program's main() in this process, which must have no application object yet, with the
 // arguments a start of the executable gets, on the desktop that desktopNonItaliano() made: only
 // the program's own Italian set-up makes it speak Italian. The journey's steps run once the main
-// window is up and the splash gone, and end by closing the program. True when the journey passed;
-// the steps must close the program (File > Esci), which is then made to end anyway.
-bool programmaConPercorso(const PassiProgramma &passi);
+// window is up and the splash gone, and end by closing the program. True when the journey passed
+// and main() returned the exit code expected; the steps must close the program (File > Esci), which
+// is then made to end anyway.
+bool programmaConPercorso(const PassiProgramma &passi, int esitoAtteso = 0);
 
 // The same in a child process of its own, as one start of the executable: the settings it leaves
 // at exit are what the next start finds. The child's failures are printed by the child. A child
@@ -44,7 +45,8 @@ bool programmaConPercorso(const PassiProgramma &passi);
 // journey; a child whose test process dies is killed with it. The bound leaves the child's own
 // watchdog the time to say first where a journey got stuck.
 constexpr std::chrono::milliseconds LimiteFiglio = Guardiano::LimitePercorso + std::chrono::seconds(10);
-bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds limite = LimiteFiglio);
+bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds limite = LimiteFiglio,
+                       int esitoAtteso = 0);
 
 // For a child process forked by `genitore`: it is killed as soon as its parent dies (at once if
 // the parent is already gone), so that no journey leaves it running when its test process ends.

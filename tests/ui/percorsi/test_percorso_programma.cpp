@@ -7,6 +7,7 @@
 #include "SchermoX.h"
 
 #include "core/ErroreNumerato.h"
+#include "model/clsDati.h"
 #include "model/clsSistema.h"
 #include "print/document/VPStampanti.h"
 #include "support/AmbienteTest.h"
@@ -17,13 +18,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
@@ -203,6 +207,24 @@ void bloccatoSuUnaDomanda(frmMain &finestra, Guardiano &guardiano, const QString
     guardiano.attendi();
 }
 
+// The files of that name anywhere under a folder.
+QStringList fileChiamati(const QDir &cartella, const QString &nome)
+{
+    QStringList trovati;
+    QDirIterator voci(cartella.path(), {nome}, QDir::Files, QDirIterator::Subdirectories);
+    while (voci.hasNext())
+        trovati << voci.next();
+    return trovati;
+}
+
+// A request to end from outside, as a shutdown, the terminal or Ctrl+C sends it to the program.
+// The signal reaches the process before kill() returns; the events at hand are then handled, its
+// word among them, as they would be by the next turn of the loop the program waits in.
+void richiestaDiFine(int segnale)
+{
+    ASSERT_EQ(::kill(::getpid(), segnale), 0);
+    QCoreApplication::processEvents();
+}
 } // namespace
 
 // The executable's own main(), started twice as a user starts the program: the first time the
@@ -454,6 +476,174 @@ TEST(PercorsoProgramma, EveryWindowsTitleReadsOnTheDesktopAsTheProgramSetsIt)
                   (QStringList{QStringLiteral("Ombracolino Corvalindo"), QStringLiteral("Configurazione")}));
         esci(finestra, guardiano);
     }));
+}
+
+// A request to end from outside (a shutdown's SIGTERM, the terminal's SIGHUP, Ctrl+C's SIGINT) on an
+// unsaved system ends the program as File > Esci does: it asks to save the system; Sì saves it into
+// its file, No leaves it unsaved. The program then ends with 128 + the signal's number.
+TEST(PercorsoProgramma, ARequestToEndAsksToSaveAsEsciDoesAndEndsWithTheSignalsCode)
+{
+    const struct
+    {
+        int segnale;
+        const char *nome;
+        QString risposta;
+        int codice;
+    } casi[] = {
+        {SIGTERM, "SIGTERM", QStringLiteral("Sì"), 143},
+        {SIGHUP, "SIGHUP", QStringLiteral("No"), 129},
+        {SIGINT, "SIGINT", QStringLiteral("Sì"), 130},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const CartelleUtente utente;
+        EXPECT_TRUE(programmaInFiglio(
+            [&c](frmMain &finestra, Guardiano &guardiano) {
+                nuovoSistema(finestra, guardiano, QStringLiteral("Richiesta"));
+                digitaPronostico(finestra, guardiano, 10);
+                QString domanda;
+                guardiano.attesoTitolo(TitoloProgramma, [&c, &domanda](QWidget &m) {
+                    domanda = static_cast<QMessageBox &>(m).text();
+                    premi(m, c.risposta);
+                });
+                richiestaDiFine(c.segnale);
+                guardiano.attendi();
+                EXPECT_EQ(domanda, QStringLiteral("Salvare le modifiche a Richiesta ?"));
+            },
+            LimiteFiglio, c.codice));
+        const QStringList salvati = fileChiamati(utente.dati(), QStringLiteral("Richiesta.Cvs"));
+        if (c.risposta == QStringLiteral("Sì")) {
+            ASSERT_EQ(salvati.size(), 1);
+            EXPECT_GT(QFileInfo(salvati.front()).size(), 0);
+        } else {
+            EXPECT_EQ(salvati, QStringList());
+        }
+    }
+}
+
+// A request to end that the user refuses at the save question (Annulla) is refused: the program goes
+// on with the system as it was. So where the question was already on the screen (File > Esci) when
+// the request came: it is left to the user. A further request while the question is open neither
+// ends the program nor asks again. Leaving later ends the program as ever, with 0.
+TEST(PercorsoProgramma, ARequestToEndTheUserCancelsLeavesTheProgramRunning)
+{
+    const CartelleUtente utente;
+    EXPECT_TRUE(programmaInFiglio([](frmMain &finestra, Guardiano &guardiano) {
+        nuovoSistema(finestra, guardiano, QStringLiteral("Tenuto"));
+        digitaPronostico(finestra, guardiano, 10);
+        int domande = 0;
+        const auto annulla = [&domande](QWidget &m) {
+            ++domande;
+            richiestaDiFine(SIGTERM);
+            EXPECT_EQ(QApplication::activeModalWidget(), &m) << "a question over the question";
+            premi(m, QStringLiteral("Annulla"));
+        };
+        // The request's own question.
+        guardiano.attesoTitolo(TitoloProgramma, annulla);
+        richiestaDiFine(SIGINT);
+        guardiano.attendi();
+        EXPECT_EQ(domande, 1);
+        // The question of File > Esci, on the screen when the request comes.
+        guardiano.attesoTitolo(TitoloProgramma, [&annulla](QWidget &m) {
+            richiestaDiFine(SIGHUP);
+            annulla(m);
+        });
+        menu(finestra, {QStringLiteral("File"), QStringLiteral("Esci")});
+        guardiano.attendi();
+        EXPECT_EQ(domande, 2);
+        EXPECT_TRUE(finestra.isVisible());
+        EXPECT_EQ(finestra.sistema().NomeSistema(), QStringLiteral("Tenuto"));
+        EXPECT_FALSE(finestra.sistema().Salvato());
+        guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
+        esci(finestra, guardiano);
+    }));
+}
+
+// A request to end while a window is open over the main window closes it as its close box does: the
+// draw typed in Spoglio colonne is kept, as at every close of that window, in the weekly data; then
+// the main window asks to save the developed system, and the program ends with the signal's code.
+TEST(PercorsoProgramma, ARequestToEndClosesTheWindowOverTheMainWindowAsItsCloseBoxDoes)
+{
+    const CartelleUtente utente;
+    EXPECT_TRUE(programmaInFiglio(
+        [](frmMain &finestra, Guardiano &guardiano) {
+            nuovoSistema(finestra, guardiano, QStringLiteral("Spoglio"));
+            digitaPronostico(finestra, guardiano, 10);
+            sviluppa(finestra, guardiano);
+            const QStringList digitati{"3", "6", "9", "12", "15", "18", "20", "1", "2", "4", "7"};
+            guardiano.atteso("frmSpoglio", [&digitati](QWidget &d) {
+                scegliScheda(d.findChild<QTabWidget *>(QStringLiteral("SSTabEstrazioni")),
+                             QStringLiteral("Digita i numeri"));
+                clic(d.findChild<QLineEdit *>(QStringLiteral("txtEstrazione0")));
+                for (const QString &numero : digitati) {
+                    // The box selects its old text once it has the focus.
+                    QApplication::processEvents();
+                    digitaNelFuoco(numero);
+                    tastoNelFuoco(Qt::Key_Return);
+                }
+                richiestaDiFine(SIGTERM);
+            });
+            QString domanda;
+            guardiano.attesoTitolo(TitoloProgramma, [&domanda](QWidget &m) {
+                domanda = static_cast<QMessageBox &>(m).text();
+                premi(m, QStringLiteral("No"));
+            });
+            menu(finestra, {QStringLiteral("Gestione"), QStringLiteral("Spoglio colonne")});
+            guardiano.attendi();
+            EXPECT_EQ(domanda, QStringLiteral("Salvare le modifiche a Spoglio ?"));
+            clsDati salvati;
+            ASSERT_TRUE(leggiDatiSettimanali(percorsoDatiSettimanali(), salvati));
+            QStringList letti;
+            for (int i = 1; i <= 11; ++i)
+                letti << QString::number(salvati.ColonnaVincente(i));
+            EXPECT_EQ(letti, digitati);
+        },
+        LimiteFiglio, 143));
+}
+
+// A request to end while Archivi > Gestione archivio holds a draw added and not confirmed asks
+// whether to save the changes, where its close box would give them up: Sì writes the archive with the
+// draw after the one it is seeded with (two records of 61 bytes), No leaves the seed alone. The
+// program then ends with the signal's code.
+TEST(PercorsoProgramma, ARequestToEndAsksToSaveTheDrawsAddedInGestioneArchivio)
+{
+    const struct
+    {
+        QString risposta;
+        qint64 byte;
+    } casi[] = {{QStringLiteral("Sì"), 122}, {QStringLiteral("No"), 61}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.risposta.toStdString());
+        const CartelleUtente utente;
+        EXPECT_TRUE(programmaInFiglio(
+            [&c](frmMain &finestra, Guardiano &guardiano) {
+                guardiano.atteso("frmArchivioGestione", [](QWidget &d) {
+                    premi(d, QStringLiteral("Aggiungi nuova estrazione"));
+                    richiestaDiFine(SIGTERM);
+                });
+                guardiano.atteso("frmArchivioEstrazione", [](QWidget &e) {
+                    for (int i = 0; i < 11; ++i) {
+                        auto *casella = e.findChild<QLineEdit *>(QStringLiteral("txtEstrazione%1").arg(i));
+                        clic(casella);
+                        // Entering the box selects its text, so that typing replaces it.
+                        QApplication::processEvents();
+                        digita(casella, QString::number(i + 1));
+                    }
+                    premi(e, QStringLiteral("OK"));
+                });
+                QString domanda;
+                guardiano.attesoTitolo(TitoloProgramma, [&c, &domanda](QWidget &m) {
+                    domanda = static_cast<QMessageBox &>(m).text();
+                    premi(m, c.risposta);
+                });
+                menu(finestra, {QStringLiteral("Archivi"), QStringLiteral("Gestione archivio")});
+                guardiano.attendi();
+                EXPECT_EQ(domanda, QStringLiteral("Salvare le modifiche all'archivio estrazioni ?"));
+            },
+            LimiteFiglio, 143));
+        EXPECT_EQ(QFileInfo(utente.dati().filePath(QStringLiteral("Archivio/Estrazioni.dat"))).size(),
+                  c.byte);
+    }
 }
 
 // A child left on a question nobody answers is killed at its bound, with the process it started,

@@ -1,0 +1,170 @@
+#include "app/ChiusuraSuRichiesta.h"
+
+#include "core/SegnaliProcesso.h"
+#include "core/forms/ModificheInSospeso.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+
+#include <algorithm>
+
+namespace {
+
+// The windows on the screen, menus and tips aside.
+QList<QWidget *> finestreAperte()
+{
+    QList<QWidget *> aperte = QApplication::topLevelWidgets();
+    aperte.removeIf([](const QWidget *w) {
+        return !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip;
+    });
+    return aperte;
+}
+
+// A message that waits for the user's choice between answers; one with its OK alone is only read.
+bool domandaAperta(const QWidget &finestra)
+{
+    const auto *messaggio = qobject_cast<const QMessageBox *>(&finestra);
+    if (!messaggio)
+        return false;
+    const QList<QAbstractButton *> pulsanti = messaggio->buttons();
+    return std::count_if(pulsanti.cbegin(), pulsanti.cend(), [messaggio](QAbstractButton *p) {
+               return messaggio->buttonRole(p) != QMessageBox::HelpRole;
+           }) > 1;
+}
+
+} // namespace
+
+ChiusuraSuRichiesta::ChiusuraSuRichiesta()
+{
+    m_attesa.setInterval(100);
+    connect(&m_attesa, &QTimer::timeout, this, &ChiusuraSuRichiesta::controllaAttesa);
+}
+
+void ChiusuraSuRichiesta::richiesta(int segnale)
+{
+    if (m_stato == Stato::Nessuna) {
+        m_segnale = segnale;
+        passo();
+    } else if (m_stato == Stato::AttesaChiusura) {
+        // A window still winding down its work is asked again, as a user presses its close box again.
+        passo();
+    }
+}
+
+void ChiusuraSuRichiesta::passo()
+{
+    m_stato = Stato::InCorso;
+    m_attesa.stop();
+    // An open menu closes as a click elsewhere closes it.
+    for (QWidget *menu = QApplication::activePopupWidget(); menu; menu = QApplication::activePopupWidget())
+        if (!menu->close() || menu == QApplication::activePopupWidget())
+            break;
+    if (QWidget *modale = QApplication::activeModalWidget()) {
+        if (domandaAperta(*modale)) {
+            attendiRisposta(modale);
+            return;
+        }
+        const QPointer<QWidget> finestra(modale);
+        const bool chiesto = chiudiChiedendo([modale] {
+            if (auto *sospese = dynamic_cast<ModificheInSospeso *>(modale))
+                sospese->chiudiAllaFine();
+            else
+                modale->close();
+        });
+        if (finestra && finestra->isVisible()) {
+            rimastaAperta(finestra, chiesto);
+            return;
+        }
+        // The window under it once the closed one's own loop has ended.
+        QTimer::singleShot(0, this, &ChiusuraSuRichiesta::passo);
+        return;
+    }
+    const bool chiesto = chiudiChiedendo([] { QApplication::closeAllWindows(); });
+    if (const QList<QWidget *> aperte = finestreAperte(); !aperte.isEmpty()) {
+        rimastaAperta(aperte.first(), chiesto);
+        return;
+    }
+    m_stato = Stato::Conclusa;
+    // Every loop ends, those of a start still under way too.
+    QCoreApplication::exit(codice());
+}
+
+bool ChiusuraSuRichiesta::chiudiChiedendo(const std::function<void()> &chiusura)
+{
+    m_chiesto = false;
+    QCoreApplication::instance()->installEventFilter(this);
+    chiusura();
+    QCoreApplication::instance()->removeEventFilter(this);
+    return m_chiesto;
+}
+
+bool ChiusuraSuRichiesta::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::Show && oggetto->isWidgetType()) {
+        const auto *finestra = static_cast<QWidget *>(oggetto);
+        if (finestra->isWindow() && finestra->isModal())
+            m_chiesto = true;
+    }
+    return false;
+}
+
+void ChiusuraSuRichiesta::rimastaAperta(QWidget *finestra, bool chiesto)
+{
+    if (chiesto) {
+        rifiutata();
+        return;
+    }
+    // Nothing asked: the window stops its work first (a development, a print job) and closes then.
+    m_stato = Stato::AttesaChiusura;
+    m_finestra = finestra;
+    m_attesa.start();
+}
+
+void ChiusuraSuRichiesta::attendiRisposta(QWidget *domanda)
+{
+    m_stato = Stato::AttesaRisposta;
+    m_finestra = domanda;
+    m_sotto.clear();
+    const QList<QWidget *> aperte = finestreAperte();
+    for (QWidget *w : aperte)
+        if (w != domanda)
+            m_sotto.append(w);
+    // Looked at as soon as the code that asked has acted on the answer, and then at intervals while
+    // the windows the answer opened are open.
+    if (auto *dialogo = qobject_cast<QDialog *>(domanda))
+        connect(dialogo, &QDialog::finished, this,
+                [this] { QTimer::singleShot(0, this, &ChiusuraSuRichiesta::controllaAttesa); });
+    m_attesa.start();
+}
+
+void ChiusuraSuRichiesta::controllaAttesa()
+{
+    if ((m_stato != Stato::AttesaRisposta && m_stato != Stato::AttesaChiusura) ||
+        (m_finestra && m_finestra->isVisible()))
+        return;
+    if (m_stato == Stato::AttesaChiusura) {
+        passo();
+        return;
+    }
+    // The windows the answer opens (a file's name asked for a save) are the user's too.
+    if (QWidget *modale = QApplication::activeModalWidget(); modale && !m_sotto.contains(modale))
+        return;
+    const bool tutteAperte = std::all_of(m_sotto.cbegin(), m_sotto.cend(),
+                                         [](const QPointer<QWidget> &w) { return w && w->isVisible(); });
+    if (tutteAperte)
+        rifiutata();
+    else
+        passo();
+}
+
+void ChiusuraSuRichiesta::rifiutata()
+{
+    scartaRichiesteGiunte();
+    m_attesa.stop();
+    m_finestra = nullptr;
+    m_sotto.clear();
+    m_segnale = 0;
+    m_stato = Stato::Nessuna;
+}
