@@ -84,8 +84,8 @@ private:
 
 // A long text, which the box would wrap at its own narrow width (half its screen's, at most 500
 // pixels), would make it taller than the room a window has on a small screen at a large text size,
-// its buttons out of sight: it takes the width a name or path may have in a message instead, which
-// wraps it on fewer lines.
+// its buttons out of sight: it takes the width a name or path may have in a message instead, within
+// three quarters of the room on its own screen, which wraps it on fewer lines.
 void allargaTestoLungo(QMessageBox &box, const QString &testo)
 {
     auto *etichetta = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -98,7 +98,8 @@ void allargaTestoLungo(QMessageBox &box, const QString &testo)
                             .height();
     // The buttons, the margins and the frame take the rest.
     if (altezza > spazio.height() / 2)
-        etichetta->setMinimumWidth(std::max(stretta, larghezzaNomeMostrato()));
+        etichetta->setMinimumWidth(
+            std::max(stretta, std::min(larghezzaNomeMostrato(), spazio.width() * 3 / 4)));
 }
 
 // A question with no title of its own shows the program's: the desktop adds no name of the
