@@ -14,7 +14,7 @@
 
 namespace {
 
-// The user's own files of the temporary files' form in the folder; those of the files' links, never.
+// Removes from the folder the user's own files of the temporary files' form; never a link.
 void rimuoviTemporanei(const QString &cartella)
 {
     const QFileInfoList file = QDir(cartella).entryInfoList(
