@@ -3,6 +3,7 @@
 #include "app/AmbienteProgramma.h"
 #include "app/reportnegozio/RegistraReportNegozio.h"
 #include "core/CartellaDati.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/avvio/SequenzaAvvio.h"
 #include "core/avvio/mkzFunzioniApplicazione.h"
 #include "core/forms/CollocazioneFinestre.h"
@@ -14,6 +15,7 @@ std::unique_ptr<frmMain> avviaProgramma(const QStringList &argomenti)
 {
     assicuraCartellaDati();
     rimuoviCartellePrivateAbbandonate();
+    rimuoviTemporaneiRimasti();
     installaCollocazioneFinestre();
     auto *splash = new frmSplash;
     splash->RunMe();

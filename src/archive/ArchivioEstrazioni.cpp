@@ -104,6 +104,8 @@ bool ArchivioEstrazioni::ScriviArchivio()
         r.scrivi(p);
         p += RecordEstrazione::Lunghezza;
     }
+    // A file already there is what the user knows as the archive: it is updated, not created.
+    const bool esistente = QFileInfo::exists(m_percorso);
     const EsitoSalvataggio esito = salvaFileIntero(m_percorso, contenuto);
     if (esito) {
         gArchivioCreato = false;
@@ -116,7 +118,9 @@ bool ArchivioEstrazioni::ScriviArchivio()
     // The archive on disk is what the statistics and every analysis read: while it is whole, they
     // stay as they were.
     QString intestazione =
-        QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni <%1>.").arg(m_percorso);
+        (esistente ? QStringLiteral("Attenzione! Impossibile aggiornare l'archivio estrazioni <%1>.")
+                   : QStringLiteral("Attenzione! Impossibile creare l'archivio estrazioni <%1>."))
+            .arg(m_percorso);
     const std::optional<std::vector<RecordEstrazione>> suDisco = LeggiEstrazioni(m_percorso);
     if (!suDisco || impronta(*suDisco) != m_impronta) {
         gArchivioCreato = false;

@@ -28,7 +28,8 @@ public:
     // Sorts by date, oldest first; draws of one day keep their order. The position stays.
     void OrdinaArchivio();
     // Replaces the file by the draws in memory: gArchivioPresente is set and gArchivioCreato
-    // cleared, the statistics being out of date. A failure is told with the file and the reason;
+    // cleared, the statistics being out of date. A failure is told with the file, whether it could
+    // not be updated or, gone meanwhile, not be created, and the reason;
     // the draws stay in memory, the old file stays, and so do both flags while it still holds the
     // draws it held (otherwise they follow what is left of it).
     bool ScriviArchivio();

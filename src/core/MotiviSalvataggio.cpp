@@ -1,5 +1,8 @@
 #include "core/MotiviSalvataggio.h"
 
+#include "core/CartellaDati.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -210,6 +213,20 @@ QString motivoNonSalvabile(const QString &percorso)
 
 namespace {
 
+// The nearest of the folder's path and its parents that exists, when it is not a folder (a file, a
+// device); empty when it is one.
+QString primoNonCartella(const QString &cartella)
+{
+    QFileInfo parte(cartella);
+    while (!parte.exists()) {
+        const QString superiore = parte.path();
+        if (superiore == parte.filePath())
+            return {};
+        parte.setFile(superiore);
+    }
+    return parte.isDir() ? QString() : parte.filePath();
+}
+
 // Why no file can be made at percorso from how its folder stands; empty when nothing shows.
 QString motivoCartella(const QString &percorso)
 {
@@ -219,9 +236,18 @@ QString motivoCartella(const QString &percorso)
     const QFileInfo cartella(QFileInfo(bersaglio).path());
     const bool collegamento = QFileInfo(percorso).isSymLink();
     QString comeSta;
-    if (!cartella.isDir())
+    if (!cartella.isDir()) {
+        // A file where a folder of the path should be makes every folder under it missing: that file
+        // is the reason, not the folder that cannot be there.
+        const QString ostacolo = primoNonCartella(cartella.filePath());
+        if (!ostacolo.isEmpty()) {
+            if (!collegamento)
+                return motivoNonCartella(ostacolo);
+            return QStringLiteral("Il file è un collegamento a <%1>, ma ").arg(bersaglio) +
+                   motivoNonCartella(ostacolo);
+        }
         comeSta = QStringLiteral("non esiste.");
-    else if (suDiscoDiSolaLettura(cartella.filePath())) {
+    } else if (suDiscoDiSolaLettura(cartella.filePath())) {
         if (!collegamento)
             return discoDiSolaLettura();
         comeSta = QStringLiteral("è su un disco di sola lettura.");
@@ -238,6 +264,11 @@ QString motivoCartella(const QString &percorso)
 
 } // namespace
 
+QString motivoNonCartella(const QString &percorso)
+{
+    return QStringLiteral("<%1> non è una cartella.").arg(QDir::toNativeSeparators(percorso));
+}
+
 QString motivoNonCreato(const QString &percorso)
 {
     const QString motivo = motivoCartella(percorso);
@@ -248,7 +279,7 @@ QString motivoCreazione(const QString &percorso, int errore)
 {
     if (errore <= 0)
         return motivoNonCreato(percorso);
-    if (errore == EACCES || errore == EPERM || errore == EROFS || errore == ENOENT) {
+    if (errore == EACCES || errore == EPERM || errore == EROFS || errore == ENOENT || errore == ENOTDIR) {
         // A folder that looks writable and refused all the same: the system's word says why.
         if (const QString motivo = motivoCartella(percorso); !motivo.isEmpty())
             return motivo;
@@ -316,4 +347,25 @@ QString avvisoCartellaNonSuDisco(const QString &cartella)
                "registrati su disco: dopo un'interruzione di corrente potrebbero ricomparire i file "
                "precedenti.")
         .arg(cartella);
+}
+
+namespace {
+
+// A reason, a sentence of its own, as it reads after a colon.
+QString dopoDuePunti(const QString &motivo)
+{
+    return motivo.left(1).toLower() + motivo.mid(1);
+}
+
+} // namespace
+
+QString motivoDueCartelle(const QString &cartella, const QString &motivo, const QString &motivoTemporanea)
+{
+    const QString canonica = QFileInfo(cartella).canonicalFilePath();
+    const bool dati = !canonica.isEmpty() ? canonica == QFileInfo(cartellaDati()).canonicalFilePath()
+                                          : QDir::cleanPath(cartella) == QDir::cleanPath(cartellaDati());
+    return QStringLiteral("%1 <%2>: %3\r\n\r\nCartella temporanea <%4>: %5")
+        .arg(dati ? QStringLiteral("Cartella dei dati") : QStringLiteral("Cartella"),
+             QDir::toNativeSeparators(QDir::cleanPath(cartella)), dopoDuePunti(motivo),
+             QDir::toNativeSeparators(cartellaTemporaneaDiSistema()), dopoDuePunti(motivoTemporanea));
 }

@@ -26,9 +26,12 @@ QString motivoNomeNonSalvabile(const QString &percorso);
 // sort stands in the way.
 QString motivoNonSalvabile(const QString &percorso);
 
+// Why nothing can be made in percorso, which is there but is no folder (a file, a device), in Italian.
+QString motivoNonCartella(const QString &percorso);
+
 // Why no file can be made at percorso, in Italian: any reason of motivoNonSalvabile, else its
-// folder (the folder of the file a link leads to, named) is missing, on a read-only disk or
-// read-only.
+// folder (the folder of the file a link leads to, named) is missing, is under something that is no
+// folder (which is named), is on a read-only disk or is read-only.
 QString motivoNonCreato(const QString &percorso);
 
 // Why the new file of a save at percorso could not be made, the system having answered `errore`
@@ -77,3 +80,8 @@ QString motivoNonRipristinato(const QString &percorso);
 QString avvisoNonSuDisco(const QString &percorso);
 // The same for the files of a batch in the folder `cartella`.
 QString avvisoCartellaNonSuDisco(const QString &cartella);
+
+// Why a file went neither to the folder `cartella` nor to the system's temporary folder, in Italian:
+// each folder named, as the user knows it (the data folder as such), with its own reason. Never the
+// program's private folder, which goes as the program ends.
+QString motivoDueCartelle(const QString &cartella, const QString &motivo, const QString &motivoTemporanea);

@@ -3,7 +3,6 @@
 #include "core/CartellaDati.h"
 #include "core/mkzFunzioniFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <utility>
@@ -13,18 +12,6 @@
 #else
 #include "core/ChiamateSalvataggio.h"
 #endif
-
-namespace {
-
-// What follows the reason a folder ran out of room when the private folder could not take the file
-// either.
-QString ancheNellaPrivata(const QString &cartella, const QString &motivo)
-{
-    return QStringLiteral("\r\n\r\nImpossibile scriverlo anche nella cartella temporanea <%1>.\r\n\r\n%2")
-        .arg(QDir::toNativeSeparators(cartella), motivo);
-}
-
-} // namespace
 
 FileSalvato::FileSalvato(const QString &percorso) : m_percorso(percorso) {}
 
@@ -100,7 +87,7 @@ bool FileSalvato::spostaSenzaPosto(const CartellaSalvataggio::Fallimento &fallim
     QString motivo;
     const QString privata = cartellaTemporaneaPrivata(&motivo);
     if (privata.isEmpty()) {
-        m_motivo += ancheNellaPrivata(cartellaTemporaneaDiSistema(), motivo);
+        m_motivo = motivoDueCartelle(QFileInfo(m_bersaglio).path(), m_motivo, motivo);
         return false;
     }
     // A file already there has nowhere else to go.
@@ -109,7 +96,7 @@ bool FileSalvato::spostaSenzaPosto(const CartellaSalvataggio::Fallimento &fallim
         return false;
     const QString nuovo = mkzFileTemporaneoNomeIn(privata, motivo);
     if (nuovo.isEmpty()) {
-        m_motivo += ancheNellaPrivata(privata, motivo);
+        m_motivo = motivoDueCartelle(QFileInfo(m_bersaglio).path(), m_motivo, motivo);
         return false;
     }
     auto cartella = std::make_unique<CartellaSalvataggio>(privata);
@@ -126,9 +113,10 @@ bool FileSalvato::spostaSenzaPosto(const CartellaSalvataggio::Fallimento &fallim
     }
     if (esito) {
         QFile::remove(nuovo);
-        m_motivo += ancheNellaPrivata(privata, esito->passo == PassoSalvataggio::Creazione
-                                                   ? motivoCreazione(nuovo, esito->errore)
-                                                   : motivoPasso(esito->passo, esito->errore));
+        m_motivo = motivoDueCartelle(QFileInfo(m_bersaglio).path(), m_motivo,
+                                     esito->passo == PassoSalvataggio::Creazione
+                                         ? motivoCreazione(nuovo, esito->errore)
+                                         : motivoPasso(esito->passo, esito->errore));
         // Open again on the old copy, which goes as a failed one does.
         QFile::open(m_copia.descrittore, WriteOnly | Unbuffered, DontCloseHandle);
         return false;
@@ -235,7 +223,8 @@ void FileSalvato::fallisci(const CartellaSalvataggio::Fallimento &fallimento)
         m_motivo += QStringLiteral("\r\n") + motivoNonRipristinato(m_bersaglio);
     // The folder it went to failed it too: both are told.
     if (!m_percorsoDato.isEmpty())
-        m_motivo = m_motivoSpostamento + ancheNellaPrivata(QFileInfo(m_percorso).path(), m_motivo);
+        m_motivo = motivoDueCartelle(QFileInfo(fileSostituito(m_percorsoDato)).path(), m_motivoSpostamento,
+                                     m_motivo);
 }
 
 void FileSalvato::rimuoviCopia()

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -136,12 +137,15 @@ QString mkzFileTemporaneoNome()
         if (QString nome = creaTemporaneo(privata, motivoPrivata); !nome.isEmpty())
             return nome;
     }
-    throw ErroreNumerato(
-        30019, sorgente,
-        nonCreato(dati, motivoDati) + QStringLiteral("\r\n\r\n") +
-            QStringLiteral("Impossibile crearlo anche nella cartella temporanea <%1>.\r\n\r\n%2")
-                .arg(QDir::toNativeSeparators(privata.isEmpty() ? cartellaTemporaneaDiSistema() : privata),
-                     motivoPrivata));
+    throw ErroreNumerato(30019, sorgente,
+                         QStringLiteral("Impossibile creare un file temporaneo.\r\n\r\n") +
+                             motivoDueCartelle(dati, motivoDati, motivoPrivata));
+}
+
+bool mkzFileTemporaneoDelProgramma(const QString &nome)
+{
+    static const QRegularExpression forma(QStringLiteral("^~[0-9]+[A-Z]{2}~\\.tmp$"));
+    return forma.match(nome).hasMatch();
 }
 
 QString mkzFileTemporaneoNomeIn(const QString &cartella)

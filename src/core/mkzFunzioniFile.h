@@ -14,6 +14,8 @@
 // goes to the program's private temporary folder (cartellaTemporaneaPrivata) instead. Throws 30019
 // when neither takes one, saying in Italian which folders refused and why.
 QString mkzFileTemporaneoNome();
+// Whether a file name (without its folder) is of the form of those names.
+bool mkzFileTemporaneoDelProgramma(const QString &nome);
 // The same in the given folder alone; 30019 names the folder and why it took no file.
 QString mkzFileTemporaneoNomeIn(const QString &cartella);
 // The same without throwing: empty, with motivo saying why in Italian, when no file was made.

@@ -36,13 +36,15 @@ int percento(double parte, double totale)
     return totale > 0 ? int(std::nearbyint(parte * 100.0 / totale)) : 0;
 }
 
-// The save of the column file at percorso as the user reads it: its failure, or its warning.
-void mostraFileColonne(const QString &percorso, const EsitoSalvataggio &esito)
+// The save of the system's columns as the user reads it: its failure, or its warning. The file is one of
+// the program's own, which the user never named: the reason names its folders.
+void mostraFileColonne(const clsSistema &sistema, const EsitoSalvataggio &esito)
 {
-    esito.mostra(QStringLiteral("Impossibile scrivere il file delle colonne <%1>.\r\nLe colonne e i conteggi "
-                                "del sistema restano quelli di prima dello sviluppo.")
-                     .arg(QDir::toNativeSeparators(percorso)),
-                 Prompter::Critico, QStringLiteral("Errore!"));
+    esito.mostra(
+        QStringLiteral("Impossibile scrivere le colonne del sistema <%1>.\r\nLe colonne e i conteggi "
+                       "del sistema restano quelli di prima dello sviluppo.")
+            .arg(sistema.NomeSistema()),
+        Prompter::Critico, QStringLiteral("Errore!"));
 }
 
 } // namespace
@@ -111,9 +113,8 @@ void MotoreSviluppo::ripristina()
 void MotoreSviluppo::scritturaFallita()
 {
     const EsitoSalvataggio esito = m_fileColonne.esito();
-    const QString file = m_fileNuovo;
     ripristina();
-    mostraFileColonne(file, esito);
+    mostraFileColonne(m_sistema, esito);
 }
 
 bool MotoreSviluppo::esegui()
@@ -158,7 +159,7 @@ bool MotoreSviluppo::esegui()
     }
     concludi();
     if (m_modo == 2)
-        mostraFileColonne(m_sistema.NomeFileColonne(), m_fileColonne.esito());
+        mostraFileColonne(m_sistema, m_fileColonne.esito());
     return true;
 }
 
@@ -169,7 +170,7 @@ bool MotoreSviluppo::creaFile()
         m_fileNuovo = mkzFileTemporaneoScrivibile(attuale);
     } catch (const ErroreNumerato &e) {
         ripristina();
-        mostraFileColonne(attuale, EsitoSalvataggio::fallito(e.descrizione()));
+        mostraFileColonne(m_sistema, EsitoSalvataggio::fallito(e.descrizione()));
         return false;
     }
     // A disk that runs out of room while the columns are written leaves them to the private folder.

@@ -182,9 +182,10 @@ TEST_F(AvvioCartellaDati, OnAReadOnlyDiskTheStartSaysSoOnceAndOpensTheMainWindow
     // Only the reason it ends: the warning would promise work that needs a temporary file.
     expectAvvio(
         avvia(QStringLiteral("unshare"), comando, ambiente), 1,
-        {QStringLiteral("Impossibile avviare il programma.\r\n\r\nImpossibile creare il file temporaneo "
-                        "nella cartella <%1>.\r\n\r\nIl disco è di sola lettura.\r\n\r\nImpossibile "
-                        "crearlo anche nella cartella temporanea <%2>.\r\n\r\nIl disco è di sola lettura.")
+        {QStringLiteral(
+             "Impossibile avviare il programma.\r\n\r\nImpossibile creare un file temporaneo.\r\n\r\n"
+             "Cartella dei dati <%1>: il disco è di sola lettura.\r\n\r\nCartella temporanea <%2>: il "
+             "disco è di sola lettura.")
              .arg(dati(), sistemi)});
     EXPECT_FALSE(finestraAperta());
 }

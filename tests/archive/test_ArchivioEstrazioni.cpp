@@ -169,7 +169,7 @@ TEST_F(Gestione, OnAReadOnlyDiskTheArchiveSaysWhyAndARefusedRewriteLeavesItsFlag
         EXPECT_TRUE(creato) << c.nome;
         EXPECT_EQ(numeroDopo, 2) << c.nome;
         EXPECT_EQ(messaggi,
-                  QStringList{"Attenzione! Impossibile creare l'archivio estrazioni <" + archivio() +
+                  QStringList{"Attenzione! Impossibile aggiornare l'archivio estrazioni <" + archivio() +
                               ">.\r\n\r\nIl disco è di sola lettura.\r\n\r\nLe modifiche restano "
                               "nella finestra: premere OK per riprovare a salvarle, Annulla per "
                               "abbandonarle."})

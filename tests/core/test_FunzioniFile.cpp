@@ -186,12 +186,11 @@ TEST(FunzioniFile, TemporaryFilesGoToAPrivateFolderWhileTheDataFolderCannotTakeT
     EXPECT_TRUE(esiste);
     EXPECT_EQ(cartellaSecondo, cartella);
     EXPECT_EQ(modo, 0700);
-    EXPECT_EQ(
-        descrizione,
-        QStringLiteral("Impossibile creare il file temporaneo nella cartella <%1>.\r\n\r\nIl disco è di sola "
-                       "lettura.\r\n\r\nImpossibile crearlo anche nella cartella temporanea <%2>.\r\n\r\nIl "
-                       "disco è di sola lettura.")
-            .arg(dati, sistemaBloccato));
+    EXPECT_EQ(descrizione,
+              QStringLiteral(
+                  "Impossibile creare un file temporaneo.\r\n\r\nCartella dei dati <%1>: il disco è di sola "
+                  "lettura.\r\n\r\nCartella temporanea <%2>: il disco è di sola lettura.")
+                  .arg(dati, sistemaBloccato));
     EXPECT_EQ(QDir(sistema).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
@@ -207,6 +206,13 @@ TEST(FunzioniFile, AFolderThatCannotBeWrittenIsToldWhy)
               QStringList());
     EXPECT_EQ(motivoCartellaNonScrivibile(radice.filePath(QStringLiteral("manca"))),
               QStringLiteral("La cartella non esiste."));
+    // Under a file, however deep: the file is named.
+    QFile file(radice.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const char *sotto : {"/dati", "/sotto/dati"})
+        EXPECT_EQ(motivoCartellaNonScrivibile(file.fileName() + QLatin1String(sotto)),
+                  u'<' + file.fileName() + QStringLiteral("> non è una cartella."))
+            << sotto;
 
     const struct
     {

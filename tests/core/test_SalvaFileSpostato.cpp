@@ -112,9 +112,12 @@ TEST(FileSalvatoSpostato, WhereThePrivateFolderHasNoRoomEitherBothFoldersAreTold
     const QString privata = cartellaTemporaneaPrivata();
     ASSERT_FALSE(privata.isEmpty());
     const QString inPrivata = QDir(privata).filePath(QStringLiteral("~5678CD~.tmp"));
-    const QString anche = discoPienoTesto +
-                          QStringLiteral("\r\n\r\nImpossibile scriverlo anche nella cartella temporanea <") +
-                          privata + QStringLiteral(">.\r\n\r\n") + discoPienoTesto;
+    // Each folder as the user knows it: the system's temporary folder, never the private one in it.
+    const QString anche =
+        QStringLiteral("Cartella <%1>: il disco è pieno o il file supera la dimensione massima "
+                       "consentita.\r\n\r\nCartella temporanea <%2>: il disco è pieno o il file "
+                       "supera la dimensione massima consentita.")
+            .arg(cartella.path(), QDir::tempPath());
     const struct
     {
         const char *nome;

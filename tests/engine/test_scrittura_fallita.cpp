@@ -41,10 +41,10 @@ QList<double> risultati(const clsSistema &s)
     return r;
 }
 
-// What the development tells when it cannot write the column file at percorso.
-QString nonScritto(const QString &percorso)
+// What the development tells when it cannot write the columns of the system `nome`.
+QString nonScritto(const QString &nome)
 {
-    return QStringLiteral("Impossibile scrivere il file delle colonne <") + percorso +
+    return QStringLiteral("Impossibile scrivere le colonne del sistema <") + nome +
            QStringLiteral(">.\r\nLe colonne e i conteggi del sistema restano quelli di prima dello "
                           "sviluppo.\r\n\r\n");
 }
@@ -92,10 +92,11 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
         // Sixteen numbers: 8,008 columns, a file of 32 KB. The disk, which also holds the system's
         // temporary location, has room for a block but not for the whole file.
         {"disco pieno anche per la cartella temporanea", Ristrettezza::DiscoPieno, 48 * 1024, sedici,
-         discoPienoTesto +
-             QStringLiteral("\r\n\r\nImpossibile scriverlo anche nella cartella temporanea "
-                            "<privata>.\r\n\r\n") +
-             discoPienoTesto,
+         QStringLiteral(
+             "Cartella dei dati <%1>: il disco è pieno o il file supera la dimensione massima "
+             "consentita.\r\n\r\nCartella temporanea <%1/tmp>: il disco è pieno o il file supera la "
+             "dimensione massima consentita.")
+             .arg(cartellaDati()),
          0, true},
         {"errore del disco con meno di un megabyte libero", Ristrettezza::DiscoPieno, 256 * 1024, sedici,
          QStringLiteral("Il disco ha segnalato un errore di scrittura."), EIO},
@@ -114,10 +115,8 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
          },
          discoPienoTesto},
         {"nessuna cartella che prenda il file", Ristrettezza::SolaLettura, 0, sedici,
-         QStringLiteral(
-             "Impossibile creare il file temporaneo nella cartella <%1>.\r\n\r\nIl disco è di sola "
-             "lettura.\r\n\r\nImpossibile crearlo anche nella cartella temporanea <%1/tmp>.\r\n\r\n"
-             "Il disco è di sola lettura.")
+         QStringLiteral("Impossibile creare un file temporaneo.\r\n\r\nCartella dei dati <%1>: il disco è di "
+                        "sola lettura.\r\n\r\nCartella temporanea <%1/tmp>: il disco è di sola lettura.")
              .arg(cartellaDati()),
          0, true},
     };
@@ -156,7 +155,7 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
                 titoli << d.titolo + QStringLiteral(" %1").arg(d.icona);
             flusso << riuscito << prompter.prompter.testiMessaggi() << titoli << s->NomeFileColonne()
                    << vecchio << leggi(s->NomeFileColonne()) << QDir(cartellaDati()).entryList(QDir::Files)
-                   << prima << risultati(*s) << cartellaTemporaneaPrivata();
+                   << prima << risultati(*s);
             // The child ends without cleaning up: the system's file goes now, not to be seen by
             // the next case where the folder is the test's own.
             s.reset();
@@ -170,17 +169,14 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
         ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.nome;
         bool riuscito = true;
         QStringList messaggi, titoli, file;
-        QString colonne, privata;
+        QString colonne;
         QByteArray vecchioFile, dopoFile;
         QList<double> risultatiPrima, risultatiDopo;
         QDataStream flusso(esito.dati);
         flusso >> riuscito >> messaggi >> titoli >> colonne >> vecchioFile >> dopoFile >> file >>
-            risultatiPrima >> risultatiDopo >> privata;
+            risultatiPrima >> risultatiDopo;
         EXPECT_FALSE(riuscito) << c.nome;
-        EXPECT_EQ(
-            messaggi,
-            QStringList{nonScritto(colonne) +
-                        QString(c.messaggio).replace(QStringLiteral("<privata>"), u'<' + privata + u'>')})
+        EXPECT_EQ(messaggi, QStringList{nonScritto(QStringLiteral("SenzaNome")) + c.messaggio})
             << c.nome << ": " << messaggi.join(u'|').toStdString();
         EXPECT_EQ(titoli, QStringList{QStringLiteral("Errore! %1").arg(Prompter::Critico)}) << c.nome;
         EXPECT_EQ(QFileInfo(colonne).absolutePath(), cartellaDati()) << c.nome;

@@ -231,7 +231,7 @@ TEST_F(Sviluppo, UnFileColonneNonCreabileEUnErroreDetto)
     QDir().rmdir(s.NomeFileColonne());
     ASSERT_EQ(prompter.prompter.domande().size(), 1);
     EXPECT_EQ(prompter.prompter.domande()[0].testo,
-              QStringLiteral("Impossibile scrivere il file delle colonne <") + s.NomeFileColonne() +
+              QStringLiteral("Impossibile scrivere le colonne del sistema <SenzaNome") +
                   QStringLiteral(">.\r\nLe colonne e i conteggi del sistema restano quelli di prima dello "
                                  "sviluppo.\r\n\r\nLa destinazione non è un file: è una cartella, una "
                                  "periferica o una pipe."));

@@ -39,16 +39,14 @@ public:
     TemporaneiImpossibili(const TemporaneiImpossibili &) = delete;
     TemporaneiImpossibili &operator=(const TemporaneiImpossibili &) = delete;
 
-    // What the user reads of it.
+    // What the user reads of it: each folder, and that it is a file.
     QString messaggio() const
     {
-        const QString perche =
-            QStringLiteral("Il file non può essere creato (una parte del percorso non è una "
-                           "cartella).");
-        return QStringLiteral("Impossibile creare il file temporaneo nella cartella <") + m_datiFile +
-               QStringLiteral(">.\r\n\r\n") + perche +
-               QStringLiteral("\r\n\r\nImpossibile crearlo anche nella cartella temporanea <") +
-               QFileInfo(m_sistemaFile).canonicalFilePath() + QStringLiteral(">.\r\n\r\n") + perche;
+        const QString sistema = QFileInfo(m_sistemaFile).canonicalFilePath();
+        return QStringLiteral("Impossibile creare un file temporaneo.\r\n\r\nCartella dei dati <") +
+               m_datiFile + QStringLiteral(">: <") + m_datiFile +
+               QStringLiteral("> non è una cartella.\r\n\r\nCartella temporanea <") + sistema +
+               QStringLiteral(">: <") + sistema + QStringLiteral("> non è una cartella.");
     }
 
 private:

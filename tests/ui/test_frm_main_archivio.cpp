@@ -250,7 +250,7 @@ TEST_F(ComandiArchivio, ADrawARefusingDiskTurnsDownStaysInTheManagerAndTheArchiv
                          "> non può essere aggiornato.\r\n\r\nIl disco è di sola lettura.\r\n\r\nLe "
                          "estrazioni si possono consultare e stampare, ma le modifiche non potranno essere "
                          "salvate finché non sarà possibile scrivere il file.",
-                     "Attenzione! Impossibile creare l'archivio estrazioni <" + file +
+                     "Attenzione! Impossibile aggiornare l'archivio estrazioni <" + file +
                          ">.\r\n\r\nIl disco è di sola lettura.\r\n\r\nLe modifiche restano nella "
                          "finestra: premere OK per riprovare a salvarle, Annulla per abbandonarle."}));
     EXPECT_TRUE(aperta) << "the manager closed on the refusal";

@@ -160,11 +160,10 @@ TEST(MainFileTemporanei, OnAFullDataDiskTheSystemTheReducedAndTheShopSystemsAreM
 // The data folder's disk keeps room for a block, not for the columns of Sviluppo > Sviluppo sistema:
 // the development goes on in the program's private folder, where its columns become the system's,
 // and nothing is told. Where the private folder is on that disk too, the development's one refusal
-// names the file and both reasons, and the system keeps the columns and counts it had.
+// names the system, both folders as the user knows them and their reasons, and the system keeps the
+// columns and counts it had.
 TEST(MainFileTemporanei, ADevelopmentThatRunsOutOfRoomOnTheDataDiskGoesOnInThePrivateFolder)
 {
-    const QString discoPieno =
-        QStringLiteral("Il disco è pieno o il file supera la dimensione massima consentita.");
     for (const bool privataSulDisco : {false, true}) {
         const auto prova = [privataSulDisco] {
             if (privataSulDisco) {
@@ -237,14 +236,14 @@ TEST(MainFileTemporanei, ADevelopmentThatRunsOutOfRoomOnTheDataDiskGoesOnInThePr
             EXPECT_FALSE(primaRimasto) << "the data disk gets its room back";
             continue;
         }
-        EXPECT_EQ(
-            messaggi,
-            QStringList{QStringLiteral("Impossibile scrivere il file delle colonne <") + prima +
-                        QStringLiteral(">.\r\nLe colonne e i conteggi del sistema restano quelli di "
-                                       "prima dello sviluppo.\r\n\r\n") +
-                        discoPieno +
-                        QStringLiteral("\r\n\r\nImpossibile scriverlo anche nella cartella temporanea <") +
-                        privata + QStringLiteral(">.\r\n\r\n") + discoPieno})
+        EXPECT_EQ(messaggi,
+                  QStringList{QStringLiteral(
+                                  "Impossibile scrivere le colonne del sistema <SenzaNome>.\r\nLe colonne e "
+                                  "i conteggi del sistema restano quelli di prima dello sviluppo.\r\n\r\n"
+                                  "Cartella dei dati <%1>: il disco è pieno o il file supera la "
+                                  "dimensione massima consentita.\r\n\r\nCartella temporanea <%1/tmp>: il "
+                                  "disco è pieno o il file supera la dimensione massima consentita.")
+                                  .arg(cartellaDati())})
             << messaggi.join(QStringLiteral("\n---\n")).toStdString();
         EXPECT_EQ(privata, cartellaDati() + QStringLiteral("/tmp/") + QFileInfo(privata).fileName());
         EXPECT_EQ(colonne, prima);

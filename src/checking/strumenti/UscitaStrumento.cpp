@@ -4,7 +4,10 @@
 #include "core/Arrotonda.h"
 
 UscitaStrumento::UscitaStrumento(const QString &percorso, bool temporaneo)
-    : m_percorso(percorso), m_scrittore(percorso)
+    : m_scrittore(percorso),
+      // A file of the program's own, which the user never named: the reason names its folders.
+      m_nonScritto(temporaneo ? QStringLiteral("Impossibile scrivere le colonne del sistema.")
+                              : erroreScrittura(percorso))
 {
     m_scrittore.setSpostabile(temporaneo);
 }
@@ -13,7 +16,7 @@ bool UscitaStrumento::apri(QString &errore)
 {
     if (m_scrittore.apri())
         return true;
-    errore = m_scrittore.esito().conMotivo(erroreScrittura(m_percorso));
+    errore = m_scrittore.esito().conMotivo(m_nonScritto);
     return false;
 }
 
@@ -24,7 +27,7 @@ EsitoStrumento UscitaStrumento::chiudi(CodaFileColonne coda, double colonneSingo
         return fallisci(motivoColonneSingole());
     coda.colonneSingole = *singole;
     if (!m_scrittore.chiudi(coda))
-        return EsitoStrumento::fallito(m_scrittore.esito().conMotivo(erroreScrittura(m_percorso)));
+        return EsitoStrumento::fallito(m_scrittore.esito().conMotivo(m_nonScritto));
     EsitoStrumento completato;
     completato.salvataggio = m_scrittore.esito();
     return completato;

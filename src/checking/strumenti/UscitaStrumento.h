@@ -33,6 +33,7 @@ public:
     EsitoStrumento fallisci(const QString &errore);
 
 private:
-    QString m_percorso;
     ScrittoreFileColonne m_scrittore;
+    // What a failure tells before its reason.
+    QString m_nonScritto;
 };

@@ -131,7 +131,8 @@ void SequenzaAvvio::ControllaCartellaDati()
         while (!QFileInfo::exists(QFileInfo(mancante).path()) && QFileInfo(mancante).path() != mancante)
             mancante = QFileInfo(mancante).path();
         cartella.creataIn = QFileInfo(mancante).path();
-        cartella.motivo = motivoNonCreato(mancante);
+        cartella.motivo =
+            QFileInfo::exists(mancante) ? motivoNonCartella(mancante) : motivoNonCreato(mancante);
     }
     const auto scrivibile = [](const QString &percorso) {
         return motivoCartellaNonScrivibile(percorso).isEmpty();

@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -80,6 +82,26 @@ private:
     bool m_sospeso;
 };
 
+// A long text, which the box would wrap at its own narrow width (half its screen's, at most 500
+// pixels), would make it taller than the room a window has on a small screen at a large text size,
+// its buttons out of sight: it takes the width a name or path may have in a message instead, within
+// three quarters of the room on its own screen, which wraps it on fewer lines.
+void allargaTestoLungo(QMessageBox &box, const QString &testo)
+{
+    auto *etichetta = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!etichetta)
+        return;
+    const QSize spazio = spazioFinestra(box);
+    const int stretta = std::min(spazio.width() / 2, 500);
+    const int altezza = QFontMetrics(etichetta->font())
+                            .boundingRect(QRect(0, 0, stretta, QWIDGETSIZE_MAX), Qt::TextWordWrap, testo)
+                            .height();
+    // The buttons, the margins and the frame take the rest.
+    if (altezza > spazio.height() / 2)
+        etichetta->setMinimumWidth(
+            std::max(stretta, std::min(larghezzaNomeMostrato(), spazio.width() * 3 / 4)));
+}
+
 // A question with no title of its own shows the program's: the desktop adds no name of the
 // program to a window's title (the program gives Qt none to add), and an empty title would read
 // as Qt's internal name of the program.
@@ -115,6 +137,7 @@ Prompter::Risposta PrompterQt::mostra(const QString &testo, Pulsanti pulsanti, I
         paroleAccorciate(testo, larghezzaNomeMostrato(),
                          [&caratteri](const QString &parola) { return caratteri.horizontalAdvance(parola); });
     box.setText(mostrato);
+    allargaTestoLungo(box, mostrato);
     if (mostrato != testo)
         box.setToolTip(suggerimentoACapo(testo));
     const auto elenco = pulsantiDi(pulsanti);

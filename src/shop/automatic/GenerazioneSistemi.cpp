@@ -82,9 +82,10 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
         QFile::remove(percorso);
         return e;
     };
+    // The file is one of the program's own, which the user never named: the reason names its folders.
+    const QString nonScritte = QStringLiteral("Impossibile scrivere le colonne dei sistemi generati!");
     if (!scrittore.apri())
-        return fallita(esitoErrore(scrittore.esito().conMotivo(
-            QStringLiteral("Impossibile creare il file temporaneo <%1>!").arg(percorso))));
+        return fallita(esitoErrore(scrittore.esito().conMotivo(nonScritte)));
 
     const int64_t passo = std::max<int64_t>(1, totale / PassiAvanzamento);
     int32_t k = 0;
@@ -110,8 +111,7 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
         }
     }
     if (!scrittore.conferma())
-        return fallita(esitoErrore(scrittore.esito().conMotivo(
-            QStringLiteral("Impossibile scrivere il file temporaneo <%1>!").arg(percorso))));
+        return fallita(esitoErrore(scrittore.esito().conMotivo(nonScritte)));
     generati.setTempFile(scrittore.percorso());
     return esito;
 }

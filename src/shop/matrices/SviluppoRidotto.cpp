@@ -77,9 +77,13 @@ QString SviluppaRidotto(clsSistemaRid &sistema, const clsMatrici &matrici, const
         colonnaFisse |= bitNumero(n);
     ScrittoreFileColonne scrittore(sistema.TempFile());
     scrittore.setSpostabile(true);
+    // The file is one of the program's own, which the user never named: the reason names its folders.
+    const QString nonScritte =
+        sistema.NomeSistema().isEmpty()
+            ? QStringLiteral("Impossibile scrivere le colonne del sistema.")
+            : QStringLiteral("Impossibile scrivere le colonne del sistema <%1>.").arg(sistema.NomeSistema());
     if (!scrittore.apri())
-        return scrittore.esito().conMotivo(
-            QStringLiteral("Impossibile creare il file <%1>.").arg(sistema.TempFile()));
+        return scrittore.esito().conMotivo(nonScritte);
     for (const RigaMatrice &r : matrice.righe) {
         Colonna colonna = colonnaFisse;
         for (uint8_t posizione : r)
@@ -97,8 +101,7 @@ QString SviluppaRidotto(clsSistemaRid &sistema, const clsMatrici &matrici, const
     coda.flagAccorpamento = t > 10 ? 1 : 0;
     coda.numerone = giocata.numerone;
     if (!scrittore.chiudi(coda))
-        return scrittore.esito().conMotivo(
-            QStringLiteral("Impossibile scrivere il file <%1>.").arg(sistema.TempFile()));
+        return scrittore.esito().conMotivo(nonScritte);
     sistema.setTempFile(scrittore.percorso());
     return {};
 }

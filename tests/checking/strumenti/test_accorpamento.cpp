@@ -4,6 +4,7 @@
 
 #include "checking/strumenti/Accorpamento.h"
 #include "checking/strumenti/FileStrumento.h"
+#include "support/ChiamateRegistrate.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,6 +231,43 @@ TEST_F(AccorpamentoTest, RefusalsErrorsAndCancelLeaveTheDestinationAsItWas)
         EXPECT_EQ(FileProva::leggi(caso.origine), prima);
     }
     EXPECT_EQ(QDir(m_cartella.path()).entryList(QDir::Files).size(), 5) << "no file left behind";
+}
+
+// A merge that no disk has room for says why: into the system's columns, a file of the program's own,
+// naming the system and the folders, never that file; into a file of the user's, naming it.
+TEST_F(AccorpamentoTest, AMergeNoDiskHasRoomForSaysWhy)
+{
+    const QString buona = origine(sottoinsiemi(colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})),
+                                  FileProva::codaProva(0x000303FF, 66));
+    const QString temporaneo = percorso(QStringLiteral("~4637319037809AH~.tmp"));
+    const QString destinazione = percorso(QStringLiteral("accorpato.Cvc"));
+    const QString pieno =
+        QStringLiteral("il disco è pieno o il file supera la dimensione massima consentita.");
+    const struct
+    {
+        Accorpamento::Destinazione tipo;
+        QString file;
+        QString testo;
+    } casi[] = {
+        {Accorpamento::Destinazione::Temporaneo, temporaneo,
+         QStringLiteral(
+             "Impossibile scrivere le colonne del sistema.\r\n\r\nCartella <%1>: %2\r\n\r\nCartella "
+             "temporanea <%3>: %2")
+             .arg(m_cartella.path(), pieno, QDir::tempPath())},
+        {Accorpamento::Destinazione::FileUtente, destinazione,
+         QStringLiteral("Impossibile scrivere il file <%1>.\r\n\r\nIl disco è pieno o il file supera la "
+                        "dimensione massima consentita.")
+             .arg(destinazione)},
+    };
+    for (const auto &c : casi) {
+        ChiamateRegistrate chiamate;
+        chiamate.guasta(QStringLiteral("write"), ENOSPC);
+        AvanzamentoProva avanzamento;
+        const RisultatoStrumento r = Accorpamento::esegui(buona, c.file, 0, 14, avanzamento, c.tipo);
+        EXPECT_EQ(r.esito.stato, EsitoStrumento::Stato::Errore) << c.file.toStdString();
+        EXPECT_EQ(r.esito.errore, c.testo);
+        EXPECT_FALSE(QFile::exists(c.file)) << c.file.toStdString();
+    }
 }
 
 TEST_F(AccorpamentoTest, ADestinationThatIsTheSourceIsRefusedBeforeReading)

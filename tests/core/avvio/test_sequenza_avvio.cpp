@@ -209,7 +209,8 @@ TEST_F(SequenzaAvvioTest, TheArchiveInPlaceIsKeptAndOneThatCannotBeOpenedIsRepor
     EXPECT_FALSE(gArchivioPresente);
     EXPECT_EQ(amb.risposte.testiMessaggi(),
               QStringList({nonPresente + "Impossibile creare il file <" + programma +
-                           "unfile/Archivio/Estrazioni.dat>.\r\n\r\nLa cartella non esiste."}))
+                           "unfile/Archivio/Estrazioni.dat>.\r\n\r\n<" + programma +
+                           "unfile> non è una cartella."}))
         << "no archive folder can be made";
 }
 
@@ -440,5 +441,41 @@ TEST_F(SequenzaAvvioTest, ADataFolderThatCannotBeWrittenIsToldOnceAndNothingElse
                          passo == "connessione?")
                 << passo.toStdString();
         EXPECT_EQ(log.contains("crea archivio"), c.archivioAltrove) << c.motivo.toStdString();
+    }
+}
+
+// A data folder under a file, or a file in its place: the start names the file that is no folder, never a
+// folder that does not exist.
+TEST_F(SequenzaAvvioTest, ADataFolderUnderAFileNamesTheFileThatIsNoFolder)
+{
+    const QString file = dir.path() + "/unfile";
+    tocca(file);
+    const struct
+    {
+        QString dati;
+        QString creataIn;
+    } casi[] = {
+        {file + "/dati", file},
+        {file + "/sotto/dati", file},
+        {file, dir.path()},
+    };
+    for (const auto &c : casi) {
+        amb.risposte.azzera();
+        programma = c.dati;
+        avvia();
+        EXPECT_EQ(
+            amb.risposte.testiMessaggi().value(0),
+            "Impossibile creare la cartella dei dati <" + c.dati + "> nella cartella <" + c.creataIn +
+                ">.\r\n\r\n<" + file +
+                "> non è una cartella.\r\n\r\nFinché non sarà possibile, il programma non potrà:\r\n"
+                "- salvare i sistemi nella cartella <" +
+                c.dati +
+                "/Sistemi>;\r\n- usare l'archivio estrazioni, le sue statistiche e il controllo "
+                "storico;\r\n- installare o aggiungere matrici;\r\n- scaricare gli aggiornamenti.\r\n\r\n"
+                "I sistemi si possono comunque aprire, sviluppare, stampare e salvare con nome in "
+                "un'altra cartella.")
+            << c.dati.toStdString();
+        EXPECT_EQ(amb.risposte.testiMessaggi().size(), 1)
+            << amb.risposte.testiMessaggi().join("\n---\n").toStdString();
     }
 }

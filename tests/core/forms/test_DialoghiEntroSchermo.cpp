@@ -1,14 +1,18 @@
 #include "core/forms/DialogoColore.h"
 #include "core/forms/DialogoFile.h"
+#include "core/forms/PrompterQt.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -111,4 +115,57 @@ TEST(DialoghiEntroSchermo, TheListOfTheFileTypesShowsEachTypeWhole)
             << qPrintable(testo) << ": a row of " << voce.width() << " x " << voce.height();
     }
     tipi->hidePopup();
+}
+
+// The longest refusals of Sviluppo sistema, both disks full or read-only, as a message box shows them
+// in the desktops' largest font, 12 points, on a screen at a text scale of 1.33: the box fits the room
+// a window has and its OK stands whole in the area.
+TEST(DialoghiEntroSchermo, TheDevelopmentsLongestRefusalFitsWithItsOkInSight)
+{
+    const QString intestazione = QStringLiteral(
+        "Impossibile scrivere le colonne del sistema <Sistema di prova per le estrazioni serali>.\r\nLe "
+        "colonne e i conteggi del sistema restano quelli di prima dello sviluppo.\r\n\r\n");
+    const QString rifiuti[] = {
+        intestazione +
+            QStringLiteral("Cartella dei dati </home/utente-con-un-nome-lungo/.local/share/Ombracolino/"
+                           "Corvalindo2>: il disco è pieno o il file supera la dimensione massima "
+                           "consentita.\r\n\r\nCartella temporanea </tmp>: il disco è pieno o il file "
+                           "supera la dimensione massima consentita."),
+        intestazione +
+            QStringLiteral("Impossibile creare un file temporaneo.\r\n\r\nCartella dei dati "
+                           "</home/utente-con-un-nome-lungo/.local/share/Ombracolino/Corvalindo2>: il "
+                           "disco è di sola lettura.\r\n\r\nCartella temporanea </tmp>: il disco è di "
+                           "sola lettura."),
+    };
+    const QFont carattere = QApplication::font();
+    QFont dodici = carattere;
+    dodici.setPointSizeF(12);
+    QApplication::setFont(dodici);
+    for (const QString &rifiuto : rifiuti) {
+        QRect area;
+        QSize misura;
+        QRect cornice, ok;
+        QTimer giro;
+        QObject::connect(&giro, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box))
+                return;
+            giro.stop();
+            area = box->screen()->availableGeometry();
+            misura = box->size();
+            cornice = box->frameGeometry();
+            QAbstractButton *pulsante = box->buttons().value(0);
+            ok = inVista(*pulsante);
+            QTimer::singleShot(0, pulsante, [pulsante] { QTest::mouseClick(pulsante, Qt::LeftButton); });
+        });
+        giro.start(20);
+        PrompterQt().messaggio(rifiuto, Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+        ASSERT_TRUE(misura.isValid()) << "no message box came";
+        const QSize spazio = area.size() - QSize(10, 40);
+        EXPECT_LE(misura.width(), spazio.width()) << qPrintable(rifiuto);
+        EXPECT_LE(misura.height(), spazio.height()) << qPrintable(rifiuto);
+        EXPECT_TRUE(area.contains(cornice)) << misura.width() << " x " << misura.height();
+        EXPECT_TRUE(area.contains(ok)) << ok.y() << " + " << ok.height();
+    }
+    QApplication::setFont(carattere);
 }

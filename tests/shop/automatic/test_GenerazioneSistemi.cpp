@@ -391,9 +391,10 @@ TEST_F(Generazione, AGenerationTheDiskCannotHoldSaysWhy)
     bool resta = true;
     QDataStream flusso(figlio.dati);
     flusso >> descrizione >> temporaneo >> resta;
-    EXPECT_EQ(descrizione,
-              "Impossibile scrivere il file temporaneo <" + temporaneo +
-                  ">!\r\n\r\nIl disco è pieno o il file supera la dimensione massima consentita.");
+    EXPECT_EQ(
+        descrizione,
+        "Impossibile scrivere le colonne dei sistemi generati!\r\n\r\nIl disco è pieno o il file supera la "
+        "dimensione massima consentita.");
     EXPECT_FALSE(resta);
 }
 

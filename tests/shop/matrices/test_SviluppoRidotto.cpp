@@ -180,17 +180,30 @@ TEST(SviluppaRidotto, AMissingOrDamagedMatrixFailsWithItsReasonAndLeavesNoColumn
     EXPECT_FALSE(SviluppaRidotto(s.sistema, s.matrici, {}).isEmpty()) << "no matrix on that row";
 }
 
-// Columns that cannot go to the system's temporary file say why.
-TEST(SviluppaRidotto, ATemporaryFileThatCannotBeMadeSaysWhy)
+// Columns that cannot be written say why, naming the system and the folders the user knows, never the
+// program's own temporary file: a folder where the file should be; a disk with no room, and none in the
+// system's temporary folder either.
+TEST(SviluppaRidotto, ColumnsThatCannotBeWrittenSayWhyNamingTheSystem)
 {
     Sviluppo s(recordProva(1, 10, 10, 9, 1, 11), {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
     s.pronostico({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    s.sistema.setNomeSistema(QStringLiteral("Undici per sabato"));
     QFile::remove(s.sistema.TempFile());
     ASSERT_TRUE(QDir().mkpath(s.sistema.TempFile()));
-    EXPECT_EQ(s.sviluppa(),
-              "Impossibile creare il file <" + s.sistema.TempFile() +
-                  ">.\r\n\r\nLa destinazione non è un file: è una cartella, una periferica o una pipe.");
+    EXPECT_EQ(
+        s.sviluppa(),
+        "Impossibile scrivere le colonne del sistema <Undici per sabato>.\r\n\r\nLa destinazione non è un "
+        "file: è una cartella, una periferica o una pipe.");
     QDir().rmdir(s.sistema.TempFile());
+
+    ChiamateRegistrate chiamate;
+    chiamate.guasta(QStringLiteral("write"), ENOSPC);
+    EXPECT_EQ(s.sviluppa(),
+              QStringLiteral("Impossibile scrivere le colonne del sistema <Undici per sabato>.\r\n\r\n"
+                             "Cartella dei dati <%1>: il disco è pieno o il file supera la dimensione "
+                             "massima consentita.\r\n\r\nCartella temporanea <%2>: il disco è pieno o il "
+                             "file supera la dimensione massima consentita.")
+                  .arg(cartellaDati(), QDir::tempPath()));
 }
 
 // Columns that the temporary file's disk has no room for go on in the program's private folder,

@@ -1,0 +1,76 @@
+#include "core/TemporaneiRimasti.h"
+
+#include "core/CartellaDati.h"
+#include "core/mkzFunzioniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+// Removes from the folder the user's own files of the temporary files' form; never a link.
+void rimuoviTemporanei(const QString &cartella)
+{
+    const QFileInfoList file = QDir(cartella).entryInfoList(
+        {QStringLiteral("~*~.tmp")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden | QDir::System);
+    for (const QFileInfo &f : file)
+        if (mkzFileTemporaneoDelProgramma(f.fileName()) && f.ownerId() == ::geteuid())
+            QFile::remove(f.filePath());
+}
+
+// The run's hold on the data folder: a lock on the open folder, shared with the other runs, taken
+// alone only for as long as the leftovers are removed.
+class PresaCartellaDati
+{
+public:
+    PresaCartellaDati() = default;
+    ~PresaCartellaDati()
+    {
+        // A child forked from the run leaves the hold to it.
+        if (m_fd < 0 || ::getpid() != m_processo)
+            return;
+        // Every document has gone with its file: what is left is what the folder would not let go.
+        // Failing, the hold is lost, which at the end no longer matters.
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            rimuoviTemporanei(m_cartella);
+        ::close(m_fd);
+    }
+    PresaCartellaDati(const PresaCartellaDati &) = delete;
+    PresaCartellaDati &operator=(const PresaCartellaDati &) = delete;
+
+    void prendi()
+    {
+        if (m_fd >= 0)
+            return;
+        m_cartella = cartellaDati();
+        m_fd = ::open(QFile::encodeName(m_cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0)
+            return;
+        m_processo = ::getpid();
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            rimuoviTemporanei(m_cartella);
+        // Another run removing its leftovers holds the folder alone for that time only: this one waits.
+        // A file system that keeps no such locks lets no run take the folder alone either.
+        while (::flock(m_fd, LOCK_SH) != 0 && errno == EINTR) {
+        }
+    }
+
+private:
+    QString m_cartella;
+    int m_fd = -1;
+    pid_t m_processo = 0;
+};
+
+} // namespace
+
+void rimuoviTemporaneiRimasti()
+{
+    static PresaCartellaDati presa;
+    presa.prendi();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The program's temporary files that its data folder would not let go (the folder or its disk was
+// read-only when they were to be removed) go once the folder takes it: at the start, and again as the
+// program ends. Their names do not tell whose they are, so they go only while no other run of the
+// program uses the data folder: each run holds it, shared with the others, for as long as it lives,
+// and the system lets it go when the process ends, also when it is killed.
+
+// Removes them now where no other run holds the data folder, then holds it for this run, and removes
+// them again as the process ends where no other run holds it then. Called once, at the start, before
+// the run makes any temporary file.
+void rimuoviTemporaneiRimasti();
