@@ -143,14 +143,12 @@ void ConvalidaStampantiImpostazioni()
 
 QString StampanteMemorizzataProfilo(int n, const QString &stampante)
 {
-    const QString memorizzata = nomeMemorizzato(campoStampanteProfilo(n), stampante);
-    return memorizzata.isEmpty() ? stampante : memorizzata;
+    return nomeMemorizzato(campoStampanteProfilo(n), stampante);
 }
 
 QString StampanteMemorizzataSchedina(int n, const QString &stampante)
 {
-    const QString memorizzata = nomeMemorizzato(campoStampanteSchedina(n), stampante);
-    return memorizzata.isEmpty() ? stampante : memorizzata;
+    return nomeMemorizzato(campoStampanteSchedina(n), stampante);
 }
 
 void SostituisciStampanteSchedina(int n, const QString &memorizzata, const QString &alPosto)

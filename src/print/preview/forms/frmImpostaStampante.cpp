@@ -5,6 +5,7 @@
 #include "engine/forms/FinestraDialogo.h"
 #include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPSistemaStampa.h"
+#include "print/document/VPStampanteUsata.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -52,8 +53,9 @@ frmImpostaStampante::~frmImpostaStampante() = default;
 bool frmImpostaStampante::RunMe(VPDocumento &vp)
 {
     // The printer the pages would go to, whichever window opens the set-up: on a machine with no
-    // printer, the PDF printer.
-    m_attuale = VPStampanteInUso(vp.Device());
+    // printer, the PDF printer. A printer the document was given that the system has not told (it
+    // cannot be asked) is the one it opens on all the same.
+    m_attuale = VPStampanteInUso(vp.DeviceChiesto());
     m_stampanteScelta = false;
     m_alimentazione->mostra(vp);
     {
@@ -83,9 +85,9 @@ bool frmImpostaStampante::RunMe(VPDocumento &vp)
     return true;
 }
 
-void frmImpostaStampante::setAvviso(const QString &testo)
+void frmImpostaStampante::avvisoPer(const QString &memorizzata, const QString &cosa)
 {
-    m_avviso->setText(testo);
+    m_avviso->setText(VPStampanteUsata::per(memorizzata, VPInterrogazioneStampa::risposta(), cosa).avviso);
 }
 
 void frmImpostaStampante::sceltaStampante(int riga)

@@ -221,8 +221,12 @@ bool frmStampaSchedine::RunMe(int32_t &StileBanco, int32_t &Operazione, QString 
         Operazione = operazione;
         Pagine = pagine;
         StileBanco = m_stileBanco;
+        // The job writes the working record into the record: the printer standing in for the stored
+        // one, or for none named, goes with it for the session, not into the settings.
         if (m_stampanteScelta)
             StampanteSceltaSchedina(NumeroSchedina);
+        else if (m_alPosto)
+            SostituisciStampanteSchedina(NumeroSchedina, m_alPosto->memorizzata, m_alPosto->stampante);
         return lavoro();
     };
     riempi();
@@ -251,10 +255,11 @@ void frmStampaSchedine::riempi()
     const QString profilo = StampanteMemorizzataSchedina(m_numeroSchedina, r.Device);
     const SceltaStampanteSchedine scelta = SceltaStampanteSchedine::per(profilo, memorizzate, sistema);
     // The printer the system answered with in place of the stored one, or of none named, goes with
-    // the slips, not into the settings. While the system cannot be asked the record keeps its own:
-    // the job then goes to the PDF file, and tells why.
+    // the slips. While the system cannot be asked the record keeps its own: the job then goes to the
+    // PDF file, and tells why.
+    m_alPosto.reset();
     if (sistema.risponde && scelta.scelta != profilo) {
-        SostituisciStampanteSchedina(m_numeroSchedina, profilo, scelta.scelta);
+        m_alPosto = AlPosto{profilo, scelta.scelta};
         gImpostazioneSKAttiva.Device = scelta.scelta;
     }
     m_stampante->clear();

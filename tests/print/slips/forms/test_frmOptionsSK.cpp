@@ -1,6 +1,10 @@
 #include "AzioneModale.h"
 #include "ImpostaStampanteProva.h"
 #include "SchedineProva.h"
+#include "support/SistemaStampaMuto.h"
+#include "support/SistemaStampaProva.h"
+
+#include "core/PrompterScriptato.h"
 
 #include "print/document/VPStampanti.h"
 #include "print/slips/forms/AnteprimaFont.h"
@@ -20,6 +24,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class OpzioniSchedine : public ::testing::Test
@@ -31,12 +37,14 @@ protected:
         gImpostazioneSKAttiva = gImpostazioniSK[1];
     }
 
-    bool esegui(const std::function<void(QDialog &)> &azione)
+    // memorizzata: the printer the record stores, where its own stands in for it; else its own.
+    bool esegui(const std::function<void(QDialog &)> &azione,
+                const std::optional<QString> &memorizzata = std::nullopt)
     {
         frmOptionsSK dialogo;
         m_dialogo = &dialogo;
         AzioneModale a(azione);
-        return dialogo.RunMe(1);
+        return dialogo.RunMe(1, memorizzata.value_or(gImpostazioneSKAttiva.Device));
     }
     // Acts on a dialog opened from inside the settings.
     void dentro(const std::function<void(QDialog &)> &azione, const char *pulsante)
@@ -237,5 +245,66 @@ TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurne
         }));
         EXPECT_EQ(pulsanti, (QStringList{QStringLiteral("OK"), QStringLiteral("Annulla")}));
         EXPECT_EQ(gImpostazioneSKAttiva, atteso) << "after OK of the settings";
+    }
+}
+
+// While the printing system cannot be asked, silent or with nobody there, "Stampante..." opens the
+// printer set-up all the same, on the record's printer with the line that says why, asking nothing,
+// and what is set there is kept: the PDF output and its page turned. Where the system answered
+// without the printer the record stores, the set-up opens on the one standing in for it, and the line
+// says so.
+TEST_F(OpzioniSchedine, ThePrinterSetUpOpensWhereThePrintingSystemCannotBeAskedAndSaysWhy)
+{
+    const QString ufficio = QStringLiteral("Ufficio");
+    enum class Sistema { Nessuno, Muto, SenzaLaMemorizzata };
+    const struct
+    {
+        const char *nome;
+        Sistema sistema;
+        QString memorizzata, riga;
+    } casi[] = {
+        {"nobody there", Sistema::Nessuno, ufficio,
+         QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.")},
+        {"silent", Sistema::Muto, ufficio, QStringLiteral("Il sistema di stampa non risponde.")},
+        {"the stored printer gone", Sistema::SenzaLaMemorizzata, QStringLiteral("Assente"),
+         QStringLiteral("La stampante <Assente> non è installata: le schedine vanno sulla stampante "
+                        "predefinita.")},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::optional<SistemaStampaMuto> muto;
+        std::optional<SistemaStampaProva> cups;
+        if (c.sistema == Sistema::Muto) {
+            muto.emplace();
+            ASSERT_TRUE(muto->inAscolto()) << muto->motivo().toStdString();
+        } else if (c.sistema == Sistema::SenzaLaMemorizzata) {
+            cups.emplace();
+            if (!cups->avviato())
+                SALTA_SENZA_PARTE("printing system of the test's own (cupsd)")
+                    << cups->motivo().toStdString();
+            ASSERT_TRUE(cups->aggiungiCoda(ufficio, true));
+        }
+        PrompterScriptatoInstallato p;
+        schedinaPrimoAvvio();
+        gImpostazioneSKAttiva = gImpostazioniSK[1];
+        gImpostazioneSKAttiva.Device = ufficio;
+        gImpostazioneSKAttiva.Orientation = 1;
+        QStringList mostrata;
+        EXPECT_TRUE(esegui(
+            [&](QDialog &d) {
+                dentro(
+                    [&](QDialog &s) {
+                        mostrata = stampanteMostrata(s);
+                        scegliPdfOrizzontale(s, "cmdOK");
+                    },
+                    "cmdStampante");
+                clic(d, "cmdOK");
+            },
+            c.memorizzata));
+        EXPECT_EQ(mostrata, (QStringList{ufficio, c.riga}));
+        EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty())
+            << p.prompter.testiMessaggi().join('|').toStdString();
+        EXPECT_EQ(gImpostazioneSKAttiva.Device, stampantePdf());
+        EXPECT_EQ(gImpostazioneSKAttiva.Orientation, 0) << "landscape, turned back by the slip type's flag";
     }
 }
