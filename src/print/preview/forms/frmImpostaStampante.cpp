@@ -53,9 +53,8 @@ frmImpostaStampante::~frmImpostaStampante() = default;
 bool frmImpostaStampante::RunMe(VPDocumento &vp)
 {
     // The printer the pages would go to, whichever window opens the set-up: on a machine with no
-    // printer, the PDF printer. A printer the document was given that the system has not told (it
-    // cannot be asked) is the one it opens on all the same.
-    m_attuale = VPStampanteInUso(vp.DeviceChiesto());
+    // printer, the PDF printer.
+    m_attuale = VPStampanteInUso(vp.Device());
     m_stampanteScelta = false;
     m_alimentazione->mostra(vp);
     {

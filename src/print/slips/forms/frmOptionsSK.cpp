@@ -260,6 +260,9 @@ bool frmOptionsSK::RunMe(int32_t numeroSchedina, const QString &stampanteMemoriz
     m_numeroSchedina = numeroSchedina;
     m_stampanteMemorizzata = stampanteMemorizzata;
     m_stampanteScelta = false;
+    // As a preview's document, the printer set-up's takes the record's printer as the printing system
+    // last told its printers: where the system cannot be asked later, the set-up opens on it.
+    VPApplicaImpostazioniSK(m_vp, gImpostazioneSKAttiva);
     riempi();
     if (QApplication::overrideCursor())
         QApplication::changeOverrideCursor(Qt::ArrowCursor);
@@ -336,7 +339,8 @@ void frmOptionsSK::stampante()
 {
     // The set-up reads the paper sources of the printer it opens on, which the printing system is
     // asked for first. Where it cannot be asked, the set-up opens all the same on the record's
-    // printer, saying why, and the PDF output's paper and orientation can be set.
+    // printer as the system last told it (the PDF output where it never did), saying why, and the PDF
+    // output's paper and orientation can be set.
     VPInterrogazioneStampa::interrogaPerQt({gImpostazioneSKAttiva.Device});
     // A slip type whose orientation flag is set shows the printer set-up the slip's page turned.
     auto gira = [this] {

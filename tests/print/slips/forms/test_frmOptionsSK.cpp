@@ -5,6 +5,7 @@
 #include "support/SistemaStampaProva.h"
 
 #include "core/PrompterScriptato.h"
+#include "print/document/VPInterrogazioneStampa.h"
 
 #include "print/document/VPStampanti.h"
 #include "print/slips/forms/AnteprimaFont.h"
@@ -248,42 +249,50 @@ TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurne
     }
 }
 
-// While the printing system cannot be asked, silent or with nobody there, "Stampante..." opens the
-// printer set-up all the same, on the record's printer with the line that says why, asking nothing,
-// and what is set there is kept: the PDF output and its page turned. Where the system answered
-// without the printer the record stores, the set-up opens on the one standing in for it, and the line
-// says so.
+// While the printing system cannot be asked, "Stampante..." opens the printer set-up all the same,
+// asking nothing, with the line that says why: on the record's printer where the system had it when
+// the settings opened and then stopped or went silent, on the PDF output where it never answered.
+// What is set there is kept: the PDF output and its page turned. Where the system answered without
+// the printer the record stores, the set-up opens on the one standing in for it, and the line says so.
 TEST_F(OpzioniSchedine, ThePrinterSetUpOpensWhereThePrintingSystemCannotBeAskedAndSaysWhy)
 {
     const QString ufficio = QStringLiteral("Ufficio");
-    enum class Sistema { Nessuno, Muto, SenzaLaMemorizzata };
+    const QString nessuno = QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.");
+    enum class Sistema { Nessuno, Fermato, Muto, SenzaLaMemorizzata };
     const struct
     {
         const char *nome;
         Sistema sistema;
-        QString memorizzata, riga;
+        QString memorizzata;
+        QStringList mostrata;
     } casi[] = {
-        {"nobody there", Sistema::Nessuno, ufficio,
-         QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.")},
-        {"silent", Sistema::Muto, ufficio, QStringLiteral("Il sistema di stampa non risponde.")},
-        {"the stored printer gone", Sistema::SenzaLaMemorizzata, QStringLiteral("Assente"),
-         QStringLiteral("La stampante <Assente> non è installata: le schedine vanno sulla stampante "
-                        "predefinita.")},
+        {"nobody there ever", Sistema::Nessuno, ufficio, {stampantePdf(), nessuno}},
+        {"stopped while the settings are open", Sistema::Fermato, ufficio, {ufficio, nessuno}},
+        {"silent while the settings are open",
+         Sistema::Muto,
+         ufficio,
+         {ufficio, QStringLiteral("Il sistema di stampa non risponde.")}},
+        {"the stored printer gone",
+         Sistema::SenzaLaMemorizzata,
+         QStringLiteral("Assente"),
+         {ufficio, QStringLiteral("La stampante <Assente> non è installata: le schedine vanno sulla "
+                                  "stampante predefinita.")}},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        std::optional<SistemaStampaMuto> muto;
+        // Nothing known of the printing system, as at the program's start.
+        VPInterrogazioneStampa::dimenticaRisposte();
         std::optional<SistemaStampaProva> cups;
-        if (c.sistema == Sistema::Muto) {
-            muto.emplace();
-            ASSERT_TRUE(muto->inAscolto()) << muto->motivo().toStdString();
-        } else if (c.sistema == Sistema::SenzaLaMemorizzata) {
+        if (c.sistema != Sistema::Nessuno) {
             cups.emplace();
             if (!cups->avviato())
                 SALTA_SENZA_PARTE("printing system of the test's own (cupsd)")
                     << cups->motivo().toStdString();
             ASSERT_TRUE(cups->aggiungiCoda(ufficio, true));
+            // The system answered before the settings opened, as at the program's start.
+            ASSERT_TRUE(VPInterrogazioneStampa::interroga());
         }
+        std::optional<SistemaStampaMuto> muto;
         PrompterScriptatoInstallato p;
         schedinaPrimoAvvio();
         gImpostazioneSKAttiva = gImpostazioniSK[1];
@@ -292,6 +301,12 @@ TEST_F(OpzioniSchedine, ThePrinterSetUpOpensWhereThePrintingSystemCannotBeAskedA
         QStringList mostrata;
         EXPECT_TRUE(esegui(
             [&](QDialog &d) {
+                if (c.sistema == Sistema::Fermato) {
+                    ASSERT_TRUE(cups->ferma());
+                } else if (c.sistema == Sistema::Muto) {
+                    muto.emplace();
+                    ASSERT_TRUE(muto->inAscolto()) << muto->motivo().toStdString();
+                }
                 dentro(
                     [&](QDialog &s) {
                         mostrata = stampanteMostrata(s);
@@ -301,7 +316,7 @@ TEST_F(OpzioniSchedine, ThePrinterSetUpOpensWhereThePrintingSystemCannotBeAskedA
                 clic(d, "cmdOK");
             },
             c.memorizzata));
-        EXPECT_EQ(mostrata, (QStringList{ufficio, c.riga}));
+        EXPECT_EQ(mostrata, c.mostrata);
         EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty())
             << p.prompter.testiMessaggi().join('|').toStdString();
         EXPECT_EQ(gImpostazioneSKAttiva.Device, stampantePdf());
