@@ -143,10 +143,17 @@ void ConvalidaStampantiImpostazioni()
 
 QString StampanteMemorizzataProfilo(int n, const QString &stampante)
 {
-    return nomeMemorizzato(campoStampanteProfilo(n), stampante);
+    const QString memorizzata = nomeMemorizzato(campoStampanteProfilo(n), stampante);
+    return memorizzata.isEmpty() ? stampante : memorizzata;
 }
 
 QString StampanteMemorizzataSchedina(int n, const QString &stampante)
+{
+    const QString memorizzata = nomeMemorizzato(campoStampanteSchedina(n), stampante);
+    return memorizzata.isEmpty() ? stampante : memorizzata;
+}
+
+QString StampanteScrittaSchedina(int n, const QString &stampante)
 {
     return nomeMemorizzato(campoStampanteSchedina(n), stampante);
 }

@@ -23,13 +23,15 @@ void SalvaImpostazioni();
 
 // The printer print profile n (1..5), or slip record n (1), stores, where stampante is the one the
 // program uses in its place for this session (ConvalidaStampantiImpostazioni,
-// SostituisciStampanteSchedina): empty where the profile names no printer (the default one is then
-// the profile's for the session, and none is written back); else stampante itself. A window that
-// shows a profile's printer tells from it which stored printer the one shown stands in for, or that
-// none is named, whatever the system's default printer has become since. Once the setting has held
-// another printer, the one that stood in is a printer like any other.
+// SostituisciStampanteSchedina); else stampante itself, as also where the profile names no printer
+// (the default one is then the profile's for the session, and none is written back). A window that
+// shows a profile's printer tells from it which stored printer the one shown stands in for. Once
+// the setting has held another printer, the one that stood in is a printer like any other.
 QString StampanteMemorizzataProfilo(int n, const QString &stampante);
 QString StampanteMemorizzataSchedina(int n, const QString &stampante);
+// The printer slip record n (1) stores where it holds stampante, as the exit writes it: the same as
+// StampanteMemorizzataSchedina, but empty where the record names no printer.
+QString StampanteScrittaSchedina(int n, const QString &stampante);
 // The user picked in a list, in a window now confirmed, the printer profile n (1..5), or slip record
 // n (1), holds: it is the user's setting and is written as it is, also where it is the very printer
 // that stood in for the stored one. A window confirmed without a pick keeps what was stored.

@@ -251,8 +251,12 @@ void frmStampaSchedine::riempi()
         memorizzate.append(StampanteMemorizzataSchedina(int(n), gImpostazioniSK[n].Device));
     const VPRispostaStampa &sistema = VPInterrogazioneStampa::risposta();
     // The record may hold the printer that stands in for its stored one: the box starts from the
-    // stored one, so that the line says which printer the slips go to instead.
-    const QString profilo = StampanteMemorizzataSchedina(m_numeroSchedina, r.Device);
+    // stored one, so that the line says which printer the slips go to instead. Where the system
+    // answers, a record that names none goes to its default printer, whichever that is now; where it
+    // does not, to the one that stood in for the session, unchecked.
+    const QString scritta = StampanteScrittaSchedina(m_numeroSchedina, r.Device);
+    const QString profilo =
+        sistema.risponde ? scritta : StampanteMemorizzataSchedina(m_numeroSchedina, r.Device);
     const SceltaStampanteSchedine scelta = SceltaStampanteSchedine::per(profilo, memorizzate, sistema);
     // The printer the system answered with in place of the stored one, or of none named, goes with
     // the slips. While the system cannot be asked the record keeps its own: the job then goes to the
