@@ -153,6 +153,11 @@ QString StampanteMemorizzataSchedina(int n, const QString &stampante)
     return memorizzata.isEmpty() ? stampante : memorizzata;
 }
 
+QString StampanteScrittaSchedina(int n, const QString &stampante)
+{
+    return nomeMemorizzato(campoStampanteSchedina(n), stampante);
+}
+
 void SostituisciStampanteSchedina(int n, const QString &memorizzata, const QString &alPosto)
 {
     if (const QString *campo = campoStampanteSchedina(n))

@@ -29,6 +29,9 @@ void SalvaImpostazioni();
 // the setting has held another printer, the one that stood in is a printer like any other.
 QString StampanteMemorizzataProfilo(int n, const QString &stampante);
 QString StampanteMemorizzataSchedina(int n, const QString &stampante);
+// The printer slip record n (1) stores where it holds stampante, as the exit writes it: the same as
+// StampanteMemorizzataSchedina, but empty where the record names no printer.
+QString StampanteScrittaSchedina(int n, const QString &stampante);
 // The user picked in a list, in a window now confirmed, the printer profile n (1..5), or slip record
 // n (1), holds: it is the user's setting and is written as it is, also where it is the very printer
 // that stood in for the stored one. A window confirmed without a pick keeps what was stored.

@@ -287,6 +287,14 @@ TEST_F(SchedineDopoAvvio, TheDefaultPrinterPickedWhereItIsShownIsStored)
                  premi(d, "cmdOK");
              });
          }},
+        {"Configurazione, profile, at once", "VP.Device1",
+         [&] {
+             nelleOpzioni([&](QDialog &d) {
+                 nellaScheda(d, QStringLiteral("Prospetto"), "cboStampante0", "lblStampante0");
+                 scegli(d, "cboStampante0", {ufficio});
+                 premi(d, "cmdOK");
+             });
+         }},
         {"Configurazione, slips", "VPSK.Device1",
          [&] {
              nelleOpzioni([&](QDialog &d) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -19,6 +20,16 @@ inline QStringList pulsantiImpostazione(const QDialog &impostazione)
     for (const QPushButton *b : impostazione.findChildren<QPushButton *>())
         testi.append(b->text());
     return testi;
+}
+
+// What the printer set-up shows of its printer: the one in its box, and the line under it where it
+// is shown.
+inline QStringList stampanteMostrata(const QWidget &impostazione)
+{
+    const auto *elenco = impostazione.findChild<QComboBox *>(QStringLiteral("cboStampante"));
+    const auto *riga = impostazione.findChild<QLabel *>(QStringLiteral("lblStampante"));
+    return {elenco ? elenco->currentText() : QStringLiteral("(not the printer set-up)"),
+            riga && riga->isVisibleTo(&impostazione) ? riga->text() : QString()};
 }
 
 // Picks the PDF output in the printer set-up's list (sceltaStampante, else the printer stays as the

@@ -348,3 +348,65 @@ TEST(VPInterrogazioneStampa, ADescriptionHeldPastTheBoundIsNoAnswer)
               (QStringList{QStringLiteral("Ufficio"), QStringLiteral("Secondo")}));
     EXPECT_TRUE(VPInterrogazioneStampa::qtNonAttende({QStringLiteral("Secondo")}));
 }
+
+// Nobody at the printing system, at the tests' own address or at a port that refuses the connection,
+// is no answer, least of all the first: the start-up's question and one that waits tell it, and what
+// waits for the first answer waits on, until a system answers.
+TEST(VPInterrogazioneStampa, NobodyThereIsNotTheFirstAnswer)
+{
+    int prime = 0;
+    for (const bool portaRifiutata : {false, true}) {
+        SCOPED_TRACE(portaRifiutata ? "a refused port" : "nobody at the tests' own address");
+        std::optional<SistemaStampaMuto> porta;
+        if (portaRifiutata) {
+            porta.emplace(SistemaStampaMuto::Dove::PortaRifiutata);
+            ASSERT_TRUE(porta->inAscolto()) << porta->motivo().toStdString();
+        }
+        // As at the program's start: nothing known yet, and something waiting for the first answer.
+        VPInterrogazioneStampa::dimenticaRisposte();
+        VPInterrogazioneStampa::allaPrimaRisposta([&prime] { ++prime; });
+        VPInterrogazioneStampa::interrogaInSottofondo();
+        QEventLoop attesa;
+        QTimer guardia;
+        QObject::connect(&guardia, &QTimer::timeout, &attesa, [&] {
+            if (VPInterrogazioneStampa::risposta().assente)
+                attesa.quit();
+        });
+        guardia.start(10);
+        QTimer::singleShot(LimiteAttesa, &attesa, &QEventLoop::quit);
+        attesa.exec();
+        ASSERT_TRUE(VPInterrogazioneStampa::risposta().assente) << "the start-up's question was never told";
+        EXPECT_FALSE(VPInterrogazioneStampa::haRisposto());
+        EXPECT_FALSE(VPInterrogazioneStampa::interroga());
+        EXPECT_TRUE(VPInterrogazioneStampa::risposta().assente);
+        EXPECT_FALSE(VPInterrogazioneStampa::haRisposto());
+        EXPECT_EQ(prime, 0);
+    }
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
+    ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+    EXPECT_TRUE(VPInterrogazioneStampa::haRisposto());
+    EXPECT_EQ(prime, 1) << "what waited for the first answer, once";
+}
+
+// A queue with no description, as a raw one that hands its jobs on untouched: Qt finds no description
+// of it to read, and the system that has it has answered all the same, the default printer or one
+// named, not told as one that does not answer.
+TEST(VPInterrogazioneStampa, AQueueWithNoDescriptionHasAnswered)
+{
+    const QString grezza = QStringLiteral("Grezza");
+    const QString ufficio = QStringLiteral("Ufficio");
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCodaSenzaDescrizione(grezza, true));
+    ASSERT_TRUE(cups.aggiungiCoda(ufficio));
+    for (const QStringList &stampanti : {QStringList(), QStringList{grezza}, QStringList{ufficio, grezza}}) {
+        SCOPED_TRACE(stampanti.join(QLatin1Char(' ')).toStdString());
+        EXPECT_TRUE(VPInterrogazioneStampa::interrogaPerQt(stampanti));
+        const VPRispostaStampa &r = VPInterrogazioneStampa::risposta();
+        EXPECT_TRUE(r.risponde);
+        EXPECT_EQ(r.predefinita, grezza);
+        EXPECT_TRUE(r.descritte.contains(grezza)) << r.descritte.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(VPInterrogazioneStampa::qtNonAttende(stampanti));
+        EXPECT_EQ(VPSistemaStampa::sistemaMuto(), QString());
+    }
+}

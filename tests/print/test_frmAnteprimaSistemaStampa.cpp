@@ -116,16 +116,6 @@ const QString NonRisponde = QStringLiteral("Il sistema di stampa non risponde.")
 const QString Nessuno = QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.");
 const QString FileQt = QStringLiteral("Stampa su file (PDF)");
 
-// What the printer set-up shows of its printer: the one in its box, and the line under it where it
-// is shown.
-QStringList stampanteMostrata(const QWidget &impostazione)
-{
-    const auto *elenco = impostazione.findChild<QComboBox *>(QStringLiteral("cboStampante"));
-    const auto *riga = impostazione.findChild<QLabel *>(QStringLiteral("lblStampante"));
-    return {elenco ? elenco->currentText() : QStringLiteral("(not the printer set-up)"),
-            riga && riga->isVisibleTo(&impostazione) ? riga->text() : QString()};
-}
-
 QStringList vociStampanti(const QWidget &impostazione)
 {
     QStringList voci;

@@ -328,11 +328,18 @@ bool SistemaStampaProva::aggiungiCodaConCarte(const QString &nome, const QList<C
     return scritta && installaCoda(nome, descrizione, predefinita);
 }
 
+bool SistemaStampaProva::aggiungiCodaSenzaDescrizione(const QString &nome, bool predefinita)
+{
+    return installaCoda(nome, QString(), predefinita);
+}
+
 bool SistemaStampaProva::installaCoda(const QString &nome, const QString &descrizione, bool predefinita)
 {
-    const QString dispositivo = QStringLiteral("file://") + documento(nome);
-    if (!comando(QStringLiteral("lpadmin"), {QStringLiteral("-p"), nome, QStringLiteral("-v"), dispositivo,
-                                             QStringLiteral("-P"), descrizione, QStringLiteral("-E")}))
+    QStringList argomenti{QStringLiteral("-p"), nome, QStringLiteral("-v"),
+                          QStringLiteral("file://") + documento(nome)};
+    if (!descrizione.isEmpty())
+        argomenti << QStringLiteral("-P") << descrizione;
+    if (!comando(QStringLiteral("lpadmin"), argomenti << QStringLiteral("-E")))
         return false;
     return !predefinita || comando(QStringLiteral("lpadmin"), {QStringLiteral("-d"), nome});
 }

@@ -69,6 +69,9 @@ public:
     bool aggiungiCodaConMargini(const QString &nome, bool predefinita = false);
     // A queue whose printer lists only the papers given, the first its own, with the same margins.
     bool aggiungiCodaConCarte(const QString &nome, const QList<Carta> &carte, bool predefinita = false);
+    // A raw queue, with no description of its printer (no driver), as an administrator makes one for a
+    // printer that takes the documents as they are.
+    bool aggiungiCodaSenzaDescrizione(const QString &nome, bool predefinita = false);
     // What an administrator does to a queue, through the system's own commands.
     bool rifiuta(const QString &coda);
     bool sospendi(const QString &coda);
@@ -104,6 +107,7 @@ public:
 private:
     bool avvia(int lavoriMassimi, const QByteArray &configurazioneInPiu);
     bool scriviConfigurazione(int lavoriMassimi, const QByteArray &configurazioneInPiu);
+    // descrizione: the printer's description (PPD file); empty for none.
     bool installaCoda(const QString &nome, const QString &descrizione, bool predefinita);
     bool segnale(int numero);
     // What the daemon said and the last lines of its log, for a test that fails on it.

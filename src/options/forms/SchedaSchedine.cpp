@@ -260,14 +260,18 @@ void SchedaSchedine::MostraSchedina(int32_t n)
 void SchedaSchedine::mostraStampante(const QString &stampante)
 {
     // The slips of a type whose printer the system no longer has go to the default one, and the
-    // line under the list says so; its stored printer stays until the user picks one, the one that
-    // stands in included.
+    // line under the list says so.
+    m_avvisoStampante->mostra(*m_stampante, VPStampanteUsata::per(stampanteMemorizzata(stampante),
+                                                                  VPInterrogazioneStampa::risposta(),
+                                                                  QStringLiteral("le schedine")));
+}
+
+QString SchedaSchedine::stampanteMemorizzata(const QString &stampante) const
+{
+    // The stored printer stays until the user picks one, the one that stands in included.
     const int32_t tipo = m_modello.mTipoSchedina;
-    const bool scelta = m_modello.stampantiSceltaSK[size_t(tipo)];
-    m_avvisoStampante->mostra(
-        *m_stampante,
-        VPStampanteUsata::per(scelta ? stampante : StampanteMemorizzataSchedina(tipo, stampante),
-                              VPInterrogazioneStampa::risposta(), QStringLiteral("le schedine")));
+    return m_modello.stampantiSceltaSK[size_t(tipo)] ? stampante
+                                                     : StampanteMemorizzataSchedina(tipo, stampante);
 }
 
 void SchedaSchedine::MostraOrientamento()
@@ -289,7 +293,7 @@ void SchedaSchedine::avanzati()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     VPCopiaImpostazioniSK(m_modello.schedinaMostrata(), gImpostazioneSKAttiva);
     frmOptionsSK dialogo(this);
-    if (dialogo.RunMe(m_modello.mTipoSchedina)) {
+    if (dialogo.RunMe(m_modello.mTipoSchedina, stampanteMemorizzata(gImpostazioneSKAttiva.Device))) {
         VPCopiaImpostazioniSK(gImpostazioneSKAttiva, m_modello.schedinaMostrata());
         if (dialogo.stampanteScelta())
             m_modello.stampantiSceltaSK[size_t(m_modello.mTipoSchedina)] = true;

@@ -28,6 +28,8 @@ private:
     QWidget *costruisciMargini();
     void MostraSchedina(int32_t n);
     void mostraStampante(const QString &stampante);
+    // The printer the shown type stores, where its record holds stampante.
+    QString stampanteMemorizzata(const QString &stampante) const;
     void MostraOrientamento();
     void suggerimento(int immagine, const QString &testo);
     void avanzati();

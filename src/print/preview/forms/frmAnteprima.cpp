@@ -18,7 +18,6 @@
 #include "print/document/VPFilePdf.h"
 #include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPStampaSenzaSistema.h"
-#include "print/document/VPStampanteUsata.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/NomeFileStampa.h"
 #include "print/preview/forms/DialogoStampa.h"
@@ -573,10 +572,8 @@ void frmAnteprima::ImpostaStampante()
     // The PDF output chosen here stays the profile's printer, as in the options. A stored printer
     // the system no longer has is told under the box that shows the one used instead.
     frmImpostaStampante dialogo(this);
-    dialogo.setAvviso(
-        VPStampanteUsata::per(StampanteMemorizzataProfilo(m_dati.ProfiloStampa, m_dati.Impostazioni.Device),
-                              VPInterrogazioneStampa::risposta(), QStringLiteral("le stampe"))
-            .avviso);
+    dialogo.avvisoPer(StampanteMemorizzataProfilo(m_dati.ProfiloStampa, m_dati.Impostazioni.Device),
+                      QStringLiteral("le stampe"));
     // A printer the user picked there is the profile's, the one that stood in for its stored one too.
     if (dialogo.RunMe(m_dati.vp) && dialogo.stampanteScelta())
         StampanteSceltaProfilo(m_dati.ProfiloStampa);

@@ -5,6 +5,7 @@
 #include "engine/forms/FinestraDialogo.h"
 #include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPSistemaStampa.h"
+#include "print/document/VPStampanteUsata.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -83,9 +84,9 @@ bool frmImpostaStampante::RunMe(VPDocumento &vp)
     return true;
 }
 
-void frmImpostaStampante::setAvviso(const QString &testo)
+void frmImpostaStampante::avvisoPer(const QString &memorizzata, const QString &cosa)
 {
-    m_avviso->setText(testo);
+    m_avviso->setText(VPStampanteUsata::per(memorizzata, VPInterrogazioneStampa::risposta(), cosa).avviso);
 }
 
 void frmImpostaStampante::sceltaStampante(int riga)

@@ -40,9 +40,12 @@ public:
                                  StampantiOfferte stampanti = {});
     ~frmImpostaStampante() override;
 
-    // The line under the printer box, shown while the box shows the printer the set-up opened on:
-    // why that is not the printer the profile stores, or that the printing system cannot be asked.
-    void setAvviso(const QString &testo);
+    // The line under the printer box, shown while the box shows the printer the set-up opened on: by
+    // the printing system's last answer, why that is not the printer stored (memorizzata, empty where
+    // none is named), or that the system cannot be asked. cosa: what goes to the printer, in the
+    // words of the line ("le stampe", "le schedine"). The window that opens the set-up asks the system
+    // first, and opens it whatever the answer.
+    void avvisoPer(const QString &memorizzata, const QString &cosa);
     // True when the user confirmed; the accepted values are set on vp one by one. The printer is set
     // only where the user picked one in the list, also the one shown: confirmed as it opened, the
     // set-up leaves the document's own, whatever printer stood in for it.

@@ -3,13 +3,11 @@
 #include "core/Arrotonda.h"
 #include "core/Globali.h"
 #include "core/NumeroIniziale.h"
-#include "core/Prompter.h"
 #include "core/forms/AreaScorrevole.h"
 #include "core/forms/DialogoColore.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/UpDown.h"
 #include "print/document/VPInterrogazioneStampa.h"
-#include "print/document/VPSistemaStampa.h"
 #include "print/preview/forms/frmImpostaStampante.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/slips/forms/AnteprimaFont.h"
@@ -257,10 +255,14 @@ bool frmOptionsSK::flagOrientamento() const
            gSKTipoOrientamento[size_t(m_numeroSchedina)] != 0;
 }
 
-bool frmOptionsSK::RunMe(int32_t numeroSchedina)
+bool frmOptionsSK::RunMe(int32_t numeroSchedina, const QString &stampanteMemorizzata)
 {
     m_numeroSchedina = numeroSchedina;
+    m_stampanteMemorizzata = stampanteMemorizzata;
     m_stampanteScelta = false;
+    // As a preview's document, the printer set-up's takes the record's printer as the printing system
+    // last told its printers: where the system cannot be asked later, the set-up opens on it.
+    VPApplicaImpostazioniSK(m_vp, gImpostazioneSKAttiva);
     riempi();
     if (QApplication::overrideCursor())
         QApplication::changeOverrideCursor(Qt::ArrowCursor);
@@ -335,12 +337,11 @@ void frmOptionsSK::scegliColoreTesto(int i)
 
 void frmOptionsSK::stampante()
 {
-    // The set-up lists the printing system's printers and asks it for their paper sources.
-    if (!VPInterrogazioneStampa::interrogaPerQt()) {
-        Prompter::get().messaggio(VPSistemaStampa::testoSenzaRisposta(), Prompter::SoloOk, Prompter::Critico,
-                                  QStringLiteral("Errore!"));
-        return;
-    }
+    // The set-up reads the paper sources of the printer it opens on, which the printing system is
+    // asked for first. Where it cannot be asked, the set-up opens all the same on the record's
+    // printer as the system last told it (the PDF output where it never did), saying why, and the PDF
+    // output's paper and orientation can be set.
+    VPInterrogazioneStampa::interrogaPerQt({gImpostazioneSKAttiva.Device});
     // A slip type whose orientation flag is set shows the printer set-up the slip's page turned.
     auto gira = [this] {
         if (flagOrientamento())
@@ -350,6 +351,8 @@ void frmOptionsSK::stampante()
     gira();
     // The slip record stores no paper size: the set-up offers none.
     frmImpostaStampante dialogo(this, SceltaFoglio::Formato::Assente);
+    dialogo.avvisoPer(m_stampanteScelta ? gImpostazioneSKAttiva.Device : m_stampanteMemorizzata,
+                      QStringLiteral("le schedine"));
     if (!dialogo.RunMe(m_vp))
         return;
     m_stampanteScelta = m_stampanteScelta || dialogo.stampanteScelta();

@@ -21,14 +21,17 @@ struct BloccoTestoSK;
 // blocks (font, colour, placement, angle, centring) are written from their tabs on OK.
 //
 //     VPCopiaImpostazioniSK(lavoro[tipo], gImpostazioneSKAttiva);
-//     if (frmOptionsSK(owner).RunMe(tipo)) VPCopiaImpostazioniSK(gImpostazioneSKAttiva, lavoro[tipo]);
+//     if (frmOptionsSK(owner).RunMe(tipo, memorizzata))
+//         VPCopiaImpostazioniSK(gImpostazioneSKAttiva, lavoro[tipo]);
 class frmOptionsSK : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmOptionsSK(QWidget *parent = nullptr);
 
-    bool RunMe(int32_t numeroSchedina);
+    // stampanteMemorizzata: the printer the record stores, where its own is the one that stands in
+    // for it this session (else the record's own), which the printer set-up's line tells.
+    bool RunMe(int32_t numeroSchedina, const QString &stampanteMemorizzata);
     // Whether the user picked the slip printer in the printer set-up, also the one it showed: the
     // printer is then the user's, as a pick in the slips tab's list.
     bool stampanteScelta() const { return m_stampanteScelta; }
@@ -55,6 +58,7 @@ private:
     bool flagOrientamento() const;
 
     int32_t m_numeroSchedina = 1;
+    QString m_stampanteMemorizzata;
     bool m_stampanteScelta = false;
     VPDocumento m_vp;
     AreaScorrevole *m_area = nullptr;

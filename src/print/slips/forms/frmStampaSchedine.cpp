@@ -221,8 +221,12 @@ bool frmStampaSchedine::RunMe(int32_t &StileBanco, int32_t &Operazione, QString 
         Operazione = operazione;
         Pagine = pagine;
         StileBanco = m_stileBanco;
+        // The job writes the working record into the record: the printer standing in for the stored
+        // one, or for none named, goes with it for the session, not into the settings.
         if (m_stampanteScelta)
             StampanteSceltaSchedina(NumeroSchedina);
+        else if (m_alPosto)
+            SostituisciStampanteSchedina(NumeroSchedina, m_alPosto->memorizzata, m_alPosto->stampante);
         return lavoro();
     };
     riempi();
@@ -247,14 +251,19 @@ void frmStampaSchedine::riempi()
         memorizzate.append(StampanteMemorizzataSchedina(int(n), gImpostazioniSK[n].Device));
     const VPRispostaStampa &sistema = VPInterrogazioneStampa::risposta();
     // The record may hold the printer that stands in for its stored one: the box starts from the
-    // stored one, so that the line says which printer the slips go to instead.
-    const QString profilo = StampanteMemorizzataSchedina(m_numeroSchedina, r.Device);
+    // stored one, so that the line says which printer the slips go to instead. Where the system
+    // answers, a record that names none goes to its default printer, whichever that is now; where it
+    // does not, to the one that stood in for the session, unchecked.
+    const QString scritta = StampanteScrittaSchedina(m_numeroSchedina, r.Device);
+    const QString profilo =
+        sistema.risponde ? scritta : StampanteMemorizzataSchedina(m_numeroSchedina, r.Device);
     const SceltaStampanteSchedine scelta = SceltaStampanteSchedine::per(profilo, memorizzate, sistema);
     // The printer the system answered with in place of the stored one, or of none named, goes with
-    // the slips, not into the settings. While the system cannot be asked the record keeps its own:
-    // the job then goes to the PDF file, and tells why.
+    // the slips. While the system cannot be asked the record keeps its own: the job then goes to the
+    // PDF file, and tells why.
+    m_alPosto.reset();
     if (sistema.risponde && scelta.scelta != profilo) {
-        SostituisciStampanteSchedina(m_numeroSchedina, profilo, scelta.scelta);
+        m_alPosto = AlPosto{profilo, scelta.scelta};
         gImpostazioneSKAttiva.Device = scelta.scelta;
     }
     m_stampante->clear();

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -73,6 +75,13 @@ private:
     int32_t m_tipoShow = 0;
     int32_t m_numeroSchedina = 1;
     bool m_stampanteScelta = false;
+    // The printer the slips go to in place of the one the record stores (memorizzata, empty where it
+    // names none).
+    struct AlPosto
+    {
+        QString memorizzata, stampante;
+    };
+    std::optional<AlPosto> m_alPosto;
     bool m_lavoroInCorso = false;
     // Writes the choice into RunMe's references and runs the job: false where its output was declined.
     std::function<bool(int32_t operazione, const QString &pagine)> m_esegui;

@@ -1,6 +1,11 @@
 #include "AzioneModale.h"
 #include "ImpostaStampanteProva.h"
 #include "SchedineProva.h"
+#include "support/SistemaStampaMuto.h"
+#include "support/SistemaStampaProva.h"
+
+#include "core/PrompterScriptato.h"
+#include "print/document/VPInterrogazioneStampa.h"
 
 #include "print/document/VPStampanti.h"
 #include "print/slips/forms/AnteprimaFont.h"
@@ -20,6 +25,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class OpzioniSchedine : public ::testing::Test
@@ -31,12 +38,14 @@ protected:
         gImpostazioneSKAttiva = gImpostazioniSK[1];
     }
 
-    bool esegui(const std::function<void(QDialog &)> &azione)
+    // memorizzata: the printer the record stores, where its own stands in for it; else its own.
+    bool esegui(const std::function<void(QDialog &)> &azione,
+                const std::optional<QString> &memorizzata = std::nullopt)
     {
         frmOptionsSK dialogo;
         m_dialogo = &dialogo;
         AzioneModale a(azione);
-        return dialogo.RunMe(1);
+        return dialogo.RunMe(1, memorizzata.value_or(gImpostazioneSKAttiva.Device));
     }
     // Acts on a dialog opened from inside the settings.
     void dentro(const std::function<void(QDialog &)> &azione, const char *pulsante)
@@ -237,5 +246,80 @@ TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurne
         }));
         EXPECT_EQ(pulsanti, (QStringList{QStringLiteral("OK"), QStringLiteral("Annulla")}));
         EXPECT_EQ(gImpostazioneSKAttiva, atteso) << "after OK of the settings";
+    }
+}
+
+// While the printing system cannot be asked, "Stampante..." opens the printer set-up all the same,
+// asking nothing, with the line that says why: on the record's printer where the system had it when
+// the settings opened and then stopped or went silent, on the PDF output where it never answered.
+// What is set there is kept: the PDF output and its page turned. Where the system answered without
+// the printer the record stores, the set-up opens on the one standing in for it, and the line says so.
+TEST_F(OpzioniSchedine, ThePrinterSetUpOpensWhereThePrintingSystemCannotBeAskedAndSaysWhy)
+{
+    const QString ufficio = QStringLiteral("Ufficio");
+    const QString nessuno = QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.");
+    enum class Sistema { Nessuno, Fermato, Muto, SenzaLaMemorizzata };
+    const struct
+    {
+        const char *nome;
+        Sistema sistema;
+        QString memorizzata;
+        QStringList mostrata;
+    } casi[] = {
+        {"nobody there ever", Sistema::Nessuno, ufficio, {stampantePdf(), nessuno}},
+        {"stopped while the settings are open", Sistema::Fermato, ufficio, {ufficio, nessuno}},
+        {"silent while the settings are open",
+         Sistema::Muto,
+         ufficio,
+         {ufficio, QStringLiteral("Il sistema di stampa non risponde.")}},
+        {"the stored printer gone",
+         Sistema::SenzaLaMemorizzata,
+         QStringLiteral("Assente"),
+         {ufficio, QStringLiteral("La stampante <Assente> non è installata: le schedine vanno sulla "
+                                  "stampante predefinita.")}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        // Nothing known of the printing system, as at the program's start.
+        VPInterrogazioneStampa::dimenticaRisposte();
+        std::optional<SistemaStampaProva> cups;
+        if (c.sistema != Sistema::Nessuno) {
+            cups.emplace();
+            if (!cups->avviato())
+                SALTA_SENZA_PARTE("printing system of the test's own (cupsd)")
+                    << cups->motivo().toStdString();
+            ASSERT_TRUE(cups->aggiungiCoda(ufficio, true));
+            // The system answered before the settings opened, as at the program's start.
+            ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+        }
+        std::optional<SistemaStampaMuto> muto;
+        PrompterScriptatoInstallato p;
+        schedinaPrimoAvvio();
+        gImpostazioneSKAttiva = gImpostazioniSK[1];
+        gImpostazioneSKAttiva.Device = ufficio;
+        gImpostazioneSKAttiva.Orientation = 1;
+        QStringList mostrata;
+        EXPECT_TRUE(esegui(
+            [&](QDialog &d) {
+                if (c.sistema == Sistema::Fermato) {
+                    ASSERT_TRUE(cups->ferma());
+                } else if (c.sistema == Sistema::Muto) {
+                    muto.emplace();
+                    ASSERT_TRUE(muto->inAscolto()) << muto->motivo().toStdString();
+                }
+                dentro(
+                    [&](QDialog &s) {
+                        mostrata = stampanteMostrata(s);
+                        scegliPdfOrizzontale(s, "cmdOK");
+                    },
+                    "cmdStampante");
+                clic(d, "cmdOK");
+            },
+            c.memorizzata));
+        EXPECT_EQ(mostrata, c.mostrata);
+        EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty())
+            << p.prompter.testiMessaggi().join('|').toStdString();
+        EXPECT_EQ(gImpostazioneSKAttiva.Device, stampantePdf());
+        EXPECT_EQ(gImpostazioneSKAttiva.Orientation, 0) << "landscape, turned back by the slip type's flag";
     }
 }

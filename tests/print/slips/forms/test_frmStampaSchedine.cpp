@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 struct Esito
@@ -290,6 +292,55 @@ TEST_F(StampaSchedineFinestra, WhileItsJobRunsTheWindowStays)
     EXPECT_EQ(lavori, 1);
     EXPECT_TRUE(apertaNelLavoro);
     EXPECT_FALSE(dialogo.isVisible());
+}
+
+// An error that escapes the job, which the program's safety net tells, ends that job only: the window
+// stays with its choices, and closes with Esc or Annulla, or runs the job again with Stampa.
+TEST_F(StampaSchedineFinestra, AfterAnErrorThatEscapedItsJobTheWindowClosesOrPrintsAgain)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<void(QDialog &)> poi;
+        bool risultato;
+        int lavori;
+    } casi[] = {
+        {"Esc", [](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); }, false, 1},
+        {"Annulla", [](QDialog &d) { clic(d, "cmdCancel"); }, false, 1},
+        {"Stampa", [](QDialog &d) { clic(d, "cmdStampa"); }, true, 2},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        frmStampaSchedine dialogo;
+        int32_t stile = 0, operazione = 99;
+        QString pagine;
+        int lavori = 0;
+        bool sfuggito = false;
+        AzioneModale a([&](QDialog &d) {
+            QTest::keyClicks(figlio<QLineEdit>(d, "txtSchedine"), QStringLiteral("2"));
+            // The net is the application's own; here the error reaches the click's caller.
+            try {
+                clic(d, "cmdStampa");
+            } catch (const std::runtime_error &) {
+                sfuggito = true;
+            }
+            ASSERT_TRUE(d.isVisible());
+            EXPECT_EQ(figlio<QLineEdit>(d, "txtSchedine")->text(), QStringLiteral("2"));
+            c.poi(d);
+            if (d.isVisible()) {
+                ADD_FAILURE() << "the window is held as if its job still ran";
+                d.done(QDialog::Rejected);
+            }
+        });
+        const bool risultato = dialogo.RunMe(stile, operazione, pagine, 1, 0, [&] {
+            if (++lavori == 1)
+                throw std::runtime_error("a library's failure");
+            return true;
+        });
+        EXPECT_TRUE(sfuggito);
+        EXPECT_EQ(risultato, c.risultato);
+        EXPECT_EQ(lavori, c.lavori);
+    }
 }
 
 TEST_F(StampaSchedineFinestra, MarginsReadTheLeadingNumberWithinTheirRange)

@@ -9,9 +9,12 @@
 
 #include "core/ErroreNumerato.h"
 #include "core/Globali.h"
+#include "core/Impostazioni.h"
 #include "core/PrompterScriptato.h"
 #include "core/avvio/ServiziAvvio.h"
+#include "core/mkzFunzioniRegistro.h"
 #include "print/document/VPDocumento.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPSistemaStampa.h"
 #include "print/slips/LavoroSchedine.h"
 #include "print/slips/StampaColonneSuSchedine.h"
@@ -310,6 +313,72 @@ TEST(frmStampaSchedineSistemaStampa, ThePrinterBoxShowsTheRememberedPrinterOrThe
         EXPECT_EQ(s.mostrata, c.mostrata);
         EXPECT_EQ(s.avviso, c.avviso);
         s.expectSchedine(s.pdf);
+    }
+}
+
+// The printing system's printers change after the start: the printer the record names, or the
+// default one it printed on naming none, is removed and another made the default one. The window
+// shows that one, and Stampa sends the slips there; printed or cancelled without a pick, the record
+// still names what it named, or none, at the exit.
+TEST(frmStampaSchedineSistemaStampa, APrinterListChangedSinceTheStartLeavesTheStoredPrinterAsItWas)
+{
+    const QString secondo = QStringLiteral("Secondo");
+    const QString nonInstallata = QStringLiteral(
+        "La stampante <Ufficio> non è installata: le schedine vanno sulla stampante predefinita.");
+    const struct
+    {
+        const char *nome;
+        QString memorizzata;
+        bool stampa;
+        QString avviso;
+    } casi[] = {
+        {"named, printed", Ufficio, true, nonInstallata},
+        {"named, cancelled", Ufficio, false, nonInstallata},
+        {"none named, printed", QString(), true, QString()},
+        {"none named, cancelled", QString(), false, QString()},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        StampaSchedine s;
+        ASSERT_EQ(SchedinaPredefinita(), 1);
+        // The start: the system answered, its default printer taking the place of none named for the
+        // session.
+        ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+        gImpostazioniSK[0].Device = Ufficio;
+        gImpostazioniSK[1].Device = c.memorizzata;
+        ConvalidaStampantiImpostazioni();
+        ASSERT_EQ(gImpostazioniSK[1].Device, Ufficio);
+        ASSERT_TRUE(cups.rimuovi(Ufficio));
+        ASSERT_TRUE(cups.aggiungiCoda(secondo, true));
+
+        frmStampaSchedine dialogo;
+        StampanteSchedine uscita;
+        AvanzamentoSchedine avanzamento(nullptr);
+        {
+            AzioneModale a([&](QDialog &d) {
+                s.mostrata = figlio<QComboBox>(d, "cboSKStampante")->currentText();
+                auto *riga = figlio<QLabel>(d, "lblSKStampante");
+                s.avviso = riga->isVisible() ? riga->text() : QString();
+                QTest::mouseClick(figlio<QPushButton>(d, c.stampa ? "cmdStampa" : "cmdCancel"),
+                                  Qt::LeftButton);
+            });
+            StampaColonneSuSchedine(s.file, QStringLiteral("Prova"), dialogo, uscita, avanzamento);
+        }
+        EXPECT_EQ(s.mostrata, secondo);
+        EXPECT_EQ(s.avviso, c.avviso);
+        EXPECT_TRUE(s.prompter.prompter.testiMessaggi().isEmpty())
+            << s.prompter.prompter.testiMessaggi().join('|').toStdString();
+        if (c.stampa) {
+            ASSERT_TRUE(cups.attendiStampati(secondo));
+            EXPECT_EQ(cups.lavori(secondo).size(), 1);
+        }
+        SalvaImpostazioni();
+        QString scritta;
+        mkzRegistroLeggiStringa(gChiaveRegistro, QStringLiteral("VPSK.Device1"), scritta,
+                                QStringLiteral("(nothing written)"));
+        EXPECT_EQ(scritta, c.memorizzata);
     }
 }
 
