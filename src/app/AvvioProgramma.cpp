@@ -6,7 +6,7 @@
 #include "core/avvio/SequenzaAvvio.h"
 #include "core/avvio/mkzFunzioniApplicazione.h"
 #include "core/forms/CollocazioneFinestre.h"
-#include "core/forms/InvioNegliElenchi.h"
+#include "core/forms/InvioAlDialogo.h"
 #include "core/forms/frmSplash.h"
 #include "model/clsDati.h"
 #include "ui/main/frmMain.h"
@@ -16,7 +16,7 @@ std::unique_ptr<frmMain> avviaProgramma(const QStringList &argomenti)
     assicuraCartellaDati();
     rimuoviCartellePrivateAbbandonate();
     installaCollocazioneFinestre();
-    installaInvioNegliElenchi();
+    installaInvioAlDialogo();
     auto *splash = new frmSplash;
     splash->RunMe();
     AmbienteProgramma ambiente(splash);

@@ -1,11 +1,13 @@
-#include "core/forms/InvioNegliElenchi.h"
+#include "core/forms/InvioAlDialogo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -19,14 +21,22 @@ bool tastoInvio(const QEvent &evento)
     return tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
 }
 
-// Whether Enter means the dialog's answer there: the list is one the user only chooses from, in a
-// dialog whose default button is on the screen.
+// A control Space works and Enter does not, under the other themes: a list the user only chooses
+// from, a check box, an option button.
+bool soloSpazio(const QObject &oggetto)
+{
+    if (const auto *elenco = qobject_cast<const QComboBox *>(&oggetto))
+        return !elenco->isEditable();
+    return qobject_cast<const QCheckBox *>(&oggetto) || qobject_cast<const QRadioButton *>(&oggetto);
+}
+
+// Whether Enter means the dialog's answer there: in such a control of a dialog whose default button
+// is on the screen.
 bool invioAlDialogo(const QObject &oggetto)
 {
-    const auto *elenco = qobject_cast<const QComboBox *>(&oggetto);
-    if (!elenco || elenco->isEditable())
+    if (!soloSpazio(oggetto))
         return false;
-    const auto *dialogo = qobject_cast<const QDialog *>(elenco->window());
+    const auto *dialogo = qobject_cast<const QDialog *>(static_cast<const QWidget &>(oggetto).window());
     if (!dialogo)
         return false;
     const auto pulsanti = dialogo->findChildren<QPushButton *>();
@@ -34,7 +44,7 @@ bool invioAlDialogo(const QObject &oggetto)
                        [](const QPushButton *p) { return p->isDefault() && p->isVisible(); });
 }
 
-class InvioNegliElenchi : public QObject
+class InvioAlDialogo : public QObject
 {
 public:
     using QObject::QObject;
@@ -44,8 +54,8 @@ protected:
     {
         if (!tastoInvio(*evento) || !invioAlDialogo(*oggetto))
             return false;
-        // Kept from the list and left unhandled, the key goes on to the dialog, as a list under the
-        // other themes leaves it: the dialog presses its default button.
+        // Kept from the control and left unhandled, the key goes on to the dialog, as the control
+        // leaves it under the other themes: the dialog presses its default button.
         evento->ignore();
         return true;
     }
@@ -53,11 +63,11 @@ protected:
 
 } // namespace
 
-void installaInvioNegliElenchi()
+void installaInvioAlDialogo()
 {
-    static QPointer<InvioNegliElenchi> installato;
+    static QPointer<InvioAlDialogo> installato;
     if (installato || !qApp)
         return;
-    installato = new InvioNegliElenchi(qApp);
+    installato = new InvioAlDialogo(qApp);
     qApp->installEventFilter(installato);
 }
