@@ -7,6 +7,7 @@
 #include "core/avvio/SequenzaAvvio.h"
 #include "core/avvio/mkzFunzioniApplicazione.h"
 #include "core/forms/CollocazioneFinestre.h"
+#include "core/forms/InvioAlDialogo.h"
 #include "core/forms/frmSplash.h"
 #include "model/clsDati.h"
 #include "ui/main/frmMain.h"
@@ -17,6 +18,7 @@ std::unique_ptr<frmMain> avviaProgramma(const QStringList &argomenti)
     rimuoviCartellePrivateAbbandonate();
     rimuoviTemporaneiRimasti();
     installaCollocazioneFinestre();
+    installaInvioAlDialogo();
     auto *splash = new frmSplash;
     splash->RunMe();
     AmbienteProgramma ambiente(splash);

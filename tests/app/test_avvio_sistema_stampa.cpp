@@ -1,21 +1,27 @@
 #include "AmbienteAvvio.h"
+#include "support/LimiteAttesa.h"
+#include "support/LimiteDomandeStampa.h"
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
 
-#include <QElapsedTimer>
+#include "app/AvvioProgramma.h"
+#include "core/PrompterScriptato.h"
+#include "print/document/VPInterrogazioneStampa.h"
+#include "ui/main/frmMain.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <limits>
+#include <memory>
 
-// The whole program's start never waits for the printing system: with a scheduler that hangs, or
-// something at the system's address that takes the connection and answers nothing, the real
-// executable reaches its main window and closes by itself as fast as with none. Nor does a start
-// with nobody there forget a printer the profiles store.
+// The program's start never waits for the printing system: with a scheduler that hangs, the main
+// window comes up while the start's question to the system is still unanswered, and the answer is
+// taken when it comes. Nor does a start with nobody there forget a printer the profiles store.
 
 namespace {
 
@@ -24,17 +30,14 @@ namespace {
 constexpr int OltreUnAvvio = 45000;
 
 // Runs the program on radice, looking for its printing system at sistemaStampa, through its start-up
-// until it closes by itself: the time it took in milliseconds; -1, the test failed, where it did not
-// end well within the bound.
-qint64 avviaEChiudi(const QTemporaryDir &radice, const QByteArray &sistemaStampa)
+// until it closes by itself; the test fails where it did not end well within the bound.
+void avviaEChiudi(const QTemporaryDir &radice, const QByteArray &sistemaStampa)
 {
     QProcessEnvironment ambiente = ambienteProva(radice);
     ambiente.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(sistemaStampa));
     QProcess programma;
     programma.setProcessEnvironment(ambiente);
     programma.setProcessChannelMode(QProcess::MergedChannels);
-    QElapsedTimer tempo;
-    tempo.start();
     programma.start(QStringLiteral(CV_PROGRAMMA), {});
     EXPECT_TRUE(programma.waitForStarted(OltreUnAvvio));
     if (!programma.waitForFinished(OltreUnAvvio)) {
@@ -42,12 +45,10 @@ qint64 avviaEChiudi(const QTemporaryDir &radice, const QByteArray &sistemaStampa
                       << " ms";
         programma.kill();
         programma.waitForFinished();
-        return -1;
+        return;
     }
-    const qint64 durata = tempo.elapsed();
-    const bool riuscito = programma.exitStatus() == QProcess::NormalExit && programma.exitCode() == 0;
-    EXPECT_TRUE(riuscito) << programma.readAll().toStdString();
-    return riuscito ? durata : -1;
+    EXPECT_TRUE(programma.exitStatus() == QProcess::NormalExit && programma.exitCode() == 0)
+        << programma.readAll().toStdString();
 }
 
 // The program's settings under radice, as its own start and exit read and write them.
@@ -57,44 +58,58 @@ QSettings impostazioni(const QTemporaryDir &radice)
                      QSettings::IniFormat);
 }
 
+// The program's own start in the test process, as main() runs it, knowing nothing yet of the
+// printing system, on empty settings (but for the update check, which would go on the web); File >
+// Esci at the end.
+class AvvioInProcesso
+{
+public:
+    AvvioInProcesso()
+    {
+        QSettings impostazioni;
+        impostazioni.clear();
+        impostazioni.setValue(QStringLiteral("UpdateFlag"), 0);
+        impostazioni.sync();
+        VPInterrogazioneStampa::dimenticaRisposte();
+        m_finestra = avviaProgramma({QCoreApplication::applicationFilePath()});
+    }
+    ~AvvioInProcesso()
+    {
+        if (m_finestra)
+            m_finestra->registro().esegui(QStringLiteral("mnuFileEsci"));
+    }
+    AvvioInProcesso(const AvvioInProcesso &) = delete;
+    AvvioInProcesso &operator=(const AvvioInProcesso &) = delete;
+
+    // Whether the start reached its main window, on the screen.
+    bool finestraAperta() const { return m_finestra && m_finestra->isVisible(); }
+
+private:
+    PrompterScriptatoInstallato m_prompter;
+    std::unique_ptr<frmMain> m_finestra;
+};
+
 } // namespace
 
-// Within a second of the start with none: waiting the program's bound out would cost three. Each
-// start's fastest of a few, taken in turn, so that a moment the machine is busy slows all alike.
-TEST(AvvioSistemaStampa, TheStartNeverWaitsForAPrintingSystemThatDoesNotAnswer)
+// A scheduler that hangs, as one that is stuck does: it takes the start's question and answers
+// nothing. The question is given far longer than any start takes, so that a start that waited for
+// the answer, or for the question's end, would reach its main window only with the question over.
+// The main window is up while the scheduler still hangs, and once it goes on, the answer to the
+// question the start asked is taken.
+TEST(AvvioSistemaStampa, TheMainWindowIsUpWhileTheSystemHangsAndTheStartsQuestionIsAnsweredOnceItGoesOn)
 {
-    const QByteArray nessuno = qgetenv("CUPS_SERVER");
-    SistemaStampaMuto muto;
-    ASSERT_TRUE(muto.inAscolto()) << muto.motivo().toStdString();
+    const LimiteDomandeStampa oltreLAvvio{std::chrono::milliseconds(OltreUnAvvio)};
     AVVIA_SISTEMA_STAMPA(cups);
     ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio"), true));
     ASSERT_TRUE(cups.blocca());
-    struct Avvio
-    {
-        const char *sistema;
-        QByteArray indirizzo;
-        qint64 migliore = std::numeric_limits<qint64>::max();
-    };
-    Avvio avvii[] = {{"no printing system", nessuno},
-                     {"something that takes the connection and answers nothing", muto.indirizzo()},
-                     {"a hung scheduler", cups.indirizzo()}};
-    constexpr qint64 Scarto = 1000;
-    constexpr int Giri = 5;
-    auto scarto = [&](const Avvio &a) { return a.migliore - avvii[0].migliore; };
-    for (int giro = 0; giro < Giri; ++giro) {
-        for (Avvio &a : avvii) {
-            const QTemporaryDir radice;
-            const qint64 durata = avviaEChiudi(radice, a.indirizzo);
-            ASSERT_GE(durata, 0) << a.sistema;
-            a.migliore = std::min(a.migliore, durata);
-        }
-        if (std::all_of(std::begin(avvii), std::end(avvii),
-                        [&](const Avvio &a) { return scarto(a) < Scarto; }))
-            break;
-    }
-    for (const Avvio &a : avvii)
-        EXPECT_LT(scarto(a), Scarto) << "with " << a.sistema << " the start took " << a.migliore
-                                     << " ms, with none " << avvii[0].migliore << " ms";
+    const AvvioInProcesso avvio;
+    ASSERT_TRUE(avvio.finestraAperta()) << "the start did not reach its main window";
+    EXPECT_FALSE(VPInterrogazioneStampa::haRisposto());
+    ASSERT_TRUE(cups.ripartiDaBlocco());
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return VPInterrogazioneStampa::haRisposto(); }, int(LimiteAttesa.count())))
+        << "the start's question was over before the main window came up: its answer never came";
+    EXPECT_EQ(VPInterrogazioneStampa::risposta().predefinita, QStringLiteral("Ufficio"));
 }
 
 // A scheduler stopped, not installed, or a server that refuses the connection: the printers every

@@ -173,9 +173,9 @@ void frmElaborazione::Elabora(int modo, clsSistema &sistema)
         setAttribute(Qt::WA_DontShowOnScreen);
         lasciaFuoriVista(*this);
         move(-50000 / 15, y());
-    } else {
-        move(posizioneCentrata(*this));
     }
+    // A trial or a development is left where Qt puts a dialog, for the placement of the windows to
+    // centre it over the window it was asked from, by the frames the window system draws.
     // A program the user had left for another keeps the keyboard where the user put it.
     const bool programmaAttivo = QGuiApplication::applicationState() == Qt::ApplicationActive;
     QTimer::singleShot(10, this, &frmElaborazione::EseguiSviluppo);

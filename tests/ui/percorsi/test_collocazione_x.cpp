@@ -7,6 +7,8 @@
 #include "archive/forms/frmArchivioCrea.h"
 #include "core/Globali.h"
 #include "core/forms/frmAbout.h"
+#include "engine/forms/frmElaborazione.h"
+#include "model/clsSistema.h"
 #include "print/preview/forms/frmAnteprima.h"
 
 #include <QDialog>
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -79,17 +82,17 @@ public:
 };
 
 // A window the user works in, as the main window is, on a monitor of the desktop, framed and
-// active: the window the program's dialogs belong over. Maximised, as the main window often is, its
-// frame is all title bar.
+// active: the window the program's dialogs belong over. In the middle of the area, or moved from
+// there by the user. Maximised, as the main window often is, its frame is all title bar.
 class FinestraDiLavoro : public QWidget
 {
 public:
-    explicit FinestraDiLavoro(int monitor, bool ingrandita = false)
+    explicit FinestraDiLavoro(int monitor, bool ingrandita = false, QPoint dalMezzo = {})
     {
         setWindowTitle(QStringLiteral("Finestra di lavoro"));
         const QRect area = inPixelQt(areaDiLavoroX(monitor), monitorX().value(monitor));
         resize(480, 360);
-        move(area.center() - QPoint(240, 190));
+        move(area.center() - QPoint(240, 190) + dalMezzo);
         if (ingrandita)
             setWindowState(Qt::WindowMaximized);
         show();
@@ -234,6 +237,50 @@ TEST_F(DesktopUtente, ADialogOpensCentredOverItsOwnerByItsFrame)
                     [&] { anteprima.RunMeProspettoTabelleEstrazione(QStringLiteral("Estrazione N. 1"), {}); },
                     centrata);
             }
+        }
+    }
+}
+
+// The development's window (Sviluppo sistema, Elaborazione in prova, Condizioni LINK) opens centred
+// over the main window by their frames, wherever the user moved it on either monitor, moved only as
+// far as it takes to lie whole in the area of that monitor.
+TEST_F(DesktopUtente, TheDevelopmentOpensCentredOverTheWindowItWasAskedFromMovedAwayFromTheMiddle)
+{
+    clsSistema sistema;
+    for (int n = 1; n <= 12; ++n)
+        sistema.setPronostico(n, 1);
+    const struct
+    {
+        const char *dove;
+        QPoint dalMezzo;
+    } posti[] = {{"moved up and left", QPoint(-150, -90)}, {"moved down and right", QPoint(150, 80)}};
+    for (int monitor = 0; monitor < monitorX().size(); ++monitor) {
+        for (const auto &p : posti) {
+            SCOPED_TRACE(monitor == 0 ? "on the main monitor" : "on the second monitor");
+            SCOPED_TRACE(p.dove);
+            const QRect area = areaDiLavoroX(monitor);
+            FinestraDiLavoro lavoro(monitor, false, p.dalMezzo);
+            const std::optional<QRect> sotto = lavoro.cornice();
+            ASSERT_TRUE(sotto) << "the window the development is asked from was never framed and made active";
+            frmElaborazione sviluppo(&lavoro);
+            conDialogo(
+                sviluppo, [&] { sviluppo.Elabora(1, sistema); },
+                [&](QDialog &dialogo, const QRect &cornice) {
+                    // Centred over the window, then pushed back into the area by as little as it takes.
+                    QRect attesa(QPoint(), cornice.size());
+                    attesa.moveCenter(sotto->center());
+                    attesa.moveLeft(
+                        std::clamp(attesa.left(), area.left(), area.right() + 1 - attesa.width()));
+                    attesa.moveTop(std::clamp(attesa.top(), area.top(), area.bottom() + 1 - attesa.height()));
+                    const QPoint scarto = cornice.topLeft() - attesa.topLeft();
+                    EXPECT_TRUE(std::abs(scarto.x()) <= 2 && std::abs(scarto.y()) <= 2)
+                        << qPrintable(dialogo.windowTitle()) << ", asked from a window whose frame is at "
+                        << qPrintable(rettangolo(*sotto)) << " in the area " << qPrintable(rettangolo(area))
+                        << ", opens with its frame at " << qPrintable(rettangolo(cornice)) << ", not at "
+                        << qPrintable(rettangolo(attesa)) << ": its corner stands "
+                        << qPrintable(discosto(scarto)) << " where it belongs";
+                    EXPECT_TRUE(area.contains(cornice)) << qPrintable(rettangolo(cornice));
+                });
         }
     }
 }
