@@ -1,0 +1,276 @@
+#include "AnteprimaProva.h"
+#include "FileColonneProva.h"
+#include "ProfiliProva.h"
+#include "support/SistemaStampaProva.h"
+#include "support/TestoPdf.h"
+
+#include "core/Globali.h"
+#include "core/PrompterScriptato.h"
+#include "print/document/VPCostanti.h"
+#include "print/preview/forms/frmAnteprima.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+// The paper and orientation the user picks in the print dialog's Proprietà are the ones printed, on
+// a printer's queue and on the dialog's PDF output alike: the report is laid out again on them for
+// the print, then shown on its own page again, and the profile keeps its page. A pick the report
+// cannot be laid out on is told before anything is printed.
+
+namespace {
+
+const QString Ufficio = QStringLiteral("Ufficio");
+const QString FileQt = QStringLiteral("Stampa su file (PDF)");
+const SistemaStampaProva::Carta A5{"A5", "A5", 420, 595};
+const SistemaStampaProva::Carta A6{"A6", "A6", 298, 420};
+
+// What the user picks in Proprietà: a paper of the list, or a size of their own in millimetres,
+// and the orientation.
+struct Scelta
+{
+    QPageSize::PageSizeId carta;
+    bool orizzontale;
+    QSizeF personale = {}; // millimetres, where carta is Custom
+};
+
+// Picks the paper and the orientation in the print dialog's Proprietà and confirms them with OK.
+void scegliInProprieta(QWidget &dialogo, const Scelta &scelta)
+{
+    auto *proprieta = dialogo.findChild<QAbstractButton *>(QStringLiteral("properties"));
+    ASSERT_NE(proprieta, nullptr);
+    bool scelto = false;
+    QObject vita;
+    std::function<void()> prova = [&] {
+        auto *finestra = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!finestra || finestra == &dialogo) {
+            QTimer::singleShot(10, &vita, prova);
+            return;
+        }
+        scelto = true;
+        auto *carte = finestra->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+        auto *orizzontale = finestra->findChild<QRadioButton *>(QStringLiteral("landscape"));
+        auto *verticale = finestra->findChild<QRadioButton *>(QStringLiteral("portrait"));
+        auto *pulsanti = finestra->findChild<QDialogButtonBox *>();
+        if (!carte || !orizzontale || !verticale || !pulsanti) {
+            ADD_FAILURE() << "not Qt's printer properties";
+            finestra->reject();
+            return;
+        }
+        int riga = -1;
+        for (int i = 0; i < carte->count() && riga < 0; ++i) {
+            const QVariant dato = carte->itemData(i);
+            const QPageSize::PageSizeId id =
+                dato.canConvert<QPageSize>() ? dato.value<QPageSize>().id() : QPageSize::Custom;
+            if (id == scelta.carta)
+                riga = i;
+        }
+        EXPECT_GE(riga, 0) << "the paper is not offered";
+        carte->setCurrentIndex(riga);
+        if (scelta.carta == QPageSize::Custom) {
+            auto *unita = finestra->findChild<QComboBox *>(QStringLiteral("unitCombo"));
+            auto *larghezza = finestra->findChild<QDoubleSpinBox *>(QStringLiteral("pageWidth"));
+            auto *altezza = finestra->findChild<QDoubleSpinBox *>(QStringLiteral("pageHeight"));
+            ASSERT_TRUE(unita && larghezza && altezza);
+            unita->setCurrentIndex(0); // millimetres
+            larghezza->setValue(scelta.personale.width());
+            altezza->setValue(scelta.personale.height());
+        }
+        (scelta.orizzontale ? orizzontale : verticale)->click();
+        QTest::mouseClick(pulsanti->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        if (finestra->isVisible()) {
+            ADD_FAILURE() << "Proprietà stayed open";
+            finestra->reject();
+        }
+    };
+    QTimer::singleShot(0, &vita, prova);
+    proprieta->click();
+    EXPECT_TRUE(scelto) << "Proprietà did not open";
+}
+
+// A columns listing of several pages on A4 portrait, printed with profile 3 from its preview, whose
+// print dialog is met by sulDialogo; Enter then prints as the dialog shows.
+struct Stampa
+{
+    QTemporaryDir cartella;
+    QString colonne = cartella.filePath(QStringLiteral("Sistema di prova.Cvc"));
+    CasaProvvisoria casa;
+    PrompterScriptatoInstallato prompter;
+    int pagineAnteprima = 0;       // the preview's pages, as it opened
+    int pagineDopo = 0;            // and once the print was over
+    int cartaDopo = -1, orientamentoDopo = -1; // the preview's page once the print was over
+
+    explicit Stampa(const QString &profilo)
+    {
+        QList<QList<int>> c;
+        for (int k = 1; k <= 15 * 12; ++k)
+            c.append(colonnaProva(k));
+        scriviFileColonne(colonne, c, 0);
+        profiloPredefinito(3);
+        gImpostazioniVP[3].Device = profilo;
+        gImpostazioniVP[3].PaperSize = QPageSize::A4;
+        gImpostazioniVP[3].Orientation = VP::Verticale;
+    }
+
+    void esegui(const std::function<void(QWidget &)> &sulDialogo)
+    {
+        frmAnteprima f;
+        mentreMostrata(f, [&] {
+            pagineAnteprima = f.dati().vp.PageCount();
+            SulProssimoDialogo d([&](QWidget *w) {
+                sulDialogo(*w);
+                QWidget *fuoco = QApplication::focusWidget();
+                QTest::keyClick(fuoco && w->isAncestorOf(fuoco) ? fuoco : w, Qt::Key_Return);
+                if (w->isVisible()) {
+                    ADD_FAILURE() << "Enter did not print";
+                    static_cast<QDialog *>(w)->reject();
+                }
+            });
+            premiStampa(f);
+            pagineDopo = f.dati().vp.PageCount();
+            cartaDopo = f.dati().vp.PaperSize();
+            orientamentoDopo = f.dati().vp.Orientation();
+        });
+        f.RunMeTabulato(colonne, 3, QStringLiteral("Prova"));
+    }
+
+    // The report is shown on its own page again, and the profile keeps it.
+    void expectPaginaPropria() const
+    {
+        EXPECT_EQ(cartaDopo, int(QPageSize::A4));
+        EXPECT_EQ(orientamentoDopo, VP::Verticale);
+        EXPECT_EQ(pagineDopo, pagineAnteprima);
+        EXPECT_EQ(gImpostazioniVP[3].PaperSize, int(QPageSize::A4));
+        EXPECT_EQ(gImpostazioniVP[3].Orientation, VP::Verticale);
+    }
+};
+
+// Chooses the dialog's PDF output, writing to file.
+void sulFile(QWidget &dialogo, const QString &file)
+{
+    auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
+    auto *nome = dialogo.findChild<QLineEdit *>(QStringLiteral("filename"));
+    ASSERT_TRUE(stampanti && nome) << "not Qt's print dialog";
+    stampanti->setCurrentIndex(stampanti->findText(FileQt));
+    ASSERT_EQ(stampanti->currentText(), FileQt);
+    nome->setText(file);
+}
+
+// Every page of a printed PDF is of the size given, in points, and the whole report is there, laid
+// out on it: each page numbered of as many as the file has.
+void expectIntero(const QString &pdf, QSizeF formato)
+{
+    const QList<PaginaPdf> pagine = disposizionePdf(pdf);
+    ASSERT_GT(pagine.size(), 1) << pdf.toStdString();
+    for (const PaginaPdf &p : pagine) {
+        EXPECT_NEAR(p.formato.width(), formato.width(), 0.6);
+        EXPECT_NEAR(p.formato.height(), formato.height(), 0.6);
+    }
+    const QString testo = testoPdf(pdf);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Colonne del sistema: Prova"))) << testo.toStdString();
+    for (qsizetype n = 1; n <= pagine.size(); ++n)
+        EXPECT_TRUE(testo.contains(QStringLiteral("Pagina %1 di %2").arg(n).arg(pagine.size()))) << n;
+}
+
+struct Caso
+{
+    const char *nome;
+    Scelta scelta;
+    QSizeF formato; // the page printed, in points
+    QString pdfinfo; // the size pdfinfo reads of the PDF output's first page
+};
+
+const Caso Casi[] = {
+    {"A5 portrait", {QPageSize::A5, false}, {420, 595}, QStringLiteral("420 x 595 pts (A5)")},
+    {"Letter landscape", {QPageSize::Letter, true}, {792, 612}, QStringLiteral("792 x 612 pts (letter)")},
+    {"A4 landscape", {QPageSize::A4, true}, {842, 595}, QStringLiteral("842 x 595 pts (A4)")},
+};
+
+} // namespace
+
+// On a printer's queue (one that cannot print near the paper's edges and has these papers), the job
+// gets the page picked, every page of the report laid out on it.
+TEST(frmAnteprimaFoglioScelto, ThePaperAndOrientationPickedReachThePrintersJob)
+{
+    for (const Caso &k : Casi) {
+        SCOPED_TRACE(k.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCodaConCarte(
+            Ufficio, {SistemaStampaProva::A4, A5, SistemaStampaProva::Letter}, true));
+        Stampa s(Ufficio);
+        s.esegui([&](QWidget &dialogo) { scegliInProprieta(dialogo, k.scelta); });
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+        ASSERT_TRUE(cups.attendiStampati(Ufficio));
+        ASSERT_EQ(cups.lavori(Ufficio).size(), 1);
+        expectIntero(cups.documento(Ufficio), k.formato);
+        s.expectPaginaPropria();
+    }
+}
+
+// The print dialog's PDF output writes its file on the page picked, laid out on it.
+TEST(frmAnteprimaFoglioScelto, ThePaperAndOrientationPickedReachThePdfOutput)
+{
+    for (const Caso &k : Casi) {
+        SCOPED_TRACE(k.nome);
+        Stampa s(QStringLiteral("Stampa su file PDF"));
+        const QString pdf = s.cartella.filePath(QStringLiteral("scelto.pdf"));
+        s.esegui([&](QWidget &dialogo) {
+            sulFile(dialogo, pdf);
+            scegliInProprieta(dialogo, k.scelta);
+        });
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+        EXPECT_EQ(formatoPdf(pdf), k.pdfinfo);
+        expectIntero(pdf, k.formato);
+        s.expectPaginaPropria();
+    }
+}
+
+// A paper smaller than the report is laid out on, or a size of the user's own that is no standard
+// paper, is told before anything is printed, with the question whether to print on the report's own
+// page: No prints nothing, Sì prints the whole report on it.
+TEST(frmAnteprimaFoglioScelto, APickTheReportCannotTakeIsToldAndAskedBeforePrinting)
+{
+    struct Rifiuto
+    {
+        const char *nome;
+        Scelta scelta;
+        QString motivo;
+    };
+    const QString domanda =
+        QStringLiteral("\r\n\r\nStamparlo su carta A4 in orientamento verticale, come nell'anteprima?");
+    const Rifiuto rifiuti[] = {
+        {"A6",
+         {QPageSize::A6, false},
+         QStringLiteral("Il documento non può essere impaginato su carta A6, più piccola del formato A5.")},
+        {"a size of the user's own",
+         {QPageSize::Custom, true, {170, 240}},
+         QStringLiteral("Il documento non può essere impaginato su carta di formato personalizzato "
+                        "(170 x 240 mm).")},
+    };
+    for (const Rifiuto &r : rifiuti) {
+        for (const bool stampa : {false, true}) {
+            SCOPED_TRACE(std::string(r.nome) + (stampa ? ", Sì" : ", No"));
+            Stampa s(QStringLiteral("Stampa su file PDF"));
+            const QString pdf = s.cartella.filePath(QStringLiteral("rifiutato.pdf"));
+            s.prompter.prompter.rispondiMessaggio(stampa ? Prompter::Si : Prompter::No);
+            s.esegui([&](QWidget &dialogo) {
+                sulFile(dialogo, pdf);
+                scegliInProprieta(dialogo, r.scelta);
+            });
+            EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList{r.motivo + domanda});
+            if (stampa) {
+                EXPECT_EQ(paginePdf(pdf), s.pagineAnteprima);
+                expectIntero(pdf, {595, 842});
+            } else {
+                EXPECT_FALSE(QFile::exists(pdf));
+            }
+            s.expectPaginaPropria();
+        }
+    }
+}
