@@ -102,8 +102,8 @@ struct Stampa
     QString colonne = cartella.filePath(QStringLiteral("Sistema di prova.Cvc"));
     CasaProvvisoria casa;
     PrompterScriptatoInstallato prompter;
-    int pagineAnteprima = 0;       // the preview's pages, as it opened
-    int pagineDopo = 0;            // and once the print was over
+    int pagineAnteprima = 0;                   // the preview's pages, as it opened
+    int pagineDopo = 0;                        // and once the print was over
     int cartaDopo = -1, orientamentoDopo = -1; // the preview's page once the print was over
 
     explicit Stampa(const QString &profilo)
@@ -182,20 +182,33 @@ struct Caso
 {
     const char *nome;
     Scelta scelta;
-    QSizeF formato; // the page printed, in points
+    QSizeF formato;  // the page printed, in points
     QString pdfinfo; // the size pdfinfo reads of the PDF output's first page
+    QString media;   // the paper a printer's job asks for
 };
 
 const Caso Casi[] = {
-    {"A5 portrait", {QPageSize::A5, false}, {420, 595}, QStringLiteral("420 x 595 pts (A5)")},
-    {"Letter landscape", {QPageSize::Letter, true}, {792, 612}, QStringLiteral("792 x 612 pts (letter)")},
-    {"A4 landscape", {QPageSize::A4, true}, {842, 595}, QStringLiteral("842 x 595 pts (A4)")},
+    {"A5 portrait",
+     {QPageSize::A5, false},
+     {420, 595},
+     QStringLiteral("420 x 595 pts (A5)"),
+     QStringLiteral("A5")},
+    {"Letter landscape",
+     {QPageSize::Letter, true},
+     {792, 612},
+     QStringLiteral("792 x 612 pts (letter)"),
+     QStringLiteral("Letter")},
+    {"A4 landscape",
+     {QPageSize::A4, true},
+     {842, 595},
+     QStringLiteral("842 x 595 pts (A4)"),
+     QStringLiteral("A4")},
 };
 
 } // namespace
 
 // On a printer's queue (one that cannot print near the paper's edges and has these papers), the job
-// gets the page picked, every page of the report laid out on it.
+// asks for the paper picked and gets the page picked, every page of the report laid out on it.
 TEST(frmAnteprimaFoglioScelto, ThePaperAndOrientationPickedReachThePrintersJob)
 {
     for (const Caso &k : Casi) {
@@ -207,7 +220,9 @@ TEST(frmAnteprimaFoglioScelto, ThePaperAndOrientationPickedReachThePrintersJob)
         s.esegui([&](QWidget &dialogo) { scegliInProprieta(dialogo, k.scelta); });
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
         ASSERT_TRUE(cups.attendiStampati(Ufficio));
-        ASSERT_EQ(cups.lavori(Ufficio).size(), 1);
+        const auto lavori = cups.lavori(Ufficio);
+        ASSERT_EQ(lavori.size(), 1);
+        EXPECT_EQ(cups.carta(lavori[0].id), k.media);
         expectIntero(cups.documento(Ufficio), k.formato);
         s.expectPaginaPropria();
     }

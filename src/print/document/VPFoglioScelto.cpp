@@ -23,9 +23,9 @@ QString millimetri(double valore)
 
 } // namespace
 
-VPFoglioScelto::VPFoglioScelto(const QPageLayout &aperto, const QPageLayout &scelto)
-    : m_cambiato(scelto.orientation() != aperto.orientation() ||
-                 !scelto.pageSize().isEquivalentTo(aperto.pageSize())),
+VPFoglioScelto::VPFoglioScelto(const QPageLayout &proprio, const QPageLayout &scelto)
+    : m_cambiato(scelto.orientation() != proprio.orientation() ||
+                 !scelto.pageSize().isEquivalentTo(proprio.pageSize())),
       m_carta(scelto.pageSize().id()),
       m_orientamento(scelto.orientation() == QPageLayout::Landscape ? VP::Orizzontale : VP::Verticale)
 {

@@ -10,10 +10,10 @@
 class VPFoglioScelto
 {
 public:
-    // aperto: the page the dialog opened on; scelto: the one it ended on.
-    VPFoglioScelto(const QPageLayout &aperto, const QPageLayout &scelto);
+    // proprio: the report's own page; scelto: the one the dialog ended on.
+    VPFoglioScelto(const QPageLayout &proprio, const QPageLayout &scelto);
 
-    // Whether the dialog ended on another paper or orientation than it opened on.
+    // Whether the dialog ended on another paper or orientation than the report's own.
     bool cambiato() const { return m_cambiato; }
     // Empty where the report can be laid out on the page picked; else why not, in Italian.
     const QString &rifiuto() const { return m_rifiuto; }

@@ -53,11 +53,20 @@ bool DialogoStampa::eventFilter(QObject *oggetto, QEvent *evento)
             for (const QObject *sopra = dialogo->parent(); sopra; sopra = sopra->parent())
                 if (sopra == this) {
                     schedeSulloSchermo(*dialogo);
+                    osservaProprieta(*dialogo);
                     break;
                 }
         }
     }
     return QPrintDialog::eventFilter(oggetto, evento);
+}
+
+void DialogoStampa::osservaProprieta(QDialog &dialogo)
+{
+    if (!dialogo.inherits("QPrintPropertiesDialog") || m_proprietaMostrate == &dialogo)
+        return;
+    m_proprietaMostrate = &dialogo;
+    connect(&dialogo, &QDialog::accepted, this, [this, &dialogo] { m_proprietaConfermate = &dialogo; });
 }
 
 QComboBox *DialogoStampa::stampanti() const

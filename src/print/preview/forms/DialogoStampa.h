@@ -2,6 +2,7 @@
 
 #include "print/preview/forms/GestoriDiQt.h"
 
+#include <QPointer>
 #include <QPrintDialog>
 
 #include <optional>
@@ -23,7 +24,8 @@ class QComboBox;
 // once the system has answered, within the bound, for every printer it lists; else it does not open
 // and tells sistemaMuto().
 // The printer's properties that Qt opens from it fit the room the screen has, their pages scrolling
-// where they would not.
+// where they would not. Their paper and orientation are the user's pick only once confirmed there:
+// Qt's dialog puts the printer on another paper by itself where the printer lacks the one it has.
 class DialogoStampa final : public QPrintDialog
 {
 public:
@@ -36,6 +38,10 @@ public:
 
     // Whether the dialog closed, or did not open, because the printing system could not be asked.
     bool sistemaMuto() const { return m_sistemaMuto; }
+    // Whether the printer's properties that Qt applies as the dialog closes, with their paper and
+    // orientation, were confirmed by the user: the ones of the printer it ended on, not cancelled
+    // since.
+    bool proprietaConfermate() const { return !m_proprietaConfermate.isNull(); }
     // Whether Qt's handlers of a printer chosen and of Proprietà were taken over, so that the
     // system is asked first each time.
     bool gestoriPresi() const;
@@ -48,6 +54,8 @@ private:
     bool suFileScelto() const;
     void stampanteScelta(int riga);
     void proprieta();
+    // Follows whether the user confirms the printer's properties, where dialogo is them.
+    void osservaProprieta(QDialog &dialogo);
     static bool sistemaPronto(const QStringList &stampanti);
     static void nonRisponde();
 
@@ -57,4 +65,7 @@ private:
     std::optional<GestoriDiQt> m_sceltaStampante, m_proprieta;
     // The list's entry whose printer Qt's dialog has.
     int m_rigaMostrata = -1;
+    // The printer's properties last shown, and the ones last confirmed. Qt makes them anew for
+    // another printer, and where they are cancelled, ending the ones it had.
+    QPointer<QDialog> m_proprietaMostrate, m_proprietaConfermate;
 };

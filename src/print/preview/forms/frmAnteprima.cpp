@@ -37,9 +37,9 @@
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QScopeGuard>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolBar>
@@ -500,7 +500,6 @@ void frmAnteprima::StampaDocumento()
     stampante.setDocName(nomeLavoroStampa(riga.titolo, riga.sistema));
     DialogoStampa dialogo(&stampante, this);
     dialogo.setMinMax(1, pagine);
-    const QPageLayout aperto = stampante.pageLayout();
     if (dialogo.exec() != QDialog::Accepted) {
         // The system went away while the dialog was open: the report goes where it would have gone
         // had it gone before.
@@ -515,19 +514,22 @@ void frmAnteprima::StampaDocumento()
         if (m_dati.vp.PaperSize() != carta || m_dati.vp.Orientation() != orientamento)
             impagina(carta, orientamento);
     });
-    if (!sulFoglioScelto(VPFoglioScelto(aperto, stampante.pageLayout())))
+    // Only a page confirmed in Proprietà is the user's: where the printer lacks the report's paper
+    // Qt's dialog puts it on another by itself, and the report is printed on its own page, or told.
+    if (dialogo.proprietaConfermate() &&
+        !sulFoglioScelto(VPFoglioScelto(VPDisegno::layoutPagina(m_dati.vp), stampante.pageLayout())))
         return;
     const bool intervallo = stampante.printRange() == QPrinter::PageRange;
     const int da = intervallo ? stampante.fromPage() : 1;
     const int a = intervallo ? stampante.toPage() : 0;
     // Laid out on another paper, the report may have fewer pages than the dialog offered.
     if (const int ultima = m_dati.vp.PageCount(); da > ultima) {
-        erroreStampa(conMotivo(nonStampato, QStringLiteral("Sulla carta scelta il documento ha %1 %2: non ha "
-                                                           "la pagina %3.")
-                                                .arg(QString::number(ultima),
-                                                     ultima == 1 ? QStringLiteral("pagina")
-                                                                 : QStringLiteral("pagine"),
-                                                     QString::number(da))));
+        erroreStampa(
+            conMotivo(nonStampato, QStringLiteral("Sulla carta scelta il documento ha %1 %2: non ha "
+                                                  "la pagina %3.")
+                                       .arg(QString::number(ultima),
+                                            ultima == 1 ? QStringLiteral("pagina") : QStringLiteral("pagine"),
+                                            QString::number(da))));
         return;
     }
     VPDisegno disegno(m_dati.vp);
@@ -550,8 +552,9 @@ bool frmAnteprima::sulFoglioScelto(const VPFoglioScelto &foglio)
     const QString domanda =
         foglio.rifiuto() +
         QStringLiteral("\r\n\r\nStamparlo su carta %1 in orientamento %2, come nell'anteprima?")
-            .arg(QPageSize(QPageSize::PageSizeId(vp.PaperSize())).name(),
-                 vp.Orientation() == VP::Orizzontale ? QStringLiteral("orizzontale") : QStringLiteral("verticale"));
+            .arg(QPageSize(QPageSize::PageSizeId(vp.PaperSize())).name(), vp.Orientation() == VP::Orizzontale
+                                                                              ? QStringLiteral("orizzontale")
+                                                                              : QStringLiteral("verticale"));
     return Prompter::get().messaggio(domanda, Prompter::SiNo, Prompter::Domanda, QStringLiteral("Stampa")) ==
            Prompter::Si;
 }
