@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -94,8 +95,8 @@ void scegliInProprieta(QWidget &dialogo, const Scelta &scelta)
     EXPECT_TRUE(scelto) << "Proprietà did not open";
 }
 
-// A columns listing of several pages on A4 portrait, printed with profile 3 from its preview, whose
-// print dialog is met by sulDialogo; Enter then prints as the dialog shows.
+// A columns listing of several pages (quante columns) on A4 portrait, printed with profile 3 from its
+// preview, whose print dialog is met by sulDialogo; Enter then prints as the dialog shows.
 struct Stampa
 {
     QTemporaryDir cartella;
@@ -106,10 +107,10 @@ struct Stampa
     int pagineDopo = 0;                        // and once the print was over
     int cartaDopo = -1, orientamentoDopo = -1; // the preview's page once the print was over
 
-    explicit Stampa(const QString &profilo)
+    explicit Stampa(const QString &profilo, int quante = 15 * 12)
     {
         QList<QList<int>> c;
-        for (int k = 1; k <= 15 * 12; ++k)
+        for (int k = 1; k <= quante; ++k)
             c.append(colonnaProva(k));
         scriviFileColonne(colonne, c, 0);
         profiloPredefinito(3);
@@ -288,4 +289,32 @@ TEST(frmAnteprimaFoglioScelto, APickTheReportCannotTakeIsToldAndAskedBeforePrint
             s.expectPaginaPropria();
         }
     }
+}
+
+// Laid out on a larger paper the report has fewer pages than the preview offered in the dialog: a
+// range past its last page is told, and nothing is printed.
+TEST(frmAnteprimaFoglioScelto, APageRangePastTheReportOnThePaperPickedIsTold)
+{
+    Stampa s(QStringLiteral("Stampa su file PDF"), 15 * 100);
+    const QString pdf = s.cartella.filePath(QStringLiteral("intervallo.pdf"));
+    s.esegui([&](QWidget &dialogo) {
+        sulFile(dialogo, pdf);
+        auto *intervallo = dialogo.findChild<QRadioButton *>(QStringLiteral("printRange"));
+        auto *da = dialogo.findChild<QSpinBox *>(QStringLiteral("from"));
+        auto *a = dialogo.findChild<QSpinBox *>(QStringLiteral("to"));
+        ASSERT_TRUE(intervallo && da && a);
+        intervallo->setChecked(true);
+        a->setValue(s.pagineAnteprima);
+        da->setValue(s.pagineAnteprima);
+        scegliInProprieta(dialogo, {QPageSize::A3, false});
+    });
+    const QStringList messaggi = s.prompter.prompter.testiMessaggi();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Impossibile stampare il documento sulla stampante "
+                                                      "scelta.\r\n\r\nSulla carta scelta il documento ha ")))
+        << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].endsWith(QStringLiteral(": non ha la pagina %1.").arg(s.pagineAnteprima)))
+        << messaggi[0].toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+    s.expectPaginaPropria();
 }
