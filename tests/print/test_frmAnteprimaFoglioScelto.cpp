@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QRadioButton>
@@ -41,12 +42,13 @@ struct Scelta
     QSizeF personale = {}; // millimetres, where carta is Custom
 };
 
-// Picks the paper and the orientation in the print dialog's Proprietà and confirms them with OK.
-void scegliInProprieta(QWidget &dialogo, const Scelta &scelta)
+// Opens the print dialog's Proprietà and acts on them once shown; what azione leaves open is cancelled,
+// rather than left to hold the test.
+void sulleProprieta(QWidget &dialogo, const std::function<void(QDialog &)> &azione)
 {
     auto *proprieta = dialogo.findChild<QAbstractButton *>(QStringLiteral("properties"));
     ASSERT_NE(proprieta, nullptr);
-    bool scelto = false;
+    bool aperte = false;
     QObject vita;
     std::function<void()> prova = [&] {
         auto *finestra = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -54,16 +56,25 @@ void scegliInProprieta(QWidget &dialogo, const Scelta &scelta)
             QTimer::singleShot(10, &vita, prova);
             return;
         }
-        scelto = true;
-        auto *carte = finestra->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
-        auto *orizzontale = finestra->findChild<QRadioButton *>(QStringLiteral("landscape"));
-        auto *verticale = finestra->findChild<QRadioButton *>(QStringLiteral("portrait"));
-        auto *pulsanti = finestra->findChild<QDialogButtonBox *>();
-        if (!carte || !orizzontale || !verticale || !pulsanti) {
-            ADD_FAILURE() << "not Qt's printer properties";
+        aperte = true;
+        azione(*finestra);
+        if (finestra->isVisible())
             finestra->reject();
-            return;
-        }
+    };
+    QTimer::singleShot(0, &vita, prova);
+    proprieta->click();
+    EXPECT_TRUE(aperte) << "Proprietà did not open";
+}
+
+// Picks the paper and the orientation in the print dialog's Proprietà and confirms them with OK.
+void scegliInProprieta(QWidget &dialogo, const Scelta &scelta)
+{
+    sulleProprieta(dialogo, [&](QDialog &finestra) {
+        auto *carte = finestra.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+        auto *orizzontale = finestra.findChild<QRadioButton *>(QStringLiteral("landscape"));
+        auto *verticale = finestra.findChild<QRadioButton *>(QStringLiteral("portrait"));
+        auto *pulsanti = finestra.findChild<QDialogButtonBox *>();
+        ASSERT_TRUE(carte && orizzontale && verticale && pulsanti) << "not Qt's printer properties";
         int riga = -1;
         for (int i = 0; i < carte->count() && riga < 0; ++i) {
             const QVariant dato = carte->itemData(i);
@@ -72,12 +83,12 @@ void scegliInProprieta(QWidget &dialogo, const Scelta &scelta)
             if (id == scelta.carta)
                 riga = i;
         }
-        EXPECT_GE(riga, 0) << "the paper is not offered";
+        ASSERT_GE(riga, 0) << "the paper is not offered";
         carte->setCurrentIndex(riga);
         if (scelta.carta == QPageSize::Custom) {
-            auto *unita = finestra->findChild<QComboBox *>(QStringLiteral("unitCombo"));
-            auto *larghezza = finestra->findChild<QDoubleSpinBox *>(QStringLiteral("pageWidth"));
-            auto *altezza = finestra->findChild<QDoubleSpinBox *>(QStringLiteral("pageHeight"));
+            auto *unita = finestra.findChild<QComboBox *>(QStringLiteral("unitCombo"));
+            auto *larghezza = finestra.findChild<QDoubleSpinBox *>(QStringLiteral("pageWidth"));
+            auto *altezza = finestra.findChild<QDoubleSpinBox *>(QStringLiteral("pageHeight"));
             ASSERT_TRUE(unita && larghezza && altezza);
             unita->setCurrentIndex(0); // millimetres
             larghezza->setValue(scelta.personale.width());
@@ -85,14 +96,8 @@ void scegliInProprieta(QWidget &dialogo, const Scelta &scelta)
         }
         (scelta.orizzontale ? orizzontale : verticale)->click();
         QTest::mouseClick(pulsanti->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        if (finestra->isVisible()) {
-            ADD_FAILURE() << "Proprietà stayed open";
-            finestra->reject();
-        }
-    };
-    QTimer::singleShot(0, &vita, prova);
-    proprieta->click();
-    EXPECT_TRUE(scelto) << "Proprietà did not open";
+        EXPECT_FALSE(finestra.isVisible()) << "Proprietà stayed open";
+    });
 }
 
 // A columns listing of several pages (quante columns) on A4 portrait, printed with profile 3 from its
@@ -317,4 +322,30 @@ TEST(frmAnteprimaFoglioScelto, APageRangePastTheReportOnThePaperPickedIsTold)
         << messaggi[0].toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
     s.expectPaginaPropria();
+}
+
+// What Proprietà offers that the report would not follow is off there, its tip saying why: the
+// margins (the report has its own) and, on the dialog's PDF output, the pages a sheet (the program
+// writes the file); a printer's pages a sheet, which its printing system makes, stay on.
+TEST(frmAnteprimaFoglioScelto, ProprietaTurnsOffWhatTheReportWouldNotFollowSayingWhy)
+{
+    const QString margini = QStringLiteral("I margini del report si impostano in Imposta pagina.");
+    const QString perFoglio = QStringLiteral("Il file PDF ha una pagina del report per foglio.");
+    for (const bool suFile : {false, true}) {
+        SCOPED_TRACE(suFile ? "PDF output" : "printer");
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCodaConMargini(Ufficio, true));
+        Stampa s(Ufficio);
+        QStringList spenti;
+        s.esegui([&](QWidget &dialogo) {
+            if (suFile)
+                sulFile(dialogo, s.cartella.filePath(QStringLiteral("spenti.pdf")));
+            sulleProprieta(dialogo, [&](QDialog &finestra) {
+                for (const QGroupBox *riquadro : finestra.findChildren<QGroupBox *>())
+                    if (riquadro->isVisibleTo(&finestra) && !riquadro->isEnabled())
+                        spenti.append(riquadro->toolTip());
+            });
+        });
+        EXPECT_EQ(spenti, (suFile ? QStringList{margini, perFoglio} : QStringList{margini}));
+    }
 }

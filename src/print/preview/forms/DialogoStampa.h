@@ -26,6 +26,8 @@ class QComboBox;
 // The printer's properties that Qt opens from it fit the room the screen has, their pages scrolling
 // where they would not. Their paper and orientation are the user's pick only once confirmed there:
 // Qt's dialog puts the printer on another paper by itself where the printer lacks the one it has.
+// Their margins, and for the file output their pages a sheet, are off, with the reason as their tip:
+// the report has its own margins, and the program writes the file.
 class DialogoStampa final : public QPrintDialog
 {
 public:
