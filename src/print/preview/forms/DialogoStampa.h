@@ -41,8 +41,8 @@ public:
     // Whether the dialog closed, or did not open, because the printing system could not be asked.
     bool sistemaMuto() const { return m_sistemaMuto; }
     // Whether the printer's properties that Qt applies as the dialog closes, with their paper and
-    // orientation, were confirmed by the user: the ones of the printer it ended on, not cancelled
-    // since.
+    // orientation, were confirmed by the user: the ones of the printer it ended on (cancelled later,
+    // they keep what was confirmed).
     bool proprietaConfermate() const { return !m_proprietaConfermate.isNull(); }
     // Whether Qt's handlers of a printer chosen and of Proprietà were taken over, so that the
     // system is asked first each time.
@@ -68,6 +68,6 @@ private:
     // The list's entry whose printer Qt's dialog has.
     int m_rigaMostrata = -1;
     // The printer's properties last shown, and the ones last confirmed. Qt makes them anew for
-    // another printer, and where they are cancelled, ending the ones it had.
+    // another printer, ending the ones it had.
     QPointer<QDialog> m_proprietaMostrate, m_proprietaConfermate;
 };
