@@ -31,7 +31,6 @@ namespace {
 const QString Ufficio = QStringLiteral("Ufficio");
 const QString FileQt = QStringLiteral("Stampa su file (PDF)");
 const SistemaStampaProva::Carta A5{"A5", "A5", 420, 595};
-const SistemaStampaProva::Carta A6{"A6", "A6", 298, 420};
 
 // What the user picks in Proprietà: a paper of the list, or a size of their own in millimetres,
 // and the orientation.
