@@ -96,6 +96,8 @@ public:
 
     // Every job the queue was given, completed ones too, oldest first.
     QList<Lavoro> lavori(const QString &coda) const;
+    // The paper a job asks the printer for (its media, "A4"); empty where it names none.
+    QString carta(int lavoro) const;
     // Waits until the queue has no job left to print; false when one is still there after a bound.
     bool attendiStampati(const QString &coda) const;
     // The file where the queue writes what it prints.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QPrinter>
 #include <QSignalBlocker>
 
@@ -18,6 +19,18 @@ namespace {
 QString voceFile()
 {
     return QPrintDialog::tr("Print to File (PDF)");
+}
+
+// Turns off the box of Qt's printer properties that holds controllo, saying why.
+void spento(QWidget *controllo, const QString &perche)
+{
+    QWidget *riquadro = controllo ? qobject_cast<QGroupBox *>(controllo) : nullptr;
+    if (controllo && !riquadro)
+        riquadro = controllo->parentWidget();
+    if (!riquadro)
+        return;
+    riquadro->setEnabled(false);
+    riquadro->setToolTip(perche);
 }
 
 } // namespace
@@ -55,11 +68,27 @@ bool DialogoStampa::eventFilter(QObject *oggetto, QEvent *evento)
                     // Qt's window waits for the user, not on the printing system.
                     m_occupato.reset();
                     schedeSulloSchermo(*dialogo);
+                    osservaProprieta(*dialogo);
                     break;
                 }
         }
     }
     return QPrintDialog::eventFilter(oggetto, evento);
+}
+
+void DialogoStampa::osservaProprieta(QDialog &dialogo)
+{
+    if (!dialogo.inherits("QPrintPropertiesDialog") || m_proprietaMostrate == &dialogo)
+        return;
+    m_proprietaMostrate = &dialogo;
+    connect(&dialogo, &QDialog::accepted, this, [this, &dialogo] { m_proprietaConfermate = &dialogo; });
+    // The report is drawn on the whole sheet within its own margins, and the PDF file is written by
+    // the program one page a sheet: what Qt offers otherwise there would be dropped.
+    spento(dialogo.findChild<QWidget *>(QStringLiteral("topMargin")),
+           QStringLiteral("I margini del report si impostano in Imposta pagina."));
+    if (suFileScelto())
+        spento(dialogo.findChild<QWidget *>(QStringLiteral("pagesPerSheetButtonGroup")),
+               QStringLiteral("Il file PDF ha una pagina del report per foglio."));
 }
 
 QComboBox *DialogoStampa::stampanti() const

@@ -3,6 +3,7 @@
 #include "core/forms/PuntatoreOccupato.h"
 #include "print/preview/forms/GestoriDiQt.h"
 
+#include <QPointer>
 #include <QPrintDialog>
 
 #include <functional>
@@ -26,7 +27,10 @@ class QComboBox;
 // and tells sistemaMuto().
 // The printer's properties that Qt opens from it fit the room the screen has, their pages scrolling
 // where they would not. While Qt's handlers run, the wait cursor shows, until a window of theirs
-// opens for the user.
+// opens for the user. Their paper and orientation are the user's pick only once confirmed there:
+// Qt's dialog puts the printer on another paper by itself where the printer lacks the one it has.
+// Their margins, and for the file output their pages a sheet, are off, with the reason as their tip:
+// the report has its own margins, and the program writes the file.
 class DialogoStampa final : public QPrintDialog
 {
 public:
@@ -39,6 +43,10 @@ public:
 
     // Whether the dialog closed, or did not open, because the printing system could not be asked.
     bool sistemaMuto() const { return m_sistemaMuto; }
+    // Whether the printer's properties that Qt applies as the dialog closes, with their paper and
+    // orientation, were confirmed by the user: the ones of the printer it ended on (cancelled later,
+    // they keep what was confirmed).
+    bool proprietaConfermate() const { return !m_proprietaConfermate.isNull(); }
     // Whether Qt's handlers of a printer chosen and of Proprietà were taken over, so that the
     // system is asked first each time.
     bool gestoriPresi() const;
@@ -53,6 +61,8 @@ private:
     void proprieta();
     // Runs what Qt does once the system answered: Qt asks it again, as long as its library waits.
     void eseguiQt(const std::function<void()> &gestore);
+    // Follows whether the user confirms the printer's properties, where dialogo is them.
+    void osservaProprieta(QDialog &dialogo);
     static bool sistemaPronto(const QStringList &stampanti);
     static void nonRisponde();
 
@@ -63,4 +73,7 @@ private:
     std::optional<PuntatoreOccupato> m_occupato;
     // The list's entry whose printer Qt's dialog has.
     int m_rigaMostrata = -1;
+    // The printer's properties last shown, and the ones last confirmed. Qt makes them anew for
+    // another printer, ending the ones it had.
+    QPointer<QDialog> m_proprietaMostrate, m_proprietaConfermate;
 };

@@ -16,6 +16,7 @@
 #include "model/clsSistema.h"
 #include "print/document/VPDisegno.h"
 #include "print/document/VPFilePdf.h"
+#include "print/document/VPFoglioScelto.h"
 #include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPStampaSenzaSistema.h"
 #include "print/preview/GeneraDocumento.h"
@@ -33,8 +34,11 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolBar>
@@ -442,7 +446,7 @@ void frmAnteprima::esegui(int32_t profilo, int32_t tipo, const QString &titolo)
     rilascia();
 }
 
-void frmAnteprima::costruisci()
+bool frmAnteprima::costruisci()
 {
     QString errore;
     try {
@@ -454,8 +458,10 @@ void frmAnteprima::costruisci()
                  QString::fromLocal8Bit(e.what());
     }
     m_vista->aggiorna();
-    if (!errore.isEmpty())
-        Prompter::get().messaggio(errore, Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    if (errore.isEmpty())
+        return true;
+    Prompter::get().messaggio(errore, Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+    return false;
 }
 
 void frmAnteprima::rilascia()
@@ -514,9 +520,31 @@ void frmAnteprima::StampaDocumento()
             salvaPdfSenzaSistema(nonStampato);
         return;
     }
+    // The paper and orientation picked in the dialog are this print's alone: the report goes back
+    // on its own page once printed, whatever happens meanwhile.
+    const int carta = m_dati.vp.PaperSize(), orientamento = m_dati.vp.Orientation();
+    const auto sullaSuaPagina = qScopeGuard([&] {
+        if (m_dati.vp.PaperSize() != carta || m_dati.vp.Orientation() != orientamento)
+            impagina(carta, orientamento);
+    });
+    // Only a page confirmed in Proprietà is the user's: where the printer lacks the report's paper
+    // Qt's dialog puts it on another by itself, and the report is printed on its own page, or told.
+    if (dialogo.proprietaConfermate() &&
+        !sulFoglioScelto(VPFoglioScelto(VPDisegno::layoutPagina(m_dati.vp), stampante.pageLayout())))
+        return;
     const bool intervallo = stampante.printRange() == QPrinter::PageRange;
     const int da = intervallo ? stampante.fromPage() : 1;
     const int a = intervallo ? stampante.toPage() : 0;
+    // Laid out on another paper, the report may have fewer pages than the dialog offered.
+    if (const int ultima = m_dati.vp.PageCount(); da > ultima) {
+        erroreStampa(
+            conMotivo(nonStampato, QStringLiteral("Sulla carta scelta il documento ha %1 %2: non ha "
+                                                  "la pagina %3.")
+                                       .arg(QString::number(ultima),
+                                            ultima == 1 ? QStringLiteral("pagina") : QStringLiteral("pagine"),
+                                            QString::number(da))));
+        return;
+    }
     VPDisegno disegno(m_dati.vp);
     // A PDF file is written by us, whole or not at all, not by the printer's own file output.
     if (stampante.outputFormat() == QPrinter::PdfFormat)
@@ -524,6 +552,32 @@ void frmAnteprima::StampaDocumento()
             .mostra(nonStampato, Prompter::Critico, QStringLiteral("Errore!"));
     else if (const QString motivo = stampaInAttesa(disegno, stampante, da, a); !motivo.isEmpty())
         erroreStampa(conMotivo(nonStampato, motivo));
+}
+
+bool frmAnteprima::sulFoglioScelto(const VPFoglioScelto &foglio)
+{
+    if (!foglio.cambiato())
+        return true;
+    if (foglio.rifiuto().isEmpty())
+        return impagina(foglio.carta(), foglio.orientamento());
+    // The printer is given the report's own page again as it prints.
+    const VPDocumento &vp = m_dati.vp;
+    const QString domanda =
+        foglio.rifiuto() +
+        QStringLiteral("\r\n\r\nStamparlo su carta %1 in orientamento %2, come nell'anteprima?")
+            .arg(QPageSize(QPageSize::PageSizeId(vp.PaperSize())).name(), vp.Orientation() == VP::Orizzontale
+                                                                              ? QStringLiteral("orizzontale")
+                                                                              : QStringLiteral("verticale"));
+    return Prompter::get().messaggio(domanda, Prompter::SiNo, Prompter::Domanda, QStringLiteral("Stampa")) ==
+           Prompter::Si;
+}
+
+// The same lay-out as after Imposta stampante, the profile left as it is.
+bool frmAnteprima::impagina(int carta, int orientamento)
+{
+    m_dati.vp.setPaperSize(carta);
+    m_dati.vp.setOrientation(orientamento);
+    return costruisci();
 }
 
 bool frmAnteprima::sistemaStampaUsabile()

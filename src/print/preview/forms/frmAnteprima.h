@@ -12,6 +12,7 @@ class QTableWidget;
 class QToolButton;
 class QTreeWidget;
 class VPAnteprimaVista;
+class VPFoglioScelto;
 
 // The preview window of every report. A caller creates one window per report and calls one
 // RunMe entry with what to print: the entry fixes the print profile and the report kind, builds
@@ -147,7 +148,16 @@ private:
     // told why first.
     void salvaPdfSenzaSistema(const QString &nonStampato);
     static void erroreStampa(const QString &testo);
-    void costruisci();
+    // Lays the report out on the paper and orientation a confirmed print dialog ended on, where they
+    // are not the ones it opened on. Where the report cannot be laid out on them the user is told
+    // why and asked whether to print it on its own page. False where nothing is to be printed.
+    bool sulFoglioScelto(const VPFoglioScelto &foglio);
+    // Lays the report out again on the paper and orientation given, as after Imposta stampante,
+    // the profile left as it is; false where it could not be, the user told why.
+    bool impagina(int carta, int orientamento);
+    // Lays the report out on the document's page and shows it; false where it failed, the user told
+    // why.
+    bool costruisci();
     void rilascia();
     void azzeraMenuZoom();
     void modoZoom(int modo, const QString &voce);

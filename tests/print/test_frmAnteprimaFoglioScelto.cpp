@@ -1,0 +1,350 @@
+#include "AnteprimaProva.h"
+#include "FileColonneProva.h"
+#include "ProfiliProva.h"
+#include "support/SistemaStampaProva.h"
+#include "support/TestoPdf.h"
+
+#include "core/Globali.h"
+#include "core/PrompterScriptato.h"
+#include "print/document/VPCostanti.h"
+#include "print/preview/forms/frmAnteprima.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+// The paper and orientation the user picks in the print dialog's Proprietà are the ones printed, on
+// a printer's queue and on the dialog's PDF output alike: the report is laid out again on them for
+// the print, then shown on its own page again, and the profile keeps its page. A pick the report
+// cannot be laid out on is told before anything is printed.
+
+namespace {
+
+const QString Ufficio = QStringLiteral("Ufficio");
+const QString FileQt = QStringLiteral("Stampa su file (PDF)");
+const SistemaStampaProva::Carta A5{"A5", "A5", 420, 595};
+
+// What the user picks in Proprietà: a paper of the list, or a size of their own in millimetres,
+// and the orientation.
+struct Scelta
+{
+    QPageSize::PageSizeId carta;
+    bool orizzontale;
+    QSizeF personale = {}; // millimetres, where carta is Custom
+};
+
+// Opens the print dialog's Proprietà and acts on them once shown; what azione leaves open is cancelled,
+// rather than left to hold the test.
+void sulleProprieta(QWidget &dialogo, const std::function<void(QDialog &)> &azione)
+{
+    auto *proprieta = dialogo.findChild<QAbstractButton *>(QStringLiteral("properties"));
+    ASSERT_NE(proprieta, nullptr);
+    bool aperte = false;
+    QObject vita;
+    std::function<void()> prova = [&] {
+        auto *finestra = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!finestra || finestra == &dialogo) {
+            QTimer::singleShot(10, &vita, prova);
+            return;
+        }
+        aperte = true;
+        azione(*finestra);
+        if (finestra->isVisible())
+            finestra->reject();
+    };
+    QTimer::singleShot(0, &vita, prova);
+    proprieta->click();
+    EXPECT_TRUE(aperte) << "Proprietà did not open";
+}
+
+// Picks the paper and the orientation in the print dialog's Proprietà and confirms them with OK.
+void scegliInProprieta(QWidget &dialogo, const Scelta &scelta)
+{
+    sulleProprieta(dialogo, [&](QDialog &finestra) {
+        auto *carte = finestra.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+        auto *orizzontale = finestra.findChild<QRadioButton *>(QStringLiteral("landscape"));
+        auto *verticale = finestra.findChild<QRadioButton *>(QStringLiteral("portrait"));
+        auto *pulsanti = finestra.findChild<QDialogButtonBox *>();
+        ASSERT_TRUE(carte && orizzontale && verticale && pulsanti) << "not Qt's printer properties";
+        int riga = -1;
+        for (int i = 0; i < carte->count() && riga < 0; ++i) {
+            const QVariant dato = carte->itemData(i);
+            const QPageSize::PageSizeId id =
+                dato.canConvert<QPageSize>() ? dato.value<QPageSize>().id() : QPageSize::Custom;
+            if (id == scelta.carta)
+                riga = i;
+        }
+        ASSERT_GE(riga, 0) << "the paper is not offered";
+        carte->setCurrentIndex(riga);
+        if (scelta.carta == QPageSize::Custom) {
+            auto *unita = finestra.findChild<QComboBox *>(QStringLiteral("unitCombo"));
+            auto *larghezza = finestra.findChild<QDoubleSpinBox *>(QStringLiteral("pageWidth"));
+            auto *altezza = finestra.findChild<QDoubleSpinBox *>(QStringLiteral("pageHeight"));
+            ASSERT_TRUE(unita && larghezza && altezza);
+            unita->setCurrentIndex(0); // millimetres
+            larghezza->setValue(scelta.personale.width());
+            altezza->setValue(scelta.personale.height());
+        }
+        (scelta.orizzontale ? orizzontale : verticale)->click();
+        QTest::mouseClick(pulsanti->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_FALSE(finestra.isVisible()) << "Proprietà stayed open";
+    });
+}
+
+// A columns listing of several pages (quante columns) on A4 portrait, printed with profile 3 from its
+// preview, whose print dialog is met by sulDialogo; Enter then prints as the dialog shows.
+struct Stampa
+{
+    QTemporaryDir cartella;
+    QString colonne = cartella.filePath(QStringLiteral("Sistema di prova.Cvc"));
+    CasaProvvisoria casa;
+    PrompterScriptatoInstallato prompter;
+    int pagineAnteprima = 0;                   // the preview's pages, as it opened
+    int pagineDopo = 0;                        // and once the print was over
+    int cartaDopo = -1, orientamentoDopo = -1; // the preview's page once the print was over
+
+    explicit Stampa(const QString &profilo, int quante = 15 * 12)
+    {
+        QList<QList<int>> c;
+        for (int k = 1; k <= quante; ++k)
+            c.append(colonnaProva(k));
+        scriviFileColonne(colonne, c, 0);
+        profiloPredefinito(3);
+        gImpostazioniVP[3].Device = profilo;
+        gImpostazioniVP[3].PaperSize = QPageSize::A4;
+        gImpostazioniVP[3].Orientation = VP::Verticale;
+    }
+
+    void esegui(const std::function<void(QWidget &)> &sulDialogo)
+    {
+        frmAnteprima f;
+        mentreMostrata(f, [&] {
+            pagineAnteprima = f.dati().vp.PageCount();
+            SulProssimoDialogo d([&](QWidget *w) {
+                sulDialogo(*w);
+                QWidget *fuoco = QApplication::focusWidget();
+                QTest::keyClick(fuoco && w->isAncestorOf(fuoco) ? fuoco : w, Qt::Key_Return);
+                if (w->isVisible()) {
+                    ADD_FAILURE() << "Enter did not print";
+                    static_cast<QDialog *>(w)->reject();
+                }
+            });
+            premiStampa(f);
+            pagineDopo = f.dati().vp.PageCount();
+            cartaDopo = f.dati().vp.PaperSize();
+            orientamentoDopo = f.dati().vp.Orientation();
+        });
+        f.RunMeTabulato(colonne, 3, QStringLiteral("Prova"));
+    }
+
+    // The report is shown on its own page again, and the profile keeps it.
+    void expectPaginaPropria() const
+    {
+        EXPECT_EQ(cartaDopo, int(QPageSize::A4));
+        EXPECT_EQ(orientamentoDopo, VP::Verticale);
+        EXPECT_EQ(pagineDopo, pagineAnteprima);
+        EXPECT_EQ(gImpostazioniVP[3].PaperSize, int(QPageSize::A4));
+        EXPECT_EQ(gImpostazioniVP[3].Orientation, VP::Verticale);
+    }
+};
+
+// Chooses the dialog's PDF output, writing to file.
+void sulFile(QWidget &dialogo, const QString &file)
+{
+    auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
+    auto *nome = dialogo.findChild<QLineEdit *>(QStringLiteral("filename"));
+    ASSERT_TRUE(stampanti && nome) << "not Qt's print dialog";
+    stampanti->setCurrentIndex(stampanti->findText(FileQt));
+    ASSERT_EQ(stampanti->currentText(), FileQt);
+    nome->setText(file);
+}
+
+// Every page of a printed PDF is of the size given, in points, and the whole report is there, laid
+// out on it: each page numbered of as many as the file has.
+void expectIntero(const QString &pdf, QSizeF formato)
+{
+    const QList<PaginaPdf> pagine = disposizionePdf(pdf);
+    ASSERT_GT(pagine.size(), 1) << pdf.toStdString();
+    for (const PaginaPdf &p : pagine) {
+        EXPECT_NEAR(p.formato.width(), formato.width(), 0.6);
+        EXPECT_NEAR(p.formato.height(), formato.height(), 0.6);
+    }
+    const QString testo = testoPdf(pdf);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Colonne del sistema: Prova"))) << testo.toStdString();
+    for (qsizetype n = 1; n <= pagine.size(); ++n)
+        EXPECT_TRUE(testo.contains(QStringLiteral("Pagina %1 di %2").arg(n).arg(pagine.size()))) << n;
+}
+
+struct Caso
+{
+    const char *nome;
+    Scelta scelta;
+    QSizeF formato;  // the page printed, in points
+    QString pdfinfo; // the size pdfinfo reads of the PDF output's first page
+    QString media;   // the paper a printer's job asks for
+};
+
+const Caso Casi[] = {
+    {"A5 portrait",
+     {QPageSize::A5, false},
+     {420, 595},
+     QStringLiteral("420 x 595 pts (A5)"),
+     QStringLiteral("A5")},
+    {"Letter landscape",
+     {QPageSize::Letter, true},
+     {792, 612},
+     QStringLiteral("792 x 612 pts (letter)"),
+     QStringLiteral("Letter")},
+    {"A4 landscape",
+     {QPageSize::A4, true},
+     {842, 595},
+     QStringLiteral("842 x 595 pts (A4)"),
+     QStringLiteral("A4")},
+};
+
+} // namespace
+
+// On a printer's queue (one that cannot print near the paper's edges and has these papers), the job
+// asks for the paper picked and gets the page picked, every page of the report laid out on it.
+TEST(frmAnteprimaFoglioScelto, ThePaperAndOrientationPickedReachThePrintersJob)
+{
+    for (const Caso &k : Casi) {
+        SCOPED_TRACE(k.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCodaConCarte(
+            Ufficio, {SistemaStampaProva::A4, A5, SistemaStampaProva::Letter}, true));
+        Stampa s(Ufficio);
+        s.esegui([&](QWidget &dialogo) { scegliInProprieta(dialogo, k.scelta); });
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+        ASSERT_TRUE(cups.attendiStampati(Ufficio));
+        const auto lavori = cups.lavori(Ufficio);
+        ASSERT_EQ(lavori.size(), 1);
+        EXPECT_EQ(cups.carta(lavori[0].id), k.media);
+        expectIntero(cups.documento(Ufficio), k.formato);
+        s.expectPaginaPropria();
+    }
+}
+
+// The print dialog's PDF output writes its file on the page picked, laid out on it.
+TEST(frmAnteprimaFoglioScelto, ThePaperAndOrientationPickedReachThePdfOutput)
+{
+    for (const Caso &k : Casi) {
+        SCOPED_TRACE(k.nome);
+        Stampa s(QStringLiteral("Stampa su file PDF"));
+        const QString pdf = s.cartella.filePath(QStringLiteral("scelto.pdf"));
+        s.esegui([&](QWidget &dialogo) {
+            sulFile(dialogo, pdf);
+            scegliInProprieta(dialogo, k.scelta);
+        });
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+        EXPECT_EQ(formatoPdf(pdf), k.pdfinfo);
+        expectIntero(pdf, k.formato);
+        s.expectPaginaPropria();
+    }
+}
+
+// A paper smaller than the report is laid out on, or a size of the user's own that is no standard
+// paper, is told before anything is printed, with the question whether to print on the report's own
+// page: No prints nothing, Sì prints the whole report on it.
+TEST(frmAnteprimaFoglioScelto, APickTheReportCannotTakeIsToldAndAskedBeforePrinting)
+{
+    struct Rifiuto
+    {
+        const char *nome;
+        Scelta scelta;
+        QString motivo;
+    };
+    const QString domanda =
+        QStringLiteral("\r\n\r\nStamparlo su carta A4 in orientamento verticale, come nell'anteprima?");
+    const Rifiuto rifiuti[] = {
+        {"A6",
+         {QPageSize::A6, false},
+         QStringLiteral("Il documento non può essere impaginato su carta A6, più piccola del formato A5.")},
+        {"a size of the user's own",
+         {QPageSize::Custom, true, {170, 240}},
+         QStringLiteral("Il documento non può essere impaginato su carta di formato personalizzato "
+                        "(170 x 240 mm).")},
+    };
+    for (const Rifiuto &r : rifiuti) {
+        for (const bool stampa : {false, true}) {
+            SCOPED_TRACE(std::string(r.nome) + (stampa ? ", Sì" : ", No"));
+            Stampa s(QStringLiteral("Stampa su file PDF"));
+            const QString pdf = s.cartella.filePath(QStringLiteral("rifiutato.pdf"));
+            s.prompter.prompter.rispondiMessaggio(stampa ? Prompter::Si : Prompter::No);
+            s.esegui([&](QWidget &dialogo) {
+                sulFile(dialogo, pdf);
+                scegliInProprieta(dialogo, r.scelta);
+            });
+            EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList{r.motivo + domanda});
+            if (stampa) {
+                EXPECT_EQ(paginePdf(pdf), s.pagineAnteprima);
+                expectIntero(pdf, {595, 842});
+            } else {
+                EXPECT_FALSE(QFile::exists(pdf));
+            }
+            s.expectPaginaPropria();
+        }
+    }
+}
+
+// Laid out on a larger paper the report has fewer pages than the preview offered in the dialog: a
+// range past its last page is told, and nothing is printed.
+TEST(frmAnteprimaFoglioScelto, APageRangePastTheReportOnThePaperPickedIsTold)
+{
+    Stampa s(QStringLiteral("Stampa su file PDF"), 15 * 100);
+    const QString pdf = s.cartella.filePath(QStringLiteral("intervallo.pdf"));
+    s.esegui([&](QWidget &dialogo) {
+        sulFile(dialogo, pdf);
+        auto *intervallo = dialogo.findChild<QRadioButton *>(QStringLiteral("printRange"));
+        auto *da = dialogo.findChild<QSpinBox *>(QStringLiteral("from"));
+        auto *a = dialogo.findChild<QSpinBox *>(QStringLiteral("to"));
+        ASSERT_TRUE(intervallo && da && a);
+        intervallo->setChecked(true);
+        a->setValue(s.pagineAnteprima);
+        da->setValue(s.pagineAnteprima);
+        scegliInProprieta(dialogo, {QPageSize::A3, false});
+    });
+    const QStringList messaggi = s.prompter.prompter.testiMessaggi();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Impossibile stampare il documento sulla stampante "
+                                                      "scelta.\r\n\r\nSulla carta scelta il documento ha ")))
+        << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].endsWith(QStringLiteral(": non ha la pagina %1.").arg(s.pagineAnteprima)))
+        << messaggi[0].toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+    s.expectPaginaPropria();
+}
+
+// What Proprietà offers that the report would not follow is off there, its tip saying why: the
+// margins (the report has its own) and, on the dialog's PDF output, the pages a sheet (the program
+// writes the file); a printer's pages a sheet, which its printing system makes, stay on.
+TEST(frmAnteprimaFoglioScelto, ProprietaTurnsOffWhatTheReportWouldNotFollowSayingWhy)
+{
+    const QString margini = QStringLiteral("I margini del report si impostano in Imposta pagina.");
+    const QString perFoglio = QStringLiteral("Il file PDF ha una pagina del report per foglio.");
+    for (const bool suFile : {false, true}) {
+        SCOPED_TRACE(suFile ? "PDF output" : "printer");
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCodaConMargini(Ufficio, true));
+        Stampa s(Ufficio);
+        QStringList spenti;
+        s.esegui([&](QWidget &dialogo) {
+            if (suFile)
+                sulFile(dialogo, s.cartella.filePath(QStringLiteral("spenti.pdf")));
+            sulleProprieta(dialogo, [&](QDialog &finestra) {
+                for (const QGroupBox *riquadro : finestra.findChildren<QGroupBox *>())
+                    if (riquadro->isVisibleTo(&finestra) && !riquadro->isEnabled())
+                        spenti.append(riquadro->toolTip());
+            });
+        });
+        EXPECT_EQ(spenti, (suFile ? QStringList{margini, perFoglio} : QStringList{margini}));
+    }
+}
