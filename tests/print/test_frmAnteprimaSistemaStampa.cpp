@@ -825,8 +825,7 @@ TEST(frmAnteprimaSistemaStampa, TheWaitCursorShowsWhileQtsPrintingWaitsOnTheSyst
         Stampa s(Ufficio);
         std::optional<CursoreTrattenuto> trattenuto;
         const auto trattieni = [&] {
-            EXPECT_TRUE(cups.blocca());
-            trattenuto.emplace([&cups] { return cups.ripartiDaBlocco(); });
+            trattenuto.emplace([&cups] { return cups.blocca(); }, [&cups] { return cups.ripartiDaBlocco(); });
         };
         // Qt's call follows the program's next question, as soon as it is answered.
         const auto dopoLaProssimaRisposta = [&] {
