@@ -78,12 +78,7 @@ struct Stampa
                 file = nome->isEnabled() ? nome->text() : QString();
                 if (primaDiInvio)
                     primaDiInvio(*w);
-                QWidget *fuoco = QApplication::focusWidget();
-                QTest::keyClick(fuoco && w->isAncestorOf(fuoco) ? fuoco : w, Qt::Key_Return);
-                if (w->isVisible()) {
-                    ADD_FAILURE() << "Enter did not print";
-                    static_cast<QDialog *>(w)->reject();
-                }
+                premiInvioSulDialogo(*w);
             });
             premiStampa(f);
             pagine = f.dati().vp.PageCount();
