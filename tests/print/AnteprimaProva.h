@@ -3,6 +3,7 @@
 #include "print/preview/forms/frmAnteprima.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -88,6 +89,18 @@ inline void confermaStampa(QPrintDialog *dialogo)
     if (dialogo->isVisible()) {
         ADD_FAILURE() << "the print dialog stayed open";
         dialogo->reject();
+    }
+}
+
+// Enter on the print dialog, where its focus is, as the user presses it to print. A dialog still open
+// after it did not print: the test fails and the dialog is cancelled, rather than holding it up.
+inline void premiInvioSulDialogo(QWidget &dialogo)
+{
+    QWidget *fuoco = QApplication::focusWidget();
+    QTest::keyClick(fuoco && dialogo.isAncestorOf(fuoco) ? fuoco : &dialogo, Qt::Key_Return);
+    if (dialogo.isVisible()) {
+        ADD_FAILURE() << "Enter did not print";
+        static_cast<QDialog *>(&dialogo)->reject();
     }
 }
 

@@ -130,12 +130,7 @@ struct Stampa
             pagineAnteprima = f.dati().vp.PageCount();
             SulProssimoDialogo d([&](QWidget *w) {
                 sulDialogo(*w);
-                QWidget *fuoco = QApplication::focusWidget();
-                QTest::keyClick(fuoco && w->isAncestorOf(fuoco) ? fuoco : w, Qt::Key_Return);
-                if (w->isVisible()) {
-                    ADD_FAILURE() << "Enter did not print";
-                    static_cast<QDialog *>(w)->reject();
-                }
+                premiInvioSulDialogo(*w);
             });
             premiStampa(f);
             pagineDopo = f.dati().vp.PageCount();

@@ -78,12 +78,7 @@ struct Stampa
                 file = nome->isEnabled() ? nome->text() : QString();
                 if (primaDiInvio)
                     primaDiInvio(*w);
-                QWidget *fuoco = QApplication::focusWidget();
-                QTest::keyClick(fuoco && w->isAncestorOf(fuoco) ? fuoco : w, Qt::Key_Return);
-                if (w->isVisible()) {
-                    ADD_FAILURE() << "Enter did not print";
-                    static_cast<QDialog *>(w)->reject();
-                }
+                premiInvioSulDialogo(*w);
             });
             premiStampa(f);
             pagine = f.dati().vp.PageCount();
@@ -825,8 +820,7 @@ TEST(frmAnteprimaSistemaStampa, TheWaitCursorShowsWhileQtsPrintingWaitsOnTheSyst
         Stampa s(Ufficio);
         std::optional<CursoreTrattenuto> trattenuto;
         const auto trattieni = [&] {
-            EXPECT_TRUE(cups.blocca());
-            trattenuto.emplace([&cups] { return cups.ripartiDaBlocco(); });
+            trattenuto.emplace([&cups] { return cups.blocca(); }, [&cups] { return cups.ripartiDaBlocco(); });
         };
         // Qt's call follows the program's next question, as soon as it is answered.
         const auto dopoLaProssimaRisposta = [&] {

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 // The slips window's printer box: the slip profile's printer where the printing system has it, or
 // where the system does not answer, or is not there at all, and it is kept as stored; else the
 // system's default; else the PDF output. A line says why, where the box does not show the profile's
 // own printer or the system cannot be asked, telling nobody there from a system that does not answer.
+// A printer the system answers with in place of the record's own goes with the job, for the session.
 
 namespace {
 
@@ -40,6 +43,11 @@ TEST(SceltaStampanteSchedine, ShowsTheProfilesPrinterOrTheDefaultOrThePdfOutputA
         const VPRispostaStampa &sistema;
         QStringList elenco;
         QString scelta, avviso;
+        // The printer scelta stands in for in the job, for the session.
+        std::optional<QString> alPostoDi = std::nullopt;
+        // The printer the record stores where the exit writes another: the one that stood in for
+        // a record naming none.
+        std::optional<QString> memorizzata = std::nullopt;
     } casi[] = {
         {"installed",
          QStringLiteral("Etichette"),
@@ -58,6 +66,7 @@ TEST(SceltaStampanteSchedine, ShowsTheProfilesPrinterOrTheDefaultOrThePdfOutputA
          dueStampanti,
          {QStringLiteral("Ufficio"), QStringLiteral("Etichette"), Pdf},
          QStringLiteral("Ufficio"),
+         QString(),
          QString()},
         {"gone: the default",
          QStringLiteral("Sparita"),
@@ -65,7 +74,8 @@ TEST(SceltaStampanteSchedine, ShowsTheProfilesPrinterOrTheDefaultOrThePdfOutputA
          {QStringLiteral("Ufficio"), QStringLiteral("Etichette"), Pdf},
          QStringLiteral("Ufficio"),
          QStringLiteral(
-             "La stampante <Sparita> non è installata: le schedine vanno sulla stampante predefinita.")},
+             "La stampante <Sparita> non è installata: le schedine vanno sulla stampante predefinita."),
+         QStringLiteral("Sparita")},
         {"gone, no default",
          QStringLiteral("Sparita"),
          senzaPredefinita,
@@ -73,13 +83,15 @@ TEST(SceltaStampanteSchedine, ShowsTheProfilesPrinterOrTheDefaultOrThePdfOutputA
          Pdf,
          QStringLiteral(
              "La stampante <Sparita> non è installata e non c'è una stampante predefinita: le schedine "
-             "vanno su file PDF.")},
+             "vanno su file PDF."),
+         QStringLiteral("Sparita")},
         {"none named, no default",
          QString(),
          senzaPredefinita,
          {QStringLiteral("Etichette"), Pdf},
          Pdf,
-         QStringLiteral("Non c'è una stampante predefinita: le schedine vanno su file PDF.")},
+         QStringLiteral("Non c'è una stampante predefinita: le schedine vanno su file PDF."),
+         QString()},
         {"no answer: kept as stored",
          QStringLiteral("Sparita"),
          muto,
@@ -106,12 +118,31 @@ TEST(SceltaStampanteSchedine, ShowsTheProfilesPrinterOrTheDefaultOrThePdfOutputA
          Pdf,
          QStringLiteral(
              "Nessun sistema di stampa è in funzione su questo computer: le schedine vanno su file PDF.")},
+        // A record naming none, on the printer that stood in for the session.
+        {"none named, another stood in: today's default",
+         QString(),
+         dueStampanti,
+         {QStringLiteral("Ufficio"), QStringLiteral("Etichette"), Pdf},
+         QStringLiteral("Ufficio"),
+         QString(),
+         QString(),
+         QStringLiteral("Etichette")},
+        {"none named, one stood in, no answer: kept",
+         QString(),
+         muto,
+         {QStringLiteral("Banco"), QStringLiteral("Etichette"), Pdf},
+         QStringLiteral("Etichette"),
+         nonRisponde,
+         std::nullopt,
+         QStringLiteral("Etichette")},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
-        const SceltaStampanteSchedine s = SceltaStampanteSchedine::per(c.profilo, memorizzate, c.sistema);
+        const SceltaStampanteSchedine s = SceltaStampanteSchedine::per(c.memorizzata.value_or(c.profilo),
+                                                                       c.profilo, memorizzate, c.sistema);
         EXPECT_EQ(s.elenco, c.elenco);
         EXPECT_EQ(s.scelta, c.scelta);
         EXPECT_EQ(s.avviso, c.avviso);
+        EXPECT_EQ(s.alPostoDi, c.alPostoDi);
     }
 }

@@ -223,8 +223,7 @@ TEST_F(StampantePdf, TheWaitCursorShowsWhileQtsPrinterWaitsOnTheSystem)
         record.Device = ufficio;
         std::optional<CursoreTrattenuto> trattenuto;
         const auto trattieni = [&] {
-            EXPECT_TRUE(cups.blocca());
-            trattenuto.emplace([&cups] { return cups.ripartiDaBlocco(); });
+            trattenuto.emplace([&cups] { return cups.blocca(); }, [&cups] { return cups.ripartiDaBlocco(); });
         };
         VPDocumento documento;
         StampanteSchedine uscita;

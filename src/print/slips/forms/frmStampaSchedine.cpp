@@ -249,21 +249,15 @@ void frmStampaSchedine::riempi()
     QStringList memorizzate;
     for (size_t n = 1; n < gImpostazioniSK.size(); ++n)
         memorizzate.append(StampanteMemorizzataSchedina(int(n), gImpostazioniSK[n].Device));
-    const VPRispostaStampa &sistema = VPInterrogazioneStampa::risposta();
-    // The record may hold the printer that stands in for its stored one: the box starts from the
-    // stored one, so that the line says which printer the slips go to instead. Where the system
-    // answers, a record that names none goes to its default printer, whichever that is now; where it
-    // does not, to the one that stood in for the session, unchecked.
-    const QString scritta = StampanteScrittaSchedina(m_numeroSchedina, r.Device);
-    const QString profilo =
-        sistema.risponde ? scritta : StampanteMemorizzataSchedina(m_numeroSchedina, r.Device);
-    const SceltaStampanteSchedine scelta = SceltaStampanteSchedine::per(profilo, memorizzate, sistema);
+    const SceltaStampanteSchedine scelta =
+        SceltaStampanteSchedine::per(StampanteMemorizzataSchedina(m_numeroSchedina, r.Device),
+                                     StampanteScrittaSchedina(m_numeroSchedina, r.Device), memorizzate,
+                                     VPInterrogazioneStampa::risposta());
     // The printer the system answered with in place of the stored one, or of none named, goes with
-    // the slips. While the system cannot be asked the record keeps its own: the job then goes to the
-    // PDF file, and tells why.
+    // the slips.
     m_alPosto.reset();
-    if (sistema.risponde && scelta.scelta != profilo) {
-        m_alPosto = AlPosto{profilo, scelta.scelta};
+    if (scelta.alPostoDi) {
+        m_alPosto = AlPosto{*scelta.alPostoDi, scelta.scelta};
         gImpostazioneSKAttiva.Device = scelta.scelta;
     }
     m_stampante->clear();
