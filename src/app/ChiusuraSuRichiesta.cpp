@@ -1,6 +1,7 @@
 #include "app/ChiusuraSuRichiesta.h"
 
 #include "core/SegnaliProcesso.h"
+#include "core/forms/ChiusuraInCorso.h"
 #include "core/forms/ModificheInSospeso.h"
 
 #include <QAbstractButton>
@@ -74,7 +75,7 @@ void ChiusuraSuRichiesta::passo()
                 modale->close();
         });
         if (finestra && finestra->isVisible()) {
-            rimastaAperta(finestra, chiesto);
+            rimastaAperta(chiesto);
             return;
         }
         // The window under it once the closed one's own loop has ended.
@@ -82,8 +83,8 @@ void ChiusuraSuRichiesta::passo()
         return;
     }
     const bool chiesto = chiudiChiedendo([] { QApplication::closeAllWindows(); });
-    if (const QList<QWidget *> aperte = finestreAperte(); !aperte.isEmpty()) {
-        rimastaAperta(aperte.first(), chiesto);
+    if (!finestreAperte().isEmpty()) {
+        rimastaAperta(chiesto);
         return;
     }
     m_stato = Stato::Conclusa;
@@ -110,27 +111,30 @@ bool ChiusuraSuRichiesta::eventFilter(QObject *oggetto, QEvent *evento)
     return false;
 }
 
-void ChiusuraSuRichiesta::rimastaAperta(QWidget *finestra, bool chiesto)
+void ChiusuraSuRichiesta::rimastaAperta(bool chiesto)
 {
     if (chiesto) {
         rifiutata();
         return;
     }
-    // Nothing asked: the window stops its work first (a development, a print job) and closes then.
+    // Nothing asked: a window stops its work first (a development, a print job) and closes then.
+    // Whichever one closes, the windows left are closed again.
     m_stato = Stato::AttesaChiusura;
-    m_finestra = finestra;
+    m_aperte.clear();
+    for (QWidget *w : finestreAperte())
+        m_aperte.append(w);
     m_attesa.start();
 }
 
 void ChiusuraSuRichiesta::attendiRisposta(QWidget *domanda)
 {
     m_stato = Stato::AttesaRisposta;
-    m_finestra = domanda;
-    m_sotto.clear();
-    const QList<QWidget *> aperte = finestreAperte();
-    for (QWidget *w : aperte)
+    m_domanda = domanda;
+    m_domandaDiChiusura = ChiusuraInCorso::attiva();
+    m_aperte.clear();
+    for (QWidget *w : finestreAperte())
         if (w != domanda)
-            m_sotto.append(w);
+            m_aperte.append(w);
     // Looked at as soon as the code that asked has acted on the answer, and then at intervals while
     // the windows the answer opened are open.
     if (auto *dialogo = qobject_cast<QDialog *>(domanda))
@@ -141,30 +145,41 @@ void ChiusuraSuRichiesta::attendiRisposta(QWidget *domanda)
 
 void ChiusuraSuRichiesta::controllaAttesa()
 {
-    if ((m_stato != Stato::AttesaRisposta && m_stato != Stato::AttesaChiusura) ||
-        (m_finestra && m_finestra->isVisible()))
-        return;
     if (m_stato == Stato::AttesaChiusura) {
+        if (unaChiusa())
+            passo();
+        return;
+    }
+    if (m_stato != Stato::AttesaRisposta || (m_domanda && m_domanda->isVisible()))
+        return;
+    // The windows the answer opens (a file's name asked for a save) are the user's too.
+    if (QWidget *modale = QApplication::activeModalWidget(); modale && !m_aperte.contains(modale))
+        return;
+    if (!m_domandaDiChiusura) {
         passo();
         return;
     }
-    // The windows the answer opens (a file's name asked for a save) are the user's too.
-    if (QWidget *modale = QApplication::activeModalWidget(); modale && !m_sotto.contains(modale))
+    // The close goes on with the answer (a save) before it is known whether the window stays.
+    if (ChiusuraInCorso::attiva())
         return;
-    const bool tutteAperte = std::all_of(m_sotto.cbegin(), m_sotto.cend(),
-                                         [](const QPointer<QWidget> &w) { return w && w->isVisible(); });
-    if (tutteAperte)
-        rifiutata();
-    else
+    if (unaChiusa())
         passo();
+    else
+        rifiutata();
+}
+
+bool ChiusuraSuRichiesta::unaChiusa() const
+{
+    return std::any_of(m_aperte.cbegin(), m_aperte.cend(),
+                       [](const QPointer<QWidget> &w) { return !w || !w->isVisible(); });
 }
 
 void ChiusuraSuRichiesta::rifiutata()
 {
     scartaRichiesteGiunte();
     m_attesa.stop();
-    m_finestra = nullptr;
-    m_sotto.clear();
+    m_domanda = nullptr;
+    m_aperte.clear();
     m_segnale = 0;
     m_stato = Stato::Nessuna;
 }

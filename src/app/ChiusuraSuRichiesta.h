@@ -13,8 +13,8 @@ class QWidget;
 // user would: every window open over the main window is closed as its close box closes it, the top
 // one first, then the main window as File > Esci closes it, each asking what it asks on closing. A
 // question already on the screen when the request comes is left to the user, and no second one is
-// put over it. An answer that keeps a window open refuses the request: the program goes on as if it
-// had never come.
+// put over it; once it is answered the request goes on. An answer to a close's question that keeps
+// the window open refuses the request: the program goes on as if it had never come.
 class ChiusuraSuRichiesta final : public QObject
 {
 public:
@@ -38,18 +38,21 @@ private:
     void passo();
     // Closes as the user would, noting whether a window came up meanwhile to ask the user something.
     bool chiudiChiedendo(const std::function<void()> &chiusura);
-    // A window that stayed open: refused by the user, or winding down its work on its own.
-    void rimastaAperta(QWidget *finestra, bool chiesto);
+    // Windows that stayed open: refused by the user, or winding down their work on their own.
+    void rimastaAperta(bool chiesto);
     void attendiRisposta(QWidget *domanda);
     void controllaAttesa();
+    // Whether a window open when the wait began has closed since.
+    bool unaChiusa() const;
     void rifiutata();
 
     Stato m_stato = Stato::Nessuna;
     int m_segnale = 0;
     bool m_chiesto = false;
     QTimer m_attesa;
-    // The question left to the user, or the window being waited for.
-    QPointer<QWidget> m_finestra;
-    // The windows open under the question when it was left to the user.
-    QList<QPointer<QWidget>> m_sotto;
+    // The question left to the user, and whether a close asked it.
+    QPointer<QWidget> m_domanda;
+    bool m_domandaDiChiusura = false;
+    // The windows open when the wait began, the question aside.
+    QList<QPointer<QWidget>> m_aperte;
 };

@@ -26,7 +26,7 @@ int programma(int &argc, char **argv)
     impostaLocaleItaliano();
     scrittureOltreIlLimiteFalliscono();
     ChiusuraSuRichiesta chiusura;
-    richiesteDiChiusura([&chiusura](int segnale) { chiusura.richiesta(segnale); });
+    richiesteDiChiusura(chiusura, [&chiusura](int segnale) { chiusura.richiesta(segnale); });
 
     const bool chiudiDopoAvvio = !qEnvironmentVariableIsEmpty("CORVALINDO_CHIUDI_DOPO_AVVIO");
     PrompterQt prompter;

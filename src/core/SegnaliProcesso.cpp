@@ -3,7 +3,6 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
-#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -39,11 +38,10 @@ void scrittureOltreIlLimiteFalliscono()
 #endif
 }
 
-void richiesteDiChiusura(std::function<void(int segnale)> ricevuta)
+void richiesteDiChiusura(QObject &destinatario, std::function<void(int segnale)> ricevuta)
 {
 #ifdef Q_OS_UNIX
-    // The channel and the handler stay for the process; each application object reads the channel
-    // while it lives.
+    // The channel and the handler stay for the process; the channel is read while its reader lives.
     if (estremoGestore < 0) {
         int canale[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, canale) != 0)
@@ -57,13 +55,14 @@ void richiesteDiChiusura(std::function<void(int segnale)> ricevuta)
         for (int segnale : {SIGTERM, SIGHUP, SIGINT})
             ::sigaction(segnale, &azione, nullptr);
     }
-    auto *avviso = new QSocketNotifier(estremoLettura, QSocketNotifier::Read, QCoreApplication::instance());
+    auto *avviso = new QSocketNotifier(estremoLettura, QSocketNotifier::Read, &destinatario);
     QObject::connect(avviso, &QSocketNotifier::activated, avviso, [ricevuta = std::move(ricevuta)] {
         char numero = 0;
         while (::read(estremoLettura, &numero, 1) > 0)
             ricevuta(numero);
     });
 #else
+    Q_UNUSED(destinatario);
     Q_UNUSED(ricevuta);
 #endif
 }

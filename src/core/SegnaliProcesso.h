@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QObject;
+
 // A write past the file-size limit of the process (ulimit -f) ends the program by default,
 // with whatever it had in memory. Ignoring that signal makes the write fail instead, so that
 // the program can keep the old file and tell the user.
@@ -11,8 +13,9 @@ void scrittureOltreIlLimiteFalliscono();
 // SIGINT from Ctrl+C) would end it on the spot, with whatever the user had not saved and its private
 // folder left behind. Once this is called (with the application object made), each such request
 // reaches `ricevuta` instead, with the signal's number, on the window thread as soon as its event
-// loop runs, so that the program can end as the user would end it.
-void richiesteDiChiusura(std::function<void(int segnale)> ricevuta);
+// loop runs, so that the program can end as the user would end it; for as long as `destinatario`
+// lives, which `ricevuta` may use.
+void richiesteDiChiusura(QObject &destinatario, std::function<void(int segnale)> ricevuta);
 // Forgets the requests that came and have not reached `ricevuta` yet: those that came while the user
 // was answering the questions of one are that same request.
 void scartaRichiesteGiunte();

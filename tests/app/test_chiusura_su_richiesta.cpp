@@ -3,6 +3,8 @@
 // open refusing the request, a window that first stops its work waited for.
 #include "app/ChiusuraSuRichiesta.h"
 
+#include "core/forms/ChiusuraInCorso.h"
+
 #include "support/LimiteAttesa.h"
 
 #include <QAbstractButton>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -104,4 +107,47 @@ TEST(ChiusuraSuRichiesta, AWindowThatStopsItsWorkFirstIsWaitedForThenTheMainWind
     EXPECT_FALSE(principale.isVisible());
     EXPECT_EQ(principale.domande, 1);
     EXPECT_EQ(chiusura.codice(), 129);
+}
+
+// A request while a question is on the screen waits for the user's answer, here No, which keeps every
+// window open. Asked by a window's close, that answer refuses the request: nothing more is asked and
+// no code is left for the exit. Asked for anything else, the request then goes on: the main window
+// asks what it asks on closing, and the program ends with the signal's code.
+TEST(ChiusuraSuRichiesta, AnAnswerRefusesTheRequestOnlyWhereAWindowsCloseAskedIt)
+{
+    const struct
+    {
+        bool diChiusura;
+        bool conclusa;
+        int domande;
+        int codice;
+    } casi[] = {{true, false, 0, 0}, {false, true, 1, 143}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.diChiusura ? "a close's question" : "another question");
+        Principale principale;
+        principale.risposta = QMessageBox::No;
+        principale.show();
+        ChiusuraSuRichiesta chiusura;
+        bool risposto = false;
+        QTimer::singleShot(0, &principale, [&] {
+            std::optional<ChiusuraInCorso> segno;
+            if (c.diChiusura)
+                segno.emplace();
+            QMessageBox domanda(QMessageBox::Question, QStringLiteral("Prova"), QStringLiteral("Procedere?"),
+                                QMessageBox::Yes | QMessageBox::No, &principale);
+            QTimer::singleShot(0, &domanda, [&domanda, &chiusura] {
+                chiusura.richiesta(SIGTERM);
+                domanda.button(QMessageBox::No)->click();
+            });
+            domanda.exec();
+            risposto = true;
+        });
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return chiusura.conclusa() || (risposto && chiusura.codice() == 0); },
+                            int(LimiteAttesa.count())));
+        EXPECT_EQ(chiusura.conclusa(), c.conclusa);
+        EXPECT_EQ(principale.domande, c.domande);
+        EXPECT_EQ(principale.isVisible(), !c.conclusa);
+        EXPECT_EQ(chiusura.codice(), c.codice);
+    }
 }

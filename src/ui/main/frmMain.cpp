@@ -3,6 +3,7 @@
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/ChiusuraInCorso.h"
 #include "core/forms/SpazioSchermo.h"
 #include "core/forms/SuggerimentoACapo.h"
 #include "core/forms/Twips.h"
@@ -79,6 +80,7 @@ void frmMain::Scarica()
 
 void frmMain::closeEvent(QCloseEvent *e)
 {
+    const ChiusuraInCorso chiusura;
     if (!m_documento.ChiusuraConsentita()) {
         e->ignore();
         return;

@@ -217,6 +217,19 @@ QStringList fileChiamati(const QDir &cartella, const QString &nome)
     return trovati;
 }
 
+// In the draw editor of Gestione archivio, the draw of the numbers 1 to 11, confirmed with OK.
+void nuovaEstrazione(QWidget &editor)
+{
+    for (int i = 0; i < 11; ++i) {
+        auto *casella = editor.findChild<QLineEdit *>(QStringLiteral("txtEstrazione%1").arg(i));
+        clic(casella);
+        // Entering the box selects its text, so that typing replaces it.
+        QApplication::processEvents();
+        digita(casella, QString::number(i + 1));
+    }
+    premi(editor, QStringLiteral("OK"));
+}
+
 // A request to end from outside, as a shutdown, the terminal or Ctrl+C sends it to the program.
 // The signal reaches the process before kill() returns; the events at hand are then handled, its
 // word among them, as they would be by the next turn of the loop the program waits in.
@@ -621,16 +634,7 @@ TEST(PercorsoProgramma, ARequestToEndAsksToSaveTheDrawsAddedInGestioneArchivio)
                     premi(d, QStringLiteral("Aggiungi nuova estrazione"));
                     richiestaDiFine(SIGTERM);
                 });
-                guardiano.atteso("frmArchivioEstrazione", [](QWidget &e) {
-                    for (int i = 0; i < 11; ++i) {
-                        auto *casella = e.findChild<QLineEdit *>(QStringLiteral("txtEstrazione%1").arg(i));
-                        clic(casella);
-                        // Entering the box selects its text, so that typing replaces it.
-                        QApplication::processEvents();
-                        digita(casella, QString::number(i + 1));
-                    }
-                    premi(e, QStringLiteral("OK"));
-                });
+                guardiano.atteso("frmArchivioEstrazione", nuovaEstrazione);
                 QString domanda;
                 guardiano.attesoTitolo(TitoloProgramma, [&c, &domanda](QWidget &m) {
                     domanda = static_cast<QMessageBox &>(m).text();
@@ -639,6 +643,51 @@ TEST(PercorsoProgramma, ARequestToEndAsksToSaveTheDrawsAddedInGestioneArchivio)
                 menu(finestra, {QStringLiteral("Archivi"), QStringLiteral("Gestione archivio")});
                 guardiano.attendi();
                 EXPECT_EQ(domanda, QStringLiteral("Salvare le modifiche all'archivio estrazioni ?"));
+            },
+            LimiteFiglio, 143));
+        EXPECT_EQ(QFileInfo(utente.dati().filePath(QStringLiteral("Archivio/Estrazioni.dat"))).size(),
+                  c.byte);
+    }
+}
+
+// A request to end while a question that is not about closing is on the screen (Gestione archivio's
+// "Confermi l'eliminazione?", after a draw was added) waits for the user's answer, whichever it is,
+// and then goes on as it would have: Gestione archivio asks to save its changes, Sì writes the archive
+// with the draw kept (two records of 61 bytes) or deleted (the seed's one), and the program ends with
+// the signal's code.
+TEST(PercorsoProgramma, ARequestToEndGoesOnOnceAQuestionNotAboutClosingIsAnswered)
+{
+    const struct
+    {
+        QString conferma;
+        qint64 byte;
+    } casi[] = {{QStringLiteral("No"), 122}, {QStringLiteral("Sì"), 61}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.conferma.toStdString());
+        const CartelleUtente utente;
+        EXPECT_TRUE(programmaInFiglio(
+            [&c](frmMain &finestra, Guardiano &guardiano) {
+                guardiano.atteso("frmArchivioGestione", [](QWidget &d) {
+                    premi(d, QStringLiteral("Aggiungi nuova estrazione"));
+                    premi(d, QStringLiteral("Elimina"));
+                });
+                guardiano.atteso("frmArchivioEstrazione", nuovaEstrazione);
+                QStringList domande;
+                guardiano.attesoTitolo(QStringLiteral("Attenzione!"), [&c, &domande](QWidget &m) {
+                    domande << static_cast<QMessageBox &>(m).text();
+                    richiestaDiFine(SIGTERM);
+                    EXPECT_EQ(QApplication::activeModalWidget(), &m) << "a question over the question";
+                    premi(m, c.conferma);
+                });
+                guardiano.attesoTitolo(TitoloProgramma, [&domande](QWidget &m) {
+                    domande << static_cast<QMessageBox &>(m).text();
+                    premi(m, QStringLiteral("Sì"));
+                });
+                menu(finestra, {QStringLiteral("Archivi"), QStringLiteral("Gestione archivio")});
+                guardiano.attendi();
+                EXPECT_EQ(domande,
+                          (QStringList{QStringLiteral("Confermi l'eliminazione?"),
+                                       QStringLiteral("Salvare le modifiche all'archivio estrazioni ?")}));
             },
             LimiteFiglio, 143));
         EXPECT_EQ(QFileInfo(utente.dati().filePath(QStringLiteral("Archivio/Estrazioni.dat"))).size(),
