@@ -29,21 +29,6 @@ void rimuoviTemporanei(const QString &cartella)
 class PresaCartellaDati
 {
 public:
-    PresaCartellaDati() = default;
-    ~PresaCartellaDati()
-    {
-        // A child forked from the run leaves the hold to it.
-        if (m_fd < 0 || ::getpid() != m_processo)
-            return;
-        // Every document has gone with its file: what is left is what the folder would not let go.
-        // Failing, the hold is lost, which at the end no longer matters.
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
-            rimuoviTemporanei(m_cartella);
-        ::close(m_fd);
-    }
-    PresaCartellaDati(const PresaCartellaDati &) = delete;
-    PresaCartellaDati &operator=(const PresaCartellaDati &) = delete;
-
     void prendi()
     {
         if (m_fd >= 0)
@@ -61,16 +46,40 @@ public:
         }
     }
 
+    void lascia()
+    {
+        // A child forked from the run leaves the hold to it.
+        if (m_fd < 0 || ::getpid() != m_processo)
+            return;
+        // Every document has gone with its file: what is left is what the folder would not let go.
+        // Failing, the hold is lost, which at the end no longer matters.
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            rimuoviTemporanei(m_cartella);
+        ::close(m_fd);
+        m_fd = -1;
+    }
+
 private:
     QString m_cartella;
     int m_fd = -1;
     pid_t m_processo = 0;
 };
 
+// Never destroyed: the process lets the hold go as it ends, whatever of it is gone by then.
+PresaCartellaDati &presa()
+{
+    static auto *presa = new PresaCartellaDati;
+    return *presa;
+}
+
 } // namespace
 
 void rimuoviTemporaneiRimasti()
 {
-    static PresaCartellaDati presa;
-    presa.prendi();
+    presa().prendi();
+}
+
+void rimuoviTemporaneiAllaFine()
+{
+    presa().lascia();
 }

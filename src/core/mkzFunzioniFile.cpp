@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -144,8 +143,17 @@ QString mkzFileTemporaneoNome()
 
 bool mkzFileTemporaneoDelProgramma(const QString &nome)
 {
-    static const QRegularExpression forma(QStringLiteral("^~[0-9]+[A-Z]{2}~\\.tmp$"));
-    return forma.match(nome).hasMatch();
+    // "~", the digits of the time, two capital letters, "~.tmp"; with no static of its own, as the
+    // program ends too.
+    const QLatin1String fine("~.tmp");
+    if (nome.size() < 4 + fine.size() || !nome.startsWith(u'~') || !nome.endsWith(fine))
+        return false;
+    const qsizetype lettere = nome.size() - fine.size() - 2;
+    const auto fra = [](QChar c, char16_t da, char16_t a) { return c.unicode() >= da && c.unicode() <= a; };
+    for (qsizetype i = 1; i < lettere; ++i)
+        if (!fra(nome[i], u'0', u'9'))
+            return false;
+    return fra(nome[lettere], u'A', u'Z') && fra(nome[lettere + 1], u'A', u'Z');
 }
 
 QString mkzFileTemporaneoNomeIn(const QString &cartella)

@@ -6,6 +6,7 @@
 #include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
 #include "support/LimiteAttesa.h"
+#include "support/ParteMancante.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -98,12 +99,16 @@ protected:
     }
 
     // Starts the program, which closes by itself once started; durante is called with it while it runs.
-    void avvia(const std::function<void()> &durante = {})
+    // Through `comando` where given, which then starts the program.
+    void avvia(const std::function<void()> &durante = {}, const QStringList &comando = {})
     {
         QProcess programma;
         programma.setProcessEnvironment(m_ambiente);
         programma.setProcessChannelMode(QProcess::MergedChannels);
-        programma.start(QStringLiteral(CV_PROGRAMMA), {});
+        if (comando.isEmpty())
+            programma.start(QStringLiteral(CV_PROGRAMMA), {});
+        else
+            programma.start(comando.first(), comando.mid(1));
         ASSERT_TRUE(programma.waitForStarted(10000));
         const QDeadlineTimer limite(LimiteAttesa);
         while (!programma.waitForFinished(10) && !limite.hasExpired())
@@ -114,13 +119,18 @@ protected:
             programma.waitForFinished();
             FAIL() << "the program did not end: " << programma.readAll().toStdString();
         }
+        m_uscita = programma.readAll();
+        m_codice = programma.exitCode();
         EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(programma.exitCode(), 0) << programma.readAll().toStdString();
+        // 77: the command could not set up what it starts the program in.
+        EXPECT_TRUE(m_codice == 0 || (!comando.isEmpty() && m_codice == 77)) << m_uscita.toStdString();
     }
 
     QTemporaryDir m_radice;
     QProcessEnvironment m_ambiente = ambienteProva(m_radice);
     const QString m_dati = m_ambiente.value(QStringLiteral("CORVALINDO_HOME"));
+    int m_codice = -1;
+    QByteArray m_uscita;
 };
 
 } // namespace
@@ -132,9 +142,13 @@ TEST_F(TemporaneiRimasti, TheStartAndTheEndRemoveTheLeftoversAndNothingElse)
 {
     rimasto(QStringLiteral("~4637319037809AH~.tmp"));
     rimasto(QStringLiteral("~4637319037810ZZ~.tmp"));
-    const QStringList restano{QStringLiteral(".~12-34.tmp"), QStringLiteral("Prova.Cvs"),
-                              QStringLiteral("~4637319037809AH~.tmp.bak"), QStringLiteral("~nota~.tmp"),
-                              QStringLiteral("~4637319037811ah~.tmp")};
+    const QStringList restano{QStringLiteral(".~12-34.tmp"),
+                              QStringLiteral("Prova.Cvs"),
+                              QStringLiteral("~4637319037809AH~.tmp.bak"),
+                              QStringLiteral("~nota~.tmp"),
+                              QStringLiteral("~4637319037811ah~.tmp"),
+                              QStringLiteral("~AB~.tmp"),
+                              QStringLiteral("~46373190378141A~.tmp")};
     for (const QString &nome : restano)
         rimasto(nome);
     ASSERT_TRUE(QDir(m_dati).mkdir(QStringLiteral("~4637319037812AB~.tmp")));
@@ -159,6 +173,58 @@ TEST_F(TemporaneiRimasti, TheStartAndTheEndRemoveTheLeftoversAndNothingElse)
     });
     EXPECT_TRUE(lasciato) << "the program made no temporary file in its data folder";
     EXPECT_EQ(contenuto(), attesi);
+}
+
+// The data folder on a read-only disk at the start (the folder bound onto itself and remounted
+// read-only, in a mount namespace of the start's own), writable again while the program runs: the
+// leftover the start could not remove goes as the program ends normally.
+TEST_F(TemporaneiRimasti, ALeftoverOfAReadOnlyFolderGoesAtTheEndOnceTheFolderTakesIt)
+{
+    const QString vecchio = rimasto(QStringLiteral("~4637319037809AH~.tmp"));
+    const QString altro = rimasto(QStringLiteral("Prova.Cvs"));
+    const QString scrivibile = m_radice.filePath(QStringLiteral("scrivibile"));
+    QStringList comando{QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                        QStringLiteral("private")};
+    if (::geteuid() != 0)
+        comando.insert(1, QStringLiteral("--map-root-user"));
+    comando << QStringLiteral("sh") << QStringLiteral("-c")
+            << QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77; "
+                              "\"$2\" & programma=$!; "
+                              "while [ ! -e \"$3\" ] && kill -0 $programma 2>/dev/null; do sleep 0.05; done; "
+                              "mount -o remount,bind,rw \"$1\" || exit 78; wait $programma")
+            << QStringLiteral("sh") << m_dati << QStringLiteral(CV_PROGRAMMA) << scrivibile;
+
+    // Once the program has made a temporary file in its private folder, the data folder refusing it,
+    // it is past its start: the folder becomes writable.
+    const QString temporanea = m_ambiente.value(QStringLiteral("TMPDIR"));
+    bool reso = false;
+    bool restavaAllAvvio = false;
+    avvia(
+        [&] {
+            if (reso)
+                return;
+            const QStringList cartelle = QDir(temporanea)
+                                             .entryList({QStringLiteral("Corvalindo-*")},
+                                                        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+            for (const QString &cartella : cartelle)
+                if (!QDir(temporanea + u'/' + cartella)
+                         .entryList({QStringLiteral("~*~.tmp")}, QDir::Files | QDir::Hidden)
+                         .isEmpty()) {
+                    restavaAllAvvio = QFileInfo::exists(vecchio);
+                    QFile(scrivibile).open(QIODevice::WriteOnly);
+                    reso = true;
+                    return;
+                }
+        },
+        comando);
+    if (m_codice == 77)
+        SALTA_SENZA_PARTE("a read-only bind mount of a process's own") << m_uscita.toStdString();
+    ASSERT_TRUE(reso) << "the program made no temporary file in its private folder\n"
+                      << m_uscita.toStdString();
+    EXPECT_TRUE(restavaAllAvvio) << "the start removed a file from a read-only folder";
+    EXPECT_FALSE(QFileInfo::exists(vecchio)) << m_uscita.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(altro));
+    EXPECT_FALSE(m_uscita.contains("QRegularExpression")) << m_uscita.toStdString();
 }
 
 // While another run uses the data folder, the leftovers stay with its own files, whose names tell
