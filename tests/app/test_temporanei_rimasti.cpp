@@ -5,75 +5,24 @@
 
 #include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
-#include "support/LimiteAttesa.h"
 #include "support/ParteMancante.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// Another run of the program on the same data folder (the program's own code, in a child process),
-// with a temporary file of its own there, until it is killed.
-class AltraEsecuzione
+// Another run of the program on the same data folder, with a temporary file of its own there.
+QByteArray altraEsecuzione(const QString &dati)
 {
-public:
-    explicit AltraEsecuzione(const QString &dati)
-    {
-        int canale[2];
-        if (::pipe(canale) != 0)
-            return;
-        const pid_t genitore = ::getpid();
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(canale[0]);
-            if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != genitore)
-                ::_exit(1);
-            qputenv("CORVALINDO_HOME", QFile::encodeName(dati));
-            rimuoviTemporaneiRimasti();
-            const QByteArray file = QFile::encodeName(mkzFileTemporaneoNome()) + '\n';
-            if (::write(canale[1], file.constData(), size_t(file.size())) != file.size())
-                ::_exit(1);
-            for (;;)
-                ::pause();
-        }
-        ::close(canale[1]);
-        QByteArray letto;
-        char c = 0;
-        while (::read(canale[0], &c, 1) == 1 && c != '\n')
-            letto += c;
-        ::close(canale[0]);
-        m_file = QFile::decodeName(letto);
-    }
-    ~AltraEsecuzione() { uccidi(); }
-    AltraEsecuzione(const AltraEsecuzione &) = delete;
-    AltraEsecuzione &operator=(const AltraEsecuzione &) = delete;
-
-    // Its temporary file; empty when it made none.
-    QString file() const { return m_file; }
-    void uccidi()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-        m_pid = 0;
-    }
-
-private:
-    pid_t m_pid = 0;
-    QString m_file;
-};
+    qputenv("CORVALINDO_HOME", QFile::encodeName(dati));
+    rimuoviTemporaneiRimasti();
+    return QFile::encodeName(mkzFileTemporaneoNome());
+}
 
 class TemporaneiRimasti : public testing::Test
 {
@@ -98,31 +47,20 @@ protected:
         return nomi;
     }
 
-    // Starts the program, which closes by itself once started; durante is called with it while it runs.
-    // Through `comando` where given, which then starts the program.
+    // Starts the program, which closes by itself once started; durante is called while it runs.
+    // Through `comando` where given, which then starts the program; its 77: what it starts the
+    // program in could not be set up.
     void avvia(const std::function<void()> &durante = {}, const QStringList &comando = {})
     {
-        QProcess programma;
-        programma.setProcessEnvironment(m_ambiente);
-        programma.setProcessChannelMode(QProcess::MergedChannels);
-        if (comando.isEmpty())
-            programma.start(QStringLiteral(CV_PROGRAMMA), {});
-        else
-            programma.start(comando.first(), comando.mid(1));
-        ASSERT_TRUE(programma.waitForStarted(10000));
-        const QDeadlineTimer limite(LimiteAttesa);
-        while (!programma.waitForFinished(10) && !limite.hasExpired())
-            if (durante)
-                durante();
-        if (programma.state() != QProcess::NotRunning) {
-            programma.kill();
-            programma.waitForFinished();
-            FAIL() << "the program did not end: " << programma.readAll().toStdString();
-        }
-        m_uscita = programma.readAll();
-        m_codice = programma.exitCode();
-        EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
-        // 77: the command could not set up what it starts the program in.
+        const EsitoProgramma esito =
+            eseguiProgramma(comando.isEmpty() ? QStringList{QStringLiteral(CV_PROGRAMMA)} : comando,
+                            m_ambiente, [&](QProcess &) {
+                                if (durante)
+                                    durante();
+                            });
+        m_uscita = esito.uscita;
+        m_codice = esito.codice;
+        EXPECT_TRUE(esito.normale) << m_uscita.toStdString();
         EXPECT_TRUE(m_codice == 0 || (!comando.isEmpty() && m_codice == 77)) << m_uscita.toStdString();
     }
 
@@ -231,12 +169,13 @@ TEST_F(TemporaneiRimasti, ALeftoverOfAReadOnlyFolderGoesAtTheEndOnceTheFolderTak
 // nothing of whose they are; the start after that run was killed removes them all.
 TEST_F(TemporaneiRimasti, WhileAnotherRunUsesTheFolderTheyStay)
 {
-    AltraEsecuzione altra(m_dati);
-    ASSERT_FALSE(altra.file().isEmpty());
+    AltraEsecuzione altra([this] { return altraEsecuzione(m_dati); });
+    const QString suo = QFile::decodeName(altra.riga());
+    ASSERT_FALSE(suo.isEmpty());
     const QString vecchio = rimasto(QStringLiteral("~4637319037809AH~.tmp"));
 
     avvia();
-    EXPECT_TRUE(QFileInfo::exists(altra.file()));
+    EXPECT_TRUE(QFileInfo::exists(suo));
     EXPECT_TRUE(QFileInfo::exists(vecchio));
 
     altra.uccidi();
