@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -98,12 +99,13 @@ TEST_F(TemporaneiRimasti, TheStartAndTheEndRemoveTheLeftoversAndNothingElse)
     EXPECT_EQ(contenuto(), attesi);
 
     // Once the program has made its own temporary file, it is past its start.
+    const QRegularExpression delProgramma(QStringLiteral("^~[0-9]+[A-Z]{2}~\\.tmp$"));
     bool lasciato = false;
     avvia([&] {
         if (lasciato)
             return;
         for (const QString &nome : contenuto())
-            if (mkzFileTemporaneoDelProgramma(nome)) {
+            if (delProgramma.match(nome).hasMatch()) {
                 rimasto(QStringLiteral("~4637319037813CD~.tmp"));
                 lasciato = true;
                 return;
