@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -31,23 +32,34 @@ class PresaCartellaDati
 public:
     void prendi()
     {
-        if (m_fd >= 0)
+        const std::lock_guard esclusiva(m_mutex);
+        if (!apri())
             return;
-        m_cartella = cartellaDati();
-        m_fd = ::open(QFile::encodeName(m_cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (m_fd < 0)
-            return;
-        m_processo = ::getpid();
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
             rimuoviTemporanei(m_cartella);
         // Another run removing its leftovers holds the folder alone for that time only: this one waits.
-        // A file system that keeps no such locks lets no run take the folder alone either.
         while (::flock(m_fd, LOCK_SH) != 0 && errno == EINTR) {
         }
+        m_tenuta = true;
+    }
+
+    bool tieni()
+    {
+        const std::lock_guard esclusiva(m_mutex);
+        if (m_tenuta && ::getpid() == m_processo && m_cartella == cartellaDati() &&
+            cartellaAlSuoNome(m_fd, AT_FDCWD, QFile::encodeName(m_cartella), true))
+            return true;
+        // A folder that cannot be opened cannot be held by any other run either.
+        if (!apri())
+            return true;
+        // A file system that keeps no such locks lets no run take the folder alone.
+        m_tenuta = ::flock(m_fd, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        return m_tenuta;
     }
 
     void lascia()
     {
+        const std::lock_guard esclusiva(m_mutex);
         // A child forked from the run leaves the hold to it.
         if (m_fd < 0 || ::getpid() != m_processo)
             return;
@@ -57,12 +69,28 @@ public:
             rimuoviTemporanei(m_cartella);
         ::close(m_fd);
         m_fd = -1;
+        m_tenuta = false;
     }
 
 private:
+    // Opens the data folder as it is now, in place of the one opened before. A child forked from the
+    // run closing the one it was given leaves the run's hold on it as it was.
+    bool apri()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_tenuta = false;
+        m_processo = ::getpid();
+        m_cartella = cartellaDati();
+        m_fd = ::open(QFile::encodeName(m_cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return m_fd >= 0;
+    }
+
+    std::mutex m_mutex;
     QString m_cartella;
     int m_fd = -1;
     pid_t m_processo = 0;
+    bool m_tenuta = false;
 };
 
 // Never destroyed: the process lets the hold go as it ends, whatever of it is gone by then.
@@ -77,6 +105,11 @@ PresaCartellaDati &presa()
 void rimuoviTemporaneiRimasti()
 {
     presa().prendi();
+}
+
+bool tieniCartellaDati()
+{
+    return presa().tieni();
 }
 
 void rimuoviTemporaneiAllaFine()

@@ -3,6 +3,7 @@
 #include "core/CartellaDati.h"
 #include "core/ErroreNumerato.h"
 #include "core/MotiviSalvataggio.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniGeneriche.h"
 
 #include <QDateTime>
@@ -125,15 +126,24 @@ QString mkzFileTemporaneoNome()
 {
     assicuraCartellaDati();
     const QString dati = cartellaDati();
+    // Another run that holds the data folder alone is removing what it takes for leftovers there: the
+    // file goes there only after the private folder, then.
+    const bool tenuta = tieniCartellaDati();
     QString motivoDati;
-    if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
-        return nome;
+    if (tenuta) {
+        if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
+            return nome;
+    }
     // A data folder that cannot be written (a read-only disk, a folder of another user's) still
     // leaves the program its work: the temporary files go to a folder of its own instead.
     QString motivoPrivata;
     const QString privata = cartellaTemporaneaPrivata(&motivoPrivata);
     if (!privata.isEmpty()) {
         if (QString nome = creaTemporaneo(privata, motivoPrivata); !nome.isEmpty())
+            return nome;
+    }
+    if (!tenuta) {
+        if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
             return nome;
     }
     throw ErroreNumerato(30019, sorgente,

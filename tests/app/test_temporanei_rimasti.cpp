@@ -17,11 +17,22 @@
 
 namespace {
 
-// Another run of the program on the same data folder, with a temporary file of its own there.
-QByteArray altraEsecuzione(const QString &dati)
+// How another run of the program came to its data folder.
+enum class CartellaAltrui {
+    GiaFatta, // there at its start
+    Mancante, // made by its first temporary file
+    Rifatta,  // removed after its start and made again by its first temporary file
+};
+
+// Another run of the program on the data folder dati, with a temporary file of its own there.
+QByteArray altraEsecuzione(const QString &dati, CartellaAltrui cartella)
 {
     qputenv("CORVALINDO_HOME", QFile::encodeName(dati));
+    if (cartella == CartellaAltrui::Mancante)
+        QDir(dati).removeRecursively();
     rimuoviTemporaneiRimasti();
+    if (cartella == CartellaAltrui::Rifatta)
+        QDir(dati).removeRecursively();
     return QFile::encodeName(mkzFileTemporaneoNome());
 }
 
@@ -168,19 +179,24 @@ TEST_F(TemporaneiRimasti, ALeftoverOfAReadOnlyFolderGoesAtTheEndOnceTheFolderTak
 }
 
 // While another run uses the data folder, the leftovers stay with its own files, whose names tell
-// nothing of whose they are; the start after that run was killed removes them all.
+// nothing of whose they are, also where that run's first temporary file made the folder, missing at
+// its start or removed since; the start after that run was killed removes them all.
 TEST_F(TemporaneiRimasti, WhileAnotherRunUsesTheFolderTheyStay)
 {
-    AltraEsecuzione altra([this] { return altraEsecuzione(m_dati); });
-    const QString suo = QFile::decodeName(altra.riga());
-    ASSERT_FALSE(suo.isEmpty());
-    const QString vecchio = rimasto(QStringLiteral("~4637319037809AH~.tmp"));
+    for (const CartellaAltrui cartella :
+         {CartellaAltrui::GiaFatta, CartellaAltrui::Mancante, CartellaAltrui::Rifatta}) {
+        SCOPED_TRACE(int(cartella));
+        AltraEsecuzione altra([&] { return altraEsecuzione(m_dati, cartella); });
+        const QString suo = QFile::decodeName(altra.riga());
+        ASSERT_TRUE(suo.startsWith(m_dati + u'/')) << suo.toStdString();
+        const QString vecchio = rimasto(QStringLiteral("~4637319037809AH~.tmp"));
 
-    avvia();
-    EXPECT_TRUE(QFileInfo::exists(suo));
-    EXPECT_TRUE(QFileInfo::exists(vecchio));
+        avvia();
+        EXPECT_TRUE(QFileInfo::exists(suo));
+        EXPECT_TRUE(QFileInfo::exists(vecchio));
 
-    altra.uccidi();
-    avvia();
-    EXPECT_EQ(contenuto(), QStringList());
+        altra.uccidi();
+        avvia();
+        EXPECT_EQ(contenuto(), QStringList());
+    }
 }
