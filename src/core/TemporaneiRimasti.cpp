@@ -3,17 +3,23 @@
 #include "core/CartellaDati.h"
 #include "core/mkzFunzioniFile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace {
+
+// How long a start waits for another run that holds the data folder alone.
+constexpr std::chrono::seconds AttesaAllAvvio(2);
 
 // Removes from the folder the user's own files of the temporary files' form; never a link.
 void rimuoviTemporanei(const QString &cartella)
@@ -37,10 +43,11 @@ public:
             return;
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
             rimuoviTemporanei(m_cartella);
-        // Another run removing its leftovers holds the folder alone for that time only: this one waits.
-        while (::flock(m_fd, LOCK_SH) != 0 && errno == EINTR) {
-        }
-        m_tenuta = true;
+        // Another run removing its leftovers holds the folder alone for that time only: this one waits,
+        // though not for a run stopped meanwhile; without the hold, the first temporary file takes it.
+        const QDeadlineTimer limite(AttesaAllAvvio);
+        while (!condividi() && !limite.hasExpired())
+            QThread::msleep(20);
     }
 
     bool tieni()
@@ -52,9 +59,7 @@ public:
         // A folder that cannot be opened cannot be held by any other run either.
         if (!apri())
             return true;
-        // A file system that keeps no such locks lets no run take the folder alone.
-        m_tenuta = ::flock(m_fd, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-        return m_tenuta;
+        return condividi();
     }
 
     void lascia()
@@ -73,6 +78,14 @@ public:
     }
 
 private:
+    // Holds the open folder shared with the other runs, unless one holds it alone. A file system that
+    // keeps no such locks lets no run take the folder alone.
+    bool condividi()
+    {
+        m_tenuta = ::flock(m_fd, LOCK_SH | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR);
+        return m_tenuta;
+    }
+
     // Opens the data folder as it is now, in place of the one opened before. A child forked from the
     // run closing the one it was given leaves the run's hold on it as it was.
     bool apri()

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -199,4 +201,26 @@ TEST_F(TemporaneiRimasti, WhileAnotherRunUsesTheFolderTheyStay)
         avvia();
         EXPECT_EQ(contenuto(), QStringList());
     }
+}
+
+// Another run stopped while it holds the data folder alone (its leftovers' removal) keeps no start
+// waiting: the program starts and ends normally, removes nothing, and puts none of its temporary files
+// where that run, going on, would take them for leftovers.
+TEST_F(TemporaneiRimasti, ARunStoppedWhileRemovingKeepsNoStartWaiting)
+{
+    const QString vecchio = rimasto(QStringLiteral("~4637319037809AH~.tmp"));
+    AltraEsecuzione ferma([this]() -> QByteArray {
+        const int fd = ::open(QFile::encodeName(m_dati).constData(), O_RDONLY | O_DIRECTORY);
+        return fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? "presa" : "";
+    });
+    ASSERT_EQ(ferma.riga(), "presa");
+
+    QStringList visti;
+    avvia([&] {
+        for (const QString &nome : contenuto())
+            if (!visti.contains(nome))
+                visti << nome;
+    });
+    EXPECT_EQ(visti, QStringList{QFileInfo(vecchio).fileName()});
+    EXPECT_TRUE(QFileInfo::exists(vecchio));
 }
