@@ -6,6 +6,7 @@
 #include "core/Localizzazione.h"
 #include "core/MemoriaProcesso.h"
 #include "core/SegnaliProcesso.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/forms/PrompterQt.h"
 #include "punti/AvvisoPunti.h"
 #include "ui/main/frmMain.h"
@@ -59,5 +60,8 @@ int programma(int &argc, char **argv)
         esito = chiusura.codice();
     AvvisoPunti::installa({});
     Prompter::set(nullptr);
+    // The documents go with their temporary files; what is left is what the data folder would not let go.
+    finestra.reset();
+    rimuoviTemporaneiAllaFine();
     return esito;
 }

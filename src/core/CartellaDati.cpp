@@ -42,10 +42,7 @@ Blocco bloccaCartella(int base, const QByteArray &nome, int &fd)
         fd = -1;
         return errore == EWOULDBLOCK || errore == EINTR ? Blocco::Occupato : Blocco::NonPossibile;
     }
-    struct stat aperta = {};
-    struct stat presente = {};
-    if (::fstat(fd, &aperta) != 0 || ::fstatat(base, nome.constData(), &presente, AT_SYMLINK_NOFOLLOW) != 0 ||
-        aperta.st_dev != presente.st_dev || aperta.st_ino != presente.st_ino) {
+    if (!cartellaAlSuoNome(fd, base, nome, false)) {
         ::close(fd);
         fd = -1;
         return Blocco::Occupato;
@@ -123,6 +120,15 @@ private:
 };
 
 } // namespace
+
+bool cartellaAlSuoNome(int fd, int base, const QByteArray &nome, bool seguiCollegamento)
+{
+    struct stat aperta = {};
+    struct stat presente = {};
+    return ::fstat(fd, &aperta) == 0 &&
+           ::fstatat(base, nome.constData(), &presente, seguiCollegamento ? 0 : AT_SYMLINK_NOFOLLOW) == 0 &&
+           aperta.st_dev == presente.st_dev && aperta.st_ino == presente.st_ino;
+}
 
 QString cartellaDati()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The folder where the program keeps everything it writes: $CORVALINDO_HOME when set,
@@ -7,6 +8,11 @@
 QString cartellaDati();
 // Creates the data folder when missing; false when it cannot be created.
 bool assicuraCartellaDati();
+
+// Whether the folder open as fd is still the one at `nome` of the folder `base` (AT_FDCWD: of the
+// current folder, or `nome` whole): one removed meanwhile, and maybe made anew, is not it. A link at
+// `nome` counts as the folder it leads to only where seguiCollegamento.
+bool cartellaAlSuoNome(int fd, int base, const QByteArray &nome, bool seguiCollegamento);
 
 // The system's temporary location ($TMPDIR, or /tmp).
 QString cartellaTemporaneaDiSistema();

@@ -6,7 +6,13 @@
 // program uses the data folder: each run holds it, shared with the others, for as long as it lives,
 // and the system lets it go when the process ends, also when it is killed.
 
-// Removes them now where no other run holds the data folder, then holds it for this run, and removes
-// them again as the process ends where no other run holds it then. Called once, at the start, before
-// the run makes any temporary file.
+// Removes them now where no other run holds the data folder, then holds it for this run. Called once,
+// at the start, before the run makes any temporary file.
 void rimuoviTemporaneiRimasti();
+// Holds the data folder for this run before it makes a file there, taking the hold anew for a folder
+// made or made again since: false where another run holds it alone, which would take this run's
+// files there for leftovers.
+bool tieniCartellaDati();
+// Removes them again where no other run holds the data folder now. Called as the program ends, once
+// its documents have gone with their files.
+void rimuoviTemporaneiAllaFine();

@@ -3,13 +3,13 @@
 #include "core/CartellaDati.h"
 #include "core/ErroreNumerato.h"
 #include "core/MotiviSalvataggio.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniGeneriche.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -126,15 +126,24 @@ QString mkzFileTemporaneoNome()
 {
     assicuraCartellaDati();
     const QString dati = cartellaDati();
+    // Another run that holds the data folder alone is removing what it takes for leftovers there: the
+    // file goes there only after the private folder, then.
+    const bool tenuta = tieniCartellaDati();
     QString motivoDati;
-    if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
-        return nome;
+    if (tenuta) {
+        if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
+            return nome;
+    }
     // A data folder that cannot be written (a read-only disk, a folder of another user's) still
     // leaves the program its work: the temporary files go to a folder of its own instead.
     QString motivoPrivata;
     const QString privata = cartellaTemporaneaPrivata(&motivoPrivata);
     if (!privata.isEmpty()) {
         if (QString nome = creaTemporaneo(privata, motivoPrivata); !nome.isEmpty())
+            return nome;
+    }
+    if (!tenuta) {
+        if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
             return nome;
     }
     throw ErroreNumerato(30019, sorgente,
@@ -144,8 +153,17 @@ QString mkzFileTemporaneoNome()
 
 bool mkzFileTemporaneoDelProgramma(const QString &nome)
 {
-    static const QRegularExpression forma(QStringLiteral("^~[0-9]+[A-Z]{2}~\\.tmp$"));
-    return forma.match(nome).hasMatch();
+    // "~", the digits of the time, two capital letters, "~.tmp"; with no static of its own, as the
+    // program ends too.
+    const QLatin1String fine("~.tmp");
+    if (nome.size() < 4 + fine.size() || !nome.startsWith(u'~') || !nome.endsWith(fine))
+        return false;
+    const qsizetype lettere = nome.size() - fine.size() - 2;
+    const auto fra = [](QChar c, char16_t da, char16_t a) { return c.unicode() >= da && c.unicode() <= a; };
+    for (qsizetype i = 1; i < lettere; ++i)
+        if (!fra(nome[i], u'0', u'9'))
+            return false;
+    return fra(nome[lettere], u'A', u'Z') && fra(nome[lettere + 1], u'A', u'Z');
 }
 
 QString mkzFileTemporaneoNomeIn(const QString &cartella)

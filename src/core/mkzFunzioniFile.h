@@ -11,7 +11,8 @@
 // within a run; a name already taken is tried again with the next letters, 10 ms later, up to
 // 10 names. A folder takes the file only when it also has room for what is written to it: a full
 // disk takes an empty file and refuses its first block. When the data folder takes none, the file
-// goes to the program's private temporary folder (cartellaTemporaneaPrivata) instead. Throws 30019
+// goes to the program's private temporary folder (cartellaTemporaneaPrivata) instead, and there
+// first while another run of the program holds the data folder alone (tieniCartellaDati). Throws 30019
 // when neither takes one, saying in Italian which folders refused and why.
 QString mkzFileTemporaneoNome();
 // Whether a file name (without its folder) is of the form of those names.

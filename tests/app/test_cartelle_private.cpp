@@ -4,10 +4,8 @@
 #include "AmbienteAvvio.h"
 
 #include "core/CartellaDati.h"
-#include "support/LimiteAttesa.h"
 #include "support/ParteMancante.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,67 +13,21 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// Another run of the program, which holds its private folder as the program does (the program's own
-// code, in a child process) with a file of columns in it, until it is killed.
-class AltraEsecuzione
+// Another run of the program, which holds its private folder as the program does, with a file of
+// columns in it; hands back the folder.
+QByteArray altraEsecuzione(const QString &temporanea)
 {
-public:
-    explicit AltraEsecuzione(const QString &temporanea)
-    {
-        int canale[2];
-        if (::pipe(canale) != 0)
-            return;
-        const pid_t genitore = ::getpid();
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(canale[0]);
-            if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != genitore)
-                ::_exit(1);
-            qputenv("TMPDIR", QFile::encodeName(temporanea));
-            const QByteArray cartella = QFile::encodeName(cartellaTemporaneaPrivata()) + '\n';
-            QFile colonne(QFile::decodeName(cartella.trimmed()) + QStringLiteral("/~4637279792302AF~.tmp"));
-            if (!colonne.open(QIODevice::WriteOnly) || colonne.write(QByteArray(400, 'c')) != 400)
-                ::_exit(1);
-            colonne.close();
-            if (::write(canale[1], cartella.constData(), size_t(cartella.size())) != cartella.size())
-                ::_exit(1);
-            for (;;)
-                ::pause();
-        }
-        ::close(canale[1]);
-        QByteArray letto;
-        char c = 0;
-        while (::read(canale[0], &c, 1) == 1 && c != '\n')
-            letto += c;
-        ::close(canale[0]);
-        m_cartella = QFile::decodeName(letto);
-    }
-    ~AltraEsecuzione() { uccidi(); }
-    AltraEsecuzione(const AltraEsecuzione &) = delete;
-    AltraEsecuzione &operator=(const AltraEsecuzione &) = delete;
-
-    // Its private folder; empty when it could not make one.
-    QString cartella() const { return m_cartella; }
-    void uccidi()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-        m_pid = 0;
-    }
-
-private:
-    pid_t m_pid = 0;
-    QString m_cartella;
-};
+    qputenv("TMPDIR", QFile::encodeName(temporanea));
+    const QString cartella = cartellaTemporaneaPrivata();
+    QFile colonne(cartella + QStringLiteral("/~4637279792302AF~.tmp"));
+    if (!colonne.open(QIODevice::WriteOnly) || colonne.write(QByteArray(400, 'c')) != 400)
+        ::_exit(1);
+    return QFile::encodeName(cartella);
+}
 
 class CartellePrivate : public testing::Test
 {
@@ -99,23 +51,14 @@ protected:
     // program's private folders are listed while it runs, with the process and those folders.
     void avvia(const std::function<void(QProcess &, const QStringList &)> &quando = {})
     {
-        QProcess programma;
-        programma.setProcessEnvironment(m_ambiente);
-        programma.setProcessChannelMode(QProcess::MergedChannels);
-        programma.start(QStringLiteral(CV_PROGRAMMA), {});
-        ASSERT_TRUE(programma.waitForStarted(10000));
-        const QDeadlineTimer limite(LimiteAttesa);
-        while (!programma.waitForFinished(10) && !limite.hasExpired())
-            if (quando)
-                quando(programma, cartellePrivate());
-        if (programma.state() != QProcess::NotRunning) {
-            programma.kill();
-            programma.waitForFinished();
-            FAIL() << "the program did not end: " << programma.readAll().toStdString();
-        }
-        m_normale = programma.exitStatus() == QProcess::NormalExit;
-        m_codice = programma.exitCode();
-        m_uscita = programma.readAll();
+        const EsitoProgramma esito =
+            eseguiProgramma({QStringLiteral(CV_PROGRAMMA)}, m_ambiente, [&](QProcess &programma) {
+                if (quando)
+                    quando(programma, cartellePrivate());
+            });
+        m_normale = esito.normale;
+        m_codice = esito.codice;
+        m_uscita = esito.uscita;
     }
 
     QTemporaryDir m_radice;
@@ -163,17 +106,18 @@ TEST_F(CartellePrivate, TheProgramsOwnFolderGoesAtANormalEndAndAtARequestToEnd)
 // a run still going stays whole.
 TEST_F(CartellePrivate, AStartRemovesTheFolderOfAKilledRunAndKeepsARunningOnes)
 {
-    AltraEsecuzione viva(m_temporanea);
-    AltraEsecuzione uccisa(m_temporanea);
-    ASSERT_FALSE(viva.cartella().isEmpty());
-    ASSERT_FALSE(uccisa.cartella().isEmpty());
+    AltraEsecuzione viva([this] { return altraEsecuzione(m_temporanea); });
+    AltraEsecuzione uccisa([this] { return altraEsecuzione(m_temporanea); });
+    const QString suaViva = QFile::decodeName(viva.riga());
+    ASSERT_FALSE(suaViva.isEmpty());
+    ASSERT_FALSE(uccisa.riga().isEmpty());
     uccisa.uccidi();
     ASSERT_EQ(cartellePrivate().size(), 2);
 
     avvia();
     EXPECT_TRUE(m_normale && m_codice == 0) << m_uscita.toStdString();
-    EXPECT_EQ(cartellePrivate(), QStringList{QFileInfo(viva.cartella()).fileName()});
-    EXPECT_EQ(QFile(viva.cartella() + QStringLiteral("/~4637279792302AF~.tmp")).size(), 400);
+    EXPECT_EQ(cartellePrivate(), QStringList{QFileInfo(suaViva).fileName()});
+    EXPECT_EQ(QFile(suaViva + QStringLiteral("/~4637279792302AF~.tmp")).size(), 400);
 }
 
 // A folder of the private folders' form that belongs to another user stays, whatever it holds, also

@@ -5,6 +5,7 @@
 #include "core/SegnaliProcesso.h"
 #include "engine/MotoreSviluppo.h"
 #include "model/clsSistema.h"
+#include "support/AmbienteTest.h"
 #include "support/ChiamateRegistrate.h"
 #include "support/FileSystemRistretto.h"
 #include "support/ParteMancante.h"
@@ -96,7 +97,7 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
              "Cartella dei dati <%1>: il disco è pieno o il file supera la dimensione massima "
              "consentita.\r\n\r\nCartella temporanea <%1/tmp>: il disco è pieno o il file supera la "
              "dimensione massima consentita.")
-             .arg(cartellaDati()),
+             .arg(cartellaDatiDiProva()),
          0, true},
         {"errore del disco con meno di un megabyte libero", Ristrettezza::DiscoPieno, 256 * 1024, sedici,
          QStringLiteral("Il disco ha segnalato un errore di scrittura."), EIO},
@@ -117,7 +118,7 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
         {"nessuna cartella che prenda il file", Ristrettezza::SolaLettura, 0, sedici,
          QStringLiteral("Impossibile creare un file temporaneo.\r\n\r\nCartella dei dati <%1>: il disco è di "
                         "sola lettura.\r\n\r\nCartella temporanea <%1/tmp>: il disco è di sola lettura.")
-             .arg(cartellaDati()),
+             .arg(cartellaDatiDiProva()),
          0, true},
     };
     QStringList nonEseguiti;
@@ -135,12 +136,12 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
             vecchio = leggi(s->NomeFileColonne());
             prima = risultati(*s);
             if (c.senzaTemporanei)
-                QDir(cartellaDati()).mkdir(QStringLiteral("tmp"));
+                QDir(cartellaDatiDiProva()).mkdir(QStringLiteral("tmp"));
         };
         const auto prova = [&] {
             if (c.senzaTemporanei) {
                 QDir(cartellaTemporaneaPrivata()).removeRecursively();
-                qputenv("TMPDIR", QFile::encodeName(cartellaDati() + QStringLiteral("/tmp")));
+                qputenv("TMPDIR", QFile::encodeName(cartellaDatiDiProva() + QStringLiteral("/tmp")));
             }
             std::optional<ChiamateRegistrate> guasto;
             if (c.erroreScrittura) {
@@ -154,14 +155,15 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
             for (const PrompterScriptato::Domanda &d : prompter.prompter.domande())
                 titoli << d.titolo + QStringLiteral(" %1").arg(d.icona);
             flusso << riuscito << prompter.prompter.testiMessaggi() << titoli << s->NomeFileColonne()
-                   << vecchio << leggi(s->NomeFileColonne()) << QDir(cartellaDati()).entryList(QDir::Files)
-                   << prima << risultati(*s);
+                   << vecchio << leggi(s->NomeFileColonne())
+                   << QDir(cartellaDatiDiProva()).entryList(QDir::Files) << prima << risultati(*s);
             // The child ends without cleaning up: the system's file goes now, not to be seen by
             // the next case where the folder is the test's own.
             s.reset();
             return dati;
         };
-        const EsitoFiglio esito = inFileSystemRistretto(cartellaDati(), c.tipo, c.byte, prepara, prova);
+        const EsitoFiglio esito =
+            inFileSystemRistretto(cartellaDatiDiProva(), c.tipo, c.byte, prepara, prova);
         if (esito.stato == EsitoFiglio::NonPossibile) {
             nonEseguiti << QString::fromUtf8(c.nome);
             continue;
@@ -179,7 +181,7 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
         EXPECT_EQ(messaggi, QStringList{nonScritto(QStringLiteral("SenzaNome")) + c.messaggio})
             << c.nome << ": " << messaggi.join(u'|').toStdString();
         EXPECT_EQ(titoli, QStringList{QStringLiteral("Errore! %1").arg(Prompter::Critico)}) << c.nome;
-        EXPECT_EQ(QFileInfo(colonne).absolutePath(), cartellaDati()) << c.nome;
+        EXPECT_EQ(QFileInfo(colonne).absolutePath(), cartellaDatiDiProva()) << c.nome;
         EXPECT_GT(vecchioFile.size(), 12) << c.nome;
         EXPECT_EQ(dopoFile, vecchioFile) << c.nome;
         EXPECT_EQ(file.size(), 1) << c.nome << ": " << file.join(' ').toStdString();
@@ -225,7 +227,7 @@ TEST(ScritturaFallita, LoSviluppoSuUnaCartellaDiventataPienaODiSolaLetturaScrive
             vecchio = s->NomeFileColonne();
             colonne = leggi(vecchio);
             if (c.tipo == Ristrettezza::DiscoPieno)
-                riempi(cartellaDati(), c.liberi);
+                riempi(cartellaDatiDiProva(), c.liberi);
         };
         const auto prova = [&] {
             const bool riuscito = MotoreSviluppo(*s, 2, pannello).esegui();
@@ -238,7 +240,8 @@ TEST(ScritturaFallita, LoSviluppoSuUnaCartellaDiventataPienaODiSolaLetturaScrive
             s.reset();
             return dati;
         };
-        const EsitoFiglio esito = inFileSystemRistretto(cartellaDati(), c.tipo, 64 * 1024, prepara, prova);
+        const EsitoFiglio esito =
+            inFileSystemRistretto(cartellaDatiDiProva(), c.tipo, 64 * 1024, prepara, prova);
         if (esito.stato == EsitoFiglio::NonPossibile)
             SALTA_SENZA_PARTE("a file system of a process's own") << c.nome;
         ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.nome;
@@ -253,7 +256,7 @@ TEST(ScritturaFallita, LoSviluppoSuUnaCartellaDiventataPienaODiSolaLetturaScrive
         EXPECT_TRUE(riuscito) << c.nome;
         EXPECT_EQ(messaggi, QStringList()) << c.nome << ": " << messaggi.join(u'|').toStdString();
         EXPECT_EQ(QFileInfo(nuovo).absolutePath(), privata) << c.nome << ": " << nuovo.toStdString();
-        EXPECT_EQ(QFileInfo(primo).absolutePath(), cartellaDati()) << c.nome;
+        EXPECT_EQ(QFileInfo(primo).absolutePath(), cartellaDatiDiProva()) << c.nome;
         EXPECT_EQ(scritte.size(), (8008 + 3) * 4) << c.nome;
         EXPECT_EQ(scritte, colonnePrima) << c.nome << ": the same columns as the development before";
         EXPECT_TRUE(inMemoria) << c.nome;

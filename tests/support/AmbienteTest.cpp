@@ -84,15 +84,21 @@ void sigillaAmbienteTest()
     qputenv("PATH", "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin");
 }
 
+QString cartellaDatiDiProva()
+{
+    static QTemporaryDir home;
+    return home.path();
+}
+
 void preparaAmbienteTest()
 {
     sigillaAmbienteTest();
-    static QTemporaryDir home;
-    qputenv("CORVALINDO_HOME", home.path().toUtf8());
+    const QString home = cartellaDatiDiProva();
+    qputenv("CORVALINDO_HOME", QFile::encodeName(home));
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setDefaultFormat(QSettings::IniFormat);
     // Both formats point into the test's folder, whichever one a QSettings is opened with.
-    const QString impostazioni = home.path() + QStringLiteral("/impostazioni");
+    const QString impostazioni = home + QStringLiteral("/impostazioni");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioni);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni);
     QCoreApplication::setOrganizationName(QStringLiteral("Ombracolino"));

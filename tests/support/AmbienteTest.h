@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Seals this process, and every process it starts, from the machine it runs on: a home and desktop
 // folders of its own (data, settings, caches, run-time), no printing system but one a test starts
 // itself (the printing system's variables name a socket nobody listens on and an empty folder of
@@ -13,3 +15,6 @@ void sigillaAmbienteTest();
 // Every test program runs in an Italian locale with its own empty data folder and its own
 // settings, so that no test reads or writes the user's; in a sealed process (sigillaAmbienteTest).
 void preparaAmbienteTest();
+// The data folder preparaAmbienteTest gives the test program: the folder a test expects the program to
+// name.
+QString cartellaDatiDiProva();

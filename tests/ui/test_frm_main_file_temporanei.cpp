@@ -7,6 +7,7 @@
 #include "engine/forms/GrigliaPronostico.h"
 #include "model/LettoreFileColonne.h"
 #include "model/clsSistema.h"
+#include "support/AmbienteTest.h"
 #include "support/FileSystemRistretto.h"
 #include "support/ParteMancante.h"
 #include "support/TemporaneiImpossibili.h"
@@ -79,7 +80,7 @@ TEST(MainFileTemporanei, OnAFullDataDiskTheSystemTheReducedAndTheShopSystemsAreM
                         {1, 2, 3, 4, 5, 6, 7, 10, 11, 12},
                         {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}});
     const auto riempi = [] {
-        QFile riempitivo(QDir(cartellaDati()).filePath(QStringLiteral("riempitivo")));
+        QFile riempitivo(QDir(cartellaDatiDiProva()).filePath(QStringLiteral("riempitivo")));
         if (riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             while (riempitivo.write(QByteArray(512, 'r')) > 0) {
             }
@@ -141,7 +142,7 @@ TEST(MainFileTemporanei, OnAFullDataDiskTheSystemTheReducedAndTheShopSystemsAreM
         return dati;
     };
     const EsitoFiglio esito =
-        inFileSystemRistretto(cartellaDati(), Ristrettezza::DiscoPieno, 64 * 1024, riempi, prova);
+        inFileSystemRistretto(cartellaDatiDiProva(), Ristrettezza::DiscoPieno, 64 * 1024, riempi, prova);
     if (esito.stato == EsitoFiglio::NonPossibile)
         SALTA_SENZA_PARTE("a file system of a process's own");
     ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
@@ -168,8 +169,8 @@ TEST(MainFileTemporanei, ADevelopmentThatRunsOutOfRoomOnTheDataDiskGoesOnInThePr
         const auto prova = [privataSulDisco] {
             if (privataSulDisco) {
                 QDir(cartellaTemporaneaPrivata()).removeRecursively();
-                QDir(cartellaDati()).mkdir(QStringLiteral("tmp"));
-                qputenv("TMPDIR", QFile::encodeName(cartellaDati() + QStringLiteral("/tmp")));
+                QDir(cartellaDatiDiProva()).mkdir(QStringLiteral("tmp"));
+                qputenv("TMPDIR", QFile::encodeName(cartellaDatiDiProva() + QStringLiteral("/tmp")));
             }
             PrompterScriptatoInstallato p;
             frmMain finestra;
@@ -183,7 +184,7 @@ TEST(MainFileTemporanei, ADevelopmentThatRunsOutOfRoomOnTheDataDiskGoesOnInThePr
             QFile file(prima);
             const QByteArray colonnePrima = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
             file.close();
-            QFile riempitivo(QDir(cartellaDati()).filePath(QStringLiteral("riempitivo")));
+            QFile riempitivo(QDir(cartellaDatiDiProva()).filePath(QStringLiteral("riempitivo")));
             if (riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
                 while (riempitivo.write(QByteArray(512, 'r')) > 0) {
                 }
@@ -210,7 +211,7 @@ TEST(MainFileTemporanei, ADevelopmentThatRunsOutOfRoomOnTheDataDiskGoesOnInThePr
             return dati;
         };
         const EsitoFiglio esito = inFileSystemRistretto(
-            cartellaDati(), Ristrettezza::DiscoPieno, 64 * 1024, [] {}, prova);
+            cartellaDatiDiProva(), Ristrettezza::DiscoPieno, 64 * 1024, [] {}, prova);
         if (esito.stato == EsitoFiglio::NonPossibile)
             SALTA_SENZA_PARTE("a file system of a process's own");
         ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << privataSulDisco;
@@ -225,7 +226,7 @@ TEST(MainFileTemporanei, ADevelopmentThatRunsOutOfRoomOnTheDataDiskGoesOnInThePr
         flusso >> messaggi >> prima >> colonnePrima >> primaRimasto >> colonne >> letto >> record >>
             singole >> statoPrima >> statoDopo >> privata >> colonneDopo;
         ASSERT_EQ(colonnePrima.size(), (3003 + 3) * 4) << privataSulDisco;
-        EXPECT_EQ(QFileInfo(prima).absolutePath(), cartellaDati()) << privataSulDisco;
+        EXPECT_EQ(QFileInfo(prima).absolutePath(), cartellaDatiDiProva()) << privataSulDisco;
         EXPECT_TRUE(letto) << privataSulDisco;
         if (!privataSulDisco) {
             EXPECT_EQ(messaggi, QStringList()) << messaggi.join(QStringLiteral("\n---\n")).toStdString();
@@ -243,9 +244,9 @@ TEST(MainFileTemporanei, ADevelopmentThatRunsOutOfRoomOnTheDataDiskGoesOnInThePr
                                   "Cartella dei dati <%1>: il disco è pieno o il file supera la "
                                   "dimensione massima consentita.\r\n\r\nCartella temporanea <%1/tmp>: il "
                                   "disco è pieno o il file supera la dimensione massima consentita.")
-                                  .arg(cartellaDati())})
+                                  .arg(cartellaDatiDiProva())})
             << messaggi.join(QStringLiteral("\n---\n")).toStdString();
-        EXPECT_EQ(privata, cartellaDati() + QStringLiteral("/tmp/") + QFileInfo(privata).fileName());
+        EXPECT_EQ(privata, cartellaDatiDiProva() + QStringLiteral("/tmp/") + QFileInfo(privata).fileName());
         EXPECT_EQ(colonne, prima);
         EXPECT_EQ(colonneDopo, colonnePrima);
         EXPECT_EQ(record, 3003);

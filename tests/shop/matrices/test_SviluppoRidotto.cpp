@@ -6,6 +6,7 @@
 #include "shop/matrices/SviluppoRidotto.h"
 #include "shop/matrices/clsMatrici.h"
 #include "shop/matrices/clsSistemaRid.h"
+#include "support/AmbienteTest.h"
 #include "support/ChiamateRegistrate.h"
 #include "support/FileSystemRistretto.h"
 #include "support/ParteMancante.h"
@@ -203,7 +204,7 @@ TEST(SviluppaRidotto, ColumnsThatCannotBeWrittenSayWhyNamingTheSystem)
                              "Cartella dei dati <%1>: il disco è pieno o il file supera la dimensione "
                              "massima consentita.\r\n\r\nCartella temporanea <%2>: il disco è pieno o il "
                              "file supera la dimensione massima consentita.")
-                  .arg(cartellaDati(), QDir::tempPath()));
+                  .arg(cartellaDatiDiProva(), QDir::tempPath()));
 }
 
 // Columns that the temporary file's disk has no room for go on in the program's private folder,
@@ -233,7 +234,7 @@ TEST(SviluppaRidotto, ADataFolderTurnedReadOnlySendsTheColumnsToThePrivateFolder
 {
     std::optional<Sviluppo> s;
     const EsitoFiglio esito = inFileSystemRistretto(
-        cartellaDati(), Ristrettezza::SolaLettura, 0,
+        cartellaDatiDiProva(), Ristrettezza::SolaLettura, 0,
         [&] {
             s.emplace(
                 recordProva(1, 10, 10, 9, 1, 11),
