@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QList>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -24,6 +25,23 @@
 #include <utility>
 
 namespace {
+
+// The window a question belongs to. One asked while the program is not the active application (a
+// request to end at a shutdown, work ending while the user is elsewhere) still belongs over the
+// program's windows: with no owner the window manager may put it behind them, where it holds the
+// program unseen.
+QWidget *proprietarioDomanda()
+{
+    if (QWidget *attiva = QApplication::activeWindow())
+        return attiva;
+    if (QWidget *modale = QApplication::activeModalWidget())
+        return modale;
+    const QWidgetList finestre = QApplication::topLevelWidgets();
+    const auto principale = std::find_if(finestre.cbegin(), finestre.cend(), [](const QWidget *finestra) {
+        return finestra->isVisible() && qobject_cast<const QMainWindow *>(finestra);
+    });
+    return principale != finestre.cend() ? *principale : nullptr;
+}
 
 QList<std::pair<QString, Prompter::Risposta>> pulsantiDi(Prompter::Pulsanti p)
 {
@@ -129,7 +147,7 @@ Prompter::Risposta PrompterQt::mostra(const QString &testo, Pulsanti pulsanti, I
 {
     const PuntatoreDomanda puntatore;
     QMessageBox box(iconaQt(icona), titoloDomanda(titolo), QString(), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    proprietarioDomanda());
     // A long name or path is shown shortened in the middle, in the box's font; the box's tip
     // gives the text whole.
     const QFontMetricsF caratteri(box.font());
@@ -168,7 +186,7 @@ Prompter::Risposta PrompterQt::mostra(const QString &testo, Pulsanti pulsanti, I
 QString PrompterQt::inputBox(const QString &domanda, const QString &titolo, const QString &predefinito)
 {
     const PuntatoreDomanda puntatore;
-    QInputDialog dialogo(QApplication::activeWindow());
+    QInputDialog dialogo(proprietarioDomanda());
     dialogo.setWindowTitle(titoloDomanda(titolo));
     dialogo.setLabelText(domanda);
     dialogo.setTextValue(predefinito);
@@ -189,8 +207,7 @@ QString PrompterQt::inputBox(const QString &domanda, const QString &titolo, cons
 QString PrompterQt::apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro)
 {
     const PuntatoreDomanda puntatore;
-    DialogoFile dialogo(QApplication::activeWindow(), titolo, percorsoIniziale, filtro,
-                        QFileDialog::ExistingFile);
+    DialogoFile dialogo(proprietarioDomanda(), titolo, percorsoIniziale, filtro, QFileDialog::ExistingFile);
     if (dialogo.exec() != QDialog::Accepted)
         return {};
     return dialogo.selectedFiles().value(0);
@@ -200,7 +217,7 @@ QString PrompterQt::salvaFile(const QString &titolo, const QString &percorsoIniz
 {
     const PuntatoreDomanda puntatore;
     DialogoSalvataggio dialogo(
-        QApplication::activeWindow(), titolo, percorsoIniziale, filtro,
+        proprietarioDomanda(), titolo, percorsoIniziale, filtro,
         [](const QString &testo) { mostra(testo, SoloOk, Critico, QStringLiteral("Errore"), 1, 0); });
     if (dialogo.exec() != QDialog::Accepted)
         return {};
@@ -211,8 +228,7 @@ QStringList PrompterQt::apriFileMultipli(const QString &titolo, const QString &p
                                          const QString &filtro)
 {
     const PuntatoreDomanda puntatore;
-    DialogoFile dialogo(QApplication::activeWindow(), titolo, percorsoIniziale, filtro,
-                        QFileDialog::ExistingFiles);
+    DialogoFile dialogo(proprietarioDomanda(), titolo, percorsoIniziale, filtro, QFileDialog::ExistingFiles);
     if (dialogo.exec() != QDialog::Accepted)
         return {};
     return dialogo.selectedFiles();

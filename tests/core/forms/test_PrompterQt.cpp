@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -154,6 +155,51 @@ TEST(PrompterQt, AQuestionAskedUnderTheBusyPointerShowsTheArrow)
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A question asked while none of the program's windows is active (a request to end at a shutdown, the
+// user in another program) belongs to the program's window on top, so that the window manager keeps it
+// over that window: the modal dialog open, else the main window.
+TEST(PrompterQt, AQuestionAskedWhileTheProgramIsNotActiveBelongsToItsWindowOnTop)
+{
+    QMainWindow principale;
+    principale.show();
+    QDialog finestraModale(&principale);
+    PrompterQt prompter;
+    struct Caso
+    {
+        const char *nome;
+        bool conModale;
+        QWidget *atteso;
+    };
+    for (const Caso &caso : {Caso{"the main window alone", false, &principale},
+                             Caso{"a modal dialog over it", true, &finestraModale}}) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.conModale) {
+            finestraModale.setModal(true);
+            finestraModale.show();
+        }
+        QWidget *proprietario = nullptr;
+        bool chiesto = false;
+        QTimer giro;
+        QObject::connect(&giro, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            chiesto = true;
+            proprietario = box->parentWidget();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        giro.start(20);
+        QApplication::setActiveWindow(nullptr);
+        ASSERT_EQ(QApplication::activeWindow(), nullptr);
+        prompter.messaggio("Salvare le modifiche a Prova ?", Prompter::SiNoAnnulla, Prompter::Domanda,
+                           "Corvalindo");
+        giro.stop();
+        EXPECT_TRUE(chiesto);
+        EXPECT_EQ(proprietario, caso.atteso);
+        finestraModale.hide();
+    }
 }
 
 // An input box whose question is shorter than its title ("Stampa Cedole" asks for a count) is as
