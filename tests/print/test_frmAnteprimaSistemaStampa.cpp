@@ -438,6 +438,70 @@ TEST(frmAnteprimaSistemaStampa, CancellingTheFileInPlaceOfThePrinterPrintsNothin
     EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Ufficio"));
 }
 
+// The system answers the program's question, then stops before Qt's printer asks it for the
+// printers and the default one: Qt's printer cannot take the profile's printer, nor the default one
+// of a profile that names none, and falls back to its file output. Stampa says the system does not
+// answer and asks for the PDF file, rather than opening Qt's dialog on its file output without a
+// word, where a user who just presses Stampa would get a file instead of the printer. A profile on
+// the PDF output opens Qt's dialog on it, saying nothing, as ever.
+TEST(frmAnteprimaSistemaStampa, ASystemThatStopsAfterTheProgramsAnswerIsToldAndTheReportGoesToAFile)
+{
+    struct Caso
+    {
+        const char *nome;
+        QString profilo;
+        bool suFile; // the profile's own output is the PDF file
+    };
+    for (const Caso &k : {Caso{"the profile's printer", Ufficio, false},
+                          Caso{"the default printer, the profile naming none", QString(), false},
+                          Caso{"the PDF output", QStringLiteral("Stampa su file PDF"), true}}) {
+        SCOPED_TRACE(k.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        Stampa s(k.profilo);
+        s.prompter.prompter.rispondiFile(s.fileProposto());
+        bool fermato = false;
+        std::optional<NessunDialogoDiStampa> vigilanza;
+        std::optional<SulProssimoDialogo> dialogo;
+        if (!k.suFile)
+            vigilanza.emplace();
+        frmAnteprima f;
+        mentreMostrata(f, [&] {
+            if (k.suFile)
+                dialogo.emplace([&](QWidget *w) {
+                    const auto *stampanti = w->findChild<QComboBox *>(QStringLiteral("printers"));
+                    ASSERT_NE(stampanti, nullptr) << "not Qt's print dialog";
+                    s.stampante = stampanti->currentText();
+                    static_cast<QDialog *>(w)->reject();
+                });
+            // Stopped once the program's next question is answered, before Qt asks.
+            VPInterrogazioneStampa::dimenticaRisposte();
+            VPInterrogazioneStampa::allaPrimaRisposta([&] { fermato = cups.ferma(); });
+            premiStampa(f);
+            s.pagine = f.dati().vp.PageCount();
+        });
+        f.RunMeTabulato(s.colonne, 3, QStringLiteral("Prova"));
+        dialogo.reset();
+        ASSERT_TRUE(fermato) << "the system was never stopped";
+        EXPECT_EQ(gImpostazioniVP[3].Device, k.profilo);
+        if (k.suFile) {
+            EXPECT_EQ(s.stampante, FileQt);
+            EXPECT_TRUE(s.prompter.prompter.domande().isEmpty());
+            continue;
+        }
+        const auto &domande = s.prompter.prompter.domande();
+        ASSERT_EQ(domande.size(), 2);
+        EXPECT_EQ(domande[0].tipo, PrompterScriptato::Domanda::Messaggio);
+        EXPECT_EQ(domande[0].testo,
+                  QStringLiteral("Il sistema di stampa non risponde: la stampa va su file PDF."));
+        EXPECT_EQ(domande[0].titolo, QStringLiteral("Attenzione!"));
+        EXPECT_EQ(domande[1].tipo, PrompterScriptato::Domanda::SalvaFile);
+        EXPECT_EQ(domande[1].titolo, QStringLiteral("Stampa su file PDF"));
+        EXPECT_EQ(domande[1].testo, s.fileProposto());
+        expectIntero(s.fileProposto(), s.pagine);
+    }
+}
+
 // A printing system that takes the connection and answers nothing, hung or not a printing system
 // at all: Stampa and Imposta stampante come back within the bound and open none of Qt's dialogs, the
 // preview staying usable; Stampa says why and sends the report to a PDF file instead, asked for with

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 // Where a job for a printer goes while the printing system cannot be asked (nobody there, hung or
 // silent): to the PDF output, the one place the program can print then, Qt's printer and print
 // dialog waiting on such a system or finding no printer. Only the job goes there: the printer it was
@@ -17,6 +19,11 @@ public:
     // The same once the system is asked, within its bound, for what Qt's printer will read of the
     // printer (VPInterrogazioneStampa::interrogaPerQt()); the PDF output asks nothing.
     static bool suFile(const QString &stampante);
+    // Whether Qt's printer, given voluta, a printer of the system's answer, did not take it: it is on
+    // its file output or on another printer. The system answered the program, then not Qt's own
+    // lookups, and Qt fell back without a word.
+    static bool nonPresaDaQt(const QPrinter &stampante, const QString &voluta,
+                             const VPRispostaStampa &sistema);
 
     // Tells the user, once for the job, why it goes to the file: why the system cannot be asked,
     // ended by conseguenza (": le schedine vanno su file PDF."). The file is asked for after it.

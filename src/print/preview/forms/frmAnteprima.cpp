@@ -19,6 +19,7 @@
 #include "print/document/VPFoglioScelto.h"
 #include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPStampaSenzaSistema.h"
+#include "print/document/VPStampanti.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/NomeFileStampa.h"
 #include "print/preview/forms/DialogoStampa.h"
@@ -507,6 +508,14 @@ void frmAnteprima::StampaDocumento()
     // A printer that does not take the report's page is told when printing, for the printer the
     // dialog ends on.
     VPDisegno::preparaStampante(stampante, m_dati.vp);
+    // The system answered the program, then not Qt's own lookups: Qt's dialog would open on its file
+    // output, where the user meant a printer, without a word.
+    if (VPStampaSenzaSistema::nonPresaDaQt(stampante, VPStampanteInUso(m_dati.vp.Device()),
+                                           VPInterrogazioneStampa::risposta())) {
+        occupato.reset();
+        salvaPdfSenzaSistema(nonStampato);
+        return;
+    }
     // The printing system's queue shows the job by the report and its document.
     const RigaDocumento riga = rigaDocumento(m_dati);
     stampante.setDocName(nomeLavoroStampa(riga.titolo, riga.sistema));
