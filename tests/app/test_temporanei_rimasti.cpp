@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -76,6 +79,20 @@ protected:
         m_codice = esito.codice;
         EXPECT_TRUE(esito.normale) << m_uscita.toStdString();
         EXPECT_TRUE(m_codice == 0 || (!comando.isEmpty() && m_codice == 77)) << m_uscita.toStdString();
+    }
+
+    // Whether the program has made a temporary file in its private folder: it is past its start then.
+    bool temporaneoPrivato() const
+    {
+        const QString temporanea = m_ambiente.value(QStringLiteral("TMPDIR"));
+        const QStringList cartelle = QDir(temporanea)
+                                         .entryList({QStringLiteral("Corvalindo-*")},
+                                                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        return std::any_of(cartelle.cbegin(), cartelle.cend(), [&](const QString &cartella) {
+            return !QDir(temporanea + u'/' + cartella)
+                        .entryList({QStringLiteral("~*~.tmp")}, QDir::Files | QDir::Hidden)
+                        .isEmpty();
+        });
     }
 
     QTemporaryDir m_radice;
@@ -149,25 +166,15 @@ TEST_F(TemporaneiRimasti, ALeftoverOfAReadOnlyFolderGoesAtTheEndOnceTheFolderTak
 
     // Once the program has made a temporary file in its private folder, the data folder refusing it,
     // it is past its start: the folder becomes writable.
-    const QString temporanea = m_ambiente.value(QStringLiteral("TMPDIR"));
     bool reso = false;
     bool restavaAllAvvio = false;
     avvia(
         [&] {
-            if (reso)
+            if (reso || !temporaneoPrivato())
                 return;
-            const QStringList cartelle = QDir(temporanea)
-                                             .entryList({QStringLiteral("Corvalindo-*")},
-                                                        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-            for (const QString &cartella : cartelle)
-                if (!QDir(temporanea + u'/' + cartella)
-                         .entryList({QStringLiteral("~*~.tmp")}, QDir::Files | QDir::Hidden)
-                         .isEmpty()) {
-                    restavaAllAvvio = QFileInfo::exists(vecchio);
-                    QFile(scrivibile).open(QIODevice::WriteOnly);
-                    reso = true;
-                    return;
-                }
+            restavaAllAvvio = QFileInfo::exists(vecchio);
+            QFile(scrivibile).open(QIODevice::WriteOnly);
+            reso = true;
         },
         comando);
     if (m_codice == 77)
@@ -204,8 +211,9 @@ TEST_F(TemporaneiRimasti, WhileAnotherRunUsesTheFolderTheyStay)
 }
 
 // Another run stopped while it holds the data folder alone (its leftovers' removal) keeps no start
-// waiting: the program starts and ends normally, removes nothing, and puts none of its temporary files
-// where that run, going on, would take them for leftovers.
+// waiting: the program starts and ends normally, removes nothing, and keeps none of its temporary files
+// where that run, going on, would take them for leftovers. (The start's look at whether the folder takes
+// a file makes one and removes it at once: it holds no work.)
 TEST_F(TemporaneiRimasti, ARunStoppedWhileRemovingKeepsNoStartWaiting)
 {
     const QString vecchio = rimasto(QStringLiteral("~4637319037809AH~.tmp"));
@@ -215,12 +223,13 @@ TEST_F(TemporaneiRimasti, ARunStoppedWhileRemovingKeepsNoStartWaiting)
     });
     ASSERT_EQ(ferma.riga(), "presa");
 
-    QStringList visti;
+    std::optional<QStringList> visti;
     avvia([&] {
-        for (const QString &nome : contenuto())
-            if (!visti.contains(nome))
-                visti << nome;
+        if (!visti && temporaneoPrivato())
+            visti = contenuto();
     });
-    EXPECT_EQ(visti, QStringList{QFileInfo(vecchio).fileName()});
-    EXPECT_TRUE(QFileInfo::exists(vecchio));
+    ASSERT_TRUE(visti) << "the program made no temporary file in its private folder\n"
+                       << m_uscita.toStdString();
+    EXPECT_EQ(*visti, QStringList{QFileInfo(vecchio).fileName()});
+    EXPECT_EQ(contenuto(), QStringList{QFileInfo(vecchio).fileName()});
 }
