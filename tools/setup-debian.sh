@@ -19,12 +19,25 @@ packages=(
   x11-xserver-utils qt6-gtk-platformtheme
   # The printing tests start a printing system of their own; the program asks it what became of a job.
   cups-daemon cups-client libcups2-dev
+  # "? > Manuale d'uso" hands the manual to the desktop's opener, which shows it in the browser.
+  xdg-utils
 )
+# A machine with no browser gets Debian's own, Firefox ESR, which also runs for root.
+command -v x-www-browser >/dev/null 2>&1 || packages+=(firefox-esr)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Installing takes root; a user finds everything in place once root has run the set-up.
+needs_root() {
+  if ((EUID != 0)); then
+    echo "The set-up must $1, which takes root: let root run 'bash tools/setup-debian.sh', then run" \
+      "this command again (README.md says how another user runs the program)." >&2
+    exit 1
+  fi
+}
 if ((${#missing[@]})); then
+  needs_root "install these Debian packages: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
@@ -32,6 +45,7 @@ fi
 
 # Users run Italian desktops, so the tests also run under it_IT.UTF-8 (tools/test.sh).
 if ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then
+  needs_root "make the it_IT.UTF-8 locale"
   if grep -qE '^[# ]*it_IT\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
     sed -i -E 's/^[# ]*(it_IT\.UTF-8 UTF-8)/\1/' /etc/locale.gen
   else

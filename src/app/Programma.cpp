@@ -3,6 +3,7 @@
 #include "app/ApplicazioneProgramma.h"
 #include "app/AvvioProgramma.h"
 #include "app/ChiusuraSuRichiesta.h"
+#include "app/SchermoGrafico.h"
 #include "core/Localizzazione.h"
 #include "core/MemoriaProcesso.h"
 #include "core/SegnaliProcesso.h"
@@ -17,7 +18,13 @@
 int programma(int &argc, char **argv)
 {
     impostaMemoriaProcesso();
+    if (const QString mancante = schermoMancante(argc, argv); !mancante.isEmpty()) {
+        scriviSuErrore(mancante);
+        return 1;
+    }
+    GuardiaPiattaforma guardia(argc, argv);
     ApplicazioneProgramma app(argc, argv);
+    guardia.congeda();
     QApplication::setOrganizationName(QStringLiteral("Ombracolino"));
     QApplication::setApplicationName(QStringLiteral("Corvalindo2"));
     // No display name: Qt would append it to every window's title on the desktop ("Imposta

@@ -1,5 +1,6 @@
 #include "ProgrammaDiTest.h"
 #include "AmbienteTest.h"
+#include "ApritoreSigillato.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@ int eseguiTestConFinestre(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // A desktop platform opens pages with the machine's own programs.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        ApritoreSigillato::installa();
     preparaAmbienteTest();
     return RUN_ALL_TESTS();
 }

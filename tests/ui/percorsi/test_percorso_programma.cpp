@@ -11,6 +11,7 @@
 #include "model/clsSistema.h"
 #include "print/document/VPStampanti.h"
 #include "support/AmbienteTest.h"
+#include "support/ApritoreSigillato.h"
 #include "support/FileSystemRistretto.h"
 #include "support/TestoPdf.h"
 #include "ui/main/RegistroAzioni.h"
@@ -753,8 +754,10 @@ TEST(ProgrammaInFiglio, AChildDiesWithItsTestProcess)
 int main(int argc, char **argv)
 {
     // The program makes its own application object in each start; this process has none. Each start
-    // is sealed from the machine as the tests are, the file types it registers included.
+    // is sealed from the machine as the tests are, the file types it registers and the pages it opens
+    // on the X desktop included.
     sigillaAmbienteTest();
+    ApritoreSigillato::installa();
     desktopNonItaliano();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

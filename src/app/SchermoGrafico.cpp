@@ -1,0 +1,186 @@
+#include "app/SchermoGrafico.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
+#include <thread>
+
+#ifdef CV_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace {
+
+const QString inizio = QStringLiteral("Impossibile avviare il programma: ");
+const QString inSessioneGrafica =
+    QStringLiteral("\nIl programma va avviato in una sessione grafica del desktop.\n");
+
+// A value of Qt's options on the command line, which Qt takes with one dash or two.
+QByteArray opzioneQt(int argc, char **argv, const char *nome)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        QByteArray opzione(argv[i]);
+        if (opzione.startsWith("--"))
+            opzione.remove(0, 1);
+        if (opzione == nome)
+            return argv[i + 1];
+    }
+    return {};
+}
+
+// The platform and displays the start asks Qt for.
+struct Richiesta
+{
+    QByteArray piattaforma; // chosen by the user; empty where Qt chooses
+    QByteArray displayX;
+    QString origineDisplayX;
+    QByteArray displayWayland;
+    bool sessioneWayland = false;
+
+    Richiesta(int argc, char **argv)
+        : piattaforma(opzioneQt(argc, argv, "-platform")), displayX(opzioneQt(argc, argv, "-display")),
+          origineDisplayX(QStringLiteral("-display")), displayWayland(qgetenv("WAYLAND_DISPLAY")),
+          sessioneWayland(qgetenv("XDG_SESSION_TYPE") == "wayland")
+    {
+        if (piattaforma.isEmpty())
+            piattaforma = qgetenv("QT_QPA_PLATFORM");
+        if (displayX.isEmpty()) {
+            displayX = qgetenv("DISPLAY");
+            origineDisplayX = QStringLiteral("DISPLAY");
+        }
+    }
+
+    // Whether Qt will open an X display: the platform chosen is X's, or Qt chooses where nothing
+    // speaks of Wayland (where Qt tries Wayland first, then X).
+    bool suX() const
+    {
+        if (!piattaforma.isEmpty())
+            return piattaforma == "xcb" || piattaforma.startsWith("xcb:");
+        return displayWayland.isEmpty() && !sessioneWayland;
+    }
+
+    // What the start asked for, in the user's words.
+    QString descrizione() const
+    {
+        QStringList parti;
+        if (!piattaforma.isEmpty())
+            parti << QStringLiteral("piattaforma \"%1\"").arg(QString::fromUtf8(piattaforma));
+        const auto variabile = [&parti](const char *nome) {
+            const QByteArray valore = qgetenv(nome);
+            parti << (valore.isEmpty()
+                          ? QStringLiteral("%1 non impostata").arg(QLatin1String(nome))
+                          : QStringLiteral("%1 \"%2\"").arg(QLatin1String(nome), QString::fromUtf8(valore)));
+        };
+        variabile("WAYLAND_DISPLAY");
+        variabile("DISPLAY");
+        return parti.join(QStringLiteral(", "));
+    }
+};
+
+#ifdef CV_XCB
+enum class EsitoDisplayX { Aperto, NonAperto, NonRisponde };
+
+// Opens the X display and closes it again, on a thread of its own: one that takes the connection and
+// never answers holds that thread alone, which the program leaves behind as it ends.
+EsitoDisplayX apriDisplayX(const QByteArray &nome)
+{
+    auto promessa = std::make_shared<std::promise<bool>>();
+    std::future<bool> aperto = promessa->get_future();
+    std::thread([promessa, nome] {
+        xcb_connection_t *connessione = xcb_connect(nome.constData(), nullptr);
+        const bool riuscita = xcb_connection_has_error(connessione) == 0;
+        xcb_disconnect(connessione);
+        promessa->set_value(riuscita);
+    }).detach();
+    if (aperto.wait_for(LimiteRispostaSchermo) == std::future_status::timeout)
+        return EsitoDisplayX::NonRisponde;
+    return aperto.get() ? EsitoDisplayX::Aperto : EsitoDisplayX::NonAperto;
+}
+#endif
+
+QByteArray testoPiattaformaFallita;
+QtMessageHandler gestorePrecedente = nullptr;
+
+void gestoreAvvio(QtMsgType tipo, const QMessageLogContext &contesto, const QString &messaggio)
+{
+    if (tipo == QtFatalMsg) {
+        std::fputs(testoPiattaformaFallita.constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (gestorePrecedente)
+        gestorePrecedente(tipo, contesto, messaggio);
+}
+
+} // namespace
+
+QString schermoMancante(int argc, char **argv)
+{
+#ifdef CV_XCB
+    const Richiesta richiesta(argc, argv);
+    if (!richiesta.suX())
+        return {};
+    if (richiesta.displayX.isEmpty()) {
+        const QString variabili =
+            richiesta.piattaforma.isEmpty()
+                ? QStringLiteral("le variabili DISPLAY e WAYLAND_DISPLAY non sono impostate")
+                : QStringLiteral("la variabile DISPLAY non è impostata");
+        return inizio + QStringLiteral("nessuno schermo grafico (%1).").arg(variabili) + inSessioneGrafica;
+    }
+    const QString schermo = QStringLiteral("lo schermo grafico \"%1\" (%2)")
+                                .arg(QString::fromUtf8(richiesta.displayX), richiesta.origineDisplayX);
+    switch (apriDisplayX(richiesta.displayX)) {
+    case EsitoDisplayX::Aperto: return {};
+    case EsitoDisplayX::NonAperto:
+        return inizio + QStringLiteral("impossibile aprire ") + schermo +
+               QStringLiteral(".\nVerificare che la sessione grafica sia in funzione e che questo utente "
+                              "possa usarla.\n");
+    case EsitoDisplayX::NonRisponde:
+        return inizio + schermo +
+               QStringLiteral(" non ha risposto entro %1 secondi.\nVerificare che la sessione grafica sia in "
+                              "funzione e raggiungibile.\n")
+                   .arg(LimiteRispostaSchermo.count());
+    }
+    return {};
+#else
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    return {};
+#endif
+}
+
+GuardiaPiattaforma::GuardiaPiattaforma(int argc, char **argv)
+{
+    testoPiattaformaFallita =
+        (inizio +
+         QStringLiteral("nessuna piattaforma grafica di Qt ha potuto aprire lo schermo (%1).")
+             .arg(Richiesta(argc, argv).descrizione()) +
+         inSessioneGrafica)
+            .toUtf8();
+    gestorePrecedente = qInstallMessageHandler(&gestoreAvvio);
+    m_installata = true;
+}
+
+GuardiaPiattaforma::~GuardiaPiattaforma()
+{
+    congeda();
+}
+
+void GuardiaPiattaforma::congeda()
+{
+    if (!m_installata)
+        return;
+    qInstallMessageHandler(gestorePrecedente);
+    gestorePrecedente = nullptr;
+    m_installata = false;
+}
+
+void scriviSuErrore(const QString &testo)
+{
+    std::fputs(testo.toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
