@@ -109,7 +109,8 @@ void AmbienteProgramma::installaMatrici(const QString &cartellaMatrici)
 
 void AmbienteProgramma::scriviArchivioCreato(bool creato)
 {
-    mkzRegistroScriviNumero(gChiaveRegistro, QStringLiteral("ArchivioCreato"), creato ? -1 : 0);
+    gArchivioCreato = creato;
+    SalvaImpostazione(QStringLiteral("ArchivioCreato"));
 }
 
 void AmbienteProgramma::creaArchivio()

@@ -1,12 +1,17 @@
 #include "core/Impostazioni.h"
 
 #include "core/Globali.h"
+#include "core/ImpostazioniNonSalvabili.h"
 #include "core/Portachiavi.h"
+#include "core/Prompter.h"
+#include "core/ValoriMemorizzati.h"
 #include "core/VociImpostazioni.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
 
+#include <array>
 #include <limits>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -76,16 +81,100 @@ void carica(const ChiaveRegistro &chiave, const VociImpostazioni &voci)
         v.carica(chiave);
 }
 
-// A printer the program put in place of a stored one for the session is written as the stored one.
-void salva(ChiaveRegistro &chiave, const VociImpostazioni &voci)
+// The value as the store is to keep it: a printer the program put in place of a stored one for the
+// session is the stored one.
+std::optional<VoceImpostazione::Forma> formaScritta(const VoceImpostazione &v)
 {
-    for (const VoceImpostazione &v : voci) {
-        const auto *testo = std::get_if<VoceImpostazione::Testo>(&v.legame);
-        if (testo)
-            chiave.scriviStringa(v.nome, nomeMemorizzato(testo->variabile, *testo->variabile));
-        else
-            v.salva(chiave);
+    if (const auto *testo = std::get_if<VoceImpostazione::Testo>(&v.legame))
+        return nomeMemorizzato(testo->variabile, *testo->variabile);
+    return v.forma();
+}
+
+// What the shared key and the program's own key hold, as far as this run knows.
+ValoriMemorizzati &memorizzateComune()
+{
+    static ValoriMemorizzati m(formaScritta);
+    return m;
+}
+
+ValoriMemorizzati &memorizzateRegistro()
+{
+    static ValoriMemorizzati m(formaScritta);
+    return m;
+}
+
+std::vector<VociImpostazioni> vociRegistro()
+{
+    std::vector<VociImpostazioni> gruppi{vociGenerali(), vociCartelle()};
+    for (int n = 1; n <= 5; ++n)
+        gruppi.push_back(vociProfilo(n));
+    gruppi.push_back(vociSchedina(1));
+    return gruppi;
+}
+
+QString nomeRecente(std::size_t i)
+{
+    return QStringLiteral("Recent%1").arg(i);
+}
+
+// The files this run put at the top of the recent files since the store last took them, oldest first.
+std::vector<QString> &recentiAggiunti()
+{
+    static std::vector<QString> r;
+    return r;
+}
+
+void inCima(std::array<QString, 10> &elenco, const QString &percorso)
+{
+    std::size_t libero = elenco.size() - 1;
+    for (std::size_t k = elenco.size(); k-- > 0;)
+        if (elenco[k].compare(percorso, Qt::CaseInsensitive) == 0) {
+            libero = k;
+            break;
+        }
+    for (std::size_t j = libero; j > 0; --j)
+        elenco[j] = elenco[j - 1];
+    elenco[0] = percorso;
+}
+
+// The recent files are one list, which every run adds to: where another run changed it since this one
+// last knew it, the files this one opened go to the top of that run's list, as they would had the two
+// been one run, and the list in memory becomes that.
+void unisciRecenti(const ChiaveRegistro &chiave, ValoriMemorizzati &memorizzate)
+{
+    std::array<QString, 10> tenute, note;
+    for (std::size_t i = 0; i < tenute.size(); ++i) {
+        const auto nota = memorizzate.valore(nomeRecente(i));
+        if (!nota)
+            return;
+        note[i] = std::get<QString>(*nota);
+        chiave.leggiStringa(nomeRecente(i), tenute[i]);
     }
+    if (tenute == note)
+        return;
+    std::array<QString, 10> unite = tenute;
+    for (const QString &percorso : recentiAggiunti())
+        inCima(unite, percorso);
+    gRecenti = unite;
+    for (std::size_t i = 0; i < tenute.size(); ++i)
+        memorizzate.imposta(nomeRecente(i), tenute[i]);
+}
+
+// Whether the user has learnt in this run that the settings cannot be written.
+bool rifiutoDetto = false;
+
+// The store at `file` refused a write: the user learns it once in the run, in a box where that holds
+// nothing (mostra), else in the program's log, since nothing may be asked while the program closes.
+void rifiutate(const QString &file, bool mostra)
+{
+    if (rifiutoDetto)
+        return;
+    rifiutoDetto = true;
+    const QString testo = avvisoImpostazioniNonScritte(file);
+    if (mostra)
+        Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
+    else
+        qWarning("%s", qUtf8Printable(testo));
 }
 
 // A printer kept from an earlier run: the program's PDF output is on every machine, so it stays;
@@ -107,7 +196,8 @@ QString nuovoNome(const QString &valore, const QString &prefisso)
     int32_t n = 0;
     mkzRegistroLeggiNumero(gChiaveRegistro, valore, n, 0);
     n = n < 0 || n == std::numeric_limits<int32_t>::max() ? 1 : n + 1;
-    mkzRegistroScriviNumero(gChiaveRegistro, valore, n);
+    if (!mkzRegistroScriviNumero(gChiaveRegistro, valore, n))
+        rifiutate(ChiaveRegistro(gChiaveRegistro).file(), true);
     return prefisso + QString::number(n);
 }
 
@@ -130,6 +220,24 @@ void CaricaImpostazioni()
     carica(chiave, vociSchedina(1));
     sostituzioni().clear();
     ConvalidaStampantiImpostazioni();
+
+    memorizzateComune().annota(comune, {vociAccount()});
+    memorizzateRegistro().annota(chiave, vociRegistro());
+    recentiAggiunti().clear();
+    rifiutoDetto = false;
+}
+
+QString ControllaImpostazioniSalvabili()
+{
+    if (rifiutoDetto)
+        return {};
+    for (const QString &chiave : {gChiaveRegistro, gChiaveComune})
+        if (const QString testo = avvisoImpostazioniNonSalvabili(ChiaveRegistro(chiave).file());
+            !testo.isEmpty()) {
+            rifiutoDetto = true;
+            return testo;
+        }
+    return {};
 }
 
 void ConvalidaStampantiImpostazioni()
@@ -179,33 +287,40 @@ void StampanteSceltaSchedina(int n)
 void SalvaImpostazioni()
 {
     ChiaveRegistro comune(gChiaveComune);
-    salva(comune, vociAccount());
-    comune.salva();
+    if (!memorizzateComune().salva(comune, {vociAccount()}))
+        rifiutate(comune.file(), false);
     Portachiavi *portachiavi = Portachiavi::get();
     if (portachiavi && gPassword != passwordLetta &&
         portachiavi->scrivi(servizioAccount, voceAccount, gPassword))
         passwordLetta = gPassword;
 
     ChiaveRegistro chiave(gChiaveRegistro);
-    salva(chiave, vociGenerali());
-    salva(chiave, vociCartelle());
-    for (int n = 1; n <= 5; ++n)
-        salva(chiave, vociProfilo(n));
-    salva(chiave, vociSchedina(1));
-    chiave.salva();
+    unisciRecenti(chiave, memorizzateRegistro());
+    if (memorizzateRegistro().salva(chiave, vociRegistro()))
+        recentiAggiunti().clear();
+    else
+        rifiutate(chiave.file(), false);
+}
+
+bool SalvaImpostazione(const QString &nome)
+{
+    for (const VoceImpostazione &v : vociGenerali())
+        if (v.nome == nome) {
+            ChiaveRegistro chiave(gChiaveRegistro);
+            // Written whatever the store held: the caller wants it there now.
+            memorizzateRegistro().dimentica(nome);
+            if (memorizzateRegistro().salva(chiave, {VociImpostazioni{v}}))
+                return true;
+            rifiutate(chiave.file(), true);
+            return false;
+        }
+    return false;
 }
 
 void AggiungiFileRecente(const QString &percorso)
 {
-    std::size_t libero = gRecenti.size() - 1;
-    for (std::size_t k = gRecenti.size(); k-- > 0;)
-        if (gRecenti[k].compare(percorso, Qt::CaseInsensitive) == 0) {
-            libero = k;
-            break;
-        }
-    for (std::size_t j = libero; j > 0; --j)
-        gRecenti[j] = gRecenti[j - 1];
-    gRecenti[0] = percorso;
+    inCima(gRecenti, percorso);
+    recentiAggiunti().push_back(percorso);
 }
 
 QString NuovoNomeRidotto()

@@ -4,22 +4,37 @@
 
 // The settings store. Everything lives in memory (core/Globali.h) from the load at start-up
 // to the save at exit; only the shop tools' name counters are read and written at each use.
+// Another run of the user's may share the store: each writes back what it changed, so that the
+// other's changes stay.
 
 // Loads every setting but the folders and the counters. Print record 0 and slip record 0
 // must already hold the printer's defaults: many defaults are taken from them. Missing or
 // damaged values take their defaults; the printers are checked (ConvalidaStampantiImpostazioni).
 // The account password comes from the keyring when one answers.
+// Begins the run's own account of what the store holds.
 void CaricaImpostazioni();
+// Whether the settings can be written, looked at as the run starts: where they cannot, what the user
+// is to be told (the folder, the reason, and that the run's changes will not be kept), and nothing
+// more in the run, however many writes the store refuses later. Empty where they can.
+QString ControllaImpostazioniSalvabili();
 // A profile's printer that is no longer installed, or none named, becomes the default printer
 // (print record 0's) for the session. The slip printer may also be the program's PDF output, which
 // is the slips' default on a machine with no printer. A printer is kept as stored while the
 // printing system has not told its printers: called again once it has, with record 0 on its
 // default printer.
 void ConvalidaStampantiImpostazioni();
-// Saves every setting, the folders included. The password goes only to the keyring; with
-// none it is not kept. A stored printer is changed only by the user: where a setting still holds
-// the printer the program put in its place for the session, the stored one is written.
+// Saves the settings, the folders included: those the run changed since the store last held its
+// own, and those the store lacks or cannot read (at a first start, every one); a value another run
+// wrote meanwhile stays where this run did not change it. Called again, it writes what changed
+// since. The recent files are one list: where another run changed it, the files this run opened go
+// to its top. The password goes only to the keyring; with none it is not kept. A stored printer is
+// changed only by the user: where a setting still holds the printer the program put in its place
+// for the session, the stored one is written. A store that refuses the write is told once in the
+// run, here only to the program's log: nothing is asked while the program closes.
 void SalvaImpostazioni();
+// Writes the one general setting `nome` at once, as its variable holds it; false, told to the user
+// once in the run, when the store refuses it.
+bool SalvaImpostazione(const QString &nome);
 
 // The printer print profile n (1..5), or slip record n (1), stores, where stampante is the one the
 // program uses in its place for this session (ConvalidaStampantiImpostazioni,
@@ -46,7 +61,8 @@ void SostituisciStampanteSchedina(int n, const QString &memorizzata, const QStri
 void AggiungiFileRecente(const QString &percorso);
 
 // The next default name of a new document of each shop tool: "Rid1", "Rid2", ... The counter
-// is stored at once; a counter that cannot be read starts again from 1.
+// is stored at once (a store that refuses it is told once in the run); a counter that cannot be
+// read starts again from 1.
 QString NuovoNomeRidotto();
 QString NuovoNomeBanco();
 QString NuovoNomeRAuto();

@@ -72,17 +72,40 @@ void VoceImpostazione::carica(const ChiaveRegistro &chiave) const
                legame);
 }
 
-void VoceImpostazione::salva(ChiaveRegistro &chiave) const
+std::optional<VoceImpostazione::Forma> VoceImpostazione::letta(const ChiaveRegistro &chiave) const
 {
-    std::visit(Visitatore{[&](const Numero &v) { chiave.scriviNumero(nome, *v.variabile); },
-                          [&](const Flag &v) { chiave.scriviNumero(nome, *v.variabile ? -1 : 0); },
-                          [&](const Testo &v) { chiave.scriviStringa(nome, *v.variabile); },
-                          [&](const Centesimi &v) {
-                              // A price beyond the stored range is not written; the old one stays.
-                              if (const auto c = ArrotondaPariInt32(double(*v.variabile) * 100.0))
-                                  chiave.scriviNumero(nome, *c);
-                          }},
-               legame);
+    if (std::holds_alternative<Testo>(legame)) {
+        QString testo;
+        if (chiave.leggiStringa(nome, testo))
+            return testo;
+        return std::nullopt;
+    }
+    int32_t numero = 0;
+    if (chiave.leggiNumero(nome, numero))
+        return numero;
+    return std::nullopt;
+}
+
+std::optional<VoceImpostazione::Forma> VoceImpostazione::forma() const
+{
+    return std::visit(
+        Visitatore{[](const Numero &v) -> std::optional<Forma> { return *v.variabile; },
+                   [](const Flag &v) -> std::optional<Forma> { return int32_t(*v.variabile ? -1 : 0); },
+                   [](const Testo &v) -> std::optional<Forma> { return *v.variabile; },
+                   [](const Centesimi &v) -> std::optional<Forma> {
+                       if (const auto c = ArrotondaPariInt32(double(*v.variabile) * 100.0))
+                           return *c;
+                       return std::nullopt;
+                   }},
+        legame);
+}
+
+void VoceImpostazione::scrivi(ChiaveRegistro &chiave, const QString &nome, const Forma &forma)
+{
+    if (const auto *numero = std::get_if<int32_t>(&forma))
+        chiave.scriviNumero(nome, *numero);
+    else
+        chiave.scriviStringa(nome, std::get<QString>(forma));
 }
 
 VociImpostazioni vociGenerali()

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -36,12 +37,20 @@ struct VoceImpostazione
         int32_t predefinito;
     };
 
+    // A value as the store keeps it: a 32-bit number or a text.
+    using Forma = std::variant<int32_t, QString>;
+
     QString nome;
     std::variant<Numero, Flag, Testo, Centesimi> legame;
 
     // Missing or unreadable values take the default.
     void carica(const ChiaveRegistro &chiave) const;
-    void salva(ChiaveRegistro &chiave) const;
+    // The value as the store holds it; none when it is missing or the load cannot read it.
+    std::optional<Forma> letta(const ChiaveRegistro &chiave) const;
+    // The variable's value as the store keeps it; none for a price beyond the stored range, which
+    // is not written (the old one stays).
+    std::optional<Forma> forma() const;
+    static void scrivi(ChiaveRegistro &chiave, const QString &nome, const Forma &forma);
 };
 
 using VociImpostazioni = std::vector<VoceImpostazione>;

@@ -70,6 +70,11 @@ bool ChiaveRegistro::salva()
     return m_settings->status() == QSettings::NoError;
 }
 
+QString ChiaveRegistro::file() const
+{
+    return m_settings ? m_settings->fileName() : QString();
+}
+
 bool mkzRegistroScriviNumero(const QString &chiave, const QString &nome, int32_t valore)
 {
     ChiaveRegistro k(chiave);

@@ -30,6 +30,8 @@ public:
     void scriviStringa(const QString &nome, const QString &valore);
     // Writes what is pending; false when the store cannot be written.
     bool salva();
+    // The file that holds the store; empty for a path of another form.
+    QString file() const;
 
 private:
     QString chiave(const QString &nome) const;

@@ -190,6 +190,26 @@ TEST_F(AvvioCartellaDati, OnAReadOnlyDiskTheStartSaysSoOnceAndOpensTheMainWindow
     EXPECT_FALSE(finestraAperta());
 }
 
+// The settings' folder on a read-only disk (bound onto itself and remounted read-only): the start says so
+// once, with the folder and why, and goes on; the close's write, which the disk refuses, says nothing more.
+TEST_F(AvvioCartellaDati, SettingsOnAReadOnlyDiskAreToldOnceWithTheFolderAndWhy)
+{
+    const QString impostazioni = s_radice->filePath(QStringLiteral("config/Ombracolino"));
+    // A value the settings lack, which the close then writes.
+    dimenticaFinestra();
+    QProcessEnvironment ambiente = ambienteProva(*s_radice);
+    ambiente.insert(QStringLiteral("TMPDIR"), cartella("tmp"));
+    const Avvio avvio = avvia(QStringLiteral("unshare"), suCartellaDiSolaLettura(impostazioni), ambiente);
+    if (avvio.codice == 77)
+        SALTA_SENZA_PARTE("a read-only bind mount of a process's own") << avvio.uscita.toStdString();
+    expectAvvio(avvio, 0,
+                {"Impossibile salvare le impostazioni nella cartella <" + impostazioni +
+                 ">.\r\n\r\nIl disco è di sola lettura.\r\n\r\nFinché non sarà possibile, le impostazioni "
+                 "cambiate (configurazione, stampanti, file recenti, finestra principale) non saranno "
+                 "conservate per i prossimi avvii del programma."});
+    EXPECT_FALSE(finestraAperta()) << "the settings were written all the same";
+}
+
 // The data folder in a folder of mode 0555, the start by an ordinary user (run as the user nobody
 // when the test runs as root): the start tells it once and opens the main window.
 TEST_F(AvvioCartellaDati, InAFolderTheUserCannotWriteTheStartSaysSoOnceAndOpensTheMainWindow)

@@ -4,6 +4,7 @@
 #include "core/VociImpostazioni.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
+#include "support/ProcessoFiglio.h"
 #include "support/StampaQt.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -504,6 +506,56 @@ TEST_F(Impostazioni, AKeyringSilentAtStartKeepsItsSecretAtExit)
     gPassword = QStringLiteral("nuova");
     SalvaImpostazioni();
     EXPECT_EQ(portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")], QStringLiteral("nuova"));
+}
+
+// Two runs of the user's on one store, each changing values of its own: the one that ends last keeps
+// what the other changed, and the files both opened are in the recent files, the last run's on top.
+// A run writes at a request to end and again as its main window closes: the second write puts what
+// changed since, and nothing back over what another run wrote in between.
+TEST_F(Impostazioni, TwoRunsOnOneStoreKeepEachOthersChanges)
+{
+    QSettings s = impostazioni();
+    s.setValue(QStringLiteral("Valuta"), QStringLiteral("Euro"));
+    s.setValue(QStringLiteral("Recent0"), QStringLiteral("/s/vecchio.Cvs"));
+    s.sync();
+    // A whole run of the program, from its start to its end, while this one runs.
+    const auto altraEsecuzione = [](const std::function<void()> &cambia) {
+        return inProcessoFiglio([&] {
+                   CaricaImpostazioni();
+                   cambia();
+                   SalvaImpostazioni();
+                   return QByteArray("finita");
+               })
+            .dati;
+    };
+
+    CaricaImpostazioni();
+    ASSERT_EQ(altraEsecuzione([] {
+                  gValuta = QStringLiteral("Lire");
+                  AggiungiFileRecente(QStringLiteral("/s/B.Cvs"));
+              }),
+              "finita");
+    gCostoColonna = 2.5f;
+    AggiungiFileRecente(QStringLiteral("/s/A.Cvs"));
+    SalvaImpostazioni(); // a request to end, before its question
+    ASSERT_EQ(altraEsecuzione([] {
+                  gDatiPersonali[3] = QStringLiteral("Tel. 051");
+                  AggiungiFileRecente(QStringLiteral("/s/C.Cvs"));
+              }),
+              "finita");
+    gStatusForm = 0;
+    SalvaImpostazioni(); // the main window's close
+
+    QSettings letto = impostazioni();
+    EXPECT_EQ(letto.value(QStringLiteral("Valuta")).toString(), QStringLiteral("Lire"));
+    EXPECT_EQ(letto.value(QStringLiteral("CostoColonna")).toInt(), 250);
+    EXPECT_EQ(letto.value(QStringLiteral("DatiPersonali3")).toString(), QStringLiteral("Tel. 051"));
+    EXPECT_EQ(letto.value(QStringLiteral("StatusForm")).toInt(), 0);
+    QStringList recenti;
+    for (int i = 0; i < 5; ++i)
+        recenti << letto.value(QStringLiteral("Recent%1").arg(i)).toString();
+    EXPECT_EQ(recenti, (QStringList{"/s/C.Cvs", "/s/A.Cvs", "/s/B.Cvs", "/s/vecchio.Cvs", ""}));
+    EXPECT_EQ(gRecenti[0], QStringLiteral("/s/C.Cvs")) << "the run's menu shows the list as stored";
 }
 
 TEST(FileRecenti, NewestFirstWithoutRepeatsUpToTen)

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,7 +80,10 @@ TEST(MainFileTemporanei, OnAFullDataDiskTheSystemTheReducedAndTheShopSystemsAreM
                         {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                         {1, 2, 3, 4, 5, 6, 7, 10, 11, 12},
                         {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}});
-    const auto riempi = [] {
+    // The settings in a folder of their own, as a home apart from the data folder keeps them.
+    QTemporaryDir impostazioni;
+    const auto riempi = [&impostazioni] {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioni.path());
         QFile riempitivo(QDir(cartellaDatiDiProva()).filePath(QStringLiteral("riempitivo")));
         if (riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             while (riempitivo.write(QByteArray(512, 'r')) > 0) {

@@ -2,6 +2,7 @@
 
 #include "core/CartellaScrivibile.h"
 #include "core/Globali.h"
+#include "core/Impostazioni.h"
 #include "core/MotiviSalvataggio.h"
 #include "core/Prompter.h"
 #include "core/avvio/AmbienteAvvio.h"
@@ -60,6 +61,7 @@ SequenzaAvvio::Esito SequenzaAvvio::esegui()
     ImpostaPercorsi();
     m_ambiente.inizializzaGlobali();
     ControllaCartellaDati();
+    ControllaImpostazioni();
 
     ControllaAggiornamenti();
     if (OffriSetup())
@@ -147,6 +149,16 @@ void SequenzaAvvio::ControllaCartellaDati()
     m_ambiente.primoPiano(false);
     Prompter::get().messaggio(messaggioCartellaDati(cartella), Prompter::SoloOk, Prompter::Avviso,
                               QStringLiteral("Attenzione!"));
+    m_ambiente.primoPiano(true);
+}
+
+void SequenzaAvvio::ControllaImpostazioni()
+{
+    const QString avviso = ControllaImpostazioniSalvabili();
+    if (avviso.isEmpty())
+        return;
+    m_ambiente.primoPiano(false);
+    Prompter::get().messaggio(avviso, Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
     m_ambiente.primoPiano(true);
 }
 

@@ -8,7 +8,9 @@ class AmbienteAvvio;
 // folders, settings, the data folder's check, update check, downloaded setup, the shipped
 // matrices, data packages, the empty draw archive of a first start and the draw archive's
 // statistics. A data folder that cannot be written is told once; the steps that would write there
-// are then left out, so that nothing else fails with a message of its own.
+// are then left out, so that nothing else fails with a message of its own. Settings that cannot be
+// written are told once too, here, where telling holds nothing: the writes that fail later in the
+// run, at its end among them, tell nothing more.
 class SequenzaAvvio
 {
 public:
@@ -24,6 +26,7 @@ public:
     void ImpostaNotaStampa();
     void ImpostaPercorsi();
     void ControllaCartellaDati();
+    void ControllaImpostazioni();
     void ControllaAggiornamenti();
     bool OffriSetup();
     void ScompattaPacchetti();

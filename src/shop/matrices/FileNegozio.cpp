@@ -82,6 +82,21 @@ EsitoFileNegozio apriFileNegozio(const QString &percorso,
     return esito;
 }
 
+QString fileNegozioPresente(const QString &cartella, const QString &nome, const QString &filtro)
+{
+    const QString estensione = u'.' + estensioneFiltro(filtroQt(filtro));
+    const QDir dir(cartella);
+    const QString esatto = nome + estensione;
+    if (QFileInfo::exists(dir.filePath(esatto)))
+        return dir.filePath(esatto);
+    const QStringList presenti = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &file : presenti)
+        if (file.size() == esatto.size() && file.startsWith(nome) &&
+            file.endsWith(estensione, Qt::CaseInsensitive))
+            return dir.filePath(file);
+    return {};
+}
+
 QString cartellaDaPercorso(const QString &percorso, const QString &altrimenti)
 {
     try {

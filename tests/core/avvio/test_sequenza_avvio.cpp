@@ -1,4 +1,5 @@
 #include "core/Globali.h"
+#include "core/Impostazioni.h"
 #include "core/PrompterScriptato.h"
 #include "core/avvio/AmbienteAvvio.h"
 #include "core/avvio/ControlliAvvio.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -441,6 +443,73 @@ TEST_F(SequenzaAvvioTest, ADataFolderThatCannotBeWrittenIsToldOnceAndNothingElse
                          passo == "connessione?")
                 << passo.toStdString();
         EXPECT_EQ(log.contains("crea archivio"), c.archivioAltrove) << c.motivo.toStdString();
+    }
+}
+
+// Settings that cannot be written, their folder on a read-only disk or to be made on one: the start
+// tells it once, under the splash, with the folder and why. The writes the store refuses later in the
+// run tell nothing more: a shop tool's name counter, the write of a request to end and the one of the
+// main window's close.
+TEST_F(SequenzaAvvioTest, SettingsThatCannotBeWrittenAreToldOnceWithTheFolderAndWhy)
+{
+    QTemporaryDir disco;
+    const QString cartella = disco.path() + "/Ombracolino";
+    const QString coda = "\r\n\r\nIl disco è di sola lettura.\r\n\r\nFinché non sarà possibile, le "
+                         "impostazioni cambiate (configurazione, stampanti, file recenti, finestra "
+                         "principale) non saranno conservate per i prossimi avvii del programma.";
+    const struct
+    {
+        const char *caso;
+        bool cartellaPresente;
+        QString messaggio;
+    } casi[] = {
+        {"the settings' folder on a read-only disk", true,
+         "Impossibile salvare le impostazioni nella cartella <" + cartella + ">." + coda},
+        {"a first start, the disk read-only", false,
+         "Impossibile creare la cartella delle impostazioni <" + cartella + "> nella cartella <" +
+             disco.path() + ">." + coda},
+    };
+    amb.connesso = false;
+    for (const auto &c : casi) {
+        amb.log.clear();
+        amb.risposte.azzera();
+        const EsitoFiglio esito = inFileSystemRistretto(
+            disco.path(), Ristrettezza::SolaLettura, 0,
+            [&] {
+                QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disco.path());
+                if (c.cartellaPresente) {
+                    QSettings impostazioni;
+                    impostazioni.setValue(QStringLiteral("Valuta"), QStringLiteral("Euro"));
+                }
+            },
+            [&] {
+                CaricaImpostazioni();
+                avvia();
+                NuovoNomeRidotto();
+                gValuta = QStringLiteral("Lire");
+                SalvaImpostazioni();
+                gStatusForm = 0;
+                SalvaImpostazioni();
+                QByteArray dati;
+                QDataStream flusso(&dati, QIODevice::WriteOnly);
+                flusso << amb.log << amb.risposte.testiMessaggi()
+                       << int(amb.risposte.domande().value(0).icona)
+                       << amb.risposte.domande().value(0).titolo;
+                return dati;
+            });
+        if (esito.stato == EsitoFiglio::NonPossibile)
+            SALTA_SENZA_PARTE("a file system of a process's own");
+        ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito) << c.caso;
+        QStringList log, messaggi;
+        int icona = 0;
+        QString titolo;
+        QDataStream flusso(esito.dati);
+        flusso >> log >> messaggi >> icona >> titolo;
+        EXPECT_EQ(messaggi, QStringList{c.messaggio}) << c.caso;
+        EXPECT_EQ(icona, int(Prompter::Avviso)) << c.caso;
+        EXPECT_EQ(titolo, "Attenzione!") << c.caso;
+        const auto globali = log.indexOf("globali");
+        EXPECT_EQ(log.mid(globali, 4), QStringList({"globali", "sotto", "domanda", "sopra"})) << c.caso;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -29,6 +30,22 @@ Guardiano::Azione salvaComeProposto(QString &proposto, QString &cartella)
         cartella = file->directory().path();
         scegliFile(d, QStringLiteral("Rid1"));
     };
+}
+
+// Twelve numbers typed on the grid of the Ridotti Immediati window, and the shipped matrix that
+// guarantees a nine with ten right chosen by a click on its row.
+void dodiciNumeriEUnaMatrice(QWidget &ridotti)
+{
+    auto *griglia = ridotti.findChild<GrigliaPronostico *>(QStringLiteral("Griglia"));
+    ASSERT_NE(griglia, nullptr);
+    for (int n = 1; n <= 12; ++n)
+        digita(griglia, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+    auto *lista = ridotti.findChild<QTableWidget *>(QStringLiteral("grdMatrici"));
+    ASSERT_NE(lista, nullptr);
+    const QList<QTableWidgetItem *> righe =
+        lista->findItems(QStringLiteral("1 Nove con 10 Numeri"), Qt::MatchExactly);
+    ASSERT_FALSE(righe.isEmpty()) << "the shipped library offers no nine with ten for 12 numbers";
+    scegliIndice(lista, lista->indexFromItem(righe.first()));
 }
 
 } // namespace
@@ -134,6 +151,50 @@ TEST_F(Percorso, RidottiImmediatiFromTwelveNumbersToSlipsAndColumns)
     EXPECT_TRUE(testo.contains(QStringLiteral("SISTEMA: Rid1")));
     expectMarcheSchedina(pdf, 1, letto.colonne.front(), letto.coda());
     expectMarcheSchedina(pdf, int(letto.colonne.size()), letto.colonne.back(), letto.coda());
+
+    esci();
+}
+
+// Ricevitoria > Ridotti Immediati: the system developed is saved with Salva sistema under a name of the
+// user's own, typed bare; the menu shows that name, and Salva & Stampa then saves that system's file
+// again, the one file of it in its folder, its columns beside it, and prints its slips under that name.
+TEST_F(Percorso, RidottiImmediatiSavedUnderANewNameShowsItAndKeepsOneFile)
+{
+    const QString pdf = documenti().filePath(QStringLiteral("Schedine mioRid.pdf"));
+    QString cartella, titolo;
+    guardiano.passante("QProgressDialog");
+    guardiano.atteso("frmRidotti", [&](QWidget &ridotti) {
+        dodiciNumeriEUnaMatrice(ridotti);
+        guardiano.atteso("frmRidottiStampa", [&](QWidget &menu) {
+            guardiano.atteso("QFileDialog", [&](QWidget &d) {
+                auto *file = qobject_cast<QFileDialog *>(&d);
+                ASSERT_NE(file, nullptr);
+                cartella = file->directory().path();
+                scegliFile(d, QStringLiteral("mioRid"));
+            });
+            premi(menu, QStringLiteral("Salva sistema"));
+            titolo = menu.findChild<QGroupBox *>(QStringLiteral("fraRiepilogo"))->title();
+            // No printing system here: the slips go to a PDF file, the user told why first.
+            guardiano.atteso("QMessageBox", [](QWidget &avviso) {
+                EXPECT_EQ(static_cast<QMessageBox &>(avviso).text(),
+                          QStringLiteral("Nessun sistema di stampa è in funzione su questo computer: le "
+                                         "schedine vanno su file PDF."));
+                premi(avviso, QStringLiteral("OK"));
+            });
+            guardiano.atteso("QFileDialog", [&](QWidget &d) { scegliFile(d, pdf); });
+            premi(menu, QStringLiteral("Salva & Stampa"));
+            premi(menu, QStringLiteral("Esci"));
+        });
+        premi(ridotti, QStringLiteral("Esegui Ridotto"));
+        premi(ridotti, QStringLiteral("Esci"));
+    });
+    ricevitoria(QStringLiteral("Ridotti Immediati"));
+
+    EXPECT_EQ(titolo, "Sistema: mioRid");
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files, QDir::Name), (QStringList{"mioRid.CVC", "mioRid.Cvr"}));
+    const QString testo = testoPdf(pdf);
+    EXPECT_TRUE(testo.contains(QStringLiteral("SISTEMA: mioRid"))) << qPrintable(testo);
+    EXPECT_TRUE(testo.contains(QStringLiteral("-mioRid-1di"))) << qPrintable(testo);
 
     esci();
 }

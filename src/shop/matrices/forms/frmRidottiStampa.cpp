@@ -205,23 +205,33 @@ void frmRidottiStampa::costoQuotaCambiato(const QString &testo)
         m_sistema->setCostoQuota(QuoteRidotto::costoQuotaDaTesto(testo));
 }
 
+QString frmRidottiStampa::proposta(const QString &filtro) const
+{
+    // The dialog gives a bare name the type's own extension: a file of the system in another letter
+    // case is proposed whole, so that the save replaces it rather than put a copy beside it.
+    const QString base = QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema());
+    const QString presente =
+        fileNegozioPresente(m_sistema->PercorsoSistema(), m_sistema->NomeSistema(), filtro);
+    return presente.isEmpty() || presente == base + u'.' + estensioneFiltro(filtroQt(filtro)) ? base
+                                                                                              : presente;
+}
+
 void frmRidottiStampa::SalvaSistema()
 {
-    const QString percorso = Prompter::get().salvaFile(
-        QStringLiteral("Salva sistema"),
-        QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()), filtroQt(gFiltroRidotto));
+    const QString percorso = Prompter::get().salvaFile(QStringLiteral("Salva sistema"),
+                                                       proposta(gFiltroRidotto), filtroQt(gFiltroRidotto));
     if (percorso.isEmpty())
         return;
     // A bare file name keeps the folder.
     salvaConNome(*m_sistema, cartellaDaPercorso(percorso, m_sistema->PercorsoSistema()),
                  mkzFileNomeVisibile(percorso), [&] { return SalvaSistemaRidotto(percorso, false); });
+    MostraNomeSistema();
 }
 
 void frmRidottiStampa::SalvaColonne()
 {
-    const QString percorso = Prompter::get().salvaFile(
-        QStringLiteral("Salva colonne"),
-        QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema()), filtroQt(gFiltroColonne));
+    const QString percorso = Prompter::get().salvaFile(QStringLiteral("Salva colonne"),
+                                                       proposta(gFiltroColonne), filtroQt(gFiltroColonne));
     if (!percorso.isEmpty())
         SalvaColonneRidotto(percorso, false);
 }
@@ -249,9 +259,16 @@ void frmRidottiStampa::SalvaColonneRidotto(const QString &percorso, bool senzaCo
 
 void frmRidottiStampa::SalvaEStampa()
 {
+    // The columns and the system beside each other, each in the file the system has there already
+    // whatever the letter case of its extension: never a second copy beside it.
     const QString base = QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema());
-    SalvaColonneRidotto(base + QStringLiteral(".CVC"), true);
-    SalvaSistemaRidotto(base + QStringLiteral(".CVR"), true);
+    const auto file = [this, &base](const QString &filtro, const QString &estensione) {
+        const QString presente =
+            fileNegozioPresente(m_sistema->PercorsoSistema(), m_sistema->NomeSistema(), filtro);
+        return presente.isEmpty() ? base + estensione : presente;
+    };
+    SalvaColonneRidotto(file(gFiltroColonne, QStringLiteral(".CVC")), true);
+    SalvaSistemaRidotto(file(gFiltroRidotto, QStringLiteral(".CVR")), true);
     StampaSchedineRidotto(true);
 }
 

@@ -43,6 +43,9 @@ private:
     void MostraNomeSistema();
     void quoteCambiate(const QString &testo);
     void costoQuotaCambiato(const QString &testo);
+    // What a save dialog of the system proposes: its bare name, or its file there already whose
+    // extension is the filter's in another letter case.
+    QString proposta(const QString &filtro) const;
     void SalvaSistema();
     void SalvaColonne();
     void SalvaEStampa();

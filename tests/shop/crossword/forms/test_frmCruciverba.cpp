@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -283,8 +284,11 @@ TEST_F(Cruciverba, GridEntryCompletionClearingAndDevelopment)
 // columns in the program's private folder, and the menu opens on them; nothing is told.
 TEST_F(Cruciverba, OnADataFolderTurnedReadOnlySviluppaStillOpensTheMenu)
 {
+    // The settings in a folder of their own, as a home apart from the data folder keeps them.
+    QTemporaryDir impostazioni;
     const EsitoFiglio esito = inFileSystemRistretto(
-        cartellaDati(), Ristrettezza::SolaLettura, 0, [] {},
+        cartellaDati(), Ristrettezza::SolaLettura, 0,
+        [&] { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioni.path()); },
         [&] {
             esegui([&](QDialog &d) {
                 scegliTipo(d, 1);

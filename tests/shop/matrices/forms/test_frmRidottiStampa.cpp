@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -213,6 +214,60 @@ TEST_F(MenuStampa, ADeclinedSaveAsKeepsTheNameAndEnterLeavesTheKeptFileAlone)
     EXPECT_EQ(QDir(altrove.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tenuto.CVR"});
     EXPECT_EQ(QDir(sistemi.path()).entryList(QDir::Files, QDir::Name),
               (QStringList{"Ricevitoria12.CVC", "Ricevitoria12.CVR"}));
+}
+
+// Salva sistema under a new name: the summary shows that name, and Enter (Salva && Stampa) then writes
+// the system's file again, never a second copy beside it whose extension differs only in letter case;
+// the same for its columns. A file the system already has, from an earlier Salva && Stampa, is the one
+// the save dialog proposes.
+TEST_F(MenuStampa, TheNameSavedUnderShowsAndEachSystemKeepsOneFile)
+{
+    const struct
+    {
+        const char *caso;
+        QStringList presenti; // in the systems' folder before
+        QString proposta;     // what the save dialog proposes
+        QString scelto;       // what it hands over
+        QString titolo;
+        QStringList dopo; // in the systems' folder after Enter
+    } casi[] = {
+        {"a new name, its columns saved before by Salva colonne",
+         {"mioRid.Cvc"},
+         "Ricevitoria12",
+         "mioRid.Cvr",
+         "Sistema: mioRid",
+         {"mioRid.Cvc", "mioRid.Cvr"}},
+        {"the files of an earlier Salva && Stampa",
+         {"Ricevitoria12.CVC", "Ricevitoria12.CVR"},
+         "Ricevitoria12.CVR",
+         "Ricevitoria12.CVR",
+         "Sistema: Ricevitoria12",
+         {"Ricevitoria12.CVC", "Ricevitoria12.CVR"}},
+    };
+    for (const auto &c : casi) {
+        for (const QString &f : QDir(sistemi.path()).entryList(QDir::Files))
+            QFile::remove(nelSistema(f));
+        for (const QString &f : c.presenti)
+            scriviFileProva(nelSistema(f), QByteArray("prima"));
+        sistema.setNomeSistema(QStringLiteral("Ricevitoria12"));
+        p.prompter.azzera();
+        p.prompter.rispondiFile(nelSistema(c.scelto));
+        p.prompter.rispondiMessaggio(Prompter::Si); // to replace a file there
+        QString titolo;
+        apri([&](QDialog &d) {
+            premi(d, "cmdSalvaSistema");
+            titolo = figlio<QGroupBox>(d, "fraRiepilogo")->title();
+            QTest::keyClick(figlio<QLineEdit>(d, "txtQuote"), Qt::Key_Return);
+            premi(d, "cmdEsci");
+        });
+        ASSERT_FALSE(p.prompter.domande().isEmpty()) << c.caso;
+        EXPECT_EQ(p.prompter.domande().first().testo, nelSistema(c.proposta)) << c.caso;
+        EXPECT_EQ(titolo, c.titolo) << c.caso;
+        EXPECT_EQ(QDir(sistemi.path()).entryList(QDir::Files, QDir::Name), c.dopo) << c.caso;
+        clsSistemaRid letto;
+        EXPECT_EQ(leggiFileRidotto(letto, nelSistema(c.scelto)), EsitoFileRidotto::Letto) << c.caso;
+        EXPECT_EQ(contenutoFile(nelSistema(c.dopo.first())), contenutoFile(sistema.TempFile())) << c.caso;
+    }
 }
 
 TEST_F(MenuStampa, AnUnreadableColumnFileOrAFailingPrinterIsToldAndNothingIsPrinted)
