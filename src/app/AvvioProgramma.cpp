@@ -8,6 +8,7 @@
 #include "core/avvio/mkzFunzioniApplicazione.h"
 #include "core/forms/CollocazioneFinestre.h"
 #include "core/forms/InvioAlDialogo.h"
+#include "core/forms/LettereMenu.h"
 #include "core/forms/frmSplash.h"
 #include "model/clsDati.h"
 #include "ui/main/frmMain.h"
@@ -19,6 +20,7 @@ std::unique_ptr<frmMain> avviaProgramma(const QStringList &argomenti)
     rimuoviTemporaneiRimasti();
     installaCollocazioneFinestre();
     installaInvioAlDialogo();
+    installaLettereMenu();
     auto *splash = new frmSplash;
     splash->RunMe();
     AmbienteProgramma ambiente(splash);

@@ -3,13 +3,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <algorithm>
+#include <QToolButton>
 
 namespace {
 
@@ -21,27 +20,24 @@ bool tastoInvio(const QEvent &evento)
     return tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
 }
 
-// A control Space works and Enter does not, under the other themes: a list the user only chooses
-// from, a check box, an option button.
+// A button the user presses: the program's command buttons do not take Enter of their own, so the
+// dialog's default button would take it instead.
+QAbstractButton *pulsante(QObject &oggetto)
+{
+    if (auto *p = qobject_cast<QPushButton *>(&oggetto))
+        return p;
+    return qobject_cast<QToolButton *>(&oggetto);
+}
+
+// A control that Space and the arrows change and Enter does not: a list the user only chooses from,
+// a check box, an option button; and a frame, whose title GNOME's theme has take Enter as a key
+// of its own, that Enter passing through it from one of its controls would go no further.
 bool soloSpazio(const QObject &oggetto)
 {
     if (const auto *elenco = qobject_cast<const QComboBox *>(&oggetto))
         return !elenco->isEditable();
-    return qobject_cast<const QCheckBox *>(&oggetto) || qobject_cast<const QRadioButton *>(&oggetto);
-}
-
-// Whether Enter means the dialog's answer there: in such a control of a dialog whose default button
-// is on the screen.
-bool invioAlDialogo(const QObject &oggetto)
-{
-    if (!soloSpazio(oggetto))
-        return false;
-    const auto *dialogo = qobject_cast<const QDialog *>(static_cast<const QWidget &>(oggetto).window());
-    if (!dialogo)
-        return false;
-    const auto pulsanti = dialogo->findChildren<QPushButton *>();
-    return std::any_of(pulsanti.cbegin(), pulsanti.cend(),
-                       [](const QPushButton *p) { return p->isDefault() && p->isVisible(); });
+    return qobject_cast<const QCheckBox *>(&oggetto) || qobject_cast<const QRadioButton *>(&oggetto) ||
+           qobject_cast<const QGroupBox *>(&oggetto);
 }
 
 class InvioAlDialogo : public QObject
@@ -52,10 +48,18 @@ public:
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
-        if (!tastoInvio(*evento) || !invioAlDialogo(*oggetto))
+        if (!tastoInvio(*evento))
             return false;
-        // Kept from the control and left unhandled, the key goes on to the dialog, as the control
-        // leaves it under the other themes: the dialog presses its default button.
+        if (QAbstractButton *p = pulsante(*oggetto)) {
+            // A key held down presses it once.
+            if (!static_cast<QKeyEvent *>(evento)->isAutoRepeat())
+                p->click();
+            return true;
+        }
+        if (!soloSpazio(*oggetto))
+            return false;
+        // Kept from the control and left unhandled, the key goes on to the window, as the control
+        // leaves it under the other themes: a dialog presses its default button, where it has one.
         evento->ignore();
         return true;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
-// Enter in a dialog with a default button presses that button, under every desktop's theme, where
-// the focus is on a closed list, a check box or an option button: GNOME's theme has Enter work them
-// as Space does, so that a user who chose a level with the arrows and pressed Enter met the list
-// again instead of the dialog's answer, and a check box changed. A list the user types into keeps
-// its own Enter, and so does a window with no default button. Installed once for the whole program.
+// Enter does what the focused control shows, under every desktop's theme. On a button it presses
+// that button, where the dialog's default button would take it: the program's buttons do not take
+// Enter of their own. On a closed list, a check box or an option button, in a frame or not, it
+// changes nothing and presses the dialog's default button, where the dialog has one: GNOME's theme
+// has Enter work them as Space does, and its frames keep the key from the dialog. A list the user
+// types into keeps its own Enter. Installed once for the whole program.
 void installaInvioAlDialogo();

@@ -13,13 +13,13 @@ class QWidget;
 // never a minimise or maximise box.
 Qt::WindowFlags flagsDialogo(bool conChiusura);
 
-// A command button known by its control name; Enter does not press it unless it is made the
-// default.
+// A command button known by its control name. It does not become the dialog's default button
+// while it has the focus; Enter there presses it all the same (InvioAlDialogo.h).
 QPushButton *pulsanteComando(QWidget *parent, const QString &nome, const QString &testo);
 
 // The OK and "Annulla" buttons at the foot of a dialog, right-aligned: OK accepts and
-// "Annulla" (or Esc) rejects. With okPredefinito Enter confirms; without it Enter stays with
-// the control that has the focus.
+// "Annulla" (or Esc) rejects. With okPredefinito Enter confirms unless another button has the
+// focus; without it Enter confirms only with the focus on OK.
 QHBoxLayout *pulsantiOkAnnulla(QDialog *dialogo, const QString &testoOk, bool okPredefinito);
 
 // A frame with its caption around one control.

@@ -289,6 +289,27 @@ void menu(QMainWindow &finestra, const QStringList &voci)
     }
 }
 
+void menuDaTastiera(QWidget &finestra, const QString &lettere)
+{
+    ASSERT_FALSE(lettere.isEmpty());
+    Sentinella::annotaPasso("menu keys Alt+" + lettere.toStdString());
+    // The keys go to the window in front, which a desktop gives back to the window a dialog closed
+    // over; offscreen nothing does, and the user's click on its title would.
+    if (!finestra.isActiveWindow()) {
+        finestra.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&finestra, int(Guardiano::LimitePercorso.count())))
+            << "the window never came in front";
+    }
+    tasto(&finestra, lettere.at(0).toUpper().unicode(), Qt::AltModifier);
+    for (qsizetype i = 1; i < lettere.size(); ++i) {
+        QMenu *aperto = menuAperto();
+        ASSERT_NE(aperto, nullptr) << "no menu open for the key " << lettere.at(i).toLatin1();
+        // The last key runs the command; the windows it opens answer to the watchdog meanwhile.
+        if (passo("key", aperto, centro(aperto)))
+            QTest::keyClick(aperto, lettere.at(i).toLatin1());
+    }
+}
+
 QStringList vociMenu(QMainWindow &finestra, const QString &voce)
 {
     QMenuBar *barra = finestra.menuBar();

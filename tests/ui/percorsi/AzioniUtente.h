@@ -48,6 +48,10 @@ void scegliScheda(QTabWidget *schede, const QString &testo);
 void scrivi(QWidget *casella, const QString &testo);
 // Opens the menu bar's menus one after another by their captions and clicks the last item.
 void menu(QMainWindow &finestra, const QStringList &voci);
+// The menus by the letters their captions underline, as a user who keeps to the keyboard: Alt with
+// the first letter opens a menu of the window's menu bar, each next letter is pressed in the menu
+// then open.
+void menuDaTastiera(QWidget &finestra, const QString &lettere);
 // Opens a menu of the menu bar by its caption, reads its visible items as the user does ("&"
 // marks ignored), checks that the menu lies whole on the screen, and closes it with Esc.
 QStringList vociMenu(QMainWindow &finestra, const QString &voce);
