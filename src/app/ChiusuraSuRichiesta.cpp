@@ -2,12 +2,14 @@
 
 #include "core/SegnaliProcesso.h"
 #include "core/forms/ChiusuraInCorso.h"
+#include "core/forms/LavoroInCorso.h"
 #include "core/forms/ModificheInSospeso.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -37,7 +39,8 @@ bool domandaAperta(const QWidget &finestra)
 
 } // namespace
 
-ChiusuraSuRichiesta::ChiusuraSuRichiesta()
+ChiusuraSuRichiesta::ChiusuraSuRichiesta(std::function<void()> primaDiChiedere)
+    : m_primaDiChiedere(std::move(primaDiChiedere))
 {
     m_attesa.setInterval(100);
     connect(&m_attesa, &QTimer::timeout, this, &ChiusuraSuRichiesta::controllaAttesa);
@@ -47,7 +50,12 @@ void ChiusuraSuRichiesta::richiesta(int segnale)
 {
     if (m_stato == Stato::Nessuna) {
         m_segnale = segnale;
-        passo();
+        m_stato = Stato::InCorso;
+        finisceAllErrore([this] {
+            if (m_primaDiChiedere)
+                m_primaDiChiedere();
+            avanza();
+        });
     } else if (m_stato == Stato::AttesaChiusura) {
         // A window still winding down its work is asked again, as a user presses its close box again.
         passo();
@@ -56,6 +64,21 @@ void ChiusuraSuRichiesta::richiesta(int segnale)
 
 void ChiusuraSuRichiesta::passo()
 {
+    finisceAllErrore([this] { avanza(); });
+}
+
+void ChiusuraSuRichiesta::finisceAllErrore(const std::function<void()> &fase)
+{
+    try {
+        fase();
+    } catch (...) {
+        rifiutata();
+        throw;
+    }
+}
+
+void ChiusuraSuRichiesta::avanza()
+{
     m_stato = Stato::InCorso;
     m_attesa.stop();
     // An open menu closes as a click elsewhere closes it.
@@ -63,7 +86,9 @@ void ChiusuraSuRichiesta::passo()
         if (!menu->close() || menu == QApplication::activePopupWidget())
             break;
     if (QWidget *modale = QApplication::activeModalWidget()) {
-        if (domandaAperta(*modale)) {
+        // What a close put up while it decides (the file dialog of the save its question led to, a
+        // name half typed there) is the close's own question, and the user's.
+        if (domandaAperta(*modale) || ChiusuraInCorso::attiva()) {
             attendiRisposta(modale);
             return;
         }
@@ -96,8 +121,8 @@ bool ChiusuraSuRichiesta::chiudiChiedendo(const std::function<void()> &chiusura)
 {
     m_chiesto = false;
     QCoreApplication::instance()->installEventFilter(this);
+    const auto fine = qScopeGuard([this] { QCoreApplication::instance()->removeEventFilter(this); });
     chiusura();
-    QCoreApplication::instance()->removeEventFilter(this);
     return m_chiesto;
 }
 
@@ -117,9 +142,10 @@ void ChiusuraSuRichiesta::rimastaAperta(bool chiesto)
         rifiutata();
         return;
     }
-    // Nothing asked: a window stops its work first (a development, a print job) and closes then.
-    // Whichever one closes, the windows left are closed again.
+    // Nothing asked: a window stops its work first (a development, a print job) and closes then, or
+    // stays open on what the work came to. Whichever one closes, the windows left are closed again.
     m_stato = Stato::AttesaChiusura;
+    m_alLavoro = LavoroInCorso::attivo();
     m_aperte.clear();
     for (QWidget *w : finestreAperte())
         m_aperte.append(w);
@@ -146,14 +172,17 @@ void ChiusuraSuRichiesta::attendiRisposta(QWidget *domanda)
 void ChiusuraSuRichiesta::controllaAttesa()
 {
     if (m_stato == Stato::AttesaChiusura) {
-        if (unaChiusa())
+        // Nobody may be there to close what the stopped work shows (its results, the guaranteed wins,
+        // its error): the request goes on as each such window comes up, and once the work has
+        // stopped with its window left open.
+        if (unaChiusa() || unaNuova() || (m_alLavoro && !LavoroInCorso::attivo()))
             passo();
         return;
     }
     if (m_stato != Stato::AttesaRisposta || (m_domanda && m_domanda->isVisible()))
         return;
     // The windows the answer opens (a file's name asked for a save) are the user's too.
-    if (QWidget *modale = QApplication::activeModalWidget(); modale && !m_aperte.contains(modale))
+    if (unaNuova())
         return;
     if (!m_domandaDiChiusura) {
         passo();
@@ -172,6 +201,12 @@ bool ChiusuraSuRichiesta::unaChiusa() const
 {
     return std::any_of(m_aperte.cbegin(), m_aperte.cend(),
                        [](const QPointer<QWidget> &w) { return !w || !w->isVisible(); });
+}
+
+bool ChiusuraSuRichiesta::unaNuova() const
+{
+    QWidget *modale = QApplication::activeModalWidget();
+    return modale && !m_aperte.contains(modale);
 }
 
 void ChiusuraSuRichiesta::rifiutata()

@@ -13,12 +13,19 @@ class QWidget;
 // user would: every window open over the main window is closed as its close box closes it, the top
 // one first, then the main window as File > Esci closes it, each asking what it asks on closing. A
 // question already on the screen when the request comes is left to the user, and no second one is
-// put over it; once it is answered the request goes on. An answer to a close's question that keeps
-// the window open refuses the request: the program goes on as if it had never come.
+// put over it; so is every window a close put up while it decides (the file dialog of its save);
+// once answered, the request goes on. A window whose close only stops its work is waited for, and
+// closed again where it stays open on what the work came to, as are the windows and messages the
+// stopped work shows: nobody may be there to close them. An answer to a close's question that keeps
+// the window open refuses the request: the program goes on as if it had never come. So does an error
+// that escapes a close: it goes on to whoever tells it, and the next request starts afresh.
 class ChiusuraSuRichiesta final : public QObject
 {
 public:
-    ChiusuraSuRichiesta();
+    // primaDiChiedere keeps what is safe to keep whatever the user answers (the run's settings): a
+    // request is a question the user may never see, ended by a kill once a shutdown has waited long
+    // enough. It runs as each request comes, before anything is closed or asked.
+    explicit ChiusuraSuRichiesta(std::function<void()> primaDiChiedere = {});
 
     // A request, by the signal that brought it. One that comes while another is under way is the same
     // request: it asks nothing more.
@@ -35,7 +42,10 @@ protected:
 private:
     enum class Stato { Nessuna, InCorso, AttesaRisposta, AttesaChiusura, Conclusa };
 
+    // The request's next step; an error that escapes it ends the request.
     void passo();
+    void avanza();
+    void finisceAllErrore(const std::function<void()> &fase);
     // Closes as the user would, noting whether a window came up meanwhile to ask the user something.
     bool chiudiChiedendo(const std::function<void()> &chiusura);
     // Windows that stayed open: refused by the user, or winding down their work on their own.
@@ -44,11 +54,16 @@ private:
     void controllaAttesa();
     // Whether a window open when the wait began has closed since.
     bool unaChiusa() const;
+    // Whether a window has come up over those open when the wait began.
+    bool unaNuova() const;
     void rifiutata();
 
+    std::function<void()> m_primaDiChiedere;
     Stato m_stato = Stato::Nessuna;
     int m_segnale = 0;
     bool m_chiesto = false;
+    // Whether a window's work was going on as the wait for the windows to close began.
+    bool m_alLavoro = false;
     QTimer m_attesa;
     // The question left to the user, and whether a close asked it.
     QPointer<QWidget> m_domanda;

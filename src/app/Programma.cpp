@@ -15,6 +15,21 @@
 #include <QApplication>
 #include <QTimer>
 
+namespace {
+
+// A request writes the run's settings from the main window, as its close writes them, as soon as the
+// start has made it (it may still be opening the command line's document); before, the start is still
+// reading them.
+void scriviImpostazioniDellaFinestra()
+{
+    const QWidgetList finestre = QApplication::topLevelWidgets();
+    for (QWidget *w : finestre)
+        if (auto *principale = qobject_cast<frmMain *>(w))
+            principale->ScriviImpostazioni();
+}
+
+} // namespace
+
 int programma(int &argc, char **argv)
 {
     impostaMemoriaProcesso();
@@ -33,7 +48,7 @@ int programma(int &argc, char **argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/corvalindo.svg")));
     impostaLocaleItaliano();
     scrittureOltreIlLimiteFalliscono();
-    ChiusuraSuRichiesta chiusura;
+    ChiusuraSuRichiesta chiusura(scriviImpostazioniDellaFinestra);
     richiesteDiChiusura(chiusura, [&chiusura](int segnale) { chiusura.richiesta(segnale); });
 
     const bool chiudiDopoAvvio = !qEnvironmentVariableIsEmpty("CORVALINDO_CHIUDI_DOPO_AVVIO");

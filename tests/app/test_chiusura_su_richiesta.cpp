@@ -1,9 +1,14 @@
 // A request to end from outside, taken by the program's main window and the windows over it as the
-// user's own closing: the top window first, each asking what it asks, an answer that keeps a window
-// open refusing the request, a window that first stops its work waited for.
+// user's own closing: the settings written before anything is asked, the top window first, each
+// asking what it asks, an answer that keeps a window open refusing the request, a window that first
+// stops its work waited for, and closed again where it stays open once the work has stopped.
 #include "app/ChiusuraSuRichiesta.h"
 
 #include "core/forms/ChiusuraInCorso.h"
+#include "core/forms/ModificheInSospeso.h"
+#include "core/forms/PrompterQt.h"
+#include "print/slips/EsecuzioneSchedine.h"
+#include "print/slips/forms/frmStampaSchedine.h"
 
 #include "support/LimiteAttesa.h"
 
@@ -11,14 +16,30 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <optional>
+#include <stdexcept>
 
 namespace {
+
+// The application's event loop, run as the program runs it until a request ends it: the code the
+// request ends it with, the program's exit code; -1 where nothing ended it within the tests' bound.
+int cicloDelProgramma()
+{
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    limite.start(LimiteAttesa);
+    const int codice = QApplication::exec();
+    // The quit that the last window's close posts belongs to the loop that has ended.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    return codice;
+}
 
 // A main window that asks before closing, as the program's does for an unsaved system, answered by
 // `risposta` from the buttons the question shows.
@@ -27,11 +48,15 @@ class Principale : public QMainWindow
 public:
     QMessageBox::StandardButton risposta = QMessageBox::Cancel;
     int domande = 0;
+    // Where each question is noted, in turn with what else a test notes there.
+    QList<QString> *annotati = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *evento) override
     {
         ++domande;
+        if (annotati)
+            *annotati << QStringLiteral("domanda");
         QMessageBox domanda(QMessageBox::Warning, QStringLiteral("Prova"), QStringLiteral("Salvare?"),
                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
         QTimer::singleShot(0, &domanda, [&domanda, this] { domanda.button(risposta)->click(); });
@@ -51,18 +76,50 @@ public:
     }
 };
 
+// A window over the main window whose close at the program's end fails the first time, as a save
+// that throws.
+class ChiusuraCheFallisce : public QDialog, public ModificheInSospeso
+{
+public:
+    using QDialog::QDialog;
+    int tentativi = 0;
+
+    void chiudiAllaFine() override
+    {
+        if (++tentativi == 1)
+            throw std::runtime_error("the save failed");
+        close();
+    }
+};
+
+// Qt's own dialogs ask the questions, as in the program, until the object goes.
+class DomandeQt
+{
+public:
+    DomandeQt() { Prompter::set(&m_prompter); }
+    ~DomandeQt() { Prompter::set(nullptr); }
+    DomandeQt(const DomandeQt &) = delete;
+    DomandeQt &operator=(const DomandeQt &) = delete;
+
+private:
+    PrompterQt m_prompter;
+};
+
 } // namespace
 
-// A message with OK alone over a dialog over the main window: the message and the dialog close as
-// their close boxes close them, the top one first, then the main window asks. Annulla there refuses
-// the request: the main window stays, no code is left for the exit, and a later request asks again.
-TEST(ChiusuraSuRichiesta, TheTopWindowClosesFirstAndAnAnswerThatKeepsTheMainWindowRefuses)
+// A message with OK alone over a dialog over the main window: the run's settings are written first,
+// before anything is closed or asked; then the message and the dialog close as their close boxes close
+// them, the top one first, then the main window asks. Annulla there refuses the request: the main
+// window stays, no code is left for the exit, and a later request writes the settings again, with what
+// the run has changed since, and asks again.
+TEST(ChiusuraSuRichiesta, TheSettingsGoFirstThenTheTopWindowClosesAndAnAnswerThatKeepsTheMainWindowRefuses)
 {
+    QList<QString> chiusi;
     Principale principale;
+    principale.annotati = &chiusi;
     principale.show();
     QDialog dialogo(&principale);
     dialogo.setModal(true);
-    QList<QString> chiusi;
     QObject::connect(&dialogo, &QDialog::rejected, [&chiusi] { chiusi << QStringLiteral("dialogo"); });
     dialogo.show();
     QMessageBox nota(QMessageBox::Information, QStringLiteral("Prova"), QStringLiteral("Fatto."),
@@ -71,16 +128,19 @@ TEST(ChiusuraSuRichiesta, TheTopWindowClosesFirstAndAnAnswerThatKeepsTheMainWind
     nota.open();
     ASSERT_EQ(QApplication::activeModalWidget(), &nota);
 
-    ChiusuraSuRichiesta chiusura;
+    ChiusuraSuRichiesta chiusura([&chiusi] { chiusi << QStringLiteral("impostazioni"); });
     chiusura.richiesta(SIGTERM);
     ASSERT_TRUE(QTest::qWaitFor([&] { return principale.domande > 0; }, int(LimiteAttesa.count())));
-    EXPECT_EQ(chiusi, (QList<QString>{QStringLiteral("nota"), QStringLiteral("dialogo")}));
+    EXPECT_EQ(chiusi, (QList<QString>{QStringLiteral("impostazioni"), QStringLiteral("nota"),
+                                      QStringLiteral("dialogo"), QStringLiteral("domanda")}));
     EXPECT_EQ(principale.domande, 1);
     EXPECT_TRUE(principale.isVisible());
     EXPECT_FALSE(chiusura.conclusa());
     EXPECT_EQ(chiusura.codice(), 0);
 
+    chiusi.clear();
     chiusura.richiesta(SIGINT);
+    EXPECT_EQ(chiusi, (QList<QString>{QStringLiteral("impostazioni"), QStringLiteral("domanda")}));
     EXPECT_EQ(principale.domande, 2);
     EXPECT_TRUE(principale.isVisible());
 }
@@ -102,11 +162,11 @@ TEST(ChiusuraSuRichiesta, AWindowThatStopsItsWorkFirstIsWaitedForThenTheMainWind
     EXPECT_TRUE(lavoro.isVisible());
     EXPECT_EQ(principale.domande, 0);
     chiusura.richiesta(SIGTERM);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chiusura.conclusa(); }, int(LimiteAttesa.count())));
+    EXPECT_EQ(cicloDelProgramma(), 129);
+    EXPECT_TRUE(chiusura.conclusa());
     EXPECT_FALSE(lavoro.isVisible());
     EXPECT_FALSE(principale.isVisible());
     EXPECT_EQ(principale.domande, 1);
-    EXPECT_EQ(chiusura.codice(), 129);
 }
 
 // A request while a question is on the screen waits for the user's answer, here No, which keeps every
@@ -142,12 +202,84 @@ TEST(ChiusuraSuRichiesta, AnAnswerRefusesTheRequestOnlyWhereAWindowsCloseAskedIt
             domanda.exec();
             risposto = true;
         });
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return chiusura.conclusa() || (risposto && chiusura.codice() == 0); },
-                            int(LimiteAttesa.count())));
+        if (c.conclusa)
+            EXPECT_EQ(cicloDelProgramma(), c.codice);
+        else
+            ASSERT_TRUE(QTest::qWaitFor([&] { return risposto && chiusura.codice() == 0; },
+                                        int(LimiteAttesa.count())));
         EXPECT_EQ(chiusura.conclusa(), c.conclusa);
         EXPECT_EQ(principale.domande, c.domande);
         EXPECT_EQ(principale.isVisible(), !c.conclusa);
         EXPECT_EQ(chiusura.codice(), c.codice);
     }
+}
+
+// The slips window runs its job when the request comes: its close waits for the job, which fails,
+// tells why, and leaves the window open on the user's choices, as after any failed job. Nobody may be
+// there to read the message or to close the window: the request closes both once the job has
+// stopped, and the main window asks, with no second request.
+TEST(ChiusuraSuRichiesta, TheSlipsWindowAFailedJobLeftOpenClosesAndTheMainWindowAsks)
+{
+    const DomandeQt domande;
+    Principale principale;
+    principale.risposta = QMessageBox::No;
+    principale.show();
+    ChiusuraSuRichiesta chiusura;
+    frmStampaSchedine schedine(&principale);
+    bool apertaDuranteIlLavoro = false;
+    QString messaggio;
+    // Stampa, once the window is up: it asks the printing system for its printers first.
+    QTimer stampa;
+    QObject::connect(&stampa, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != &schedine)
+            return;
+        stampa.stop();
+        schedine.findChild<QPushButton *>(QStringLiteral("cmdStampa"))->click();
+    });
+    stampa.start(10);
+    QTimer::singleShot(0, &principale, [&] {
+        int32_t stileBanco = 0;
+        int32_t operazione = 0;
+        QString pagine;
+        schedine.RunMe(stileBanco, operazione, pagine, 1, 0, [&] {
+            chiusura.richiesta(SIGTERM);
+            apertaDuranteIlLavoro = schedine.isVisible();
+            QTimer::singleShot(0, &schedine, [&messaggio] {
+                if (const auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    messaggio = m->windowTitle() + QLatin1Char('|') + m->text();
+            });
+            segnalaErroreSchedine(QStringLiteral("La stampante ha rifiutato il lavoro."));
+            return false;
+        });
+    });
+    EXPECT_EQ(cicloDelProgramma(), 143);
+    EXPECT_TRUE(apertaDuranteIlLavoro) << "the window closed under its job";
+    EXPECT_EQ(messaggio, QStringLiteral("Errore!|Impossibile stampare le schedine!\r\n\r\nLa stampante ha "
+                                        "rifiutato il lavoro."));
+    EXPECT_FALSE(schedine.isVisible());
+    EXPECT_EQ(principale.domande, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// An error that escapes a window's close at a request ends that request and goes on to whoever tells
+// it; the next request starts afresh: the window closes this time, the main window asks, and the
+// program ends with the second signal's code.
+TEST(ChiusuraSuRichiesta, AnErrorThatEscapesACloseEndsThatRequestAndTheNextOneWorks)
+{
+    Principale principale;
+    principale.risposta = QMessageBox::No;
+    principale.show();
+    ChiusuraCheFallisce finestra(&principale);
+    finestra.setModal(true);
+    finestra.show();
+
+    ChiusuraSuRichiesta chiusura;
+    EXPECT_THROW(chiusura.richiesta(SIGTERM), std::runtime_error);
+    EXPECT_TRUE(finestra.isVisible());
+    EXPECT_EQ(chiusura.codice(), 0);
+    QTimer::singleShot(0, &principale, [&chiusura] { chiusura.richiesta(SIGHUP); });
+    EXPECT_EQ(cicloDelProgramma(), 129);
+    EXPECT_EQ(finestra.tentativi, 2);
+    EXPECT_FALSE(finestra.isVisible());
+    EXPECT_EQ(principale.domande, 1);
 }

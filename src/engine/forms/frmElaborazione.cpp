@@ -2,6 +2,7 @@
 
 #include "core/avvio/Versione.h"
 #include "core/forms/CollocazioneFinestre.h"
+#include "core/forms/LavoroInCorso.h"
 #include "core/forms/SpazioSchermo.h"
 #include "engine/MotoreSviluppo.h"
 #include "engine/forms/FinestraDialogo.h"
@@ -186,6 +187,7 @@ void frmElaborazione::Elabora(int modo, clsSistema &sistema)
 
 void frmElaborazione::EseguiSviluppo()
 {
+    const LavoroInCorso lavoro;
     m_ultimaPompa.start();
     MotoreSviluppo motore(*m_sistema, m_modo, *this);
     motore.esegui();

@@ -73,6 +73,11 @@ void frmMain::Scarica()
     if (m_chiusa)
         return;
     m_chiusa = true;
+    ScriviImpostazioni();
+}
+
+void frmMain::ScriviImpostazioni()
+{
     if (!isMinimized())
         gStatusForm = isMaximized() ? 2 : 0;
     SalvaImpostazioni();

@@ -46,6 +46,9 @@ public:
     // Runs the engine on the current system: 0 the column-count estimate, 1 a trial run,
     // 2 the development.
     void AvviaElaborazione(int modo);
+    // Writes the run's settings, the window's state among them, as its close does; also before a
+    // request from outside to end the program asks anything.
+    void ScriviImpostazioni();
 
     void ApriRidotti(const QString &percorso);
     void ApriBanco(int tipoBanco, const QString &percorso);

@@ -146,6 +146,8 @@ bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds li
     for (;;) {
         const pid_t finito = ::waitpid(figlio, &stato, WNOHANG);
         if (finito == figlio) {
+            if (WIFSIGNALED(stato) && -WTERMSIG(stato) == esitoAtteso)
+                return true;
             if (WIFSIGNALED(stato))
                 ADD_FAILURE() << "the program was ended by the signal " << ::strsignal(WTERMSIG(stato));
             return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
@@ -161,4 +163,32 @@ bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds li
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+void uccidiIlFiglio()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (!testing::Test::HasFailure())
+        ::kill(::getpid(), SIGKILL);
+    ::_exit(EXIT_FAILURE);
+}
+
+void richiestaDiFine(int segnale)
+{
+    ASSERT_EQ(::kill(::getpid(), segnale), 0);
+    QCoreApplication::processEvents();
+}
+
+SulloSchermoX::SulloSchermoX(const QByteArray &display)
+    : m_piattaforma(qgetenv("QT_QPA_PLATFORM")), m_display(qgetenv("DISPLAY"))
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", display);
+}
+
+SulloSchermoX::~SulloSchermoX()
+{
+    qputenv("QT_QPA_PLATFORM", m_piattaforma);
+    qputenv("DISPLAY", m_display);
 }

@@ -4,10 +4,12 @@
 
 #include "support/DesktopNonItaliano.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <sys/types.h>
 
@@ -43,10 +45,36 @@ bool programmaConPercorso(const PassiProgramma &passi, int esitoAtteso = 0);
 // at exit are what the next start finds. The child's failures are printed by the child. A child
 // that has not ended within the bound is killed with every process it started, and fails the
 // journey; a child whose test process dies is killed with it. The bound leaves the child's own
-// watchdog the time to say first where a journey got stuck.
+// watchdog the time to say first where a journey got stuck. esitoAtteso UccisoConSIGKILL expects
+// the steps to end the child with uccidiIlFiglio().
 constexpr std::chrono::milliseconds LimiteFiglio = Guardiano::LimitePercorso + std::chrono::seconds(10);
 bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds limite = LimiteFiglio,
                        int esitoAtteso = 0);
+constexpr int UccisoConSIGKILL = -SIGKILL;
+
+// In the steps of a journey in a child: ends the child at once with SIGKILL, as a shutdown ends a
+// program still running once it has waited for it long enough, with whatever the program has not
+// written yet. A child whose journey has already failed ends as failed instead.
+[[noreturn]] void uccidiIlFiglio();
+
+// A request to end from outside, as a shutdown, the terminal or Ctrl+C sends it to the program.
+// The signal reaches the process before kill() returns; the events at hand are then handled, its
+// word among them, as they would be by the next turn of the loop the program waits in.
+void richiestaDiFine(int segnale);
+
+// The variables that send the program's next start to an X display, in force until the object goes.
+class SulloSchermoX
+{
+public:
+    explicit SulloSchermoX(const QByteArray &display);
+    ~SulloSchermoX();
+    SulloSchermoX(const SulloSchermoX &) = delete;
+    SulloSchermoX &operator=(const SulloSchermoX &) = delete;
+
+private:
+    QByteArray m_piattaforma;
+    QByteArray m_display;
+};
 
 // For a child process forked by `genitore`: it is killed as soon as its parent dies (at once if
 // the parent is already gone), so that no journey leaves it running when its test process ends.

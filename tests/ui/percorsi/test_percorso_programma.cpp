@@ -231,14 +231,6 @@ void nuovaEstrazione(QWidget &editor)
     premi(editor, QStringLiteral("OK"));
 }
 
-// A request to end from outside, as a shutdown, the terminal or Ctrl+C sends it to the program.
-// The signal reaches the process before kill() returns; the events at hand are then handled, its
-// word among them, as they would be by the next turn of the loop the program waits in.
-void richiestaDiFine(int segnale)
-{
-    ASSERT_EQ(::kill(::getpid(), segnale), 0);
-    QCoreApplication::processEvents();
-}
 } // namespace
 
 // The executable's own main(), started twice as a user starts the program: the first time the
@@ -432,29 +424,6 @@ TEST(PercorsoProgramma, AnErrorThatEscapesACommandIsToldAndTheProgramGoesOn)
         esci(finestra, guardiano);
     }));
 }
-
-// The variables that send the program's next start to an X display, in force until the object goes.
-class SulloSchermoX
-{
-public:
-    explicit SulloSchermoX(const QByteArray &display)
-        : m_piattaforma(qgetenv("QT_QPA_PLATFORM")), m_display(qgetenv("DISPLAY"))
-    {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DISPLAY", display);
-    }
-    ~SulloSchermoX()
-    {
-        qputenv("QT_QPA_PLATFORM", m_piattaforma);
-        qputenv("DISPLAY", m_display);
-    }
-    SulloSchermoX(const SulloSchermoX &) = delete;
-    SulloSchermoX &operator=(const SulloSchermoX &) = delete;
-
-private:
-    QByteArray m_piattaforma;
-    QByteArray m_display;
-};
 
 // On the desktop's own platform, each window's title bar reads as the program titles the window,
 // with nothing appended: the main window, a dialog, and a question with no title of its own, which

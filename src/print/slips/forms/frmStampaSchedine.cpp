@@ -5,6 +5,7 @@
 #include "core/Impostazioni.h"
 #include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
+#include "core/forms/LavoroInCorso.h"
 #include "engine/forms/FinestraDialogo.h"
 #include "engine/forms/UpDown.h"
 #include "print/document/VPInterrogazioneStampa.h"
@@ -331,6 +332,7 @@ void frmStampaSchedine::avvia(int32_t operazione, const QString &pagine)
         // An error that escapes the job, told by the program's safety net, leaves the window free to
         // close.
         const auto fine = qScopeGuard([this] { m_lavoroInCorso = false; });
+        const LavoroInCorso lavoro;
         if (!m_esegui(operazione, pagine))
             return;
     }

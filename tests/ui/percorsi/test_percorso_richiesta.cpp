@@ -1,0 +1,218 @@
+// A request to end from outside through the program's own main(), where nobody may be there to answer
+// it: what is safe is written before anything is asked, a window whose work the request stopped does
+// not hold it, and what the user is typing for a close's own save is left to the user.
+#include "AzioniUtente.h"
+#include "Guardiano.h"
+#include "PassiPercorso.h"
+#include "ProgrammaInFiglio.h"
+#include "SchermoX.h"
+
+#include "support/AmbienteTest.h"
+#include "ui/main/frmMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+
+namespace {
+
+// The title of the program's own questions.
+const QString TitoloProgramma = QStringLiteral("Ombracolino Corvalindo");
+
+// The settings file as it stands on the disk, read from a copy: this process's own reading of the
+// settings would hand back what the program holds in memory.
+std::unique_ptr<QSettings> impostazioniSulDisco(const QDir &cartella)
+{
+    const QString copia = cartella.filePath(QStringLiteral("impostazioni lette.conf"));
+    QFile::remove(copia);
+    EXPECT_TRUE(QFile::copy(
+        QSettings(QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2")).fileName(), copia))
+        << "no settings file";
+    return std::make_unique<QSettings>(copia, QSettings::IniFormat);
+}
+
+// Strumenti > Configurazione, the first line of "Dati personali" as it reads there; replaced by
+// nuova and confirmed with OK where one is given, else left with Annulla.
+Guardiano::Azione primaRigaDatiPersonali(QString &letta, const QString &nuova = {})
+{
+    return [&letta, nuova](QWidget &d) {
+        scegliScheda(d.findChild<QTabWidget *>(QStringLiteral("SSTab1")), QStringLiteral("Generale"));
+        auto *riga = d.findChild<QLineEdit *>(QStringLiteral("txtDatiPersonali1"));
+        letta = testoLetto(riga);
+        if (nuova.isEmpty()) {
+            premi(d, QStringLiteral("Annulla"));
+            return;
+        }
+        scrivi(riga, nuova);
+        premi(d, QStringLiteral("OK"));
+    };
+}
+
+// Whether the optimisation of a reduced development is under way in the development window, as its
+// bar of the reduced columns says: it starts on a first result only.
+bool ottimizzazioneInCorso(const QWidget &elaborazione)
+{
+    const auto barre = elaborazione.findChildren<QProgressBar *>();
+    return std::any_of(barre.cbegin(), barre.cend(), [](const QProgressBar *b) {
+        return b->isVisible() && b->text() == QStringLiteral("Ottimizzazione ridotto in corso...");
+    });
+}
+
+} // namespace
+
+// A shutdown sends an unsaved system's program SIGTERM, and a SIGKILL once it has waited: the request
+// writes the run's settings before its question shows (the file just saved among the recent files, a
+// line typed in Configurazione), so that the kill on the question loses none of them: the next start
+// shows both.
+TEST(PercorsoRichiesta, TheRunsSettingsAreWrittenBeforeTheQuestionAndAKillOnItLosesNone)
+{
+    const CartelleUtente utente;
+    const QString salvato = utente.documenti().filePath(QStringLiteral("Salvato.Cvs"));
+    const QString intestazione = QStringLiteral("Ricevitoria del Corso");
+    EXPECT_TRUE(programmaInFiglio(
+        [&](frmMain &finestra, Guardiano &guardiano) {
+            digitaPronostico(finestra, guardiano, 10);
+            guardiano.atteso("QFileDialog", [&salvato](QWidget &d) { scegliFile(d, salvato); });
+            menu(finestra, {QStringLiteral("File"), QStringLiteral("Salva con nome...")});
+            guardiano.attendi();
+            QString prima;
+            guardiano.atteso("frmOptions", primaRigaDatiPersonali(prima, intestazione));
+            menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+            guardiano.attendi();
+            nuovoSistema(finestra, guardiano, QStringLiteral("Sospeso"));
+            digitaPronostico(finestra, guardiano, 10);
+
+            guardiano.attesoTitolo(TitoloProgramma, [&](QWidget &m) {
+                EXPECT_EQ(static_cast<QMessageBox &>(m).text(),
+                          QStringLiteral("Salvare le modifiche a Sospeso ?"));
+                const auto scritte = impostazioniSulDisco(utente.documenti());
+                EXPECT_EQ(scritte->value(QStringLiteral("Recent0")).toString(), salvato);
+                EXPECT_EQ(scritte->value(QStringLiteral("DatiPersonali1")).toString(), intestazione);
+                uccidiIlFiglio();
+            });
+            richiestaDiFine(SIGTERM);
+            guardiano.attendi();
+        },
+        LimiteFiglio, UccisoConSIGKILL));
+
+    EXPECT_TRUE(programmaInFiglio([&](frmMain &finestra, Guardiano &guardiano) {
+        const QStringList file = vociMenu(finestra, QStringLiteral("File"));
+        EXPECT_TRUE(
+            std::any_of(file.cbegin(), file.cend(),
+                        [](const QString &voce) { return voce.endsWith(QStringLiteral("Salvato.Cvs")); }))
+            << "File: " << file.join(QStringLiteral(" | ")).toStdString();
+        QString letta;
+        guardiano.atteso("frmOptions", primaRigaDatiPersonali(letta));
+        menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+        guardiano.attendi();
+        EXPECT_EQ(letta, intestazione);
+        esci(finestra, guardiano);
+    })) << "the start after the kill";
+}
+
+// On a desktop, where the development window stays open on its results until the user closes it: a
+// request while the optimisation of a reduced development runs, after its first result, stops the
+// work, and the window, left open on the results kept (and on the guaranteed wins of the reduction),
+// closes without a second request. The main window asks to save the system; No ends the program with
+// SIGTERM's code.
+TEST(PercorsoRichiesta, ARequestDuringTheOptimisationOfAFirstResultAsksWithoutASecondOne)
+{
+    const SchermoX schermo;
+    ASSERT_FALSE(schermo.display().isEmpty()) << schermo.motivo().toStdString();
+    const CartelleUtente utente;
+    const SulloSchermoX variabili(schermo.display());
+    EXPECT_TRUE(programmaInFiglio(
+        [](frmMain &finestra, Guardiano &guardiano) {
+            nuovoSistema(finestra, guardiano, QStringLiteral("Ottimizzato"));
+            digitaPronostico(finestra, guardiano, 16);
+            guardiano.atteso("frmConfiguraSviluppo", [](QWidget &d) {
+                clic(d.findChild<QRadioButton *>(QStringLiteral("optTipoSviluppo1")));
+                auto *garanzia = d.findChild<QComboBox *>(QStringLiteral("cmbGaranzia"));
+                tasto(garanzia, Qt::Key_Home);
+                EXPECT_EQ(garanzia->currentText().trimmed(),
+                          QStringLiteral("Garanzia 9 punti con 10 numeri esatti - (RIDOTTO)"));
+                for (const char *scelta : {"chkPrimato", "chkSuperRidotto", "chkCalcoloVincite"}) {
+                    auto *casella = d.findChild<QCheckBox *>(QLatin1String(scelta));
+                    if (!casella->isChecked())
+                        clic(casella);
+                    EXPECT_TRUE(casella->isChecked()) << scelta;
+                }
+                premi(d, QStringLiteral("Chiudi"));
+            });
+            menu(finestra, {QStringLiteral("Sviluppo"), QStringLiteral("Configura sviluppo")});
+            guardiano.attendi();
+
+            guardiano.atteso("frmElaborazione", [](QWidget &d) {
+                // The work lets the events through as it goes: the request comes from one of them.
+                auto *attesa = new QTimer(&d);
+                QObject::connect(attesa, &QTimer::timeout, &d, [&d, attesa] {
+                    if (!ottimizzazioneInCorso(d))
+                        return;
+                    attesa->stop();
+                    richiestaDiFine(SIGTERM);
+                });
+                attesa->start(20);
+            });
+            // The guaranteed wins of the result kept, which nobody closes but the request.
+            guardiano.atteso("frmVinciteGarantite", [](QWidget &) {});
+            QString domanda;
+            guardiano.attesoTitolo(TitoloProgramma, [&domanda](QWidget &m) {
+                domanda = static_cast<QMessageBox &>(m).text();
+                premi(m, QStringLiteral("No"));
+            });
+            sviluppa(finestra, guardiano);
+            EXPECT_EQ(domanda, QStringLiteral("Salvare le modifiche a Ottimizzato ?"));
+        },
+        LimiteFiglio, 128 + SIGTERM));
+}
+
+// File > Esci on the start's system, changed and never saved, Sì to its question, and the file's name
+// being typed in the save dialog when a request comes: the dialog is the close's own, and the request
+// leaves it to the user, the name as typed, asking nothing over it. The name confirmed, the system is
+// saved under it, and the program ends with the request's code.
+TEST(PercorsoRichiesta, ARequestLeavesTheSaveDialogOfTheClosesQuestionToTheUser)
+{
+    const CartelleUtente utente;
+    const QString percorso = utente.documenti().filePath(QStringLiteral("Digitato.Cvs"));
+    EXPECT_TRUE(programmaInFiglio(
+        [&percorso](frmMain &finestra, Guardiano &guardiano) {
+            digitaPronostico(finestra, guardiano, 10);
+            guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("Sì")); });
+            guardiano.atteso("QFileDialog", [&percorso](QWidget &d) {
+                auto *nome = d.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                scrivi(nome, percorso);
+                richiestaDiFine(SIGTERM);
+                EXPECT_TRUE(d.isVisible()) << "the request closed the dialog";
+                EXPECT_EQ(QApplication::activeModalWidget(), &d) << "a window over the dialog";
+                EXPECT_EQ(testoLetto(nome), percorso);
+                tasto(nome, Qt::Key_Return);
+            });
+            esci(finestra, guardiano);
+        },
+        LimiteFiglio, 128 + SIGTERM));
+    EXPECT_GT(QFileInfo(percorso).size(), 0);
+}
+
+int main(int argc, char **argv)
+{
+    // The program makes its own application object in each start; this process has none. Each start
+    // is sealed from the machine as the tests are, the file types it registers included.
+    sigillaAmbienteTest();
+    desktopNonItaliano();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
