@@ -5,6 +5,7 @@
 #include "print/document/VPDisegno.h"
 #include "print/document/VPDocumento.h"
 #include "print/document/VPSistemaStampa.h"
+#include "print/document/VPStampanti.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -122,5 +123,39 @@ TEST(VPDisegnoCarta, AQueueTakesOnlyTheReportsOnItsOwnPaper)
         EXPECT_EQ(disegno.stampa(stampante), QString::fromUtf8(c.motivo));
         ASSERT_TRUE(cups.attendiStampati(coda));
         EXPECT_EQ(cups.lavori(coda).size(), lavori + (*c.motivo ? 0 : 1));
+    }
+}
+
+// How near the paper's edges a printer cannot print, as its driver describes it (a quarter of an inch
+// at the sides, half an inch at the top and the bottom), in the page's own orientation: turned, the
+// page has the paper's top and bottom at its sides. The PDF output prints the whole paper.
+TEST(VPDisegnoCarta, APrintersEdgesAreReadInThePagesOrientation)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCodaConMargini(QStringLiteral("Ufficio")));
+    ASSERT_TRUE(VPSistemaStampa::risponde());
+    const struct
+    {
+        const char *caso;
+        int orientamento;
+        bool pdf;
+        QMarginsF margini; // twips
+    } casi[] = {
+        {"portrait", VP::Verticale, false, {360, 720, 360, 720}},
+        {"landscape", VP::Orizzontale, false, {720, 360, 720, 360}},
+        {"the PDF output", VP::Verticale, true, {}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        VPDocumento documento;
+        ASSERT_TRUE(documento.setDevice(c.pdf ? stampantePdf() : QStringLiteral("Ufficio")));
+        ASSERT_TRUE(documento.setOrientation(c.orientamento));
+        QPrinter stampante(QPrinter::HighResolution);
+        VPDisegno::preparaStampante(stampante, documento);
+        const QMarginsF letti = VPDisegno::marginiStampante(stampante, documento);
+        EXPECT_NEAR(letti.left(), c.margini.left(), 1);
+        EXPECT_NEAR(letti.top(), c.margini.top(), 1);
+        EXPECT_NEAR(letti.right(), c.margini.right(), 1);
+        EXPECT_NEAR(letti.bottom(), c.margini.bottom(), 1);
     }
 }

@@ -9,7 +9,9 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +30,13 @@ QStringList righe(const VPDocumento &d, int pagina, const QString &inizio)
         if (r.startsWith(inizio))
             trovate.append(r);
     return trovate;
+}
+
+// Spaces and line ends as one space: a text as a reader reads it across its lines.
+QString comeSiLegge(const QString &testo)
+{
+    static const QRegularExpression spazi(QStringLiteral("\\s+"));
+    return QString(testo).replace(spazi, QStringLiteral(" ")).trimmed();
 }
 
 } // namespace
@@ -436,6 +445,184 @@ TEST(VPDocumento, AFooterTallerThanTheMarginRaisesTheBodysEnd)
                     basso = std::max(basso, double(e.y + e.h));
             EXPECT_GT(basso, piede->y - 200 - interlinea(d.font()));
         }
+    }
+}
+
+// A row given a height (a report sharing out the rest of its page among its rows) is that high
+// where what it holds fits, and grows to its text where the text would not: on a small page the rows
+// take the room their text needs and the table goes on over the next page, never a row's text on
+// the next one's. A picture shrinks to the row instead.
+TEST(VPDocumento, ARowGivenAHeightTooSmallForItsTextGrowsToIt)
+{
+    const double grande = interlinea(VPStileFont{QStringLiteral("Arial"), 20});
+    const double riga = interlinea(VPStileFont{});
+    struct Caso
+    {
+        const char *nome;
+        double altezza; // given to every row
+        std::function<void(VPDocumento &)> celle;
+        std::vector<double> attese; // the rows' heights read back
+    };
+    const Caso casi[] = {
+        {"a text in a row high enough",
+         1000,
+         [](VPDocumento &d) { d.setTableCell(VP::Testo, VP::cella(1, 1), QStringLiteral("uno")); },
+         {1000, 1000}},
+        {"a large text in a low row",
+         100,
+         [](VPDocumento &d) {
+             d.setTableCell(VP::DimensioneFont, VP::cella(1, 1), 20);
+             d.setTableCell(VP::Testo, VP::cella(1, 1), QStringLiteral("uno"));
+         },
+         {grande + 40, 100}},
+        {"a picture in a low row",
+         100,
+         [](VPDocumento &d) {
+             QImage immagine(400, 400, QImage::Format_RGB32);
+             immagine.fill(Qt::red);
+             d.setTableCell(VP::Immagine, VP::cella(2, 1), immagine);
+         },
+         {100, 100}},
+        {"three lines over two low rows",
+         100,
+         [](VPDocumento &d) {
+             d.setTableCell(VP::SpanRighe, VP::cella(1, 2), 2);
+             d.setTableCell(VP::Testo, VP::cella(1, 2), QStringLiteral("a\nb\nc"));
+         },
+         {100, 3 * riga + 40 - 100}},
+    };
+    for (const Caso &c : casi) {
+        VPDocumento d;
+        d.StartDoc();
+        d.StartTable();
+        d.setTableCell(VP::Colonne, 2);
+        d.setTableCell(VP::Righe, 2);
+        d.setTableCell(VP::AltezzaRiga, c.altezza);
+        c.celle(d);
+        for (int r = 1; r <= 2; ++r)
+            EXPECT_NEAR(d.TableCell(VP::AltezzaRiga, VP::riga(r)).toDouble(), c.attese[size_t(r) - 1], 0.01)
+                << c.nome << ", row " << r;
+        d.EndTable();
+        d.EndDoc();
+    }
+
+    // The archive's report of 21 rows on the rest of an A5 landscape page: each row a share of the
+    // room too small for its 18-point numbers.
+    VPDocumento d;
+    ASSERT_TRUE(d.setPaperSize(QPageSize::A5));
+    ASSERT_TRUE(d.setOrientation(VP::Orizzontale));
+    d.StartDoc();
+    d.setCurrentY(3500);
+    const double quota = (d.FondoCorpo() - d.CurrentY() - 100) / 21;
+    d.StartTable();
+    d.setTableCell(VP::Colonne, 2);
+    d.setTableCell(VP::Righe, 21);
+    d.setTableCell(VP::AltezzaRiga, quota);
+    d.setTableCell(VP::DimensioneFont, 18);
+    for (int r = 1; r <= 21; ++r)
+        d.setTableCell(VP::Testo, VP::cella(r, 1), QString::number(r));
+    d.EndTable();
+    d.EndDoc();
+    ASSERT_LT(quota, interlinea(VPStileFont{QStringLiteral("Arial"), 18}));
+    ASSERT_GE(d.PageCount(), 2);
+    QStringList righeLette;
+    for (int n = 1; n <= d.PageCount(); ++n) {
+        double sotto = 0;
+        for (const VPElemento &e : d.pagine()[size_t(n) - 1].elementi) {
+            if (e.tipo != VPElemento::Testo)
+                continue;
+            righeLette.append(e.testo);
+            EXPECT_GE(e.h, interlinea(d.fontRegistrato(e.risorsa)) - 0.01) << e.testo.toStdString();
+            EXPECT_GE(e.y, sotto) << e.testo.toStdString() << " runs into the row above";
+            EXPECT_LE(e.y + e.h, d.FondoCorpo() + 0.01) << e.testo.toStdString();
+            sotto = e.y + e.h;
+        }
+    }
+    QStringList attese;
+    for (int r = 1; r <= 21; ++r)
+        attese.append(QString::number(r));
+    EXPECT_EQ(righeLette, attese);
+}
+
+// Laid out for a printer that cannot print near the paper's edges, a page keeps every part within
+// what it prints: the body within margins at least the printer's, the header and the footer between
+// the body and the printer's edge, the body giving them room where the margins do not. Laid out for
+// a PDF file, the same page keeps to the paper, and passes what a printer with wide edges prints.
+TEST(VPDocumento, APageLaidOutForAPrinterKeepsWithinWhatItPrints)
+{
+    const QString avviso =
+        QStringLiteral("( 18 + ) Il gioco è vietato ai minori di 18 anni e può causare "
+                       "dipendenza patologica: non esagerare ( 18 + )\nConsulta il sito "
+                       "www.adm.gov.it per le probabilità di vincita ed ulteriori "
+                       "informazioni.\nOmbracolino Corvalindo 2.0\nhttps://www.ombracolino.it/");
+    struct Caso
+    {
+        const char *nome;
+        QPageSize::PageSizeId carta;
+        double margine;      // every margin of the page set-up
+        QMarginsF stampante; // where the printer does not print
+        bool comeSuFile;     // the page is the same as for a PDF file
+    };
+    const Caso casi[] = {
+        {"A5, the footer's notice on six lines", QPageSize::A5, 1440, {360, 720, 360, 720}, false},
+        {"A4, margins narrower than the printer's", QPageSize::A4, 200, {360, 720, 360, 720}, false},
+        {"A4, a printer that prints near the edges", QPageSize::A4, 1440, {100, 100, 100, 100}, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto costruisci = [&c, &avviso](VPDocumento &d, const QMarginsF &stampante) {
+            ASSERT_TRUE(d.setPaperSize(c.carta));
+            for (auto imposta : {&VPDocumento::setMarginLeft, &VPDocumento::setMarginRight,
+                                 &VPDocumento::setMarginTop, &VPDocumento::setMarginBottom})
+                ASSERT_TRUE((d.*imposta)(c.margine));
+            d.setMarginiStampante(stampante);
+            d.setHeader(QStringLiteral("Prospetto sistema: Prova||Pagina %d di 2"));
+            d.setFooter(QStringLiteral("|") + avviso + QStringLiteral("|"));
+            d.setStilePagina(VP::PaginaConRighe);
+            d.StartDoc();
+            QStringList testo;
+            for (int i = 1; i <= 90; ++i)
+                testo.append(QStringLiteral("riga %1").arg(i));
+            d.Text(testo.join(u'\n'));
+            d.EndDoc();
+        };
+        VPDocumento d;
+        costruisci(d, c.stampante);
+        EXPECT_DOUBLE_EQ(d.MarginLeft(), std::max(c.margine, c.stampante.left()));
+        EXPECT_DOUBLE_EQ(d.MarginBottom(), std::max(c.margine, c.stampante.bottom()));
+        ASSERT_GE(d.PageCount(), 2);
+        const QRectF stampabile = QRectF(0, 0, d.PageWidth(), d.PageHeight()).marginsRemoved(c.stampante);
+        for (int n = 1; n <= d.PageCount(); ++n) {
+            const VPElemento *intestazione = nullptr, *piede = nullptr;
+            double altoCorpo = d.PageHeight(), bassoCorpo = 0;
+            for (const VPElemento &e : d.pagine()[size_t(n) - 1].elementi) {
+                const QRectF r = QRectF(e.x, e.y, e.w, e.h).normalized();
+                EXPECT_TRUE(stampabile.contains(r.topLeft()) && stampabile.contains(r.bottomRight()))
+                    << "page " << n << ": " << e.x << "," << e.y << " " << e.w << "x" << e.h << " "
+                    << e.testo.toStdString();
+                if (e.tipo != VPElemento::Testo)
+                    continue;
+                if (e.testo.startsWith(QStringLiteral("Prospetto")))
+                    intestazione = &e;
+                else if (e.testo.startsWith(QStringLiteral("( 18")))
+                    piede = &e;
+                else if (e.testo.startsWith(QStringLiteral("riga"))) {
+                    altoCorpo = std::min(altoCorpo, double(e.y));
+                    bassoCorpo = std::max(bassoCorpo, double(e.y + e.h));
+                    EXPECT_GE(e.x, c.stampante.left());
+                }
+            }
+            ASSERT_TRUE(intestazione && piede) << "page " << n;
+            EXPECT_LE(intestazione->y + intestazione->h, altoCorpo) << "page " << n;
+            EXPECT_LE(bassoCorpo, piede->y) << "page " << n;
+            EXPECT_EQ(comeSiLegge(piede->testo), comeSiLegge(avviso)) << "page " << n;
+        }
+        EXPECT_TRUE(d.entroMargini(c.stampante));
+        VPDocumento pdf;
+        costruisci(pdf, {});
+        EXPECT_TRUE(pdf.entroMargini({}));
+        EXPECT_EQ(pdf.entroMargini(c.stampante), c.comeSuFile);
+        EXPECT_EQ(registrazione(pdf) == registrazione(d), c.comeSuFile);
     }
 }
 

@@ -153,21 +153,46 @@ QString VPDisegno::preparaStampante(QPrinter &stampante, const VPDocumento &docu
     return impostaPagina(stampante, documento);
 }
 
-QString VPDisegno::impostaPagina(QPrinter &stampante, const VPDocumento &documento)
+void VPDisegno::dallAngolo(QPrinter &stampante, const QPageLayout &voluto)
 {
-    const QPageLayout voluto = layoutPagina(documento);
     // Nearly every printer's driver cannot print near the paper's edges: such a printer refuses a
     // page with no margins and keeps the page it had, often another orientation. Given the paper
     // and the orientation one by one, it takes its own margins instead; the pages are drawn from
-    // the paper's corner all the same, so nothing moves and only what lies where the printer
-    // cannot print is lost.
+    // the paper's corner all the same, so nothing moves, and a document laid out for the printer
+    // (marginiStampante()) keeps off what it cannot print.
     if (!stampante.setPageLayout(voluto)) {
         stampante.setPageOrientation(voluto.orientation());
         stampante.setPageSize(voluto.pageSize());
     }
     stampante.setFullPage(true);
+}
+
+QString VPDisegno::impostaPagina(QPrinter &stampante, const VPDocumento &documento)
+{
+    const QPageLayout voluto = layoutPagina(documento);
+    dallAngolo(stampante, voluto);
     return confrontaPagina(voluto, stampante.pageLayout(), cartaOfferta(stampante, voluto.pageSize()),
                            stampante.printerName());
+}
+
+QMarginsF VPDisegno::marginiStampante(QPrinter &stampante, const VPDocumento &documento)
+{
+    if (stampante.outputFormat() != QPrinter::NativeFormat)
+        return {};
+    // Not every print system turns a printer's edges with the page: read on the paper upright, they
+    // are the same everywhere.
+    stampante.setPageOrientation(QPageLayout::Portrait);
+    stampante.setPageSize(layoutPagina(documento).pageSize());
+    QPageLayout diritta = stampante.pageLayout();
+    diritta.setUnits(QPageLayout::Point);
+    const QMarginsF m = diritta.minimumMargins() * VP::TwipsPerPunto;
+    dallAngolo(stampante, layoutPagina(documento));
+    if (documento.Orientation() != VP::Orizzontale)
+        return m;
+    // Turned, the paper's top and bottom are the page's sides, which way round the driver's own
+    // choice: each pair takes the wider of the two.
+    const double lati = std::max(m.top(), m.bottom()), altoBasso = std::max(m.left(), m.right());
+    return {lati, altoBasso, lati, altoBasso};
 }
 
 bool VPDisegno::cartaTraLeOfferte(const QList<QPageSize> &offerte, bool qualsiasi, const QPageSize &carta)

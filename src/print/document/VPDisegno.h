@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMarginsF>
 #include <memory>
 
 class QPageLayout;
@@ -39,6 +40,10 @@ public:
     // when the printer took the paper and the orientation, else why not, in Italian (a print
     // dialog may still choose another printer: stampa checks the one it prints on).
     static QString preparaStampante(QPrinter &stampante, const VPDocumento &documento);
+    // How near each edge of the document's page the printer cannot print, in twips, as a printer
+    // prepared for the document (preparaStampante) tells it, which keeps the document's page; none for
+    // a PDF file.
+    static QMarginsF marginiStampante(QPrinter &stampante, const VPDocumento &documento);
     // Whether a printer that lists the papers offerte (any size too, where qualsiasi; any paper,
     // where it lists none) has carta: the same standard paper, whatever the printer calls it and
     // however it rounds its size, or a paper of the very same size.
@@ -60,6 +65,8 @@ public:
 
 private:
     static QString impostaPagina(QPrinter &stampante, const VPDocumento &documento);
+    // Gives the printer the page, its pages drawn from the paper's corner.
+    static void dallAngolo(QPrinter &stampante, const QPageLayout &voluto);
     bool stampaPagine(QPagedPaintDevice &dispositivo, int da, int a);
     void disegnaTesto(QPainter &painter, const VPElemento &e);
     void disegnaImmagine(QPainter &painter, const VPElemento &e);

@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QPageSize>
+#include <QRectF>
 #include <QSvgRenderer>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -108,6 +110,12 @@ bool VPDocumento::setMarginBottom(double twips)
     return setMargine(m_marginBottom, twips, PageHeight() - m_marginTop);
 }
 
+void VPDocumento::setMarginiStampante(const QMarginsF &twips)
+{
+    m_marginiStampante = QMarginsF(std::max(0.0, twips.left()), std::max(0.0, twips.top()),
+                                   std::max(0.0, twips.right()), std::max(0.0, twips.bottom()));
+}
+
 static bool coloreValido(long c)
 {
     return c >= 0 && c <= 0xFFFFFF;
@@ -155,8 +163,8 @@ void VPDocumento::StartDoc()
     m_inCostruzione = true;
     m_pagine.emplace_back();
     m_paginaAperta = true;
-    m_currentX = m_marginLeft;
-    m_currentY = m_marginTop;
+    m_currentX = MarginLeft();
+    m_currentY = InizioCorpo();
 }
 
 VPPagina &VPDocumento::pagina()
@@ -172,8 +180,8 @@ void VPDocumento::NewPage()
     chiudiPagina();
     m_pagine.emplace_back();
     m_paginaAperta = true;
-    m_currentX = m_marginLeft;
-    m_currentY = m_marginTop;
+    m_currentX = MarginLeft();
+    m_currentY = InizioCorpo();
 }
 
 void VPDocumento::EndDoc()
@@ -221,19 +229,52 @@ double VPDocumento::altezzaBordo(const std::array<ParteDiRiga, 3> &parti) const
     return double(alte) * m_metriche.misure(m_hdrFont).interlinea();
 }
 
+double VPDocumento::bordo(double nonStampabile)
+{
+    return std::max(DistanzaIntestazione, nonStampabile);
+}
+
 double VPDocumento::altoPiede(double altezza) const
 {
-    const double sottoMargine = PageHeight() - m_marginBottom + DistanzaIntestazione;
-    return std::min(sottoMargine, PageHeight() - DistanzaIntestazione - altezza);
+    const double sottoMargine = PageHeight() - MarginBottom() + DistanzaIntestazione;
+    return std::min(sottoMargine, PageHeight() - bordo(m_marginiStampante.bottom()) - altezza);
+}
+
+double VPDocumento::altezzaIntestazione() const
+{
+    if (m_header.isEmpty())
+        return 0;
+    AltezzaBordo &a = m_altezzaIntestazione;
+    if (a.testo != m_header || !(a.font == m_hdrFont)) {
+        a.testo = m_header;
+        a.font = m_hdrFont;
+        qsizetype alte = 0;
+        for (const QString &parte :
+             treParti(QString(m_header).replace(QLatin1String("\r\n"), QLatin1String("\n")))) {
+            const QStringList righe = parte.split(QLatin1Char('\n'));
+            if (std::any_of(righe.begin(), righe.end(), [](const QString &r) { return !r.isEmpty(); }))
+                alte = std::max(alte, righe.size());
+        }
+        a.altezza = double(alte) * m_metriche.misure(m_hdrFont).interlinea();
+    }
+    return a.altezza;
+}
+
+double VPDocumento::InizioCorpo() const
+{
+    const double altezza = altezzaIntestazione();
+    if (altezza <= 0)
+        return MarginTop();
+    return std::max(MarginTop(), bordo(m_marginiStampante.top()) + altezza + DistanzaIntestazione);
 }
 
 double VPDocumento::FondoCorpo() const
 {
-    const double margine = PageHeight() - m_marginBottom;
+    const double margine = PageHeight() - MarginBottom();
     if (m_footer.isEmpty())
         return margine;
     const QString testo = QString(m_footer).replace(QLatin1String("%d"), QString::number(m_pagine.size()));
-    AltezzaPiede &a = m_altezzaPiede;
+    AltezzaBordo &a = m_altezzaPiede;
     if (a.testo != testo || a.larghezza != LarghezzaStampabile() || !(a.font == m_hdrFont)) {
         a.testo = testo;
         a.larghezza = LarghezzaStampabile();
@@ -248,11 +289,11 @@ void VPDocumento::intestazioni(VPPagina &p, int numero)
     if (m_soloPaginazione)
         return;
     const int font = indiceFont(m_hdrFont);
-    double altoPiePagina = PageHeight() - m_marginBottom + DistanzaIntestazione;
+    double altoPiePagina = PageHeight() - MarginBottom() + DistanzaIntestazione;
     auto posa = [&](const QString &testo, bool piede) {
         const std::array<ParteDiRiga, 3> parti = partiBordo(testo, numero, piede);
         const double h = altezzaBordo(parti);
-        const double y = piede ? altoPiede(h) : std::max(0.0, m_marginTop - DistanzaIntestazione - h);
+        const double y = piede ? altoPiede(h) : InizioCorpo() - DistanzaIntestazione - h;
         if (piede)
             altoPiePagina = y;
         for (size_t i = 0; i < 3; ++i) {
@@ -260,7 +301,7 @@ void VPDocumento::intestazioni(VPPagina &p, int numero)
                 continue;
             VPElemento e;
             e.tipo = VPElemento::Testo;
-            e.x = float(m_marginLeft + parti[i].x);
+            e.x = float(MarginLeft() + parti[i].x);
             e.y = float(y);
             e.w = float(parti[i].larghezza);
             e.h = float(h);
@@ -276,10 +317,11 @@ void VPDocumento::intestazioni(VPPagina &p, int numero)
     if (!m_footer.isEmpty())
         posa(m_footer, true);
     if (m_stilePagina == VP::PaginaConRighe) {
-        for (double y : {m_marginTop - DistanzaIntestazione / 2, altoPiePagina - DistanzaIntestazione / 2}) {
+        for (double y :
+             {InizioCorpo() - DistanzaIntestazione / 2, altoPiePagina - DistanzaIntestazione / 2}) {
             VPElemento e;
             e.tipo = VPElemento::Linea;
-            e.x = float(m_marginLeft);
+            e.x = float(MarginLeft());
             e.y = float(y);
             e.w = float(LarghezzaStampabile());
             e.spessore = float(VP::SpessoreRighe);
@@ -287,6 +329,23 @@ void VPDocumento::intestazioni(VPPagina &p, int numero)
             p.elementi.push_back(e);
         }
     }
+}
+
+bool VPDocumento::entroMargini(const QMarginsF &margini) const
+{
+    const QRectF area = QRectF(0, 0, PageWidth(), PageHeight())
+                            .marginsRemoved(margini)
+                            .adjusted(-VP::Tolleranza, -VP::Tolleranza, VP::Tolleranza, VP::Tolleranza);
+    for (const VPPagina &p : m_pagine)
+        for (const VPElemento &e : p.elementi) {
+            QRectF riquadro = QRectF(e.x, e.y, e.w, e.h).normalized();
+            if (e.angolo != 0)
+                riquadro = QTransform().translate(e.x, e.y).rotate(-e.angolo).mapRect(
+                    QRectF(0, 0, e.w, e.h).normalized());
+            if (!area.contains(riquadro.topLeft()) || !area.contains(riquadro.bottomRight()))
+                return false;
+        }
+    return true;
 }
 
 int VPDocumento::indiceFont(const VPStileFont &f)
@@ -365,17 +424,17 @@ void VPDocumento::Text(const QString &testo)
         e.colore = VP::coloreDaLong(m_textColor);
         e.angolo = float(m_textAngle / 10);
         m_currentY += e.h;
-        m_currentX = m_marginLeft;
+        m_currentX = MarginLeft();
         aggiungi(std::move(e));
         return;
     }
-    const double destra = PageWidth() - m_marginRight;
+    const double destra = PageWidth() - MarginRight();
     const int orizzontale = m_textAlign % 3;
-    const double sinistra = orizzontale == 0 ? m_currentX : m_marginLeft;
+    const double sinistra = orizzontale == 0 ? m_currentX : MarginLeft();
     const QStringList righe = misure.righe(testo, std::max(1.0, destra - sinistra));
     for (const QString &riga : righe) {
         if (m_currentY + misure.interlinea() > limiteBasso() + VP::Tolleranza &&
-            m_currentY > m_marginTop + VP::Tolleranza)
+            m_currentY > InizioCorpo() + VP::Tolleranza)
             NewPage();
         if (!riga.isEmpty()) {
             VPElemento e;
@@ -392,7 +451,7 @@ void VPDocumento::Text(const QString &testo)
         }
         m_currentY += misure.interlinea();
     }
-    m_currentX = m_marginLeft;
+    m_currentX = MarginLeft();
 }
 
 void VPDocumento::TextBox(const QString &testo, double x, double y, double w, double h, bool bordato)

@@ -8,9 +8,11 @@
 
 #include <QHash>
 #include <QImage>
+#include <QMarginsF>
 #include <QSizeF>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,18 +53,28 @@ public:
     bool setPaperSize(int codice);
     int Orientation() const { return m_orientation; }
     bool setOrientation(int codice);
-    double MarginLeft() const { return m_marginLeft; }
-    double MarginRight() const { return m_marginRight; }
-    double MarginTop() const { return m_marginTop; }
-    double MarginBottom() const { return m_marginBottom; }
+    // The margins the pages are laid out within: those set, or wider where the printer cannot print
+    // so near the paper's edge (MarginiStampante()).
+    double MarginLeft() const { return std::max(m_marginLeft, m_marginiStampante.left()); }
+    double MarginRight() const { return std::max(m_marginRight, m_marginiStampante.right()); }
+    double MarginTop() const { return std::max(m_marginTop, m_marginiStampante.top()); }
+    double MarginBottom() const { return std::max(m_marginBottom, m_marginiStampante.bottom()); }
     bool setMarginLeft(double twips);
     bool setMarginRight(double twips);
     bool setMarginTop(double twips);
     bool setMarginBottom(double twips);
+    // How near each edge of the paper, in the page's orientation, the printer the pages are laid out
+    // for cannot print, in twips; none for a PDF file and the screen. The body keeps within margins
+    // at least as wide, and the header and the footer within the rest of the paper.
+    const QMarginsF &MarginiStampante() const { return m_marginiStampante; }
+    void setMarginiStampante(const QMarginsF &twips);
     double PageWidth() const;
     double PageHeight() const;
     // The width between the left and right margins.
-    double LarghezzaStampabile() const { return PageWidth() - m_marginLeft - m_marginRight; }
+    double LarghezzaStampabile() const { return PageWidth() - MarginLeft() - MarginRight(); }
+    // Where the body of a page starts: at the top margin, or lower when the header needs more room
+    // than the margin leaves it.
+    double InizioCorpo() const;
     // Where the body of the current page ends: at the bottom margin, or higher when the footer
     // needs more room than the margin leaves it.
     double FondoCorpo() const;
@@ -183,6 +195,9 @@ public:
 
     // What was built.
     const std::vector<VPPagina> &pagine() const { return m_pagine; }
+    // Whether everything on the recorded pages lies on the paper at least as far from each edge as
+    // margini say (twips): a text by its box, a line by its ends, a shape or a picture by its box.
+    bool entroMargini(const QMarginsF &margini) const;
     const VPStileFont &fontRegistrato(int indice) const { return m_fonts[size_t(indice)]; }
     const VPImmagineRegistrata &immagineRegistrata(int indice) const { return m_immagini[size_t(indice)]; }
     // The natural size of a picture in twips; empty when it cannot be read.
@@ -198,6 +213,10 @@ private:
     double altezzaBordo(const std::array<ParteDiRiga, 3> &parti) const;
     // The top of a footer so tall: below the bottom margin while it ends on the paper there.
     double altoPiede(double altezza) const;
+    // How tall the header is: its parts are shortened to one line for each of their own lines.
+    double altezzaIntestazione() const;
+    // How near an edge of the paper a header or footer may stand: where the printer prints.
+    static double bordo(double nonStampabile);
     int indiceFont(const VPStileFont &f);
     int registraImmagine(const QString &sorgente, const QImage &immagine);
     void posaImmagine(int indice, double x, double y, double w, double h);
@@ -214,6 +233,7 @@ private:
     int m_paperSize;
     int m_orientation = VP::Verticale;
     double m_marginLeft = 1440, m_marginRight = 1440, m_marginTop = 1440, m_marginBottom = 1440;
+    QMarginsF m_marginiStampante;
     long m_brushColor = 0xFFFFFF, m_penColor = 0, m_textColor = 0, m_hdrColor = 0;
     VPStileFont m_font;
     VPStileFont m_hdrFont;
@@ -237,15 +257,16 @@ private:
     QHash<QString, int> m_indiciImmagine;
     std::unique_ptr<VPTabella> m_tabella;
     mutable VPMetriche m_metriche;
-    // The footer's height for the last text, width and font asked: the body's end is asked at
-    // every line.
-    struct AltezzaPiede
+    // The footer's and the header's heights for the last text, width and font asked: the body's
+    // ends are asked at every line.
+    struct AltezzaBordo
     {
         QString testo;
         double larghezza = -1;
         VPStileFont font;
         double altezza = 0;
     };
-    mutable AltezzaPiede m_altezzaPiede;
+    mutable AltezzaBordo m_altezzaPiede;
+    mutable AltezzaBordo m_altezzaIntestazione;
     std::function<void(int)> m_destinazione;
 };

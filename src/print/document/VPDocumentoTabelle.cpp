@@ -71,7 +71,7 @@ void VPDocumento::posaTabella(const VPTabella &t)
     if (righe == 0 || colonne == 0)
         return;
     pagina();
-    std::vector<double> xs(size_t(colonne) + 1, m_marginLeft + t.rientro());
+    std::vector<double> xs(size_t(colonne) + 1, MarginLeft() + t.rientro());
     for (int c = 0; c < colonne; ++c)
         xs[size_t(c) + 1] = xs[size_t(c)] + t.larghezzaColonna(c);
     std::vector<double> ys(static_cast<size_t>(righe));
@@ -82,9 +82,9 @@ void VPDocumento::posaTabella(const VPTabella &t)
         double h = 0;
         for (int k = r; k <= fine; ++k)
             h += t.altezzaRiga(k);
-        if (y + h > limiteBasso() + VP::Tolleranza && y > m_marginTop + VP::Tolleranza) {
+        if (y + h > limiteBasso() + VP::Tolleranza && y > InizioCorpo() + VP::Tolleranza) {
             NewPage();
-            y = m_marginTop;
+            y = m_currentY;
         }
         for (int k = r; k <= fine; ++k) {
             ys[size_t(k)] = y;
@@ -94,7 +94,7 @@ void VPDocumento::posaTabella(const VPTabella &t)
         r = fine + 1;
     }
     m_currentY = y;
-    m_currentX = m_marginLeft;
+    m_currentX = MarginLeft();
     if (m_soloPaginazione)
         return;
     auto basso = [&](int r) { return ys[size_t(r)] + t.altezzaRiga(r); };

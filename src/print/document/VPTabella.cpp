@@ -298,7 +298,10 @@ void VPTabella::calcola() const
         }
 
     const double minima = m_metriche.misure(m_stile).interlinea() + 2 * MargineVerticale;
-    std::vector<double> necessaria(n, 0);
+    // What each cell needs: for its text and picture in a row left automatic, for its text alone in
+    // a row given its height, where a picture shrinks to the cell but a text would run over the next
+    // row. A cell with nothing in it needs nothing.
+    std::vector<double> necessaria(n, 0), perTesto(n, 0);
     for (int r = 0; r < m_righe; ++r)
         for (int c = 0; c < m_colonne; ++c) {
             const size_t i = indice(r, c);
@@ -319,22 +322,27 @@ void VPTabella::calcola() const
                     h = righe.size() * mis.interlinea();
                 }
             }
+            if (h > 0)
+                perTesto[i] = h + 2 * MargineVerticale;
             if (x.immagine >= 0)
                 h = std::max(h, x.misuraImmagine.height());
-            necessaria[i] = h + 2 * MargineVerticale;
+            if (h > 0)
+                necessaria[i] = h + 2 * MargineVerticale;
         }
 
+    // A row given a height too small for a text of its grows to it, as an automatic row does: a report
+    // that shares out the rest of a small page among its rows gets them taller than the page has room
+    // for, and goes on over the next one, rather than print them on top of each other.
+    const auto bisogno = [&](int r, size_t i) {
+        return m_altezze[size_t(r)] > 0 ? perTesto[i] : necessaria[i];
+    };
     m_altezzeCalcolate.assign(size_t(m_righe), 0);
     for (int r = 0; r < m_righe; ++r) {
-        if (m_altezze[size_t(r)] > 0) {
-            m_altezzeCalcolate[size_t(r)] = m_altezze[size_t(r)];
-            continue;
-        }
-        double h = minima;
+        double h = m_altezze[size_t(r)] > 0 ? m_altezze[size_t(r)] : minima;
         for (int c = 0; c < m_colonne; ++c) {
             const size_t i = indice(r, c);
             if (m_copertura[i] < 0 && m_celle[i].spanRighe == 1)
-                h = std::max(h, necessaria[i]);
+                h = std::max(h, bisogno(r, i));
         }
         m_altezzeCalcolate[size_t(r)] = h;
     }
@@ -352,8 +360,8 @@ void VPTabella::calcola() const
             for (int k = 0; k < span; ++k)
                 somma += m_altezzeCalcolate[size_t(r + k)];
             const int ultima = r + span - 1;
-            if (necessaria[i] > somma && m_altezze[size_t(ultima)] <= 0)
-                m_altezzeCalcolate[size_t(ultima)] += necessaria[i] - somma;
+            if (const double serve = bisogno(ultima, i); serve > somma)
+                m_altezzeCalcolate[size_t(ultima)] += serve - somma;
             for (int k = r; k <= ultima; ++k)
                 m_fineGruppo[size_t(k)] = std::max(m_fineGruppo[size_t(k)], ultima);
         }

@@ -2,6 +2,7 @@
 
 #include "core/Tabelle.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -22,9 +23,12 @@ float LatoCellaProspetto(double larghezza, int32_t maxRigaColonna, int32_t assoc
     return float((larghezza - riservato) / maxRigaColonna);
 }
 
-float LatoCasellaProspetto(double larghezza, int32_t maxRigaColonna)
+float LatoCasellaProspetto(double larghezza, int32_t maxRigaColonna, double altezzaCorpo, int righe)
 {
-    return float((3 * larghezza / 4 - 50.0 * (maxRigaColonna - 1)) / maxRigaColonna);
+    const float inLarghezza = float((3 * larghezza / 4 - 50.0 * (maxRigaColonna - 1)) / maxRigaColonna);
+    if (righe < 1)
+        return inLarghezza;
+    return std::min(inLarghezza, float(altezzaCorpo / righe - 50));
 }
 
 SpazioCedola SpazioCedolaCruciverba(double larghezza, double altezzaPagina, double inizio, double riga,

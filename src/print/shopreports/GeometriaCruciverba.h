@@ -12,8 +12,9 @@
 
 // The report's grid cell: (W - r) / M, r = 2000 with pictures associated, else 800.
 float LatoCellaProspetto(double larghezza, int32_t maxRigaColonna, int32_t associazione);
-// The figure report's box: M boxes 50 twips apart fill three quarters of W.
-float LatoCasellaProspetto(double larghezza, int32_t maxRigaColonna);
+// The figure report's box: M boxes 50 twips apart fill three quarters of W, and the figure's rows,
+// each a box and 50 twips tall, fit in a page's body this tall: the figure is never cut by a page.
+float LatoCasellaProspetto(double larghezza, int32_t maxRigaColonna, double altezzaCorpo, int righe);
 
 // The room a coupon gives its layout down to the middle of the page, and the cell or box side.
 struct SpazioCedola

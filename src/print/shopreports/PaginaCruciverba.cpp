@@ -110,7 +110,7 @@ void PaginaCruciverba::griglia(float lato, int dimensione, long sfondoDiagonali)
 double PaginaCruciverba::figura(const TabellaFigura &righe, double y0, float lato, long riempimento)
 {
     const double altezza = double(righe.size()) * (double(lato) + 50);
-    if (y0 + altezza > m_vp.FondoCorpo() && y0 > m_vp.MarginTop() + VP::Tolleranza) {
+    if (y0 + altezza > m_vp.FondoCorpo() && y0 > m_vp.InizioCorpo() + VP::Tolleranza) {
         m_vp.NewPage();
         y0 = m_vp.CurrentY();
     }

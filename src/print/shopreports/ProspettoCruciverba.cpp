@@ -86,10 +86,11 @@ void StampaProspettoFigura(DatiAnteprima &a, const VistaCruciverba &c)
 {
     PaginaCruciverba p(a, c);
     p.controllaDisegno("StampaProspettoFigura");
-    const float lato = LatoCasellaProspetto(p.larghezza(), c.MaxNumeriRigaColonna());
-    PaginaCruciverba::controllaLato(lato, "StampaProspettoFigura");
     const TabellaFigura righe = RigheFigura(c.Figura(), [&c](int cella) { return c.Numeri(cella, 1); });
     VPDocumento &vp = a.vp;
+    const float lato = LatoCasellaProspetto(p.larghezza(), c.MaxNumeriRigaColonna(),
+                                            vp.FondoCorpo() - vp.InizioCorpo(), int(righe.size()));
+    PaginaCruciverba::controllaLato(lato, "StampaProspettoFigura");
     apertura(p, a, TitoloProspettoFigura(c));
     vp.setCurrentY(vp.CurrentY() + 50);
     const long riempimento = c.Figura() == 2 ? 0xF0F0F0 : 0xFFFFFF;

@@ -529,17 +529,22 @@ void frmAnteprima::StampaDocumento()
             salvaPdfSenzaSistema(nonStampato);
         return;
     }
-    // The paper and orientation picked in the dialog are this print's alone: the report goes back
-    // on its own page once printed, whatever happens meanwhile.
+    // The paper and orientation picked in the dialog, and the edges the printer cannot print near, are
+    // this print's alone: the report goes back on its own page once printed, whatever happens meanwhile.
     const int carta = m_dati.vp.PaperSize(), orientamento = m_dati.vp.Orientation();
     const auto sullaSuaPagina = qScopeGuard([&] {
-        if (m_dati.vp.PaperSize() != carta || m_dati.vp.Orientation() != orientamento)
+        if (m_dati.vp.PaperSize() != carta || m_dati.vp.Orientation() != orientamento ||
+            !m_dati.vp.MarginiStampante().isNull()) {
+            m_dati.vp.setMarginiStampante({});
             impagina(carta, orientamento);
+        }
     });
     // Only a page confirmed in Proprietà is the user's: where the printer lacks the report's paper
     // Qt's dialog puts it on another by itself, and the report is printed on its own page, or told.
     if (dialogo.proprietaConfermate() &&
         !sulFoglioScelto(VPFoglioScelto(VPDisegno::layoutPagina(m_dati.vp), stampante.pageLayout())))
+        return;
+    if (!nellAreaStampabile(stampante))
         return;
     const bool intervallo = stampante.printRange() == QPrinter::PageRange;
     const int da = intervallo ? stampante.fromPage() : 1;
@@ -577,6 +582,25 @@ bool frmAnteprima::sulFoglioScelto(const VPFoglioScelto &foglio)
             .arg(QPageSize(QPageSize::PageSizeId(vp.PaperSize())).name(), vp.Orientation() == VP::Orizzontale
                                                                               ? QStringLiteral("orizzontale")
                                                                               : QStringLiteral("verticale"));
+    return Prompter::get().messaggio(domanda, Prompter::SiNo, Prompter::Domanda, QStringLiteral("Stampa")) ==
+           Prompter::Si;
+}
+
+bool frmAnteprima::nellAreaStampabile(QPrinter &stampante)
+{
+    VPDocumento &vp = m_dati.vp;
+    const QMarginsF margini = VPDisegno::marginiStampante(stampante, vp);
+    if (vp.entroMargini(margini))
+        return true;
+    vp.setMarginiStampante(margini);
+    if (!costruisci())
+        return false;
+    if (vp.entroMargini(margini))
+        return true;
+    const QString domanda =
+        QStringLiteral("La stampante <%1> non stampa così vicino ai bordi del foglio: parte del documento "
+                       "cadrebbe dove non stampa e andrebbe persa.\r\n\r\nStamparlo comunque?")
+            .arg(stampante.printerName());
     return Prompter::get().messaggio(domanda, Prompter::SiNo, Prompter::Domanda, QStringLiteral("Stampa")) ==
            Prompter::Si;
 }

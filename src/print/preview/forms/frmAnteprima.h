@@ -8,6 +8,7 @@
 
 class QAction;
 class QActionGroup;
+class QPrinter;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
@@ -152,6 +153,10 @@ private:
     // are not the ones it opened on. Where the report cannot be laid out on them the user is told
     // why and asked whether to print it on its own page. False where nothing is to be printed.
     bool sulFoglioScelto(const VPFoglioScelto &foglio);
+    // Lays the report out within what the printer prints of the paper, where it passes it as it is.
+    // Where it cannot be, the user is told and asked whether to print it all the same. False where
+    // nothing is to be printed.
+    bool nellAreaStampabile(QPrinter &stampante);
     // Lays the report out again on the paper and orientation given, as after Imposta stampante,
     // the profile left as it is; false where it could not be, the user told why.
     bool impagina(int carta, int orientamento);

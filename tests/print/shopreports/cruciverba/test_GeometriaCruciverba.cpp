@@ -13,8 +13,8 @@ TEST(GeometriaCruciverba, SizesAndRowStartsOfTheLayouts)
         double ottenuto, atteso;
     };
     const double cx = 5000;
-    const float euro = LatoCasellaProspetto(10000, 13);
-    const float abaco = LatoCasellaProspetto(10000, 14);
+    const float euro = LatoCasellaProspetto(10000, 13, 14000, 11);
+    const float abaco = LatoCasellaProspetto(10000, 14, 14000, 12);
     const SpazioCedola grigliaAlta = SpazioCedolaCruciverba(9000, 16838, 2000, 300, 10);
     const SpazioCedola grigliaLarga = SpazioCedolaCruciverba(6000, 16838, 2000, 300, 20);
     const SpazioCedola figuraAlta = SpazioCedolaFigura(9000, 16838, 2000, 300, 13);
@@ -25,6 +25,9 @@ TEST(GeometriaCruciverba, SizesAndRowStartsOfTheLayouts)
         {"report cell, 20 wide", LatoCellaProspetto(10000, 20, 0), 460},
         {"report cell, rectangular 12 x 15", LatoCellaProspetto(10000, 15, 0), 9200.0 / 15},
         {"euro box", euro, 530.769},
+        // A page too low for the figure's rows at that size: the rows fill the page's body.
+        {"euro box on a low page", LatoCasellaProspetto(10000, 13, 5500, 11), 5500.0 / 11 - 50},
+        {"euro box on a page with no room", LatoCasellaProspetto(10000, 13, 500, 11), 500.0 / 11 - 50},
         {"large abacus box", abaco, 489.286},
         {"euro row 1 offset", cx - InizioRigaFigura(2, 1, 12, 13, cx, euro), 2919.23},
         {"euro row 5 offset", cx - InizioRigaFigura(2, 5, 13, 13, cx, euro), 8.5 * euro},
