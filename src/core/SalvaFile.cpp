@@ -1,6 +1,7 @@
 #include "core/SalvaFile.h"
 
 #include "core/CartellaDati.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
 
 #include <QFileInfo>
@@ -112,7 +113,7 @@ bool FileSalvato::spostaSenzaPosto(const CartellaSalvataggio::Fallimento &fallim
             cartella->scarta(*this, copia);
     }
     if (esito) {
-        QFile::remove(nuovo);
+        rimuoviTemporaneo(nuovo);
         m_motivo = motivoDueCartelle(QFileInfo(m_bersaglio).path(), m_motivo,
                                      esito->passo == PassoSalvataggio::Creazione
                                          ? motivoCreazione(nuovo, esito->errore)
@@ -161,9 +162,19 @@ bool FileSalvato::completa(bool suDisco)
             m_motivo = motivoNonCreato(m_percorso);
         return false;
     }
+    m_identitaCopia.reset();
     if (m_motivo.isEmpty()) {
+#if !defined(Q_OS_WIN)
+        // Its content is whole: what it is now is what takes the file's name.
+        m_identitaCopia = identitaDi(m_copia.descrittore);
+#endif
         if (const CartellaSalvataggio::Esito fallimento = m_cartella->completa(*this, m_copia, suDisco))
             fallisci(*fallimento);
+#if !defined(Q_OS_WIN)
+        // Rewritten into the old file instead, which then changes as it is written.
+        if (m_copia.sulPosto)
+            m_identitaCopia.reset();
+#endif
     }
     if (!m_motivo.isEmpty()) {
         rimuoviCopia();
@@ -180,6 +191,7 @@ bool FileSalvato::sostituisci()
             m_motivo = motivoNonCreato(m_percorso);
         return false;
     }
+    SostituzioneTemporaneo temporaneo(m_bersaglio, m_identitaCopia);
     // What took the target's place since the copy was made is no file to replace either.
     if (nonFileRegolare(m_bersaglio))
         m_motivo = motivoNonCreato(m_percorso);
@@ -189,6 +201,7 @@ bool FileSalvato::sostituisci()
         rimuoviCopia();
         return false;
     }
+    temporaneo.conclusa();
     m_copiaPresente = false;
     m_completa = false;
     // In its place, the file it went to is the one saved.
@@ -243,7 +256,7 @@ void FileSalvato::lasciaSpostamento()
 {
     if (m_percorsoDato.isEmpty())
         return;
-    QFile::remove(m_percorso);
+    rimuoviTemporaneo(m_percorso);
     m_percorso = m_percorsoDato;
     m_bersaglio = fileSostituito(m_percorso);
     m_percorsoDato.clear();

@@ -3,6 +3,7 @@
 #include "core/CartellaSalvataggio.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/MotiviSalvataggio.h"
+#include "core/RegistroTemporanei.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -115,6 +116,8 @@ private:
     bool m_spostabile = false;
     // The bytes the copy holds.
     qint64 m_scritti = 0;
+    // What the completed copy is, to be the run's temporary file where it takes the name of one.
+    std::optional<IdentitaFile> m_identitaCopia;
     // Where the file was to go before it went to the private folder, and why it could not stay:
     // empty while it has not moved.
     QString m_percorsoDato;

@@ -98,6 +98,9 @@ QString creaTemporaneo(const QString &cartella, QString &motivo)
         const int fd = ::open(percorso.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             const int senzaPosto = erroreContenuto(fd);
+            // What tells it from any other file at its name is taken from the open file itself.
+            if (senzaPosto == 0)
+                registraTemporaneo(nome, fd);
             ::close(fd);
             if (senzaPosto == 0)
                 return nome;
@@ -126,14 +129,9 @@ QString mkzFileTemporaneoNome()
 {
     assicuraCartellaDati();
     const QString dati = cartellaDati();
-    // Another run that holds the data folder alone is removing what it takes for leftovers there: the
-    // file goes there only after the private folder, then.
-    const bool tenuta = tieniCartellaDati();
     QString motivoDati;
-    if (tenuta) {
-        if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
-            return nome;
-    }
+    if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
+        return nome;
     // A data folder that cannot be written (a read-only disk, a folder of another user's) still
     // leaves the program its work: the temporary files go to a folder of its own instead.
     QString motivoPrivata;
@@ -142,28 +140,9 @@ QString mkzFileTemporaneoNome()
         if (QString nome = creaTemporaneo(privata, motivoPrivata); !nome.isEmpty())
             return nome;
     }
-    if (!tenuta) {
-        if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
-            return nome;
-    }
     throw ErroreNumerato(30019, sorgente,
                          QStringLiteral("Impossibile creare un file temporaneo.\r\n\r\n") +
                              motivoDueCartelle(dati, motivoDati, motivoPrivata));
-}
-
-bool mkzFileTemporaneoDelProgramma(const QString &nome)
-{
-    // "~", the digits of the time, two capital letters, "~.tmp"; with no static of its own, as the
-    // program ends too.
-    const QLatin1String fine("~.tmp");
-    if (nome.size() < 4 + fine.size() || !nome.startsWith(u'~') || !nome.endsWith(fine))
-        return false;
-    const qsizetype lettere = nome.size() - fine.size() - 2;
-    const auto fra = [](QChar c, char16_t da, char16_t a) { return c.unicode() >= da && c.unicode() <= a; };
-    for (qsizetype i = 1; i < lettere; ++i)
-        if (!fra(nome[i], u'0', u'9'))
-            return false;
-    return fra(nome[lettere], u'A', u'Z') && fra(nome[lettere + 1], u'A', u'Z');
 }
 
 QString mkzFileTemporaneoNomeIn(const QString &cartella)
@@ -186,7 +165,7 @@ QString mkzFileTemporaneoScrivibile(const QString &attuale)
     const QString prova = creaTemporaneo(QFileInfo(attuale).absolutePath(), motivo);
     if (prova.isEmpty())
         return mkzFileTemporaneoNome();
-    QFile::remove(prova);
+    rimuoviTemporaneo(prova);
     return attuale;
 }
 
