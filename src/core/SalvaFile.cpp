@@ -14,6 +14,20 @@
 #include "core/ChiamateSalvataggio.h"
 #endif
 
+namespace {
+
+// Why the file went neither to its folder `cartella` (motivo) nor to the other one it would go on in
+// (motivoAltra), as the user knows them: the data folder and the system's temporary folder, never the
+// program's private folder, where a file that goes on in the data folder was.
+QString motivoEntrambe(const QString &cartella, const QString &motivo, const QString &motivoAltra,
+                       bool dallaPrivata)
+{
+    return dallaPrivata ? motivoDueCartelle(cartellaDati(), motivoAltra, motivo)
+                        : motivoDueCartelle(cartella, motivo, motivoAltra);
+}
+
+} // namespace
+
 FileSalvato::FileSalvato(const QString &percorso) : m_percorso(percorso) {}
 
 FileSalvato::FileSalvato(const QString &percorso,
@@ -87,20 +101,21 @@ bool FileSalvato::spostaSenzaPosto(const CartellaSalvataggio::Fallimento &fallim
         return false;
     QString motivo;
     const QString privata = cartellaTemporaneaPrivata(&motivo);
-    if (privata.isEmpty()) {
-        m_motivo = motivoDueCartelle(QFileInfo(m_bersaglio).path(), m_motivo, motivo);
+    const QString qui = QFileInfo(m_bersaglio).path();
+    // A file of the private folder goes on in the data folder, any other in the private folder.
+    const bool dallaPrivata =
+        !privata.isEmpty() && QFileInfo(privata).canonicalFilePath() == QFileInfo(qui).canonicalFilePath();
+    const QString altra = dallaPrivata ? cartellaDati() : privata;
+    if (altra.isEmpty()) {
+        m_motivo = motivoDueCartelle(qui, m_motivo, motivo);
         return false;
     }
-    // A file already there has nowhere else to go.
-    if (QFileInfo(privata).canonicalFilePath() ==
-        QFileInfo(QFileInfo(m_bersaglio).path()).canonicalFilePath())
-        return false;
-    const QString nuovo = mkzFileTemporaneoNomeIn(privata, motivo);
+    const QString nuovo = mkzFileTemporaneoNomeIn(altra, motivo);
     if (nuovo.isEmpty()) {
-        m_motivo = motivoDueCartelle(QFileInfo(m_bersaglio).path(), m_motivo, motivo);
+        m_motivo = motivoEntrambe(qui, m_motivo, motivo, dallaPrivata);
         return false;
     }
-    auto cartella = std::make_unique<CartellaSalvataggio>(privata);
+    auto cartella = std::make_unique<CartellaSalvataggio>(altra);
     CartellaSalvataggio::Copia copia;
     // The copy with nothing yet is this file's from now on: the old copy is read on its descriptor.
     QFile::close();
@@ -114,10 +129,11 @@ bool FileSalvato::spostaSenzaPosto(const CartellaSalvataggio::Fallimento &fallim
     }
     if (esito) {
         rimuoviTemporaneo(nuovo);
-        m_motivo = motivoDueCartelle(QFileInfo(m_bersaglio).path(), m_motivo,
-                                     esito->passo == PassoSalvataggio::Creazione
-                                         ? motivoCreazione(nuovo, esito->errore)
-                                         : motivoPasso(esito->passo, esito->errore));
+        m_motivo = motivoEntrambe(qui, m_motivo,
+                                  esito->passo == PassoSalvataggio::Creazione
+                                      ? motivoCreazione(nuovo, esito->errore)
+                                      : motivoPasso(esito->passo, esito->errore),
+                                  dallaPrivata);
         // Open again on the old copy, which goes as a failed one does.
         QFile::open(m_copia.descrittore, WriteOnly | Unbuffered, DontCloseHandle);
         return false;
@@ -126,6 +142,7 @@ bool FileSalvato::spostaSenzaPosto(const CartellaSalvataggio::Fallimento &fallim
     m_cartella->scarta(vecchia, m_copia);
     m_percorsoDato = m_percorso;
     m_motivoSpostamento = m_motivo;
+    m_dallaPrivata = dallaPrivata;
     m_motivo.clear();
     m_percorso = nuovo;
     m_bersaglio = nuovo;
@@ -236,8 +253,8 @@ void FileSalvato::fallisci(const CartellaSalvataggio::Fallimento &fallimento)
         m_motivo += QStringLiteral("\r\n") + motivoNonRipristinato(m_bersaglio);
     // The folder it went to failed it too: both are told.
     if (!m_percorsoDato.isEmpty())
-        m_motivo = motivoDueCartelle(QFileInfo(fileSostituito(m_percorsoDato)).path(), m_motivoSpostamento,
-                                     m_motivo);
+        m_motivo = motivoEntrambe(QFileInfo(fileSostituito(m_percorsoDato)).path(), m_motivoSpostamento,
+                                  m_motivo, m_dallaPrivata);
 }
 
 void FileSalvato::rimuoviCopia()

@@ -1,7 +1,7 @@
 #include "core/mkzFunzioniFile.h"
 
 #include "core/CartellaDati.h"
-#include "core/ErroreNumerato.h"
+#include "core/ErroreFileTemporaneo.h"
 #include "core/MotiviSalvataggio.h"
 #include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniGeneriche.h"
@@ -117,10 +117,12 @@ QString creaTemporaneo(const QString &cartella, QString &motivo)
     return {};
 }
 
-QString nonCreato(const QString &cartella, const QString &motivo)
+ErroreFileTemporaneo nonCreato(const QString &cartella, const QString &motivo)
 {
-    return QStringLiteral("Impossibile creare il file temporaneo nella cartella <%1>.\r\n\r\n%2")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(cartella)), motivo);
+    return ErroreFileTemporaneo(30019, sorgente,
+                                QStringLiteral("Impossibile creare il file temporaneo nella cartella <%1>.")
+                                    .arg(QDir::toNativeSeparators(QDir::cleanPath(cartella))),
+                                motivo);
 }
 
 } // namespace
@@ -140,9 +142,8 @@ QString mkzFileTemporaneoNome()
         if (QString nome = creaTemporaneo(privata, motivoPrivata); !nome.isEmpty())
             return nome;
     }
-    throw ErroreNumerato(30019, sorgente,
-                         QStringLiteral("Impossibile creare un file temporaneo.\r\n\r\n") +
-                             motivoDueCartelle(dati, motivoDati, motivoPrivata));
+    throw ErroreFileTemporaneo(30019, sorgente, QStringLiteral("Impossibile creare un file temporaneo."),
+                               motivoDueCartelle(dati, motivoDati, motivoPrivata));
 }
 
 QString mkzFileTemporaneoNomeIn(const QString &cartella)
@@ -150,7 +151,7 @@ QString mkzFileTemporaneoNomeIn(const QString &cartella)
     QString motivo;
     const QString nome = creaTemporaneo(cartella, motivo);
     if (nome.isEmpty())
-        throw ErroreNumerato(30019, sorgente, nonCreato(cartella, motivo));
+        throw nonCreato(cartella, motivo);
     return nome;
 }
 

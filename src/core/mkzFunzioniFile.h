@@ -13,9 +13,10 @@
 // disk takes an empty file and refuses its first block. When the data folder takes none, the file
 // goes to the program's private temporary folder (cartellaTemporaneaPrivata) instead. A file outside
 // that folder is one of the run's (registraTemporaneo), removed at the end where still there. Throws
-// 30019 when neither takes one, saying in Italian which folders refused and why.
+// ErroreFileTemporaneo 30019 when neither takes one, saying in Italian which folders refused and why.
 QString mkzFileTemporaneoNome();
-// The same in the given folder alone; 30019 names the folder and why it took no file.
+// The same in the given folder alone; ErroreFileTemporaneo 30019 names the folder and why it took no
+// file.
 QString mkzFileTemporaneoNomeIn(const QString &cartella);
 // The same without throwing: empty, with motivo saying why in Italian, when no file was made.
 QString mkzFileTemporaneoNomeIn(const QString &cartella, QString &motivo);
