@@ -16,7 +16,6 @@
 std::unique_ptr<frmMain> avviaProgramma(const QStringList &argomenti)
 {
     assicuraCartellaDati();
-    rimuoviCartellePrivateAbbandonate();
     rimuoviTemporaneiRimasti();
     installaCollocazioneFinestre();
     installaInvioAlDialogo();

@@ -59,7 +59,7 @@ public:
     ~CartellaPrivata()
     {
         if (!m_percorso.isEmpty() && ::getpid() == m_processo)
-            QDir(m_percorso).removeRecursively();
+            rimuovi();
         lascia();
     }
     CartellaPrivata(const CartellaPrivata &) = delete;
@@ -106,7 +106,28 @@ public:
         return {};
     }
 
+    void conserva(const QString &nome) { m_conservato = nome; }
+
 private:
+    void rimuovi()
+    {
+        if (m_conservato.isEmpty()) {
+            QDir(m_percorso).removeRecursively();
+            return;
+        }
+        const QFileInfoList contenuto =
+            QDir(m_percorso)
+                .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo &f : contenuto) {
+            if (f.fileName() == m_conservato)
+                continue;
+            if (f.isDir() && !f.isSymLink())
+                QDir(f.filePath()).removeRecursively();
+            else
+                QFile::remove(f.filePath());
+        }
+    }
+
     void lascia()
     {
         if (m_blocco >= 0)
@@ -117,7 +138,15 @@ private:
     QString m_percorso;
     pid_t m_processo = 0;
     int m_blocco = -1;
+    // The file it keeps as the program ends; none: it goes whole.
+    QString m_conservato;
 };
+
+CartellaPrivata &cartellaPrivata()
+{
+    static CartellaPrivata cartella;
+    return cartella;
+}
 
 } // namespace
 
@@ -152,11 +181,15 @@ QString cartellaTemporaneaDiSistema()
 
 QString cartellaTemporaneaPrivata(QString *motivo)
 {
-    static CartellaPrivata cartella;
-    return cartella.percorso(motivo);
+    return cartellaPrivata().percorso(motivo);
 }
 
-void rimuoviCartellePrivateAbbandonate()
+void conservaNellaCartellaPrivata(const QString &nome)
+{
+    cartellaPrivata().conserva(nome);
+}
+
+void rimuoviCartellePrivateAbbandonate(const std::function<bool(const QString &)> &primaDiRimuovere)
 {
     const QString sistema = cartellaTemporaneaDiSistema();
     if (!QDir::isAbsolutePath(sistema))
@@ -178,7 +211,9 @@ void rimuoviCartellePrivateAbbandonate()
         if (bloccaCartella(base, locale, fd) != Blocco::Preso)
             continue;
         // Removed under the lock, so that no other start takes it meanwhile.
-        QDir(sistema + u'/' + nome).removeRecursively();
+        const QString cartella = sistema + u'/' + nome;
+        if (primaDiRimuovere(cartella))
+            QDir(cartella).removeRecursively();
         ::close(fd);
     }
     ::close(base);

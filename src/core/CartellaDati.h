@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // The folder where the program keeps everything it writes: $CORVALINDO_HOME when set,
 // otherwise the user's application-data folder. An installed program's own folder is read-only.
 QString cartellaDati();
@@ -22,7 +24,11 @@ QString cartellaTemporaneaDiSistema();
 // motivo (when given) saying why in Italian. While the process lives it holds a lock on the folder,
 // which the system lets go when the process ends, also when it is killed.
 QString cartellaTemporaneaPrivata(QString *motivo = nullptr);
+// As the program ends its private folder keeps the file `nome` alone, and stays with it for a later
+// start.
+void conservaNellaCartellaPrivata(const QString &nome);
 // Removes the user's private folders in the system's temporary location that no running program
-// holds: those of a program killed or ended by a crash. Another user's folders, and those of the
-// programs still running, this one's included, stay.
-void rimuoviCartellePrivateAbbandonate();
+// holds: those of a program killed or ended by a crash, and those kept for a later start. Each is
+// handed first to primaDiRimuovere, while no other start can take it, and stays where that answers
+// false. Another user's folders, and those of the programs still running, this one's included, stay.
+void rimuoviCartellePrivateAbbandonate(const std::function<bool(const QString &)> &primaDiRimuovere);

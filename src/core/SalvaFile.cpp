@@ -1,6 +1,7 @@
 #include "core/SalvaFile.h"
 
 #include "core/CartellaDati.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
 
 #include <QFileInfo>
@@ -12,6 +13,20 @@
 #else
 #include "core/ChiamateSalvataggio.h"
 #endif
+
+namespace {
+
+// Why the file went neither to its folder `cartella` (motivo) nor to the other one it would go on in
+// (motivoAltra), as the user knows them: the data folder and the system's temporary folder, never the
+// program's private folder, where a file that goes on in the data folder was.
+QString motivoEntrambe(const QString &cartella, const QString &motivo, const QString &motivoAltra,
+                       bool dallaPrivata)
+{
+    return dallaPrivata ? motivoDueCartelle(cartellaDati(), motivoAltra, motivo)
+                        : motivoDueCartelle(cartella, motivo, motivoAltra);
+}
+
+} // namespace
 
 FileSalvato::FileSalvato(const QString &percorso) : m_percorso(percorso) {}
 
@@ -86,20 +101,21 @@ bool FileSalvato::spostaSenzaPosto(const CartellaSalvataggio::Fallimento &fallim
         return false;
     QString motivo;
     const QString privata = cartellaTemporaneaPrivata(&motivo);
-    if (privata.isEmpty()) {
-        m_motivo = motivoDueCartelle(QFileInfo(m_bersaglio).path(), m_motivo, motivo);
+    const QString qui = QFileInfo(m_bersaglio).path();
+    // A file of the private folder goes on in the data folder, any other in the private folder.
+    const bool dallaPrivata =
+        !privata.isEmpty() && QFileInfo(privata).canonicalFilePath() == QFileInfo(qui).canonicalFilePath();
+    const QString altra = dallaPrivata ? cartellaDati() : privata;
+    if (altra.isEmpty()) {
+        m_motivo = motivoDueCartelle(qui, m_motivo, motivo);
         return false;
     }
-    // A file already there has nowhere else to go.
-    if (QFileInfo(privata).canonicalFilePath() ==
-        QFileInfo(QFileInfo(m_bersaglio).path()).canonicalFilePath())
-        return false;
-    const QString nuovo = mkzFileTemporaneoNomeIn(privata, motivo);
+    const QString nuovo = mkzFileTemporaneoNomeIn(altra, motivo);
     if (nuovo.isEmpty()) {
-        m_motivo = motivoDueCartelle(QFileInfo(m_bersaglio).path(), m_motivo, motivo);
+        m_motivo = motivoEntrambe(qui, m_motivo, motivo, dallaPrivata);
         return false;
     }
-    auto cartella = std::make_unique<CartellaSalvataggio>(privata);
+    auto cartella = std::make_unique<CartellaSalvataggio>(altra);
     CartellaSalvataggio::Copia copia;
     // The copy with nothing yet is this file's from now on: the old copy is read on its descriptor.
     QFile::close();
@@ -112,11 +128,12 @@ bool FileSalvato::spostaSenzaPosto(const CartellaSalvataggio::Fallimento &fallim
             cartella->scarta(*this, copia);
     }
     if (esito) {
-        QFile::remove(nuovo);
-        m_motivo = motivoDueCartelle(QFileInfo(m_bersaglio).path(), m_motivo,
-                                     esito->passo == PassoSalvataggio::Creazione
-                                         ? motivoCreazione(nuovo, esito->errore)
-                                         : motivoPasso(esito->passo, esito->errore));
+        rimuoviTemporaneo(nuovo);
+        m_motivo = motivoEntrambe(qui, m_motivo,
+                                  esito->passo == PassoSalvataggio::Creazione
+                                      ? motivoCreazione(nuovo, esito->errore)
+                                      : motivoPasso(esito->passo, esito->errore),
+                                  dallaPrivata);
         // Open again on the old copy, which goes as a failed one does.
         QFile::open(m_copia.descrittore, WriteOnly | Unbuffered, DontCloseHandle);
         return false;
@@ -125,6 +142,7 @@ bool FileSalvato::spostaSenzaPosto(const CartellaSalvataggio::Fallimento &fallim
     m_cartella->scarta(vecchia, m_copia);
     m_percorsoDato = m_percorso;
     m_motivoSpostamento = m_motivo;
+    m_dallaPrivata = dallaPrivata;
     m_motivo.clear();
     m_percorso = nuovo;
     m_bersaglio = nuovo;
@@ -161,9 +179,19 @@ bool FileSalvato::completa(bool suDisco)
             m_motivo = motivoNonCreato(m_percorso);
         return false;
     }
+    m_identitaCopia.reset();
     if (m_motivo.isEmpty()) {
+#if !defined(Q_OS_WIN)
+        // Its content is whole: what it is now is what takes the file's name.
+        m_identitaCopia = identitaDi(m_copia.descrittore);
+#endif
         if (const CartellaSalvataggio::Esito fallimento = m_cartella->completa(*this, m_copia, suDisco))
             fallisci(*fallimento);
+#if !defined(Q_OS_WIN)
+        // Rewritten into the old file instead, which then changes as it is written.
+        if (m_copia.sulPosto)
+            m_identitaCopia.reset();
+#endif
     }
     if (!m_motivo.isEmpty()) {
         rimuoviCopia();
@@ -180,6 +208,7 @@ bool FileSalvato::sostituisci()
             m_motivo = motivoNonCreato(m_percorso);
         return false;
     }
+    SostituzioneTemporaneo temporaneo(m_bersaglio, m_identitaCopia);
     // What took the target's place since the copy was made is no file to replace either.
     if (nonFileRegolare(m_bersaglio))
         m_motivo = motivoNonCreato(m_percorso);
@@ -189,6 +218,7 @@ bool FileSalvato::sostituisci()
         rimuoviCopia();
         return false;
     }
+    temporaneo.conclusa();
     m_copiaPresente = false;
     m_completa = false;
     // In its place, the file it went to is the one saved.
@@ -223,8 +253,8 @@ void FileSalvato::fallisci(const CartellaSalvataggio::Fallimento &fallimento)
         m_motivo += QStringLiteral("\r\n") + motivoNonRipristinato(m_bersaglio);
     // The folder it went to failed it too: both are told.
     if (!m_percorsoDato.isEmpty())
-        m_motivo = motivoDueCartelle(QFileInfo(fileSostituito(m_percorsoDato)).path(), m_motivoSpostamento,
-                                     m_motivo);
+        m_motivo = motivoEntrambe(QFileInfo(fileSostituito(m_percorsoDato)).path(), m_motivoSpostamento,
+                                  m_motivo, m_dallaPrivata);
 }
 
 void FileSalvato::rimuoviCopia()
@@ -243,7 +273,7 @@ void FileSalvato::lasciaSpostamento()
 {
     if (m_percorsoDato.isEmpty())
         return;
-    QFile::remove(m_percorso);
+    rimuoviTemporaneo(m_percorso);
     m_percorso = m_percorsoDato;
     m_bersaglio = fileSostituito(m_percorso);
     m_percorsoDato.clear();

@@ -3,6 +3,7 @@
 #include "core/CartellaSalvataggio.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/MotiviSalvataggio.h"
+#include "core/RegistroTemporanei.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -46,10 +47,11 @@ public:
 
     // For a temporary file of the program's own, which nobody reads before it is confirmed: where the
     // disk of its folder runs out of room (or the user's quota does) while it is written, what it
-    // holds goes to a new temporary file in the program's private folder and the writing goes on
-    // there, the file it was to replace left as it was; percorso() then names the new one, which
-    // conferma() puts in place. Only where that folder cannot take it either does the write fail,
-    // motivo() telling why of both. Set before open(); a file of a batch stays where it is.
+    // holds goes to a new temporary file in the program's private folder (one already there: in the
+    // data folder) and the writing goes on there, the file it was to replace left as it was;
+    // percorso() then names the new one, which conferma() puts in place. Only where that folder cannot
+    // take it either does the write fail, motivo() telling why of both. Set before open(); a file of a
+    // batch stays where it is.
     void setSpostabile(bool spostabile) { m_spostabile = spostabile; }
 
     // Always unbuffered, so that every write reaches the disk and is counted as it is made.
@@ -115,10 +117,13 @@ private:
     bool m_spostabile = false;
     // The bytes the copy holds.
     qint64 m_scritti = 0;
-    // Where the file was to go before it went to the private folder, and why it could not stay:
-    // empty while it has not moved.
+    // What the completed copy is, to be the run's temporary file where it takes the name of one.
+    std::optional<IdentitaFile> m_identitaCopia;
+    // Where the file was to go before it went to another folder, and why it could not stay: empty
+    // while it has not moved. From the private folder it goes to the data folder.
     QString m_percorsoDato;
     QString m_motivoSpostamento;
+    bool m_dallaPrivata = false;
 };
 
 // Replaces the file at percorso by contenuto as a whole: the old file survives any failure.

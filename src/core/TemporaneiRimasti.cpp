@@ -1,131 +1,162 @@
 #include "core/TemporaneiRimasti.h"
 
 #include "core/CartellaDati.h"
-#include "core/mkzFunzioniFile.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
-#include <cerrno>
-#include <chrono>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
-// How long a start waits for another run that holds the data folder alone.
-constexpr std::chrono::seconds AttesaAllAvvio(2);
+// The record's file in a private folder.
+const QString NomeRegistro = QStringLiteral("temporanei");
 
-// Removes from the folder the user's own files of the temporary files' form; never a link.
-void rimuoviTemporanei(const QString &cartella)
+// A file of the run's private folder, which goes with the folder.
+bool nellaCartellaPrivata(const QString &percorso)
 {
-    const QFileInfoList file = QDir(cartella).entryInfoList(
-        {QStringLiteral("~*~.tmp")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden | QDir::System);
-    for (const QFileInfo &f : file)
-        if (mkzFileTemporaneoDelProgramma(f.fileName()) && f.ownerId() == ::geteuid())
-            QFile::remove(f.filePath());
+    const QString privata = cartellaTemporaneaPrivata();
+    return !privata.isEmpty() && QDir::cleanPath(QFileInfo(percorso).path()) == QDir::cleanPath(privata);
 }
 
-// The run's hold on the data folder: a lock on the open folder, shared with the other runs, taken
-// alone only for as long as the leftovers are removed.
-class PresaCartellaDati
+// The run's record, kept in its private folder as it changes. A child forked from the run keeps its
+// own in memory alone, and leaves the run's files to the run.
+class TemporaneiEsecuzione
 {
 public:
-    void prendi()
+    void registra(const QString &percorso, int fd)
     {
         const std::lock_guard esclusiva(m_mutex);
-        if (!apri())
+        if (nellaCartellaPrivata(percorso))
             return;
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
-            rimuoviTemporanei(m_cartella);
-        // Another run removing its leftovers holds the folder alone for that time only: this one waits,
-        // though not for a run stopped meanwhile; without the hold, the first temporary file takes it.
-        const QDeadlineTimer limite(AttesaAllAvvio);
-        while (!condividi() && !limite.hasExpired())
-            QThread::msleep(20);
+        if (const std::optional<IdentitaFile> identita = identitaDi(fd)) {
+            m_registro.aggiungi(percorso, *identita);
+            salva();
+        }
     }
 
-    bool tieni()
+    void rimuovi(const QString &percorso)
     {
         const std::lock_guard esclusiva(m_mutex);
-        if (m_tenuta && ::getpid() == m_processo && m_cartella == cartellaDati() &&
-            cartellaAlSuoNome(m_fd, AT_FDCWD, QFile::encodeName(m_cartella), true))
-            return true;
-        // A folder that cannot be opened cannot be held by any other run either.
-        if (!apri())
-            return true;
-        return condividi();
+        if (m_registro.contiene(percorso)) {
+            m_registro.rimuovi(percorso);
+            salva();
+        } else if (nellaCartellaPrivata(percorso)) {
+            QFile::remove(percorso);
+        }
     }
 
-    void lascia()
+    void inArrivo(const QString &percorso, const IdentitaFile &nuovo)
     {
         const std::lock_guard esclusiva(m_mutex);
-        // A child forked from the run leaves the hold to it.
-        if (m_fd < 0 || ::getpid() != m_processo)
+        if (!m_registro.contiene(percorso))
             return;
-        // Every document has gone with its file: what is left is what the folder would not let go.
-        // Failing, the hold is lost, which at the end no longer matters.
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
-            rimuoviTemporanei(m_cartella);
-        ::close(m_fd);
-        m_fd = -1;
-        m_tenuta = false;
+        m_registro.aggiungi(percorso, nuovo);
+        salva();
+    }
+
+    void arrivato(const QString &percorso, const IdentitaFile &nuovo, bool concluso)
+    {
+        const std::lock_guard esclusiva(m_mutex);
+        if (!m_registro.contiene(percorso))
+            return;
+        if (concluso)
+            m_registro.conferma(percorso, nuovo);
+        else
+            m_registro.togli(percorso, nuovo);
+        salva();
+    }
+
+    // Where the dead run's leftovers cannot become this run's, its folder stays with its record.
+    bool accogli(const QString &cartella)
+    {
+        std::optional<RegistroTemporanei> altro = RegistroTemporanei::leggi(cartella + u'/' + NomeRegistro);
+        if (!altro)
+            return false;
+        altro->rimuoviTutti();
+        if (altro->vuoto())
+            return true;
+        const std::lock_guard esclusiva(m_mutex);
+        const RegistroTemporanei prima = m_registro;
+        m_registro.accogli(*altro);
+        if (salva())
+            return true;
+        m_registro = prima;
+        return false;
+    }
+
+    void concludi()
+    {
+        const std::lock_guard esclusiva(m_mutex);
+        if (::getpid() != m_processo)
+            return;
+        m_registro.rimuoviTutti();
+        salva();
+        // A record that could not be written anew still names them, with files gone since.
+        if (!m_registro.vuoto())
+            conservaNellaCartellaPrivata(NomeRegistro);
     }
 
 private:
-    // Holds the open folder shared with the other runs, unless one holds it alone. A file system that
-    // keeps no such locks lets no run take the folder alone.
-    bool condividi()
+    bool salva()
     {
-        m_tenuta = ::flock(m_fd, LOCK_SH | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR);
-        return m_tenuta;
-    }
-
-    // Opens the data folder as it is now, in place of the one opened before. A child forked from the
-    // run closing the one it was given leaves the run's hold on it as it was.
-    bool apri()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_tenuta = false;
-        m_processo = ::getpid();
-        m_cartella = cartellaDati();
-        m_fd = ::open(QFile::encodeName(m_cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        return m_fd >= 0;
+        if (::getpid() != m_processo)
+            return false;
+        const QString privata = cartellaTemporaneaPrivata();
+        return !privata.isEmpty() && m_registro.scrivi(privata + u'/' + NomeRegistro);
     }
 
     std::mutex m_mutex;
-    QString m_cartella;
-    int m_fd = -1;
-    pid_t m_processo = 0;
-    bool m_tenuta = false;
+    RegistroTemporanei m_registro;
+    const pid_t m_processo = ::getpid();
 };
 
-// Never destroyed: the process lets the hold go as it ends, whatever of it is gone by then.
-PresaCartellaDati &presa()
+// Never destroyed: a document that outlives the program's end still removes its file through it.
+TemporaneiEsecuzione &esecuzione()
 {
-    static auto *presa = new PresaCartellaDati;
-    return *presa;
+    static auto *esecuzione = new TemporaneiEsecuzione;
+    return *esecuzione;
 }
 
 } // namespace
 
-void rimuoviTemporaneiRimasti()
+void registraTemporaneo(const QString &percorso, int fd)
 {
-    presa().prendi();
+    esecuzione().registra(percorso, fd);
 }
 
-bool tieniCartellaDati()
+void rimuoviTemporaneo(const QString &percorso)
 {
-    return presa().tieni();
+    esecuzione().rimuovi(percorso);
+}
+
+SostituzioneTemporaneo::SostituzioneTemporaneo(const QString &percorso,
+                                               const std::optional<IdentitaFile> &nuovo)
+    : m_percorso(percorso), m_nuovo(nuovo)
+{
+    if (m_nuovo)
+        esecuzione().inArrivo(m_percorso, *m_nuovo);
+}
+
+SostituzioneTemporaneo::~SostituzioneTemporaneo()
+{
+    if (m_nuovo)
+        esecuzione().arrivato(m_percorso, *m_nuovo, m_conclusa);
+}
+
+void SostituzioneTemporaneo::conclusa()
+{
+    m_conclusa = true;
+}
+
+void rimuoviTemporaneiRimasti()
+{
+    rimuoviCartellePrivateAbbandonate([](const QString &cartella) { return esecuzione().accogli(cartella); });
 }
 
 void rimuoviTemporaneiAllaFine()
 {
-    presa().lascia();
+    esecuzione().concludi();
 }

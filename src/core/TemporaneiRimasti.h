@@ -1,18 +1,50 @@
 #pragma once
 
-// The program's temporary files that its data folder would not let go (the folder or its disk was
-// read-only when they were to be removed) go once the folder takes it: at the start, and again as the
-// program ends. Their names do not tell whose they are, so they go only while no other run of the
-// program uses the data folder: each run holds it, shared with the others, for as long as it lives,
-// and the system lets it go when the process ends, also when it is killed.
+#include "core/RegistroTemporanei.h"
 
-// Removes them now where no other run holds the data folder, then holds it for this run. Called once,
-// at the start, before the run makes any temporary file.
+#include <QString>
+
+#include <optional>
+
+// The run's temporary files outside its private folder (in the data folder, or made there to find
+// whether a folder can be written) are the run's own alone: each is in a record kept with the private
+// folder, with what tells it from any other file at its name, and is removed only while it is still
+// that file. A file of the user's, another run's or another machine's, a pipe or a socket is never
+// removed, whatever its name. The record outlives a run killed outright, and the private folder of a
+// run whose data folder would not let its files go as it ended: a later start removes them from it.
+// The program keeps nothing open in the data folder for all this.
+
+// Takes the new file `percorso`, open as fd, for one of the run's.
+void registraTemporaneo(const QString &percorso, int fd);
+// Removes one of the run's temporary files where it is still the file the run made; a file of the
+// private folder as it is. Never a file the run did not make.
+void rimuoviTemporaneo(const QString &percorso);
+
+// A save that puts a new file (`nuovo`) at the name of one of the run's temporary files: the new file is
+// the run's too from before it takes the name, so that a run killed in between leaves either to a
+// later start; once the save is concluded, it is the only one. A save of any other file changes nothing.
+class SostituzioneTemporaneo
+{
+public:
+    SostituzioneTemporaneo(const QString &percorso, const std::optional<IdentitaFile> &nuovo);
+    ~SostituzioneTemporaneo();
+    SostituzioneTemporaneo(const SostituzioneTemporaneo &) = delete;
+    SostituzioneTemporaneo &operator=(const SostituzioneTemporaneo &) = delete;
+
+    // The new file took the name.
+    void conclusa();
+
+private:
+    QString m_percorso;
+    std::optional<IdentitaFile> m_nuovo;
+    bool m_conclusa = false;
+};
+
+// At the start, before the run makes any temporary file: removes the private folders that runs no
+// longer going left, each after removing the temporary files its record names that are still that
+// run's; those their folder would not let go become this run's.
 void rimuoviTemporaneiRimasti();
-// Holds the data folder for this run before it makes a file there, taking the hold anew for a folder
-// made or made again since: false where another run holds it alone, which would take this run's
-// files there for leftovers.
-bool tieniCartellaDati();
-// Removes them again where no other run holds the data folder now. Called as the program ends, once
-// its documents have gone with their files.
+// As the program ends, once its documents have gone with their files: removes what is left of the
+// run's temporary files; what the folder would not let go stays in the record, which the private
+// folder then keeps for a later start.
 void rimuoviTemporaneiAllaFine();

@@ -1,7 +1,7 @@
 #include "core/mkzFunzioniFile.h"
 
 #include "core/CartellaDati.h"
-#include "core/ErroreNumerato.h"
+#include "core/ErroreFileTemporaneo.h"
 #include "core/MotiviSalvataggio.h"
 #include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniGeneriche.h"
@@ -98,6 +98,9 @@ QString creaTemporaneo(const QString &cartella, QString &motivo)
         const int fd = ::open(percorso.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             const int senzaPosto = erroreContenuto(fd);
+            // What tells it from any other file at its name is taken from the open file itself.
+            if (senzaPosto == 0)
+                registraTemporaneo(nome, fd);
             ::close(fd);
             if (senzaPosto == 0)
                 return nome;
@@ -114,10 +117,12 @@ QString creaTemporaneo(const QString &cartella, QString &motivo)
     return {};
 }
 
-QString nonCreato(const QString &cartella, const QString &motivo)
+ErroreFileTemporaneo nonCreato(const QString &cartella, const QString &motivo)
 {
-    return QStringLiteral("Impossibile creare il file temporaneo nella cartella <%1>.\r\n\r\n%2")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(cartella)), motivo);
+    return ErroreFileTemporaneo(30019, sorgente,
+                                QStringLiteral("Impossibile creare il file temporaneo nella cartella <%1>.")
+                                    .arg(QDir::toNativeSeparators(QDir::cleanPath(cartella))),
+                                motivo);
 }
 
 } // namespace
@@ -126,14 +131,9 @@ QString mkzFileTemporaneoNome()
 {
     assicuraCartellaDati();
     const QString dati = cartellaDati();
-    // Another run that holds the data folder alone is removing what it takes for leftovers there: the
-    // file goes there only after the private folder, then.
-    const bool tenuta = tieniCartellaDati();
     QString motivoDati;
-    if (tenuta) {
-        if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
-            return nome;
-    }
+    if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
+        return nome;
     // A data folder that cannot be written (a read-only disk, a folder of another user's) still
     // leaves the program its work: the temporary files go to a folder of its own instead.
     QString motivoPrivata;
@@ -142,28 +142,8 @@ QString mkzFileTemporaneoNome()
         if (QString nome = creaTemporaneo(privata, motivoPrivata); !nome.isEmpty())
             return nome;
     }
-    if (!tenuta) {
-        if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
-            return nome;
-    }
-    throw ErroreNumerato(30019, sorgente,
-                         QStringLiteral("Impossibile creare un file temporaneo.\r\n\r\n") +
-                             motivoDueCartelle(dati, motivoDati, motivoPrivata));
-}
-
-bool mkzFileTemporaneoDelProgramma(const QString &nome)
-{
-    // "~", the digits of the time, two capital letters, "~.tmp"; with no static of its own, as the
-    // program ends too.
-    const QLatin1String fine("~.tmp");
-    if (nome.size() < 4 + fine.size() || !nome.startsWith(u'~') || !nome.endsWith(fine))
-        return false;
-    const qsizetype lettere = nome.size() - fine.size() - 2;
-    const auto fra = [](QChar c, char16_t da, char16_t a) { return c.unicode() >= da && c.unicode() <= a; };
-    for (qsizetype i = 1; i < lettere; ++i)
-        if (!fra(nome[i], u'0', u'9'))
-            return false;
-    return fra(nome[lettere], u'A', u'Z') && fra(nome[lettere + 1], u'A', u'Z');
+    throw ErroreFileTemporaneo(30019, sorgente, QStringLiteral("Impossibile creare un file temporaneo."),
+                               motivoDueCartelle(dati, motivoDati, motivoPrivata));
 }
 
 QString mkzFileTemporaneoNomeIn(const QString &cartella)
@@ -171,7 +151,7 @@ QString mkzFileTemporaneoNomeIn(const QString &cartella)
     QString motivo;
     const QString nome = creaTemporaneo(cartella, motivo);
     if (nome.isEmpty())
-        throw ErroreNumerato(30019, sorgente, nonCreato(cartella, motivo));
+        throw nonCreato(cartella, motivo);
     return nome;
 }
 
@@ -186,7 +166,7 @@ QString mkzFileTemporaneoScrivibile(const QString &attuale)
     const QString prova = creaTemporaneo(QFileInfo(attuale).absolutePath(), motivo);
     if (prova.isEmpty())
         return mkzFileTemporaneoNome();
-    QFile::remove(prova);
+    rimuoviTemporaneo(prova);
     return attuale;
 }
 

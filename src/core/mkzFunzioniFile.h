@@ -11,13 +11,12 @@
 // within a run; a name already taken is tried again with the next letters, 10 ms later, up to
 // 10 names. A folder takes the file only when it also has room for what is written to it: a full
 // disk takes an empty file and refuses its first block. When the data folder takes none, the file
-// goes to the program's private temporary folder (cartellaTemporaneaPrivata) instead, and there
-// first while another run of the program holds the data folder alone (tieniCartellaDati). Throws 30019
-// when neither takes one, saying in Italian which folders refused and why.
+// goes to the program's private temporary folder (cartellaTemporaneaPrivata) instead. A file outside
+// that folder is one of the run's (registraTemporaneo), removed at the end where still there. Throws
+// ErroreFileTemporaneo 30019 when neither takes one, saying in Italian which folders refused and why.
 QString mkzFileTemporaneoNome();
-// Whether a file name (without its folder) is of the form of those names.
-bool mkzFileTemporaneoDelProgramma(const QString &nome);
-// The same in the given folder alone; 30019 names the folder and why it took no file.
+// The same in the given folder alone; ErroreFileTemporaneo 30019 names the folder and why it took no
+// file.
 QString mkzFileTemporaneoNomeIn(const QString &cartella);
 // The same without throwing: empty, with motivo saying why in Italian, when no file was made.
 QString mkzFileTemporaneoNomeIn(const QString &cartella, QString &motivo);

@@ -1,7 +1,7 @@
 #include "engine/MotoreSviluppo.h"
 
 #include "core/Combinatoria.h"
-#include "core/ErroreNumerato.h"
+#include "core/ErroreFileTemporaneo.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
 #include "core/NomiNumeri.h"
@@ -168,9 +168,9 @@ bool MotoreSviluppo::creaFile()
     const QString attuale = m_sistema.NomeFileColonne();
     try {
         m_fileNuovo = mkzFileTemporaneoScrivibile(attuale);
-    } catch (const ErroreNumerato &e) {
+    } catch (const ErroreFileTemporaneo &e) {
         ripristina();
-        mostraFileColonne(m_sistema, EsitoSalvataggio::fallito(e.descrizione()));
+        mostraFileColonne(m_sistema, EsitoSalvataggio::fallito(e.motivo()));
         return false;
     }
     // A disk that runs out of room while the columns are written leaves them to the private folder.

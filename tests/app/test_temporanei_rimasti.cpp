@@ -1,6 +1,5 @@
-// The temporary files that the data folder would not let go: the real executable removes them at its
-// start and as it ends, once the folder takes it, and nothing else of the folder; never while another
-// run of the program uses the folder.
+// The real executable removes only the temporary files it made itself, also those a run before it could
+// not remove, and between works it keeps nothing open in the data folder.
 #include "AmbienteAvvio.h"
 
 #include "core/TemporaneiRimasti.h"
@@ -10,14 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <optional>
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -29,10 +31,12 @@ enum class CartellaAltrui {
     Rifatta,  // removed after its start and made again by its first temporary file
 };
 
-// Another run of the program on the data folder dati, with a temporary file of its own there.
-QByteArray altraEsecuzione(const QString &dati, CartellaAltrui cartella)
+// Another run of the program on the data folder dati, with the system's temporary location temporanea,
+// and a temporary file of its own in the data folder.
+QByteArray altraEsecuzione(const QString &dati, const QString &temporanea, CartellaAltrui cartella)
 {
     qputenv("CORVALINDO_HOME", QFile::encodeName(dati));
+    qputenv("TMPDIR", QFile::encodeName(temporanea));
     if (cartella == CartellaAltrui::Mancante)
         QDir(dati).removeRecursively();
     rimuoviTemporaneiRimasti();
@@ -41,13 +45,39 @@ QByteArray altraEsecuzione(const QString &dati, CartellaAltrui cartella)
     return QFile::encodeName(mkzFileTemporaneoNome());
 }
 
+// The names of the program's temporary files.
+const QRegularExpression DelProgramma(QStringLiteral("^~[0-9]+[A-Z]{2}~\\.tmp$"));
+
+// A socket left at percorso, as a program that listened there and ended leaves it.
+bool socketA(const QString &percorso)
+{
+    sockaddr_un indirizzo = {};
+    indirizzo.sun_family = AF_UNIX;
+    const QByteArray nome = QFile::encodeName(percorso);
+    if (size_t(nome.size()) >= sizeof(indirizzo.sun_path))
+        return false;
+    std::copy(nome.cbegin(), nome.cend(), indirizzo.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool legato =
+        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&indirizzo), sizeof(indirizzo)) == 0;
+    ::close(fd);
+    return legato;
+}
+
 class TemporaneiRimasti : public testing::Test
 {
 protected:
-    TemporaneiRimasti() { QDir().mkpath(m_dati); }
+    TemporaneiRimasti()
+    {
+        QDir().mkpath(m_dati);
+        // A first start would look for updates on the web.
+        QSettings(m_radice.filePath(QStringLiteral("config/Ombracolino/Corvalindo2.conf")),
+                  QSettings::IniFormat)
+            .setValue(QStringLiteral("UpdateFlag"), 0);
+    }
 
-    // A temporary file an earlier run could not remove.
-    QString rimasto(const QString &nome) const
+    // A file of the user's at nome in the data folder.
+    QString fileUtente(const QString &nome) const
     {
         QFile f(QDir(m_dati).filePath(nome));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << nome.toStdString();
@@ -56,180 +86,272 @@ protected:
     }
     QStringList contenuto() const
     {
-        QStringList nomi = QDir(m_dati).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList nomi =
+            QDir(m_dati).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         // What any start makes there.
         for (const QString &sempre : {QStringLiteral("Archivio"), QStringLiteral("MatriciN"),
                                       QStringLiteral("Sistemi"), QStringLiteral("Update.dat")})
             nomi.removeAll(sempre);
         return nomi;
     }
+    // The program's temporary files in the data folder, less those of `altri`.
+    QStringList temporanei(const QStringList &altri = {}) const
+    {
+        QStringList nomi;
+        for (const QString &nome : contenuto())
+            if (DelProgramma.match(nome).hasMatch() && !altri.contains(nome))
+                nomi << nome;
+        return nomi;
+    }
+    QStringList cartellePrivate() const
+    {
+        return QDir(m_temporanea)
+            .entryList({QStringLiteral("Corvalindo-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
-    // Starts the program, which closes by itself once started; durante is called while it runs.
-    // Through `comando` where given, which then starts the program; its 77: what it starts the
-    // program in could not be set up.
-    void avvia(const std::function<void()> &durante = {}, const QStringList &comando = {})
+    // Starts the program; durante is called while it runs. Through `comando` where given, which then
+    // starts the program; its 77: what it starts the program in could not be set up.
+    void avvia(const std::function<void(QProcess &)> &durante = {}, const QStringList &comando = {},
+               int codice = 0)
     {
         const EsitoProgramma esito =
             eseguiProgramma(comando.isEmpty() ? QStringList{QStringLiteral(CV_PROGRAMMA)} : comando,
-                            m_ambiente, [&](QProcess &) {
+                            m_ambiente, [&](QProcess &programma) {
                                 if (durante)
-                                    durante();
+                                    durante(programma);
                             });
         m_uscita = esito.uscita;
         m_codice = esito.codice;
         EXPECT_TRUE(esito.normale) << m_uscita.toStdString();
-        EXPECT_TRUE(m_codice == 0 || (!comando.isEmpty() && m_codice == 77)) << m_uscita.toStdString();
+        EXPECT_TRUE(m_codice == codice || (!comando.isEmpty() && m_codice == 77)) << m_uscita.toStdString();
     }
 
-    // Whether the program has made a temporary file in its private folder: it is past its start then.
-    bool temporaneoPrivato() const
+    // The command that starts the program with the data folder mounted as `allAvvio` (rw or ro), in a
+    // mount namespace of its own, and mounts it `poi` once the file `segnale` is there, then asks the
+    // program to end (SIGTERM) where `termina`.
+    QStringList inMontaggio(const char *allAvvio, const char *poi, const QString &segnale, bool termina) const
     {
-        const QString temporanea = m_ambiente.value(QStringLiteral("TMPDIR"));
-        const QStringList cartelle = QDir(temporanea)
-                                         .entryList({QStringLiteral("Corvalindo-*")},
-                                                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-        return std::any_of(cartelle.cbegin(), cartelle.cend(), [&](const QString &cartella) {
-            return !QDir(temporanea + u'/' + cartella)
-                        .entryList({QStringLiteral("~*~.tmp")}, QDir::Files | QDir::Hidden)
-                        .isEmpty();
-        });
+        QStringList comando{QStringLiteral("unshare"), QStringLiteral("--mount"),
+                            QStringLiteral("--propagation"), QStringLiteral("private")};
+        if (::geteuid() != 0)
+            comando.insert(1, QStringLiteral("--map-root-user"));
+        comando << QStringLiteral("sh") << QStringLiteral("-c")
+                << QStringLiteral(
+                       "mount --bind \"$1\" \"$1\" && mount -o remount,bind,$4 \"$1\" || exit 77; "
+                       "\"$2\" & programma=$!; "
+                       "while [ ! -e \"$3\" ] && kill -0 $programma 2>/dev/null; do sleep 0.05; done; "
+                       "mount -o remount,bind,$5 \"$1\" || exit 78; "
+                       "[ -z \"$6\" ] || kill -TERM $programma; wait $programma")
+                << QStringLiteral("sh") << m_dati << QStringLiteral(CV_PROGRAMMA) << segnale
+                << QString::fromLatin1(allAvvio) << QString::fromLatin1(poi)
+                << (termina ? QStringLiteral("1") : QString());
+        return comando;
+    }
+
+    // A run of the program that made a temporary file in the data folder, which turned read-only before
+    // the run ended: the file it could not remove, which stays.
+    QString rimastoDiUnaCorsa(const QStringList &altri)
+    {
+        m_ambiente.remove(QStringLiteral("CORVALINDO_CHIUDI_DOPO_AVVIO"));
+        const QString segnale = m_radice.filePath(QStringLiteral("sola-lettura"));
+        // The system's file, made with the main window, is past the start's looks at the folder; seen
+        // twice, it is no passing look.
+        QString visto;
+        avvia(
+            [&](QProcess &) {
+                if (QFileInfo::exists(segnale))
+                    return;
+                const QStringList propri = temporanei(altri);
+                if (!visto.isEmpty() && propri.contains(visto))
+                    QFile(segnale).open(QIODevice::WriteOnly);
+                visto = propri.value(0);
+            },
+            inMontaggio("rw", "ro", segnale, true), 128 + SIGTERM);
+        m_ambiente.insert(QStringLiteral("CORVALINDO_CHIUDI_DOPO_AVVIO"), QStringLiteral("1"));
+        QFile::remove(segnale);
+        return visto;
     }
 
     QTemporaryDir m_radice;
     QProcessEnvironment m_ambiente = ambienteProva(m_radice);
     const QString m_dati = m_ambiente.value(QStringLiteral("CORVALINDO_HOME"));
+    const QString m_temporanea = m_ambiente.value(QStringLiteral("TMPDIR"));
     int m_codice = -1;
     QByteArray m_uscita;
 };
 
 } // namespace
 
-// A start removes the temporary files an earlier run left, and only those: files and folders of other
-// forms stay, the save's named copies among them. One left while the program runs (its folder
-// refused to let it go, and takes it again) goes as the program ends.
-TEST_F(TemporaneiRimasti, TheStartAndTheEndRemoveTheLeftoversAndNothingElse)
+// Files of the data folder named as the program's temporary files are, which it did not make (the
+// user's, a pipe, a socket, a folder), stay through a start and an end, with those of other names;
+// the program's own temporary files there go as it ends, and so does its private folder.
+TEST_F(TemporaneiRimasti, AStartAndAnEndRemoveNothingTheProgramDidNotMake)
 {
-    rimasto(QStringLiteral("~4637319037809AH~.tmp"));
-    rimasto(QStringLiteral("~4637319037810ZZ~.tmp"));
-    const QStringList restano{QStringLiteral(".~12-34.tmp"),
-                              QStringLiteral("Prova.Cvs"),
-                              QStringLiteral("~4637319037809AH~.tmp.bak"),
-                              QStringLiteral("~nota~.tmp"),
-                              QStringLiteral("~4637319037811ah~.tmp"),
-                              QStringLiteral("~AB~.tmp"),
-                              QStringLiteral("~46373190378141A~.tmp")};
-    for (const QString &nome : restano)
-        rimasto(nome);
-    ASSERT_TRUE(QDir(m_dati).mkdir(QStringLiteral("~4637319037812AB~.tmp")));
+    QStringList restano{QStringLiteral("~4637319037809AH~.tmp"),
+                        QStringLiteral("~4637319037810ZZ~.tmp"),
+                        QStringLiteral(".~12-34.tmp"),
+                        QStringLiteral("Prova.Cvs"),
+                        QStringLiteral("~4637319037809AH~.tmp.bak"),
+                        QStringLiteral("~nota~.tmp")};
+    for (const QString &nome : std::as_const(restano))
+        fileUtente(nome);
+    const QString tubo = QStringLiteral("~4637319037811CD~.tmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(m_dati).filePath(tubo)).constData(), 0600), 0);
+    const QString presa = QStringLiteral("~4637319037812EF~.tmp");
+    ASSERT_TRUE(socketA(QDir(m_dati).filePath(presa)));
+    const QString cartella = QStringLiteral("~4637319037813AB~.tmp");
+    ASSERT_TRUE(QDir(m_dati).mkdir(cartella));
+    restano << tubo << presa << cartella;
+    restano.sort();
+    ASSERT_EQ(contenuto(), restano);
 
-    avvia();
-    QStringList attesi = restano;
-    attesi << QStringLiteral("~4637319037812AB~.tmp");
-    attesi.sort();
-    EXPECT_EQ(contenuto(), attesi);
-
-    // Once the program has made its own temporary file, it is past its start.
-    const QRegularExpression delProgramma(QStringLiteral("^~[0-9]+[A-Z]{2}~\\.tmp$"));
-    bool lasciato = false;
-    avvia([&] {
-        if (lasciato)
-            return;
-        for (const QString &nome : contenuto())
-            if (delProgramma.match(nome).hasMatch()) {
-                rimasto(QStringLiteral("~4637319037813CD~.tmp"));
-                lasciato = true;
-                return;
-            }
+    QStringList propri;
+    avvia([&](QProcess &) {
+        for (const QString &nome : temporanei(restano))
+            if (!propri.contains(nome))
+                propri << nome;
     });
-    EXPECT_TRUE(lasciato) << "the program made no temporary file in its data folder";
-    EXPECT_EQ(contenuto(), attesi);
+    EXPECT_FALSE(propri.isEmpty()) << "the program made no temporary file in its data folder";
+    EXPECT_EQ(contenuto(), restano);
+    const QFileInfo infoTubo(QDir(m_dati).filePath(tubo));
+    EXPECT_FALSE(infoTubo.isFile() || infoTubo.isDir()) << "the pipe is no longer one";
+    EXPECT_EQ(cartellePrivate(), QStringList());
 }
 
-// The data folder on a read-only disk at the start (the folder bound onto itself and remounted
-// read-only, in a mount namespace of the start's own), writable again while the program runs: the
-// leftover the start could not remove goes as the program ends normally.
-TEST_F(TemporaneiRimasti, ALeftoverOfAReadOnlyFolderGoesAtTheEndOnceTheFolderTakesIt)
+// A temporary file the data folder would not let go as the run that made it ended (the folder had
+// turned read-only, in a mount namespace of that run's own) goes once the folder takes it: at a later
+// start, or at the end of a later run whose start found the folder read-only still. A file of the
+// user's of the same form stays throughout.
+TEST_F(TemporaneiRimasti, ALeftoverOfAReadOnlyFolderGoesOnceTheFolderTakesIt)
 {
-    const QString vecchio = rimasto(QStringLiteral("~4637319037809AH~.tmp"));
-    const QString altro = rimasto(QStringLiteral("Prova.Cvs"));
-    const QString scrivibile = m_radice.filePath(QStringLiteral("scrivibile"));
-    QStringList comando{QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                        QStringLiteral("private")};
-    if (::geteuid() != 0)
-        comando.insert(1, QStringLiteral("--map-root-user"));
-    comando << QStringLiteral("sh") << QStringLiteral("-c")
-            << QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77; "
-                              "\"$2\" & programma=$!; "
-                              "while [ ! -e \"$3\" ] && kill -0 $programma 2>/dev/null; do sleep 0.05; done; "
-                              "mount -o remount,bind,rw \"$1\" || exit 78; wait $programma")
-            << QStringLiteral("sh") << m_dati << QStringLiteral(CV_PROGRAMMA) << scrivibile;
+    const QString utente = QFileInfo(fileUtente(QStringLiteral("~4637319037809AH~.tmp"))).fileName();
+    for (const bool allaFine : {false, true}) {
+        SCOPED_TRACE(allaFine ? "at the end of a run that started on the read-only folder" : "at a start");
+        const QString rimasto = rimastoDiUnaCorsa({utente});
+        if (m_codice == 77)
+            SALTA_SENZA_PARTE("a read-only bind mount of a process's own") << m_uscita.toStdString();
+        ASSERT_FALSE(rimasto.isEmpty()) << "the program made no temporary file in its data folder\n"
+                                        << m_uscita.toStdString();
+        ASSERT_EQ(temporanei({utente}), QStringList{rimasto}) << m_uscita.toStdString();
+        // The ended run's, with its record of the file.
+        const QStringList lasciate = cartellePrivate();
 
-    // Once the program has made a temporary file in its private folder, the data folder refusing it,
-    // it is past its start: the folder becomes writable.
-    bool reso = false;
-    bool restavaAllAvvio = false;
-    avvia(
-        [&] {
-            if (reso || !temporaneoPrivato())
-                return;
-            restavaAllAvvio = QFileInfo::exists(vecchio);
-            QFile(scrivibile).open(QIODevice::WriteOnly);
-            reso = true;
-        },
-        comando);
-    if (m_codice == 77)
-        SALTA_SENZA_PARTE("a read-only bind mount of a process's own") << m_uscita.toStdString();
-    ASSERT_TRUE(reso) << "the program made no temporary file in its private folder\n"
-                      << m_uscita.toStdString();
-    EXPECT_TRUE(restavaAllAvvio) << "the start removed a file from a read-only folder";
-    EXPECT_FALSE(QFileInfo::exists(vecchio)) << m_uscita.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(altro));
-    EXPECT_FALSE(m_uscita.contains("QRegularExpression")) << m_uscita.toStdString();
-}
-
-// While another run uses the data folder, the leftovers stay with its own files, whose names tell
-// nothing of whose they are, also where that run's first temporary file made the folder, missing at
-// its start or removed since; the start after that run was killed removes them all.
-TEST_F(TemporaneiRimasti, WhileAnotherRunUsesTheFolderTheyStay)
-{
-    for (const CartellaAltrui cartella :
-         {CartellaAltrui::GiaFatta, CartellaAltrui::Mancante, CartellaAltrui::Rifatta}) {
-        SCOPED_TRACE(int(cartella));
-        AltraEsecuzione altra([&] { return altraEsecuzione(m_dati, cartella); });
-        const QString suo = QFile::decodeName(altra.riga());
-        ASSERT_TRUE(suo.startsWith(m_dati + u'/')) << suo.toStdString();
-        const QString vecchio = rimasto(QStringLiteral("~4637319037809AH~.tmp"));
-
-        avvia();
-        EXPECT_TRUE(QFileInfo::exists(suo));
-        EXPECT_TRUE(QFileInfo::exists(vecchio));
-
-        altra.uccidi();
-        avvia();
-        EXPECT_EQ(contenuto(), QStringList());
+        if (!allaFine) {
+            avvia();
+        } else {
+            // Once this run has taken the ended run's record, it is past its look at the leftovers.
+            const QString segnale = m_radice.filePath(QStringLiteral("scrivibile"));
+            bool restavaAllAvvio = false;
+            avvia(
+                [&](QProcess &) {
+                    if (QFileInfo::exists(segnale))
+                        return;
+                    for (const QString &cartella : cartellePrivate())
+                        if (!lasciate.contains(cartella) &&
+                            QFileInfo::exists(m_temporanea + u'/' + cartella +
+                                              QStringLiteral("/temporanei"))) {
+                            restavaAllAvvio = temporanei({utente}).contains(rimasto);
+                            QFile(segnale).open(QIODevice::WriteOnly);
+                        }
+                },
+                inMontaggio("ro", "rw", segnale, false));
+            EXPECT_TRUE(restavaAllAvvio) << "the start removed a file from a read-only folder, or took "
+                                            "no record of it\n"
+                                         << m_uscita.toStdString();
+            QFile::remove(segnale);
+        }
+        EXPECT_EQ(temporanei({utente}), QStringList()) << m_uscita.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(QDir(m_dati).filePath(utente)));
+        EXPECT_EQ(cartellePrivate(), QStringList());
     }
 }
 
-// Another run stopped while it holds the data folder alone (its leftovers' removal) keeps no start
-// waiting: the program starts and ends normally, removes nothing, and keeps none of its temporary files
-// where that run, going on, would take them for leftovers. (The start's look at whether the folder takes
-// a file makes one and removes it at once: it holds no work.)
-TEST_F(TemporaneiRimasti, ARunStoppedWhileRemovingKeepsNoStartWaiting)
+// While another run uses the data folder, its temporary files stay, also where its first temporary
+// file made the folder, missing at its start or removed since; the start after that run was killed
+// removes them, found through the record it left, and nothing of the user's.
+TEST_F(TemporaneiRimasti, TwoRunsNeverRemoveEachOthersFiles)
 {
-    const QString vecchio = rimasto(QStringLiteral("~4637319037809AH~.tmp"));
-    AltraEsecuzione ferma([this]() -> QByteArray {
-        const int fd = ::open(QFile::encodeName(m_dati).constData(), O_RDONLY | O_DIRECTORY);
-        return fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? "presa" : "";
-    });
-    ASSERT_EQ(ferma.riga(), "presa");
+    const QString utente = fileUtente(QStringLiteral("~4637319037809AH~.tmp"));
+    for (const CartellaAltrui cartella :
+         {CartellaAltrui::GiaFatta, CartellaAltrui::Mancante, CartellaAltrui::Rifatta}) {
+        SCOPED_TRACE(int(cartella));
+        AltraEsecuzione altra([&] { return altraEsecuzione(m_dati, m_temporanea, cartella); });
+        const QString suo = QFile::decodeName(altra.riga());
+        ASSERT_TRUE(suo.startsWith(m_dati + u'/')) << suo.toStdString();
+        if (!QFileInfo::exists(utente))
+            fileUtente(QFileInfo(utente).fileName());
 
-    std::optional<QStringList> visti;
-    avvia([&] {
-        if (!visti && temporaneoPrivato())
-            visti = contenuto();
-    });
-    ASSERT_TRUE(visti) << "the program made no temporary file in its private folder\n"
-                       << m_uscita.toStdString();
-    EXPECT_EQ(*visti, QStringList{QFileInfo(vecchio).fileName()});
-    EXPECT_EQ(contenuto(), QStringList{QFileInfo(vecchio).fileName()});
+        avvia();
+        EXPECT_TRUE(QFileInfo::exists(suo));
+        EXPECT_TRUE(QFileInfo::exists(utente));
+
+        altra.uccidi();
+        avvia();
+        EXPECT_EQ(contenuto(), QStringList{QFileInfo(utente).fileName()});
+        EXPECT_EQ(cartellePrivate(), QStringList());
+    }
+}
+
+// Idle on its main window, the program holds nothing in the data folder, so that its disk can be
+// unmounted: no descriptor, no mapped file, not its current folder.
+TEST_F(TemporaneiRimasti, IdleOnItsMainWindowItHoldsNothingInTheDataFolder)
+{
+    m_ambiente.remove(QStringLiteral("CORVALINDO_CHIUDI_DOPO_AVVIO"));
+    const QString dati = QFileInfo(m_dati).canonicalFilePath();
+    const auto nellaCartella = [&](const QString &percorso) {
+        return percorso == dati || percorso.startsWith(dati + u'/');
+    };
+    // What of the data folder the program holds.
+    const auto tenutiDa = [&](qint64 pid) {
+        const QString proc = QStringLiteral("/proc/%1").arg(pid);
+        QStringList tenuti;
+        const QFileInfoList descrittori =
+            QDir(proc + QStringLiteral("/fd"))
+                .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo &fd : descrittori)
+            if (nellaCartella(fd.symLinkTarget()))
+                tenuti << QStringLiteral("descriptor %1: %2").arg(fd.fileName(), fd.symLinkTarget());
+        if (nellaCartella(QFileInfo(proc + QStringLiteral("/cwd")).symLinkTarget()))
+            tenuti << QStringLiteral("current folder");
+        QFile mappe(proc + QStringLiteral("/maps"));
+        if (mappe.open(QIODevice::ReadOnly))
+            for (const QByteArray &riga : mappe.readAll().split('\n'))
+                if (const qsizetype barra = riga.indexOf(" /");
+                    barra >= 0 && nellaCartella(QString::fromLocal8Bit(riga.mid(barra + 1))))
+                    tenuti << QStringLiteral("mapped: ") + QString::fromLocal8Bit(riga.mid(barra + 1));
+        return tenuti;
+    };
+
+    // The system's file, made with the main window, is past the start's work; seen twice, it is no
+    // passing look at the folder. From then on the program waits for the user, until a second after.
+    QString visto;
+    std::optional<QDeadlineTimer> inAttesa;
+    QStringList tenutiInAttesa;
+    int sguardi = 0;
+    bool richiesta = false;
+    avvia(
+        [&](QProcess &programma) {
+            if (!inAttesa) {
+                const QStringList propri = temporanei();
+                if (!visto.isEmpty() && propri.contains(visto))
+                    inAttesa = QDeadlineTimer(1000);
+                visto = propri.value(0);
+                return;
+            }
+            if (inAttesa->hasExpired()) {
+                if (!richiesta && programma.processId() > 0)
+                    ::kill(pid_t(programma.processId()), SIGTERM);
+                richiesta = true;
+                return;
+            }
+            ++sguardi;
+            for (const QString &tenuto : tenutiDa(programma.processId()))
+                if (!tenutiInAttesa.contains(tenuto))
+                    tenutiInAttesa << tenuto;
+        },
+        {}, 128 + SIGTERM);
+    ASSERT_TRUE(inAttesa) << "the program made no temporary file in its data folder\n"
+                          << m_uscita.toStdString();
+    EXPECT_GT(sguardi, 0);
+    EXPECT_EQ(tenutiInAttesa, QStringList());
 }

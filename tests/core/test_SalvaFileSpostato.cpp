@@ -104,8 +104,8 @@ TEST(FileSalvatoSpostato, AFileThatRunsOutOfRoomGoesOnInThePrivateFolderWithAllI
 }
 
 // Where the private folder has no room either, when the file moves or later, the write fails with
-// both reasons, and nothing is left of it there. A file already in the private folder has nowhere
-// else to go.
+// both reasons, and nothing is left of it there. A file already in the private folder tries the data
+// folder, which is named with the system's temporary folder, never the private one.
 TEST(FileSalvatoSpostato, WhereThePrivateFolderHasNoRoomEitherBothFoldersAreTold)
 {
     QTemporaryDir cartella;
@@ -128,7 +128,11 @@ TEST(FileSalvatoSpostato, WhereThePrivateFolderHasNoRoomEitherBothFoldersAreTold
     } casi[] = {
         {"nessun posto per spostarlo", cartella.filePath(QStringLiteral("~1234AB~.tmp")), -1, anche},
         {"spostato, poi senza posto", cartella.filePath(QStringLiteral("~1234AB~.tmp")), 1, anche},
-        {"già nella cartella privata", inPrivata, -1, discoPienoTesto},
+        {"già nella cartella privata", inPrivata, -1,
+         QStringLiteral("Cartella dei dati <%1>: il disco è pieno o il file supera la dimensione massima "
+                        "consentita.\r\n\r\nCartella temporanea <%2>: il disco è pieno o il file supera la "
+                        "dimensione massima consentita.")
+             .arg(cartellaDati(), QDir::tempPath())},
     };
     for (const auto &c : casi) {
         scriviFileSalvataggio(c.percorso, "vecchio");

@@ -116,8 +116,8 @@ TEST(ScritturaFallita, LoSviluppoCheNonScriveIlFileTieneLeColonneDiPrimaEDiceIlP
          },
          discoPienoTesto},
         {"nessuna cartella che prenda il file", Ristrettezza::SolaLettura, 0, sedici,
-         QStringLiteral("Impossibile creare un file temporaneo.\r\n\r\nCartella dei dati <%1>: il disco è di "
-                        "sola lettura.\r\n\r\nCartella temporanea <%1/tmp>: il disco è di sola lettura.")
+         QStringLiteral("Cartella dei dati <%1>: il disco è di sola lettura.\r\n\r\nCartella temporanea "
+                        "<%1/tmp>: il disco è di sola lettura.")
              .arg(cartellaDatiDiProva()),
          0, true},
     };
@@ -262,5 +262,67 @@ TEST(ScritturaFallita, LoSviluppoSuUnaCartellaDiventataPienaODiSolaLetturaScrive
         EXPECT_TRUE(inMemoria) << c.nome;
         EXPECT_EQ(condizionate, 8008) << c.nome;
         EXPECT_EQ(vecchioRimasto, !c.vecchioRimosso) << c.nome;
+    }
+}
+
+// A system whose columns are in the program's private folder (the data folder took no file when they
+// were named) and whose development runs out of room there: the columns go on in the data folder,
+// which becomes theirs, where it takes them; where it has no room either, the user is told, naming the
+// system, the data folder and the system's temporary folder with their reasons, never the private
+// folder, and the system keeps the columns and counts it had.
+TEST(ScritturaFallita, ADevelopmentInThePrivateFolderWithNoRoomGoesOnInTheDataFolderOrSaysWhy)
+{
+    const QString pieno =
+        QStringLiteral("il disco è pieno o il file supera la dimensione massima consentita.");
+    const struct
+    {
+        const char *nome;
+        // The writes that fail for want of room: the first; all.
+        int volte;
+        QStringList messaggi;
+    } casi[] = {
+        {"la cartella dei dati lo prende", 1, {}},
+        {"nemmeno la cartella dei dati",
+         -1,
+         {nonScritto(QStringLiteral("SenzaNome")) +
+          QStringLiteral("Cartella dei dati <%1>: %2\r\n\r\nCartella temporanea <%3>: %2")
+              .arg(cartellaDatiDiProva(), pieno, QDir::tempPath())}},
+    };
+    for (const auto &c : casi) {
+        PrompterScriptatoInstallato prompter;
+        PannelloRegistrato pannello;
+        clsSistema s;
+        sedici(s);
+        const QString privata = cartellaTemporaneaPrivata();
+        s.setNomeFileColonne(QDir(privata).filePath(QStringLiteral("~4637319037809AH~.tmp")));
+        ASSERT_TRUE(MotoreSviluppo(s, 2, pannello).esegui()) << c.nome;
+        const QString prima = s.NomeFileColonne();
+        const QByteArray colonne = leggi(prima);
+        const QList<double> risultatiPrima = risultati(s);
+        const auto temporaneiDati = [] {
+            return QDir(cartellaDatiDiProva()).entryList({QStringLiteral("~*~.tmp")}, QDir::Files);
+        };
+        const QStringList avanti = temporaneiDati();
+        bool riuscito = false;
+        {
+            ChiamateRegistrate chiamate;
+            chiamate.guasta(QStringLiteral("write"), ENOSPC, c.volte);
+            riuscito = MotoreSviluppo(s, 2, pannello).esegui();
+        }
+        EXPECT_EQ(riuscito, c.messaggi.isEmpty()) << c.nome;
+        EXPECT_EQ(prompter.prompter.testiMessaggi(), c.messaggi) << c.nome;
+        QStringList nellaCartellaDati = temporaneiDati();
+        for (const QString &vecchio : avanti)
+            nellaCartellaDati.removeAll(vecchio);
+        if (riuscito) {
+            EXPECT_EQ(QFileInfo(s.NomeFileColonne()).absolutePath(), cartellaDatiDiProva()) << c.nome;
+            EXPECT_EQ(leggi(s.NomeFileColonne()), colonne) << c.nome;
+            EXPECT_EQ(nellaCartellaDati, QStringList{QFileInfo(s.NomeFileColonne()).fileName()}) << c.nome;
+        } else {
+            EXPECT_EQ(s.NomeFileColonne(), prima) << c.nome;
+            EXPECT_EQ(leggi(prima), colonne) << c.nome;
+            EXPECT_EQ(risultati(s), risultatiPrima) << c.nome;
+            EXPECT_EQ(nellaCartellaDati, QStringList()) << c.nome;
+        }
     }
 }

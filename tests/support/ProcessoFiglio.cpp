@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -20,12 +21,38 @@ constexpr int codiceNonPossibile = 77;
 // A child runs one short piece of a test: one still running after this long is stuck.
 constexpr unsigned secondiMassimi = 300;
 
+// The program's private temporary folders the process holds open, as each run holds its own.
+QStringList cartellePrivateTenute()
+{
+    QStringList cartelle;
+    const QFileInfoList descrittori =
+        QDir(QStringLiteral("/proc/self/fd"))
+            .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &descrittore : descrittori) {
+        const QFileInfo cartella(descrittore.symLinkTarget());
+        if (cartella.fileName().startsWith(QStringLiteral("Corvalindo-")) && cartella.isDir())
+            cartelle << cartella.filePath();
+    }
+    return cartelle;
+}
+
+// Ends the child as the program ends, for the private folder it made itself: that folder goes with it,
+// the test program's own stays. (The child ends without running what the program runs at its end.)
+[[noreturn]] void fine(int codice, const QStringList &delGenitore)
+{
+    for (const QString &cartella : cartellePrivateTenute())
+        if (!delGenitore.contains(cartella))
+            QDir(cartella).removeRecursively();
+    ::_exit(codice);
+}
+
 [[noreturn]] void figlio(pid_t genitore, int uscita, const std::function<QByteArray()> &prova)
 {
     // The child ends with its test program, killed at its time limit, and when stuck itself.
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != genitore)
         ::_exit(1);
     ::alarm(secondiMassimi);
+    const QStringList delGenitore = cartellePrivateTenute();
     // Whatever the test throws ends the child here: it must not run on as a copy of the tests.
     try {
         const QByteArray dati = prova();
@@ -33,13 +60,13 @@ constexpr unsigned secondiMassimi = 300;
         while (scritti < dati.size()) {
             const ssize_t n = ::write(uscita, dati.constData() + scritti, size_t(dati.size() - scritti));
             if (n <= 0)
-                ::_exit(1);
+                fine(1, delGenitore);
             scritti += n;
         }
-        ::_exit(0);
+        fine(0, delGenitore);
     } catch (...) {
     }
-    ::_exit(1);
+    fine(1, delGenitore);
 }
 
 // Qt's pool names its threads so.

@@ -39,14 +39,18 @@ public:
     TemporaneiImpossibili(const TemporaneiImpossibili &) = delete;
     TemporaneiImpossibili &operator=(const TemporaneiImpossibili &) = delete;
 
-    // What the user reads of it: each folder, and that it is a file.
-    QString messaggio() const
+    // Why no temporary file can be made: each folder, and that it is a file.
+    QString motivo() const
     {
         const QString sistema = QFileInfo(m_sistemaFile).canonicalFilePath();
-        return QStringLiteral("Impossibile creare un file temporaneo.\r\n\r\nCartella dei dati <") +
-               m_datiFile + QStringLiteral(">: <") + m_datiFile +
+        return QStringLiteral("Cartella dei dati <") + m_datiFile + QStringLiteral(">: <") + m_datiFile +
                QStringLiteral("> non è una cartella.\r\n\r\nCartella temporanea <") + sistema +
                QStringLiteral(">: <") + sistema + QStringLiteral("> non è una cartella.");
+    }
+    // What the user reads of it where the file was for no work of the user's.
+    QString messaggio() const
+    {
+        return QStringLiteral("Impossibile creare un file temporaneo.\r\n\r\n") + motivo();
     }
 
 private:

@@ -126,15 +126,20 @@ TEST_F(MainStrumentiColonne, AMergeThatDoesNotCompleteLeavesTheSystemAsItWas)
 }
 
 // Gestione > Accorpamento colonne with no folder that takes the merge's temporary file: the user is
-// told why, no dialog opens, and the system keeps its columns and counts.
+// told why, naming the system and each folder with its reason, no dialog opens, and the system keeps
+// its columns and counts.
 TEST_F(MainStrumentiColonne, AMergeWithNoTemporaryFileSaysWhyAndLeavesTheSystemAsItWas)
 {
     colonneNelSistema();
     clsSistema &s = finestra.sistema();
+    s.setNomeSistema(QStringLiteral("Dodici del giovedì"));
     const QByteArray colonne = FileProva::leggi(s.NomeFileColonne());
     const TemporaneiImpossibili impossibili;
     ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuGestioneAccorpamento")));
-    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{impossibili.messaggio()});
+    EXPECT_EQ(p.prompter.testiMessaggi(),
+              QStringList{QStringLiteral(
+                              "Impossibile scrivere le colonne del sistema <Dodici del giovedì>.\r\n\r\n") +
+                          impossibili.motivo()});
     EXPECT_EQ(FileProva::leggi(s.NomeFileColonne()), colonne);
     EXPECT_EQ(s.ProspettoColonneAccorpate(), 12);
     EXPECT_EQ(s.ProspettoColonneNonAccorpate(), 12);

@@ -5,6 +5,7 @@
 #include "core/Impostazioni.h"
 #include "core/MotiviSalvataggio.h"
 #include "core/Prompter.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/avvio/AmbienteAvvio.h"
 #include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/ServiziAvvio.h"
@@ -125,7 +126,7 @@ void SequenzaAvvio::ControllaCartellaDati()
         return;
     // The warning promises that systems can still be developed, which takes a temporary file in the
     // program's private folder: where none can be made there either, the start ends saying so instead.
-    QFile::remove(mkzFileTemporaneoNome());
+    rimuoviTemporaneo(mkzFileTemporaneoNome());
     if (!QFileInfo(m_programma).isDir()) {
         // What could not be made is the first folder of its path that is missing, in the last one
         // there: how that one stands says why.

@@ -2,7 +2,7 @@
 
 #include "core/Avanzamento.h"
 #include "core/Casuale.h"
-#include "core/ErroreNumerato.h"
+#include "core/ErroreFileTemporaneo.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/Prompter.h"
 #include "model/ScrittoreFileColonne.h"
@@ -53,8 +53,12 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
     }
     if (totale > std::numeric_limits<int32_t>::max())
         return esitoErrore(QStringLiteral("Troppi sistemi da generare."));
+    // The file is one of the program's own, which the user never named: the reason names its folders.
+    const QString nonScritte = QStringLiteral("Impossibile scrivere le colonne dei sistemi generati!");
     try {
         generati.Init(int32_t(totale));
+    } catch (const ErroreFileTemporaneo &e) {
+        return esitoErrore(conMotivo(nonScritte, e.motivo()));
     } catch (const ErroreNumerato &e) {
         return esitoErrore(e.descrizione());
     } catch (const std::bad_alloc &) {
@@ -82,8 +86,6 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
         QFile::remove(percorso);
         return e;
     };
-    // The file is one of the program's own, which the user never named: the reason names its folders.
-    const QString nonScritte = QStringLiteral("Impossibile scrivere le colonne dei sistemi generati!");
     if (!scrittore.apri())
         return fallita(esitoErrore(scrittore.esito().conMotivo(nonScritte)));
 

@@ -1,6 +1,6 @@
 #include "shop/matrices/SviluppoRidotto.h"
 
-#include "core/ErroreNumerato.h"
+#include "core/ErroreFileTemporaneo.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/Tabelle.h"
 #include "core/mkzFunzioniFile.h"
@@ -43,12 +43,17 @@ NumeriRidotto numeriDi(const clsSistemaRid &s)
 
 QString SviluppaRidotto(clsSistemaRid &sistema, const clsMatrici &matrici, const GiocataRidotto &giocata)
 {
+    // The file is one of the program's own, which the user never named: the reason names its folders.
+    const QString nonScritte =
+        sistema.NomeSistema().isEmpty()
+            ? QStringLiteral("Impossibile scrivere le colonne del sistema.")
+            : QStringLiteral("Impossibile scrivere le colonne del sistema <%1>.").arg(sistema.NomeSistema());
     QFile::remove(sistema.TempFile());
     // The data folder may have become full or read-only since the document was made.
     try {
         sistema.setTempFile(mkzFileTemporaneoScrivibile(sistema.TempFile()));
-    } catch (const ErroreNumerato &e) {
-        return e.descrizione();
+    } catch (const ErroreFileTemporaneo &e) {
+        return conMotivo(nonScritte, e.motivo());
     }
     const NumeriRidotto numeri = numeriDi(sistema);
     const int32_t riga = sistema.TempRiga();
@@ -77,11 +82,6 @@ QString SviluppaRidotto(clsSistemaRid &sistema, const clsMatrici &matrici, const
         colonnaFisse |= bitNumero(n);
     ScrittoreFileColonne scrittore(sistema.TempFile());
     scrittore.setSpostabile(true);
-    // The file is one of the program's own, which the user never named: the reason names its folders.
-    const QString nonScritte =
-        sistema.NomeSistema().isEmpty()
-            ? QStringLiteral("Impossibile scrivere le colonne del sistema.")
-            : QStringLiteral("Impossibile scrivere le colonne del sistema <%1>.").arg(sistema.NomeSistema());
     if (!scrittore.apri())
         return scrittore.esito().conMotivo(nonScritte);
     for (const RigaMatrice &r : matrice.righe) {

@@ -11,7 +11,8 @@
 #include "checking/forms/frmSommaSelezione.h"
 #include "checking/forms/frmVerificaVincite.h"
 #include "checking/strumenti/FileStrumento.h"
-#include "core/ErroreNumerato.h"
+#include "core/ErroreFileTemporaneo.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
 #include "core/avvio/ServiziAvvio.h"
 #include "core/forms/mkzFunzioniFinestra.h"
@@ -42,8 +43,11 @@ void accorpamentoSistema(frmMain &finestra)
     QString temporaneo;
     try {
         temporaneo = mkzFileTemporaneoNome();
-    } catch (const ErroreNumerato &e) {
-        mkzMessaggioErrore(e.descrizione());
+    } catch (const ErroreFileTemporaneo &e) {
+        // The file is one of the program's own, which the user never named: the reason names its folders.
+        mkzMessaggioErrore(conMotivo(
+            QStringLiteral("Impossibile scrivere le colonne del sistema <%1>.").arg(sistema.NomeSistema()),
+            e.motivo()));
         return;
     }
     int massimo = 0;

@@ -15,6 +15,7 @@
 #include "shop/automatic/clsBancoTipo2.h"
 #include "support/ChiamateRegistrate.h"
 #include "support/FileSystemRistretto.h"
+#include "support/TemporaneiImpossibili.h"
 
 #include <QDataStream>
 #include <QRandomGenerator>
@@ -396,6 +397,27 @@ TEST_F(Generazione, AGenerationTheDiskCannotHoldSaysWhy)
         "Impossibile scrivere le colonne dei sistemi generati!\r\n\r\nIl disco è pieno o il file supera la "
         "dimensione massima consentita.");
     EXPECT_FALSE(resta);
+}
+
+// A generation for which neither the data folder nor the system's temporary folder takes a file says
+// why, naming the work and each folder with its reason, never the program's own file or folder.
+TEST_F(Generazione, AGenerationNoFolderTakesAFileForSaysWhyNamingEachFolder)
+{
+    sistemi.setQTA(rigaCon(12, 0), 3);
+    sistemiBanco.setQTA(3, 5);
+    for (const bool automatico : {true, false}) {
+        clsBancoGenerati generati;
+        const TemporaneiImpossibili impossibili;
+        const EsitoGenerazione esito = automatico ? generaRAuto(generati) : generaBanco(generati);
+        p.prompter.azzera();
+        SegnalaEsitoGenerazione(esito);
+        EXPECT_EQ(
+            p.prompter.testiMessaggi(),
+            QStringList{QStringLiteral("Impossibile scrivere le colonne dei sistemi generati!\r\n\r\n") +
+                        impossibili.motivo()})
+            << automatico;
+        EXPECT_EQ(generati.TempFile(), QString()) << automatico;
+    }
 }
 
 // Generated systems that the temporary file's disk has no room for go on in the program's private

@@ -207,6 +207,41 @@ TEST(SviluppaRidotto, ColumnsThatCannotBeWrittenSayWhyNamingTheSystem)
                   .arg(cartellaDatiDiProva(), QDir::tempPath()));
 }
 
+// With no room on the data folder's disk nor on the system's temporary folder's, Esegui Ridotto says so
+// naming the system and both folders with their reasons, never the program's own file or folder.
+TEST(SviluppaRidotto, WithNoRoomOnEitherDiskItNamesTheSystemAndBothFolders)
+{
+    std::optional<Sviluppo> s;
+    const QString temporanea = cartellaDatiDiProva() + QStringLiteral("/tmp");
+    const EsitoFiglio esito = inFileSystemRistretto(
+        cartellaDatiDiProva(), Ristrettezza::DiscoPieno, 64 * 1024,
+        [&] {
+            s.emplace(recordProva(1, 10, 10, 9, 1, 11),
+                      std::vector<RigaMatrice>{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
+            s->pronostico({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+            s->sistema.setNomeSistema(QStringLiteral("Undici per sabato"));
+            QDir().mkpath(temporanea);
+            QFile riempitivo(QDir(cartellaDatiDiProva()).filePath(QStringLiteral("riempitivo")));
+            if (riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                while (riempitivo.write(QByteArray(512, 'r')) > 0) {
+                }
+        },
+        [&] {
+            QDir(cartellaTemporaneaPrivata()).removeRecursively();
+            qputenv("TMPDIR", QFile::encodeName(temporanea));
+            return s->sviluppa().toUtf8();
+        });
+    if (esito.stato == EsitoFiglio::NonPossibile)
+        SALTA_SENZA_PARTE("a file system of a process's own");
+    ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+    const QString pieno =
+        QStringLiteral("il disco è pieno o il file supera la dimensione massima consentita.");
+    EXPECT_EQ(QString::fromUtf8(esito.dati),
+              QStringLiteral("Impossibile scrivere le colonne del sistema <Undici per sabato>.\r\n\r\n"
+                             "Cartella dei dati <%1>: %2\r\n\r\nCartella temporanea <%3>: %2")
+                  .arg(cartellaDatiDiProva(), pieno, temporanea));
+}
+
 // Columns that the temporary file's disk has no room for go on in the program's private folder,
 // which then holds the document's temporary file; the one before goes.
 TEST(SviluppaRidotto, ColumnsTheDiskHasNoRoomForGoToThePrivateFolder)

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <sys/types.h>
+
+// What tells a file a run made from any other that may stand at its name later: a file of the user's,
+// of another run or of another machine's, a pipe or a socket. Looked at again just before the file is
+// removed.
+struct IdentitaFile
+{
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    uid_t proprietario = 0;
+    off_t dimensione = 0;
+    qint64 modifica = 0; // the last change of its content, in nanoseconds since 1970
+
+    friend bool operator==(const IdentitaFile &, const IdentitaFile &) = default;
+};
+
+// The identity of the regular file open as fd; none for anything else, or where it cannot be looked at.
+std::optional<IdentitaFile> identitaDi(int fd);
+
+// The temporary files a run made outside its private folder, each with the identities it knows for
+// it: the one it was made with, and the one a save that is putting a new file at its name gives it.
+// A file is removed only while it is a regular file of one of those identities; the record keeps what
+// the folder would not let go, so that a later run removes it once the folder takes it.
+class RegistroTemporanei
+{
+public:
+    // What became of a file to be removed.
+    enum class Esito {
+        Rimosso,  // it was the run's, and is gone
+        Estraneo, // it is gone, or what stands at its name is not the run's: nothing was removed
+        Rifiutato // it is the run's, or may be, and its folder would not let it go now
+    };
+
+    bool vuoto() const { return m_voci.isEmpty(); }
+    bool contiene(const QString &percorso) const;
+    // A file the run made, as it is now; or a further identity for one already in the record.
+    void aggiungi(const QString &percorso, const IdentitaFile &identita);
+    // Forgets one identity of the file; with the last, the file.
+    void togli(const QString &percorso, const IdentitaFile &identita);
+    // Takes identita for the file's only one, where the file is in the record.
+    void conferma(const QString &percorso, const IdentitaFile &identita);
+    // Removes the file where it is still the run's, and forgets it unless its folder would not let it go.
+    Esito rimuovi(const QString &percorso);
+    // The same for every file of the record: what stays in it is what was refused.
+    void rimuoviTutti();
+    // Takes the files of another record besides its own.
+    void accogli(const RegistroTemporanei &altro);
+
+    // The record as stored, and back: a line the program did not write is skipped.
+    QByteArray testo() const;
+    static RegistroTemporanei daTesto(const QByteArray &testo);
+    // Stored in the file `file` in one step, so that a run killed meanwhile leaves the old record or the
+    // new one whole; an empty record removes the file. False when the system refuses.
+    bool scrivi(const QString &file) const;
+    // The record stored in `file`: empty where there is none; nothing where it cannot be read.
+    static std::optional<RegistroTemporanei> leggi(const QString &file);
+
+private:
+    struct Voce
+    {
+        QString percorso;
+        QList<IdentitaFile> identita;
+    };
+    qsizetype indice(const QString &percorso) const;
+    static Esito rimuoviSeDellEsecuzione(const Voce &voce);
+
+    QList<Voce> m_voci;
+};
