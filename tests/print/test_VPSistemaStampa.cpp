@@ -129,7 +129,7 @@ TEST(VPSistemaStampa, ARealJobIsToldAsTheSystemAnswered)
             ASSERT_TRUE(cups.ferma());
         }
         VPDisegno disegno(documento);
-        EXPECT_EQ(disegno.stampa(stampante, 1, 0),
+        EXPECT_EQ(disegno.stampa(stampante),
                   fermato ? QStringLiteral("Nessun sistema di stampa è in funzione su questo computer.")
                           : QString());
         if (!fermato) {
