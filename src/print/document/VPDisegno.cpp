@@ -5,6 +5,7 @@
 #include "print/document/VPSistemaStampa.h"
 #include "print/document/VPStampanti.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -226,7 +227,7 @@ QString VPDisegno::stampa(QPrinter &stampante, const VPSceltaStampa &scelta)
         return rifiuto;
     if (!stampaPagine(stampante, scelta))
         return QStringLiteral("La stampante non ha completato la stampa.");
-    return VPSistemaStampa::rifiuto(stampante);
+    return VPSistemaStampa::rifiuto(stampante, m_consegna);
 }
 
 bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStampa &scelta)
@@ -249,7 +250,12 @@ bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStamp
         disegnaPagina(p, pagine[i]);
         p.restore();
     }
-    return p.end();
+    // A printer hands its job over to the printing system as the painting ends.
+    QElapsedTimer consegna;
+    consegna.start();
+    const bool finita = p.end();
+    m_consegna = std::chrono::milliseconds(consegna.elapsed());
+    return finita;
 }
 
 EsitoSalvataggio VPDisegno::salvaPdf(const QString &percorso, const VPSceltaStampa &scelta)

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <chrono>
 #include <memory>
 
 class QPageLayout;
@@ -74,4 +75,6 @@ private:
     // By picture, in colour and in grey.
     QHash<std::pair<int, bool>, std::shared_ptr<QSvgRenderer>> m_svg;
     bool m_grigi = false;
+    // How long the last print's end took.
+    std::chrono::milliseconds m_consegna{};
 };
