@@ -45,9 +45,10 @@ inline void scegliPdfOrizzontale(QDialog &impostazione, const char *pulsante, bo
         impostazione.reject();
         return;
     }
-    if (sceltaStampante)
+    if (sceltaStampante) {
         scegliNellElenco(*stampanti, QStringLiteral("Stampa su file PDF"));
-    EXPECT_EQ(stampanti->currentText(), QStringLiteral("Stampa su file PDF"));
+        EXPECT_EQ(stampanti->currentText(), QStringLiteral("Stampa su file PDF"));
+    }
     orientamento->setFocus();
     QTest::keyClick(orientamento, Qt::Key_End);
     EXPECT_EQ(orientamento->currentText(), QStringLiteral("Orizzontale"));

@@ -657,8 +657,8 @@ TEST(frmAnteprima, ThePrinterSetUpOpensOnThePrinterInUse)
 }
 
 // The profile's printer cannot be checked (the tests' own printing system is nobody): the printer
-// set-up opens on the PDF output the pages would go to and says why; confirmed with nothing changed,
-// it and the page set-up leave the profile's printer as stored.
+// set-up opens on it, as stored, and says why; confirmed with nothing changed, it and the page set-up
+// leave the profile's printer as stored.
 TEST(frmAnteprima, SetUpsConfirmedUnchangedKeepAPrinterThatCannotBeChecked)
 {
     Colonne c(20);
@@ -680,7 +680,7 @@ TEST(frmAnteprima, SetUpsConfirmedUnchangedKeepAPrinterThatCannotBeChecked)
         });
         f.RunMeTabulato(c.percorso, 3, QStringLiteral("Prova"));
         if (std::string_view(comando) == "ImpostaST") {
-            EXPECT_EQ(mostrata, QStringLiteral("Stampa su file PDF"));
+            EXPECT_EQ(mostrata, QStringLiteral("Ufficio"));
             EXPECT_EQ(riga, QStringLiteral("Nessun sistema di stampa è in funzione su questo computer."));
         }
         EXPECT_EQ(gImpostazioniVP[3].Device, QStringLiteral("Ufficio"));

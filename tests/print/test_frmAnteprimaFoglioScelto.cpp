@@ -1,6 +1,4 @@
-#include "AnteprimaProva.h"
-#include "FileColonneProva.h"
-#include "ProfiliProva.h"
+#include "StampaDallAnteprima.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
@@ -14,12 +12,16 @@
 #include <QDeadlineTimer>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QToolTip>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // The paper and orientation the user picks in the print dialog's Proprietà are the ones printed, on
 // a printer's queue and on the dialog's PDF output alike: the report is laid out again on them for
@@ -29,7 +31,6 @@
 namespace {
 
 const QString Ufficio = QStringLiteral("Ufficio");
-const QString FileQt = QStringLiteral("Stampa su file (PDF)");
 const SistemaStampaProva::Carta A5{"A5", "A5", 420, 595};
 
 // What the user picks in Proprietà: a paper of the list, or a size of their own in millimetres,
@@ -40,30 +41,6 @@ struct Scelta
     bool orizzontale;
     QSizeF personale = {}; // millimetres, where carta is Custom
 };
-
-// Opens the print dialog's Proprietà and acts on them once shown; what azione leaves open is cancelled,
-// rather than left to hold the test.
-void sulleProprieta(QWidget &dialogo, const std::function<void(QDialog &)> &azione)
-{
-    auto *proprieta = dialogo.findChild<QAbstractButton *>(QStringLiteral("properties"));
-    ASSERT_NE(proprieta, nullptr);
-    bool aperte = false;
-    QObject vita;
-    std::function<void()> prova = [&] {
-        auto *finestra = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!finestra || finestra == &dialogo) {
-            QTimer::singleShot(10, &vita, prova);
-            return;
-        }
-        aperte = true;
-        azione(*finestra);
-        if (finestra->isVisible())
-            finestra->reject();
-    };
-    QTimer::singleShot(0, &vita, prova);
-    proprieta->click();
-    EXPECT_TRUE(aperte) << "Proprietà did not open";
-}
 
 // Picks the paper and the orientation in the print dialog's Proprietà and confirms them with OK.
 void scegliInProprieta(QWidget &dialogo, const Scelta &scelta)
@@ -99,67 +76,14 @@ void scegliInProprieta(QWidget &dialogo, const Scelta &scelta)
     });
 }
 
-// A columns listing of several pages (quante columns) on A4 portrait, printed with profile 3 from its
-// preview, whose print dialog is met by sulDialogo; Enter then prints as the dialog shows.
-struct Stampa
+// The report is shown on its own page again, and the profile keeps it.
+void expectPaginaPropria(const Stampa &s)
 {
-    QTemporaryDir cartella;
-    QString colonne = cartella.filePath(QStringLiteral("Sistema di prova.Cvc"));
-    CasaProvvisoria casa;
-    PrompterScriptatoInstallato prompter;
-    int pagineAnteprima = 0;                   // the preview's pages, as it opened
-    int pagineDopo = 0;                        // and once the print was over
-    int cartaDopo = -1, orientamentoDopo = -1; // the preview's page once the print was over
-
-    explicit Stampa(const QString &profilo, int quante = 15 * 12)
-    {
-        QList<QList<int>> c;
-        for (int k = 1; k <= quante; ++k)
-            c.append(colonnaProva(k));
-        scriviFileColonne(colonne, c, 0);
-        profiloPredefinito(3);
-        gImpostazioniVP[3].Device = profilo;
-        gImpostazioniVP[3].PaperSize = QPageSize::A4;
-        gImpostazioniVP[3].Orientation = VP::Verticale;
-    }
-
-    void esegui(const std::function<void(QWidget &)> &sulDialogo)
-    {
-        frmAnteprima f;
-        mentreMostrata(f, [&] {
-            pagineAnteprima = f.dati().vp.PageCount();
-            SulProssimoDialogo d([&](QWidget *w) {
-                sulDialogo(*w);
-                premiInvioSulDialogo(*w);
-            });
-            premiStampa(f);
-            pagineDopo = f.dati().vp.PageCount();
-            cartaDopo = f.dati().vp.PaperSize();
-            orientamentoDopo = f.dati().vp.Orientation();
-        });
-        f.RunMeTabulato(colonne, 3, QStringLiteral("Prova"));
-    }
-
-    // The report is shown on its own page again, and the profile keeps it.
-    void expectPaginaPropria() const
-    {
-        EXPECT_EQ(cartaDopo, int(QPageSize::A4));
-        EXPECT_EQ(orientamentoDopo, VP::Verticale);
-        EXPECT_EQ(pagineDopo, pagineAnteprima);
-        EXPECT_EQ(gImpostazioniVP[3].PaperSize, int(QPageSize::A4));
-        EXPECT_EQ(gImpostazioniVP[3].Orientation, VP::Verticale);
-    }
-};
-
-// Chooses the dialog's PDF output, writing to file.
-void sulFile(QWidget &dialogo, const QString &file)
-{
-    auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
-    auto *nome = dialogo.findChild<QLineEdit *>(QStringLiteral("filename"));
-    ASSERT_TRUE(stampanti && nome) << "not Qt's print dialog";
-    stampanti->setCurrentIndex(stampanti->findText(FileQt));
-    ASSERT_EQ(stampanti->currentText(), FileQt);
-    nome->setText(file);
+    EXPECT_EQ(s.cartaDopo, int(QPageSize::A4));
+    EXPECT_EQ(s.orientamentoDopo, VP::Verticale);
+    EXPECT_EQ(s.pagineDopo, s.pagineAnteprima);
+    EXPECT_EQ(gImpostazioniVP[3].PaperSize, int(QPageSize::A4));
+    EXPECT_EQ(gImpostazioniVP[3].Orientation, VP::Verticale);
 }
 
 // Every page of a printed PDF is of the size given, in points, and the whole report is there, laid
@@ -224,7 +148,7 @@ TEST(frmAnteprimaFoglioScelto, ThePaperAndOrientationPickedReachThePrintersJob)
         ASSERT_EQ(lavori.size(), 1);
         EXPECT_EQ(cups.carta(lavori[0].id), k.media);
         expectIntero(cups.documento(Ufficio), k.formato);
-        s.expectPaginaPropria();
+        expectPaginaPropria(s);
     }
 }
 
@@ -242,7 +166,7 @@ TEST(frmAnteprimaFoglioScelto, ThePaperAndOrientationPickedReachThePdfOutput)
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
         EXPECT_EQ(formatoPdf(pdf), k.pdfinfo);
         expectIntero(pdf, k.formato);
-        s.expectPaginaPropria();
+        expectPaginaPropria(s);
     }
 }
 
@@ -285,8 +209,47 @@ TEST(frmAnteprimaFoglioScelto, APickTheReportCannotTakeIsToldAndAskedBeforePrint
             } else {
                 EXPECT_FALSE(QFile::exists(pdf));
             }
-            s.expectPaginaPropria();
+            expectPaginaPropria(s);
         }
+    }
+}
+
+// Only Proprietà confirmed with OK are the user's paper. On a printer that lacks the report's paper
+// (an A3 report on an A4 printer) Qt's dialog puts the printer on A4 by itself: Proprietà closed with
+// Annulla, at once or after another paper was picked there, leave the report told and refused as
+// without Proprietà, nothing printed.
+TEST(frmAnteprimaFoglioScelto, ProprietaClosedWithAnnullaAreNoPaperPicked)
+{
+    const struct
+    {
+        const char *nome;
+        std::optional<QPageSize::PageSizeId> prima; // a paper picked before Annulla
+    } casi[] = {{"closed at once", std::nullopt}, {"A5 picked, then Annulla", QPageSize::A5}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCodaConCarte(Ufficio, {SistemaStampaProva::A4, A5}, true));
+        Stampa s(Ufficio);
+        gImpostazioniVP[3].PaperSize = QPageSize::A3;
+        s.esegui([&](QWidget &dialogo) {
+            sulleProprieta(dialogo, [&](QDialog &finestra) {
+                auto *carte = finestra.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+                auto *pulsanti = finestra.findChild<QDialogButtonBox *>();
+                ASSERT_TRUE(carte && pulsanti) << "not Qt's printer properties";
+                if (c.prima)
+                    carte->setCurrentIndex(carte->findText(QPageSize(*c.prima).name()));
+                QTest::mouseClick(pulsanti->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                EXPECT_FALSE(finestra.isVisible()) << "Proprietà stayed open";
+            });
+        });
+        EXPECT_EQ(
+            s.prompter.prompter.testiMessaggi(),
+            QStringList{QStringLiteral("Impossibile stampare il documento sulla stampante scelta.\r\n\r\n"
+                                       "La stampante <Ufficio> non può stampare su carta A3 in "
+                                       "orientamento verticale.")});
+        EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
+        EXPECT_EQ(s.cartaDopo, int(QPageSize::A3));
+        EXPECT_EQ(gImpostazioniVP[3].PaperSize, int(QPageSize::A3));
     }
 }
 
@@ -315,12 +278,31 @@ TEST(frmAnteprimaFoglioScelto, APageRangePastTheReportOnThePaperPickedIsTold)
     EXPECT_TRUE(messaggi[0].endsWith(QStringLiteral(": non ha la pagina %1.").arg(s.pagineAnteprima)))
         << messaggi[0].toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
-    s.expectPaginaPropria();
+    expectPaginaPropria(s);
 }
 
-// What Proprietà offers that the report would not follow is off there, its tip saying why: the
-// margins (the report has its own) and, on the dialog's PDF output, the pages a sheet (the program
-// writes the file); a printer's pages a sheet, which its printing system makes, stay on.
+namespace {
+
+// The tip the user reads resting the pointer on the middle of a field.
+QString suggerimentoSu(QWidget &campo)
+{
+    const QPoint centro = campo.rect().center();
+    QWidget *sotto = campo.childAt(centro);
+    if (!sotto)
+        sotto = &campo;
+    const QPoint dove = sotto->mapFrom(&campo, centro);
+    QToolTip::hideText();
+    QHelpEvent evento(QEvent::ToolTip, dove, sotto->mapToGlobal(dove));
+    QApplication::sendEvent(sotto, &evento);
+    return QToolTip::text();
+}
+
+} // namespace
+
+// What Proprietà offers that the report would not follow is off there, its tip saying why over the
+// box and over each of its fields: the margins (the report has its own) and, on the dialog's PDF
+// output, the pages a sheet (the program writes the file); a printer's pages a sheet, which its
+// printing system makes, stay on.
 TEST(frmAnteprimaFoglioScelto, ProprietaTurnsOffWhatTheReportWouldNotFollowSayingWhy)
 {
     const QString margini = QStringLiteral("I margini del report si impostano in Imposta pagina.");
@@ -330,16 +312,28 @@ TEST(frmAnteprimaFoglioScelto, ProprietaTurnsOffWhatTheReportWouldNotFollowSayin
         AVVIA_SISTEMA_STAMPA(cups);
         ASSERT_TRUE(cups.aggiungiCodaConMargini(Ufficio, true));
         Stampa s(Ufficio);
-        QStringList spenti;
+        QStringList spenti, altriSuggerimenti;
+        int campi = 0;
         s.esegui([&](QWidget &dialogo) {
             if (suFile)
                 sulFile(dialogo, s.cartella.filePath(QStringLiteral("spenti.pdf")));
             sulleProprieta(dialogo, [&](QDialog &finestra) {
-                for (const QGroupBox *riquadro : finestra.findChildren<QGroupBox *>())
-                    if (riquadro->isVisibleTo(&finestra) && !riquadro->isEnabled())
-                        spenti.append(riquadro->toolTip());
+                for (QGroupBox *riquadro : finestra.findChildren<QGroupBox *>()) {
+                    if (!riquadro->isVisibleTo(&finestra) || riquadro->isEnabled())
+                        continue;
+                    spenti.append(riquadro->toolTip());
+                    for (QWidget *campo : riquadro->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                        if (!campo->isVisibleTo(&finestra))
+                            continue;
+                        ++campi;
+                        if (const QString letto = suggerimentoSu(*campo); letto != spenti.last())
+                            altriSuggerimenti.append(campo->objectName() + QStringLiteral(": ") + letto);
+                    }
+                }
             });
         });
+        EXPECT_GE(campi, suFile ? 8 : 4) << "the margins' four fields, and the pages a sheet's";
+        EXPECT_EQ(altriSuggerimenti, QStringList());
         EXPECT_EQ(spenti, (suFile ? QStringList{margini, perFoglio} : QStringList{margini}));
     }
 }

@@ -261,6 +261,25 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
     }
 }
 
+// A job's hand-over that the printing system holds past the printing library's minute, while it
+// answers every question at once: the user is told what happened, the system did not answer in time,
+// and what may follow, rather than a full queue.
+TEST(frmAnteprimaSistemaStampa, AHandOverHeldPastTheLibrarysMinuteIsToldAsSuch)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    SistemaStampaSpezzato lento(cups.indirizzo(), 75s, SistemaStampaSpezzato::Pausa::SullaConsegna);
+    ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
+    Stampa s(Ufficio);
+    s.esegui();
+    EXPECT_EQ(s.stampante, Ufficio);
+    EXPECT_EQ(
+        s.prompter.prompter.testiMessaggi(),
+        QStringList{NonStampato + QStringLiteral("\r\n\r\nIl sistema di stampa non ha risposto in tempo "
+                                                 "alla consegna della stampa: la stampante <Ufficio> "
+                                                 "potrebbe non averla ricevuta.")});
+}
+
 // A paused queue keeps the job, which is no error, and prints it whole once resumed.
 TEST(frmAnteprimaSistemaStampa, APausedQueueKeepsTheJobUntilResumed)
 {

@@ -457,15 +457,22 @@ QList<SistemaStampaProva::Lavoro> SistemaStampaProva::lavori(const QString &coda
 
 QString SistemaStampaProva::carta(int lavoro) const
 {
+    return attributo(lavoro, "media");
+}
+
+QString SistemaStampaProva::attributo(int lavoro, const char *nome) const
+{
     ipp_t *domanda = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(lavoro);
     ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
     ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ipp_t *risposta = cupsDoRequest(CUPS_HTTP_DEFAULT, domanda, "/");
-    ipp_attribute_t *media = ippFindAttribute(risposta, "media", IPP_TAG_ZERO);
-    const QString nome = media ? QString::fromUtf8(ippGetString(media, 0, nullptr)) : QString();
+    ipp_attribute_t *trovato = ippFindAttribute(risposta, nome, IPP_TAG_ZERO);
+    char testo[256] = {};
+    if (trovato)
+        ippAttributeString(trovato, testo, sizeof(testo));
     ippDelete(risposta);
-    return nome;
+    return QString::fromUtf8(testo);
 }
 
 bool SistemaStampaProva::attendiStampati(const QString &coda) const

@@ -98,6 +98,8 @@ public:
     QList<Lavoro> lavori(const QString &coda) const;
     // The paper a job asks the printer for (its media, "A4"); empty where it names none.
     QString carta(int lavoro) const;
+    // A job's attribute as the system writes it ("odd", "1-3,5"); empty where the job has none.
+    QString attributo(int lavoro, const char *nome) const;
     // Waits until the queue has no job left to print; false when one is still there after a bound.
     bool attendiStampati(const QString &coda) const;
     // The file where the queue writes what it prints.

@@ -81,6 +81,23 @@ bool chiedeDescrizione(const char *dati, qsizetype quanti)
     return inizio >= 0 && richiesta.indexOf(".ppd ", inizio) > inizio;
 }
 
+// Whether a request among the bytes given makes a job (Print-Job, Create-Job): its IPP message,
+// which the library sends apart from the head or right after it, begins them or follows a head's end.
+bool creaLavoro(const char *dati, qsizetype quanti)
+{
+    const QByteArray richiesta = QByteArray::fromRawData(dati, quanti);
+    const qsizetype dopoTesta = richiesta.indexOf("\r\n\r\n");
+    for (const qsizetype inizio : {qsizetype(0), dopoTesta < 0 ? quanti : dopoTesta + 4}) {
+        if (inizio + 4 > quanti)
+            continue;
+        const auto byte = [&](qsizetype i) { return uchar(dati[inizio + i]); };
+        // The version (1.x or 2.x), then the operation.
+        if ((byte(0) == 1 || byte(0) == 2) && byte(2) == 0 && (byte(3) == 0x02 || byte(3) == 0x05))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SistemaStampaSpezzato::SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa,
@@ -198,9 +215,7 @@ void SistemaStampaSpezzato::inoltra(int cliente) const
             break;
         if (attesa[0].revents != 0) {
             const ssize_t letti = ::recv(cliente, dati.data(), dati.size(), 0);
-            if (letti <= 0 ||
-                (m_dove == Pausa::SulleDescrizioni && m_trattieni && chiedeDescrizione(dati.data(), letti) &&
-                 !pausa()) ||
+            if (letti <= 0 || (trattenuta(dati.data(), letti) && !pausa()) ||
                 !scriviTutto(sistema, dati.data(), letti))
                 break;
         }
@@ -215,6 +230,12 @@ void SistemaStampaSpezzato::inoltra(int cliente) const
     if (sistema >= 0)
         ::close(sistema);
     ::close(cliente);
+}
+
+bool SistemaStampaSpezzato::trattenuta(const char *dati, qsizetype quanti) const
+{
+    return m_trattieni && ((m_dove == Pausa::SulleDescrizioni && chiedeDescrizione(dati, quanti)) ||
+                           (m_dove == Pausa::SullaConsegna && creaLavoro(dati, quanti)));
 }
 
 bool SistemaStampaSpezzato::consegna(int cliente, const char *dati, qsizetype quanti, int &inTesta,

@@ -19,11 +19,13 @@
 // Or, with Pausa::SulleDescrizioni, a print server on the network (a port of the loopback) that
 // answers every question at once but takes long over each printer's description (its PPD file): the
 // relay hands on each request for one a pause later, while trattieni() holds (from the start), and
-// the rest as it comes.
+// the rest as it comes. With Pausa::SullaConsegna, a system that answers every question at once but
+// takes long over each job it is handed: the relay hands on each request that makes a job a pause
+// later, while trattieni() holds.
 class SistemaStampaSpezzato
 {
 public:
-    enum class Pausa { TraTestaECorpo, SulleDescrizioni };
+    enum class Pausa { TraTestaECorpo, SulleDescrizioni, SullaConsegna };
 
     SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa,
                           Pausa dove = Pausa::TraTestaECorpo);
@@ -34,7 +36,8 @@ public:
     // False where the relay could not be set up, motivo() saying why.
     bool inAscolto() const { return m_indirizzo.has_value(); }
     QString motivo() const { return m_motivo; }
-    // Whether the descriptions asked for from now on are held (Pausa::SulleDescrizioni).
+    // Whether the descriptions asked for, or the jobs handed, from now on are held
+    // (Pausa::SulleDescrizioni, Pausa::SullaConsegna).
     void trattieni(bool si) { m_trattieni = si; }
 
 private:
@@ -43,6 +46,8 @@ private:
     bool ascoltaSuPorta();
     void accogli();
     void inoltra(int cliente) const;
+    // Whether the request piece a client sent is held for the pause before it is handed on.
+    bool trattenuta(const char *dati, qsizetype quanti) const;
     // Hands on to cliente what the system wrote, a pause after each head's end; false once either
     // side is gone or the relay ends.
     bool consegna(int cliente, const char *dati, qsizetype quanti, int &inTesta, bool &pausaDovuta) const;

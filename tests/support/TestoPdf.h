@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QDir>
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // The text of a PDF file as pdftotext lays it out, pages ended by form feeds.
 inline QString testoPdf(const QString &percorso)
@@ -132,4 +137,36 @@ inline void expectDispostoComeIlPdf(const QString &stampato, const QString &pdf)
                 << a.testo.toStdString();
         }
     }
+}
+
+// The pages of a PDF file as pdftoppm draws them, at a resolution enough to see their colours.
+inline QList<QImage> paginePdfDisegnate(const QString &percorso)
+{
+    QTemporaryDir cartella;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                         percorso, cartella.filePath(QStringLiteral("pagina"))});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    QList<QImage> pagine;
+    const QStringList file =
+        QDir(cartella.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString &f : file)
+        pagine.append(QImage(cartella.filePath(f)));
+    return pagine;
+}
+
+// The pixels of pages drawn that a printer would print in colour: their red, green and blue differ
+// by more than anti-aliasing's and compression's rounding.
+inline int pixelColorati(const QList<QImage> &pagine)
+{
+    int colorati = 0;
+    for (const QImage &pagina : pagine)
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x) {
+                const QRgb p = pagina.pixel(x, y);
+                const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+                if (std::max({r, g, b}) - std::min({r, g, b}) > 12)
+                    ++colorati;
+            }
+    return colorati;
 }

@@ -1,9 +1,12 @@
 #include "print/document/VPDisegno.h"
 
 #include "core/SalvaFile.h"
+#include "print/document/VPGrigi.h"
 #include "print/document/VPSistemaStampa.h"
 #include "print/document/VPStampanti.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,6 +14,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -60,14 +64,14 @@ void VPDisegno::disegnaPagina(QPainter &painter, int pagina)
         case VPElemento::Immagine: disegnaImmagine(painter, e); break;
         case VPElemento::Linea:
             if (e.spessore > 0) {
-                painter.setPen(QPen(QColor(e.colore), e.spessore, Qt::SolidLine, Qt::SquareCap));
+                painter.setPen(QPen(colore(e.colore), e.spessore, Qt::SolidLine, Qt::SquareCap));
                 painter.drawLine(QPointF(e.x, e.y), QPointF(e.x + e.w, e.y + e.h));
             }
             break;
         case VPElemento::Rettangolo:
         case VPElemento::Ellisse:
-            painter.setPen(e.spessore > 0 ? QPen(QColor(e.colore), e.spessore) : QPen(Qt::NoPen));
-            painter.setBrush(e.riempito ? QBrush(QColor(e.riempimento)) : QBrush(Qt::NoBrush));
+            painter.setPen(e.spessore > 0 ? QPen(colore(e.colore), e.spessore) : QPen(Qt::NoPen));
+            painter.setBrush(e.riempito ? QBrush(colore(e.riempimento)) : QBrush(Qt::NoBrush));
             if (e.tipo == VPElemento::Rettangolo)
                 painter.drawRect(QRectF(e.x, e.y, e.w, e.h));
             else
@@ -91,7 +95,7 @@ void VPDisegno::disegnaTesto(QPainter &painter, const VPElemento &e)
     if (e.angolo != 0)
         painter.rotate(-e.angolo);
     painter.setFont(f);
-    painter.setPen(QColor(e.colore));
+    painter.setPen(colore(e.colore));
     for (const QString &riga : righe) {
         const double x = orizzontale * (e.w - metriche.horizontalAdvance(riga)) / 2;
         painter.drawText(QPointF(x, y + metriche.ascent()), riga);
@@ -105,19 +109,24 @@ void VPDisegno::disegnaImmagine(QPainter &painter, const VPElemento &e)
     const VPImmagineRegistrata &r = m_documento.immagineRegistrata(e.risorsa);
     const QRectF dove(e.x, e.y, e.w, e.h);
     if (r.sorgente.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        auto it = m_svg.find(e.risorsa);
-        if (it == m_svg.end())
-            it = m_svg.insert(e.risorsa, std::make_shared<QSvgRenderer>(r.sorgente));
+        const std::pair chiave(e.risorsa, m_grigi);
+        auto it = m_svg.find(chiave);
+        if (it == m_svg.end()) {
+            QFile file(r.sorgente);
+            const QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            it = m_svg.insert(chiave, std::make_shared<QSvgRenderer>(m_grigi ? svgGrigio(svg) : svg));
+        }
         if ((*it)->isValid())
             (*it)->render(&painter, dove);
         return;
     }
-    if (!r.sorgente.isEmpty()) {
-        const QImage img(r.sorgente);
-        painter.drawImage(dove, img);
-        return;
-    }
-    painter.drawImage(dove, r.immagine);
+    const QImage img = r.sorgente.isEmpty() ? r.immagine : QImage(r.sorgente);
+    painter.drawImage(dove, m_grigi ? immagineGrigia(img) : img);
+}
+
+QColor VPDisegno::colore(QRgb rgb) const
+{
+    return m_grigi ? grigio(QColor(rgb)) : QColor(rgb);
 }
 
 QImage VPDisegno::immagine(int pagina, double puntiPerPollice)
@@ -236,40 +245,45 @@ QPageLayout VPDisegno::layoutPagina(const VPDocumento &documento)
                        QMarginsF(0, 0, 0, 0));
 }
 
-QString VPDisegno::stampa(QPrinter &stampante, int da, int a)
+QString VPDisegno::stampa(QPrinter &stampante, const VPSceltaStampa &scelta)
 {
     // The print dialog may have chosen another printer, whose margins are not the first one's.
     if (const QString rifiuto = impostaPagina(stampante, m_documento); !rifiuto.isEmpty())
         return rifiuto;
-    if (!stampaPagine(stampante, da, a))
+    if (!stampaPagine(stampante, scelta))
         return QStringLiteral("La stampante non ha completato la stampa.");
-    return VPSistemaStampa::rifiuto(stampante);
+    return VPSistemaStampa::rifiuto(stampante, m_consegna);
 }
 
-bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, int da, int a)
+bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStampa &scelta)
 {
-    const int totale = int(m_documento.pagine().size());
-    if (a <= 0 || a > totale)
-        a = totale;
-    da = std::max(1, da);
-    if (da > a)
+    const QList<int> pagine = scelta.sequenza(int(m_documento.pagine().size()));
+    if (pagine.isEmpty())
         return false;
+    // Only this print is grey.
+    m_grigi = scelta.grigi;
+    const auto aColori = qScopeGuard([this] { m_grigi = false; });
     QPainter p;
     if (!p.begin(&dispositivo))
         return false;
     const double scala = dispositivo.logicalDpiX() / VP::TwipsPerPollice;
-    for (int n = da; n <= a; ++n) {
-        if (n > da && !dispositivo.newPage())
+    for (qsizetype i = 0; i < pagine.size(); ++i) {
+        if (i > 0 && !dispositivo.newPage())
             return false;
         p.save();
         p.scale(scala, scala);
-        disegnaPagina(p, n);
+        disegnaPagina(p, pagine[i]);
         p.restore();
     }
-    return p.end();
+    // A printer hands its job over to the printing system as the painting ends.
+    QElapsedTimer consegna;
+    consegna.start();
+    const bool finita = p.end();
+    m_consegna = std::chrono::milliseconds(consegna.elapsed());
+    return finita;
 }
 
-EsitoSalvataggio VPDisegno::salvaPdf(const QString &percorso, int da, int a)
+EsitoSalvataggio VPDisegno::salvaPdf(const QString &percorso, const VPSceltaStampa &scelta)
 {
     // The PDF writer does not look at what its writes return: the file tells a failed one.
     FileSalvato file(percorso);
@@ -277,7 +291,7 @@ EsitoSalvataggio VPDisegno::salvaPdf(const QString &percorso, int da, int a)
     if (riuscito) {
         QPdfWriter pdf(&file);
         preparaPdf(pdf, m_documento);
-        riuscito = stampaPagine(pdf, da, a);
+        riuscito = stampaPagine(pdf, scelta);
     }
     if (riuscito && file.conferma())
         return file.esito();

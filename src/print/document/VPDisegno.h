@@ -2,12 +2,15 @@
 
 #include "core/EsitoSalvataggio.h"
 #include "print/document/VPDocumento.h"
+#include "print/document/VPSceltaStampa.h"
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMarginsF>
+#include <chrono>
 #include <memory>
 
 class QPageLayout;
@@ -55,24 +58,30 @@ public:
     // Makes the printer dialog propose percorso for printing to a file, with the printer chosen
     // so far still chosen. Called before preparaStampante.
     static void proponiFile(QPrinter &stampante, const QString &percorso);
-    // Prints pages da to a (0 = the last); empty when printed (for a printer: when the printing
-    // system took the job), else why not, in Italian. A printer that does not take the document's
-    // paper and orientation prints nothing, rather than cut pages.
-    [[nodiscard]] QString stampa(QPrinter &stampante, int da = 1, int a = 0);
-    // Writes pages da to a (0 = the last) as a PDF file over percorso, whole or not at all: on
-    // failure the old file stays.
-    EsitoSalvataggio salvaPdf(const QString &percorso, int da = 1, int a = 0);
+    // Prints the pages picked, in the order picked; empty when printed (for a printer: when the
+    // printing system took the job), else why not, in Italian. A printer that does not take the
+    // document's paper and orientation prints nothing, rather than cut pages.
+    [[nodiscard]] QString stampa(QPrinter &stampante, const VPSceltaStampa &scelta = {});
+    // Writes the pages picked, in the order picked, as a PDF file over percorso, whole or not at
+    // all: on failure the old file stays.
+    EsitoSalvataggio salvaPdf(const QString &percorso, const VPSceltaStampa &scelta = {});
 
 private:
     static QString impostaPagina(QPrinter &stampante, const VPDocumento &documento);
     // Gives the printer the page, its pages drawn from the paper's corner.
     static void dallAngolo(QPrinter &stampante, const QPageLayout &voluto);
-    bool stampaPagine(QPagedPaintDevice &dispositivo, int da, int a);
+    bool stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStampa &scelta);
+    // A colour of the document as this print draws it.
+    QColor colore(QRgb rgb) const;
     void disegnaTesto(QPainter &painter, const VPElemento &e);
     void disegnaImmagine(QPainter &painter, const VPElemento &e);
     const QFont &font(int indice);
 
     const VPDocumento &m_documento;
     QHash<int, QFont> m_fonts;
-    QHash<int, std::shared_ptr<QSvgRenderer>> m_svg;
+    // By picture, in colour and in grey.
+    QHash<std::pair<int, bool>, std::shared_ptr<QSvgRenderer>> m_svg;
+    bool m_grigi = false;
+    // How long the last print's end took.
+    std::chrono::milliseconds m_consegna{};
 };

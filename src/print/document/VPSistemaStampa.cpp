@@ -50,7 +50,8 @@ QString motivo(ipp_status_t stato, const QString &testoSistema, const QString &s
 } // namespace
 
 QString VPSistemaStampa::rifiuto(int statoIpp, const QString &testoSistema, const QString &stampante,
-                                 const std::function<Presenza()> &presenza)
+                                 const std::function<Presenza()> &presenza,
+                                 std::chrono::milliseconds consegna)
 {
     // Every success, with a note or without (an option the system changed, for one), took the job.
     const auto stato = ipp_status_t(statoIpp);
@@ -65,10 +66,16 @@ QString VPSistemaStampa::rifiuto(int statoIpp, const QString &testoSistema, cons
         case Presenza::Installata: break;
         }
     }
+    // The system answers again, after the library gave the hand-over up: the job may be in the queue,
+    // whole or not, or not at all.
+    if (stato == IPP_STATUS_ERROR_INTERNAL && consegna >= AttesaLibreria)
+        return QStringLiteral("Il sistema di stampa non ha risposto in tempo alla consegna della stampa: la "
+                              "stampante <%1> potrebbe non averla ricevuta.")
+            .arg(stampante);
     return motivo(stato, testoSistema, stampante);
 }
 
-QString VPSistemaStampa::rifiuto(const QPrinter &stampante)
+QString VPSistemaStampa::rifiuto(const QPrinter &stampante, std::chrono::milliseconds consegna)
 {
     if (stampante.outputFormat() != QPrinter::NativeFormat)
         return {};
@@ -76,18 +83,20 @@ QString VPSistemaStampa::rifiuto(const QPrinter &stampante)
     const QString testo = QString::fromUtf8(cupsLastErrorString());
     // The job names the queue without an instance.
     const QString nome = stampante.printerName().section(QLatin1Char('/'), 0, 0);
-    return rifiuto(stato, testo, nome, [&nome] { return presenza(nome); });
+    return rifiuto(
+        stato, testo, nome, [&nome] { return presenza(nome); }, consegna);
 }
 
 #else
 
 // Elsewhere the print system reports a refused job through the printer itself.
-QString VPSistemaStampa::rifiuto(const QPrinter &)
+QString VPSistemaStampa::rifiuto(const QPrinter &, std::chrono::milliseconds)
 {
     return {};
 }
 
-QString VPSistemaStampa::rifiuto(int, const QString &, const QString &, const std::function<Presenza()> &)
+QString VPSistemaStampa::rifiuto(int, const QString &, const QString &, const std::function<Presenza()> &,
+                                 std::chrono::milliseconds)
 {
     return {};
 }

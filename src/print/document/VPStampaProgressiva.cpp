@@ -3,6 +3,7 @@
 #include "print/document/VPDocumento.h"
 #include "print/document/VPSistemaStampa.h"
 
+#include <QElapsedTimer>
 #include <QPagedPaintDevice>
 #include <QPrinter>
 
@@ -45,11 +46,14 @@ bool VPStampaProgressiva::fine()
 {
     if (!m_painter.isActive())
         return m_errore.isEmpty();
+    // A printer hands its job over to the printing system as the painting ends.
+    QElapsedTimer consegna;
+    consegna.start();
     if (!m_painter.end()) {
         if (m_errore.isEmpty())
             m_errore = QStringLiteral("La stampante non ha completato la stampa.");
     } else if (const auto *stampante = dynamic_cast<const QPrinter *>(&m_dispositivo)) {
-        m_errore = VPSistemaStampa::rifiuto(*stampante);
+        m_errore = VPSistemaStampa::rifiuto(*stampante, std::chrono::milliseconds(consegna.elapsed()));
     }
     return m_errore.isEmpty();
 }

@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -76,26 +77,42 @@ void scorriFinoA(QWidget &controllo)
             area->ensureWidgetVisible(&controllo, 0, 0);
 }
 
-// Notes the step and checks that the user could make it; false (after failing the test) when not.
-bool passo(const char *azione, QWidget *controllo, QPoint dove)
+// Where on a control a step acts, as the control is when the user acts: a window just shown may
+// still be laying its controls out.
+using Punto = std::function<QPoint(const QWidget &)>;
+
+QPoint centro(const QWidget &controllo)
+{
+    return controllo.rect().center();
+}
+
+Punto fisso(QPoint dove)
+{
+    return [dove](const QWidget &) { return dove; };
+}
+
+// Notes the step and checks that the user could make it; the point of the control where the user
+// acts, or none (after failing the test) when they could not.
+std::optional<QPoint> passo(const char *azione, QWidget *controllo, const Punto &dove = centro)
 {
     if (!controllo) {
         ADD_FAILURE() << azione << ": no such control";
-        return false;
+        return std::nullopt;
     }
     scorriFinoA(*controllo);
     const QString nome = nomeControllo(*controllo);
     const std::string annotato = std::string(azione) + ' ' + nome.toStdString();
     Sentinella::annotaPasso(annotato);
-    QString motivo = ostacolo(*controllo, dove);
+    QString motivo = ostacolo(*controllo, dove(*controllo));
     // A real window system may be settling the window still (a size or place it held a moment
-    // before): the user waits for it to settle before acting, however long a loaded machine takes.
-    // One that never settles fails at the journey's bound, the step naming it and why.
+    // before, its controls not laid out yet): the user waits for it to settle before acting, however
+    // long a loaded machine takes, and acts where the control is then. One that never settles fails
+    // at the journey's bound, the step naming it and why.
     if (!motivo.isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb")) {
         const QPointer<QWidget> vivo(controllo);
         attendiAssestamento(
             [&] {
-                motivo = vivo ? ostacolo(*controllo, dove) : QStringLiteral("it went away");
+                motivo = vivo ? ostacolo(*controllo, dove(*controllo)) : QStringLiteral("it went away");
                 Sentinella::annotaPasso(annotato +
                                         ", which the user cannot reach yet: " + motivo.toStdString());
                 return motivo.isEmpty() || !vivo;
@@ -104,15 +121,10 @@ bool passo(const char *azione, QWidget *controllo, QPoint dove)
         Sentinella::annotaPasso(annotato);
     }
     if (motivo.isEmpty())
-        return true;
+        return dove(*controllo);
     ADD_FAILURE() << azione << " on " << qPrintable(nome)
                   << ", which the user cannot reach: " << qPrintable(motivo);
-    return false;
-}
-
-QPoint centro(const QWidget *controllo)
-{
-    return controllo ? controllo->rect().center() : QPoint();
+    return std::nullopt;
 }
 
 // A click gives the focus to a control that takes it by a click; the keys then go there.
@@ -129,10 +141,19 @@ QPoint puntoVoce(QAbstractItemView *vista, const QModelIndex &indice)
 
 } // namespace
 
+namespace {
+
+void clicDove(QWidget *controllo, const Punto &dove)
+{
+    if (const auto punto = passo("click", controllo, dove))
+        QTest::mouseClick(controllo, Qt::LeftButton, {}, *punto);
+}
+
+} // namespace
+
 void clicIn(QWidget *controllo, QPoint dove)
 {
-    if (passo("click", controllo, dove))
-        QTest::mouseClick(controllo, Qt::LeftButton, {}, dove);
+    clicDove(controllo, fisso(dove));
 }
 
 void clic(QWidget *controllo)
@@ -140,12 +161,13 @@ void clic(QWidget *controllo)
     // A check box or a radio button answers on its box and caption, which may not reach the
     // middle of a wide control: it is clicked on its box.
     const bool aCasella = qobject_cast<QCheckBox *>(controllo) || qobject_cast<QRadioButton *>(controllo);
-    clicIn(controllo, aCasella ? QPoint(6, controllo->height() / 2) : centro(controllo));
+    clicDove(controllo,
+             aCasella ? Punto([](const QWidget &c) { return QPoint(6, c.height() / 2); }) : centro);
 }
 
 void doppioClicIn(QWidget *controllo, QPoint dove)
 {
-    if (!passo("double click", controllo, dove))
+    if (!passo("double click", controllo, fisso(dove)))
         return;
     // Qt's test double click has no first press of its own: the first click is sent apart.
     QTest::mouseClick(controllo, Qt::LeftButton, {}, dove);
@@ -154,7 +176,7 @@ void doppioClicIn(QWidget *controllo, QPoint dove)
 
 void digita(QWidget *controllo, const QString &testo)
 {
-    if (!passo("type", controllo, centro(controllo)))
+    if (!passo("type", controllo))
         return;
     prendiFuoco(controllo);
     QTest::keyClicks(controllo, testo);
@@ -162,7 +184,7 @@ void digita(QWidget *controllo, const QString &testo)
 
 void tasto(QWidget *controllo, int tasto, Qt::KeyboardModifiers modificatori)
 {
-    if (!passo("key", controllo, centro(controllo)))
+    if (!passo("key", controllo))
         return;
     if (!controllo->isWindow())
         prendiFuoco(controllo);
@@ -172,20 +194,20 @@ void tasto(QWidget *controllo, int tasto, Qt::KeyboardModifiers modificatori)
 void digitaNelFuoco(const QString &testo)
 {
     QWidget *fuoco = QApplication::focusWidget();
-    if (passo("type", fuoco, centro(fuoco)))
+    if (passo("type", fuoco))
         QTest::keyClicks(fuoco, testo);
 }
 
 void tastoNelFuoco(int tasto)
 {
     QWidget *fuoco = QApplication::focusWidget();
-    if (passo("key", fuoco, centro(fuoco)))
+    if (passo("key", fuoco))
         QTest::keyClick(fuoco, Qt::Key(tasto));
 }
 
 QString testoLetto(QLineEdit *casella)
 {
-    return passo("read", casella, centro(casella)) ? casella->text() : QString();
+    return passo("read", casella) ? casella->text() : QString();
 }
 
 QAbstractButton *pulsante(QWidget &finestra, const QString &testo)
@@ -255,7 +277,7 @@ void scegliScheda(QTabWidget *schede, const QString &testo)
 
 void scrivi(QWidget *casella, const QString &testo)
 {
-    if (!passo("type", casella, centro(casella)))
+    if (!passo("type", casella))
         return;
     prendiFuoco(casella);
     QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
@@ -281,7 +303,7 @@ void menu(QMainWindow &finestra, const QStringList &voci)
         ASSERT_TRUE(a->isEnabled()) << qPrintable(voci.at(i)) << " is disabled";
         const QPoint dove = aperto->actionGeometry(a).center();
         Sentinella::annotaPasso("menu " + voci.join(QStringLiteral(" > ")).toStdString());
-        if (!passo("menu item", aperto, dove))
+        if (!passo("menu item", aperto, fisso(dove)))
             return;
         QTest::mouseMove(aperto, dove);
         // The last click runs the command; the windows it opens answer to the watchdog meanwhile.
@@ -305,7 +327,7 @@ void menuDaTastiera(QWidget &finestra, const QString &lettere)
         QMenu *aperto = menuAperto();
         ASSERT_NE(aperto, nullptr) << "no menu open for the key " << lettere.at(i).toLatin1();
         // The last key runs the command; the windows it opens answer to the watchdog meanwhile.
-        if (passo("key", aperto, centro(aperto)))
+        if (passo("key", aperto))
             QTest::keyClick(aperto, lettere.at(i).toLatin1());
     }
 }
@@ -481,7 +503,7 @@ void schedineSuPdf(QWidget &dialogo, Guardiano &guardiano, const QString &percor
     std::optional<VegliaSopra> veglia(std::in_place, dialogo);
     auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("cboSKStampante"));
     ASSERT_NE(stampanti, nullptr) << "not the slip print dialog";
-    if (scelta == SceltaStampante::PdfScelto && passo("pick", stampanti, centro(stampanti)))
+    if (scelta == SceltaStampante::PdfScelto && passo("pick", stampanti))
         scegliNellElenco(*stampanti, stampantePdf());
     EXPECT_EQ(stampanti->currentText(), stampantePdf())
         << (scelta == SceltaStampante::ComeProposta ? "the slip printer the program proposes" : "");

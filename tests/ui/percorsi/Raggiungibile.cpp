@@ -119,7 +119,12 @@ QString ostacolo(const QWidget &controllo, QPoint dove)
     const QRect vista = parteInVista(controllo);
     const QPoint punto = controllo.mapTo(finestra, dove);
     if (!vista.contains(punto))
-        return QStringLiteral("outside the part of its window in sight");
+        return QStringLiteral("outside the part of its window in sight (its point %1,%2 of the window, the "
+                              "part in sight %3, the window %4 at %5)")
+            .arg(punto.x())
+            .arg(punto.y())
+            .arg(testoRettangolo(vista), testoRettangolo(finestra->rect()),
+                 testoRettangolo(finestra->geometry()));
     if (const int riga = controllo.fontMetrics().height(); mostraTesto(controllo) && vista.height() < riga)
         return QStringLiteral("%1 px tall in sight, less than its text's %2").arg(vista.height()).arg(riga);
     const QWidget *colpito = finestra->childAt(punto);

@@ -9,6 +9,7 @@ struct Diario
 {
     std::mutex mutex;
     std::string passo = "the start-up";
+    std::chrono::steady_clock::time_point da = std::chrono::steady_clock::now();
     std::string finestra = "none";
 };
 
@@ -35,6 +36,8 @@ Sentinella::~Sentinella()
 void Sentinella::annotaPasso(const std::string &passo)
 {
     const std::lock_guard<std::mutex> blocco(diario().mutex);
+    if (diario().passo != passo)
+        diario().da = std::chrono::steady_clock::now();
     diario().passo = passo;
 }
 
@@ -50,17 +53,21 @@ void Sentinella::veglia(std::chrono::milliseconds limite)
     if (m_sveglia.wait_for(blocco, limite, [this] { return m_finito; }))
         return;
     std::string passo, finestra;
+    std::chrono::steady_clock::duration durata;
     {
         const std::lock_guard<std::mutex> d(diario().mutex);
         passo = diario().passo;
+        durata = std::chrono::steady_clock::now() - diario().da;
         finestra = diario().finestra;
     }
     // The window thread may be the one that is stuck: nothing of it is touched, and the process
     // ends at once, without the destructors it could be blocking.
     std::fprintf(
         stderr,
-        "Failure: the journey is stuck past its bound of %lld ms\n  last step: %s\n  window in front: %s\n",
-        static_cast<long long>(limite.count()), passo.c_str(), finestra.c_str());
+        "Failure: the journey is stuck past its bound of %lld ms\n  last step: %s\n  window in front: "
+        "%s\n  the last step had lasted %lld ms\n",
+        static_cast<long long>(limite.count()), passo.c_str(), finestra.c_str(),
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(durata).count()));
     std::fflush(stderr);
     std::fflush(stdout);
     std::_Exit(EXIT_FAILURE);

@@ -126,9 +126,13 @@ void scegliStampante(QComboBox *elenco, const QString &nome)
     tasto(elenco, riga < elenco->currentIndex() ? Qt::Key_Up : Qt::Key_Down);
 }
 
-// The preview's window on the screen and active, as the user has it before acting on it.
+// The preview's window, or a dialog of it, on the screen and active, as the user has it before acting
+// on it: where the window system left no window active as the one over it closed, it is made so, as a
+// click on its title bar would, and the test waits for the window system to make it.
 bool attiva(QWidget &finestra)
 {
+    if (QApplication::activeWindow() != &finestra)
+        finestra.activateWindow();
     return QTest::qWaitForWindowActive(&finestra, int(LimiteAttesa.count()));
 }
 

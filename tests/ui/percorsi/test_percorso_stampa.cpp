@@ -6,6 +6,7 @@
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -266,4 +269,53 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
     ASSERT_EQ(lavori.size(), 1);
     EXPECT_EQ(lavori[0].titolo, QStringLiteral("Prospetto sistema - Sospeso"));
     EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
+}
+
+// A developed system's Prospetto + Colonne printed from its preview to the print dialog's PDF file,
+// with the dialog's options picked as a user does: Ordine inverso and 2 copies under Copie, Scala di
+// grigi under Opzioni. The file holds the report twice, each copy whole and last page first, in grey.
+TEST_F(PercorsoStampa, ThePrintDialogsOptionsReachThePdfFile)
+{
+    nuovoSistema(QStringLiteral("Opzioni"));
+    // 13 numbers: 286 columns, listed over several pages.
+    digitaPronostico(13);
+    sviluppa();
+    const QString pdf = documenti().filePath(QStringLiteral("Opzioni.pdf"));
+    int pagine = 0;
+    guardiano.atteso("frmAnteprima", [&](QWidget &anteprima) {
+        auto &vista = static_cast<frmAnteprima &>(anteprima);
+        pagine = vista.dati().vp.PageCount();
+        guardiano.atteso("QPrintDialog", [&](QWidget &d) {
+            auto *stampanti = d.findChild<QComboBox *>(QStringLiteral("printers"));
+            tasto(stampanti, Qt::Key_End);
+            EXPECT_EQ(stampanti->currentText(), QStringLiteral("Stampa su file (PDF)"));
+            scrivi(d.findChild<QLineEdit *>(QStringLiteral("filename")), pdf);
+            premi(d, QStringLiteral("Opzioni >>"));
+            auto *schede = d.findChild<QTabWidget *>(QStringLiteral("tabs"));
+            scegliScheda(schede, QStringLiteral("Copie"));
+            clic(pulsante(d, QStringLiteral("Ordine inverso")));
+            scrivi(d.findChild<QSpinBox *>(QStringLiteral("copies")), QStringLiteral("2"));
+            scegliScheda(schede, QStringLiteral("Opzioni"));
+            clic(pulsante(d, QStringLiteral("Scala di grigi")));
+            premi(d, QStringLiteral("Stampa"));
+        });
+        clicAzione(vista, vista.azione(QStringLiteral("Stampa")));
+        clicAzione(vista, vista.azione(QStringLiteral("Chiudi")));
+    });
+    menu(finestra(), {QStringLiteral("Stampa"), QStringLiteral("Prospetto + Colonne")});
+    guardiano.attendi();
+    ASSERT_GT(pagine, 1);
+    QStringList lette;
+    const QStringList fogli = testoPdf(pdf).split(QLatin1Char('\f'));
+    for (qsizetype i = 0; i + 1 < fogli.size(); ++i) {
+        const auto piede = QRegularExpression(QStringLiteral("Pagina \\d+ di \\d+")).match(fogli[i]);
+        lette.append(piede.hasMatch() ? piede.captured() : QString());
+    }
+    QStringList attese;
+    for (int copia = 0; copia < 2; ++copia)
+        for (int n = pagine; n >= 1; --n)
+            attese.append(QStringLiteral("Pagina %1 di %2").arg(n).arg(pagine));
+    EXPECT_EQ(lette, attese);
+    EXPECT_EQ(pixelColorati(paginePdfDisegnate(pdf)), 0);
+    EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
 }

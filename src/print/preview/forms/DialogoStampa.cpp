@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 namespace {
@@ -21,7 +23,8 @@ QString voceFile()
     return QPrintDialog::tr("Print to File (PDF)");
 }
 
-// Turns off the box of Qt's printer properties that holds controllo, saying why.
+// Turns off the box of Qt's printer properties that holds controllo, saying why over the box and
+// over each of its fields, whose own tips would say what they are for.
 void spento(QWidget *controllo, const QString &perche)
 {
     QWidget *riquadro = controllo ? qobject_cast<QGroupBox *>(controllo) : nullptr;
@@ -31,6 +34,8 @@ void spento(QWidget *controllo, const QString &perche)
         return;
     riquadro->setEnabled(false);
     riquadro->setToolTip(perche);
+    for (QWidget *campo : riquadro->findChildren<QWidget *>())
+        campo->setToolTip(perche);
 }
 
 } // namespace
@@ -187,8 +192,47 @@ void DialogoStampa::accept()
         reject();
         return;
     }
+    // A printing system picks the odd or the even pages, and the pages typed, by their place in the
+    // job, which the order picked changes: the program picks them, and Qt's dialog closes on every
+    // page. Qt offers them on a printer only, and lists every page, the odd ones, the even ones.
+    auto *insieme = findChild<QComboBox *>(QStringLiteral("pageSetCombo"));
+    auto *digitate = findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
+    auto *testo = findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));
+    auto *tutte = findChild<QRadioButton *>(QStringLiteral("printAll"));
+    const int insiemeScelto = insieme && insieme->isEnabled() ? insieme->currentIndex() : 0;
+    const bool perTesto = digitate && testo && tutte && digitate->isEnabled() && digitate->isChecked();
+    const QPageRanges pagine = perTesto ? QPageRanges::fromString(testo->text()) : QPageRanges();
+    // Pages typed that do not read as pages are left to Qt, which tells so and stays open.
+    const bool prese = !perTesto || !pagine.isEmpty();
+    // Qt's dialog on the user's picks, or on every page.
+    const auto mostra = [&](bool scelte) {
+        if (insiemeScelto > 0)
+            insieme->setCurrentIndex(scelte ? insiemeScelto : 0);
+        if (perTesto)
+            (scelte ? digitate : tutte)->setChecked(true);
+    };
+    if (prese)
+        mostra(false);
     // Qt sets the printer shown on its printer.
     eseguiQt([this] { QPrintDialog::accept(); });
+    if (!isVisible()) {
+        m_insieme = insiemeScelto == 1   ? VPSceltaStampa::Insieme::Dispari
+                    : insiemeScelto == 2 ? VPSceltaStampa::Insieme::Pari
+                                         : VPSceltaStampa::Insieme::Tutte;
+        m_digitate = pagine;
+    } else if (prese) {
+        // Refused by Qt, the dialog shows what the user picked.
+        mostra(true);
+    }
+}
+
+VPSceltaStampa DialogoStampa::scelte() const
+{
+    VPSceltaStampa scelta = VPSceltaStampa::daStampante(*printer());
+    scelta.insieme = m_insieme;
+    if (!m_digitate.isEmpty())
+        scelta.pagine = m_digitate;
+    return scelta;
 }
 
 void DialogoStampa::eseguiQt(const std::function<void()> &gestore)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms/PuntatoreOccupato.h"
+#include "print/document/VPSceltaStampa.h"
 #include "print/preview/forms/GestoriDiQt.h"
 
 #include <QPointer>
@@ -31,6 +32,9 @@ class QComboBox;
 // Qt's dialog puts the printer on another paper by itself where the printer lacks the one it has.
 // Their margins, and for the file output their pages a sheet, are off, with the reason as their tip:
 // the report has its own margins, and the program writes the file.
+// The program draws the pages picked in the order picked, which Qt leaves to it: the odd or the even
+// pages and the pages typed, which a printing system would pick by their place in the job, are taken
+// from Qt's dialog as it closes, and the system is handed the pages drawn.
 class DialogoStampa final : public QPrintDialog
 {
 public:
@@ -50,6 +54,8 @@ public:
     // Whether Qt's handlers of a printer chosen and of Proprietà were taken over, so that the
     // system is asked first each time.
     bool gestoriPresi() const;
+    // What the dialog closed on for the pages, their order, the copies and grey scale.
+    VPSceltaStampa scelte() const;
 
 private:
     DialogoStampa(QPrinter *stampante, QWidget *parent, bool suFile);
@@ -76,4 +82,7 @@ private:
     // The printer's properties last shown, and the ones last confirmed. Qt makes them anew for
     // another printer, ending the ones it had.
     QPointer<QDialog> m_proprietaMostrate, m_proprietaConfermate;
+    // The pages picked that Qt would leave to the printing system.
+    VPSceltaStampa::Insieme m_insieme = VPSceltaStampa::Insieme::Tutte;
+    QPageRanges m_digitate;
 };

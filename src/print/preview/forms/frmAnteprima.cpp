@@ -18,6 +18,7 @@
 #include "print/document/VPFilePdf.h"
 #include "print/document/VPFoglioScelto.h"
 #include "print/document/VPInterrogazioneStampa.h"
+#include "print/document/VPSceltaStampa.h"
 #include "print/document/VPStampaSenzaSistema.h"
 #include "print/document/VPStampanti.h"
 #include "print/preview/GeneraDocumento.h"
@@ -114,10 +115,25 @@ QString fileProposto(const DatiAnteprima &dati)
 
 // The painting ends with the job's hand-over to the printing system, which Qt's printer waits on as
 // long as the printing library does: the wait cursor shows meanwhile.
-QString stampaInAttesa(VPDisegno &disegno, QPrinter &stampante, int da, int a)
+QString stampaInAttesa(VPDisegno &disegno, QPrinter &stampante, const VPSceltaStampa &scelta)
 {
     const PuntatoreOccupato occupato;
-    return disegno.stampa(stampante, da, a);
+    return disegno.stampa(stampante, scelta);
+}
+
+// Why the pages picked hold none of a document of ultima pages, in Italian; empty where they hold
+// some. Laid out on another paper, the report may have fewer pages than the dialog offered.
+QString nessunaPagina(const VPSceltaStampa &scelte, int ultima)
+{
+    if (!scelte.sequenza(ultima).isEmpty())
+        return {};
+    if (scelte.prima() > ultima)
+        return QStringLiteral("Sulla carta scelta il documento ha %1 %2: non ha la pagina %3.")
+            .arg(QString::number(ultima), ultima == 1 ? QStringLiteral("pagina") : QStringLiteral("pagine"),
+                 QString::number(scelte.prima()));
+    return QStringLiteral("Tra le pagine scelte non ci sono pagine %1.")
+        .arg(scelte.insieme == VPSceltaStampa::Insieme::Dispari ? QStringLiteral("dispari")
+                                                                : QStringLiteral("pari"));
 }
 
 } // namespace
@@ -546,25 +562,19 @@ void frmAnteprima::StampaDocumento()
         return;
     if (!nellAreaStampabile(stampante))
         return;
-    const bool intervallo = stampante.printRange() == QPrinter::PageRange;
-    const int da = intervallo ? stampante.fromPage() : 1;
-    const int a = intervallo ? stampante.toPage() : 0;
-    // Laid out on another paper, the report may have fewer pages than the dialog offered.
-    if (const int ultima = m_dati.vp.PageCount(); da > ultima) {
-        erroreStampa(
-            conMotivo(nonStampato, QStringLiteral("Sulla carta scelta il documento ha %1 %2: non ha "
-                                                  "la pagina %3.")
-                                       .arg(QString::number(ultima),
-                                            ultima == 1 ? QStringLiteral("pagina") : QStringLiteral("pagine"),
-                                            QString::number(da))));
+    // The pages, their order, the copies and grey scale picked: the PDF output is the program's own,
+    // and Qt leaves the order of a printer's pages to the program.
+    const VPSceltaStampa scelte = dialogo.scelte();
+    if (const QString motivo = nessunaPagina(scelte, m_dati.vp.PageCount()); !motivo.isEmpty()) {
+        erroreStampa(conMotivo(nonStampato, motivo));
         return;
     }
     VPDisegno disegno(m_dati.vp);
     // A PDF file is written by us, whole or not at all, not by the printer's own file output.
     if (stampante.outputFormat() == QPrinter::PdfFormat)
-        disegno.salvaPdf(stampante.outputFileName(), da, a)
+        disegno.salvaPdf(stampante.outputFileName(), scelte)
             .mostra(nonStampato, Prompter::Critico, QStringLiteral("Errore!"));
-    else if (const QString motivo = stampaInAttesa(disegno, stampante, da, a); !motivo.isEmpty())
+    else if (const QString motivo = stampaInAttesa(disegno, stampante, scelte); !motivo.isEmpty())
         erroreStampa(conMotivo(nonStampato, motivo));
 }
 

@@ -53,8 +53,11 @@ frmImpostaStampante::~frmImpostaStampante() = default;
 bool frmImpostaStampante::RunMe(VPDocumento &vp)
 {
     // The printer the pages would go to, whichever window opens the set-up: on a machine with no
-    // printer, the PDF printer.
-    m_attuale = VPStampanteInUso(vp.Device());
+    // printer, the PDF printer. While the printing system cannot be asked, the printer stored, which
+    // the pages go to once it answers.
+    m_attuale = VPInterrogazioneStampa::risposta().risponde || m_senzaSistema.isEmpty()
+                    ? VPStampanteInUso(vp.Device())
+                    : m_senzaSistema;
     m_stampanteScelta = false;
     m_alimentazione->mostra(vp);
     {
@@ -86,7 +89,10 @@ bool frmImpostaStampante::RunMe(VPDocumento &vp)
 
 void frmImpostaStampante::avvisoPer(const QString &memorizzata, const QString &cosa)
 {
-    m_avviso->setText(VPStampanteUsata::per(memorizzata, VPInterrogazioneStampa::risposta(), cosa).avviso);
+    const VPRispostaStampa &sistema = VPInterrogazioneStampa::risposta();
+    const VPStampanteUsata usata = VPStampanteUsata::per(memorizzata, sistema, cosa);
+    m_avviso->setText(usata.avviso);
+    m_senzaSistema = sistema.risponde ? QString() : usata.stampante;
 }
 
 void frmImpostaStampante::sceltaStampante(int riga)

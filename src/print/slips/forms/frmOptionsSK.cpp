@@ -339,8 +339,7 @@ void frmOptionsSK::stampante()
 {
     // The set-up reads the paper sources of the printer it opens on, which the printing system is
     // asked for first. Where it cannot be asked, the set-up opens all the same on the record's
-    // printer as the system last told it (the PDF output where it never did), saying why, and the PDF
-    // output's paper and orientation can be set.
+    // printer, saying why, and the PDF output's paper and orientation can be set.
     VPInterrogazioneStampa::interrogaPerQt({gImpostazioneSKAttiva.Device});
     // A slip type whose orientation flag is set shows the printer set-up the slip's page turned.
     auto gira = [this] {

@@ -199,9 +199,10 @@ TEST_F(OpzioniSchedine, TheFontAndColourDialogsSetABlockAndTheSwatches)
 // "Stampante..." opens the printer set-up: OK and Annulla, no paper size (the slip record stores
 // none), the slip's page shown turned by the slip type's orientation flag. Its OK prints nothing
 // and asks nothing; the printer picked and the orientation chosen go into the slip record turned
-// back, every other field as it was, and Annulla leaves the record alone. The PDF output the set-up
-// shows in place of a printer that cannot be checked (the tests' own printing system is nobody), or
-// of none named, is the record's only where the user picked it: else the record keeps its own.
+// back, every other field as it was, and Annulla leaves the record alone. The set-up shows the
+// record's printer, which cannot be checked (the tests' own printing system is nobody), or the PDF
+// output in place of none named; the PDF output is the record's only where the user picked it: else
+// the record keeps its own.
 TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurnedBack)
 {
     const QString vecchia = QStringLiteral("Vecchia stampante");
@@ -209,12 +210,14 @@ TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurne
     {
         const char *pulsante;
         bool sceglie; // the PDF output picked in the list
-        QString prima, stampante;
+        QString prima, mostrata, stampante;
         int32_t orientamento;
     } casi[] = {
-        {"cmdOK", true, QString(), stampantePdf(), 0}, {"cmdOK", false, QString(), QString(), 0},
-        {"cmdOK", true, vecchia, stampantePdf(), 0},   {"cmdOK", false, vecchia, vecchia, 0},
-        {"cmdAnnulla", true, vecchia, vecchia, 1},
+        {"cmdOK", true, QString(), stampantePdf(), stampantePdf(), 0},
+        {"cmdOK", false, QString(), stampantePdf(), QString(), 0},
+        {"cmdOK", true, vecchia, vecchia, stampantePdf(), 0},
+        {"cmdOK", false, vecchia, vecchia, vecchia, 0},
+        {"cmdAnnulla", true, vecchia, vecchia, vecchia, 1},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(std::string(c.pulsante) + (c.sceglie ? ", PDF picked" : "") + ", from \"" +
@@ -237,6 +240,7 @@ TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurne
                     EXPECT_EQ(s.findChild<QComboBox *>(QStringLiteral("cboCarta")), nullptr);
                     EXPECT_EQ(figlio<QComboBox>(s, "cboOrientamento")->currentText(),
                               QStringLiteral("Verticale"));
+                    EXPECT_EQ(figlio<QComboBox>(s, "cboStampante")->currentText(), c.mostrata);
                     scegliPdfOrizzontale(s, c.pulsante, c.sceglie);
                 },
                 "cmdStampante");
@@ -250,8 +254,8 @@ TEST_F(OpzioniSchedine, ThePrinterSetUpShowsTheSlipTurnedAndStoresItsChoiceTurne
 }
 
 // While the printing system cannot be asked, "Stampante..." opens the printer set-up all the same,
-// asking nothing, with the line that says why: on the record's printer where the system had it when
-// the settings opened and then stopped or went silent, on the PDF output where it never answered.
+// asking nothing, on the record's printer with the line that says why: where the system had it when
+// the settings opened and then stopped or went silent, and where it never answered.
 // What is set there is kept: the PDF output and its page turned. Where the system answered without
 // the printer the record stores, the set-up opens on the one standing in for it, and the line says so.
 TEST_F(OpzioniSchedine, ThePrinterSetUpOpensWhereThePrintingSystemCannotBeAskedAndSaysWhy)
@@ -266,7 +270,7 @@ TEST_F(OpzioniSchedine, ThePrinterSetUpOpensWhereThePrintingSystemCannotBeAskedA
         QString memorizzata;
         QStringList mostrata;
     } casi[] = {
-        {"nobody there ever", Sistema::Nessuno, ufficio, {stampantePdf(), nessuno}},
+        {"nobody there ever", Sistema::Nessuno, ufficio, {ufficio, nessuno}},
         {"stopped while the settings are open", Sistema::Fermato, ufficio, {ufficio, nessuno}},
         {"silent while the settings are open",
          Sistema::Muto,
