@@ -4,6 +4,7 @@
 
 #include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
+#include "support/FileOstili.h"
 #include "support/ParteMancante.h"
 
 #include <QDir>
@@ -17,9 +18,7 @@
 #include <csignal>
 #include <optional>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -47,22 +46,6 @@ QByteArray altraEsecuzione(const QString &dati, const QString &temporanea, Carte
 
 // The names of the program's temporary files.
 const QRegularExpression DelProgramma(QStringLiteral("^~[0-9]+[A-Z]{2}~\\.tmp$"));
-
-// A socket left at percorso, as a program that listened there and ended leaves it.
-bool socketA(const QString &percorso)
-{
-    sockaddr_un indirizzo = {};
-    indirizzo.sun_family = AF_UNIX;
-    const QByteArray nome = QFile::encodeName(percorso);
-    if (size_t(nome.size()) >= sizeof(indirizzo.sun_path))
-        return false;
-    std::copy(nome.cbegin(), nome.cend(), indirizzo.sun_path);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool legato =
-        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&indirizzo), sizeof(indirizzo)) == 0;
-    ::close(fd);
-    return legato;
-}
 
 class TemporaneiRimasti : public testing::Test
 {

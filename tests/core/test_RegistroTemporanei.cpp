@@ -4,6 +4,7 @@
 #include "core/SalvaFile.h"
 #include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
+#include "support/FileOstili.h"
 #include "support/FileSystemRistretto.h"
 #include "support/ParteMancante.h"
 
@@ -15,9 +16,7 @@
 
 #include <fcntl.h>
 #include <functional>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -39,22 +38,6 @@ void scrivi(const QString &percorso, const QByteArray &contenuto)
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << percorso.toStdString();
     f.write(contenuto);
-}
-
-// A socket left at percorso, as a program that listened there and ended leaves it.
-bool socketA(const QString &percorso)
-{
-    sockaddr_un indirizzo = {};
-    indirizzo.sun_family = AF_UNIX;
-    const QByteArray nome = QFile::encodeName(percorso);
-    if (size_t(nome.size()) >= sizeof(indirizzo.sun_path))
-        return false;
-    std::copy(nome.cbegin(), nome.cend(), indirizzo.sun_path);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool legato =
-        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&indirizzo), sizeof(indirizzo)) == 0;
-    ::close(fd);
-    return legato;
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 const char *nomeFileOstile(FileOstile tipo)
@@ -35,4 +39,19 @@ void creaFileOstile(const QString &percorso, FileOstile tipo, qint64 dimensioneS
         break;
     }
     }
+}
+
+bool socketA(const QString &percorso)
+{
+    sockaddr_un indirizzo = {};
+    indirizzo.sun_family = AF_UNIX;
+    const QByteArray nome = QFile::encodeName(percorso);
+    if (size_t(nome.size()) >= sizeof(indirizzo.sun_path))
+        return false;
+    std::copy(nome.cbegin(), nome.cend(), indirizzo.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool legato =
+        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&indirizzo), sizeof(indirizzo)) == 0;
+    ::close(fd);
+    return legato;
 }

@@ -22,3 +22,7 @@ const char *nomeFileOstile(FileOstile tipo);
 // long and takes no room on disk. Only for paths the code under test reads: a save through the
 // link to /dev/zero would replace the device itself when the tests run as root.
 void creaFileOstile(const QString &percorso, FileOstile tipo, qint64 dimensioneSparso);
+
+// A socket left at percorso, as a program that listened there and ended leaves it; false where none
+// could be made there.
+bool socketA(const QString &percorso);
