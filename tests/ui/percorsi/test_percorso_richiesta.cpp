@@ -156,17 +156,20 @@ TEST(PercorsoRichiesta, ARequestDuringTheOptimisationOfAFirstResultAsksWithoutAS
             menu(finestra, {QStringLiteral("Sviluppo"), QStringLiteral("Configura sviluppo")});
             guardiano.attendi();
 
-            guardiano.atteso("frmElaborazione", [](QWidget &d) {
-                // The work lets the events through as it goes: the request comes from one of them.
-                auto *attesa = new QTimer(&d);
-                QObject::connect(attesa, &QTimer::timeout, &d, [&d, attesa] {
-                    if (!ottimizzazioneInCorso(d))
-                        return;
-                    attesa->stop();
-                    richiestaDiFine(SIGTERM);
-                });
-                attesa->start(20);
+            // The work lets the events through as it goes: the request comes from one of them, once the
+            // optimisation shows. It needs no key of the user's, so it waits for no window to be active
+            // (a loaded window manager may take its time giving the development window the keyboard).
+            auto *attesa = new QTimer(&finestra);
+            QObject::connect(attesa, &QTimer::timeout, &finestra, [attesa] {
+                const QWidgetList finestre = QApplication::topLevelWidgets();
+                if (std::none_of(finestre.cbegin(), finestre.cend(), [](const QWidget *w) {
+                        return w->isVisible() && w->inherits("frmElaborazione") && ottimizzazioneInCorso(*w);
+                    }))
+                    return;
+                attesa->stop();
+                richiestaDiFine(SIGTERM);
             });
+            attesa->start(20);
             // The guaranteed wins of the result kept, which nobody closes but the request.
             guardiano.atteso("frmVinciteGarantite", [](QWidget &) {});
             QString domanda;
