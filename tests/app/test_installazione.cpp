@@ -1,4 +1,5 @@
 #include "AmbienteAvvio.h"
+#include "support/ParteMancante.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -111,17 +112,18 @@ TEST_F(Installazione, InstallsTheProgramsFilesForEveryUser)
     EXPECT_EQ(installati, attesi);
 }
 
-// The installed program starts for a user who is not root (the user nobody, where the test runs as
-// root), on data folders of that user's own: it finds its library, and the matrices it installs into
-// the data folder come from its share folder.
+// The installed program starts for another user than root, who installed it (the user nobody), on data
+// folders of that user's own: it finds its library, and the matrices it installs into the data folder
+// come from its share folder.
 TEST_F(Installazione, TheInstalledProgramStartsForAnotherUser)
 {
     ASSERT_EQ(s_esitoInstallazione, 0) << s_uscitaInstallazione.toStdString();
-    const bool root = ::geteuid() == 0;
+    if (::geteuid() != 0)
+        SALTA_SENZA_PARTE("root, to start the program as another user");
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    if (root && setpriv.isEmpty())
-        GTEST_SKIP() << "no setpriv (util-linux) to start the program as another user";
-    if (root && !QFileInfo(QDir::tempPath()).permission(QFile::ExeOther))
+    if (setpriv.isEmpty())
+        SALTA_SENZA_PARTE("setpriv (util-linux)") << "the program cannot be started as another user";
+    if (!QFileInfo(QDir::tempPath()).permission(QFile::ExeOther))
         GTEST_SKIP() << "the temporary folder " << QDir::tempPath().toStdString()
                      << " is closed to other users, who cannot reach a folder in it";
 
@@ -134,21 +136,17 @@ TEST_F(Installazione, TheInstalledProgramStartsForAnotherUser)
         ::chmod(QFile::encodeName(cartella).constData(), 0700);
         ambiente.insert(QString::fromLatin1(variabile), cartella);
     }
-    QString programma = prefisso() + QStringLiteral("/bin/Corvalindo");
-    QStringList comando{programma};
-    if (root) {
-        QDirIterator tutti(utente.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                           QDirIterator::Subdirectories);
-        ASSERT_EQ(::chown(QFile::encodeName(utente.path()).constData(), nessuno, nessuno), 0);
-        while (tutti.hasNext())
-            ASSERT_EQ(::chown(QFile::encodeName(tutti.next()).constData(), nessuno, nessuno), 0);
-        comando = QStringList{setpriv,
+    QDirIterator tutti(utente.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    ASSERT_EQ(::chown(QFile::encodeName(utente.path()).constData(), nessuno, nessuno), 0);
+    while (tutti.hasNext())
+        ASSERT_EQ(::chown(QFile::encodeName(tutti.next()).constData(), nessuno, nessuno), 0);
+    const QStringList comando{setpriv,
                               QStringLiteral("--reuid=65534"),
                               QStringLiteral("--regid=65534"),
                               QStringLiteral("--clear-groups"),
                               QStringLiteral("--"),
-                              programma};
-    }
+                              prefisso() + QStringLiteral("/bin/Corvalindo")};
 
     const EsitoProgramma esito = eseguiProgramma(comando, ambiente);
 
