@@ -337,3 +337,49 @@ TEST(frmAnteprimaFoglioScelto, ProprietaTurnsOffWhatTheReportWouldNotFollowSayin
         EXPECT_EQ(spenti, (suFile ? QStringList{margini, perFoglio} : QStringList{margini}));
     }
 }
+
+// Proprietà opens on the paper and orientation the report prints on, not on the printer's own first
+// paper: confirmed untouched, the job asks for the report's paper, every page whole on it.
+TEST(frmAnteprimaFoglioScelto, ProprietaConfirmedUntouchedKeepTheReportsPaper)
+{
+    const SistemaStampaProva::Carta A3{"A3", "A3", 842, 1191};
+    const struct
+    {
+        const char *nome;
+        QPageSize::PageSizeId carta;
+        int orientamento;
+        QString media;
+        QSizeF formato;
+    } casi[] = {{"A3", QPageSize::A3, VP::Verticale, QStringLiteral("A3"), {842, 1191}},
+                {"A5 landscape", QPageSize::A5, VP::Orizzontale, QStringLiteral("A5"), {595, 420}}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCodaConCarte(Ufficio, {SistemaStampaProva::A4, A3, A5}, true));
+        Stampa s(Ufficio);
+        gImpostazioniVP[3].PaperSize = c.carta;
+        gImpostazioniVP[3].Orientation = c.orientamento;
+        QString mostrata;
+        bool orizzontale = false;
+        s.esegui([&](QWidget &dialogo) {
+            sulleProprieta(dialogo, [&](QDialog &finestra) {
+                auto *carte = finestra.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+                auto *girata = finestra.findChild<QRadioButton *>(QStringLiteral("landscape"));
+                auto *pulsanti = finestra.findChild<QDialogButtonBox *>();
+                ASSERT_TRUE(carte && girata && pulsanti) << "not Qt's printer properties";
+                mostrata = carte->currentText();
+                orizzontale = girata->isChecked();
+                QTest::mouseClick(pulsanti->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            });
+        });
+        EXPECT_EQ(mostrata, QPageSize(c.carta).name());
+        EXPECT_EQ(orizzontale, c.orientamento == VP::Orizzontale);
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+        ASSERT_TRUE(cups.attendiStampati(Ufficio));
+        const auto lavori = cups.lavori(Ufficio);
+        ASSERT_EQ(lavori.size(), 1);
+        EXPECT_EQ(cups.carta(lavori[0].id), c.media);
+        expectIntero(cups.documento(Ufficio), c.formato);
+        EXPECT_EQ(s.pagineDopo, s.pagineAnteprima);
+    }
+}
