@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -300,13 +301,16 @@ QString suggerimentoSu(QWidget &campo)
 } // namespace
 
 // What Proprietà offers that the report would not follow is off there, its tip saying why over the
-// box and over each of its fields: the margins (the report has its own) and, on the dialog's PDF
-// output, the pages a sheet (the program writes the file); a printer's pages a sheet, which its
-// printing system makes, stay on.
+// box and over each of its fields, on whichever of its pages: the margins (the report has its own)
+// and, on the dialog's PDF output, the pages a sheet and the job's options, its scheduling, billing,
+// priority and banner pages (the program writes the file, which no printing system queues); a
+// printer's pages a sheet and job options, which its printing system follows, stay on.
 TEST(frmAnteprimaFoglioScelto, ProprietaTurnsOffWhatTheReportWouldNotFollowSayingWhy)
 {
     const QString margini = QStringLiteral("I margini del report si impostano in Imposta pagina.");
     const QString perFoglio = QStringLiteral("Il file PDF ha una pagina del report per foglio.");
+    const QString processo = QStringLiteral("Le opzioni del processo valgono per le stampanti: il file PDF "
+                                            "è scritto dal programma, non messo in coda.");
     for (const bool suFile : {false, true}) {
         SCOPED_TRACE(suFile ? "PDF output" : "printer");
         AVVIA_SISTEMA_STAMPA(cups);
@@ -318,23 +322,32 @@ TEST(frmAnteprimaFoglioScelto, ProprietaTurnsOffWhatTheReportWouldNotFollowSayin
             if (suFile)
                 sulFile(dialogo, s.cartella.filePath(QStringLiteral("spenti.pdf")));
             sulleProprieta(dialogo, [&](QDialog &finestra) {
-                for (QGroupBox *riquadro : finestra.findChildren<QGroupBox *>()) {
-                    if (!riquadro->isVisibleTo(&finestra) || riquadro->isEnabled())
+                auto *schede = finestra.findChild<QTabWidget *>();
+                ASSERT_NE(schede, nullptr) << "not Qt's printer properties";
+                for (int scheda = 0; scheda < schede->count(); ++scheda) {
+                    if (!schede->isTabEnabled(scheda))
                         continue;
-                    spenti.append(riquadro->toolTip());
-                    for (QWidget *campo : riquadro->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                        if (!campo->isVisibleTo(&finestra))
+                    schede->setCurrentIndex(scheda);
+                    for (QGroupBox *riquadro : finestra.findChildren<QGroupBox *>()) {
+                        if (!riquadro->isVisibleTo(&finestra) || riquadro->isEnabled())
                             continue;
-                        ++campi;
-                        if (const QString letto = suggerimentoSu(*campo); letto != spenti.last())
-                            altriSuggerimenti.append(campo->objectName() + QStringLiteral(": ") + letto);
+                        spenti.append(riquadro->toolTip());
+                        for (QWidget *campo : riquadro->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                            if (!campo->isVisibleTo(&finestra))
+                                continue;
+                            ++campi;
+                            if (const QString letto = suggerimentoSu(*campo); letto != spenti.last())
+                                altriSuggerimenti.append(campo->objectName() + QStringLiteral(": ") + letto);
+                        }
                     }
                 }
             });
         });
-        EXPECT_GE(campi, suFile ? 8 : 4) << "the margins' four fields, and the pages a sheet's";
+        EXPECT_GE(campi, suFile ? 16 : 4)
+            << "the margins' four fields, the pages a sheet's and the job options' ones";
         EXPECT_EQ(altriSuggerimenti, QStringList());
-        EXPECT_EQ(spenti, (suFile ? QStringList{margini, perFoglio} : QStringList{margini}));
+        EXPECT_EQ(spenti,
+                  (suFile ? QStringList{margini, perFoglio, processo, processo} : QStringList{margini}));
     }
 }
 

@@ -91,12 +91,19 @@ void DialogoStampa::osservaProprieta(QDialog &dialogo)
     sullaPaginaPropria(dialogo);
     connect(&dialogo, &QDialog::accepted, this, [this, &dialogo] { m_proprietaConfermate = &dialogo; });
     // The report is drawn on the whole sheet within its own margins, and the PDF file is written by
-    // the program one page a sheet: what Qt offers otherwise there would be dropped.
+    // the program one page a sheet, with no job: what Qt offers otherwise there would be dropped.
     spento(dialogo.findChild<QWidget *>(QStringLiteral("topMargin")),
            QStringLiteral("I margini del report si impostano in Imposta pagina."));
-    if (suFileScelto())
-        spento(dialogo.findChild<QWidget *>(QStringLiteral("pagesPerSheetButtonGroup")),
-               QStringLiteral("Il file PDF ha una pagina del report per foglio."));
+    if (!suFileScelto())
+        return;
+    spento(dialogo.findChild<QWidget *>(QStringLiteral("pagesPerSheetButtonGroup")),
+           QStringLiteral("Il file PDF ha una pagina del report per foglio."));
+    // The job's scheduling, billing, priority and banner pages are a printing system's, which never
+    // sees the file.
+    for (const char *riquadro : {"jobControlGroupBox", "bannerPagesGroupBox"})
+        spento(dialogo.findChild<QWidget *>(QLatin1String(riquadro)),
+               QStringLiteral("Le opzioni del processo valgono per le stampanti: il file PDF è scritto dal "
+                              "programma, non messo in coda."));
 }
 
 void DialogoStampa::sullaPaginaPropria(QDialog &dialogo) const

@@ -34,8 +34,8 @@ class QComboBox;
 // They open on the paper and orientation the printer had as the dialog was made, the report's, where
 // the printer has that paper: Qt's would open a printing system's printer on the printer's own
 // first paper, which OK untouched would then pick.
-// Their margins, and for the file output their pages a sheet, are off, with the reason as their tip:
-// the report has its own margins, and the program writes the file.
+// Their margins, and for the file output their pages a sheet and the job's options, are off, with the
+// reason as their tip: the report has its own margins, and the program writes the file, with no job.
 // The program draws the pages picked in the order picked, which Qt leaves to it: the odd or the even
 // pages and the pages typed, which a printing system would pick by their place in the job, are taken
 // from Qt's dialog as it closes, and the system is handed the pages drawn.
