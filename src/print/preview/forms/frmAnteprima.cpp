@@ -475,6 +475,11 @@ bool frmAnteprima::costruisci()
                  QString::fromLocal8Bit(e.what());
     }
     m_vista->aggiorna();
+    // A report left half-built has no page to show or print: the preview says why as long as it has
+    // none.
+    m_rifiuto = errore;
+    m_vista->setAvviso(errore.isEmpty() ? QString()
+                                        : QStringLiteral("Impossibile mostrare il documento.\n\n") + errore);
     if (errore.isEmpty())
         return true;
     Prompter::get().messaggio(errore, Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
@@ -497,8 +502,12 @@ void frmAnteprima::rilascia()
 void frmAnteprima::StampaDocumento()
 {
     const int pagine = m_dati.vp.PageCount();
-    if (pagine <= 0)
+    if (pagine <= 0) {
+        erroreStampa(
+            conMotivo(QStringLiteral("Impossibile stampare il documento."),
+                      m_rifiuto.isEmpty() ? QStringLiteral("Il documento non ha pagine.") : m_rifiuto));
         return;
+    }
     const QString nonStampato = QStringLiteral("Impossibile stampare il documento sulla stampante scelta.");
     const QString scelta = m_dati.Impostazioni.Device;
     const bool usabile = sistemaStampaUsabile();

@@ -161,7 +161,7 @@ private:
     // the profile left as it is; false where it could not be, the user told why.
     bool impagina(int carta, int orientamento);
     // Lays the report out on the document's page and shows it; false where it failed, the user told
-    // why.
+    // why, and the preview going on saying it where the pages would be.
     bool costruisci();
     void rilascia();
     void azzeraMenuZoom();
@@ -197,4 +197,6 @@ private:
     std::array<QAction *, 8> m_zoomPercento{};
     QToolButton *m_pulsanteZoom = nullptr;
     int m_immagineZoom = 16;
+    // Why the report could not be laid out the last time; empty where it was.
+    QString m_rifiuto;
 };
