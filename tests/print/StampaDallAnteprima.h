@@ -66,6 +66,8 @@ struct Stampa
     int pagineAnteprima = 0;                   // the preview's pages, as it opened
     int pagineDopo = 0;                        // and once the print was over
     int cartaDopo = -1, orientamentoDopo = -1; // the preview's page once the print was over
+    // Reads the preview's document as it opened, before the print.
+    std::function<void(const VPDocumento &)> sullAnteprima;
 
     explicit Stampa(const QString &profilo, int quante = 15 * 12)
     {
@@ -84,6 +86,8 @@ struct Stampa
         frmAnteprima f;
         mentreMostrata(f, [&] {
             pagineAnteprima = f.dati().vp.PageCount();
+            if (sullAnteprima)
+                sullAnteprima(f.dati().vp);
             SulProssimoDialogo d([&](QWidget *w) {
                 sulDialogo(*w);
                 premiInvioSulDialogo(*w);

@@ -254,32 +254,41 @@ TEST(frmAnteprimaFoglioScelto, ProprietaClosedWithAnnullaAreNoPaperPicked)
     }
 }
 
-// Laid out on a larger paper the report has fewer pages than the preview offered in the dialog: a
-// range past its last page is told, and nothing is printed.
-TEST(frmAnteprimaFoglioScelto, APageRangePastTheReportOnThePaperPickedIsTold)
+// Laid out on another paper the report holds other pages than the preview showed under the numbers
+// picked there: the last pages of the preview, which A3 has no more, or its first ones, which A3 fills
+// otherwise. That is told, naming where the report was laid out and how to see its pages there, and
+// nothing is printed.
+TEST(frmAnteprimaFoglioScelto, PagesPickedThatAnotherPaperLaysOutAnewAreToldAndNotPrinted)
 {
-    Stampa s(QStringLiteral("Stampa su file PDF"), 15 * 100);
-    const QString pdf = s.cartella.filePath(QStringLiteral("intervallo.pdf"));
-    s.esegui([&](QWidget &dialogo) {
-        sulFile(dialogo, pdf);
-        auto *intervallo = dialogo.findChild<QRadioButton *>(QStringLiteral("printRange"));
-        auto *da = dialogo.findChild<QSpinBox *>(QStringLiteral("from"));
-        auto *a = dialogo.findChild<QSpinBox *>(QStringLiteral("to"));
-        ASSERT_TRUE(intervallo && da && a);
-        intervallo->setChecked(true);
-        a->setValue(s.pagineAnteprima);
-        da->setValue(s.pagineAnteprima);
-        scegliInProprieta(dialogo, {QPageSize::A3, false});
-    });
-    const QStringList messaggi = s.prompter.prompter.testiMessaggi();
-    ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Impossibile stampare il documento sulla stampante "
-                                                      "scelta.\r\n\r\nSulla carta scelta il documento ha ")))
-        << messaggi[0].toStdString();
-    EXPECT_TRUE(messaggi[0].endsWith(QStringLiteral(": non ha la pagina %1.").arg(s.pagineAnteprima)))
-        << messaggi[0].toStdString();
-    EXPECT_FALSE(QFile::exists(pdf));
-    expectPaginaPropria(s);
+    for (const bool ultime : {true, false}) {
+        SCOPED_TRACE(ultime ? "the preview's last pages" : "its first pages");
+        Stampa s(QStringLiteral("Stampa su file PDF"), 15 * 100);
+        const QString pdf = s.cartella.filePath(QStringLiteral("intervallo.pdf"));
+        s.esegui([&](QWidget &dialogo) {
+            sulFile(dialogo, pdf);
+            auto *intervallo = dialogo.findChild<QRadioButton *>(QStringLiteral("printRange"));
+            auto *da = dialogo.findChild<QSpinBox *>(QStringLiteral("from"));
+            auto *a = dialogo.findChild<QSpinBox *>(QStringLiteral("to"));
+            ASSERT_TRUE(intervallo && da && a);
+            intervallo->setChecked(true);
+            a->setValue(ultime ? s.pagineAnteprima : 2);
+            da->setValue(ultime ? s.pagineAnteprima : 1);
+            scegliInProprieta(dialogo, {QPageSize::A3, false});
+        });
+        const QStringList messaggi = s.prompter.prompter.testiMessaggi();
+        ASSERT_EQ(messaggi.size(), 1);
+        EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral(
+            "Impossibile stampare il documento sulla stampante scelta.\r\n\r\nNel file PDF, su "
+            "carta A3 in orientamento verticale, il documento è impaginato in ")))
+            << messaggi[0].toStdString();
+        EXPECT_TRUE(messaggi[0].endsWith(QStringLiteral(
+            " che non sono quelle dell'anteprima: le pagine scelte non sarebbero quelle viste. "
+            "Per sceglierne alcune, impostare stampante e carta con Imposta stampante: "
+            "l'anteprima mostrerà le pagine come saranno stampate.")))
+            << messaggi[0].toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+        expectPaginaPropria(s);
+    }
 }
 
 namespace {

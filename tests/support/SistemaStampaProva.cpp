@@ -77,11 +77,10 @@ bool risponde(const QString &presa)
 }
 
 // A printer description with the papers given, the first its default, whose one filter hands the
-// document on as it came: the queue keeps the PDF the program made. With margini its driver cannot
-// print near the paper's edges, as nearly every real printer's: a quarter of an inch at the sides
-// and half an inch at the top and the bottom.
+// document on as it came: the queue keeps the PDF the program made. Its driver cannot print as near
+// the paper's edges as margini say, none by default.
 QByteArray descrizioneStampante(const QString &filtro, const QList<SistemaStampaProva::Carta> &carte,
-                                bool margini = false)
+                                SistemaStampaProva::Margini margini = {0, 0})
 {
     QByteArray formati, regioni, aree, dimensioni;
     for (const SistemaStampaProva::Carta &c : carte) {
@@ -90,7 +89,7 @@ QByteArray descrizioneStampante(const QString &filtro, const QList<SistemaStampa
                                    QByteArray::number(c.altezza) + "]>>setpagedevice\"\n";
         formati += "*PageSize " + voce + formato;
         regioni += "*PageRegion " + voce + formato;
-        const int x = margini ? 18 : 0, y = margini ? 36 : 0;
+        const int x = margini.lati, y = margini.altoBasso;
         aree += "*ImageableArea " + voce + '"' + QByteArray::number(x) + ' ' + QByteArray::number(y) + ' ' +
                 QByteArray::number(c.larghezza - x) + ' ' + QByteArray::number(c.altezza - y) + "\"\n";
         dimensioni += "*PaperDimension " + voce + '"' + QByteArray::number(c.larghezza) + ' ' +
@@ -318,12 +317,12 @@ bool SistemaStampaProva::aggiungiCodaConMargini(const QString &nome, bool predef
 }
 
 bool SistemaStampaProva::aggiungiCodaConCarte(const QString &nome, const QList<Carta> &carte,
-                                              bool predefinita)
+                                              bool predefinita, Margini margini)
 {
     const QDir d(m_cartella.path());
     const QString descrizione = d.filePath(nome + QStringLiteral(".ppd"));
     const bool scritta =
-        scrivi(descrizione, descrizioneStampante(d.filePath(QStringLiteral("copia")), carte, true));
+        scrivi(descrizione, descrizioneStampante(d.filePath(QStringLiteral("copia")), carte, margini));
     EXPECT_TRUE(scritta);
     return scritta && installaCoda(nome, descrizione, predefinita);
 }

@@ -348,6 +348,17 @@ bool VPDocumento::entroMargini(const QMarginsF &margini) const
     return true;
 }
 
+size_t VPDocumento::improntaPagina(int pagina) const
+{
+    if (pagina < 1 || pagina > int(m_pagine.size()))
+        return 0;
+    size_t impronta = 1;
+    for (const VPElemento &e : m_pagine[size_t(pagina) - 1].elementi)
+        if (e.tipo == VPElemento::Testo)
+            impronta = qHashMulti(impronta, e.testo);
+    return impronta;
+}
+
 int VPDocumento::indiceFont(const VPStileFont &f)
 {
     auto it = m_indiciFont.constFind(f);

@@ -198,6 +198,9 @@ public:
     // Whether everything on the recorded pages lies on the paper at least as far from each edge as
     // margini say (twips): a text by its box, a line by its ends, a shape or a picture by its box.
     bool entroMargini(const QMarginsF &margini) const;
+    // What a page (from 1) reads, as a number: two pages that read the same texts in the same order
+    // have the same, whatever their places on the page; a page past the last has none of a page's.
+    size_t improntaPagina(int pagina) const;
     const VPStileFont &fontRegistrato(int indice) const { return m_fonts[size_t(indice)]; }
     const VPImmagineRegistrata &immagineRegistrata(int indice) const { return m_immagini[size_t(indice)]; }
     // The natural size of a picture in twips; empty when it cannot be read.

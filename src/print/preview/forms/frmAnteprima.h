@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QMarginsF>
 #include <array>
 
 class QAction;
@@ -160,6 +161,12 @@ private:
     // Lays the report out again on the paper and orientation given, as after Imposta stampante,
     // the profile left as it is; false where it could not be, the user told why.
     bool impagina(int carta, int orientamento);
+    // Lays the report out within what the printer it goes to prints of its paper, and shows it: the
+    // preview shows the pages as that printer prints them, the PDF output's as the report has them.
+    void impaginaPerLaStampante();
+    // How near each edge of the report's page the printer it goes to cannot print, in twips: none for
+    // the PDF output, and none while the printing system cannot be asked, the report going to a file.
+    QMarginsF marginiDellaStampante();
     // Lays the report out on the document's page and shows it; false where it failed, the user told
     // why, and the preview going on saying it where the pages would be.
     bool costruisci();
