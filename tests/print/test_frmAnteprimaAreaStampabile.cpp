@@ -23,9 +23,10 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-// "I ritardatari" printed from its preview on A5, either way round, to a printer that cannot print
-// near the paper's edges: the job holds every row of the report, no word on another, and nothing
-// where the printer does not print.
+// "I ritardatari" printed from its preview on A5, either way round, to a printer that cannot print as
+// near the paper's edges as the report's own margins and footer reach, nearer its top and bottom than
+// its sides: the job holds every row of the report, no word on another, and nothing where the printer
+// does not print.
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(frmAnteprimaAreaStampabile, IRitardatariPrintsReadableWithinWhatThePrinterP
     for (const bool orizzontale : {false, true}) {
         SCOPED_TRACE(orizzontale ? "A5 landscape" : "A5");
         AVVIA_SISTEMA_STAMPA(cups);
-        ASSERT_TRUE(cups.aggiungiCodaConCarte(Ufficio, {SistemaStampaProva::A4, A5}, true));
+        ASSERT_TRUE(cups.aggiungiCodaConCarte(Ufficio, {SistemaStampaProva::A4, A5}, true, {90, 60}));
         profiloPredefinito(1);
         gImpostazioniVP[1].Device = Ufficio;
         gImpostazioniVP[1].PaperSize = QPageSize::A5;
@@ -80,9 +81,9 @@ TEST(frmAnteprimaAreaStampabile, IRitardatariPrintsReadableWithinWhatThePrinterP
         ASSERT_TRUE(cups.attendiStampati(Ufficio));
         ASSERT_EQ(cups.lavori(Ufficio).size(), 1);
 
-        // The printer's edges as its driver gives them on the page: a quarter of an inch at the
-        // paper's sides, half an inch at its top and bottom, which a landscape page has at its sides.
-        const double lati = orizzontale ? 36 : 18, altoBasso = orizzontale ? 18 : 36;
+        // The printer's edges as its driver gives them on the page: an inch and a quarter at the paper's
+        // sides, 60 points at its top and bottom, which a landscape page has at its sides.
+        const double lati = orizzontale ? 60 : 90, altoBasso = orizzontale ? 90 : 60;
         const QList<PaginaPdf> pagine = disposizionePdf(cups.documento(Ufficio));
         ASSERT_FALSE(pagine.isEmpty());
         QStringList parole;

@@ -216,6 +216,9 @@ private:
     double altezzaBordo(const std::array<ParteDiRiga, 3> &parti) const;
     // The top of a footer so tall: below the bottom margin while it ends on the paper there.
     double altoPiede(double altezza) const;
+    // Where the body of a page with no footer ends: at the bottom margin, or higher where the printer
+    // does not print below it.
+    double fineSenzaPiede() const;
     // How tall the header is: its parts are shortened to one line for each of their own lines.
     double altezzaIntestazione() const;
     // How near an edge of the paper a header or footer may stand: where the printer prints.
