@@ -6,6 +6,7 @@
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/FinestraAvanzamento.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
@@ -53,11 +54,15 @@ QString fileProposto(const DatiAnteprima &dati)
 }
 
 // The painting ends with the job's hand-over to the printing system, which Qt's printer waits on as
-// long as the printing library does: the wait cursor shows meanwhile.
-QString stampaInAttesa(VPDisegno &disegno, QPrinter &stampante, const VPSceltaStampa &scelta)
+// long as the printing library does: the wait cursor shows meanwhile, and while the pages are drawn
+// their progress, with no Annulla, as Qt's printer hands over whatever was drawn.
+QString stampaInAttesa(VPDisegno &disegno, QPrinter &stampante, const VPSceltaStampa &scelta,
+                       FinestraAvanzamento &avanzamento)
 {
     const PuntatoreOccupato occupato;
-    return disegno.stampa(stampante, scelta);
+    const QString motivo = disegno.stampa(stampante, scelta, &avanzamento);
+    avanzamento.fine();
+    return motivo;
 }
 
 // Why the pages picked hold none of a document of ultima pages, in Italian; empty where they hold
@@ -345,6 +350,8 @@ void frmAnteprima::StampaDocumento()
     stampante.setDocName(nomeLavoroStampa(riga.titolo, riga.sistema));
     DialogoStampa dialogo(&stampante, this);
     dialogo.setMinMax(1, pagine);
+    // From the dialog's Stampa to the print's end the wait cursor shows, whatever the work between.
+    connect(&dialogo, &QDialog::accepted, this, [&occupato] { occupato.emplace(); });
     occupato.reset();
     if (dialogo.exec() != QDialog::Accepted) {
         // The system went away while the dialog was open: the report goes where it would have gone
@@ -387,12 +394,15 @@ void frmAnteprima::StampaDocumento()
         erroreStampa(conMotivo(nonStampato, motivo));
         return;
     }
-    VPDisegno disegno(m_dati.vp);
     // A PDF file is written by us, whole or not at all, not by the printer's own file output.
-    if (stampante.outputFormat() == QPrinter::PdfFormat)
-        disegno.salvaPdf(stampante.outputFileName(), scelte)
-            .mostra(nonStampato, Prompter::Critico, QStringLiteral("Errore!"));
-    else if (const QString motivo = stampaInAttesa(disegno, stampante, scelte); !motivo.isEmpty())
+    if (stampante.outputFormat() == QPrinter::PdfFormat) {
+        scriviPdf(stampante.outputFileName(), scelte, nonStampato);
+        return;
+    }
+    VPDisegno disegno(m_dati.vp);
+    FinestraAvanzamento avanzamento(this, QStringLiteral("Stampa in corso..."), windowTitle(),
+                                    QStringLiteral("frmAvanzamentoStampa"), false);
+    if (const QString motivo = stampaInAttesa(disegno, stampante, scelte, avanzamento); !motivo.isEmpty())
         erroreStampa(conMotivo(nonStampato, motivo));
 }
 
@@ -480,8 +490,21 @@ void frmAnteprima::salvaPdf(const QString &nonStampato)
 {
     const QString percorso = VPChiediFilePdf(stampantePdf(), fileProposto(m_dati));
     if (!percorso.isEmpty())
-        VPDisegno(m_dati.vp).salvaPdf(percorso).mostra(nonStampato, Prompter::Critico,
-                                                       QStringLiteral("Errore!"));
+        scriviPdf(percorso, {}, nonStampato);
+}
+
+void frmAnteprima::scriviPdf(const QString &percorso, const VPSceltaStampa &scelte,
+                             const QString &nonStampato)
+{
+    const PuntatoreOccupato occupato;
+    FinestraAvanzamento avanzamento(this, QStringLiteral("Scrittura del file PDF in corso..."), windowTitle(),
+                                    QStringLiteral("frmAvanzamentoStampa"));
+    const EsitoSalvataggio esito = VPDisegno(m_dati.vp).salvaPdf(percorso, scelte, &avanzamento);
+    // Annulla keeps the file as it was, which is all the user asked.
+    const bool annullato = avanzamento.annullato();
+    avanzamento.fine();
+    if (!annullato)
+        esito.mostra(nonStampato, Prompter::Critico, QStringLiteral("Errore!"));
 }
 
 void frmAnteprima::salvaPdfSenzaSistema(const QString &nonStampato)

@@ -15,6 +15,7 @@ class QToolButton;
 class QTreeWidget;
 class VPAnteprimaVista;
 class VPFoglioScelto;
+struct VPSceltaStampa;
 
 // The preview window of every report. A caller creates one window per report and calls one
 // RunMe entry with what to print: the entry fixes the print profile and the report kind, builds
@@ -146,6 +147,9 @@ private:
     bool sistemaStampaUsabile();
     // The whole document to a PDF file the user names, with no print dialog.
     void salvaPdf(const QString &nonStampato);
+    // The pages picked to the PDF file percorso, with the wait cursor, the progress once it lasts, and
+    // Annulla, which leaves the file as it was.
+    void scriviPdf(const QString &percorso, const VPSceltaStampa &scelte, const QString &nonStampato);
     // The same for a report meant for a printer while the printing system cannot be asked, the user
     // told why first.
     void salvaPdfSenzaSistema(const QString &nonStampato);
