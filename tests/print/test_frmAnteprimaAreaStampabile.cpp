@@ -234,12 +234,8 @@ TEST(frmAnteprimaAreaStampabile, APrinterChosenInTheDialogThatLaysTheReportOutAn
         ASSERT_TRUE(cups.attendiStampati(stretto));
         EXPECT_EQ(s.pagineDopo, s.pagineAnteprima);
         if (digitate) {
-            const QStringList messaggi = s.prompter.prompter.testiMessaggi();
-            ASSERT_EQ(messaggi.size(), 1);
-            EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral(
-                "Impossibile stampare il documento sulla stampante scelta.\r\n\r\nSulla stampante "
-                "<Stretto> il documento è impaginato in ")))
-                << messaggi[0].toStdString();
+            expectAltrePagine(s.prompter.prompter.testiMessaggi(),
+                              QStringLiteral("Sulla stampante <Stretto>"));
             EXPECT_TRUE(cups.lavori(stretto).isEmpty());
             continue;
         }

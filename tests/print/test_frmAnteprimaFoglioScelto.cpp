@@ -103,6 +103,18 @@ void expectIntero(const QString &pdf, QSizeF formato)
         EXPECT_TRUE(testo.contains(QStringLiteral("Pagina %1 di %2").arg(n).arg(pagine.size()))) << n;
 }
 
+// Nothing was told, and the queue printed one job that asks for the paper media, the whole report on
+// pages of formato, in points.
+void expectStampatoSu(const SistemaStampaProva &cups, const Stampa &s, const QString &media, QSizeF formato)
+{
+    EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    const auto lavori = cups.lavori(Ufficio);
+    ASSERT_EQ(lavori.size(), 1);
+    EXPECT_EQ(cups.carta(lavori[0].id), media);
+    expectIntero(cups.documento(Ufficio), formato);
+}
+
 struct Caso
 {
     const char *nome;
@@ -143,12 +155,7 @@ TEST(frmAnteprimaFoglioScelto, ThePaperAndOrientationPickedReachThePrintersJob)
             Ufficio, {SistemaStampaProva::A4, A5, SistemaStampaProva::Letter}, true));
         Stampa s(Ufficio);
         s.esegui([&](QWidget &dialogo) { scegliInProprieta(dialogo, k.scelta); });
-        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
-        ASSERT_TRUE(cups.attendiStampati(Ufficio));
-        const auto lavori = cups.lavori(Ufficio);
-        ASSERT_EQ(lavori.size(), 1);
-        EXPECT_EQ(cups.carta(lavori[0].id), k.media);
-        expectIntero(cups.documento(Ufficio), k.formato);
+        expectStampatoSu(cups, s, k.media, k.formato);
         expectPaginaPropria(s);
     }
 }
@@ -275,17 +282,8 @@ TEST(frmAnteprimaFoglioScelto, PagesPickedThatAnotherPaperLaysOutAnewAreToldAndN
             da->setValue(ultime ? s.pagineAnteprima : 1);
             scegliInProprieta(dialogo, {QPageSize::A3, false});
         });
-        const QStringList messaggi = s.prompter.prompter.testiMessaggi();
-        ASSERT_EQ(messaggi.size(), 1);
-        EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral(
-            "Impossibile stampare il documento sulla stampante scelta.\r\n\r\nNel file PDF, su "
-            "carta A3 in orientamento verticale, il documento è impaginato in ")))
-            << messaggi[0].toStdString();
-        EXPECT_TRUE(messaggi[0].endsWith(QStringLiteral(
-            " che non sono quelle dell'anteprima: le pagine scelte non sarebbero quelle viste. "
-            "Per sceglierne alcune, impostare stampante e carta con Imposta stampante: "
-            "l'anteprima mostrerà le pagine come saranno stampate.")))
-            << messaggi[0].toStdString();
+        expectAltrePagine(s.prompter.prompter.testiMessaggi(),
+                          QStringLiteral("Nel file PDF, su carta A3 in orientamento verticale,"));
         EXPECT_FALSE(QFile::exists(pdf));
         expectPaginaPropria(s);
     }
@@ -396,12 +394,7 @@ TEST(frmAnteprimaFoglioScelto, ProprietaConfirmedUntouchedKeepTheReportsPaper)
         });
         EXPECT_EQ(mostrata, QPageSize(c.carta).name());
         EXPECT_EQ(orizzontale, c.orientamento == VP::Orizzontale);
-        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
-        ASSERT_TRUE(cups.attendiStampati(Ufficio));
-        const auto lavori = cups.lavori(Ufficio);
-        ASSERT_EQ(lavori.size(), 1);
-        EXPECT_EQ(cups.carta(lavori[0].id), c.media);
-        expectIntero(cups.documento(Ufficio), c.formato);
+        expectStampatoSu(cups, s, c.media, c.formato);
         EXPECT_EQ(s.pagineDopo, s.pagineAnteprima);
     }
 }
