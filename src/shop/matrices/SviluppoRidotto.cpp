@@ -3,13 +3,12 @@
 #include "core/ErroreFileTemporaneo.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/Tabelle.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/riduzione/IndiceMatrici.h"
 #include "model/ScrittoreFileColonne.h"
 #include "shop/matrices/clsMatrici.h"
 #include "shop/matrices/clsSistemaRid.h"
-
-#include <QFile>
 
 #include <limits>
 #include <vector>
@@ -48,7 +47,7 @@ QString SviluppaRidotto(clsSistemaRid &sistema, const clsMatrici &matrici, const
         sistema.NomeSistema().isEmpty()
             ? QStringLiteral("Impossibile scrivere le colonne del sistema.")
             : QStringLiteral("Impossibile scrivere le colonne del sistema <%1>.").arg(sistema.NomeSistema());
-    QFile::remove(sistema.TempFile());
+    rimuoviTemporaneoTenendoNome(sistema.TempFile());
     // The data folder may have become full or read-only since the document was made.
     try {
         sistema.setTempFile(mkzFileTemporaneoScrivibile(sistema.TempFile()));

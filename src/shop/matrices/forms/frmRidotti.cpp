@@ -6,6 +6,7 @@
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/ColonneAdattate.h"
 #include "core/forms/SpazioSchermo.h"
@@ -27,7 +28,6 @@
 #include "shop/matrices/forms/frmRidottiStampa.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -437,7 +437,7 @@ void frmRidotti::EseguiRidotto()
             return;
     }
     if (!SviluppaRidotto()) {
-        QFile::remove(m_sistema->TempFile());
+        rimuoviTemporaneoTenendoNome(m_sistema->TempFile());
         return;
     }
     if (m_sistema->NomeSistema().isEmpty())
@@ -451,5 +451,5 @@ void frmRidotti::EseguiRidotto()
     }
     frmRidottiStampa menu(this);
     menu.RunMe(*m_sistema, m_matrici);
-    QFile::remove(m_sistema->TempFile());
+    rimuoviTemporaneoTenendoNome(m_sistema->TempFile());
 }
