@@ -145,8 +145,9 @@ protected:
     }
 
     // The command that starts the program with the data folder mounted as `allAvvio` (rw or ro), in a
-    // mount namespace of its own, and mounts it `poi` once the file `segnale` is there, then asks the
-    // program to end (SIGTERM) where `termina`. The program's number goes to the file m_pid.
+    // mount namespace of its own, and mounts it `poi` once the file `segnale` is there, saying so with
+    // the file `segnale`.fatto, then asks the program to end (SIGTERM) where `termina`. The program's
+    // number goes to the file m_pid. Where that mount fails, the program is ended at once.
     QStringList inMontaggio(const char *allAvvio, const char *poi, const QString &segnale, bool termina) const
     {
         QFile::remove(m_pid);
@@ -159,7 +160,9 @@ protected:
                        "mount --bind \"$1\" \"$1\" && mount -o remount,bind,$4 \"$1\" || exit 77; "
                        "\"$2\" & programma=$!; echo $programma > \"$7.nuovo\" && mv \"$7.nuovo\" \"$7\"; "
                        "while [ ! -e \"$3\" ] && kill -0 $programma 2>/dev/null; do sleep 0.05; done; "
-                       "mount -o remount,bind,$5 \"$1\" || exit 78; "
+                       "mount -o remount,bind,$5 \"$1\" || { kill -CONT $programma; kill -KILL $programma; "
+                       "exit 78; }; "
+                       ": > \"$3.fatto\"; "
                        "[ -z \"$6\" ] || kill -TERM $programma; wait $programma")
                 << QStringLiteral("sh") << m_dati << QStringLiteral(CV_PROGRAMMA) << segnale
                 << QString::fromLatin1(allAvvio) << QString::fromLatin1(poi)
@@ -194,6 +197,7 @@ protected:
             },
             inMontaggio("rw", "ro", segnale, true));
         QFile::remove(segnale);
+        QFile::remove(segnale + QStringLiteral(".fatto"));
         return visto;
     }
 
@@ -274,28 +278,40 @@ TEST_F(TemporaneiRimasti, ALeftoverOfAReadOnlyFolderGoesOnceTheFolderTakesIt)
         if (!allaFine) {
             avvia();
         } else {
-            // Once this run has taken the ended run's record, it is past its look at the leftovers; it
-            // waits for the user (the start's warning of the read-only folder among them) until the
-            // folder takes files again and it is asked to end.
+            // Once this run has taken the ended run's record, it is past its look at the leftovers: it is
+            // stopped there until the folder takes files again, so that it cannot end meanwhile.
             const QString segnale = m_radice.filePath(QStringLiteral("scrivibile"));
             bool restavaAllAvvio = false;
-            avviaInAttesa(
+            qint64 fermato = 0;
+            avvia(
                 [&](QProcess &) {
+                    if (fermato > 0 && QFileInfo::exists(segnale + QStringLiteral(".fatto"))) {
+                        ::kill(pid_t(fermato), SIGCONT);
+                        fermato = 0;
+                    }
                     if (QFileInfo::exists(segnale))
                         return;
+                    const qint64 pid = pidInMontaggio();
                     for (const QString &cartella : cartellePrivate())
-                        if (!lasciate.contains(cartella) &&
+                        if (pid > 0 && !lasciate.contains(cartella) &&
                             QFileInfo::exists(m_temporanea + u'/' + cartella +
-                                              QStringLiteral("/temporanei"))) {
+                                              QStringLiteral("/temporanei")) &&
+                            ::kill(pid_t(pid), SIGSTOP) == 0) {
+                            fermato = pid;
                             restavaAllAvvio = temporanei({utente}).contains(rimasto);
                             QFile(segnale).open(QIODevice::WriteOnly);
+                            return;
                         }
                 },
-                inMontaggio("ro", "rw", segnale, true));
+                inMontaggio("ro", "rw", segnale, false));
+            // A program left stopped, once its bound has ended the test's wait, goes.
+            if (fermato > 0)
+                ::kill(pid_t(fermato), SIGKILL);
             EXPECT_TRUE(restavaAllAvvio) << "the start removed a file from a read-only folder, or took "
                                             "no record of it\n"
                                          << m_uscita.toStdString();
             QFile::remove(segnale);
+            QFile::remove(segnale + QStringLiteral(".fatto"));
         }
         EXPECT_EQ(temporanei({utente}), QStringList()) << m_uscita.toStdString();
         EXPECT_TRUE(QFileInfo::exists(QDir(m_dati).filePath(utente)));
