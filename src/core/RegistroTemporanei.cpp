@@ -237,25 +237,18 @@ RegistroTemporanei::Esito RegistroTemporanei::rimuoviSeDellEsecuzione(const Voce
     return esito;
 }
 
-RegistroTemporanei::Esito RegistroTemporanei::rimuovi(const QString &percorso)
+RegistroTemporanei::Esito RegistroTemporanei::rimuovi(const QString &percorso, bool tenendoNome)
 {
     const qsizetype i = indice(percorso);
     if (i < 0)
         return Esito::Estraneo;
     const Esito esito = rimuoviSeDellEsecuzione(m_voci[i]);
-    if (esito != Esito::Rifiutato)
-        m_voci.removeAt(i);
-    return esito;
-}
-
-RegistroTemporanei::Esito RegistroTemporanei::rimuoviTenendoNome(const QString &percorso)
-{
-    const qsizetype i = indice(percorso);
-    if (i < 0)
-        return Esito::Estraneo;
-    const Esito esito = rimuoviSeDellEsecuzione(m_voci[i]);
-    if (esito != Esito::Rifiutato)
+    if (esito == Esito::Rifiutato)
+        return esito;
+    if (tenendoNome)
         m_voci[i].identita.clear();
+    else
+        m_voci.removeAt(i);
     return esito;
 }
 

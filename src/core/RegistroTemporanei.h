@@ -57,10 +57,10 @@ public:
     void dimentica(const QString &percorso);
     // What stands at the name now, where it is the file of the run's the record knows there.
     std::optional<IdentitaFile> dellEsecuzione(const QString &percorso) const;
-    // Removes the file where it is still the run's, and forgets it unless its folder would not let it go.
-    Esito rimuovi(const QString &percorso);
-    // The same, the name staying in the record with no file: a new file saved at it is the run's too.
-    Esito rimuoviTenendoNome(const QString &percorso);
+    // Removes the file where it is still the run's, and forgets it unless its folder would not let it go;
+    // tenendoNome, the name stays in the record with no file, so that a new file saved at it is the
+    // run's too.
+    Esito rimuovi(const QString &percorso, bool tenendoNome = false);
     // The same for every file of the record: what stays in it is what was refused.
     void rimuoviTutti();
     // Takes the files of another record besides its own.

@@ -42,10 +42,7 @@ public:
     {
         const std::lock_guard esclusiva(m_mutex);
         if (m_registro.contiene(percorso)) {
-            if (tenendoNome)
-                m_registro.rimuoviTenendoNome(percorso);
-            else
-                m_registro.rimuovi(percorso);
+            m_registro.rimuovi(percorso, tenendoNome);
             salva();
         } else if (nellaCartellaPrivata(percorso)) {
             QFile::remove(percorso);
