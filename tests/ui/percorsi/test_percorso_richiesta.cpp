@@ -64,6 +64,38 @@ Guardiano::Azione primaRigaDatiPersonali(QString &letta, const QString &nuova = 
     };
 }
 
+// A run's work on the main window: a system of ten numbers saved with Salva con nome as salvato, and
+// intestazione typed as the first line of "Dati personali" in Configurazione, confirmed with OK.
+void salvaEConfigura(frmMain &finestra, Guardiano &guardiano, const QString &salvato,
+                     const QString &intestazione)
+{
+    digitaPronostico(finestra, guardiano, 10);
+    guardiano.atteso("QFileDialog", [&salvato](QWidget &d) { scegliFile(d, salvato); });
+    menu(finestra, {QStringLiteral("File"), QStringLiteral("Salva con nome...")});
+    guardiano.attendi();
+    QString prima;
+    guardiano.atteso("frmOptions", primaRigaDatiPersonali(prima, intestazione));
+    menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+}
+
+// What a later start shows of that work: the file among the recent files of File, the line in
+// Configurazione.
+void expectSalvatoEConfigurato(frmMain &finestra, Guardiano &guardiano, const QString &salvato,
+                               const QString &intestazione)
+{
+    const QString nome = QFileInfo(salvato).fileName();
+    const QStringList file = vociMenu(finestra, QStringLiteral("File"));
+    EXPECT_TRUE(
+        std::any_of(file.cbegin(), file.cend(), [&nome](const QString &voce) { return voce.endsWith(nome); }))
+        << "File: " << file.join(QStringLiteral(" | ")).toStdString();
+    QString letta;
+    guardiano.atteso("frmOptions", primaRigaDatiPersonali(letta));
+    menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+    EXPECT_EQ(letta, intestazione);
+}
+
 // The program's temporary files in its data folder.
 QStringList temporaneiDelProgramma(const QDir &dati)
 {
@@ -96,14 +128,7 @@ TEST(PercorsoRichiesta, TheRunsSettingsAreWrittenBeforeTheQuestionAndAKillOnItLo
     const QString intestazione = QStringLiteral("Ricevitoria del Corso");
     EXPECT_TRUE(programmaInFiglio(
         [&](frmMain &finestra, Guardiano &guardiano) {
-            digitaPronostico(finestra, guardiano, 10);
-            guardiano.atteso("QFileDialog", [&salvato](QWidget &d) { scegliFile(d, salvato); });
-            menu(finestra, {QStringLiteral("File"), QStringLiteral("Salva con nome...")});
-            guardiano.attendi();
-            QString prima;
-            guardiano.atteso("frmOptions", primaRigaDatiPersonali(prima, intestazione));
-            menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
-            guardiano.attendi();
+            salvaEConfigura(finestra, guardiano, salvato, intestazione);
             nuovoSistema(finestra, guardiano, QStringLiteral("Sospeso"));
             digitaPronostico(finestra, guardiano, 10);
 
@@ -121,16 +146,7 @@ TEST(PercorsoRichiesta, TheRunsSettingsAreWrittenBeforeTheQuestionAndAKillOnItLo
         LimiteFiglio, UccisoConSIGKILL));
 
     EXPECT_TRUE(programmaInFiglio([&](frmMain &finestra, Guardiano &guardiano) {
-        const QStringList file = vociMenu(finestra, QStringLiteral("File"));
-        EXPECT_TRUE(
-            std::any_of(file.cbegin(), file.cend(),
-                        [](const QString &voce) { return voce.endsWith(QStringLiteral("Salvato.Cvs")); }))
-            << "File: " << file.join(QStringLiteral(" | ")).toStdString();
-        QString letta;
-        guardiano.atteso("frmOptions", primaRigaDatiPersonali(letta));
-        menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
-        guardiano.attendi();
-        EXPECT_EQ(letta, intestazione);
+        expectSalvatoEConfigurato(finestra, guardiano, salvato, intestazione);
         esci(finestra, guardiano);
     })) << "the start after the kill";
 }
@@ -151,14 +167,7 @@ TEST(PercorsoRichiesta, ADisplayThatGoesAwayLosesNothingTheUserDidAndLeavesNoTem
         const SulloSchermoX variabili(schermo.display());
         EXPECT_TRUE(programmaInFiglio(
             [&](frmMain &finestra, Guardiano &guardiano) {
-                digitaPronostico(finestra, guardiano, 10);
-                guardiano.atteso("QFileDialog", [&salvato](QWidget &d) { scegliFile(d, salvato); });
-                menu(finestra, {QStringLiteral("File"), QStringLiteral("Salva con nome...")});
-                guardiano.attendi();
-                QString prima;
-                guardiano.atteso("frmOptions", primaRigaDatiPersonali(prima, intestazione));
-                menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
-                guardiano.attendi();
+                salvaEConfigura(finestra, guardiano, salvato, intestazione);
                 ASSERT_TRUE(finestra.isMaximized()) << "a first start opens the main window maximised";
                 finestra.showNormal();
                 EXPECT_FALSE(temporaneiDelProgramma(utente.dati()).isEmpty())
@@ -169,16 +178,7 @@ TEST(PercorsoRichiesta, ADisplayThatGoesAwayLosesNothingTheUserDidAndLeavesNoTem
     }
 
     EXPECT_TRUE(programmaInFiglio([&](frmMain &finestra, Guardiano &guardiano) {
-        const QStringList file = vociMenu(finestra, QStringLiteral("File"));
-        EXPECT_TRUE(
-            std::any_of(file.cbegin(), file.cend(),
-                        [](const QString &voce) { return voce.endsWith(QStringLiteral("Salvato.Cvs")); }))
-            << "File: " << file.join(QStringLiteral(" | ")).toStdString();
-        QString letta;
-        guardiano.atteso("frmOptions", primaRigaDatiPersonali(letta));
-        menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
-        guardiano.attendi();
-        EXPECT_EQ(letta, intestazione);
+        expectSalvatoEConfigurato(finestra, guardiano, salvato, intestazione);
         EXPECT_FALSE(finestra.isMaximized());
         esci(finestra, guardiano);
     })) << "the start after the display went away";
