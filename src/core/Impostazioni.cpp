@@ -9,6 +9,7 @@
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <array>
@@ -369,8 +370,13 @@ void SalvaImpostazioni()
 
 void SalvaImpostazioniCambiate()
 {
-    if (cambiateDallaConsegna())
-        salvaImpostazioni(Avviso::AlRitorno);
+    // The keyring's write waits for its answer in a loop of its own, which comes here again.
+    static bool inCorso = false;
+    if (inCorso || !cambiateDallaConsegna())
+        return;
+    inCorso = true;
+    const auto fine = qScopeGuard([] { inCorso = false; });
+    salvaImpostazioni(Avviso::AlRitorno);
 }
 
 bool SalvaImpostazione(const QString &nome)

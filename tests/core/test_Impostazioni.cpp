@@ -50,11 +50,20 @@ public:
     }
     bool scrivi(const QString &servizio, const QString &voce, const QString &segreto) override
     {
+        ++scritture;
+        if (attendeInUnCiclo) {
+            // As the desktop's keyring, whose answer comes through the event loop.
+            QEventLoop attesa;
+            QTimer::singleShot(0, &attesa, &QEventLoop::quit);
+            attesa.exec();
+        }
         segreti[servizio + u'/' + voce] = segreto;
         return true;
     }
     std::map<QString, QString> segreti;
     bool risponde = true;
+    bool attendeInUnCiclo = false;
+    int scritture = 0;
 };
 
 VociImpostazioni tutteLeVoci()
@@ -590,14 +599,16 @@ TEST_F(Impostazioni, TwoRunsOnOneStoreKeepEachOthersChanges)
 }
 
 // What the run changes goes to the store as the event loop comes to wait, not at the end: a changed
-// setting, a file opened, a password typed. A turn with nothing changed writes nothing, and a write puts
-// only what the run changed, so that a value another run wrote meanwhile stays.
+// setting, a file opened, a password typed, which goes to the keyring once, though the keyring's answer
+// comes through a loop of its own. A turn with nothing changed writes nothing, and a write puts only
+// what the run changed, so that a value another run wrote meanwhile stays.
 TEST_F(Impostazioni, ChangesAreWrittenAsTheEventLoopTurnsAndOnlyThem)
 {
     QSettings s = impostazioni();
     s.setValue(QStringLiteral("Valuta"), QStringLiteral("Euro"));
     s.sync();
     PortachiaviFinto portachiavi;
+    portachiavi.attendeInUnCiclo = true;
     Portachiavi::set(&portachiavi);
     CaricaImpostazioni();
     const ScritturaImpostazioni scrittura;
@@ -618,6 +629,7 @@ TEST_F(Impostazioni, ChangesAreWrittenAsTheEventLoopTurnsAndOnlyThem)
     EXPECT_EQ(s.value(QStringLiteral("Recent0")).toString(), QStringLiteral("/s/A.Cvs"));
     EXPECT_EQ(s.value(QStringLiteral("DatiPersonali3")).toString(), QStringLiteral("Tel. 051"));
     EXPECT_EQ(portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")], QStringLiteral("segreta"));
+    EXPECT_EQ(portachiavi.scritture, 1);
 
     // Another run changes a value this one wrote: it stays, this run having changed it no more since.
     s.setValue(QStringLiteral("Valuta"), QStringLiteral("Franchi"));
