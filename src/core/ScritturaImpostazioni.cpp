@@ -6,9 +6,9 @@
 
 ScritturaImpostazioni::ScritturaImpostazioni()
 {
-    // Every loop of the thread, a window's own included, passes there at each turn, before it waits for
-    // what comes next: a change is written once the code that made it has returned to a loop, before the
-    // events after it are handled, the end of the X connection among them.
+    // Every loop of the thread, a window's own included, passes there at each turn, as it goes on to wait
+    // for what comes next: a change is written as soon as the code that made it has returned to a loop,
+    // before Qt looks at the X server's events again and finds the connection gone.
     if (QAbstractEventDispatcher *ciclo = QAbstractEventDispatcher::instance())
         m_attesa =
             QObject::connect(ciclo, &QAbstractEventDispatcher::aboutToBlock, &SalvaImpostazioniCambiate);
