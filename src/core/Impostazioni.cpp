@@ -9,6 +9,9 @@
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
 
+#include <QScopeGuard>
+#include <QTimer>
+
 #include <array>
 #include <limits>
 #include <optional>
@@ -112,6 +115,45 @@ std::vector<VociImpostazioni> vociRegistro()
     return gruppi;
 }
 
+// The settings as the run last handed them to the store, written or refused, and the password as last
+// handed to the keyring: the run writes again only once one of them holds another value. The values are
+// walked in lists made once, at the load, since making them costs more than the look itself.
+struct Consegnate
+{
+    bool caricate = false;
+    VociImpostazioni voci;
+    std::vector<std::optional<VoceImpostazione::Forma>> valori;
+    QString password;
+};
+
+Consegnate &consegnate()
+{
+    static Consegnate c;
+    return c;
+}
+
+void annotaConsegnate()
+{
+    Consegnate &c = consegnate();
+    c.valori.clear();
+    for (const VoceImpostazione &v : c.voci)
+        c.valori.push_back(formaScritta(v));
+    c.password = gPassword;
+}
+
+bool cambiateDallaConsegna()
+{
+    const Consegnate &c = consegnate();
+    if (!c.caricate)
+        return false;
+    if (gPassword != c.password)
+        return true;
+    for (std::size_t i = 0; i < c.voci.size(); ++i)
+        if (formaScritta(c.voci[i]) != c.valori[i])
+            return true;
+    return false;
+}
+
 QString nomeRecente(std::size_t i)
 {
     return QStringLiteral("Recent%1").arg(i);
@@ -163,18 +205,28 @@ void unisciRecenti(const ChiaveRegistro &chiave, ValoriMemorizzati &memorizzate)
 // Whether the user has learnt in this run that the settings cannot be written.
 bool rifiutoDetto = false;
 
-// The store at `file` refused a write: the user learns it once in the run, in a box where that holds
-// nothing (mostra), else in the program's log, since nothing may be asked while the program closes.
-void rifiutate(const QString &file, bool mostra)
+// How a store's refusal is told: in a box at once, where that holds nothing; in a box once the program is
+// back to the user, for a write that comes as the event loop turns; in the program's log alone, since
+// nothing may be asked while the program closes.
+enum class Avviso { Subito, AlRitorno, Registro };
+
+void mostraRifiuto(const QString &testo)
+{
+    Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
+}
+
+// The store at `file` refused a write: the user learns it once in the run.
+void rifiutate(const QString &file, Avviso avviso)
 {
     if (rifiutoDetto)
         return;
     rifiutoDetto = true;
     const QString testo = avvisoImpostazioniNonScritte(file);
-    if (mostra)
-        Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
-    else
-        qWarning("%s", qUtf8Printable(testo));
+    switch (avviso) {
+    case Avviso::Subito: mostraRifiuto(testo); break;
+    case Avviso::AlRitorno: QTimer::singleShot(0, [testo] { mostraRifiuto(testo); }); break;
+    case Avviso::Registro: qWarning("%s", qUtf8Printable(testo)); break;
+    }
 }
 
 // A printer kept from an earlier run: the program's PDF output is on every machine, so it stays;
@@ -197,8 +249,28 @@ QString nuovoNome(const QString &valore, const QString &prefisso)
     mkzRegistroLeggiNumero(gChiaveRegistro, valore, n, 0);
     n = n < 0 || n == std::numeric_limits<int32_t>::max() ? 1 : n + 1;
     if (!mkzRegistroScriviNumero(gChiaveRegistro, valore, n))
-        rifiutate(ChiaveRegistro(gChiaveRegistro).file(), true);
+        rifiutate(ChiaveRegistro(gChiaveRegistro).file(), Avviso::Subito);
     return prefisso + QString::number(n);
+}
+
+void salvaImpostazioni(Avviso avviso)
+{
+    ChiaveRegistro comune(gChiaveComune);
+    if (!memorizzateComune().salva(comune, {vociAccount()}))
+        rifiutate(comune.file(), avviso);
+    Portachiavi *portachiavi = Portachiavi::get();
+    if (portachiavi && gPassword != passwordLetta &&
+        portachiavi->scrivi(servizioAccount, voceAccount, gPassword))
+        passwordLetta = gPassword;
+
+    ChiaveRegistro chiave(gChiaveRegistro);
+    unisciRecenti(chiave, memorizzateRegistro());
+    if (memorizzateRegistro().salva(chiave, vociRegistro()))
+        recentiAggiunti().clear();
+    else
+        rifiutate(chiave.file(), avviso);
+    // After the recent files another run added have joined the run's own.
+    annotaConsegnate();
 }
 
 } // namespace
@@ -225,6 +297,13 @@ void CaricaImpostazioni()
     memorizzateRegistro().annota(chiave, vociRegistro());
     recentiAggiunti().clear();
     rifiutoDetto = false;
+
+    Consegnate &c = consegnate();
+    c.voci = vociAccount();
+    for (const VociImpostazioni &gruppo : vociRegistro())
+        c.voci.insert(c.voci.end(), gruppo.begin(), gruppo.end());
+    c.caricate = true;
+    annotaConsegnate();
 }
 
 QString ControllaImpostazioniSalvabili()
@@ -286,20 +365,18 @@ void StampanteSceltaSchedina(int n)
 
 void SalvaImpostazioni()
 {
-    ChiaveRegistro comune(gChiaveComune);
-    if (!memorizzateComune().salva(comune, {vociAccount()}))
-        rifiutate(comune.file(), false);
-    Portachiavi *portachiavi = Portachiavi::get();
-    if (portachiavi && gPassword != passwordLetta &&
-        portachiavi->scrivi(servizioAccount, voceAccount, gPassword))
-        passwordLetta = gPassword;
+    salvaImpostazioni(Avviso::Registro);
+}
 
-    ChiaveRegistro chiave(gChiaveRegistro);
-    unisciRecenti(chiave, memorizzateRegistro());
-    if (memorizzateRegistro().salva(chiave, vociRegistro()))
-        recentiAggiunti().clear();
-    else
-        rifiutate(chiave.file(), false);
+void SalvaImpostazioniCambiate()
+{
+    // The keyring's write waits for its answer in a loop of its own, which comes here again.
+    static bool inCorso = false;
+    if (inCorso || !cambiateDallaConsegna())
+        return;
+    inCorso = true;
+    const auto fine = qScopeGuard([] { inCorso = false; });
+    salvaImpostazioni(Avviso::AlRitorno);
 }
 
 bool SalvaImpostazione(const QString &nome)
@@ -311,7 +388,7 @@ bool SalvaImpostazione(const QString &nome)
             memorizzateRegistro().dimentica(nome);
             if (memorizzateRegistro().salva(chiave, {VociImpostazioni{v}}))
                 return true;
-            rifiutate(chiave.file(), true);
+            rifiutate(chiave.file(), Avviso::Subito);
             return false;
         }
     return false;

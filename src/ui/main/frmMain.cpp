@@ -78,9 +78,22 @@ void frmMain::Scarica()
 
 void frmMain::ScriviImpostazioni()
 {
+    annotaStato();
+    SalvaImpostazioni();
+}
+
+void frmMain::annotaStato()
+{
     if (!isMinimized())
         gStatusForm = isMaximized() ? 2 : 0;
-    SalvaImpostazioni();
+}
+
+void frmMain::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    // Kept as the user leaves it, as the other settings are, not only as the window closes.
+    if (e->type() == QEvent::WindowStateChange)
+        annotaStato();
 }
 
 void frmMain::closeEvent(QCloseEvent *e)

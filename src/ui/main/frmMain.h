@@ -60,6 +60,7 @@ public:
     ComandiDocumento &documento() { return m_documento; }
 
 protected:
+    void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
@@ -106,6 +107,8 @@ private:
     void suLinkAssistente(const QString &nome, const QPoint &dove);
     void Carica();
     void Scarica();
+    // The window's state as the next start opens it: maximised or not.
+    void annotaStato();
 
     std::unique_ptr<clsSistema> m_sistema;
     RegistroAzioni m_registro;

@@ -1,6 +1,7 @@
 // A request to end from outside through the program's own main(), where nobody may be there to answer
 // it: what is safe is written before anything is asked, a window whose work the request stopped does
-// not hold it, and what the user is typing for a close's own save is left to the user.
+// not hold it, and what the user is typing for a close's own save is left to the user. And an end with
+// no request at all, the display going away: what the user did is kept all the same.
 #include "AzioniUtente.h"
 #include "Guardiano.h"
 #include "PassiPercorso.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
@@ -62,6 +64,47 @@ Guardiano::Azione primaRigaDatiPersonali(QString &letta, const QString &nuova = 
     };
 }
 
+// A run's work on the main window: a system of ten numbers saved with Salva con nome as salvato, and
+// intestazione typed as the first line of "Dati personali" in Configurazione, confirmed with OK.
+void salvaEConfigura(frmMain &finestra, Guardiano &guardiano, const QString &salvato,
+                     const QString &intestazione)
+{
+    digitaPronostico(finestra, guardiano, 10);
+    guardiano.atteso("QFileDialog", [&salvato](QWidget &d) { scegliFile(d, salvato); });
+    menu(finestra, {QStringLiteral("File"), QStringLiteral("Salva con nome...")});
+    guardiano.attendi();
+    QString prima;
+    guardiano.atteso("frmOptions", primaRigaDatiPersonali(prima, intestazione));
+    menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+}
+
+// What a later start shows of that work: the file among the recent files of File, the line in
+// Configurazione.
+void expectSalvatoEConfigurato(frmMain &finestra, Guardiano &guardiano, const QString &salvato,
+                               const QString &intestazione)
+{
+    const QString nome = QFileInfo(salvato).fileName();
+    const QStringList file = vociMenu(finestra, QStringLiteral("File"));
+    EXPECT_TRUE(
+        std::any_of(file.cbegin(), file.cend(), [&nome](const QString &voce) { return voce.endsWith(nome); }))
+        << "File: " << file.join(QStringLiteral(" | ")).toStdString();
+    QString letta;
+    guardiano.atteso("frmOptions", primaRigaDatiPersonali(letta));
+    menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+    EXPECT_EQ(letta, intestazione);
+}
+
+// The program's temporary files in its data folder.
+QStringList temporaneiDelProgramma(const QDir &dati)
+{
+    static const QRegularExpression delProgramma(QStringLiteral("^~[0-9]+[A-Z]{2}~\\.tmp$"));
+    QStringList nomi = dati.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    nomi.removeIf([](const QString &nome) { return !delProgramma.match(nome).hasMatch(); });
+    return nomi;
+}
+
 // Whether the optimisation of a reduced development is under way in the development window, as its
 // bar of the reduced columns says: it starts on a first result only.
 bool ottimizzazioneInCorso(const QWidget &elaborazione)
@@ -85,14 +128,7 @@ TEST(PercorsoRichiesta, TheRunsSettingsAreWrittenBeforeTheQuestionAndAKillOnItLo
     const QString intestazione = QStringLiteral("Ricevitoria del Corso");
     EXPECT_TRUE(programmaInFiglio(
         [&](frmMain &finestra, Guardiano &guardiano) {
-            digitaPronostico(finestra, guardiano, 10);
-            guardiano.atteso("QFileDialog", [&salvato](QWidget &d) { scegliFile(d, salvato); });
-            menu(finestra, {QStringLiteral("File"), QStringLiteral("Salva con nome...")});
-            guardiano.attendi();
-            QString prima;
-            guardiano.atteso("frmOptions", primaRigaDatiPersonali(prima, intestazione));
-            menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
-            guardiano.attendi();
+            salvaEConfigura(finestra, guardiano, salvato, intestazione);
             nuovoSistema(finestra, guardiano, QStringLiteral("Sospeso"));
             digitaPronostico(finestra, guardiano, 10);
 
@@ -110,18 +146,43 @@ TEST(PercorsoRichiesta, TheRunsSettingsAreWrittenBeforeTheQuestionAndAKillOnItLo
         LimiteFiglio, UccisoConSIGKILL));
 
     EXPECT_TRUE(programmaInFiglio([&](frmMain &finestra, Guardiano &guardiano) {
-        const QStringList file = vociMenu(finestra, QStringLiteral("File"));
-        EXPECT_TRUE(
-            std::any_of(file.cbegin(), file.cend(),
-                        [](const QString &voce) { return voce.endsWith(QStringLiteral("Salvato.Cvs")); }))
-            << "File: " << file.join(QStringLiteral(" | ")).toStdString();
-        QString letta;
-        guardiano.atteso("frmOptions", primaRigaDatiPersonali(letta));
-        menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
-        guardiano.attendi();
-        EXPECT_EQ(letta, intestazione);
+        expectSalvatoEConfigurato(finestra, guardiano, salvato, intestazione);
         esci(finestra, guardiano);
     })) << "the start after the kill";
+}
+
+// The X display goes away under the program (its server killed), with no request first, after a Salva
+// con nome, a line typed in Configurazione and the main window taken out of its maximised state: Qt ends
+// the program at once, with exit code 1. Each was written as it was done: the next start shows the file
+// among the recent files, the line in Configurazione and the window as it was left. The system's column
+// file, which the run held in the data folder, is gone once that start has ended.
+TEST(PercorsoRichiesta, ADisplayThatGoesAwayLosesNothingTheUserDidAndLeavesNoTemporaryFile)
+{
+    const SchermoX schermo;
+    ASSERT_FALSE(schermo.display().isEmpty()) << schermo.motivo().toStdString();
+    const CartelleUtente utente;
+    const QString salvato = utente.documenti().filePath(QStringLiteral("Salvato.Cvs"));
+    const QString intestazione = QStringLiteral("Ricevitoria del Ponte");
+    {
+        const SulloSchermoX variabili(schermo.display());
+        EXPECT_TRUE(programmaInFiglio(
+            [&](frmMain &finestra, Guardiano &guardiano) {
+                salvaEConfigura(finestra, guardiano, salvato, intestazione);
+                ASSERT_TRUE(finestra.isMaximized()) << "a first start opens the main window maximised";
+                finestra.showNormal();
+                EXPECT_FALSE(temporaneiDelProgramma(utente.dati()).isEmpty())
+                    << "the program made no temporary file in its data folder";
+                perdeLoSchermo(schermo);
+            },
+            LimiteFiglio, SchermoPerso));
+    }
+
+    EXPECT_TRUE(programmaInFiglio([&](frmMain &finestra, Guardiano &guardiano) {
+        expectSalvatoEConfigurato(finestra, guardiano, salvato, intestazione);
+        EXPECT_FALSE(finestra.isMaximized());
+        esci(finestra, guardiano);
+    })) << "the start after the display went away";
+    EXPECT_EQ(temporaneiDelProgramma(utente.dati()), QStringList());
 }
 
 // On a desktop, where the development window stays open on its results until the user closes it: a
