@@ -40,24 +40,22 @@ cartelleLavoro(const QString &dati, const std::function<std::optional<QString>(c
     std::map<QString, std::optional<QString>> lette;
     for (const auto &[impostazione, sottocartella] : Cartelle)
         lette[QLatin1String(impostazione)] = memorizzata(QLatin1String(impostazione));
-    const auto vuota = [](const std::optional<QString> &letta) { return !letta || letta->isEmpty(); };
-    // What a release that stored every folder took for the data folder's own.
+    // A store an earlier release wrote holds every folder, none empty: its shared folder is the data folder
+    // of its time, where another folder it holds is that data folder's own.
     const bool precedente =
         std::ranges::none_of(lette, [](const auto &l) { return l.second && l.second->isEmpty(); });
     const QString datiPrecedenti =
-        precedente ? lette[QStringLiteral("PathConsole")].value_or(QString()) : QString();
+        precedente ? lette.at(QStringLiteral("PathConsole")).value_or(QString()) : QString();
     const auto delPrecedente = [&](const QString &nome) {
-        const std::optional<QString> &letta = lette[nome];
+        const std::optional<QString> &letta = lette.at(nome);
         return !datiPrecedenti.isEmpty() && letta &&
                stessaCartella(*letta, cartellaLavoroPredefinita(nome, datiPrecedenti));
     };
-    // The shared folder is that data folder itself: it was one only where another folder is its own.
-    bool precedenteConfermato = false;
-    for (const auto &[nome, letta] : lette)
-        precedenteConfermato = precedenteConfermato || (nome != u"PathConsole" && delPrecedente(nome));
+    const bool precedenteConfermato = std::ranges::any_of(
+        lette, [&](const auto &l) { return l.first != u"PathConsole" && delPrecedente(l.first); });
     std::map<QString, QString> cartelle;
     for (const auto &[nome, letta] : lette) {
-        const bool propria = vuota(letta) || (precedenteConfermato && delPrecedente(nome));
+        const bool propria = !letta || letta->isEmpty() || (precedenteConfermato && delPrecedente(nome));
         cartelle[nome] = propria ? cartellaLavoroPredefinita(nome, dati) : *letta;
     }
     return cartelle;
