@@ -40,6 +40,7 @@ QString riepilogoCosto(const clsSistemaRid &sistema);
 // "Ombracolino-2,00-Rid12-3di15-" and the short shop name: the slip's price, the system name
 // cut to 10 characters, the slip and the slip count.
 QString descrizioneSchedina(double prezzo, const QString &nomeSistema, int32_t schedina, int32_t schedine);
+
 // The temporary file of the system's columns, one of the program's own which the user never named,
 // cannot be written: Esegui Ridotto says so, naming the system where it has a name, and then why (each
 // folder tried, with its reason).
