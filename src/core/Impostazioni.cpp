@@ -88,7 +88,7 @@ void carica(const ChiaveRegistro &chiave, const VociImpostazioni &voci)
 // session is the stored one.
 std::optional<VoceImpostazione::Forma> formaScritta(const VoceImpostazione &v)
 {
-    if (const auto *testo = std::get_if<VoceImpostazione::Testo>(&v.legame))
+    if (const auto *testo = std::get_if<VoceImpostazione::Testo>(&v.legame); testo && !testo->cartella)
         return nomeMemorizzato(testo->variabile, *testo->variabile);
     return v.forma();
 }

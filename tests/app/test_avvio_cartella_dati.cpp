@@ -309,3 +309,49 @@ TEST_F(AvvioCartellaDati, OnlyTheArchiveFolderReadOnlyTheStatisticsRefusalNamesT
                           QSettings::IniFormat)
                     .contains(QStringLiteral("StatusForm")));
 }
+
+// Starts of the program with one $CORVALINDO_HOME, then another: each works in its own data folder, where
+// it puts the draw archive and the matrices, and the settings keep no folder of it. A folder picked in
+// Configurazione > Percorsi stays in use, and the folders an earlier release stored, the first data
+// folder's own, follow the data folder all the same.
+TEST_F(AvvioCartellaDati, EachStartWorksInItsOwnDataFolderAndKeepsTheFoldersPicked)
+{
+    const QString impostazioni = cartella("config-case") + QStringLiteral("/Ombracolino/Corvalindo2.conf");
+    const QStringList nomi = {QStringLiteral("PathDefault"), QStringLiteral("PathDefaultColonne"),
+                              QStringLiteral("PathConsole"), QStringLiteral("ArchivioPath"),
+                              QStringLiteral("MatriciPath")};
+    const auto memorizzate = [&] {
+        QStringList valori;
+        const QSettings s(impostazioni, QSettings::IniFormat);
+        for (const QString &nome : nomi)
+            valori << s.value(nome, QStringLiteral("-")).toString();
+        return valori;
+    };
+    QProcessEnvironment ambiente = ambienteProva(*s_radice);
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), s_radice->filePath(QStringLiteral("config-case")));
+    ambiente.insert(QStringLiteral("TMPDIR"), cartella("tmp"));
+    // A start in the data folder `casa`, which then holds what a start puts in the data folder.
+    const auto avviaIn = [&](const char *nome) {
+        const QString casa = s_radice->filePath(QString::fromLatin1(nome));
+        ambiente.insert(QStringLiteral("CORVALINDO_HOME"), casa);
+        expectAvvio(avvia(QStringLiteral(CV_PROGRAMMA), {}, ambiente), 0, {});
+        EXPECT_TRUE(QFileInfo::exists(casa + QStringLiteral("/Archivio/Storico.dat"))) << nome;
+        EXPECT_FALSE(QDir(casa + QStringLiteral("/MatriciN")).isEmpty()) << nome;
+        return casa;
+    };
+    const QString prima = avviaIn("casa-prima");
+    EXPECT_EQ(memorizzate(), QStringList(nomi.size(), QString()));
+
+    const QString scelta = s_radice->filePath(QStringLiteral("colonne-scelte"));
+    {
+        QSettings s(impostazioni, QSettings::IniFormat);
+        const QStringList precedenti = {prima + QStringLiteral("/Sistemi/"), scelta, prima,
+                                        prima + QStringLiteral("/Archivio/"),
+                                        prima + QStringLiteral("/MatriciN/")};
+        for (qsizetype i = 0; i < nomi.size(); ++i)
+            s.setValue(nomi[i], precedenti[i]);
+    }
+    avviaIn("casa-seconda");
+    EXPECT_TRUE(QFileInfo(scelta).isDir()) << "the start makes the columns' folder picked";
+    EXPECT_EQ(memorizzate(), (QStringList{QString(), scelta, QString(), QString(), QString()}));
+}

@@ -1,3 +1,4 @@
+#include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/Portachiavi.h"
@@ -207,6 +208,43 @@ TEST_F(Impostazioni, FirstStartGivesEveryDefaultAndExitStoresEveryValue)
     EXPECT_EQ(scritte.value(QStringLiteral("DatiProspetto3")).toInt(), -1);
     EXPECT_EQ(scritte.value(QStringLiteral("VPSK.BPrezzoFontSize1")).toInt(), 24);
     EXPECT_EQ(scritte.value(QStringLiteral("VP.udtFontStrikethruB5")).toInt(), 0);
+}
+
+// The settings keep a folder only where the user picked one in Configurazione > Percorsi: the data
+// folder's own is stored empty, which stands for it whatever the data folder is at the next start, and
+// where an earlier release stored it whole, it is stored empty now; a folder put back to the data
+// folder's own is stored empty again.
+TEST_F(Impostazioni, AFolderIsStoredOnlyWherePicked)
+{
+    const QStringList nomi = {"PathDefault", "PathDefaultColonne", "PathConsole", "ArchivioPath",
+                              "MatriciPath"};
+    const auto memorizzate = [&] {
+        QStringList valori;
+        QSettings s = impostazioni();
+        for (const QString &nome : nomi)
+            valori << s.value(nome, QStringLiteral("-")).toString();
+        return valori;
+    };
+    {
+        QSettings s = impostazioni();
+        const QStringList precedenti = {"/vecchi/dati/Sistemi/", "/vecchi/dati/Sistemi/", "/vecchi/dati",
+                                        "/vecchi/dati/Archivio/", "/mie/matrici/"};
+        for (qsizetype i = 0; i < nomi.size(); ++i)
+            s.setValue(nomi[i], precedenti[i]);
+    }
+    CaricaImpostazioni();
+    const QString dati = cartellaDati() + u'/';
+    gPathDefault = gPathDefaultColonne = dati + "Sistemi/";
+    gPathConsole = cartellaDati();
+    gArchivioPath = dati + "Archivio/";
+    gMatriciPath = QStringLiteral("/mie/matrici/");
+    SalvaImpostazioni();
+    EXPECT_EQ(memorizzate(), (QStringList{"", "", "", "", "/mie/matrici/"}));
+
+    gPathDefault = QStringLiteral("/altrove/Sistemi/");
+    gMatriciPath = dati + "MatriciN";
+    SalvaImpostazioni();
+    EXPECT_EQ(memorizzate(), (QStringList{"/altrove/Sistemi/", "", "", "", ""}));
 }
 
 TEST_F(Impostazioni, EveryValueSurvivesExitAndStart)

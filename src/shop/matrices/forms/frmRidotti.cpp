@@ -1,7 +1,9 @@
 #include "shop/matrices/forms/frmRidotti.h"
 
 #include "core/Casuale.h"
+#include "core/ErroreFileTemporaneo.h"
 #include "core/ErroreNumerato.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
@@ -253,6 +255,10 @@ void frmRidotti::RunMe(const QString &NomeFile)
     m_pronto = false;
     try {
         m_sistema = std::make_unique<clsSistemaRid>();
+    } catch (const ErroreFileTemporaneo &e) {
+        Prompter::get().messaggio(conMotivo(TestiRidotto::aperturaRifiutata(NomeFile), e.motivo()),
+                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+        return;
     } catch (const ErroreNumerato &e) {
         Prompter::get().messaggio(e.descrizione(), Prompter::SoloOk, Prompter::Critico,
                                   QStringLiteral("Errore!"));
