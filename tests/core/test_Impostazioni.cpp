@@ -4,6 +4,7 @@
 #include "core/VociImpostazioni.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
+#include "support/PortachiaviFinto.h"
 #include "support/ProcessoFiglio.h"
 #include "support/StampaQt.h"
 
@@ -30,25 +31,6 @@ std::optional<QStringList> stampantiInstallate()
     return QStringList{QStringLiteral("Laser Ufficio"), QStringLiteral("Laser Ufficiox"),
                        QStringLiteral("Etichette"), QStringLiteral("Etichettex")};
 }
-
-class PortachiaviFinto : public Portachiavi
-{
-public:
-    std::optional<QString> leggi(const QString &servizio, const QString &voce) override
-    {
-        if (!risponde)
-            return std::nullopt;
-        const auto it = segreti.find(servizio + u'/' + voce);
-        return it == segreti.end() ? std::nullopt : std::optional<QString>(it->second);
-    }
-    bool scrivi(const QString &servizio, const QString &voce, const QString &segreto) override
-    {
-        segreti[servizio + u'/' + voce] = segreto;
-        return true;
-    }
-    std::map<QString, QString> segreti;
-    bool risponde = true;
-};
 
 VociImpostazioni tutteLeVoci()
 {
