@@ -2,7 +2,7 @@
 
 #include "core/Globali.h"
 #include "core/ImpostazioniNonSalvabili.h"
-#include "core/Portachiavi.h"
+#include "core/PasswordAccount.h"
 #include "core/Prompter.h"
 #include "core/ValoriMemorizzati.h"
 #include "core/VociImpostazioni.h"
@@ -19,13 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Where the keyring keeps the account password shared with the maker's other programs.
-const QString servizioAccount = QStringLiteral("Ombracolino Comune");
-// The secret as the keyring gave it at start. Only a changed secret is written back: a keyring
-// that did not answer at start must not lose its entry at exit.
-QString passwordLetta;
-const QString voceAccount = QStringLiteral("Password");
 
 // A printer the program uses for this session in place of the one a setting stores (campo: the
 // setting's variable), which the printing system no longer has.
@@ -258,10 +251,7 @@ void salvaImpostazioni(Avviso avviso)
     ChiaveRegistro comune(gChiaveComune);
     if (!memorizzateComune().salva(comune, {vociAccount()}))
         rifiutate(comune.file(), avviso);
-    Portachiavi *portachiavi = Portachiavi::get();
-    if (portachiavi && gPassword != passwordLetta &&
-        portachiavi->scrivi(servizioAccount, voceAccount, gPassword))
-        passwordLetta = gPassword;
+    SalvaPasswordAccount();
 
     ChiaveRegistro chiave(gChiaveRegistro);
     unisciRecenti(chiave, memorizzateRegistro());
@@ -279,10 +269,7 @@ void CaricaImpostazioni()
 {
     const ChiaveRegistro comune(gChiaveComune);
     carica(comune, vociAccount());
-    Portachiavi *portachiavi = Portachiavi::get();
-    gPassword =
-        portachiavi ? portachiavi->leggi(servizioAccount, voceAccount).value_or(QString()) : QString();
-    passwordLetta = gPassword;
+    LeggiPasswordAccount();
 
     const ChiaveRegistro chiave(gChiaveRegistro);
     carica(chiave, vociGenerali());

@@ -8,6 +8,7 @@
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
 #include "support/LimiteAttesa.h"
+#include "support/PortachiaviFinto.h"
 #include "support/ProcessoFiglio.h"
 #include "support/StampaQt.h"
 
@@ -38,34 +39,6 @@ std::optional<QStringList> stampantiInstallate()
     return QStringList{QStringLiteral("Laser Ufficio"), QStringLiteral("Laser Ufficiox"),
                        QStringLiteral("Etichette"), QStringLiteral("Etichettex")};
 }
-
-class PortachiaviFinto : public Portachiavi
-{
-public:
-    std::optional<QString> leggi(const QString &servizio, const QString &voce) override
-    {
-        if (!risponde)
-            return std::nullopt;
-        const auto it = segreti.find(servizio + u'/' + voce);
-        return it == segreti.end() ? std::nullopt : std::optional<QString>(it->second);
-    }
-    bool scrivi(const QString &servizio, const QString &voce, const QString &segreto) override
-    {
-        ++scritture;
-        if (attendeInUnCiclo) {
-            // As the desktop's keyring, whose answer comes through the event loop.
-            QEventLoop attesa;
-            QTimer::singleShot(0, &attesa, &QEventLoop::quit);
-            attesa.exec();
-        }
-        segreti[servizio + u'/' + voce] = segreto;
-        return true;
-    }
-    std::map<QString, QString> segreti;
-    bool risponde = true;
-    bool attendeInUnCiclo = false;
-    int scritture = 0;
-};
 
 VociImpostazioni tutteLeVoci()
 {

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -187,61 +188,72 @@ TEST(PercorsoRichiesta, ADisplayThatGoesAwayLosesNothingTheUserDidAndLeavesNoTem
 
 // On a desktop, where the development window stays open on its results until the user closes it: a
 // request while the optimisation of a reduced development runs, after its first result, stops the
-// work, and the window, left open on the results kept (and on the guaranteed wins of the reduction),
-// closes without a second request. The main window asks to save the system; No ends the program with
-// SIGTERM's code.
+// work, and the window, left open on the results kept (and on the guaranteed wins of the reduction
+// where "Calcolo vincite garantite" is on), closes without a second request: it is the stopped work
+// that lets the request go on, with or without a window of its results coming up. The main window
+// asks to save the system; No ends the program with SIGTERM's code.
 TEST(PercorsoRichiesta, ARequestDuringTheOptimisationOfAFirstResultAsksWithoutASecondOne)
 {
     const SchermoX schermo;
     ASSERT_FALSE(schermo.display().isEmpty()) << schermo.motivo().toStdString();
     const CartelleUtente utente;
     const SulloSchermoX variabili(schermo.display());
-    EXPECT_TRUE(programmaInFiglio(
-        [](frmMain &finestra, Guardiano &guardiano) {
-            nuovoSistema(finestra, guardiano, QStringLiteral("Ottimizzato"));
-            digitaPronostico(finestra, guardiano, 16);
-            guardiano.atteso("frmConfiguraSviluppo", [](QWidget &d) {
-                clic(d.findChild<QRadioButton *>(QStringLiteral("optTipoSviluppo1")));
-                auto *garanzia = d.findChild<QComboBox *>(QStringLiteral("cmbGaranzia"));
-                tasto(garanzia, Qt::Key_Home);
-                EXPECT_EQ(garanzia->currentText().trimmed(),
-                          QStringLiteral("Garanzia 9 punti con 10 numeri esatti - (RIDOTTO)"));
-                for (const char *scelta : {"chkPrimato", "chkSuperRidotto", "chkCalcoloVincite"}) {
-                    auto *casella = d.findChild<QCheckBox *>(QLatin1String(scelta));
-                    if (!casella->isChecked())
-                        clic(casella);
-                    EXPECT_TRUE(casella->isChecked()) << scelta;
-                }
-                premi(d, QStringLiteral("Chiudi"));
-            });
-            menu(finestra, {QStringLiteral("Sviluppo"), QStringLiteral("Configura sviluppo")});
-            guardiano.attendi();
+    for (const bool calcoloVincite : {true, false}) {
+        SCOPED_TRACE(calcoloVincite ? "Calcolo vincite garantite on" : "Calcolo vincite garantite off");
+        EXPECT_TRUE(programmaInFiglio(
+            [calcoloVincite](frmMain &finestra, Guardiano &guardiano) {
+                nuovoSistema(finestra, guardiano, QStringLiteral("Ottimizzato"));
+                digitaPronostico(finestra, guardiano, 16);
+                guardiano.atteso("frmConfiguraSviluppo", [calcoloVincite](QWidget &d) {
+                    clic(d.findChild<QRadioButton *>(QStringLiteral("optTipoSviluppo1")));
+                    auto *garanzia = d.findChild<QComboBox *>(QStringLiteral("cmbGaranzia"));
+                    tasto(garanzia, Qt::Key_Home);
+                    EXPECT_EQ(garanzia->currentText().trimmed(),
+                              QStringLiteral("Garanzia 9 punti con 10 numeri esatti - (RIDOTTO)"));
+                    const std::pair<const char *, bool> scelte[] = {{"chkPrimato", true},
+                                                                    {"chkSuperRidotto", true},
+                                                                    {"chkCalcoloVincite", calcoloVincite}};
+                    for (const auto &[scelta, spuntata] : scelte) {
+                        auto *casella = d.findChild<QCheckBox *>(QLatin1String(scelta));
+                        if (casella->isChecked() != spuntata)
+                            clic(casella);
+                        EXPECT_EQ(casella->isChecked(), spuntata) << scelta;
+                    }
+                    premi(d, QStringLiteral("Chiudi"));
+                });
+                menu(finestra, {QStringLiteral("Sviluppo"), QStringLiteral("Configura sviluppo")});
+                guardiano.attendi();
 
-            // The work lets the events through as it goes: the request comes from one of them, once the
-            // optimisation shows. It needs no key of the user's, so it waits for no window to be active
-            // (a loaded window manager may take its time giving the development window the keyboard).
-            auto *attesa = new QTimer(&finestra);
-            QObject::connect(attesa, &QTimer::timeout, &finestra, [attesa] {
-                const QWidgetList finestre = QApplication::topLevelWidgets();
-                if (std::none_of(finestre.cbegin(), finestre.cend(), [](const QWidget *w) {
-                        return w->isVisible() && w->inherits("frmElaborazione") && ottimizzazioneInCorso(*w);
-                    }))
-                    return;
-                attesa->stop();
-                richiestaDiFine(SIGTERM);
-            });
-            attesa->start(20);
-            // The guaranteed wins of the result kept, which nobody closes but the request.
-            guardiano.atteso("frmVinciteGarantite", [](QWidget &) {});
-            QString domanda;
-            guardiano.attesoTitolo(TitoloProgramma, [&domanda](QWidget &m) {
-                domanda = static_cast<QMessageBox &>(m).text();
-                premi(m, QStringLiteral("No"));
-            });
-            sviluppa(finestra, guardiano);
-            EXPECT_EQ(domanda, QStringLiteral("Salvare le modifiche a Ottimizzato ?"));
-        },
-        LimiteFiglio, 128 + SIGTERM));
+                // The work lets the events through as it goes: the request comes from one of them, once
+                // the optimisation shows. It needs no key of the user's, so it waits for no window to be
+                // active (a loaded window manager may take its time giving the development window the
+                // keyboard).
+                auto *attesa = new QTimer(&finestra);
+                QObject::connect(attesa, &QTimer::timeout, &finestra, [attesa] {
+                    const QWidgetList finestre = QApplication::topLevelWidgets();
+                    if (std::none_of(finestre.cbegin(), finestre.cend(), [](const QWidget *w) {
+                            return w->isVisible() && w->inherits("frmElaborazione") &&
+                                   ottimizzazioneInCorso(*w);
+                        }))
+                        return;
+                    attesa->stop();
+                    richiestaDiFine(SIGTERM);
+                });
+                attesa->start(20);
+                // The guaranteed wins of the result kept, which nobody closes but the request.
+                if (calcoloVincite)
+                    guardiano.atteso("frmVinciteGarantite", [](QWidget &) {});
+                // The development window bears the program's title too: the question is the message.
+                QString domanda;
+                guardiano.atteso("QMessageBox", [&domanda](QWidget &m) {
+                    domanda = m.windowTitle() + QLatin1Char('|') + static_cast<QMessageBox &>(m).text();
+                    premi(m, QStringLiteral("No"));
+                });
+                sviluppa(finestra, guardiano);
+                EXPECT_EQ(domanda, TitoloProgramma + QStringLiteral("|Salvare le modifiche a Ottimizzato ?"));
+            },
+            LimiteFiglio, 128 + SIGTERM));
+    }
 }
 
 // File > Esci on the start's system, changed and never saved, Sì to its question, and the file's name
