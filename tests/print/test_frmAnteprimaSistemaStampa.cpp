@@ -280,6 +280,33 @@ TEST(frmAnteprimaSistemaStampa, AHandOverHeldPastTheLibrarysMinuteIsToldAsSuch)
                                                  "potrebbe non averla ricevuta.")});
 }
 
+// What the preview tells of a job to "Ufficio" whose document the printing system did not take.
+const QString DocumentoNonConsegnato = QStringLiteral(
+    "Il sistema di stampa non ha risposto in tempo alla consegna del documento. La stampa per la "
+    "stampante <Ufficio> è rimasta senza documento ed è stata annullata.");
+
+// A job whose document the printing system holds past the printing library's minute, and then never
+// gets: the user is told, the printer named, and the job left with no document is cancelled rather
+// than left waiting in the queue; nothing prints.
+TEST(frmAnteprimaSistemaStampa, ADocumentHeldPastTheLibrarysMinuteIsToldAndItsEmptyJobCancelled)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    SistemaStampaSpezzato lento(cups.indirizzo(), 75s, SistemaStampaSpezzato::Pausa::SulDocumento);
+    ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
+    Stampa s(Ufficio);
+    s.esegui();
+    EXPECT_EQ(s.stampante, Ufficio);
+    EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
+              QStringList{NonStampato + QStringLiteral("\r\n\r\n") + DocumentoNonConsegnato});
+    lento.trattieni(false);
+    const auto lavori = cups.lavori(Ufficio);
+    EXPECT_EQ(titoli(lavori), QStringList{NomeLavoro});
+    for (const auto &l : lavori)
+        EXPECT_EQ(l.stato, SistemaStampaProva::Annullato) << "an empty job is left in the queue";
+    EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
+}
+
 // A paused queue keeps the job, which is no error, and prints it whole once resumed.
 TEST(frmAnteprimaSistemaStampa, APausedQueueKeepsTheJobUntilResumed)
 {

@@ -47,6 +47,7 @@ public:
     };
 
     static constexpr int InAttesa = 3;
+    static constexpr int Annullato = 7;
     static constexpr int Completato = 9;
 
     // lavoriMassimi > 0 bounds the jobs the system keeps at once, as a full spool does;
