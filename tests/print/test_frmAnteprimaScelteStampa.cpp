@@ -1,9 +1,11 @@
 #include "StampaDallAnteprima.h"
+#include "support/ParteMancante.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -15,7 +17,7 @@
 // What the user picks in Qt's print dialog besides the printer and the paper reaches the print. The
 // PDF output is written by the program, which follows the page order, the copies (each copy whole
 // or each page's copies together) and grey scale; a printer's printing system makes the copies
-// itself, and gets the pages in the order picked.
+// itself, and lays out the sheets of the pages picked, in the order picked.
 
 namespace {
 
@@ -41,6 +43,22 @@ Numerazione numerazione(const QString &pdf)
         n.di.append(m.hasMatch() ? m.captured(2).toInt() : 0);
     }
     return n;
+}
+
+// The page numbers on each side of each sheet of a printed report, in the order the sides come: a
+// side may hold several pages, or none.
+QList<QList<int>> fogli(const QString &pdf)
+{
+    static const QRegularExpression piede(QStringLiteral("Pagina (\\d+) di \\d+"));
+    QList<QList<int>> lati;
+    const QStringList pagine = testoPdf(pdf).split(QLatin1Char('\f'));
+    for (qsizetype i = 0; i + 1 < pagine.size(); ++i) {
+        QList<int> numeri;
+        for (auto m = piede.globalMatch(pagine[i]); m.hasNext();)
+            numeri.append(m.next().captured(1).toInt());
+        lati.append(numeri);
+    }
+    return lati;
 }
 
 // The print dialog's options, as the user sets them.
@@ -146,10 +164,11 @@ TEST(frmAnteprimaScelteStampa, ThePdfOutputFollowsGreyScale)
     }
 }
 
-// On a printer's queue the pages reach the job in the order picked, the odd or the even ones and
-// the ones typed among them: the program draws them, and hands the printing system no pick of its
-// own to make by the pages' place in the job, which the order changes.
-TEST(frmAnteprimaScelteStampa, APrintersJobGetsThePagesPickedInTheOrderPicked)
+// On a printer's queue the pages picked reach the job in their order, the odd or the even ones and
+// the ones typed among them: the program draws them, and hands the printing system no pick of its own
+// to make by the pages' place in the job. Ordine inverso goes to the printing system as its own
+// option, for it to lay out the sheets.
+TEST(frmAnteprimaScelteStampa, APrintersJobGetsThePagesPickedAndTheReverseOrderAsTheSystemsOption)
 {
     const struct
     {
@@ -160,10 +179,10 @@ TEST(frmAnteprimaScelteStampa, APrintersJobGetsThePagesPickedInTheOrderPicked)
         QList<int> attese; // of a report of 4 pages
     } casi[] = {
         {"in order", false, 0, {}, {1, 2, 3, 4}},
-        {"Ordine inverso", true, 0, {}, {4, 3, 2, 1}},
-        {"Pagine dispari, Ordine inverso", true, 1, {}, {3, 1}},
+        {"Ordine inverso", true, 0, {}, {1, 2, 3, 4}},
+        {"Pagine dispari, Ordine inverso", true, 1, {}, {1, 3}},
         {"Pagine pari", false, 2, {}, {2, 4}},
-        {"Pagine 1,3-4, Ordine inverso", true, 0, QStringLiteral("1,3-4"), {4, 3, 1}},
+        {"Pagine 1,3-4, Ordine inverso", true, 0, QStringLiteral("1,3-4"), {1, 3, 4}},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -191,7 +210,73 @@ TEST(frmAnteprimaScelteStampa, APrintersJobGetsThePagesPickedInTheOrderPicked)
         ASSERT_EQ(lavori.size(), 1);
         ASSERT_EQ(s.pagineAnteprima, 4);
         EXPECT_EQ(numerazione(cups.documento(Ufficio)).pagine, c.attese);
+        EXPECT_EQ(cups.attributo(lavori[0].id, "outputorder"),
+                  c.inverso ? QStringLiteral("reverse") : QString());
         EXPECT_EQ(cups.attributo(lavori[0].id, "page-set"), QString());
         EXPECT_EQ(cups.attributo(lavori[0].id, "page-ranges"), QString());
+    }
+}
+
+// Ordine inverso on a printer whose printing system lays out the sheets, with two pages a sheet and
+// two-sided, of a report with an odd count of pages: each sheet holds the pages the system's own
+// reverse puts there, as for the same report handed in order by any other program. The program
+// reversing the pages itself would pair the wrong ones on each sheet.
+TEST(frmAnteprimaScelteStampa, OrdineInversoOnAPrinterGivesEachSheetWhatTheSystemsOwnReverseGives)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<void(QWidget &)> fogli; // what the user picks in the dialog
+        QString opzione;                      // the same as the printing system's option
+    } casi[] = {
+        {"two pages a sheet",
+         [](QWidget &dialogo) {
+             sulleProprieta(dialogo, [](QDialog &proprieta) {
+                 auto *perFoglio = proprieta.findChild<QComboBox *>(QStringLiteral("pagesPerSheetCombo"));
+                 ASSERT_NE(perFoglio, nullptr) << "not Qt's printer properties";
+                 perFoglio->setCurrentIndex(perFoglio->findText(QStringLiteral("2"), Qt::MatchStartsWith));
+                 ASSERT_TRUE(perFoglio->currentText().startsWith(QLatin1Char('2')));
+                 proprieta.accept();
+             });
+         },
+         QStringLiteral("number-up=2")},
+        {"two-sided",
+         [](QWidget &dialogo) {
+             auto *fronteRetro = dialogo.findChild<QRadioButton *>(QStringLiteral("duplexLong"));
+             ASSERT_NE(fronteRetro, nullptr) << "not Qt's print dialog";
+             EXPECT_TRUE(fronteRetro->isEnabled());
+             fronteRetro->setChecked(true);
+         },
+         QStringLiteral("sides=two-sided-long-edge")},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        if (const QString manca = SistemaStampaProva::impaginazioneMancante(); !manca.isEmpty())
+            SALTA_SENZA_PARTE("printing system's own filters") << manca.toStdString();
+        ASSERT_TRUE(cups.aggiungiCodaCheImpagina(Ufficio, true));
+        Stampa s(Ufficio, 15 * 34);
+        // The report in order, handed to the system as any other program hands a PDF file.
+        const QString pdf = s.cartella.filePath(QStringLiteral("report.pdf"));
+        s.esegui([&](QWidget &dialogo) { sulFile(dialogo, pdf); });
+        ASSERT_EQ(s.pagineAnteprima % 2, 1) << s.pagineAnteprima << " pages, not an odd count";
+        ASSERT_TRUE(cups.accodaFile(
+            Ufficio, pdf,
+            {QStringLiteral("-o"), c.opzione, QStringLiteral("-o"), QStringLiteral("outputorder=reverse")}));
+        ASSERT_TRUE(cups.attendiStampati(Ufficio));
+        const QList<QList<int>> attesi = fogli(cups.documento(Ufficio));
+        ASSERT_TRUE(QFile::remove(cups.documento(Ufficio)));
+        ASSERT_FALSE(attesi.isEmpty());
+        ASSERT_EQ(attesi.first().value(0, attesi.value(1).value(0)), s.pagineAnteprima)
+            << "the system laid the last page out first";
+        s.esegui([&](QWidget &dialogo) {
+            c.fogli(dialogo);
+            auto *inverso = dialogo.findChild<QCheckBox *>(QStringLiteral("reverse"));
+            ASSERT_NE(inverso, nullptr) << "not Qt's print dialog";
+            inverso->setChecked(true);
+        });
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+        ASSERT_TRUE(cups.attendiStampati(Ufficio));
+        EXPECT_EQ(fogli(cups.documento(Ufficio)), attesi);
     }
 }

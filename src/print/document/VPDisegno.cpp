@@ -250,6 +250,7 @@ QString VPDisegno::stampa(QPrinter &stampante, const VPSceltaStampa &scelta)
     // The print dialog may have chosen another printer, whose margins are not the first one's.
     if (const QString rifiuto = impostaPagina(stampante, m_documento); !rifiuto.isEmpty())
         return rifiuto;
+    VPSceltaStampa::ordineAlSistema(stampante);
     const VPLavoroSeguito lavoro(stampante);
     if (!stampaPagine(stampante, scelta))
         return QStringLiteral("La stampante non ha completato la stampa.");

@@ -192,9 +192,9 @@ void DialogoStampa::accept()
         reject();
         return;
     }
-    // A printing system picks the odd or the even pages, and the pages typed, by their place in the
-    // job, which the order picked changes: the program picks them, and Qt's dialog closes on every
-    // page. Qt offers them on a printer only, and lists every page, the odd ones, the even ones.
+    // A printing system picks the odd or the even pages, and the pages typed, among the sides of the
+    // sheets it lays out, which are the report's pages only at one page a sheet: the program picks
+    // them, and Qt's dialog closes on every page. Qt lists every page, the odd ones, the even ones.
     auto *insieme = findChild<QComboBox *>(QStringLiteral("pageSetCombo"));
     auto *digitate = findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
     auto *testo = findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));

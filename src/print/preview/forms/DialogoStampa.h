@@ -32,9 +32,10 @@ class QComboBox;
 // Qt's dialog puts the printer on another paper by itself where the printer lacks the one it has.
 // Their margins, and for the file output their pages a sheet, are off, with the reason as their tip:
 // the report has its own margins, and the program writes the file.
-// The program draws the pages picked in the order picked, which Qt leaves to it: the odd or the even
-// pages and the pages typed, which a printing system would pick by their place in the job, are taken
-// from Qt's dialog as it closes, and the system is handed the pages drawn.
+// The program draws the pages picked: the odd or the even pages and the pages typed, which a printing
+// system would pick among the sides of the sheets it lays out, are taken from Qt's dialog as it
+// closes, and the system is handed the pages drawn, in their order, to lay out; Ordine inverso goes to
+// it as its own option (VPSceltaStampa::ordineAlSistema).
 class DialogoStampa final : public QPrintDialog
 {
 public:
