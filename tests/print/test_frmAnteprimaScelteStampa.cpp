@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 // What the user picks in Qt's print dialog besides the printer and the paper reaches the print. The
 // PDF output is written by the program, which follows the page order, the copies (each copy whole
@@ -96,6 +97,26 @@ QList<int> dallUna(int n, bool inverso = false)
     return p;
 }
 
+// Picks in the print dialog the pages' order, the entry of "Insieme di pagine" (every page, the odd
+// ones, the even ones) and the pages typed under "Pagine", where some are given: each control on.
+void scegliPagine(QWidget &dialogo, bool inverso, int insieme, const QString &digitate)
+{
+    auto *ordine = dialogo.findChild<QCheckBox *>(QStringLiteral("reverse"));
+    auto *scelta = dialogo.findChild<QComboBox *>(QStringLiteral("pageSetCombo"));
+    auto *pagine = dialogo.findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
+    auto *testo = dialogo.findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));
+    ASSERT_TRUE(ordine && scelta && pagine && testo) << "not Qt's print dialog";
+    for (QWidget *w : std::initializer_list<QWidget *>{ordine, scelta, pagine})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString() << " is off";
+    ordine->setChecked(inverso);
+    scelta->setCurrentIndex(insieme);
+    if (!digitate.isEmpty()) {
+        pagine->setChecked(true);
+        EXPECT_TRUE(testo->isEnabled()) << "the pages typed are off";
+        testo->setText(digitate);
+    }
+}
+
 } // namespace
 
 // On the PDF output the file's pages come in the order picked, as many times as the copies picked,
@@ -133,6 +154,47 @@ TEST(frmAnteprimaScelteStampa, ThePdfOutputFollowsThePageOrderAndTheCopies)
         const Numerazione n = numerazione(pdf);
         EXPECT_EQ(n.pagine, c.attese(s.pagineAnteprima));
         EXPECT_EQ(n.di, QList<int>(n.pagine.size(), s.pagineAnteprima));
+    }
+}
+
+// On the PDF output the odd or the even pages and the pages typed are offered as on a printer, and the
+// file holds the pages picked, in the order picked: the dialog opened on it, or on a printer and then
+// turned to it.
+TEST(frmAnteprimaScelteStampa, ThePdfOutputOffersAndFollowsThePagesPicked)
+{
+    const struct
+    {
+        const char *nome;
+        bool dallaStampante; // the dialog opens on a printer
+        bool inverso;
+        int insieme;
+        QString digitate;
+        QList<int> attese; // of a report of 4 pages
+    } casi[] = {
+        {"Pagine dispari", false, false, 1, {}, {1, 3}},
+        {"Pagine pari, Ordine inverso", false, true, 2, {}, {4, 2}},
+        {"Pagine 1,3-4", false, false, 0, QStringLiteral("1,3-4"), {1, 3, 4}},
+        {"Pagine 2-4 dispari, from a printer", true, false, 1, QStringLiteral("2-4"), {3}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::optional<SistemaStampaProva> cups;
+        if (c.dallaStampante) {
+            cups.emplace();
+            if (!cups->avviato())
+                SALTA_SENZA_PARTE("printing system of the test's own (cupsd)")
+                    << cups->motivo().toStdString();
+            ASSERT_TRUE(cups->aggiungiCoda(Ufficio, true));
+        }
+        Stampa s(c.dallaStampante ? Ufficio : QStringLiteral("Stampa su file PDF"), 15 * 24);
+        const QString pdf = s.cartella.filePath(QStringLiteral("pagine.pdf"));
+        s.esegui([&](QWidget &dialogo) {
+            sulFile(dialogo, pdf);
+            scegliPagine(dialogo, c.inverso, c.insieme, c.digitate);
+        });
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+        ASSERT_EQ(s.pagineAnteprima, 4);
+        EXPECT_EQ(numerazione(pdf).pagine, c.attese);
     }
 }
 
@@ -189,21 +251,7 @@ TEST(frmAnteprimaScelteStampa, APrintersJobGetsThePagesPickedAndTheReverseOrderA
         AVVIA_SISTEMA_STAMPA(cups);
         ASSERT_TRUE(cups.aggiungiCodaConMargini(Ufficio, true));
         Stampa s(Ufficio, 15 * 24);
-        s.esegui([&](QWidget &dialogo) {
-            auto *inverso = dialogo.findChild<QCheckBox *>(QStringLiteral("reverse"));
-            auto *insieme = dialogo.findChild<QComboBox *>(QStringLiteral("pageSetCombo"));
-            auto *digitate = dialogo.findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
-            auto *testo = dialogo.findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));
-            ASSERT_TRUE(inverso && insieme && digitate && testo) << "not Qt's print dialog";
-            for (QWidget *w : std::initializer_list<QWidget *>{inverso, insieme, digitate})
-                EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString() << " is off";
-            inverso->setChecked(c.inverso);
-            insieme->setCurrentIndex(c.insieme);
-            if (!c.digitate.isEmpty()) {
-                digitate->setChecked(true);
-                testo->setText(c.digitate);
-            }
-        });
+        s.esegui([&](QWidget &dialogo) { scegliPagine(dialogo, c.inverso, c.insieme, c.digitate); });
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
         ASSERT_TRUE(cups.attendiStampati(Ufficio));
         const auto lavori = cups.lavori(Ufficio);
