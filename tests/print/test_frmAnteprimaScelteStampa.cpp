@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 
 // What the user picks in Qt's print dialog besides the printer and the paper reaches the print. The
 // PDF output is written by the program, which follows the page order, the copies (each copy whole
@@ -178,14 +177,8 @@ TEST(frmAnteprimaScelteStampa, ThePdfOutputOffersAndFollowsThePagesPicked)
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        std::optional<SistemaStampaProva> cups;
-        if (c.dallaStampante) {
-            cups.emplace();
-            if (!cups->avviato())
-                SALTA_SENZA_PARTE("printing system of the test's own (cupsd)")
-                    << cups->motivo().toStdString();
-            ASSERT_TRUE(cups->aggiungiCoda(Ufficio, true));
-        }
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
         Stampa s(c.dallaStampante ? Ufficio : QStringLiteral("Stampa su file PDF"), 15 * 24);
         const QString pdf = s.cartella.filePath(QStringLiteral("pagine.pdf"));
         s.esegui([&](QWidget &dialogo) {
