@@ -21,7 +21,8 @@ struct Lavoro
 {
     int id = 0;
     int stato = 0;
-    int documenti = 0;
+    // -1 where the system did not tell.
+    int documenti = -1;
 };
 
 // The queue a printer's job goes to: its name without an instance.
@@ -135,8 +136,9 @@ QString VPLavoroSeguito::esito(const QPrinter &stampante, std::chrono::milliseco
             suo = &l;
     if (!suo)
         return rifiuto;
-    if (suo->documenti > 0)
-        return {};
+    // A system that does not tell a job's documents cannot tell an empty job either.
+    if (suo->documenti != 0)
+        return suo->documenti > 0 ? QString() : rifiuto;
     // A job with no document never prints: the library may have cancelled it already.
     const bool annullato = suo->stato >= IPP_JSTATE_CANCELED || annulla(nome, suo->id);
     const QString motivo =
