@@ -265,6 +265,7 @@ void StampaPrevisioni(DatiAnteprima &a)
     titolo(a, QStringLiteral("PREVISIONI"), VP::BordoCornice, f + 4, VP::BordoGriglia);
     const auto blocco = [&](const QString &intestazione, const std::function<QString(int)> &voce) {
         tabella(vp, 3, 5, vp.LarghezzaStampabile() / 5);
+        vp.setTableCell(VP::RigheIntestazione, 1);
         vp.setTableCell(VP::Allineamento, VP::CentroBasso);
         vp.setTableCell(VP::DimensioneFont, f + 6);
         vp.setTableCell(VP::Testo, VP::cella(1, 1), intestazione);
