@@ -104,6 +104,12 @@ private:
     void collegaOpzioni(Finestre &finestre);
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
+    // The figures' column as wide as the widest figure the system's data may show, hidden or not: a
+    // figure shown later does not widen the window.
+    void riservaCifre();
+    // Where the window at the desktop's type is wider than its screen, the shortcut bars give up the
+    // room they have of their own, once and for good.
+    void stringiSeNonEntra();
     void suLinkAssistente(const QString &nome, const QPoint &dove);
     void Carica();
     void Scarica();
@@ -139,6 +145,7 @@ private:
     QSvgWidget *m_sfondo = nullptr;
     QWidget *m_centro = nullptr;
     bool m_chiusa = false;
+    bool m_barreStrette = false;
     // The assistant tells of a finished trial run only right after one.
     bool m_dopoProva = false;
 };

@@ -135,7 +135,9 @@ frmRidotti::frmRidotti(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     layout->addLayout(corpo);
     // Under the forecast and the list rather than beside the forecast: the longer play type
     // beside it would make the window wider than the smallest screen with a desktop's larger type.
-    layout->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, this));
+    // Under their caption with no frame: framed, the window is taller than that screen at a
+    // desktop's text scale.
+    sottoDidascalia(layout, QStringLiteral("Scegli il tipo di giocata:"), tipi);
     // The subscriptions on one row with their caption rather than framed under it: framed, the
     // window is taller than the smallest screen at a desktop's text scale.
     auto *abbonamenti = new QHBoxLayout;
