@@ -113,6 +113,14 @@ std::optional<IdentitaFile> identitaDi(int fd)
     return identitaDa(info);
 }
 
+std::optional<IdentitaFile> identitaDi(const QString &percorso)
+{
+    struct stat info = {};
+    if (percorso.isEmpty() || ::stat(QFile::encodeName(percorso).constData(), &info) != 0)
+        return std::nullopt;
+    return identitaDa(info);
+}
+
 qsizetype RegistroTemporanei::indice(const QString &percorso) const
 {
     const QString cercato = chiave(percorso);

@@ -25,6 +25,8 @@ struct IdentitaFile
 
 // The identity of the regular file open as fd; none for anything else, or where it cannot be looked at.
 std::optional<IdentitaFile> identitaDi(int fd);
+// The same for the file at percorso, or the one its links lead to.
+std::optional<IdentitaFile> identitaDi(const QString &percorso);
 
 // The temporary files a run made outside its private folder, each with the identities it knows for
 // it: the one it was made with, the one a save that is putting a new file at its name gives it, and

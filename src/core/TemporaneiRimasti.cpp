@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
@@ -142,12 +143,20 @@ private:
         if (::getpid() != m_processo)
             return false;
         const QString privata = cartellaTemporaneaPrivata();
-        return !privata.isEmpty() && m_registro.scrivi(privata + u'/' + NomeRegistro);
+        if (privata.isEmpty())
+            return false;
+        // An exit() that skips the program's own end (Qt's, on an X display gone) still removes what it
+        // can and keeps the record of the rest: registered once the private folder is made, the end runs
+        // before the folder goes with the process's other objects.
+        if (!m_allaFineRegistrata)
+            m_allaFineRegistrata = std::atexit(&rimuoviTemporaneiAllaFine) == 0;
+        return m_registro.scrivi(privata + u'/' + NomeRegistro);
     }
 
     std::mutex m_mutex;
     RegistroTemporanei m_registro;
     const pid_t m_processo = ::getpid();
+    bool m_allaFineRegistrata = false;
 };
 
 // Never destroyed: a document that outlives the program's end still removes its file through it.

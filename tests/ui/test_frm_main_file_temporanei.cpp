@@ -27,8 +27,8 @@
 #include <sys/mount.h>
 
 // With neither the data folder nor the system's temporary location taking a file, every Ricevitoria
-// command whose document needs one says why, naming the folders and their reasons, and leaves the
-// program as it was: none ends it, none names a function.
+// command whose document needs one says why, naming the folders and their reasons (Ridotti Immediati
+// also itself and the system), and leaves the program as it was: none ends it, none names a function.
 TEST(MainFileTemporanei, EveryToolWhoseDocumentNeedsATemporaryFileSaysWhyItCannot)
 {
     QTemporaryDir cartella;
@@ -46,9 +46,14 @@ TEST(MainFileTemporanei, EveryToolWhoseDocumentNeedsATemporaryFileSaysWhyItCanno
     {
         const char *comando;
         std::function<void()> esegui;
+        QString messaggio;
     } casi[] = {
-        {"Ricevitoria > Cruciverba & Figure", [&] { esegui("mnuRicevotoriaCruciverba"); }},
-        {"Ricevitoria > Ridotti Immediati", [&] { esegui("mnuRicevotoriaRidottiImmediati"); }},
+        {"Ricevitoria > Cruciverba & Figure", [&] { esegui("mnuRicevotoriaCruciverba"); },
+         impossibili.messaggio()},
+        {"Ricevitoria > Ridotti Immediati", [&] { esegui("mnuRicevotoriaRidottiImmediati"); },
+         "Impossibile aprire Ridotti Immediati: non si possono scrivere le colonne del nuovo "
+         "sistema.\r\n\r\n" +
+             impossibili.motivo()},
         {"Ricevitoria > Sistemi da Banco, the forecast generator",
          [&] {
              AzioneModale banco([](QDialog &d) {
@@ -56,12 +61,13 @@ TEST(MainFileTemporanei, EveryToolWhoseDocumentNeedsATemporaryFileSaysWhyItCanno
                  QTest::keyClick(&d, Qt::Key_Escape);
              });
              esegui("mnuRicevotoriaBanco");
-         }},
+         },
+         impossibili.messaggio()},
     };
     for (const auto &c : casi) {
         p.prompter.azzera();
         c.esegui();
-        EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{impossibili.messaggio()}) << c.comando;
+        EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{c.messaggio}) << c.comando;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.comando;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "core/SalvaFile.h"
 #include "print/document/VPGrigi.h"
-#include "print/document/VPSistemaStampa.h"
+#include "print/document/VPLavoroSeguito.h"
 #include "print/document/VPStampanti.h"
 
 #include <QElapsedTimer>
@@ -250,9 +250,11 @@ QString VPDisegno::stampa(QPrinter &stampante, const VPSceltaStampa &scelta)
     // The print dialog may have chosen another printer, whose margins are not the first one's.
     if (const QString rifiuto = impostaPagina(stampante, m_documento); !rifiuto.isEmpty())
         return rifiuto;
+    VPSceltaStampa::ordineAlSistema(stampante);
+    const VPLavoroSeguito lavoro(stampante);
     if (!stampaPagine(stampante, scelta))
         return QStringLiteral("La stampante non ha completato la stampa.");
-    return VPSistemaStampa::rifiuto(stampante, m_consegna);
+    return lavoro.esito(stampante, m_consegna);
 }
 
 bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStampa &scelta)

@@ -58,9 +58,10 @@ public:
     // Makes the printer dialog propose percorso for printing to a file, with the printer chosen
     // so far still chosen. Called before preparaStampante.
     static void proponiFile(QPrinter &stampante, const QString &percorso);
-    // Prints the pages picked, in the order picked; empty when printed (for a printer: when the
-    // printing system took the job), else why not, in Italian. A printer that does not take the
-    // document's paper and orientation prints nothing, rather than cut pages.
+    // Prints the pages picked, in their order, Ordine inverso handed to the printing system as its
+    // own (VPSceltaStampa::ordineAlSistema); empty when printed (for a printer: when the printing
+    // system took the job with its document, VPLavoroSeguito), else why not, in Italian. A printer that
+    // does not take the document's paper and orientation prints nothing, rather than cut pages.
     [[nodiscard]] QString stampa(QPrinter &stampante, const VPSceltaStampa &scelta = {});
     // Writes the pages picked, in the order picked, as a PDF file over percorso, whole or not at
     // all: on failure the old file stays.

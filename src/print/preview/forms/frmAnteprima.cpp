@@ -563,7 +563,8 @@ void frmAnteprima::StampaDocumento()
     if (!nellAreaStampabile(stampante))
         return;
     // The pages, their order, the copies and grey scale picked: the PDF output is the program's own,
-    // and Qt leaves the order of a printer's pages to the program.
+    // which follows them all; a printer's printing system is handed the pages picked, and lays out
+    // their sheets.
     const VPSceltaStampa scelte = dialogo.scelte();
     if (const QString motivo = nessunaPagina(scelte, m_dati.vp.PageCount()); !motivo.isEmpty()) {
         erroreStampa(conMotivo(nonStampato, motivo));
