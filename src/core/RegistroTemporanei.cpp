@@ -67,6 +67,14 @@ bool riconosciuta(const IdentitaFile &registrata, const IdentitaFile &presente, 
            registrata.modifica == presente.modifica && (!numeri || registrata.inode == presente.inode);
 }
 
+// Whether the device `disco`, where the file's folder is now, is none of those the file was on: that disk
+// may only be unmounted, so that what stands at the file's name, or nothing, tells nothing of the file.
+bool suAltroDisco(const QList<IdentitaFile> &identita, dev_t disco)
+{
+    return std::none_of(identita.cbegin(), identita.cend(),
+                        [disco](const IdentitaFile &i) { return i.dispositivo == disco; });
+}
+
 // The device of the nearest of the path and its parents that is there.
 std::optional<dev_t> dispositivoPiuVicino(const QString &percorso)
 {
@@ -175,11 +183,7 @@ RegistroTemporanei::Presente RegistroTemporanei::cercaIn(int cartella, const Voc
     struct stat infoCartella = {};
     if (::fstat(cartella, &infoCartella) != 0)
         return Presente::Irraggiungibile;
-    // Where the folder is now on none of the disks its file was on, that disk may only be unmounted: what
-    // stands at the name, or nothing, tells nothing of the file.
-    const bool altroDisco =
-        std::none_of(voce.identita.cbegin(), voce.identita.cend(),
-                     [&](const IdentitaFile &i) { return i.dispositivo == infoCartella.st_dev; });
+    const bool altroDisco = suAltroDisco(voce.identita, infoCartella.st_dev);
     const QByteArray nome = QFile::encodeName(QFileInfo(voce.percorso).fileName());
     struct stat presente = {};
     // Looked at, never followed should it be a link.
@@ -223,10 +227,7 @@ RegistroTemporanei::Esito RegistroTemporanei::rimuoviSeDellEsecuzione(const Voce
             return Esito::Rifiutato;
         // A folder gone with the disk it was on, which is not there now; or removed from a disk still there.
         const std::optional<dev_t> disco = dispositivoPiuVicino(info.path());
-        const bool altroDisco =
-            !disco || std::none_of(voce.identita.cbegin(), voce.identita.cend(),
-                                   [&](const IdentitaFile &i) { return i.dispositivo == *disco; });
-        return altroDisco ? Esito::Rifiutato : Esito::Estraneo;
+        return !disco || suAltroDisco(voce.identita, *disco) ? Esito::Rifiutato : Esito::Estraneo;
     }
     Esito esito = Esito::Estraneo;
     switch (cercaIn(cartella, voce, nullptr)) {
