@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
 
@@ -38,15 +39,51 @@ public:
         }
     }
 
-    void rimuovi(const QString &percorso)
+    void rimuovi(const QString &percorso, bool tenendoNome)
     {
         const std::lock_guard esclusiva(m_mutex);
         if (m_registro.contiene(percorso)) {
-            m_registro.rimuovi(percorso);
+            m_registro.rimuovi(percorso, tenendoNome);
             salva();
         } else if (nellaCartellaPrivata(percorso)) {
             QFile::remove(percorso);
         }
+    }
+
+    bool sposta(const QString &da, const QString &a)
+    {
+        const std::lock_guard esclusiva(m_mutex);
+        std::optional<IdentitaFile> identita;
+        if (m_registro.contiene(da)) {
+            identita = m_registro.dellEsecuzione(da);
+        } else if (nellaCartellaPrivata(da)) {
+            // The private folder is the run's alone: what is there is its own.
+            const int fd =
+                ::open(QFile::encodeName(da).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                identita = identitaDi(fd);
+                ::close(fd);
+            }
+        }
+        if (!identita)
+            return false;
+        const bool registrato = m_registro.contiene(a);
+        if (registrato) {
+            m_registro.aggiungi(a, *identita);
+            salva();
+        }
+        if (::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) != 0) {
+            if (registrato) {
+                m_registro.togli(a, *identita);
+                salva();
+            }
+            return false;
+        }
+        if (registrato)
+            m_registro.conferma(a, *identita);
+        m_registro.dimentica(da);
+        salva();
+        return true;
     }
 
     void inArrivo(const QString &percorso, const IdentitaFile &nuovo)
@@ -138,7 +175,17 @@ void registraTemporaneo(const QString &percorso, int fd)
 
 void rimuoviTemporaneo(const QString &percorso)
 {
-    esecuzione().rimuovi(percorso);
+    esecuzione().rimuovi(percorso, false);
+}
+
+void rimuoviTemporaneoTenendoNome(const QString &percorso)
+{
+    esecuzione().rimuovi(percorso, true);
+}
+
+bool spostaTemporaneo(const QString &da, const QString &a)
+{
+    return esecuzione().sposta(da, a);
 }
 
 SostituzioneTemporaneo::SostituzioneTemporaneo(const QString &percorso,

@@ -3,14 +3,13 @@
 #include "core/ErroreFileTemporaneo.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/Tabelle.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/riduzione/IndiceMatrici.h"
 #include "model/ScrittoreFileColonne.h"
 #include "shop/matrices/TestiRidotto.h"
 #include "shop/matrices/clsMatrici.h"
 #include "shop/matrices/clsSistemaRid.h"
-
-#include <QFile>
 
 #include <limits>
 #include <vector>
@@ -45,7 +44,7 @@ NumeriRidotto numeriDi(const clsSistemaRid &s)
 QString SviluppaRidotto(clsSistemaRid &sistema, const clsMatrici &matrici, const GiocataRidotto &giocata)
 {
     const QString nonScritte = TestiRidotto::colonneNonScritte(sistema.NomeSistema());
-    QFile::remove(sistema.TempFile());
+    rimuoviTemporaneoTenendoNome(sistema.TempFile());
     // The data folder may have become full or read-only since the document was made.
     try {
         sistema.setTempFile(mkzFileTemporaneoScrivibile(sistema.TempFile()));

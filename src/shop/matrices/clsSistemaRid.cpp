@@ -1,6 +1,7 @@
 #include "shop/matrices/clsSistemaRid.h"
 
 #include "core/Globali.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
 
 #include <QDir>
@@ -17,14 +18,14 @@ clsSistemaRid::clsSistemaRid()
 
 clsSistemaRid::~clsSistemaRid()
 {
-    QFile::remove(m_tempFile);
+    rimuoviTemporaneo(m_tempFile);
 }
 
 void clsSistemaRid::setTempFile(const QString &percorso)
 {
     if (percorso == m_tempFile)
         return;
-    QFile::remove(m_tempFile);
+    rimuoviTemporaneo(m_tempFile);
     m_tempFile = percorso;
 }
 

@@ -8,6 +8,7 @@
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/ColonneAdattate.h"
 #include "core/forms/SpazioSchermo.h"
@@ -29,7 +30,6 @@
 #include "shop/matrices/forms/frmRidottiStampa.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -445,7 +445,7 @@ void frmRidotti::EseguiRidotto()
             return;
     }
     if (!SviluppaRidotto()) {
-        QFile::remove(m_sistema->TempFile());
+        rimuoviTemporaneoTenendoNome(m_sistema->TempFile());
         return;
     }
     if (m_sistema->NomeSistema().isEmpty())
@@ -459,5 +459,5 @@ void frmRidotti::EseguiRidotto()
     }
     frmRidottiStampa menu(this);
     menu.RunMe(*m_sistema, m_matrici);
-    QFile::remove(m_sistema->TempFile());
+    rimuoviTemporaneoTenendoNome(m_sistema->TempFile());
 }
