@@ -1,7 +1,7 @@
 # Every user runs what root installs. The installed files carry permissions of their own, but the
 # folders the installation makes take root's umask, which may close them to everyone else (027, 077):
 # every folder below the prefix that leads to an installed file is opened to all, as /usr/local's own
-# folders are.
+# folders are. So for every component installed, the form designer's plugin alone among them.
 if(UNIX)
   install(CODE [[
     set(cv_cartelle)
@@ -22,5 +22,5 @@ if(UNIX)
       file(CHMOD ${cv_cartelle} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
            GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     endif()
-  ]])
+  ]] ALL_COMPONENTS)
 endif()

@@ -19,6 +19,8 @@ packages=(
   x11-xserver-utils qt6-gtk-platformtheme
   # The printing tests start a printing system of their own; the program asks it what became of a job.
   cups-daemon cups-client libcups2-dev
+  # Its queues lay out sheets (pages a sheet, their order, two sides) with the system's own filters.
+  cups-filters-core-drivers
   # "? > Manuale d'uso" hands the manual to the desktop's opener, which shows it in the browser.
   xdg-utils
 )

@@ -68,10 +68,11 @@ QDateTime AmbienteProgramma::adesso() const
     return QDateTime::currentDateTime();
 }
 
-QString AmbienteProgramma::leggiCartella(const QString &nomeValore, const QString &predefinito) const
+std::optional<QString> AmbienteProgramma::leggiCartella(const QString &nomeValore) const
 {
     QString valore;
-    mkzRegistroLeggiStringa(gChiaveRegistro, nomeValore, valore, predefinito);
+    if (!ChiaveRegistro(gChiaveRegistro).leggiStringa(nomeValore, valore))
+        return std::nullopt;
     return valore;
 }
 

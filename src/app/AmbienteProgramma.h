@@ -18,7 +18,7 @@ public:
     void primoPiano(bool sopra) override;
     QSizeF schermoPixel() const override;
     QDateTime adesso() const override;
-    QString leggiCartella(const QString &nomeValore, const QString &predefinito) const override;
+    std::optional<QString> leggiCartella(const QString &nomeValore) const override;
     void inizializzaGlobali() override;
     void installaMatrici(const QString &cartellaMatrici) override;
     void scriviArchivioCreato(bool creato) override;

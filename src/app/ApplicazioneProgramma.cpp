@@ -3,6 +3,8 @@
 #include "core/ErroreNumerato.h"
 #include "core/Prompter.h"
 
+#include <QEvent>
+
 #include <new>
 
 ApplicazioneProgramma::ApplicazioneProgramma(int &argc, char **argv) : QApplication(argc, argv) {}
@@ -12,6 +14,10 @@ bool ApplicazioneProgramma::notify(QObject *destinatario, QEvent *evento)
     try {
         return QApplication::notify(destinatario, evento);
     } catch (...) {
+        // A window whose close failed stays open: what it was closing on (a save) did not happen.
+        if (evento->type() == QEvent::Close)
+            evento->ignore();
+        ++s_errori;
         segnala(descrizione(std::current_exception()) +
                 QStringLiteral("\r\n\r\nL'operazione in corso è stata interrotta."));
     }

@@ -1,5 +1,6 @@
 #include "app/ChiusuraSuRichiesta.h"
 
+#include "app/ApplicazioneProgramma.h"
 #include "core/SegnaliProcesso.h"
 #include "core/forms/ChiusuraInCorso.h"
 #include "core/forms/LavoroInCorso.h"
@@ -99,6 +100,10 @@ void ChiusuraSuRichiesta::avanza()
             else
                 modale->close();
         });
+        if (m_chiusuraFallita) {
+            rifiutata();
+            return;
+        }
         if (finestra && finestra->isVisible()) {
             rimastaAperta(chiesto);
             return;
@@ -108,6 +113,10 @@ void ChiusuraSuRichiesta::avanza()
         return;
     }
     const bool chiesto = chiudiChiedendo([] { QApplication::closeAllWindows(); });
+    if (m_chiusuraFallita) {
+        rifiutata();
+        return;
+    }
     if (!finestreAperte().isEmpty()) {
         rimastaAperta(chiesto);
         return;
@@ -122,7 +131,10 @@ bool ChiusuraSuRichiesta::chiudiChiedendo(const std::function<void()> &chiusura)
     m_chiesto = false;
     QCoreApplication::instance()->installEventFilter(this);
     const auto fine = qScopeGuard([this] { QCoreApplication::instance()->removeEventFilter(this); });
+    // The program's net tells an error that escapes a window's close event, and the window stays.
+    const int errori = ApplicazioneProgramma::erroriColti();
     chiusura();
+    m_chiusuraFallita = ApplicazioneProgramma::erroriColti() != errori;
     return m_chiesto;
 }
 

@@ -18,7 +18,8 @@ class QWidget;
 // closed again where it stays open on what the work came to, as are the windows and messages the
 // stopped work shows: nobody may be there to close them. An answer to a close's question that keeps
 // the window open refuses the request: the program goes on as if it had never come. So does an error
-// that escapes a close: it goes on to whoever tells it, and the next request starts afresh.
+// that escapes a close, whether it goes on to whoever tells it or the program's net tells it as it
+// leaves a window's close event; the next request starts afresh.
 class ChiusuraSuRichiesta final : public QObject
 {
 public:
@@ -46,7 +47,8 @@ private:
     void passo();
     void avanza();
     void finisceAllErrore(const std::function<void()> &fase);
-    // Closes as the user would, noting whether a window came up meanwhile to ask the user something.
+    // Closes as the user would, noting whether a window came up meanwhile to ask the user something,
+    // and whether an error escaped the close into the program's net (m_chiusuraFallita).
     bool chiudiChiedendo(const std::function<void()> &chiusura);
     // Windows that stayed open: refused by the user, or winding down their work on their own.
     void rimastaAperta(bool chiesto);
@@ -62,6 +64,7 @@ private:
     Stato m_stato = Stato::Nessuna;
     int m_segnale = 0;
     bool m_chiesto = false;
+    bool m_chiusuraFallita = false;
     // Whether a window's work was going on as the wait for the windows to close began.
     bool m_alLavoro = false;
     QTimer m_attesa;

@@ -6,6 +6,7 @@
 #include "app/SchermoGrafico.h"
 #include "core/Localizzazione.h"
 #include "core/MemoriaProcesso.h"
+#include "core/ScritturaImpostazioni.h"
 #include "core/SegnaliProcesso.h"
 #include "core/TemporaneiRimasti.h"
 #include "core/forms/PrompterQt.h"
@@ -48,6 +49,7 @@ int programma(int &argc, char **argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/corvalindo.svg")));
     impostaLocaleItaliano();
     scrittureOltreIlLimiteFalliscono();
+    const ScritturaImpostazioni scrittura;
     ChiusuraSuRichiesta chiusura(scriviImpostazioniDellaFinestra);
     richiesteDiChiusura(chiusura, [&chiusura](int segnale) { chiusura.richiesta(segnale); });
 

@@ -3,15 +3,25 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #ifdef CV_XCB
 #include <xcb/xcb.h>
 #endif
+
+// Whether the application object is made, Qt's platform with it, before the X display Qt may open has
+// kept the start waiting past the bound.
+struct AttesaDisplayX
+{
+    std::mutex mutex;
+    bool congedata = false;
+};
 
 namespace {
 
@@ -54,13 +64,30 @@ struct Richiesta
         }
     }
 
-    // Whether Qt will open an X display: the platform chosen is X's, or Qt chooses where nothing
+    static bool diX(const QByteArray &nome) { return nome == "xcb" || nome.startsWith("xcb:"); }
+
+    // Whether Qt will open an X display: the first platform chosen is X's, or Qt chooses where nothing
     // speaks of Wayland (where Qt tries Wayland first, then X).
     bool suX() const
     {
         if (!piattaforma.isEmpty())
-            return piattaforma == "xcb" || piattaforma.startsWith("xcb:");
+            return diX(piattaforma.split(';').first());
         return displayWayland.isEmpty() && !sessioneWayland;
+    }
+
+    // Whether Qt may come to open an X display once the platforms it tries first have failed: Qt's own
+    // choice ends with X, and so may a list of platforms chosen.
+    bool forseSuX() const
+    {
+        const QList<QByteArray> scelte = piattaforma.split(';');
+        return piattaforma.isEmpty() || std::any_of(scelte.cbegin(), scelte.cend(), &diX);
+    }
+
+    // The X display asked for, in the user's words.
+    QString schermoX() const
+    {
+        return QStringLiteral("lo schermo grafico \"%1\" (%2)")
+            .arg(QString::fromUtf8(displayX), origineDisplayX);
     }
 
     // What the start asked for, in the user's words.
@@ -100,6 +127,33 @@ EsitoDisplayX apriDisplayX(const QByteArray &nome)
         return EsitoDisplayX::NonRisponde;
     return aperto.get() ? EsitoDisplayX::Aperto : EsitoDisplayX::NonAperto;
 }
+
+QString nonRisponde(const QString &schermo)
+{
+    return inizio + schermo +
+           QStringLiteral(" non ha risposto entro %1 secondi.\nVerificare che la sessione grafica sia in "
+                          "funzione e raggiungibile.\n")
+               .arg(LimiteRispostaSchermo.count());
+}
+
+// Qt may open the X display once it has tried Wayland: asked alongside, the display has the same bound
+// as where the start opens it first. Past it, while the application object is still to be made, the
+// start is held by that display (Qt waits on it without end): the user reads so and the program ends.
+std::shared_ptr<AttesaDisplayX> sorvegliaDisplayX(const QByteArray &nome, const QString &schermo)
+{
+    auto attesa = std::make_shared<AttesaDisplayX>();
+    std::thread([attesa, nome, testo = nonRisponde(schermo).toUtf8()] {
+        if (apriDisplayX(nome) != EsitoDisplayX::NonRisponde)
+            return;
+        const std::lock_guard blocco(attesa->mutex);
+        if (attesa->congedata)
+            return;
+        std::fputs(testo.constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }).detach();
+    return attesa;
+}
 #endif
 
 QByteArray testoPiattaformaFallita;
@@ -131,19 +185,14 @@ QString schermoMancante(int argc, char **argv)
                 : QStringLiteral("la variabile DISPLAY non è impostata");
         return inizio + QStringLiteral("nessuno schermo grafico (%1).").arg(variabili) + inSessioneGrafica;
     }
-    const QString schermo = QStringLiteral("lo schermo grafico \"%1\" (%2)")
-                                .arg(QString::fromUtf8(richiesta.displayX), richiesta.origineDisplayX);
+    const QString schermo = richiesta.schermoX();
     switch (apriDisplayX(richiesta.displayX)) {
     case EsitoDisplayX::Aperto: return {};
     case EsitoDisplayX::NonAperto:
         return inizio + QStringLiteral("impossibile aprire ") + schermo +
                QStringLiteral(".\nVerificare che la sessione grafica sia in funzione e che questo utente "
                               "possa usarla.\n");
-    case EsitoDisplayX::NonRisponde:
-        return inizio + schermo +
-               QStringLiteral(" non ha risposto entro %1 secondi.\nVerificare che la sessione grafica sia in "
-                              "funzione e raggiungibile.\n")
-                   .arg(LimiteRispostaSchermo.count());
+    case EsitoDisplayX::NonRisponde: return nonRisponde(schermo);
     }
     return {};
 #else
@@ -155,14 +204,20 @@ QString schermoMancante(int argc, char **argv)
 
 GuardiaPiattaforma::GuardiaPiattaforma(int argc, char **argv)
 {
+    const Richiesta richiesta(argc, argv);
     testoPiattaformaFallita =
         (inizio +
          QStringLiteral("nessuna piattaforma grafica di Qt ha potuto aprire lo schermo (%1).")
-             .arg(Richiesta(argc, argv).descrizione()) +
+             .arg(richiesta.descrizione()) +
          inSessioneGrafica)
             .toUtf8();
     gestorePrecedente = qInstallMessageHandler(&gestoreAvvio);
     m_installata = true;
+#ifdef CV_XCB
+    // Where X was sure to come first, the start has opened its display already (schermoMancante).
+    if (!richiesta.suX() && richiesta.forseSuX() && !richiesta.displayX.isEmpty())
+        m_attesaX = sorvegliaDisplayX(richiesta.displayX, richiesta.schermoX());
+#endif
 }
 
 GuardiaPiattaforma::~GuardiaPiattaforma()
@@ -172,6 +227,13 @@ GuardiaPiattaforma::~GuardiaPiattaforma()
 
 void GuardiaPiattaforma::congeda()
 {
+#ifdef CV_XCB
+    if (m_attesaX) {
+        const std::lock_guard blocco(m_attesaX->mutex);
+        m_attesaX->congedata = true;
+    }
+    m_attesaX.reset();
+#endif
     if (!m_installata)
         return;
     qInstallMessageHandler(gestorePrecedente);

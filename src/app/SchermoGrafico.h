@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <chrono>
+#include <memory>
 
 // The program's windows need a graphical desktop. Qt's answer to a display it cannot open is an
 // abort with the advice to reinstall the program; the start looks first, and the user reads instead,
@@ -23,7 +24,11 @@ QString schermoMancante(int argc, char **argv);
 
 // Held while the application object is made: a platform that Qt could not start ends the program
 // with exit code 1 and the Italian words naming the platform and displays asked for, instead of Qt's
-// abort. Qt's own warnings before it still go where they go.
+// abort. Qt's own warnings before it still go where they go. Where Qt tries Wayland first and may then
+// open X, an X display that takes the connection and does not answer holds the start no longer than
+// LimiteRispostaSchermo either: the program ends with exit code 1, telling it as schermoMancante does.
+struct AttesaDisplayX;
+
 class GuardiaPiattaforma
 {
 public:
@@ -36,6 +41,7 @@ public:
 
 private:
     bool m_installata = false;
+    std::shared_ptr<AttesaDisplayX> m_attesaX;
 };
 
 // A message of the start, where there is no window to show it in: the standard error, in UTF-8.

@@ -1,5 +1,6 @@
 #include "archive/ArchivioEstrazioni.h"
 
+#include "archive/UnioneEstrazioni.h"
 #include "core/CartellaScrivibile.h"
 #include "core/Globali.h"
 #include "core/Prompter.h"
@@ -8,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <limits>
@@ -28,6 +30,37 @@ QByteArray impronta(const std::vector<RecordEstrazione> &estrazioni)
     for (const RecordEstrazione &r : estrazioni)
         hash.addData(r.codifica());
     return hash.result();
+}
+
+// "N. 2", "N. 2 e 5", "N. 2, 5 e 7", the first ten of more and how many others.
+QString elencoNumeri(const std::vector<int32_t> &numeri)
+{
+    constexpr std::size_t massimo = 10;
+    QStringList testi;
+    for (std::size_t i = 0; i < numeri.size() && i < massimo; ++i)
+        testi << QString::number(numeri[i]);
+    if (numeri.size() > massimo)
+        testi << (numeri.size() == massimo + 1 ? QStringLiteral("un'altra")
+                                               : QStringLiteral("altre %1").arg(numeri.size() - massimo));
+    const QString ultimo = testi.takeLast();
+    return QStringLiteral("N. ") +
+           (testi.isEmpty() ? ultimo : testi.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo);
+}
+
+QString domandaContese(const QString &intestazione, const std::vector<int32_t> &contese)
+{
+    const bool una = contese.size() == 1;
+    const QString cambiate = una ? QStringLiteral("l'estrazione %1 è stata cambiata")
+                                 : QStringLiteral("le estrazioni %1 sono state cambiate");
+    return intestazione +
+           QStringLiteral(
+               "\r\n\r\nLe estrazioni aggiunte, modificate o eliminate là si uniscono a quelle di "
+               "questa finestra, ma %1 in modo diverso nelle due copie.\r\n\r\nSì: salvare %2 di "
+               "questa finestra.\r\nNo: tenere %3 dall'altra copia.\r\nAnnulla: non salvare ora; le "
+               "modifiche restano nella finestra.")
+               .arg(cambiate.arg(elencoNumeri(contese)),
+                    una ? QStringLiteral("quella") : QStringLiteral("quelle"),
+                    una ? QStringLiteral("quella salvata") : QStringLiteral("quelle salvate"));
 }
 
 bool precede(const RecordEstrazione &a, const RecordEstrazione &b)
@@ -69,13 +102,16 @@ int32_t ArchivioEstrazioni::LeggiArchivio()
         return 0;
     }
     m_impronta = impronta(*estrazioni);
+    m_lette = *estrazioni;
     if (estrazioni->empty()) {
         // An empty file, or one holding less than a record, gets the first draw of the game as its
         // only record, in place of whatever it held. A disk that refuses it leaves the file as it
         // was, which the manager tells when it opens.
         estrazioni->assign(1, EstrazionePrimaria());
-        if (salvaFileIntero(m_percorso, EstrazionePrimaria().codifica()).riuscito())
+        if (salvaFileIntero(m_percorso, EstrazionePrimaria().codifica()).riuscito()) {
             m_impronta = impronta(*estrazioni);
+            m_lette = *estrazioni;
+        }
     }
     m_estrazioni = std::move(*estrazioni);
     m_posizione = NumeroEstrazioni();
@@ -96,8 +132,45 @@ void ArchivioEstrazioni::OrdinaArchivio()
         std::stable_sort(m_estrazioni.begin(), m_estrazioni.end(), precede);
 }
 
+bool ArchivioEstrazioni::accogliAltraCopia(QString &avviso)
+{
+    // A file gone, or left with no draw, holds nothing another manager saved (none leaves an archive
+    // empty): the draws here take its place.
+    const std::optional<std::vector<RecordEstrazione>> suDisco = LeggiEstrazioni(m_percorso);
+    if (!suDisco || suDisco->empty() || impronta(*suDisco) == m_impronta)
+        return true;
+    const UnioneEstrazioni unione(m_lette, m_estrazioni, *suDisco);
+    const QString intestazione =
+        QStringLiteral("L'archivio estrazioni <%1> è stato salvato da un'altra copia del programma dopo "
+                       "essere stato aperto qui.")
+            .arg(m_percorso);
+    bool conLeNostre = true;
+    if (!unione.contese().empty()) {
+        switch (Prompter::get().messaggio(domandaContese(intestazione, unione.contese()),
+                                          Prompter::SiNoAnnulla, Prompter::Domanda,
+                                          QStringLiteral("Attenzione!"))) {
+        case Prompter::Si: break;
+        case Prompter::No: conLeNostre = false; break;
+        default: return false;
+        }
+    }
+    std::vector<RecordEstrazione> unite = unione.risultato(conLeNostre);
+    if (unione.contese().empty() && impronta(unite) != impronta(m_estrazioni))
+        avviso =
+            intestazione + QStringLiteral("\r\n\r\nLe estrazioni salvate là sono state unite a quelle di "
+                                          "questa finestra: l'archivio le contiene tutte.");
+    m_estrazioni = std::move(unite);
+    m_lette = *suDisco;
+    m_impronta = impronta(*suDisco);
+    m_posizione = NumeroEstrazioni();
+    return true;
+}
+
 bool ArchivioEstrazioni::ScriviArchivio()
 {
+    QString avviso;
+    if (!accogliAltraCopia(avviso))
+        return false;
     QByteArray contenuto(qsizetype(m_estrazioni.size()) * RecordEstrazione::Lunghezza, '\0');
     char *p = contenuto.data();
     for (const RecordEstrazione &r : m_estrazioni) {
@@ -111,8 +184,12 @@ bool ArchivioEstrazioni::ScriviArchivio()
         gArchivioCreato = false;
         gArchivioPresente = true;
         m_impronta = impronta(m_estrazioni);
+        m_lette = m_estrazioni;
         m_modificato = false;
         esito.mostra();
+        if (!avviso.isEmpty())
+            Prompter::get().messaggio(avviso, Prompter::SoloOk, Prompter::Informazione,
+                                      QStringLiteral("Attenzione!"));
         return true;
     }
     // The archive on disk is what the statistics and every analysis read: while it is whole, they

@@ -32,6 +32,9 @@ public:
     // not be updated or, gone meanwhile, not be created, and the reason;
     // the draws stay in memory, the old file stays, and so do both flags while it still holds the
     // draws it held (otherwise they follow what is left of it).
+    // A file another run saved since it was read here keeps that run's draws: they join those in
+    // memory, and the user is told. A draw both changed in different ways is asked about first: Sì
+    // keeps the user's, No the other run's; Annulla writes nothing and changes nothing (false).
     bool ScriviArchivio();
 
     const QString &Percorso() const { return m_percorso; }
@@ -52,10 +55,16 @@ public:
     bool Elimina(int32_t posizione);
 
 private:
+    // Joins to the draws in memory what another run saved in the file since it was read here; false
+    // where the user keeps the changes for later. avviso is what the user is told once they are saved.
+    bool accogliAltraCopia(QString &avviso);
+
     QString m_percorso;
     // What the file held when it was loaded or last written, to tell whether a failed rewrite left
     // it whole.
     QByteArray m_impronta;
+    // The draws the file held then, which the user's changes are changes of.
+    std::vector<RecordEstrazione> m_lette;
     std::vector<RecordEstrazione> m_estrazioni;
     int32_t m_posizione = 0;
     bool m_modificato = false;

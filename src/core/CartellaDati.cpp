@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -167,9 +170,88 @@ QString cartellaDati()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+namespace {
+
+// The disk each data folder was on as the run first found it there: a test, and a run whose
+// $CORVALINDO_HOME changes, work in several.
+class DischiCartelleDati
+{
+public:
+    void annota(const QString &cartella)
+    {
+        struct stat info = {};
+        const std::lock_guard esclusiva(m_mutex);
+        if (!m_dischi.contains(cartella) && ::stat(QFile::encodeName(cartella).constData(), &info) == 0)
+            m_dischi.insert(cartella, info.st_dev);
+    }
+    std::optional<dev_t> disco(const QString &cartella)
+    {
+        const std::lock_guard esclusiva(m_mutex);
+        const auto trovato = m_dischi.constFind(cartella);
+        return trovato == m_dischi.cend() ? std::nullopt : std::optional<dev_t>(*trovato);
+    }
+
+private:
+    std::mutex m_mutex;
+    QHash<QString, dev_t> m_dischi;
+};
+
+DischiCartelleDati &dischiCartelleDati()
+{
+    static DischiCartelleDati dischi;
+    return dischi;
+}
+
+// The data folder at its name is on the disk that holds its parent folder, or gone: no disk is mounted
+// there. Where it is, the data folder can be the root of a disk's file system that is mounted there.
+bool senzaDiscoMontato(const QString &cartella, dev_t &disco)
+{
+    const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        // The nearest folder of its path that is there says which disk is under it.
+        for (QString parte = QFileInfo(cartella).path();; parte = QFileInfo(parte).path()) {
+            struct stat info = {};
+            if (::stat(QFile::encodeName(parte).constData(), &info) == 0) {
+                disco = info.st_dev;
+                return true;
+            }
+            if (QFileInfo(parte).path() == parte)
+                return false;
+        }
+    }
+    struct stat propria = {};
+    struct stat superiore = {};
+    const bool letta = ::fstat(fd, &propria) == 0 && ::fstatat(fd, "..", &superiore, 0) == 0;
+    ::close(fd);
+    disco = propria.st_dev;
+    return letta && propria.st_dev == superiore.st_dev;
+}
+
+} // namespace
+
 bool assicuraCartellaDati()
 {
-    return QDir().mkpath(cartellaDati());
+    const QString dati = QDir::cleanPath(cartellaDati());
+    if (!motivoCartellaDatiSmontata(dati).isEmpty() || !QDir().mkpath(dati))
+        return false;
+    dischiCartelleDati().annota(dati);
+    return true;
+}
+
+QString motivoCartellaDatiSmontata(const QString &cartella)
+{
+    const QString dati = QDir::cleanPath(cartellaDati());
+    const QString pulita = QDir::cleanPath(cartella);
+    if (dati.isEmpty() || (pulita != dati && !pulita.startsWith(dati + u'/')))
+        return {};
+    const std::optional<dev_t> trovato = dischiCartelleDati().disco(dati);
+    dev_t disco = 0;
+    if (!trovato || !senzaDiscoMontato(dati, disco) || disco == *trovato)
+        return {};
+    return QStringLiteral("La cartella dei dati <%1> non è più quella trovata all'avvio del programma: il "
+                          "disco su cui si trovava è stato smontato. Nessun file vi viene scritto finché il "
+                          "disco non è montato di nuovo.")
+        .arg(QDir::toNativeSeparators(dati));
 }
 
 QString cartellaTemporaneaDiSistema()

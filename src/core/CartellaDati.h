@@ -8,8 +8,16 @@
 // The folder where the program keeps everything it writes: $CORVALINDO_HOME when set,
 // otherwise the user's application-data folder. An installed program's own folder is read-only.
 QString cartellaDati();
-// Creates the data folder when missing; false when it cannot be created.
+// Creates the data folder when missing; false when it cannot be created, or where it is no longer the
+// folder the run found (motivoCartellaDatiSmontata), which is then not made again on the disk under it.
+// The first time the folder is there, the run takes note of the disk it is on.
 bool assicuraCartellaDati();
+// Why nothing may be written in `cartella`, the data folder or a folder in it, where the data folder at
+// its name is no longer on the disk the run found it on, and the disk now under its name is no disk
+// mounted there: its disk was unmounted, and a file written there would go to the bare folder on the
+// disk below, hidden once the disk is mounted again. Empty while it is the folder the run found, or one
+// made anew on the same disk, or on a disk mounted at its name since; and for any other folder.
+QString motivoCartellaDatiSmontata(const QString &cartella);
 
 // Whether the folder open as fd is still the one at `nome` of the folder `base` (AT_FDCWD: of the
 // current folder, or `nome` whole): one removed meanwhile, and maybe made anew, is not it. A link at

@@ -2,12 +2,15 @@
 
 #include "core/Globali.h"
 #include "core/ImpostazioniNonSalvabili.h"
-#include "core/Portachiavi.h"
+#include "core/PasswordAccount.h"
 #include "core/Prompter.h"
 #include "core/ValoriMemorizzati.h"
 #include "core/VociImpostazioni.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
+
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <array>
 #include <limits>
@@ -16,13 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Where the keyring keeps the account password shared with the maker's other programs.
-const QString servizioAccount = QStringLiteral("Ombracolino Comune");
-// The secret as the keyring gave it at start. Only a changed secret is written back: a keyring
-// that did not answer at start must not lose its entry at exit.
-QString passwordLetta;
-const QString voceAccount = QStringLiteral("Password");
 
 // A printer the program uses for this session in place of the one a setting stores (campo: the
 // setting's variable), which the printing system no longer has.
@@ -85,7 +81,7 @@ void carica(const ChiaveRegistro &chiave, const VociImpostazioni &voci)
 // session is the stored one.
 std::optional<VoceImpostazione::Forma> formaScritta(const VoceImpostazione &v)
 {
-    if (const auto *testo = std::get_if<VoceImpostazione::Testo>(&v.legame))
+    if (const auto *testo = std::get_if<VoceImpostazione::Testo>(&v.legame); testo && !testo->cartella)
         return nomeMemorizzato(testo->variabile, *testo->variabile);
     return v.forma();
 }
@@ -110,6 +106,45 @@ std::vector<VociImpostazioni> vociRegistro()
         gruppi.push_back(vociProfilo(n));
     gruppi.push_back(vociSchedina(1));
     return gruppi;
+}
+
+// The settings as the run last handed them to the store, written or refused, and the password as last
+// handed to the keyring: the run writes again only once one of them holds another value. The values are
+// walked in lists made once, at the load, since making them costs more than the look itself.
+struct Consegnate
+{
+    bool caricate = false;
+    VociImpostazioni voci;
+    std::vector<std::optional<VoceImpostazione::Forma>> valori;
+    QString password;
+};
+
+Consegnate &consegnate()
+{
+    static Consegnate c;
+    return c;
+}
+
+void annotaConsegnate()
+{
+    Consegnate &c = consegnate();
+    c.valori.clear();
+    for (const VoceImpostazione &v : c.voci)
+        c.valori.push_back(formaScritta(v));
+    c.password = gPassword;
+}
+
+bool cambiateDallaConsegna()
+{
+    const Consegnate &c = consegnate();
+    if (!c.caricate)
+        return false;
+    if (gPassword != c.password)
+        return true;
+    for (std::size_t i = 0; i < c.voci.size(); ++i)
+        if (formaScritta(c.voci[i]) != c.valori[i])
+            return true;
+    return false;
 }
 
 QString nomeRecente(std::size_t i)
@@ -163,18 +198,28 @@ void unisciRecenti(const ChiaveRegistro &chiave, ValoriMemorizzati &memorizzate)
 // Whether the user has learnt in this run that the settings cannot be written.
 bool rifiutoDetto = false;
 
-// The store at `file` refused a write: the user learns it once in the run, in a box where that holds
-// nothing (mostra), else in the program's log, since nothing may be asked while the program closes.
-void rifiutate(const QString &file, bool mostra)
+// How a store's refusal is told: in a box at once, where that holds nothing; in a box once the program is
+// back to the user, for a write that comes as the event loop turns; in the program's log alone, since
+// nothing may be asked while the program closes.
+enum class Avviso { Subito, AlRitorno, Registro };
+
+void mostraRifiuto(const QString &testo)
+{
+    Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
+}
+
+// The store at `file` refused a write: the user learns it once in the run.
+void rifiutate(const QString &file, Avviso avviso)
 {
     if (rifiutoDetto)
         return;
     rifiutoDetto = true;
     const QString testo = avvisoImpostazioniNonScritte(file);
-    if (mostra)
-        Prompter::get().messaggio(testo, Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
-    else
-        qWarning("%s", qUtf8Printable(testo));
+    switch (avviso) {
+    case Avviso::Subito: mostraRifiuto(testo); break;
+    case Avviso::AlRitorno: QTimer::singleShot(0, [testo] { mostraRifiuto(testo); }); break;
+    case Avviso::Registro: qWarning("%s", qUtf8Printable(testo)); break;
+    }
 }
 
 // A printer kept from an earlier run: the program's PDF output is on every machine, so it stays;
@@ -197,8 +242,25 @@ QString nuovoNome(const QString &valore, const QString &prefisso)
     mkzRegistroLeggiNumero(gChiaveRegistro, valore, n, 0);
     n = n < 0 || n == std::numeric_limits<int32_t>::max() ? 1 : n + 1;
     if (!mkzRegistroScriviNumero(gChiaveRegistro, valore, n))
-        rifiutate(ChiaveRegistro(gChiaveRegistro).file(), true);
+        rifiutate(ChiaveRegistro(gChiaveRegistro).file(), Avviso::Subito);
     return prefisso + QString::number(n);
+}
+
+void salvaImpostazioni(Avviso avviso)
+{
+    ChiaveRegistro comune(gChiaveComune);
+    if (!memorizzateComune().salva(comune, {vociAccount()}))
+        rifiutate(comune.file(), avviso);
+    SalvaPasswordAccount();
+
+    ChiaveRegistro chiave(gChiaveRegistro);
+    unisciRecenti(chiave, memorizzateRegistro());
+    if (memorizzateRegistro().salva(chiave, vociRegistro()))
+        recentiAggiunti().clear();
+    else
+        rifiutate(chiave.file(), avviso);
+    // After the recent files another run added have joined the run's own.
+    annotaConsegnate();
 }
 
 } // namespace
@@ -207,10 +269,7 @@ void CaricaImpostazioni()
 {
     const ChiaveRegistro comune(gChiaveComune);
     carica(comune, vociAccount());
-    Portachiavi *portachiavi = Portachiavi::get();
-    gPassword =
-        portachiavi ? portachiavi->leggi(servizioAccount, voceAccount).value_or(QString()) : QString();
-    passwordLetta = gPassword;
+    LeggiPasswordAccount();
 
     const ChiaveRegistro chiave(gChiaveRegistro);
     carica(chiave, vociGenerali());
@@ -225,6 +284,13 @@ void CaricaImpostazioni()
     memorizzateRegistro().annota(chiave, vociRegistro());
     recentiAggiunti().clear();
     rifiutoDetto = false;
+
+    Consegnate &c = consegnate();
+    c.voci = vociAccount();
+    for (const VociImpostazioni &gruppo : vociRegistro())
+        c.voci.insert(c.voci.end(), gruppo.begin(), gruppo.end());
+    c.caricate = true;
+    annotaConsegnate();
 }
 
 QString ControllaImpostazioniSalvabili()
@@ -286,20 +352,18 @@ void StampanteSceltaSchedina(int n)
 
 void SalvaImpostazioni()
 {
-    ChiaveRegistro comune(gChiaveComune);
-    if (!memorizzateComune().salva(comune, {vociAccount()}))
-        rifiutate(comune.file(), false);
-    Portachiavi *portachiavi = Portachiavi::get();
-    if (portachiavi && gPassword != passwordLetta &&
-        portachiavi->scrivi(servizioAccount, voceAccount, gPassword))
-        passwordLetta = gPassword;
+    salvaImpostazioni(Avviso::Registro);
+}
 
-    ChiaveRegistro chiave(gChiaveRegistro);
-    unisciRecenti(chiave, memorizzateRegistro());
-    if (memorizzateRegistro().salva(chiave, vociRegistro()))
-        recentiAggiunti().clear();
-    else
-        rifiutate(chiave.file(), false);
+void SalvaImpostazioniCambiate()
+{
+    // The keyring's write waits for its answer in a loop of its own, which comes here again.
+    static bool inCorso = false;
+    if (inCorso || !cambiateDallaConsegna())
+        return;
+    inCorso = true;
+    const auto fine = qScopeGuard([] { inCorso = false; });
+    salvaImpostazioni(Avviso::AlRitorno);
 }
 
 bool SalvaImpostazione(const QString &nome)
@@ -311,7 +375,7 @@ bool SalvaImpostazione(const QString &nome)
             memorizzateRegistro().dimentica(nome);
             if (memorizzateRegistro().salva(chiave, {VociImpostazioni{v}}))
                 return true;
-            rifiutate(chiave.file(), true);
+            rifiutate(chiave.file(), Avviso::Subito);
             return false;
         }
     return false;

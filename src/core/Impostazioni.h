@@ -2,10 +2,11 @@
 
 #include <QString>
 
-// The settings store. Everything lives in memory (core/Globali.h) from the load at start-up
-// to the save at exit; only the shop tools' name counters are read and written at each use.
-// Another run of the user's may share the store: each writes back what it changed, so that the
-// other's changes stay.
+// The settings store. Everything lives in memory (core/Globali.h) from the load at start-up on, and
+// goes to the store as it changes (SalvaImpostazioniCambiate, which the program calls each time it
+// comes back to wait for the user) and at exit; only the shop tools' name counters are read and
+// written at each use. Another run of the user's may share the store: each writes back what it
+// changed, so that the other's changes stay.
 
 // Loads every setting but the folders and the counters. Print record 0 and slip record 0
 // must already hold the printer's defaults: many defaults are taken from them. Missing or
@@ -32,6 +33,13 @@ void ConvalidaStampantiImpostazioni();
 // for the session, the stored one is written. A store that refuses the write is told once in the
 // run, here only to the program's log: nothing is asked while the program closes.
 void SalvaImpostazioni();
+// Saves the settings as SalvaImpostazioni does where any of them, or the password, holds another value
+// than the store (or the keyring) was last given in the run: what a confirmed window, a pick, a save or
+// an open changed is then kept whatever way the program ends. It costs a look at memory and nothing
+// more while nothing has changed, so that it can be called at every turn of the event loop; before
+// the settings are loaded it writes nothing. A store that refuses the write is told once in the run, in
+// a box that comes once the program is back to the user.
+void SalvaImpostazioniCambiate();
 // Writes the one general setting `nome` at once, as its variable holds it; false, told to the user
 // once in the run, when the store refuses it.
 bool SalvaImpostazione(const QString &nome);

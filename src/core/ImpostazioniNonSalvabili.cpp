@@ -8,9 +8,15 @@
 
 namespace {
 
+// A path as the warning names it, between '<' and '>'. A box wraps a path at its separators, and
+// would wrap it at its first, leaving "</" alone at a line's end: the first folder's name is joined to
+// that separator by a word joiner, which shows nothing, so that the path starts on the line of its '<'.
 QString nome(const QString &percorso)
 {
-    return QDir::toNativeSeparators(QDir::cleanPath(percorso));
+    QString nativo = QDir::toNativeSeparators(QDir::cleanPath(percorso));
+    if (nativo.size() > 1 && nativo.startsWith(QDir::separator()))
+        nativo.insert(1, QChar(0x2060));
+    return nativo;
 }
 
 QString avviso(const QString &dove, const QString &motivo)

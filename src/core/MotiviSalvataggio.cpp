@@ -194,6 +194,8 @@ QString motivoNonSalvabile(const QString &percorso)
     const QString bersaglio = fileSostituito(percorso);
     if (const QString motivo = motivoNomeNonSalvabile(bersaglio); !motivo.isEmpty())
         return motivo;
+    if (const QString motivo = motivoCartellaDatiSmontata(QFileInfo(bersaglio).path()); !motivo.isEmpty())
+        return motivo;
     // A ring of links: the save would put a file in place of one of them.
     if (QFileInfo(bersaglio).isSymLink())
         return QStringLiteral("Il file è un collegamento che, di collegamento in collegamento, non porta mai "

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-// The desktop keyring, where secrets live instead of the settings. The program installs one
-// at start when the desktop offers a keyring; with none installed nothing is kept and the
-// secret is asked for when needed.
+// The desktop keyring, where secrets live instead of the settings. The program installs one at
+// start, which answers for the desktop's keyring, or refuses where the desktop offers none; with
+// none installed nothing is kept either. A secret not kept is asked for when needed.
 class Portachiavi
 {
 public:
@@ -17,6 +17,9 @@ public:
     virtual std::optional<QString> leggi(const QString &servizio, const QString &voce) = 0;
     // True when the keyring stored it; an empty secret removes the entry.
     virtual bool scrivi(const QString &servizio, const QString &voce, const QString &segreto) = 0;
+    // Why the last write failed, in Italian, as the end of a sentence ("il portachiavi ... ."); empty
+    // where the keyring gives no reason.
+    virtual QString motivoRifiuto() const { return {}; }
 
     // The installed keyring, or nullptr when there is none.
     static Portachiavi *get();

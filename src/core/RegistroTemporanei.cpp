@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -33,10 +37,56 @@ QString chiave(const QString &percorso)
     return QDir::cleanPath(percorso);
 }
 
-// The file or folder is not there (any more): nothing of it can be the run's.
+// The file or folder is not there (any more).
 bool mancante(int errore)
 {
     return errore == ENOENT || errore == ENOTDIR;
+}
+
+// Whether the file system of the folder open as fd keeps its files' numbers from one mount to the next.
+// FAT and exFAT number them as they are mounted; a FUSE file system numbers them as it likes, often
+// anew at each mount.
+bool numeriConservati(int fd)
+{
+    struct statfs info = {};
+    if (::fstatfs(fd, &info) != 0)
+        return true;
+    switch (info.f_type) {
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+    case FUSE_SUPER_MAGIC: return false;
+    default: return true;
+    }
+}
+
+// Whether what stands at a name is the file of the identity registrata. The disk's device is not looked
+// at: a disk mounted again may be another device.
+bool riconosciuta(const IdentitaFile &registrata, const IdentitaFile &presente, bool numeri)
+{
+    return registrata.proprietario == presente.proprietario && registrata.dimensione == presente.dimensione &&
+           registrata.modifica == presente.modifica && (!numeri || registrata.inode == presente.inode);
+}
+
+// Whether the device `disco`, where the file's folder is now, is none of those the file was on: that disk
+// may only be unmounted, so that what stands at the file's name, or nothing, tells nothing of the file.
+bool suAltroDisco(const QList<IdentitaFile> &identita, dev_t disco)
+{
+    return std::none_of(identita.cbegin(), identita.cend(),
+                        [disco](const IdentitaFile &i) { return i.dispositivo == disco; });
+}
+
+// The device of the nearest of the path and its parents that is there.
+std::optional<dev_t> dispositivoPiuVicino(const QString &percorso)
+{
+    for (QString parte = QDir::cleanPath(percorso);;) {
+        struct stat info = {};
+        if (::stat(QFile::encodeName(parte).constData(), &info) == 0)
+            return info.st_dev;
+        const QString superiore = QFileInfo(parte).path();
+        if (superiore == parte)
+            return std::nullopt;
+        parte = superiore;
+    }
 }
 
 template <typename T>
@@ -71,6 +121,14 @@ std::optional<IdentitaFile> identitaDi(int fd)
     return identitaDa(info);
 }
 
+std::optional<IdentitaFile> identitaDi(const QString &percorso)
+{
+    struct stat info = {};
+    if (percorso.isEmpty() || ::stat(QFile::encodeName(percorso).constData(), &info) != 0)
+        return std::nullopt;
+    return identitaDa(info);
+}
+
 qsizetype RegistroTemporanei::indice(const QString &percorso) const
 {
     const QString cercato = chiave(percorso);
@@ -78,6 +136,12 @@ qsizetype RegistroTemporanei::indice(const QString &percorso) const
         if (m_voci[i].percorso == cercato)
             return i;
     return -1;
+}
+
+bool RegistroTemporanei::vuoto() const
+{
+    return std::all_of(m_voci.cbegin(), m_voci.cend(),
+                       [](const Voce &voce) { return voce.identita.isEmpty(); });
 }
 
 bool RegistroTemporanei::contiene(const QString &percorso) const
@@ -96,12 +160,8 @@ void RegistroTemporanei::aggiungi(const QString &percorso, const IdentitaFile &i
 
 void RegistroTemporanei::togli(const QString &percorso, const IdentitaFile &identita)
 {
-    const qsizetype i = indice(percorso);
-    if (i < 0)
-        return;
-    m_voci[i].identita.removeAll(identita);
-    if (m_voci[i].identita.isEmpty())
-        m_voci.removeAt(i);
+    if (const qsizetype i = indice(percorso); i >= 0)
+        m_voci[i].identita.removeAll(identita);
 }
 
 void RegistroTemporanei::conferma(const QString &percorso, const IdentitaFile &identita)
@@ -111,39 +171,92 @@ void RegistroTemporanei::conferma(const QString &percorso, const IdentitaFile &i
         m_voci[i].identita = {identita};
 }
 
+void RegistroTemporanei::dimentica(const QString &percorso)
+{
+    if (const qsizetype i = indice(percorso); i >= 0)
+        m_voci.removeAt(i);
+}
+
+RegistroTemporanei::Presente RegistroTemporanei::cercaIn(int cartella, const Voce &voce,
+                                                         IdentitaFile *trovato)
+{
+    struct stat infoCartella = {};
+    if (::fstat(cartella, &infoCartella) != 0)
+        return Presente::Irraggiungibile;
+    const bool altroDisco = suAltroDisco(voce.identita, infoCartella.st_dev);
+    const QByteArray nome = QFile::encodeName(QFileInfo(voce.percorso).fileName());
+    struct stat presente = {};
+    // Looked at, never followed should it be a link.
+    if (::fstatat(cartella, nome.constData(), &presente, AT_SYMLINK_NOFOLLOW) != 0)
+        return !mancante(errno) || altroDisco ? Presente::Irraggiungibile : Presente::Nulla;
+    const std::optional<IdentitaFile> identita = identitaDa(presente);
+    const bool numeri = numeriConservati(cartella);
+    if (identita && std::any_of(voce.identita.cbegin(), voce.identita.cend(),
+                                [&](const IdentitaFile &i) { return riconosciuta(i, *identita, numeri); })) {
+        if (trovato)
+            *trovato = *identita;
+        return Presente::DellEsecuzione;
+    }
+    return altroDisco ? Presente::Irraggiungibile : Presente::Estraneo;
+}
+
+std::optional<IdentitaFile> RegistroTemporanei::dellEsecuzione(const QString &percorso) const
+{
+    const qsizetype i = indice(percorso);
+    if (i < 0 || m_voci[i].identita.isEmpty())
+        return std::nullopt;
+    const int cartella = ::open(QFile::encodeName(QFileInfo(m_voci[i].percorso).path()).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (cartella < 0)
+        return std::nullopt;
+    IdentitaFile identita;
+    const Presente presente = cercaIn(cartella, m_voci[i], &identita);
+    ::close(cartella);
+    return presente == Presente::DellEsecuzione ? std::optional<IdentitaFile>(identita) : std::nullopt;
+}
+
 RegistroTemporanei::Esito RegistroTemporanei::rimuoviSeDellEsecuzione(const Voce &voce)
 {
+    if (voce.identita.isEmpty())
+        return Esito::Estraneo;
     const QFileInfo info(voce.percorso);
     const int cartella =
         ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (cartella < 0)
-        return mancante(errno) ? Esito::Estraneo : Esito::Rifiutato;
-    const QByteArray nome = QFile::encodeName(info.fileName());
-    Esito esito = Esito::Estraneo;
-    struct stat presente = {};
-    // Looked at just before it goes, never followed should it be a link: only the very file the run made
-    // and left as it was goes.
-    if (::fstatat(cartella, nome.constData(), &presente, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (cartella < 0) {
         if (!mancante(errno))
-            esito = Esito::Rifiutato;
-    } else if (const std::optional<IdentitaFile> identita = identitaDa(presente);
-               identita && voce.identita.contains(*identita)) {
-        if (::unlinkat(cartella, nome.constData(), 0) == 0)
+            return Esito::Rifiutato;
+        // A folder gone with the disk it was on, which is not there now; or removed from a disk still there.
+        const std::optional<dev_t> disco = dispositivoPiuVicino(info.path());
+        return !disco || suAltroDisco(voce.identita, *disco) ? Esito::Rifiutato : Esito::Estraneo;
+    }
+    Esito esito = Esito::Estraneo;
+    switch (cercaIn(cartella, voce, nullptr)) {
+    case Presente::DellEsecuzione:
+        // Only the very file the run made and left as it was goes.
+        if (::unlinkat(cartella, QFile::encodeName(info.fileName()).constData(), 0) == 0)
             esito = Esito::Rimosso;
         else if (!mancante(errno))
             esito = Esito::Rifiutato;
+        break;
+    case Presente::Irraggiungibile: esito = Esito::Rifiutato; break;
+    case Presente::Nulla:
+    case Presente::Estraneo: break;
     }
     ::close(cartella);
     return esito;
 }
 
-RegistroTemporanei::Esito RegistroTemporanei::rimuovi(const QString &percorso)
+RegistroTemporanei::Esito RegistroTemporanei::rimuovi(const QString &percorso, bool tenendoNome)
 {
     const qsizetype i = indice(percorso);
     if (i < 0)
         return Esito::Estraneo;
     const Esito esito = rimuoviSeDellEsecuzione(m_voci[i]);
-    if (esito != Esito::Rifiutato)
+    if (esito == Esito::Rifiutato)
+        return esito;
+    if (tenendoNome)
+        m_voci[i].identita.clear();
+    else
         m_voci.removeAt(i);
     return esito;
 }

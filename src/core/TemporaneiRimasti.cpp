@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
 
@@ -37,15 +39,51 @@ public:
         }
     }
 
-    void rimuovi(const QString &percorso)
+    void rimuovi(const QString &percorso, bool tenendoNome)
     {
         const std::lock_guard esclusiva(m_mutex);
         if (m_registro.contiene(percorso)) {
-            m_registro.rimuovi(percorso);
+            m_registro.rimuovi(percorso, tenendoNome);
             salva();
         } else if (nellaCartellaPrivata(percorso)) {
             QFile::remove(percorso);
         }
+    }
+
+    bool sposta(const QString &da, const QString &a)
+    {
+        const std::lock_guard esclusiva(m_mutex);
+        std::optional<IdentitaFile> identita;
+        if (m_registro.contiene(da)) {
+            identita = m_registro.dellEsecuzione(da);
+        } else if (nellaCartellaPrivata(da)) {
+            // The private folder is the run's alone: what is there is its own.
+            const int fd =
+                ::open(QFile::encodeName(da).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                identita = identitaDi(fd);
+                ::close(fd);
+            }
+        }
+        if (!identita)
+            return false;
+        const bool registrato = m_registro.contiene(a);
+        if (registrato) {
+            m_registro.aggiungi(a, *identita);
+            salva();
+        }
+        if (::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) != 0) {
+            if (registrato) {
+                m_registro.togli(a, *identita);
+                salva();
+            }
+            return false;
+        }
+        if (registrato)
+            m_registro.conferma(a, *identita);
+        m_registro.dimentica(da);
+        salva();
+        return true;
     }
 
     void inArrivo(const QString &percorso, const IdentitaFile &nuovo)
@@ -105,12 +143,20 @@ private:
         if (::getpid() != m_processo)
             return false;
         const QString privata = cartellaTemporaneaPrivata();
-        return !privata.isEmpty() && m_registro.scrivi(privata + u'/' + NomeRegistro);
+        if (privata.isEmpty())
+            return false;
+        // An exit() that skips the program's own end (Qt's, on an X display gone) still removes what it
+        // can and keeps the record of the rest: registered once the private folder is made, the end runs
+        // before the folder goes with the process's other objects.
+        if (!m_allaFineRegistrata)
+            m_allaFineRegistrata = std::atexit(&rimuoviTemporaneiAllaFine) == 0;
+        return m_registro.scrivi(privata + u'/' + NomeRegistro);
     }
 
     std::mutex m_mutex;
     RegistroTemporanei m_registro;
     const pid_t m_processo = ::getpid();
+    bool m_allaFineRegistrata = false;
 };
 
 // Never destroyed: a document that outlives the program's end still removes its file through it.
@@ -129,7 +175,17 @@ void registraTemporaneo(const QString &percorso, int fd)
 
 void rimuoviTemporaneo(const QString &percorso)
 {
-    esecuzione().rimuovi(percorso);
+    esecuzione().rimuovi(percorso, false);
+}
+
+void rimuoviTemporaneoTenendoNome(const QString &percorso)
+{
+    esecuzione().rimuovi(percorso, true);
+}
+
+bool spostaTemporaneo(const QString &da, const QString &a)
+{
+    return esecuzione().sposta(da, a);
 }
 
 SostituzioneTemporaneo::SostituzioneTemporaneo(const QString &percorso,

@@ -17,8 +17,17 @@
 // Takes the new file `percorso`, open as fd, for one of the run's.
 void registraTemporaneo(const QString &percorso, int fd);
 // Removes one of the run's temporary files where it is still the file the run made; a file of the
-// private folder as it is. Never a file the run did not make.
+// private folder as it is. Never a file the run did not make. The run gives up the name.
 void rimuoviTemporaneo(const QString &percorso);
+// The same for a document that will write its file anew at the same name: the name stays the run's, so
+// that the file a save puts there is the run's too.
+void rimuoviTemporaneoTenendoNome(const QString &percorso);
+// Puts the run's temporary file `da` in the place of `a` (one of the run's, or a name of its private
+// folder) with one rename, so that `a` is at every moment either what it was or the whole file of `da`;
+// `a` is the run's from before the rename, so that a run killed in between leaves either to a later
+// start, and the name `da` is given up. False where `da` is not the file the run made (it then stays),
+// or the rename could not be done: both then stay as they were.
+bool spostaTemporaneo(const QString &da, const QString &a);
 
 // A save that puts a new file (`nuovo`) at the name of one of the run's temporary files: the new file is
 // the run's too from before it takes the name, so that a run killed in between leaves either to a

@@ -1,6 +1,8 @@
 #include "core/VociImpostazioni.h"
 
 #include "core/Arrotonda.h"
+#include "core/CartellaDati.h"
+#include "core/CartelleLavoro.h"
 #include "core/Globali.h"
 #include "core/mkzFunzioniRegistro.h"
 
@@ -62,7 +64,7 @@ void VoceImpostazione::carica(const ChiaveRegistro &chiave) const
                           [&](const Testo &v) {
                               QString x = v.predefinito;
                               chiave.leggiStringa(nome, x);
-                              *v.variabile = x;
+                              *v.variabile = v.cartella && x.isEmpty() ? v.predefinito : x;
                           },
                           [&](const Centesimi &v) {
                               int32_t x = v.predefinito;
@@ -91,7 +93,9 @@ std::optional<VoceImpostazione::Forma> VoceImpostazione::forma() const
     return std::visit(
         Visitatore{[](const Numero &v) -> std::optional<Forma> { return *v.variabile; },
                    [](const Flag &v) -> std::optional<Forma> { return int32_t(*v.variabile ? -1 : 0); },
-                   [](const Testo &v) -> std::optional<Forma> { return *v.variabile; },
+                   [](const Testo &v) -> std::optional<Forma> {
+                       return v.cartella ? formaCartellaLavoro(*v.variabile, v.predefinito) : *v.variabile;
+                   },
                    [](const Centesimi &v) -> std::optional<Forma> {
                        if (const auto c = ArrotondaPariInt32(double(*v.variabile) * 100.0))
                            return *c;
@@ -148,11 +152,15 @@ VociImpostazioni vociGenerali()
 
 VociImpostazioni vociCartelle()
 {
-    return {{QStringLiteral("PathDefault"), Testo{&gPathDefault, gPathDefault}},
-            {QStringLiteral("PathDefaultColonne"), Testo{&gPathDefaultColonne, gPathDefaultColonne}},
-            {QStringLiteral("PathConsole"), Testo{&gPathConsole, gPathConsole}},
-            {QStringLiteral("ArchivioPath"), Testo{&gArchivioPath, gArchivioPath}},
-            {QStringLiteral("MatriciPath"), Testo{&gMatriciPath, gMatriciPath}}};
+    const QString dati = cartellaDati();
+    const auto cartella = [&dati](const QString &nome, QString &variabile) {
+        return VoceImpostazione{nome, Testo{&variabile, cartellaLavoroPredefinita(nome, dati), true}};
+    };
+    return {cartella(QStringLiteral("PathDefault"), gPathDefault),
+            cartella(QStringLiteral("PathDefaultColonne"), gPathDefaultColonne),
+            cartella(QStringLiteral("PathConsole"), gPathConsole),
+            cartella(QStringLiteral("ArchivioPath"), gArchivioPath),
+            cartella(QStringLiteral("MatriciPath"), gMatriciPath)};
 }
 
 VociImpostazioni vociAccount()

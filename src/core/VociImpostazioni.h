@@ -29,6 +29,9 @@ struct VoceImpostazione
     {
         QString *variabile;
         QString predefinito;
+        // A folder the user may pick, predefinito the data folder's own: that one is stored empty, which
+        // stands for it whatever the data folder is.
+        bool cartella = false;
     };
     // A price kept in memory in currency units and stored in whole hundredths.
     struct Centesimi
@@ -57,7 +60,7 @@ using VociImpostazioni = std::vector<VoceImpostazione>;
 
 // The general values of the settings key, in their order.
 VociImpostazioni vociGenerali();
-// The five folders of the settings key.
+// The five folders of the settings key, defaults in the data folder.
 VociImpostazioni vociCartelle();
 // The account values of the shared key, the password apart (it lives in the keyring).
 VociImpostazioni vociAccount();

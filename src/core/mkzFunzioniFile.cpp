@@ -83,6 +83,8 @@ QString creaTemporaneo(const QString &cartella, QString &motivo)
         motivo = QStringLiteral("La cartella non esiste.");
         return {};
     }
+    if (motivo = motivoCartellaDatiSmontata(cartella); !motivo.isEmpty())
+        return {};
     const QString base = mkzPathConBarra(cartella);
     const QDate origine(1899, 12, 30);
     QString nome;
@@ -129,8 +131,13 @@ ErroreFileTemporaneo nonCreato(const QString &cartella, const QString &motivo)
 
 QString mkzFileTemporaneoNome()
 {
-    assicuraCartellaDati();
     const QString dati = cartellaDati();
+    // Where the data folder's disk was unmounted, the work is refused and the user told, rather than its
+    // files going elsewhere unseen.
+    if (const QString smontata = motivoCartellaDatiSmontata(dati); !smontata.isEmpty())
+        throw ErroreFileTemporaneo(30019, sorgente, QStringLiteral("Impossibile creare un file temporaneo."),
+                                   smontata);
+    assicuraCartellaDati();
     QString motivoDati;
     if (QString nome = creaTemporaneo(dati, motivoDati); !nome.isEmpty())
         return nome;

@@ -8,6 +8,7 @@
 #include "core/Prompter.h"
 #include "core/StatisticheArchivio.h"
 #include "core/Tabelle.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/DestinazioneDiretta.h"
@@ -18,7 +19,6 @@
 #include "model/clsSistema.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
@@ -87,7 +87,7 @@ void MotoreSviluppo::annulla()
     m_fileColonne.scarta();
     scartaFileNuovo();
     // A run that stops leaves no column file: an older one would not match the system.
-    QFile::remove(m_sistema.NomeFileColonne());
+    rimuoviTemporaneoTenendoNome(m_sistema.NomeFileColonne());
     m_pannello.nascondi();
 }
 
@@ -95,7 +95,7 @@ void MotoreSviluppo::annulla()
 void MotoreSviluppo::scartaFileNuovo()
 {
     if (!m_fileNuovo.isEmpty() && m_fileNuovo != m_sistema.NomeFileColonne())
-        QFile::remove(m_fileNuovo);
+        rimuoviTemporaneo(m_fileNuovo);
     m_fileNuovo.clear();
 }
 

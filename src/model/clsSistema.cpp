@@ -1,10 +1,10 @@
 #include "model/clsSistema.h"
 
 #include "core/Globali.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
@@ -25,14 +25,14 @@ clsSistema::clsSistema() : m_nomeFileColonne(mkzFileTemporaneoNome())
 
 clsSistema::~clsSistema()
 {
-    QFile::remove(m_nomeFileColonne);
+    rimuoviTemporaneo(m_nomeFileColonne);
 }
 
 void clsSistema::setNomeFileColonne(const QString &nome)
 {
     if (nome == m_nomeFileColonne)
         return;
-    QFile::remove(m_nomeFileColonne);
+    rimuoviTemporaneo(m_nomeFileColonne);
     m_nomeFileColonne = nome;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
+#include "core/PasswordAccount.h"
 #include "core/Prompter.h"
 #include "options/RegoleOpzioni.h"
 #include "print/preview/mkzFunzioniVP.h"
@@ -141,7 +142,7 @@ void ModelloOpzioni::AccettaImpostazioni()
     }
 
     gUsername = email;
-    gPassword = password;
+    ConfermaPasswordAccount(password);
     gUpdateServizio = servizio;
     gUpdateFileFlag = aggiornamenti;
     gUpdateFlag = aggiornamentoAvvio;

@@ -30,7 +30,7 @@ public:
     // session), as the printer lists offer them while the printing system does not answer.
     QStringList stampantiMemorizzate() const;
     // Copies every value back into the settings, asking first whether the slip type shown
-    // becomes the default one.
+    // becomes the default one. The password goes to the keyring at once, or the user is told why not.
     void AccettaImpostazioni();
 
     // The three report print profiles, index 0..2 for profiles 1..3.

@@ -1,6 +1,7 @@
 #include "update/ModelloAccount.h"
 
 #include "core/Globali.h"
+#include "core/PasswordAccount.h"
 
 QString ModelloAccount::testoBanner() const
 {
@@ -37,5 +38,5 @@ void ModelloAccount::conferma(const QString &email, const QString &password) con
     if (email.isEmpty() && password.isEmpty())
         return;
     gUsername = email;
-    gPassword = password;
+    ConfermaPasswordAccount(password);
 }

@@ -6,8 +6,8 @@
 
 // What the account window shows and stores. A registered user (an e-mail given) sees a green
 // banner naming it and the stored account in the fields; anyone else a red banner and empty
-// fields. "Avanti >>" stores what was typed, except that two empty fields leave the stored
-// account as it was.
+// fields. "Avanti >>" stores what was typed, the password in the keyring at once (or the user is told
+// why not), except that two empty fields leave the stored account as it was.
 class ModelloAccount
 {
 public:

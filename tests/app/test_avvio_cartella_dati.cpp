@@ -158,6 +158,13 @@ void cediA(const QString &radice, const QString &tranne, uid_t utente)
     }
 }
 
+// A path as the settings' warning names it between '<' and '>': its first folder joined, by a word
+// joiner that shows nothing, to the separator before it.
+QString nellAvvisoImpostazioni(QString percorso)
+{
+    return percorso.insert(1, QChar(0x2060));
+}
+
 } // namespace
 
 // The data folder on a read-only disk (the folder bound onto itself and remounted read-only, in a
@@ -203,7 +210,8 @@ TEST_F(AvvioCartellaDati, SettingsOnAReadOnlyDiskAreToldOnceWithTheFolderAndWhy)
     if (avvio.codice == 77)
         SALTA_SENZA_PARTE("a read-only bind mount of a process's own") << avvio.uscita.toStdString();
     expectAvvio(avvio, 0,
-                {"Impossibile salvare le impostazioni nella cartella <" + impostazioni +
+                {"Impossibile salvare le impostazioni nella cartella <" +
+                 nellAvvisoImpostazioni(impostazioni) +
                  ">.\r\n\r\nIl disco è di sola lettura.\r\n\r\nFinché non sarà possibile, le impostazioni "
                  "cambiate (configurazione, stampanti, file recenti, finestra principale) non saranno "
                  "conservate per i prossimi avvii del programma."});
@@ -300,4 +308,50 @@ TEST_F(AvvioCartellaDati, OnlyTheArchiveFolderReadOnlyTheStatisticsRefusalNamesT
     EXPECT_TRUE(QSettings(cartella("config-archivio") + QStringLiteral("/Ombracolino/Corvalindo2.conf"),
                           QSettings::IniFormat)
                     .contains(QStringLiteral("StatusForm")));
+}
+
+// Starts of the program with one $CORVALINDO_HOME, then another: each works in its own data folder, where
+// it puts the draw archive and the matrices, and the settings keep no folder of it. A folder picked in
+// Configurazione > Percorsi stays in use, and the folders an earlier release stored, the first data
+// folder's own, follow the data folder all the same.
+TEST_F(AvvioCartellaDati, EachStartWorksInItsOwnDataFolderAndKeepsTheFoldersPicked)
+{
+    const QString impostazioni = cartella("config-case") + QStringLiteral("/Ombracolino/Corvalindo2.conf");
+    const QStringList nomi = {QStringLiteral("PathDefault"), QStringLiteral("PathDefaultColonne"),
+                              QStringLiteral("PathConsole"), QStringLiteral("ArchivioPath"),
+                              QStringLiteral("MatriciPath")};
+    const auto memorizzate = [&] {
+        QStringList valori;
+        const QSettings s(impostazioni, QSettings::IniFormat);
+        for (const QString &nome : nomi)
+            valori << s.value(nome, QStringLiteral("-")).toString();
+        return valori;
+    };
+    QProcessEnvironment ambiente = ambienteProva(*s_radice);
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), s_radice->filePath(QStringLiteral("config-case")));
+    ambiente.insert(QStringLiteral("TMPDIR"), cartella("tmp"));
+    // A start in the data folder `casa`, which then holds what a start puts in the data folder.
+    const auto avviaIn = [&](const char *nome) {
+        const QString casa = s_radice->filePath(QString::fromLatin1(nome));
+        ambiente.insert(QStringLiteral("CORVALINDO_HOME"), casa);
+        expectAvvio(avvia(QStringLiteral(CV_PROGRAMMA), {}, ambiente), 0, {});
+        EXPECT_TRUE(QFileInfo::exists(casa + QStringLiteral("/Archivio/Storico.dat"))) << nome;
+        EXPECT_FALSE(QDir(casa + QStringLiteral("/MatriciN")).isEmpty()) << nome;
+        return casa;
+    };
+    const QString prima = avviaIn("casa-prima");
+    EXPECT_EQ(memorizzate(), QStringList(nomi.size(), QString()));
+
+    const QString scelta = s_radice->filePath(QStringLiteral("colonne-scelte"));
+    {
+        QSettings s(impostazioni, QSettings::IniFormat);
+        const QStringList precedenti = {prima + QStringLiteral("/Sistemi/"), scelta, prima,
+                                        prima + QStringLiteral("/Archivio/"),
+                                        prima + QStringLiteral("/MatriciN/")};
+        for (qsizetype i = 0; i < nomi.size(); ++i)
+            s.setValue(nomi[i], precedenti[i]);
+    }
+    avviaIn("casa-seconda");
+    EXPECT_TRUE(QFileInfo(scelta).isDir()) << "the start makes the columns' folder picked";
+    EXPECT_EQ(memorizzate(), (QStringList{QString(), scelta, QString(), QString(), QString()}));
 }

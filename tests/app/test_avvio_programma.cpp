@@ -57,8 +57,9 @@ TEST(AvvioProgramma, AFirstStartCreatesTheFoldersAndWritesTheSettingsAtExit)
     QSettings impostazioni(config + "/Ombracolino/Corvalindo2.conf", QSettings::IniFormat);
     EXPECT_NE(impostazioni.value("ArchivioCreato").toInt(), 0);
     EXPECT_EQ(impostazioni.value("StatusForm").toInt(), 2);
-    EXPECT_EQ(QDir::cleanPath(impostazioni.value("PathDefault").toString()),
-              QDir::cleanPath(home + "/Sistemi"));
+    // The folders are the data folder's own: the settings name none of them, so that they follow it.
+    EXPECT_TRUE(impostazioni.contains("PathDefault"));
+    EXPECT_EQ(impostazioni.value("PathDefault").toString(), QString());
     EXPECT_TRUE(impostazioni.contains("UpdateFlag"));
     // The slip type's fonts come from a new print document, read before the settings load.
     EXPECT_EQ(impostazioni.value("VPSK.BPrezzoFontName1").toString(), "Arial");

@@ -169,9 +169,26 @@ INSTANTIATE_TEST_SUITE_P(
         return nome;
     });
 
+// The Wayland variables a start may find beside DISPLAY.
+struct VariabiliWayland
+{
+    const char *nome;
+    QList<std::pair<QString, QString>> variabili;
+};
+
+void PrintTo(const VariabiliWayland &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
+class DisplayCheNonRisponde : public testing::TestWithParam<VariabiliWayland>
+{
+};
+
 // An X display that takes the connection and never answers holds the start no longer than the
-// program's bound: the user reads that it did not answer.
-TEST(AvvioSenzaSchermoRisposta, ADisplayThatNeverAnswersIsToldAfterTheBound)
+// program's bound, also where a Wayland variable is set, so that Qt tries Wayland first and then opens
+// X itself: the user reads that the display did not answer.
+TEST_P(DisplayCheNonRisponde, IsToldAfterTheBound)
 {
     const DisplayMuto muto;
     ASSERT_FALSE(muto.nome().isEmpty()) << "no free port for a display";
@@ -180,6 +197,8 @@ TEST(AvvioSenzaSchermoRisposta, ADisplayThatNeverAnswersIsToldAfterTheBound)
     for (const char *variabile : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
         ambiente.remove(QString::fromLatin1(variabile));
     ambiente.insert(QStringLiteral("DISPLAY"), muto.nome());
+    for (const auto &[nome, valore] : GetParam().variabili)
+        ambiente.insert(nome, valore);
 
     QElapsedTimer tempo;
     tempo.start();
@@ -188,12 +207,25 @@ TEST(AvvioSenzaSchermoRisposta, ADisplayThatNeverAnswersIsToldAfterTheBound)
     EXPECT_GE(tempo.elapsed(), 10000);
     EXPECT_TRUE(esito.normale);
     EXPECT_EQ(esito.codice, 1);
-    EXPECT_EQ(QString::fromUtf8(esito.uscita),
-              inizio +
-                  QStringLiteral("lo schermo grafico \"%1\" (DISPLAY) non ha risposto entro 10 secondi.\n"
-                                 "Verificare che la sessione grafica sia in funzione e raggiungibile.\n")
-                      .arg(muto.nome()));
+    // Qt's own warnings of the Wayland platform it could not start aside.
+    QStringList righe = QString::fromUtf8(esito.uscita).split(u'\n');
+    righe.removeIf([](const QString &riga) { return riga.startsWith(QStringLiteral("qt.qpa.")); });
+    EXPECT_EQ(righe.join(u'\n'),
+              inizio + QStringLiteral("lo schermo grafico \"%1\" (DISPLAY) non ha risposto "
+                                      "entro 10 secondi.\nVerificare che la sessione grafica "
+                                      "sia in funzione e raggiungibile.\n")
+                           .arg(muto.nome()))
+        << esito.uscita.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, DisplayCheNonRisponde,
+    testing::Values(VariabiliWayland{"no_Wayland_variable", {}},
+                    VariabiliWayland{"WAYLAND_DISPLAY", {{"WAYLAND_DISPLAY", "corvalindo-nessuno"}}},
+                    VariabiliWayland{"XDG_SESSION_TYPE", {{"XDG_SESSION_TYPE", "wayland"}}}),
+    [](const testing::TestParamInfo<VariabiliWayland> &parametro) {
+        return std::string(parametro.param.nome);
+    });
 
 // A platform asked for on the command line is Qt's to open, a display or not: offscreen starts with
 // no display at all.

@@ -1,9 +1,13 @@
 // A request to end from outside, taken by the program's main window and the windows over it as the
 // user's own closing: the settings written before anything is asked, the top window first, each
 // asking what it asks, an answer that keeps a window open refusing the request, a window that first
-// stops its work waited for, and closed again where it stays open once the work has stopped.
+// stops its work waited for, and closed again where it stays open once the work has stopped. The
+// tests run on the program's own application object, whose net catches what a command lets escape.
+#include "app/ApplicazioneProgramma.h"
 #include "app/ChiusuraSuRichiesta.h"
 
+#include "checking/forms/FinestraStrumento.h"
+#include "core/PrompterScriptato.h"
 #include "core/forms/ChiusuraInCorso.h"
 #include "core/forms/ModificheInSospeso.h"
 #include "core/forms/PrompterQt.h"
@@ -11,6 +15,7 @@
 #include "print/slips/forms/frmStampaSchedine.h"
 
 #include "support/LimiteAttesa.h"
+#include "support/ProgrammaDiTest.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -22,8 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -50,10 +57,14 @@ public:
     int domande = 0;
     // Where each question is noted, in turn with what else a test notes there.
     QList<QString> *annotati = nullptr;
+    // Its close event throws the first time, before it asks, as a save that fails there.
+    bool primaChiusuraFallisce = false;
 
 protected:
     void closeEvent(QCloseEvent *evento) override
     {
+        if (std::exchange(primaChiusuraFallisce, false))
+            throw std::runtime_error("the save failed");
         ++domande;
         if (annotati)
             *annotati << QStringLiteral("domanda");
@@ -76,20 +87,63 @@ public:
     }
 };
 
+// Where a window's close fails, as a save that throws.
+enum class Fallimento { Nessuno, AllaFine, NellEvento };
+
 // A window over the main window whose close at the program's end fails the first time, as a save
-// that throws.
+// that throws: in what the program's end runs of it, or in its close event, as any close runs it.
 class ChiusuraCheFallisce : public QDialog, public ModificheInSospeso
 {
 public:
-    using QDialog::QDialog;
+    ChiusuraCheFallisce(Fallimento dove, QWidget *parent) : QDialog(parent), m_dove(dove) {}
     int tentativi = 0;
 
     void chiudiAllaFine() override
     {
-        if (++tentativi == 1)
-            throw std::runtime_error("the save failed");
+        if (m_dove == Fallimento::AllaFine)
+            tenta();
         close();
     }
+
+protected:
+    void closeEvent(QCloseEvent *evento) override
+    {
+        if (m_dove == Fallimento::NellEvento)
+            tenta();
+        QDialog::closeEvent(evento);
+    }
+
+private:
+    void tenta()
+    {
+        if (++tentativi == 1)
+            throw std::runtime_error("the save failed");
+    }
+
+    Fallimento m_dove;
+};
+
+// A column tool whose work ends as a request comes: the request's close finds it at work and asks it
+// to stop, but it has done, and the window stays on its final counts with "Chiudi".
+class StrumentoAllaFine : public FinestraStrumento
+{
+public:
+    StrumentoAllaFine(ChiusuraSuRichiesta &chiusura, QWidget *parent)
+        : FinestraStrumento(Aspetto{}, parent), m_chiusura(chiusura)
+    {
+        aggiungiRiga(QStringLiteral("Colonne elaborate:"));
+    }
+    using FinestraStrumento::apri;
+
+protected:
+    EsitoStrumento lavora() override
+    {
+        m_chiusura.richiesta(SIGTERM);
+        return {};
+    }
+
+private:
+    ChiusuraSuRichiesta &m_chiusura;
 };
 
 // Qt's own dialogs ask the questions, as in the program, until the object goes.
@@ -214,72 +268,141 @@ TEST(ChiusuraSuRichiesta, AnAnswerRefusesTheRequestOnlyWhereAWindowsCloseAskedIt
     }
 }
 
-// The slips window runs its job when the request comes: its close waits for the job, which fails,
-// tells why, and leaves the window open on the user's choices, as after any failed job. Nobody may be
-// there to read the message or to close the window: the request closes both once the job has
-// stopped, and the main window asks, with no second request.
-TEST(ChiusuraSuRichiesta, TheSlipsWindowAFailedJobLeftOpenClosesAndTheMainWindowAsks)
+// The slips window runs its job when the request comes: its close waits for the job, which stops, and
+// the window stays open on the user's choices, as after any job that printed nothing: a job that
+// failed and tells why, or one stopped with nothing to tell. Nobody may be there to read the message
+// or to close the window: the request closes both once the job has stopped, and the main window asks,
+// with no second request.
+TEST(ChiusuraSuRichiesta, TheSlipsWindowLeftOpenByItsStoppedJobClosesAndTheMainWindowAsks)
 {
-    const DomandeQt domande;
-    Principale principale;
-    principale.risposta = QMessageBox::No;
-    principale.show();
-    ChiusuraSuRichiesta chiusura;
-    frmStampaSchedine schedine(&principale);
-    bool apertaDuranteIlLavoro = false;
-    QString messaggio;
-    // Stampa, once the window is up: it asks the printing system for its printers first.
-    QTimer stampa;
-    QObject::connect(&stampa, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() != &schedine)
-            return;
-        stampa.stop();
-        schedine.findChild<QPushButton *>(QStringLiteral("cmdStampa"))->click();
-    });
-    stampa.start(10);
-    QTimer::singleShot(0, &principale, [&] {
-        int32_t stileBanco = 0;
-        int32_t operazione = 0;
-        QString pagine;
-        schedine.RunMe(stileBanco, operazione, pagine, 1, 0, [&] {
-            chiusura.richiesta(SIGTERM);
-            apertaDuranteIlLavoro = schedine.isVisible();
-            QTimer::singleShot(0, &schedine, [&messaggio] {
-                if (const auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                    messaggio = m->windowTitle() + QLatin1Char('|') + m->text();
-            });
-            segnalaErroreSchedine(QStringLiteral("La stampante ha rifiutato il lavoro."));
-            return false;
+    const struct
+    {
+        const char *nome;
+        QString errore;
+        QString messaggio;
+    } casi[] = {
+        {"a failed job", QStringLiteral("La stampante ha rifiutato il lavoro."),
+         QStringLiteral(
+             "Errore!|Impossibile stampare le schedine!\r\n\r\nLa stampante ha rifiutato il lavoro.")},
+        {"a job stopped with nothing to tell", {}, {}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const DomandeQt domande;
+        Principale principale;
+        principale.risposta = QMessageBox::No;
+        principale.show();
+        ChiusuraSuRichiesta chiusura;
+        frmStampaSchedine schedine(&principale);
+        bool apertaDuranteIlLavoro = false;
+        QString messaggio;
+        // Stampa, once the window is up: it asks the printing system for its printers first.
+        QTimer stampa;
+        QObject::connect(&stampa, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() != &schedine)
+                return;
+            stampa.stop();
+            schedine.findChild<QPushButton *>(QStringLiteral("cmdStampa"))->click();
         });
-    });
-    EXPECT_EQ(cicloDelProgramma(), 143);
-    EXPECT_TRUE(apertaDuranteIlLavoro) << "the window closed under its job";
-    EXPECT_EQ(messaggio, QStringLiteral("Errore!|Impossibile stampare le schedine!\r\n\r\nLa stampante ha "
-                                        "rifiutato il lavoro."));
-    EXPECT_FALSE(schedine.isVisible());
-    EXPECT_EQ(principale.domande, 1);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        stampa.start(10);
+        QTimer::singleShot(0, &principale, [&] {
+            int32_t stileBanco = 0;
+            int32_t operazione = 0;
+            QString pagine;
+            schedine.RunMe(stileBanco, operazione, pagine, 1, 0, [&] {
+                chiusura.richiesta(SIGTERM);
+                apertaDuranteIlLavoro = schedine.isVisible();
+                if (!c.errore.isEmpty()) {
+                    QTimer::singleShot(0, &schedine, [&messaggio] {
+                        if (const auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                            messaggio = m->windowTitle() + QLatin1Char('|') + m->text();
+                    });
+                    segnalaErroreSchedine(c.errore);
+                }
+                return false;
+            });
+        });
+        EXPECT_EQ(cicloDelProgramma(), 143);
+        EXPECT_TRUE(apertaDuranteIlLavoro) << "the window closed under its job";
+        EXPECT_EQ(messaggio, c.messaggio);
+        EXPECT_FALSE(schedine.isVisible());
+        EXPECT_EQ(principale.domande, 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
-// An error that escapes a window's close at a request ends that request and goes on to whoever tells
-// it; the next request starts afresh: the window closes this time, the main window asks, and the
-// program ends with the second signal's code.
-TEST(ChiusuraSuRichiesta, AnErrorThatEscapesACloseEndsThatRequestAndTheNextOneWorks)
+// A column tool ends its work as a request comes, the window left on its final counts: the request
+// closes it once the work has stopped, and the main window asks, with no second request.
+TEST(ChiusuraSuRichiesta, AColumnToolThatEndsAsTheRequestComesClosesAndTheMainWindowAsks)
 {
     Principale principale;
     principale.risposta = QMessageBox::No;
     principale.show();
-    ChiusuraCheFallisce finestra(&principale);
-    finestra.setModal(true);
-    finestra.show();
-
     ChiusuraSuRichiesta chiusura;
-    EXPECT_THROW(chiusura.richiesta(SIGTERM), std::runtime_error);
-    EXPECT_TRUE(finestra.isVisible());
-    EXPECT_EQ(chiusura.codice(), 0);
-    QTimer::singleShot(0, &principale, [&chiusura] { chiusura.richiesta(SIGHUP); });
-    EXPECT_EQ(cicloDelProgramma(), 129);
-    EXPECT_EQ(finestra.tentativi, 2);
-    EXPECT_FALSE(finestra.isVisible());
+    StrumentoAllaFine strumento(chiusura, &principale);
+    QTimer::singleShot(0, &principale, [&strumento] { strumento.apri(); });
+    EXPECT_EQ(cicloDelProgramma(), 143);
+    EXPECT_TRUE(strumento.concluso()) << "the work did not end";
+    EXPECT_FALSE(strumento.isVisible());
     EXPECT_EQ(principale.domande, 1);
+}
+
+// An error that escapes a window's close at a request ends that request, whether it comes out of the
+// code the request runs of the window or out of a close event, where the program's net tells it and
+// the window stays open: the window over the main window, or the main window itself. No code is left
+// for the exit, and the next request starts afresh: the window closes this time, the main window
+// asks, and the program ends with the second signal's code.
+TEST(ChiusuraSuRichiesta, AnErrorThatEscapesACloseEndsThatRequestAndTheNextOneWorks)
+{
+    const struct
+    {
+        const char *nome;
+        Fallimento finestra;
+        bool principale;
+    } casi[] = {
+        {"the window's close at the end", Fallimento::AllaFine, false},
+        {"the window's close event", Fallimento::NellEvento, false},
+        {"the main window's close event", Fallimento::Nessuno, true},
+    };
+    const QString errore =
+        QStringLiteral("Si è verificato un errore imprevisto.\r\n\r\nL'operazione in corso è "
+                       "stata interrotta.");
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        PrompterScriptatoInstallato installato;
+        Principale principale;
+        principale.risposta = QMessageBox::No;
+        principale.primaChiusuraFallisce = c.principale;
+        principale.show();
+        ChiusuraCheFallisce finestra(c.finestra, &principale);
+        finestra.setModal(true);
+        if (!c.principale)
+            finestra.show();
+
+        ChiusuraSuRichiesta chiusura;
+        if (c.finestra == Fallimento::AllaFine) {
+            EXPECT_THROW(chiusura.richiesta(SIGTERM), std::runtime_error);
+            EXPECT_TRUE(installato.prompter.testiMessaggi().isEmpty());
+        } else {
+            chiusura.richiesta(SIGTERM);
+            EXPECT_EQ(installato.prompter.testiMessaggi(), QStringList{errore});
+        }
+        EXPECT_EQ(finestra.isVisible(), !c.principale);
+        EXPECT_TRUE(principale.isVisible());
+        EXPECT_EQ(principale.domande, 0);
+        EXPECT_EQ(chiusura.codice(), 0);
+        QTimer::singleShot(0, &principale, [&chiusura] { chiusura.richiesta(SIGHUP); });
+        EXPECT_EQ(cicloDelProgramma(), 129);
+        EXPECT_EQ(finestra.tentativi, c.principale ? 0 : 2);
+        EXPECT_FALSE(finestra.isVisible());
+        EXPECT_FALSE(principale.isVisible());
+        EXPECT_EQ(principale.domande, 1);
+    }
+}
+
+int main(int argc, char **argv)
+{
+    return eseguiTestConFinestre(argc, argv, [](int &n, char **v) -> std::unique_ptr<QApplication> {
+        return std::make_unique<ApplicazioneProgramma>(n, v);
+    });
 }

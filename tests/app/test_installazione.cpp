@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,9 +19,37 @@ namespace {
 
 constexpr uid_t nessuno = 65534;
 
+struct EsitoInstallazione
+{
+    int codice = -1;
+    QByteArray uscita;
+};
+
+// `cmake --install` of this build, of one component or of the program, into a folder of the test's own
+// (DESTDIR), as root does it on a machine whose umask keeps everything new to root alone.
+EsitoInstallazione installa(const QString &radice, const QStringList &componente = {})
+{
+    QProcess cmake;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("DESTDIR"), radice);
+    cmake.setProcessEnvironment(ambiente);
+    cmake.setProcessChannelMode(QProcess::MergedChannels);
+    cmake.setChildProcessModifier([] { ::umask(077); });
+    cmake.start(QStringLiteral(CV_CMAKE),
+                QStringList{QStringLiteral("--install"), QStringLiteral(CV_BUILD)} + componente);
+    EsitoInstallazione esito;
+    if (!cmake.waitForStarted() ||
+        !cmake.waitForFinished(int(std::chrono::milliseconds(LimiteAttesa).count()))) {
+        esito.uscita = "cmake --install did not start or did not end: " + cmake.errorString().toUtf8();
+        return esito;
+    }
+    esito.uscita = cmake.readAll();
+    esito.codice = cmake.exitStatus() == QProcess::NormalExit ? cmake.exitCode() : -1;
+    return esito;
+}
+
 // What the README's `cmake --install build` puts in place, made once from this build into a folder
-// of the test's own (DESTDIR), as root does it on a machine whose umask keeps everything new to root
-// alone.
+// of the test's own.
 class Installazione : public testing::Test
 {
 protected:
@@ -32,17 +62,9 @@ protected:
         for (QString cartella = prefisso(); cartella.startsWith(s_radice->path());
              cartella = QFileInfo(cartella).path())
             ::chmod(QFile::encodeName(cartella).constData(), 0755);
-        QProcess cmake;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("DESTDIR"), s_radice->path());
-        cmake.setProcessEnvironment(ambiente);
-        cmake.setProcessChannelMode(QProcess::MergedChannels);
-        cmake.setChildProcessModifier([] { ::umask(077); });
-        cmake.start(QStringLiteral(CV_CMAKE), {QStringLiteral("--install"), QStringLiteral(CV_BUILD)});
-        ASSERT_TRUE(cmake.waitForStarted());
-        ASSERT_TRUE(cmake.waitForFinished(int(std::chrono::milliseconds(LimiteAttesa).count())));
-        s_uscitaInstallazione = cmake.readAll();
-        s_esitoInstallazione = cmake.exitStatus() == QProcess::NormalExit ? cmake.exitCode() : -1;
+        const EsitoInstallazione esito = installa(s_radice->path());
+        s_uscitaInstallazione = esito.uscita;
+        s_esitoInstallazione = esito.codice;
     }
     static void TearDownTestSuite() { s_radice.reset(); }
 
@@ -157,4 +179,46 @@ TEST_F(Installazione, TheInstalledProgramStartsForAnotherUser)
     ASSERT_TRUE(installata.open(QIODevice::ReadOnly));
     ASSERT_TRUE(copiata.open(QIODevice::ReadOnly)) << "the start installed no matrices";
     EXPECT_EQ(copiata.readAll(), installata.readAll());
+}
+
+// The form designer's plugin, installed as the README says after the program: its folders open to every
+// user as the program's are, whatever root's umask, and the plugin, loaded, takes the score-selector
+// library the installation put in place, not one of the build's or of the machine's.
+TEST(InstallazioneDesigner, ThePluginFindsTheInstalledLibraryAndIsOpenToEveryUser)
+{
+    const QTemporaryDir radice;
+    ASSERT_TRUE(radice.isValid());
+    const QString prefisso = radice.path() + QStringLiteral(CV_PREFISSO);
+    ASSERT_TRUE(QDir().mkpath(prefisso));
+    for (QString cartella = prefisso; cartella.startsWith(radice.path());
+         cartella = QFileInfo(cartella).path())
+        ::chmod(QFile::encodeName(cartella).constData(), 0755);
+    const EsitoInstallazione programma = installa(radice.path());
+    ASSERT_EQ(programma.codice, 0) << programma.uscita.toStdString();
+    const EsitoInstallazione designer = installa(radice.path(), {"--component", "designer"});
+    ASSERT_EQ(designer.codice, 0) << designer.uscita.toStdString();
+
+    const QString lib = prefisso + QLatin1Char('/') + QStringLiteral(CV_LIBDIR);
+    const QString plugin = lib + QStringLiteral("/qt6/plugins/designer/libMkzControlPuntiDesigner.so");
+    ASSERT_TRUE(QFileInfo::exists(plugin)) << designer.uscita.toStdString();
+    for (QString voce = plugin; voce != prefisso; voce = QFileInfo(voce).path()) {
+        struct stat stato
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(voce).constData(), &stato), 0) << voce.toStdString();
+        EXPECT_TRUE(stato.st_mode & S_IROTH) << "not readable by other users: " << voce.toStdString();
+        if (voce != plugin) {
+            EXPECT_TRUE(stato.st_mode & S_IXOTH) << "closed to other users: " << voce.toStdString();
+        }
+    }
+
+    void *caricato = ::dlopen(QFile::encodeName(plugin).constData(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(caricato, nullptr) << ::dlerror();
+    void *libreria = ::dlopen("libMkzControlPunti.so.1", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(libreria, nullptr) << "the plugin loaded without the score-selector library";
+    link_map *mappa = nullptr;
+    ASSERT_EQ(::dlinfo(libreria, RTLD_DI_LINKMAP, &mappa), 0) << ::dlerror();
+    EXPECT_EQ(QFileInfo(QFile::decodeName(mappa->l_name)).canonicalFilePath(),
+              QFileInfo(lib + QStringLiteral("/libMkzControlPunti.so.1")).canonicalFilePath());
+    ::dlclose(libreria);
 }

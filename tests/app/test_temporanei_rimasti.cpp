@@ -16,9 +16,10 @@
 
 #include <algorithm>
 #include <csignal>
-#include <optional>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +47,40 @@ QByteArray altraEsecuzione(const QString &dati, const QString &temporanea, Carte
 
 // The names of the program's temporary files.
 const QRegularExpression DelProgramma(QStringLiteral("^~[0-9]+[A-Z]{2}~\\.tmp$"));
+
+// Whether the program (process pid) waits for the user in its event loop: its main thread is in the
+// system's call that waits for events, for a time or for ever. Its start only looks for the events at
+// hand, waiting for none, so that the start is over. Read from the system's account of the process,
+// which the test may read as the program's parent, or as root.
+bool attendeLUtente(qint64 pid)
+{
+    QFile chiamata(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!chiamata.open(QIODevice::ReadOnly))
+        return false;
+    // The call's number and its arguments: "7 0x55d3c1a8 0x2 0x7530 ...".
+    const QList<QByteArray> campi = chiamata.readAll().trimmed().split(' ');
+    bool numero = false;
+    bool terzo = false;
+    const long chiamataInCorso = campi.value(0).toLong(&numero);
+    const qulonglong attesa = campi.value(3).toULongLong(&terzo, 0);
+    if (!numero || !terzo)
+        return false;
+#ifdef SYS_poll
+    // Its third argument is the time it waits, in milliseconds; -1 for ever.
+    if (chiamataInCorso == SYS_poll)
+        return int(attesa) != 0;
+#endif
+    if (chiamataInCorso != SYS_ppoll)
+        return false;
+    // Its third argument points to the time it waits; none for ever.
+    if (attesa == 0)
+        return true;
+    QFile memoria(QStringLiteral("/proc/%1/mem").arg(pid));
+    struct timespec tempo = {};
+    return memoria.open(QIODevice::ReadOnly) && memoria.seek(qint64(attesa)) &&
+           memoria.read(reinterpret_cast<char *>(&tempo), sizeof tempo) == qint64(sizeof tempo) &&
+           (tempo.tv_sec != 0 || tempo.tv_nsec != 0);
+}
 
 class TemporaneiRimasti : public testing::Test
 {
@@ -110,10 +145,12 @@ protected:
     }
 
     // The command that starts the program with the data folder mounted as `allAvvio` (rw or ro), in a
-    // mount namespace of its own, and mounts it `poi` once the file `segnale` is there, then asks the
-    // program to end (SIGTERM) where `termina`.
+    // mount namespace of its own, and mounts it `poi` once the file `segnale` is there, saying so with
+    // the file `segnale`.fatto, then asks the program to end (SIGTERM) where `termina`. The program's
+    // number goes to the file m_pid. Where that mount fails, the program is ended at once.
     QStringList inMontaggio(const char *allAvvio, const char *poi, const QString &segnale, bool termina) const
     {
+        QFile::remove(m_pid);
         QStringList comando{QStringLiteral("unshare"), QStringLiteral("--mount"),
                             QStringLiteral("--propagation"), QStringLiteral("private")};
         if (::geteuid() != 0)
@@ -121,41 +158,60 @@ protected:
         comando << QStringLiteral("sh") << QStringLiteral("-c")
                 << QStringLiteral(
                        "mount --bind \"$1\" \"$1\" && mount -o remount,bind,$4 \"$1\" || exit 77; "
-                       "\"$2\" & programma=$!; "
+                       "\"$2\" & programma=$!; echo $programma > \"$7.nuovo\" && mv \"$7.nuovo\" \"$7\"; "
                        "while [ ! -e \"$3\" ] && kill -0 $programma 2>/dev/null; do sleep 0.05; done; "
-                       "mount -o remount,bind,$5 \"$1\" || exit 78; "
+                       "mount -o remount,bind,$5 \"$1\" || { kill -CONT $programma; kill -KILL $programma; "
+                       "exit 78; }; "
+                       ": > \"$3.fatto\"; "
                        "[ -z \"$6\" ] || kill -TERM $programma; wait $programma")
                 << QStringLiteral("sh") << m_dati << QStringLiteral(CV_PROGRAMMA) << segnale
                 << QString::fromLatin1(allAvvio) << QString::fromLatin1(poi)
-                << (termina ? QStringLiteral("1") : QString());
+                << (termina ? QStringLiteral("1") : QString()) << m_pid;
         return comando;
+    }
+    // The program's number, once the command of inMontaggio has started it; 0 before.
+    qint64 pidInMontaggio() const
+    {
+        QFile file(m_pid);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
     }
 
     // A run of the program that made a temporary file in the data folder, which turned read-only before
     // the run ended: the file it could not remove, which stays.
     QString rimastoDiUnaCorsa(const QStringList &altri)
     {
-        m_ambiente.remove(QStringLiteral("CORVALINDO_CHIUDI_DOPO_AVVIO"));
         const QString segnale = m_radice.filePath(QStringLiteral("sola-lettura"));
-        // The system's file, made with the main window, is past the start's looks at the folder; seen
-        // twice, it is no passing look.
+        // The system's file, made with the main window: once the program waits for the user, the start's
+        // passing looks at the folder are over.
         QString visto;
-        avvia(
+        avviaInAttesa(
             [&](QProcess &) {
                 if (QFileInfo::exists(segnale))
                     return;
+                const qint64 pid = pidInMontaggio();
                 const QStringList propri = temporanei(altri);
-                if (!visto.isEmpty() && propri.contains(visto))
+                if (pid > 0 && propri.size() == 1 && attendeLUtente(pid)) {
+                    visto = propri.first();
                     QFile(segnale).open(QIODevice::WriteOnly);
-                visto = propri.value(0);
+                }
             },
-            inMontaggio("rw", "ro", segnale, true), 128 + SIGTERM);
-        m_ambiente.insert(QStringLiteral("CORVALINDO_CHIUDI_DOPO_AVVIO"), QStringLiteral("1"));
+            inMontaggio("rw", "ro", segnale, true));
         QFile::remove(segnale);
+        QFile::remove(segnale + QStringLiteral(".fatto"));
         return visto;
     }
 
+    // Starts the program as avvia does, without its closing by itself: it waits for the user until
+    // `comando` asks it to end (SIGTERM).
+    void avviaInAttesa(const std::function<void(QProcess &)> &durante, const QStringList &comando = {})
+    {
+        m_ambiente.remove(QStringLiteral("CORVALINDO_CHIUDI_DOPO_AVVIO"));
+        avvia(durante, comando, 128 + SIGTERM);
+        m_ambiente.insert(QStringLiteral("CORVALINDO_CHIUDI_DOPO_AVVIO"), QStringLiteral("1"));
+    }
+
     QTemporaryDir m_radice;
+    const QString m_pid = m_radice.filePath(QStringLiteral("pid"));
     QProcessEnvironment m_ambiente = ambienteProva(m_radice);
     const QString m_dati = m_ambiente.value(QStringLiteral("CORVALINDO_HOME"));
     const QString m_temporanea = m_ambiente.value(QStringLiteral("TMPDIR"));
@@ -222,26 +278,40 @@ TEST_F(TemporaneiRimasti, ALeftoverOfAReadOnlyFolderGoesOnceTheFolderTakesIt)
         if (!allaFine) {
             avvia();
         } else {
-            // Once this run has taken the ended run's record, it is past its look at the leftovers.
+            // Once this run has taken the ended run's record, it is past its look at the leftovers: it is
+            // stopped there until the folder takes files again, so that it cannot end meanwhile.
             const QString segnale = m_radice.filePath(QStringLiteral("scrivibile"));
             bool restavaAllAvvio = false;
+            qint64 fermato = 0;
             avvia(
                 [&](QProcess &) {
+                    if (fermato > 0 && QFileInfo::exists(segnale + QStringLiteral(".fatto"))) {
+                        ::kill(pid_t(fermato), SIGCONT);
+                        fermato = 0;
+                    }
                     if (QFileInfo::exists(segnale))
                         return;
+                    const qint64 pid = pidInMontaggio();
                     for (const QString &cartella : cartellePrivate())
-                        if (!lasciate.contains(cartella) &&
+                        if (pid > 0 && !lasciate.contains(cartella) &&
                             QFileInfo::exists(m_temporanea + u'/' + cartella +
-                                              QStringLiteral("/temporanei"))) {
+                                              QStringLiteral("/temporanei")) &&
+                            ::kill(pid_t(pid), SIGSTOP) == 0) {
+                            fermato = pid;
                             restavaAllAvvio = temporanei({utente}).contains(rimasto);
                             QFile(segnale).open(QIODevice::WriteOnly);
+                            return;
                         }
                 },
                 inMontaggio("ro", "rw", segnale, false));
+            // A program left stopped, once its bound has ended the test's wait, goes.
+            if (fermato > 0)
+                ::kill(pid_t(fermato), SIGKILL);
             EXPECT_TRUE(restavaAllAvvio) << "the start removed a file from a read-only folder, or took "
                                             "no record of it\n"
                                          << m_uscita.toStdString();
             QFile::remove(segnale);
+            QFile::remove(segnale + QStringLiteral(".fatto"));
         }
         EXPECT_EQ(temporanei({utente}), QStringList()) << m_uscita.toStdString();
         EXPECT_TRUE(QFileInfo::exists(QDir(m_dati).filePath(utente)));
@@ -279,7 +349,6 @@ TEST_F(TemporaneiRimasti, TwoRunsNeverRemoveEachOthersFiles)
 // unmounted: no descriptor, no mapped file, not its current folder.
 TEST_F(TemporaneiRimasti, IdleOnItsMainWindowItHoldsNothingInTheDataFolder)
 {
-    m_ambiente.remove(QStringLiteral("CORVALINDO_CHIUDI_DOPO_AVVIO"));
     const QString dati = QFileInfo(m_dati).canonicalFilePath();
     const auto nellaCartella = [&](const QString &percorso) {
         return percorso == dati || percorso.startsWith(dati + u'/');
@@ -305,36 +374,26 @@ TEST_F(TemporaneiRimasti, IdleOnItsMainWindowItHoldsNothingInTheDataFolder)
         return tenuti;
     };
 
-    // The system's file, made with the main window, is past the start's work; seen twice, it is no
-    // passing look at the folder. From then on the program waits for the user, until a second after.
-    QString visto;
-    std::optional<QDeadlineTimer> inAttesa;
-    QStringList tenutiInAttesa;
+    // Looked at each time the program waits for the user on its main window (its system's file made with
+    // the window), twenty times; then it is asked to end. A look during which it woke is not counted: it
+    // may have met the program at work.
+    constexpr int Sguardi = 20;
     int sguardi = 0;
-    bool richiesta = false;
-    avvia(
-        [&](QProcess &programma) {
-            if (!inAttesa) {
-                const QStringList propri = temporanei();
-                if (!visto.isEmpty() && propri.contains(visto))
-                    inAttesa = QDeadlineTimer(1000);
-                visto = propri.value(0);
-                return;
-            }
-            if (inAttesa->hasExpired()) {
-                if (!richiesta && programma.processId() > 0)
-                    ::kill(pid_t(programma.processId()), SIGTERM);
-                richiesta = true;
-                return;
-            }
-            ++sguardi;
-            for (const QString &tenuto : tenutiDa(programma.processId()))
-                if (!tenutiInAttesa.contains(tenuto))
-                    tenutiInAttesa << tenuto;
-        },
-        {}, 128 + SIGTERM);
-    ASSERT_TRUE(inAttesa) << "the program made no temporary file in its data folder\n"
-                          << m_uscita.toStdString();
-    EXPECT_GT(sguardi, 0);
+    QStringList tenutiInAttesa;
+    avviaInAttesa([&](QProcess &programma) {
+        const qint64 pid = programma.processId();
+        if (sguardi == Sguardi || pid <= 0 || temporanei().isEmpty() || !attendeLUtente(pid))
+            return;
+        const QStringList tenuti = tenutiDa(pid);
+        if (!attendeLUtente(pid))
+            return;
+        for (const QString &tenuto : tenuti)
+            if (!tenutiInAttesa.contains(tenuto))
+                tenutiInAttesa << tenuto;
+        if (++sguardi == Sguardi)
+            ::kill(pid_t(pid), SIGTERM);
+    });
+    ASSERT_EQ(sguardi, Sguardi) << "the program never waited for the user with its system's file made\n"
+                                << m_uscita.toStdString();
     EXPECT_EQ(tenutiInAttesa, QStringList());
 }

@@ -1,11 +1,14 @@
 #include "ArchivioProva.h"
 
 #include "archive/ArchivioEstrazioni.h"
+#include "archive/UnioneEstrazioni.h"
 #include "support/FileSystemRistretto.h"
 #include "support/ParteMancante.h"
 
 #include <QDataStream>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -272,4 +275,133 @@ TEST_F(Gestione, ADrawWithEmptyNumbersIsKeptAsItIs)
     a.Modifica(1, r);
     ASSERT_TRUE(a.ScriviArchivio());
     EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")), r.codifica());
+}
+
+// Draws 1, 2 and 3 of one day at 12:00, 13:00 and 14:00; 1 and 2 also with other numbers.
+struct TreEstrazioni
+{
+    RecordEstrazione d1 = estrazione(1, 1, 3, 2024, {1});
+    RecordEstrazione d1b = estrazione(1, 1, 3, 2024, {11});
+    RecordEstrazione d2 = alle(estrazione(2, 1, 3, 2024, {2}), 13);
+    RecordEstrazione d2b = alle(estrazione(2, 1, 3, 2024, {12}), 13);
+    RecordEstrazione d3 = alle(estrazione(3, 1, 3, 2024, {3}), 14);
+
+    static RecordEstrazione alle(RecordEstrazione r, int ora)
+    {
+        r.Ora = uint8_t(ora);
+        return r;
+    }
+};
+
+// What the manager read, what the user left there and what another run saved meanwhile: a number
+// only one side changed (added, changed, deleted) comes from that side, one both changed alike stays,
+// one both changed in different ways is contested and comes from the side chosen. The other side's
+// draws come in by date and hour.
+TEST(UnioneEstrazioni, EachSideKeepsWhatOnlyItChangedAndWhatBothChangedDifferentlyIsContested)
+{
+    const TreEstrazioni e;
+    using Estrazioni = std::vector<RecordEstrazione>;
+    const struct
+    {
+        const char *nome;
+        Estrazioni lette, nostre, suDisco;
+        std::vector<int32_t> contese;
+        Estrazioni conLeNostre, conLeAltre;
+    } casi[] = {
+        {"each adds a draw", {e.d1}, {e.d1, e.d3}, {e.d1, e.d2}, {}, {e.d1, e.d2, e.d3}, {e.d1, e.d2, e.d3}},
+        {"both add the same draw", {e.d1}, {e.d1, e.d2}, {e.d1, e.d2}, {}, {e.d1, e.d2}, {e.d1, e.d2}},
+        {"both add a draw 2 of their own",
+         {e.d1},
+         {e.d1, e.d2},
+         {e.d1, e.d2b},
+         {2},
+         {e.d1, e.d2},
+         {e.d1, e.d2b}},
+        {"the other deletes, this adds",
+         {e.d1, e.d2},
+         {e.d1, e.d2, e.d3},
+         {e.d1},
+         {},
+         {e.d1, e.d3},
+         {e.d1, e.d3}},
+        {"the other changes what this deleted",
+         {e.d1, e.d2},
+         {e.d1},
+         {e.d1, e.d2b},
+         {2},
+         {e.d1},
+         {e.d1, e.d2b}},
+        {"each changes a draw",
+         {e.d1, e.d2},
+         {e.d1, e.d2b},
+         {e.d1b, e.d2},
+         {},
+         {e.d1b, e.d2b},
+         {e.d1b, e.d2b}},
+        {"both change draw 1, differently", {e.d1, e.d2}, {e.d1b, e.d2}, {e.d2}, {1}, {e.d1b, e.d2}, {e.d2}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const UnioneEstrazioni unione(c.lette, c.nostre, c.suDisco);
+        EXPECT_EQ(unione.contese(), c.contese);
+        EXPECT_EQ(codifica(unione.risultato(true)).toHex(), codifica(c.conLeNostre).toHex());
+        EXPECT_EQ(codifica(unione.risultato(false)).toHex(), codifica(c.conLeAltre).toHex());
+    }
+}
+
+// Two runs' managers on one archive, each opened before the other saved. The second to save keeps the
+// first one's draw with its own, and says so; a draw 2 each typed in its own way is asked about: Sì
+// keeps the second's, No the first's, and Annulla writes nothing, the second's draw staying in its
+// manager for another try.
+TEST_F(Gestione, TwoRunsSavingADrawEachKeepBothOrTheSecondIsAsked)
+{
+    const TreEstrazioni e;
+    const QString altraCopia =
+        "L'archivio estrazioni <" + archivio() +
+        "> è stato salvato da un'altra copia del programma dopo essere stato aperto qui.";
+    const QString unite = altraCopia + "\r\n\r\nLe estrazioni salvate là sono state unite a quelle di questa "
+                                       "finestra: l'archivio le contiene tutte.";
+    const QString domanda = altraCopia +
+                            "\r\n\r\nLe estrazioni aggiunte, modificate o eliminate là si uniscono a "
+                            "quelle di questa finestra, ma l'estrazione N. 2 è stata cambiata in modo "
+                            "diverso nelle due copie.\r\n\r\nSì: salvare quella di questa finestra.\r\n"
+                            "No: tenere quella salvata dall'altra copia.\r\nAnnulla: non salvare ora; "
+                            "le modifiche restano nella finestra.";
+    const struct
+    {
+        const char *nome;
+        RecordEstrazione seconda;
+        std::optional<Prompter::Risposta> risposta;
+        QString messaggio;
+        std::vector<RecordEstrazione> suDisco;
+    } casi[] = {
+        {"a draw each", e.d3, std::nullopt, unite, {e.d1, e.d2, e.d3}},
+        {"draw 2 each, Sì", e.d2b, Prompter::Si, domanda, {e.d1, e.d2b}},
+        {"draw 2 each, No", e.d2b, Prompter::No, domanda, {e.d1, e.d2}},
+        {"draw 2 each, Annulla", e.d2b, Prompter::Annulla, domanda, {e.d1, e.d2}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        scriviArchivio({e.d1});
+        ArchivioEstrazioni prima;
+        ArchivioEstrazioni seconda;
+        ASSERT_EQ(prima.LeggiArchivio(), 2);
+        ASSERT_EQ(seconda.LeggiArchivio(), 2);
+        prima.Aggiungi(e.d2);
+        ASSERT_TRUE(prima.ScriviArchivio());
+        seconda.Aggiungi(c.seconda);
+        prompter.azzera();
+        if (c.risposta)
+            prompter.rispondiMessaggio(*c.risposta);
+        const bool annullato = c.risposta == Prompter::Annulla;
+        EXPECT_EQ(seconda.ScriviArchivio(), !annullato);
+        EXPECT_EQ(prompter.testiMessaggi(), QStringList{c.messaggio});
+        EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")).toHex(), codifica(c.suDisco).toHex());
+        EXPECT_EQ(seconda.Modificato(), annullato);
+        std::vector<RecordEstrazione> nellaSeconda;
+        for (int32_t k = 1; k <= seconda.NumeroEstrazioni(); ++k)
+            nellaSeconda.push_back(seconda.Estrazione(k));
+        EXPECT_EQ(codifica(nellaSeconda).toHex(),
+                  codifica(annullato ? std::vector{e.d1, e.d2b} : c.suDisco).toHex());
+    }
 }

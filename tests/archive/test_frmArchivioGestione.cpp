@@ -27,6 +27,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -504,6 +505,78 @@ TEST_F(Finestre, ARewriteThatFailsOnOkSaysWhyAndKeepsTheChangesForAnotherTry)
     EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")).size(), 2 * RecordEstrazione::Lunghezza);
     EXPECT_TRUE(gArchivioPresente);
     EXPECT_TRUE(gArchivioCreato) << "the statistics are built from the archive written";
+}
+
+// Two runs of the program with Gestione archivio open on one archive: the first saves its draw 2, the
+// second then its own draw 2, typed otherwise. The second is asked which one to keep; Annulla leaves
+// its draw in its window and the first's on disk. Renumbered 3, as the draw after, its OK keeps both
+// draws and says so.
+TEST_F(Finestre, TwoRunsSaveADrawEachAndBothAreKeptOrTheSecondIsAsked)
+{
+    archivioDi(1);
+    const QStringList numeriPrima{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20"};
+    const QStringList numeriSeconda{"11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "1"};
+    frmArchivioGestione prima;
+    frmArchivioGestione seconda;
+    for (frmArchivioGestione *g : {&prima, &seconda}) {
+        g->show();
+        QTRY_COMPARE(figlio<QLabel>(*g, "lblNumero")->text(), QStringLiteral("1"));
+    }
+    const auto nellEditor = [](QDialog &gestione, const char *comando,
+                               const std::function<void(QDialog &)> &azione) {
+        AzioneModale editor(azione, nullptr, "frmArchivioEstrazione");
+        clic(gestione, comando);
+    };
+    nellEditor(prima, "cmdAggiungi", [&](QDialog &e) {
+        digitaEstrazione(e, numeriPrima);
+        confermaConInvio(e);
+    });
+    clic(prima, "cmdOK");
+    ASSERT_FALSE(prima.isVisible());
+
+    nellEditor(seconda, "cmdAggiungi", [&](QDialog &e) {
+        digitaEstrazione(e, numeriSeconda);
+        confermaConInvio(e);
+    });
+    prompter.rispondiMessaggio(Prompter::Annulla);
+    clic(seconda, "cmdOK");
+    ASSERT_TRUE(seconda.isVisible()) << "Annulla closed the window";
+    EXPECT_EQ(figlio<QLabel>(seconda, "lblNumero")->text(), QStringLiteral("2"));
+    EXPECT_EQ(numeriMostrati(seconda), numeriSeconda);
+    const QByteArray dellaPrima = leggi(QStringLiteral("Estrazioni.dat"));
+    ASSERT_EQ(dellaPrima.size(), 2 * RecordEstrazione::Lunghezza);
+    EXPECT_EQ(RecordEstrazione::leggi(dellaPrima.constData() + RecordEstrazione::Lunghezza).Numeri[1], 1);
+
+    nellEditor(seconda, "cmdModifica", [](QDialog &e) {
+        scriviIn(e, "txtNumeroConcorso", "3");
+        clic(e, "cmdOK");
+    });
+    clic(seconda, "cmdOK");
+    EXPECT_FALSE(seconda.isVisible());
+    const QByteArray scritto = leggi(QStringLiteral("Estrazioni.dat"));
+    ASSERT_EQ(scritto.size(), 3 * RecordEstrazione::Lunghezza);
+    QList<int> numeri;
+    QList<int> primiEstratti;
+    for (int k = 0; k < 3; ++k) {
+        const RecordEstrazione r =
+            RecordEstrazione::leggi(scritto.constData() + k * RecordEstrazione::Lunghezza);
+        numeri << r.Numero;
+        primiEstratti << r.Numeri[1];
+    }
+    EXPECT_EQ(numeri, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(primiEstratti, (QList<int>{2, 1, 11})) << "the first run's draw 2, the second's draw 3";
+    const QString altraCopia =
+        "L'archivio estrazioni <" + archivio() +
+        "> è stato salvato da un'altra copia del programma dopo essere stato aperto qui.";
+    const QStringList messaggi = prompter.testiMessaggi();
+    ASSERT_EQ(messaggi.size(), 2);
+    EXPECT_TRUE(messaggi[0].startsWith(altraCopia +
+                                       "\r\n\r\nLe estrazioni aggiunte, modificate o eliminate là "
+                                       "si uniscono a quelle di questa finestra, ma l'estrazione N. 2 "))
+        << qPrintable(messaggi[0]);
+    EXPECT_EQ(messaggi[1], altraCopia +
+                               "\r\n\r\nLe estrazioni salvate là sono state unite a quelle di questa "
+                               "finestra: l'archivio le contiene tutte.");
 }
 
 TEST_F(Finestre, DeletingAsksFirstAndAnnullaForgetsEveryChange)

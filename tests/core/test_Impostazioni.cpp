@@ -1,16 +1,25 @@
+#include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/Portachiavi.h"
+#include "core/PrompterScriptato.h"
+#include "core/ScritturaImpostazioni.h"
 #include "core/VociImpostazioni.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
+#include "support/LimiteAttesa.h"
+#include "support/PortachiaviFinto.h"
 #include "support/ProcessoFiglio.h"
 #include "support/StampaQt.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,25 +40,6 @@ std::optional<QStringList> stampantiInstallate()
                        QStringLiteral("Etichette"), QStringLiteral("Etichettex")};
 }
 
-class PortachiaviFinto : public Portachiavi
-{
-public:
-    std::optional<QString> leggi(const QString &servizio, const QString &voce) override
-    {
-        if (!risponde)
-            return std::nullopt;
-        const auto it = segreti.find(servizio + u'/' + voce);
-        return it == segreti.end() ? std::nullopt : std::optional<QString>(it->second);
-    }
-    bool scrivi(const QString &servizio, const QString &voce, const QString &segreto) override
-    {
-        segreti[servizio + u'/' + voce] = segreto;
-        return true;
-    }
-    std::map<QString, QString> segreti;
-    bool risponde = true;
-};
-
 VociImpostazioni tutteLeVoci()
 {
     VociImpostazioni voci = vociGenerali();
@@ -60,6 +50,30 @@ VociImpostazioni tutteLeVoci()
     const VociImpostazioni s = vociSchedina(1);
     voci.insert(voci.end(), s.begin(), s.end());
     return voci;
+}
+
+// Runs the event loop until it has twice come to wait for what comes next, as the program's loop does
+// each time it has done what there was to do: the second time, what the first one left to its next turn
+// is done too. Fails where the loop never comes to wait.
+void dueGiriDelCiclo()
+{
+    QEventLoop ciclo;
+    int attese = 0;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &ciclo,
+                     [&] {
+                         if (++attese == 2)
+                             ciclo.quit();
+                         else
+                             QTimer::singleShot(0, &ciclo, [] {});
+                     });
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, &ciclo, [&ciclo] {
+        ADD_FAILURE() << "the event loop never came to wait";
+        ciclo.quit();
+    });
+    limite.start(LimiteAttesa);
+    ciclo.exec();
 }
 
 class Impostazioni : public ::testing::Test
@@ -167,6 +181,43 @@ TEST_F(Impostazioni, FirstStartGivesEveryDefaultAndExitStoresEveryValue)
     EXPECT_EQ(scritte.value(QStringLiteral("DatiProspetto3")).toInt(), -1);
     EXPECT_EQ(scritte.value(QStringLiteral("VPSK.BPrezzoFontSize1")).toInt(), 24);
     EXPECT_EQ(scritte.value(QStringLiteral("VP.udtFontStrikethruB5")).toInt(), 0);
+}
+
+// The settings keep a folder only where the user picked one in Configurazione > Percorsi: the data
+// folder's own is stored empty, which stands for it whatever the data folder is at the next start, and
+// where an earlier release stored it whole, it is stored empty now; a folder put back to the data
+// folder's own is stored empty again.
+TEST_F(Impostazioni, AFolderIsStoredOnlyWherePicked)
+{
+    const QStringList nomi = {"PathDefault", "PathDefaultColonne", "PathConsole", "ArchivioPath",
+                              "MatriciPath"};
+    const auto memorizzate = [&] {
+        QStringList valori;
+        QSettings s = impostazioni();
+        for (const QString &nome : nomi)
+            valori << s.value(nome, QStringLiteral("-")).toString();
+        return valori;
+    };
+    {
+        QSettings s = impostazioni();
+        const QStringList precedenti = {"/vecchi/dati/Sistemi/", "/vecchi/dati/Sistemi/", "/vecchi/dati",
+                                        "/vecchi/dati/Archivio/", "/mie/matrici/"};
+        for (qsizetype i = 0; i < nomi.size(); ++i)
+            s.setValue(nomi[i], precedenti[i]);
+    }
+    CaricaImpostazioni();
+    const QString dati = cartellaDati() + u'/';
+    gPathDefault = gPathDefaultColonne = dati + "Sistemi/";
+    gPathConsole = cartellaDati();
+    gArchivioPath = dati + "Archivio/";
+    gMatriciPath = QStringLiteral("/mie/matrici/");
+    SalvaImpostazioni();
+    EXPECT_EQ(memorizzate(), (QStringList{"", "", "", "", "/mie/matrici/"}));
+
+    gPathDefault = QStringLiteral("/altrove/Sistemi/");
+    gMatriciPath = dati + "MatriciN";
+    SalvaImpostazioni();
+    EXPECT_EQ(memorizzate(), (QStringList{"/altrove/Sistemi/", "", "", "", ""}));
 }
 
 TEST_F(Impostazioni, EveryValueSurvivesExitAndStart)
@@ -556,6 +607,81 @@ TEST_F(Impostazioni, TwoRunsOnOneStoreKeepEachOthersChanges)
         recenti << letto.value(QStringLiteral("Recent%1").arg(i)).toString();
     EXPECT_EQ(recenti, (QStringList{"/s/C.Cvs", "/s/A.Cvs", "/s/B.Cvs", "/s/vecchio.Cvs", ""}));
     EXPECT_EQ(gRecenti[0], QStringLiteral("/s/C.Cvs")) << "the run's menu shows the list as stored";
+}
+
+// What the run changes goes to the store as the event loop comes to wait, not at the end: a changed
+// setting, a file opened, a password typed, which goes to the keyring once, though the keyring's answer
+// comes through a loop of its own. A turn with nothing changed writes nothing, and a write puts only
+// what the run changed, so that a value another run wrote meanwhile stays.
+TEST_F(Impostazioni, ChangesAreWrittenAsTheEventLoopTurnsAndOnlyThem)
+{
+    QSettings s = impostazioni();
+    s.setValue(QStringLiteral("Valuta"), QStringLiteral("Euro"));
+    s.sync();
+    PortachiaviFinto portachiavi;
+    portachiavi.attendeInUnCiclo = true;
+    Portachiavi::set(&portachiavi);
+    CaricaImpostazioni();
+    const ScritturaImpostazioni scrittura;
+    // Another run of the user's, since this one's start.
+    s.setValue(QStringLiteral("DatiPersonali3"), QStringLiteral("Tel. 051"));
+    s.sync();
+
+    dueGiriDelCiclo();
+    s.sync();
+    EXPECT_EQ(s.allKeys().size(), 2) << "written with nothing changed";
+
+    gValuta = QStringLiteral("Lire");
+    AggiungiFileRecente(QStringLiteral("/s/A.Cvs"));
+    gPassword = QStringLiteral("segreta");
+    dueGiriDelCiclo();
+    s.sync();
+    EXPECT_EQ(s.value(QStringLiteral("Valuta")).toString(), QStringLiteral("Lire"));
+    EXPECT_EQ(s.value(QStringLiteral("Recent0")).toString(), QStringLiteral("/s/A.Cvs"));
+    EXPECT_EQ(s.value(QStringLiteral("DatiPersonali3")).toString(), QStringLiteral("Tel. 051"));
+    EXPECT_EQ(portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")], QStringLiteral("segreta"));
+    EXPECT_EQ(portachiavi.scritture, 1);
+
+    // Another run changes a value this one wrote: it stays, this run having changed it no more since.
+    s.setValue(QStringLiteral("Valuta"), QStringLiteral("Franchi"));
+    s.sync();
+    gCostoColonna = 2.5f;
+    dueGiriDelCiclo();
+    s.sync();
+    EXPECT_EQ(s.value(QStringLiteral("CostoColonna")).toInt(), 250);
+    EXPECT_EQ(s.value(QStringLiteral("Valuta")).toString(), QStringLiteral("Franchi"));
+}
+
+// A store that refuses the write, found only as the loop turns (its folder cannot be made: a file stands
+// in the way), is told once in the run, in a box once the program is back to the user: later changes
+// tell nothing more.
+TEST_F(Impostazioni, AStoreThatRefusesTheWriteAsTheLoopTurnsIsToldOnce)
+{
+    QTemporaryDir radice;
+    QFile ostacolo(radice.filePath(QStringLiteral("unfile")));
+    ASSERT_TRUE(ostacolo.open(QIODevice::WriteOnly));
+    ostacolo.close();
+    const QString prima = QFileInfo(QFileInfo(impostazioni().fileName()).path()).path();
+    const auto cartellaImpostazioni = [](const QString &cartella) {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, cartella);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, cartella);
+    };
+    cartellaImpostazioni(ostacolo.fileName());
+    PrompterScriptatoInstallato domande;
+    CaricaImpostazioni();
+    const ScritturaImpostazioni scrittura;
+
+    gValuta = QStringLiteral("Lire");
+    dueGiriDelCiclo();
+    gValuta = QStringLiteral("Franchi");
+    dueGiriDelCiclo();
+    cartellaImpostazioni(prima);
+
+    ASSERT_EQ(domande.prompter.testiMessaggi().size(), 1);
+    EXPECT_TRUE(domande.prompter.testiMessaggi()[0].startsWith(
+        QStringLiteral("Impossibile creare la cartella delle impostazioni <")))
+        << domande.prompter.testiMessaggi()[0].toStdString();
+    EXPECT_EQ(domande.prompter.domande()[0].titolo, QStringLiteral("Attenzione!"));
 }
 
 TEST(FileRecenti, NewestFirstWithoutRepeatsUpToTen)

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 // Whatever the desktop offers, the keyring answers for itself: a secret written is read back,
-// and without a keyring nothing is kept and the call does not hang.
+// and without a keyring nothing is kept, the call does not hang, and the refusal has its reason.
 TEST(PortachiaviQtKeychain, KeepsASecretOnlyWhereAKeyringAnswers)
 {
     PortachiaviQtKeychain portachiavi;
@@ -20,6 +20,7 @@ TEST(PortachiaviQtKeychain, KeepsASecretOnlyWhereAKeyringAnswers)
         EXPECT_FALSE(portachiavi.leggi(servizio, voce).has_value());
     } else {
         EXPECT_FALSE(letto.has_value());
+        EXPECT_FALSE(portachiavi.motivoRifiuto().isEmpty()) << "a refusal with no reason for the user";
     }
     EXPECT_LT(tempo.elapsed(), 60000);
 }

@@ -1,11 +1,13 @@
 // The record of the run's temporary files: a file goes only while it is the very file the run made,
 // whatever else comes to stand at its name; a file its folder would not let go stays in the record.
+#include "core/CartellaDati.h"
 #include "core/RegistroTemporanei.h"
 #include "core/SalvaFile.h"
 #include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
 #include "support/FileOstili.h"
 #include "support/FileSystemRistretto.h"
+#include "support/MontaggioFuse.h"
 #include "support/ParteMancante.h"
 
 #include <QDir>
@@ -16,6 +18,7 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +41,44 @@ void scrivi(const QString &percorso, const QByteArray &contenuto)
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << percorso.toStdString();
     f.write(contenuto);
+}
+
+// The file at percorso made anew with what it holds and its times, as a copy keeping them makes it, and
+// as a disk that numbers its files at each mount (FAT) shows it once mounted again: the same owner,
+// size and last change, another number.
+void copiaConLeSueDate(const QString &percorso)
+{
+    const QByteArray nome = QFile::encodeName(percorso);
+    const QByteArray copia = nome + ".copia";
+    struct stat info = {};
+    ASSERT_EQ(::stat(nome.constData(), &info), 0);
+    QFile originale(percorso);
+    ASSERT_TRUE(originale.open(QIODevice::ReadOnly));
+    scrivi(QFile::decodeName(copia), originale.readAll());
+    const struct timespec date[2] = {info.st_atim, info.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, copia.constData(), date, 0), 0);
+    ASSERT_EQ(::rename(copia.constData(), nome.constData()), 0);
+}
+
+// A file of the run's written whole at percorso, through a save as the program writes its files.
+void salvaDellEsecuzione(const QString &percorso, const QByteArray &contenuto)
+{
+    FileSalvato file(percorso);
+    ASSERT_TRUE(file.open());
+    file.write(contenuto);
+    ASSERT_TRUE(file.conferma()) << file.motivo().toStdString();
+}
+
+QByteArray letto(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The record this run keeps of its temporary files, as a later start reads it after a kill.
+std::optional<RegistroTemporanei> registroSalvato()
+{
+    return RegistroTemporanei::leggi(cartellaTemporaneaPrivata() + QStringLiteral("/temporanei"));
 }
 
 } // namespace
@@ -75,6 +116,8 @@ TEST(RegistroTemporanei, OnlyTheFileTheRunMadeGoesWhateverStandsAtItsName)
              ASSERT_TRUE(socketA(p));
          },
          RegistroTemporanei::Esito::Estraneo},
+        {"a copy of it, with its times, in its place: on a disk that keeps its files' numbers, another file",
+         copiaConLeSueDate, RegistroTemporanei::Esito::Estraneo},
         {"a link to the file in its place",
          [](const QString &p) {
              ASSERT_TRUE(QFile::rename(p, p + QStringLiteral(".spostato")));
@@ -145,33 +188,156 @@ TEST(RegistroTemporanei, AFileItsFolderWouldNotLetGoStaysInTheStoredRecord)
     ASSERT_TRUE(letto);
     EXPECT_TRUE(letto->contiene(file));
     EXPECT_TRUE(letto->contiene(strano));
-    // Gone since: the record forgets them, and is no more.
+    // Here their disk, the child's own, is not mounted: they stay, for once it is.
     for (const QString &f : {file, strano})
-        EXPECT_EQ(letto->rimuovi(f), RegistroTemporanei::Esito::Estraneo);
-    EXPECT_TRUE(letto->vuoto());
-    EXPECT_TRUE(letto->scrivi(memoria));
+        EXPECT_EQ(letto->rimuovi(f), RegistroTemporanei::Esito::Rifiutato);
+    EXPECT_FALSE(letto->vuoto());
+
+    // Gone from a disk that is there: the record forgets it, and is no more.
+    RegistroTemporanei qui;
+    const QString tolto = radice.filePath(QStringLiteral("~4637319037810AA~.tmp"));
+    creaRegistrato(qui, tolto, "colonne");
+    ASSERT_TRUE(QFile::remove(tolto));
+    EXPECT_EQ(qui.rimuovi(tolto), RegistroTemporanei::Esito::Estraneo);
+    EXPECT_TRUE(qui.vuoto());
+    EXPECT_TRUE(qui.scrivi(memoria));
     EXPECT_FALSE(QFileInfo::exists(memoria));
     EXPECT_EQ(RegistroTemporanei::leggi(memoria)->vuoto(), true);
 }
 
-// A temporary file of the run's that a save rewrites stays the run's: the new file that takes its name
-// goes when the run removes it; one another program puts there instead stays.
+// A temporary file of the run's that a save rewrites stays the run's, also where the document removed
+// its file first to write it anew at the same name: the new file that takes its name goes when the run
+// removes it; one another program puts there instead stays, removed by the document or at the end.
 TEST(RegistroTemporanei, ASaveOverTheRunsFileKeepsItTheRuns)
 {
-    for (const bool altrui : {false, true}) {
-        SCOPED_TRACE(altrui ? "another program's file in its place" : "the run's save");
-        QTemporaryDir cartella;
-        const QString percorso = mkzFileTemporaneoNomeIn(cartella.path());
-        FileSalvato file(percorso);
-        ASSERT_TRUE(file.open());
-        file.write(QByteArray(5000, 'c'));
-        ASSERT_TRUE(file.conferma()) << file.motivo().toStdString();
-        if (altrui) {
-            scrivi(percorso + QStringLiteral(".suo"), QByteArray(5000, 'c'));
-            ASSERT_TRUE(QFile::remove(percorso));
-            ASSERT_TRUE(QFile::rename(percorso + QStringLiteral(".suo"), percorso));
+    for (const bool primaRimosso : {false, true})
+        for (const bool altrui : {false, true}) {
+            SCOPED_TRACE(primaRimosso ? "the document's file removed first" : "the document's file there");
+            SCOPED_TRACE(altrui ? "another program's file in its place" : "the run's save");
+            QTemporaryDir cartella;
+            const QString percorso = mkzFileTemporaneoNomeIn(cartella.path());
+            if (primaRimosso) {
+                rimuoviTemporaneoTenendoNome(percorso);
+                ASSERT_FALSE(QFileInfo::exists(percorso));
+            }
+            salvaDellEsecuzione(percorso, QByteArray(5000, 'c'));
+            if (altrui) {
+                scrivi(percorso + QStringLiteral(".suo"), QByteArray(5000, 'c'));
+                ASSERT_TRUE(QFile::remove(percorso));
+                ASSERT_TRUE(QFile::rename(percorso + QStringLiteral(".suo"), percorso));
+            }
+            rimuoviTemporaneoTenendoNome(percorso);
+            EXPECT_EQ(QFileInfo::exists(percorso), altrui);
+            rimuoviTemporaneo(percorso);
+            EXPECT_EQ(QFileInfo::exists(percorso), altrui);
         }
-        rimuoviTemporaneo(percorso);
-        EXPECT_EQ(QFileInfo::exists(percorso), altrui);
+}
+
+// A temporary file of the run's put in the place of another of its files (the merged columns in the
+// system's) takes the other's name in the record as it takes it on the disk: the record a killed run
+// leaves names the file now there, and no longer the name it left. Where what is to move is not the
+// file the run made, or the place cannot take it, nothing moves and both stay the run's as they were.
+TEST(RegistroTemporanei, AFileOfTheRunsMovedToAnotherOfItsNamesIsFollowedByTheRecord)
+{
+    const struct
+    {
+        const char *caso;
+        std::function<void(const QString &da, const QString &a)> prima;
+        bool spostato;
+        bool altrui; // what is to move is another program's file
+    } casi[] = {
+        {"the run's file", [](const QString &, const QString &) {}, true, false},
+        {"another program's file in the place of the one to move",
+         [](const QString &da, const QString &) {
+             scrivi(da + QStringLiteral(".suo"), "accorpate");
+             ASSERT_EQ(::rename(QFile::encodeName(da + QStringLiteral(".suo")).constData(),
+                                QFile::encodeName(da).constData()),
+                       0);
+         },
+         false, true},
+        {"a folder with a file in it at the place",
+         [](const QString &, const QString &a) {
+             ASSERT_TRUE(QFile::remove(a));
+             ASSERT_TRUE(QDir().mkpath(a));
+             scrivi(a + QStringLiteral("/dentro"), "x");
+         },
+         false, false},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir cartella;
+        const QString a = mkzFileTemporaneoNomeIn(cartella.path());
+        const QString da = mkzFileTemporaneoNomeIn(cartella.path());
+        salvaDellEsecuzione(a, "colonne");
+        salvaDellEsecuzione(da, "accorpate");
+        c.prima(da, a);
+        const QByteArray inDa = letto(da);
+        const QByteArray inA = letto(a);
+
+        EXPECT_EQ(spostaTemporaneo(da, a), c.spostato);
+        const std::optional<RegistroTemporanei> salvato = registroSalvato();
+        ASSERT_TRUE(salvato);
+        if (c.spostato) {
+            EXPECT_FALSE(QFileInfo::exists(da));
+            EXPECT_EQ(letto(a), "accorpate");
+            EXPECT_FALSE(salvato->contiene(da));
+            // What a later start does with the record of a run killed now.
+            RegistroTemporanei dopo = *salvato;
+            EXPECT_EQ(dopo.rimuovi(a), RegistroTemporanei::Esito::Rimosso);
+            continue;
+        }
+        EXPECT_EQ(letto(da), inDa);
+        EXPECT_EQ(letto(a), inA);
+        rimuoviTemporaneo(da);
+        EXPECT_EQ(QFileInfo::exists(da), c.altrui);
+    }
+}
+
+// A temporary file on a disk unmounted during the run (the run found the bare folder beneath) stays
+// in the record, the record as a later start reads it included, and goes once the disk is mounted
+// again: as it was, or with new numbers for its files, as a FAT disk numbers them at each mount, by
+// its owner, size and last change there. A file of the same name changed meanwhile stays. The disk is
+// a folder of the test's shown through FUSE (bindfs), whose file systems may number their files anew.
+TEST(RegistroTemporanei, AFileOnADiskUnmountedDuringTheRunGoesOnceTheDiskIsMountedAgain)
+{
+    const struct
+    {
+        const char *caso;
+        std::function<void(const QString &)> smontato;
+        bool rimosso;
+    } casi[] = {
+        {"mounted again as it was", [](const QString &) {}, true},
+        {"mounted again with new file numbers", copiaConLeSueDate, true},
+        {"its file changed while it was unmounted",
+         [](const QString &p) { scrivi(p, "colonne dell'utente"); }, false},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir radice;
+        const QString origine = radice.filePath(QStringLiteral("disco"));
+        const QString punto = radice.filePath(QStringLiteral("dati"));
+        ASSERT_TRUE(QDir().mkpath(origine));
+        ASSERT_TRUE(QDir().mkpath(punto));
+        std::optional<MontaggioFuse> disco;
+        disco.emplace(origine, punto);
+        if (!disco->motivo().isEmpty())
+            SALTA_SENZA_PARTE("FUSE mount (bindfs)") << disco->motivo().toStdString();
+        const QString nome = QStringLiteral("~4637319037809AH~.tmp");
+        RegistroTemporanei registro;
+        creaRegistrato(registro, punto + u'/' + nome, "colonne");
+
+        disco.reset();
+        EXPECT_EQ(registro.rimuovi(punto + u'/' + nome), RegistroTemporanei::Esito::Rifiutato);
+        EXPECT_TRUE(registro.contiene(punto + u'/' + nome));
+        const QString memoria = radice.filePath(QStringLiteral("temporanei"));
+        ASSERT_TRUE(registro.scrivi(memoria));
+        std::optional<RegistroTemporanei> letto = RegistroTemporanei::leggi(memoria);
+        ASSERT_TRUE(letto);
+        c.smontato(origine + u'/' + nome);
+
+        disco.emplace(origine, punto);
+        ASSERT_EQ(disco->motivo(), QString());
+        EXPECT_EQ(letto->rimuovi(punto + u'/' + nome) == RegistroTemporanei::Esito::Rimosso, c.rimosso);
+        EXPECT_EQ(QFileInfo::exists(origine + u'/' + nome), !c.rimosso);
     }
 }

@@ -1,4 +1,5 @@
 #include "core/Globali.h"
+#include "core/SalvaFile.h"
 #include "model/FormatoFileSistema.h"
 #include "model/ScrittoreSistema.h"
 #include "model/clsDati.h"
@@ -587,10 +588,8 @@ TEST(clsSistema, IlFileTemporaneoDelleColonneFinisceConIlDocumento)
         clsSistema s;
         nome = s.NomeFileColonne();
         ASSERT_FALSE(nome.isEmpty());
-        QFile f(nome);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("colonne");
-        f.close();
+        // The columns, as the program writes them.
+        ASSERT_TRUE(salvaFileIntero(nome, "colonne"));
         s.AzzeraSistema();
         EXPECT_EQ(s.NomeFileColonne(), nome);
     }

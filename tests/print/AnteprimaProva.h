@@ -77,36 +77,60 @@ private:
     QByteArray m_vecchia;
 };
 
+// For the object's life, a window that opens over the print dialog and waits for an answer (a message
+// of Qt's that refuses what the dialog shows) fails the test, saying what it waited for, and is
+// cancelled, rather than holding the test up to ctest's bound. For as long as a press on the dialog
+// lasts: a message the report shows later, or the next test shows, is not the dialog's.
+class NienteSopraIlDialogo
+{
+public:
+    explicit NienteSopraIlDialogo(const QWidget &dialogo)
+    {
+        QObject::connect(&m_vigilanza, &QTimer::timeout, [&dialogo] {
+            auto *sopra = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!sopra || sopra == &dialogo || !sopra->isVisible())
+                return;
+            const auto *avviso = qobject_cast<QMessageBox *>(sopra);
+            ADD_FAILURE() << "the print dialog opened " << sopra->metaObject()->className() << " \""
+                          << sopra->windowTitle().toStdString() << "\", which waited for an answer"
+                          << (avviso ? ": " + avviso->text().toStdString() : std::string());
+            sopra->reject();
+        });
+        m_vigilanza.start(10);
+    }
+    NienteSopraIlDialogo(const NienteSopraIlDialogo &) = delete;
+    NienteSopraIlDialogo &operator=(const NienteSopraIlDialogo &) = delete;
+
+private:
+    QTimer m_vigilanza;
+};
+
 // Clicks the print dialog's OK button. A dialog that refuses what it shows (a file name it cannot
 // take) fails the test and is cancelled, rather than holding it up.
 inline void confermaStampa(QPrintDialog *dialogo)
 {
     auto *pulsanti = dialogo->findChild<QDialogButtonBox *>();
     ASSERT_NE(pulsanti, nullptr);
-    // Only while the click lasts: a message the report shows later, or the next test shows, is not the
-    // dialog's.
-    QTimer rifiuto;
-    rifiuto.setSingleShot(true);
-    QObject::connect(&rifiuto, &QTimer::timeout, [] {
-        if (auto *avviso = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "the print dialog refused: " << avviso->text().toStdString();
-            avviso->reject();
-        }
-    });
-    rifiuto.start(2000);
-    QTest::mouseClick(pulsanti->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    {
+        const NienteSopraIlDialogo vigilanza(*dialogo);
+        QTest::mouseClick(pulsanti->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }
     if (dialogo->isVisible()) {
         ADD_FAILURE() << "the print dialog stayed open";
         dialogo->reject();
     }
 }
 
-// Enter on the print dialog, where its focus is, as the user presses it to print. A dialog still open
-// after it did not print: the test fails and the dialog is cancelled, rather than holding it up.
+// Enter on the print dialog, where its focus is, as the user presses it to print. A dialog that asks
+// something back, or is still open after it, did not print: the test fails and the windows are
+// cancelled, rather than holding it up.
 inline void premiInvioSulDialogo(QWidget &dialogo)
 {
     QWidget *fuoco = QApplication::focusWidget();
-    QTest::keyClick(fuoco && dialogo.isAncestorOf(fuoco) ? fuoco : &dialogo, Qt::Key_Return);
+    {
+        const NienteSopraIlDialogo vigilanza(dialogo);
+        QTest::keyClick(fuoco && dialogo.isAncestorOf(fuoco) ? fuoco : &dialogo, Qt::Key_Return);
+    }
     if (dialogo.isVisible()) {
         ADD_FAILURE() << "Enter did not print";
         static_cast<QDialog *>(&dialogo)->reject();

@@ -8,6 +8,7 @@
 #include "core/Globali.h"
 #include "model/clsDati.h"
 #include "model/clsSistema.h"
+#include "print/document/VPRegistrazione.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/shopreports/CedoleCruciverba.h"
@@ -19,6 +20,7 @@
 
 #include <QPageSize>
 #include <QTemporaryDir>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -188,6 +190,13 @@ const Report Reports[] = {
                               QStringLiteral("FREQUENZA"), QStringLiteral("RITARDO MASSIMO")},
                              30);
      }},
+    {"pairs grid", 1, 2,
+     [](DatiAnteprima &a, Documenti &) {
+         a.Griglia = griglia(QStringLiteral("Ambi "),
+                             {QStringLiteral("N."), QStringLiteral("AMBO"), QStringLiteral("FREQUENZA"),
+                              QStringLiteral("RITARDO"), QStringLiteral("RIT. MAX"), QStringLiteral("CICLO")},
+                             190);
+     }},
     {"I ritardatari", 1, 3,
      [](DatiAnteprima &a, Documenti &) {
          a.Tabella = classifica(20);
@@ -316,6 +325,26 @@ void impostazioniInstallazione()
     gDati.setConcorsoData(QStringLiteral("12/12/2026"));
 }
 
+// Builds a report as its preview does on a paper, for an output that cannot print within margini.
+void genera(DatiAnteprima &a, const Report &r, const Foglio &f, const QMarginsF &margini, Documenti &d)
+{
+    a.ProfiloStampa = r.profilo;
+    a.TipoStampa = r.tipo;
+    a.Impostazioni = gImpostazioniVP[size_t(r.profilo)];
+    VPApplicaImpostazioni(a.vp, a.Impostazioni);
+    ASSERT_TRUE(a.vp.setPaperSize(f.carta));
+    ASSERT_TRUE(a.vp.setOrientation(f.orientamento));
+    a.vp.setMarginiStampante(margini);
+    r.dati(a, d);
+    GeneraDocumento(a);
+}
+
+const Report &report(const char *nome)
+{
+    return *std::find_if(std::begin(Reports), std::end(Reports),
+                         [&](const Report &r) { return std::strcmp(r.nome, nome) == 0; });
+}
+
 } // namespace
 
 TEST(ReportSuOgniCarta, EveryReportReadsWholeOnEveryPaperForAPdfFileAndForAPrinterWithMargins)
@@ -333,16 +362,8 @@ TEST(ReportSuOgniCarta, EveryReportReadsWholeOnEveryPaperForAPdfFileAndForAPrint
                 SCOPED_TRACE(caso);
                 const QMarginsF margini = f.orientamento == VP::Orizzontale ? u.orizzontale : u.verticale;
                 DatiAnteprima a;
-                a.ProfiloStampa = r.profilo;
-                a.TipoStampa = r.tipo;
-                a.Impostazioni = gImpostazioniVP[size_t(r.profilo)];
-                VPApplicaImpostazioni(a.vp, a.Impostazioni);
-                ASSERT_TRUE(a.vp.setPaperSize(f.carta));
-                ASSERT_TRUE(a.vp.setOrientation(f.orientamento));
-                a.vp.setMarginiStampante(margini);
-                r.dati(a, documenti);
                 try {
-                    GeneraDocumento(a);
+                    genera(a, r, f, margini, documenti);
                 } catch (const ErroreNumerato &e) {
                     detti.append(QString::fromStdString(caso) + QStringLiteral(": ") + e.descrizione());
                     continue;
@@ -358,6 +379,88 @@ TEST(ReportSuOgniCarta, EveryReportReadsWholeOnEveryPaperForAPdfFileAndForAPrint
         QStringLiteral(": Errore! La pagina non ha spazio per lo schema del sistema.");
     EXPECT_EQ(detti, (QStringList{QStringLiteral("figure coupons, A5 landscape, PDF file") + senzaSpazio,
                                   QStringLiteral("figure coupons, A5 landscape, printer") + senzaSpazio}));
+    gDati.setConcorsoNumero(QString());
+    gAvvisoPiePagina = avviso;
+}
+
+// A report that a paper makes go on over more pages shows on every page what its first shows: its title
+// and its page number in the header, and its table's headings, each word of them whole, a word too wide
+// for its column in a smaller type. A report made for one page that fits it keeps an empty header.
+TEST(ReportSuOgniCarta, EveryPageOfAReportThatGoesOnShowsItsTitleHeadingsAndPageNumber)
+{
+    const QString avviso = gAvvisoPiePagina;
+    impostazioniInstallazione();
+    Documenti documenti;
+    struct Caso
+    {
+        const char *report;
+        QString titolo;
+        QStringList intestazioni;
+        bool perUnaPagina;
+    };
+    const Caso casi[] = {
+        {"I ritardatari",
+         QStringLiteral("I RITARDATARI"),
+         {QStringLiteral("NUMERI"), QStringLiteral("AMBI")},
+         true},
+        {"i numeri caldi",
+         QStringLiteral("I NUMERI CALDI"),
+         {QStringLiteral("NUMERO"), QStringLiteral("RITARDO ATTUALE"), QStringLiteral("RITARDO MASSIMO")},
+         true},
+        {"picchetto", QStringLiteral("PICCHETTO"), {}, true},
+        {"tabellone analitico",
+         QStringLiteral("TABELLONE ANALITICO"),
+         {QStringLiteral("RITARDO"), QStringLiteral("NUMERI")},
+         true},
+        {"pairs grid",
+         QStringLiteral("Archivio"),
+         {QStringLiteral("N."), QStringLiteral("AMBO"), QStringLiteral("FREQUENZA"),
+          QStringLiteral("RITARDO"), QStringLiteral("RIT. MAX"), QStringLiteral("CICLO")},
+         false},
+        {"check of a system",
+         QStringLiteral("Spoglio sistema: Sistema di prova"),
+         {QStringLiteral("Colonna"), QStringLiteral("Punti"), QStringLiteral("Numerone"),
+          QStringLiteral("Vincita"), QStringLiteral("Numeri"), QStringLiteral("Note")},
+         false},
+    };
+    QStringList suPiuPagine;
+    for (const Caso &c : casi) {
+        for (const Foglio &f : Fogli) {
+            for (const Uscita &u : Uscite) {
+                const std::string caso = std::string(c.report) + ", " + f.nome + ", " + u.nome;
+                SCOPED_TRACE(caso);
+                DatiAnteprima a;
+                genera(a, report(c.report), f,
+                       f.orientamento == VP::Orizzontale ? u.orizzontale : u.verticale, documenti);
+                const int n = a.vp.PageCount();
+                if (n == 1) {
+                    if (c.perUnaPagina) {
+                        EXPECT_TRUE(partiDiBordo(a.vp, 1, true).empty());
+                    }
+                    continue;
+                }
+                suPiuPagine << QString::fromStdString(caso);
+                for (int p = 1; p <= n; ++p) {
+                    SCOPED_TRACE("page " + std::to_string(p));
+                    const std::vector<VPElemento> intestazione = partiDiBordo(a.vp, p, true);
+                    ASSERT_EQ(intestazione.size(), 2u);
+                    EXPECT_EQ(intestazione[0].testo, c.titolo);
+                    EXPECT_EQ(intestazione[1].testo, QStringLiteral("Pagina %1 di %2").arg(p).arg(n));
+                    QStringList letti;
+                    for (const QString &t : testiPagina(a.vp, p))
+                        letti << comeSiLegge(t);
+                    for (const QString &i : c.intestazioni)
+                        EXPECT_TRUE(letti.contains(i))
+                            << "the heading " << i.toStdString() << " not read whole";
+                }
+            }
+        }
+    }
+    // The small paper, its short side up, makes each of them go on.
+    for (const char *r :
+         {"I ritardatari", "i numeri caldi", "picchetto", "tabellone analitico", "pairs grid"})
+        EXPECT_TRUE(suPiuPagine.contains(QString::fromLatin1(r) + QStringLiteral(", A5 landscape, PDF file")))
+            << r;
     gDati.setConcorsoNumero(QString());
     gAvvisoPiePagina = avviso;
 }

@@ -347,6 +347,96 @@ TEST(VPDocumento, TablesBreakBetweenRowsAndKeepSpannedRowsTogether)
         << registrazionePagina(d, 2).toStdString();
 }
 
+// A table's heading rows stand again at the top of every page it goes on over, and go on with the first
+// row under them rather than stand alone at the foot of a page.
+TEST(VPDocumento, ATableGoingOnOverPagesHasItsHeadingRowsAtTheTopOfEachPage)
+{
+    struct Caso
+    {
+        const char *nome;
+        double sopraIlFondo; // where the table starts, above the body's end
+        QStringList pagina1, pagina2;
+    };
+    const QStringList intestazione{QStringLiteral("N."), QStringLiteral("Ambi"), QStringLiteral("AMBO")};
+    const Caso casi[] = {
+        {"the headings and a row fit the first page", 1300, intestazione + QStringList{"1"},
+         intestazione + QStringList{"2", "3", "4", "5"}},
+        {"only the headings fit it", 1000, {}, intestazione + QStringList{"1", "2", "3", "4", "5"}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        VPDocumento d;
+        d.StartDoc();
+        d.setCurrentY(d.FondoCorpo() - c.sopraIlFondo);
+        d.StartTable();
+        d.setTableCell(VP::Colonne, 2);
+        d.setTableCell(VP::Righe, 7);
+        d.setTableCell(VP::AltezzaRiga, 400);
+        EXPECT_FALSE(d.setTableCell(VP::RigheIntestazione, -1));
+        // A cell of the first row spans the second, which the headings then take in.
+        ASSERT_TRUE(d.setTableCell(VP::RigheIntestazione, 1));
+        EXPECT_EQ(d.TableCell(VP::RigheIntestazione).toInt(), 1);
+        d.setTableCell(VP::SpanRighe, VP::cella(1, 1), 2);
+        d.setTableCell(VP::Testo, VP::cella(1, 1), QStringLiteral("N."));
+        d.setTableCell(VP::Testo, VP::cella(1, 2), QStringLiteral("Ambi"));
+        d.setTableCell(VP::Testo, VP::cella(2, 2), QStringLiteral("AMBO"));
+        for (int r = 1; r <= 5; ++r)
+            d.setTableCell(VP::Testo, VP::cella(r + 2, 1), QString::number(r));
+        d.EndTable();
+        d.EndDoc();
+        ASSERT_EQ(d.PageCount(), 2);
+        EXPECT_EQ(testiPagina(d, 1), c.pagina1);
+        EXPECT_EQ(testiPagina(d, 2), c.pagina2);
+        EXPECT_DOUBLE_EQ(d.CurrentY(), d.MarginTop() + 400 * double(c.pagina2.size() - 1));
+    }
+}
+
+// A word wider than its cell is drawn whole, in the largest type down to half the cell's own in which it
+// fits; words that fit one by one wrap between them in the cell's own type; only a word too wide even at
+// half the type is broken.
+TEST(VPDocumento, AWordWiderThanItsCellShrinksRatherThanBreak)
+{
+    VPDocumento d;
+    d.StartDoc();
+    d.StartTable();
+    d.setTableCell(VP::Colonne, 3);
+    d.setTableCell(VP::Righe, 1);
+    d.setTableCell(VP::LarghezzaColonna, VP::colonna(1), 900);
+    d.setTableCell(VP::LarghezzaColonna, VP::colonna(2), 1800);
+    d.setTableCell(VP::LarghezzaColonna, VP::colonna(3), 900);
+    d.setTableCell(VP::DimensioneFont, 12);
+    d.setTableCell(VP::Grassetto, true);
+    d.setTableCell(VP::Testo, VP::cella(1, 1), QStringLiteral("FREQUENZA"));
+    d.setTableCell(VP::Testo, VP::cella(1, 2), QStringLiteral("RITARDO MASSIMO"));
+    d.setTableCell(VP::Testo, VP::cella(1, 3), QStringLiteral("SUPERCALIFRAGILISTICHESPIRALIDOSO"));
+    d.EndTable();
+    d.EndDoc();
+    struct Disegnato
+    {
+        QString testo;
+        float punti;
+    };
+    std::vector<Disegnato> testi;
+    for (const VPElemento &e : d.pagine()[0].elementi)
+        if (e.tipo == VPElemento::Testo)
+            testi.push_back({e.testo, d.fontRegistrato(e.risorsa).dimensione});
+    ASSERT_EQ(testi.size(), 3u);
+    EXPECT_EQ(testi[0].testo, QStringLiteral("FREQUENZA"));
+    EXPECT_LT(testi[0].punti, 12.0f);
+    EXPECT_GE(testi[0].punti, 6.0f);
+    VPStileFont ridotto{QStringLiteral("Arial"), testi[0].punti, true};
+    EXPECT_LE(VPMisureFont(ridotto).larghezza(QStringLiteral("FREQUENZA")),
+              900 - 2 * VPTabella::MargineOrizzontale);
+    ridotto.dimensione += 0.5f;
+    EXPECT_GT(VPMisureFont(ridotto).larghezza(QStringLiteral("FREQUENZA")),
+              900 - 2 * VPTabella::MargineOrizzontale)
+        << "not the largest type it fits in";
+    EXPECT_EQ(testi[1].testo, QStringLiteral("RITARDO\nMASSIMO"));
+    EXPECT_EQ(testi[1].punti, 12.0f);
+    EXPECT_GT(testi[2].testo.count(QLatin1Char('\n')), 0);
+    EXPECT_EQ(testi[2].punti, 12.0f);
+}
+
 TEST(VPDocumento, TextRunsAcrossPagesAndLeavesThePositionBelowIt)
 {
     VPDocumento d;

@@ -1,9 +1,11 @@
 #include "StampaDallAnteprima.h"
+#include "support/ParteMancante.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -15,7 +17,7 @@
 // What the user picks in Qt's print dialog besides the printer and the paper reaches the print. The
 // PDF output is written by the program, which follows the page order, the copies (each copy whole
 // or each page's copies together) and grey scale; a printer's printing system makes the copies
-// itself, and gets the pages in the order picked.
+// itself, and lays out the sheets of the pages picked, in the order picked.
 
 namespace {
 
@@ -41,6 +43,22 @@ Numerazione numerazione(const QString &pdf)
         n.di.append(m.hasMatch() ? m.captured(2).toInt() : 0);
     }
     return n;
+}
+
+// The page numbers on each side of each sheet of a printed report, in the order the sides come: a
+// side may hold several pages, or none.
+QList<QList<int>> fogli(const QString &pdf)
+{
+    static const QRegularExpression piede(QStringLiteral("Pagina (\\d+) di \\d+"));
+    QList<QList<int>> lati;
+    const QStringList pagine = testoPdf(pdf).split(QLatin1Char('\f'));
+    for (qsizetype i = 0; i + 1 < pagine.size(); ++i) {
+        QList<int> numeri;
+        for (auto m = piede.globalMatch(pagine[i]); m.hasNext();)
+            numeri.append(m.next().captured(1).toInt());
+        lati.append(numeri);
+    }
+    return lati;
 }
 
 // The print dialog's options, as the user sets them.
@@ -76,6 +94,26 @@ QList<int> dallUna(int n, bool inverso = false)
     if (inverso)
         std::reverse(p.begin(), p.end());
     return p;
+}
+
+// Picks in the print dialog the pages' order, the entry of "Insieme di pagine" (every page, the odd
+// ones, the even ones) and the pages typed under "Pagine", where some are given: each control on.
+void scegliPagine(QWidget &dialogo, bool inverso, int insieme, const QString &digitate)
+{
+    auto *ordine = dialogo.findChild<QCheckBox *>(QStringLiteral("reverse"));
+    auto *scelta = dialogo.findChild<QComboBox *>(QStringLiteral("pageSetCombo"));
+    auto *pagine = dialogo.findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
+    auto *testo = dialogo.findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));
+    ASSERT_TRUE(ordine && scelta && pagine && testo) << "not Qt's print dialog";
+    for (QWidget *w : std::initializer_list<QWidget *>{ordine, scelta, pagine})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString() << " is off";
+    ordine->setChecked(inverso);
+    scelta->setCurrentIndex(insieme);
+    if (!digitate.isEmpty()) {
+        pagine->setChecked(true);
+        EXPECT_TRUE(testo->isEnabled()) << "the pages typed are off";
+        testo->setText(digitate);
+    }
 }
 
 } // namespace
@@ -118,6 +156,41 @@ TEST(frmAnteprimaScelteStampa, ThePdfOutputFollowsThePageOrderAndTheCopies)
     }
 }
 
+// On the PDF output the odd or the even pages and the pages typed are offered as on a printer, and the
+// file holds the pages picked, in the order picked: the dialog opened on it, or on a printer and then
+// turned to it.
+TEST(frmAnteprimaScelteStampa, ThePdfOutputOffersAndFollowsThePagesPicked)
+{
+    const struct
+    {
+        const char *nome;
+        bool dallaStampante; // the dialog opens on a printer
+        bool inverso;
+        int insieme;
+        QString digitate;
+        QList<int> attese; // of a report of 4 pages
+    } casi[] = {
+        {"Pagine dispari", false, false, 1, {}, {1, 3}},
+        {"Pagine pari, Ordine inverso", false, true, 2, {}, {4, 2}},
+        {"Pagine 1,3-4", false, false, 0, QStringLiteral("1,3-4"), {1, 3, 4}},
+        {"Pagine 2-4 dispari, from a printer", true, false, 1, QStringLiteral("2-4"), {3}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        Stampa s(c.dallaStampante ? Ufficio : QStringLiteral("Stampa su file PDF"), 15 * 24);
+        const QString pdf = s.cartella.filePath(QStringLiteral("pagine.pdf"));
+        s.esegui([&](QWidget &dialogo) {
+            sulFile(dialogo, pdf);
+            scegliPagine(dialogo, c.inverso, c.insieme, c.digitate);
+        });
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+        ASSERT_EQ(s.pagineAnteprima, 4);
+        EXPECT_EQ(numerazione(pdf).pagine, c.attese);
+    }
+}
+
 // On the PDF output Scala di grigi leaves no colour in the file, whose text stays text; the same
 // report in colour has its colours.
 TEST(frmAnteprimaScelteStampa, ThePdfOutputFollowsGreyScale)
@@ -146,10 +219,11 @@ TEST(frmAnteprimaScelteStampa, ThePdfOutputFollowsGreyScale)
     }
 }
 
-// On a printer's queue the pages reach the job in the order picked, the odd or the even ones and
-// the ones typed among them: the program draws them, and hands the printing system no pick of its
-// own to make by the pages' place in the job, which the order changes.
-TEST(frmAnteprimaScelteStampa, APrintersJobGetsThePagesPickedInTheOrderPicked)
+// On a printer's queue the pages picked reach the job in their order, the odd or the even ones and
+// the ones typed among them: the program draws them, and hands the printing system no pick of its own
+// to make by the pages' place in the job. Ordine inverso goes to the printing system as its own
+// option, for it to lay out the sheets.
+TEST(frmAnteprimaScelteStampa, APrintersJobGetsThePagesPickedAndTheReverseOrderAsTheSystemsOption)
 {
     const struct
     {
@@ -160,38 +234,90 @@ TEST(frmAnteprimaScelteStampa, APrintersJobGetsThePagesPickedInTheOrderPicked)
         QList<int> attese; // of a report of 4 pages
     } casi[] = {
         {"in order", false, 0, {}, {1, 2, 3, 4}},
-        {"Ordine inverso", true, 0, {}, {4, 3, 2, 1}},
-        {"Pagine dispari, Ordine inverso", true, 1, {}, {3, 1}},
+        {"Ordine inverso", true, 0, {}, {1, 2, 3, 4}},
+        {"Pagine dispari, Ordine inverso", true, 1, {}, {1, 3}},
         {"Pagine pari", false, 2, {}, {2, 4}},
-        {"Pagine 1,3-4, Ordine inverso", true, 0, QStringLiteral("1,3-4"), {4, 3, 1}},
+        {"Pagine 1,3-4, Ordine inverso", true, 0, QStringLiteral("1,3-4"), {1, 3, 4}},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
         AVVIA_SISTEMA_STAMPA(cups);
         ASSERT_TRUE(cups.aggiungiCodaConMargini(Ufficio, true));
         Stampa s(Ufficio, 15 * 24);
-        s.esegui([&](QWidget &dialogo) {
-            auto *inverso = dialogo.findChild<QCheckBox *>(QStringLiteral("reverse"));
-            auto *insieme = dialogo.findChild<QComboBox *>(QStringLiteral("pageSetCombo"));
-            auto *digitate = dialogo.findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
-            auto *testo = dialogo.findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));
-            ASSERT_TRUE(inverso && insieme && digitate && testo) << "not Qt's print dialog";
-            for (QWidget *w : std::initializer_list<QWidget *>{inverso, insieme, digitate})
-                EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString() << " is off";
-            inverso->setChecked(c.inverso);
-            insieme->setCurrentIndex(c.insieme);
-            if (!c.digitate.isEmpty()) {
-                digitate->setChecked(true);
-                testo->setText(c.digitate);
-            }
-        });
+        s.esegui([&](QWidget &dialogo) { scegliPagine(dialogo, c.inverso, c.insieme, c.digitate); });
         EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
         ASSERT_TRUE(cups.attendiStampati(Ufficio));
         const auto lavori = cups.lavori(Ufficio);
         ASSERT_EQ(lavori.size(), 1);
         ASSERT_EQ(s.pagineAnteprima, 4);
         EXPECT_EQ(numerazione(cups.documento(Ufficio)).pagine, c.attese);
+        EXPECT_EQ(cups.attributo(lavori[0].id, "outputorder"),
+                  c.inverso ? QStringLiteral("reverse") : QString());
         EXPECT_EQ(cups.attributo(lavori[0].id, "page-set"), QString());
         EXPECT_EQ(cups.attributo(lavori[0].id, "page-ranges"), QString());
+    }
+}
+
+// Ordine inverso on a printer whose printing system lays out the sheets, with two pages a sheet and
+// two-sided, of a report with an odd count of pages: each sheet holds the pages the system's own
+// reverse puts there, as for the same report handed in order by any other program. The program
+// reversing the pages itself would pair the wrong ones on each sheet.
+TEST(frmAnteprimaScelteStampa, OrdineInversoOnAPrinterGivesEachSheetWhatTheSystemsOwnReverseGives)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<void(QWidget &)> fogli; // what the user picks in the dialog
+        QString opzione;                      // the same as the printing system's option
+    } casi[] = {
+        {"two pages a sheet",
+         [](QWidget &dialogo) {
+             sulleProprieta(dialogo, [](QDialog &proprieta) {
+                 auto *perFoglio = proprieta.findChild<QComboBox *>(QStringLiteral("pagesPerSheetCombo"));
+                 ASSERT_NE(perFoglio, nullptr) << "not Qt's printer properties";
+                 perFoglio->setCurrentIndex(perFoglio->findText(QStringLiteral("2"), Qt::MatchStartsWith));
+                 ASSERT_TRUE(perFoglio->currentText().startsWith(QLatin1Char('2')));
+                 proprieta.accept();
+             });
+         },
+         QStringLiteral("number-up=2")},
+        {"two-sided",
+         [](QWidget &dialogo) {
+             auto *fronteRetro = dialogo.findChild<QRadioButton *>(QStringLiteral("duplexLong"));
+             ASSERT_NE(fronteRetro, nullptr) << "not Qt's print dialog";
+             EXPECT_TRUE(fronteRetro->isEnabled());
+             fronteRetro->setChecked(true);
+         },
+         QStringLiteral("sides=two-sided-long-edge")},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        if (const QString manca = SistemaStampaProva::impaginazioneMancante(); !manca.isEmpty())
+            SALTA_SENZA_PARTE("printing system's own filters") << manca.toStdString();
+        ASSERT_TRUE(cups.aggiungiCodaCheImpagina(Ufficio, true));
+        Stampa s(Ufficio, 15 * 34);
+        // The report in order, handed to the system as any other program hands a PDF file.
+        const QString pdf = s.cartella.filePath(QStringLiteral("report.pdf"));
+        s.esegui([&](QWidget &dialogo) { sulFile(dialogo, pdf); });
+        ASSERT_EQ(s.pagineAnteprima % 2, 1) << s.pagineAnteprima << " pages, not an odd count";
+        ASSERT_TRUE(cups.accodaFile(
+            Ufficio, pdf,
+            {QStringLiteral("-o"), c.opzione, QStringLiteral("-o"), QStringLiteral("outputorder=reverse")}));
+        ASSERT_TRUE(cups.attendiStampati(Ufficio));
+        const QList<QList<int>> attesi = fogli(cups.documento(Ufficio));
+        ASSERT_TRUE(QFile::remove(cups.documento(Ufficio)));
+        ASSERT_FALSE(attesi.isEmpty());
+        ASSERT_EQ(attesi.first().value(0, attesi.value(1).value(0)), s.pagineAnteprima)
+            << "the system laid the last page out first";
+        s.esegui([&](QWidget &dialogo) {
+            c.fogli(dialogo);
+            auto *inverso = dialogo.findChild<QCheckBox *>(QStringLiteral("reverse"));
+            ASSERT_NE(inverso, nullptr) << "not Qt's print dialog";
+            inverso->setChecked(true);
+        });
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+        ASSERT_TRUE(cups.attendiStampati(Ufficio));
+        EXPECT_EQ(fogli(cups.documento(Ufficio)), attesi);
     }
 }

@@ -261,23 +261,55 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
     }
 }
 
-// A job's hand-over that the printing system holds past the printing library's minute, while it
-// answers every question at once: the user is told what happened, the system did not answer in time,
-// and what may follow, rather than a full queue.
-TEST(frmAnteprimaSistemaStampa, AHandOverHeldPastTheLibrarysMinuteIsToldAsSuch)
+// Prints the listing to "Ufficio", the default printer, through a relay that holds the hand-over where
+// dove says past the printing library's minute, while the system answers every other question at
+// once; then verifica looks at what the preview did, while the relay still holds.
+void stampaTrattenuta(SistemaStampaSpezzato::Pausa dove,
+                      const std::function<void(const Stampa &, SistemaStampaProva &)> &verifica)
 {
     AVVIA_SISTEMA_STAMPA(cups);
     ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
-    SistemaStampaSpezzato lento(cups.indirizzo(), 75s, SistemaStampaSpezzato::Pausa::SullaConsegna);
+    SistemaStampaSpezzato lento(cups.indirizzo(), 75s, dove);
     ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
     Stampa s(Ufficio);
     s.esegui();
     EXPECT_EQ(s.stampante, Ufficio);
-    EXPECT_EQ(
-        s.prompter.prompter.testiMessaggi(),
-        QStringList{NonStampato + QStringLiteral("\r\n\r\nIl sistema di stampa non ha risposto in tempo "
-                                                 "alla consegna della stampa: la stampante <Ufficio> "
-                                                 "potrebbe non averla ricevuta.")});
+    verifica(s, cups);
+}
+
+// A job's creation that the printing system holds past the printing library's minute: the user is
+// told what happened, the system did not answer in time, and what may follow, rather than a full
+// queue.
+TEST(frmAnteprimaSistemaStampa, AHandOverHeldPastTheLibrarysMinuteIsToldAsSuch)
+{
+    stampaTrattenuta(SistemaStampaSpezzato::Pausa::SullaConsegna, [](const Stampa &s, SistemaStampaProva &) {
+        EXPECT_EQ(
+            s.prompter.prompter.testiMessaggi(),
+            QStringList{NonStampato + QStringLiteral("\r\n\r\nIl sistema di stampa non ha risposto in tempo "
+                                                     "alla consegna della stampa: la stampante <Ufficio> "
+                                                     "potrebbe non averla ricevuta.")});
+    });
+}
+
+// A job whose document the printing system holds past the printing library's minute, and then never
+// gets: the user is told, the printer named, and the job left with no document is cancelled rather
+// than left waiting in the queue; nothing prints.
+TEST(frmAnteprimaSistemaStampa, ADocumentHeldPastTheLibrarysMinuteIsToldAndItsEmptyJobCancelled)
+{
+    stampaTrattenuta(SistemaStampaSpezzato::Pausa::SulDocumento, [](const Stampa &s,
+                                                                    SistemaStampaProva &cups) {
+        EXPECT_EQ(
+            s.prompter.prompter.testiMessaggi(),
+            QStringList{NonStampato + QStringLiteral("\r\n\r\nIl sistema di stampa non ha risposto in "
+                                                     "tempo alla consegna del documento. La stampa per la "
+                                                     "stampante <Ufficio> è rimasta senza documento ed è "
+                                                     "stata annullata.")});
+        const auto lavori = cups.lavori(Ufficio);
+        EXPECT_EQ(titoli(lavori), QStringList{NomeLavoro});
+        for (const auto &l : lavori)
+            EXPECT_EQ(l.stato, SistemaStampaProva::Annullato) << "an empty job is left in the queue";
+        EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
+    });
 }
 
 // A paused queue keeps the job, which is no error, and prints it whole once resumed.

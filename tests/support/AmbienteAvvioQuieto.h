@@ -12,6 +12,6 @@ public:
     void primoPiano(bool) override {}
     QSizeF schermoPixel() const override { return {1024, 768}; }
     QDateTime adesso() const override { return QDateTime::currentDateTime(); }
-    QString leggiCartella(const QString &, const QString &predefinito) const override { return predefinito; }
+    std::optional<QString> leggiCartella(const QString &) const override { return std::nullopt; }
     void inizializzaGlobali() override {}
 };

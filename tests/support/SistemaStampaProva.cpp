@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -76,11 +77,16 @@ bool risponde(const QString &presa)
     return connesso;
 }
 
+// Where the printing system's own filters lie (ServerBin), which lay out the sheets of a PDF job.
+const QString Impaginatore = QStringLiteral("/usr/lib/cups/filter/pdftopdf");
+
 // A printer description with the papers given, the first its default, whose one filter hands the
 // document on as it came: the queue keeps the PDF the program made. Its driver cannot print as near
-// the paper's edges as margini say, none by default.
+// the paper's edges as margini say, none by default. With impagina the printer prints both sides of the
+// paper, and its filter takes the sheets the system's own filter laid out: the queue keeps what that
+// filter made of the job.
 QByteArray descrizioneStampante(const QString &filtro, const QList<SistemaStampaProva::Carta> &carte,
-                                SistemaStampaProva::Margini margini = {0, 0})
+                                SistemaStampaProva::Margini margini = {0, 0}, bool impagina = false)
 {
     QByteArray formati, regioni, aree, dimensioni;
     for (const SistemaStampaProva::Carta &c : carte) {
@@ -115,7 +121,8 @@ QByteArray descrizioneStampante(const QString &filtro, const QList<SistemaStampa
                              "*Throughput: \"1\"\n"
                              "*LandscapeOrientation: Plus90\n"
                              "*TTRasterizer: Type42\n"
-                             "*cupsFilter: \"application/pdf 0 ") +
+                             "*cupsFilter") +
+           (impagina ? "2: \"application/vnd.cups-pdf application/pdf 0 " : ": \"application/pdf 0 ") +
            QFile::encodeName(filtro) +
            "\"\n*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n"
            "*DefaultPageSize: " +
@@ -123,7 +130,15 @@ QByteArray descrizioneStampante(const QString &filtro, const QList<SistemaStampa
            "*CloseUI: *PageSize\n*OpenUI *PageRegion/Media Size: PickOne\n"
            "*OrderDependency: 10 AnySetup *PageRegion\n*DefaultPageRegion: " +
            prima + "\n" + regioni + "*CloseUI: *PageRegion\n*DefaultImageableArea: " + prima + "\n" + aree +
-           "*DefaultPaperDimension: " + prima + "\n" + dimensioni;
+           "*DefaultPaperDimension: " + prima + "\n" + dimensioni +
+           (impagina ? QByteArrayLiteral("*OpenUI *Duplex/2-Sided Printing: PickOne\n"
+                                         "*OrderDependency: 10 AnySetup *Duplex\n*DefaultDuplex: None\n"
+                                         "*Duplex None/Off: \"<</Duplex false>>setpagedevice\"\n"
+                                         "*Duplex DuplexNoTumble/Long Edge: \"<</Duplex true/Tumble false>>"
+                                         "setpagedevice\"\n"
+                                         "*Duplex DuplexTumble/Short Edge: \"<</Duplex true/Tumble true>>"
+                                         "setpagedevice\"\n*CloseUI: *Duplex\n")
+                     : QByteArray());
 }
 
 } // namespace
@@ -327,6 +342,23 @@ bool SistemaStampaProva::aggiungiCodaConCarte(const QString &nome, const QList<C
     return scritta && installaCoda(nome, descrizione, predefinita);
 }
 
+QString SistemaStampaProva::impaginazioneMancante()
+{
+    return QFileInfo(Impaginatore).isExecutable()
+               ? QString()
+               : Impaginatore + QStringLiteral(" is missing (Debian's cups-filters-core-drivers)");
+}
+
+bool SistemaStampaProva::aggiungiCodaCheImpagina(const QString &nome, bool predefinita)
+{
+    const QDir d(m_cartella.path());
+    const QString descrizione = d.filePath(nome + QStringLiteral(".ppd"));
+    const bool scritta =
+        scrivi(descrizione, descrizioneStampante(d.filePath(QStringLiteral("copia")), {A4}, {0, 0}, true));
+    EXPECT_TRUE(scritta);
+    return scritta && installaCoda(nome, descrizione, predefinita);
+}
+
 bool SistemaStampaProva::aggiungiCodaSenzaDescrizione(const QString &nome, bool predefinita)
 {
     return installaCoda(nome, QString(), predefinita);
@@ -438,8 +470,13 @@ bool SistemaStampaProva::accoda(const QString &coda, const QString &titolo)
                                         "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
                                         "trailer<</Root 1 0 R>>\n%%EOF\n");
     EXPECT_TRUE(scritta);
-    return scritta &&
-           comando(QStringLiteral("lp"), {QStringLiteral("-d"), coda, QStringLiteral("-t"), titolo, pagina});
+    return scritta && accodaFile(coda, pagina, {QStringLiteral("-t"), titolo});
+}
+
+bool SistemaStampaProva::accodaFile(const QString &coda, const QString &file, const QStringList &opzioni)
+{
+    return comando(QStringLiteral("lp"),
+                   QStringList{QStringLiteral("-d"), coda} + opzioni + QStringList{file});
 }
 
 QList<SistemaStampaProva::Lavoro> SistemaStampaProva::lavori(const QString &coda) const

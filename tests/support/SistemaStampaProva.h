@@ -47,6 +47,7 @@ public:
     };
 
     static constexpr int InAttesa = 3;
+    static constexpr int Annullato = 7;
     static constexpr int Completato = 9;
 
     // lavoriMassimi > 0 bounds the jobs the system keeps at once, as a full spool does;
@@ -76,6 +77,12 @@ public:
     // A queue whose printer lists only the papers given, the first its own, with the margins given.
     bool aggiungiCodaConCarte(const QString &nome, const QList<Carta> &carte, bool predefinita = false,
                               Margini margini = {18, 36});
+    // A queue whose printing system lays out the sheets of its jobs, as it does for nearly every
+    // printer: the pages a sheet, their order, the sheets' two sides (its printer prints both, on A4).
+    // The queue writes what the system's own filter (pdftopdf) made of each job.
+    bool aggiungiCodaCheImpagina(const QString &nome, bool predefinita = false);
+    // Why no queue can lay out sheets (that filter is missing), for the test to skip; empty where one can.
+    static QString impaginazioneMancante();
     // A raw queue, with no description of its printer (no driver), as an administrator makes one for a
     // printer that takes the documents as they are.
     bool aggiungiCodaSenzaDescrizione(const QString &nome, bool predefinita = false);
@@ -100,6 +107,8 @@ public:
     bool attendiRisposta() const;
     // A job of one page from another program, named titolo.
     bool accoda(const QString &coda, const QString &titolo);
+    // A job of the file given from another program, with lp's options given ("-o", "number-up=2"...).
+    bool accodaFile(const QString &coda, const QString &file, const QStringList &opzioni);
 
     // Every job the queue was given, completed ones too, oldest first.
     QList<Lavoro> lavori(const QString &coda) const;

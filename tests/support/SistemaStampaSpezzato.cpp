@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <cups/ipp.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -81,21 +82,22 @@ bool chiedeDescrizione(const char *dati, qsizetype quanti)
     return inizio >= 0 && richiesta.indexOf(".ppd ", inizio) > inizio;
 }
 
-// Whether a request among the bytes given makes a job (Print-Job, Create-Job): its IPP message,
-// which the library sends apart from the head or right after it, begins them or follows a head's end.
-bool creaLavoro(const char *dati, qsizetype quanti)
+// The operation of the IPP request that begins among the bytes given; -1 where none begins there.
+// The library sends a request's message right after its head, in the same piece or the next, whole
+// or, where it does not know the length beforehand (a document follows), in chunks: the message is
+// found by its first attribute, which every request begins with, the request's version and
+// operation before it.
+int operazioneIpp(const char *dati, qsizetype quanti)
 {
+    static const QByteArray PrimoAttributo = QByteArrayLiteral("\x01\x47\x00\x12"
+                                                               "attributes-charset");
+    constexpr qsizetype Testa = 8; // version, operation, request id
     const QByteArray richiesta = QByteArray::fromRawData(dati, quanti);
-    const qsizetype dopoTesta = richiesta.indexOf("\r\n\r\n");
-    for (const qsizetype inizio : {qsizetype(0), dopoTesta < 0 ? quanti : dopoTesta + 4}) {
-        if (inizio + 4 > quanti)
-            continue;
-        const auto byte = [&](qsizetype i) { return uchar(dati[inizio + i]); };
-        // The version (1.x or 2.x), then the operation.
-        if ((byte(0) == 1 || byte(0) == 2) && byte(2) == 0 && (byte(3) == 0x02 || byte(3) == 0x05))
-            return true;
-    }
-    return false;
+    const qsizetype inizio = richiesta.indexOf(PrimoAttributo) - Testa;
+    if (inizio < 0)
+        return -1;
+    const auto byte = [&](qsizetype i) { return uchar(dati[inizio + i]); };
+    return (byte(0) == 1 || byte(0) == 2) && byte(2) == 0 ? byte(3) : -1;
 }
 
 } // namespace
@@ -215,7 +217,9 @@ void SistemaStampaSpezzato::inoltra(int cliente) const
             break;
         if (attesa[0].revents != 0) {
             const ssize_t letti = ::recv(cliente, dati.data(), dati.size(), 0);
-            if (letti <= 0 || (trattenuta(dati.data(), letti) && !pausa()) ||
+            // A document held is dropped once the pause is over, with its connection.
+            if (letti <= 0 ||
+                (trattenuta(dati.data(), letti) && (!pausa() || m_dove == Pausa::SulDocumento)) ||
                 !scriviTutto(sistema, dati.data(), letti))
                 break;
         }
@@ -234,8 +238,18 @@ void SistemaStampaSpezzato::inoltra(int cliente) const
 
 bool SistemaStampaSpezzato::trattenuta(const char *dati, qsizetype quanti) const
 {
-    return m_trattieni && ((m_dove == Pausa::SulleDescrizioni && chiedeDescrizione(dati, quanti)) ||
-                           (m_dove == Pausa::SullaConsegna && creaLavoro(dati, quanti)));
+    if (!m_trattieni)
+        return false;
+    switch (m_dove) {
+    case Pausa::SulleDescrizioni: return chiedeDescrizione(dati, quanti);
+    case Pausa::SullaConsegna: {
+        const int operazione = operazioneIpp(dati, quanti);
+        return operazione == IPP_OP_PRINT_JOB || operazione == IPP_OP_CREATE_JOB;
+    }
+    case Pausa::SulDocumento: return operazioneIpp(dati, quanti) == IPP_OP_SEND_DOCUMENT;
+    case Pausa::TraTestaECorpo: break;
+    }
+    return false;
 }
 
 bool SistemaStampaSpezzato::consegna(int cliente, const char *dati, qsizetype quanti, int &inTesta,

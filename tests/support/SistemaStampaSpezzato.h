@@ -21,11 +21,14 @@
 // relay hands on each request for one a pause later, while trattieni() holds (from the start), and
 // the rest as it comes. With Pausa::SullaConsegna, a system that answers every question at once but
 // takes long over each job it is handed: the relay hands on each request that makes a job a pause
-// later, while trattieni() holds.
+// later, while trattieni() holds. With Pausa::SulDocumento, a system whose link breaks as each job's
+// document is handed to it: the relay holds each request that hands a document (Send-Document) for
+// the pause, while trattieni() holds, then drops it with its connection; the job it was for stays in
+// the queue with no document.
 class SistemaStampaSpezzato
 {
 public:
-    enum class Pausa { TraTestaECorpo, SulleDescrizioni, SullaConsegna };
+    enum class Pausa { TraTestaECorpo, SulleDescrizioni, SullaConsegna, SulDocumento };
 
     SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa,
                           Pausa dove = Pausa::TraTestaECorpo);
@@ -36,8 +39,8 @@ public:
     // False where the relay could not be set up, motivo() saying why.
     bool inAscolto() const { return m_indirizzo.has_value(); }
     QString motivo() const { return m_motivo; }
-    // Whether the descriptions asked for, or the jobs handed, from now on are held
-    // (Pausa::SulleDescrizioni, Pausa::SullaConsegna).
+    // Whether the descriptions asked for, or the jobs or documents handed, from now on are held
+    // (Pausa::SulleDescrizioni, Pausa::SullaConsegna, Pausa::SulDocumento).
     void trattieni(bool si) { m_trattieni = si; }
 
 private:

@@ -247,6 +247,8 @@ TEST_F(frmMainTest, ClosingAsksForAnUnsavedSystemAndStoresTheWindowState)
     EXPECT_EQ(p.prompter.domande()[0].titolo, nomeProdotto());
 
     f.showNormal();
+    EXPECT_EQ(gStatusForm, 0) << "the state is kept as the user leaves it, not only at the close";
+    gStatusForm = 2;
     p.prompter.azzera();
     p.prompter.rispondiMessaggio(Prompter::No);
     EXPECT_TRUE(f.close());

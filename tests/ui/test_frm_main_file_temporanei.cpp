@@ -24,9 +24,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/mount.h>
+
 // With neither the data folder nor the system's temporary location taking a file, every Ricevitoria
-// command whose document needs one says why, naming the folders and their reasons, and leaves the
-// program as it was: none ends it, none names a function.
+// command whose document needs one says why, naming the folders and their reasons (Ridotti Immediati
+// also itself and the system), and leaves the program as it was: none ends it, none names a function.
 TEST(MainFileTemporanei, EveryToolWhoseDocumentNeedsATemporaryFileSaysWhyItCannot)
 {
     QTemporaryDir cartella;
@@ -44,9 +46,14 @@ TEST(MainFileTemporanei, EveryToolWhoseDocumentNeedsATemporaryFileSaysWhyItCanno
     {
         const char *comando;
         std::function<void()> esegui;
+        QString messaggio;
     } casi[] = {
-        {"Ricevitoria > Cruciverba & Figure", [&] { esegui("mnuRicevotoriaCruciverba"); }},
-        {"Ricevitoria > Ridotti Immediati", [&] { esegui("mnuRicevotoriaRidottiImmediati"); }},
+        {"Ricevitoria > Cruciverba & Figure", [&] { esegui("mnuRicevotoriaCruciverba"); },
+         impossibili.messaggio()},
+        {"Ricevitoria > Ridotti Immediati", [&] { esegui("mnuRicevotoriaRidottiImmediati"); },
+         "Impossibile aprire Ridotti Immediati: non si possono scrivere le colonne del nuovo "
+         "sistema.\r\n\r\n" +
+             impossibili.motivo()},
         {"Ricevitoria > Sistemi da Banco, the forecast generator",
          [&] {
              AzioneModale banco([](QDialog &d) {
@@ -54,12 +61,13 @@ TEST(MainFileTemporanei, EveryToolWhoseDocumentNeedsATemporaryFileSaysWhyItCanno
                  QTest::keyClick(&d, Qt::Key_Escape);
              });
              esegui("mnuRicevotoriaBanco");
-         }},
+         },
+         impossibili.messaggio()},
     };
     for (const auto &c : casi) {
         p.prompter.azzera();
         c.esegui();
-        EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{impossibili.messaggio()}) << c.comando;
+        EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{c.messaggio}) << c.comando;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.comando;
     }
 }
@@ -256,5 +264,81 @@ TEST(MainFileTemporanei, ADevelopmentThatRunsOutOfRoomOnTheDataDiskGoesOnInThePr
         EXPECT_EQ(record, 3003);
         EXPECT_EQ(statoDopo, statoPrima);
         EXPECT_EQ(statoPrima.value(2), 1) << "the new forecast is still to be developed";
+    }
+}
+
+// The data folder's disk unmounted while the program runs, the data folder being the disk's own folder
+// or a folder on it: Sviluppo > Sviluppo sistema is refused, naming the system, the data folder and
+// why, and writes nothing in the bare folder beneath, nor makes the data folder again there; once the
+// disk is mounted again, the development writes its columns in the data folder.
+TEST(MainFileTemporanei, ADevelopmentOnADataDiskUnmountedMeanwhileIsRefusedNamingTheFolder)
+{
+    for (const bool sulDisco : {false, true}) {
+        SCOPED_TRACE(sulDisco ? "a folder on the disk" : "the disk's own folder");
+        QTemporaryDir radice;
+        const QString disco = radice.filePath(QStringLiteral("disco"));
+        const QString riserva = radice.filePath(QStringLiteral("riserva"));
+        const QString dati = sulDisco ? disco + QStringLiteral("/dati") : disco;
+        ASSERT_TRUE(QDir().mkpath(disco));
+        ASSERT_TRUE(QDir().mkpath(riserva));
+        const auto prova = [&] {
+            const QByteArray datiPrima = qgetenv("CORVALINDO_HOME");
+            qputenv("CORVALINDO_HOME", QFile::encodeName(dati));
+            PrompterScriptatoInstallato p;
+            frmMain finestra;
+            clsSistema &sistema = finestra.sistema();
+            const auto sviluppa = [&](int numeri) {
+                for (int n = 1; n <= numeri; ++n)
+                    sistema.setPronostico(n, 1);
+                finestra.AggiornaStato();
+                finestra.registro().esegui(QStringLiteral("mnuSviluppoSviluppo"));
+            };
+            sviluppa(10);
+            const QString primo = sistema.NomeFileColonne();
+            // The disk stays mounted where the test finds it again, away from the data folder.
+            if (::mount(QFile::encodeName(disco).constData(), QFile::encodeName(riserva).constData(), nullptr,
+                        MS_BIND, nullptr) != 0 ||
+                ::umount2(QFile::encodeName(disco).constData(), MNT_DETACH) != 0)
+                figlioNonPossibile();
+            sviluppa(11);
+            const QStringList smontato =
+                QDir(disco).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const QStringList messaggi = p.prompter.testiMessaggi();
+            p.prompter.azzera();
+            if (::mount(QFile::encodeName(riserva).constData(), QFile::encodeName(disco).constData(), nullptr,
+                        MS_BIND, nullptr) != 0)
+                figlioNonPossibile();
+            sviluppa(11);
+            QByteArray risultato;
+            QDataStream flusso(&risultato, QIODevice::WriteOnly);
+            flusso << primo << messaggi << smontato << p.prompter.testiMessaggi() << sistema.NomeFileColonne()
+                   << qint64(leggiFileColonne(sistema.NomeFileColonne()).colonne.size());
+            qputenv("CORVALINDO_HOME", datiPrima);
+            return risultato;
+        };
+        const EsitoFiglio esito = inFileSystemRistretto(
+            disco, Ristrettezza::DiscoPieno, 16 * 1024 * 1024, [] {}, prova);
+        if (esito.stato == EsitoFiglio::NonPossibile)
+            SALTA_SENZA_PARTE("a file system of a process's own");
+        ASSERT_EQ(esito.stato, EsitoFiglio::Riuscito);
+        QString primo, colonne;
+        QStringList messaggi, smontato, dopo;
+        qint64 record = 0;
+        QDataStream flusso(esito.dati);
+        flusso >> primo >> messaggi >> smontato >> dopo >> colonne >> record;
+        EXPECT_EQ(QFileInfo(primo).absolutePath(), dati);
+        EXPECT_EQ(messaggi,
+                  QStringList{QStringLiteral(
+                                  "Impossibile scrivere le colonne del sistema <SenzaNome>.\r\nLe colonne e "
+                                  "i conteggi del sistema restano quelli di prima dello sviluppo.\r\n\r\n"
+                                  "La cartella dei dati <%1> non è più quella trovata all'avvio del "
+                                  "programma: il disco su cui si trovava è stato smontato. Nessun file vi "
+                                  "viene scritto finché il disco non è montato di nuovo.")
+                                  .arg(dati)})
+            << messaggi.join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_EQ(smontato, QStringList()) << "written in the bare folder beneath the disk";
+        EXPECT_EQ(dopo, QStringList()) << dopo.join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_EQ(QFileInfo(colonne).absolutePath(), dati);
+        EXPECT_EQ(record, 11);
     }
 }

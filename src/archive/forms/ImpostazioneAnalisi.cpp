@@ -53,21 +53,22 @@ ImpostazioneAnalisi::ImpostazioneAnalisi(const QString &titolo, QWidget *parent)
     connect(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdAnalizza, &QPushButton::clicked, this, [this] { Analizza(); });
 
+    // The seasons under the grid, and the grid's buttons on the row of the window's own: beside the
+    // options and under the grid on a row of their own, they made the window taller than the
+    // smallest screen at a desktop's text scale.
     auto *sinistra = new QVBoxLayout;
     sinistra->addWidget(fraGriglia);
-    auto *immagini = new QHBoxLayout;
-    immagini->addWidget(nessuno);
-    immagini->addWidget(tuttiNumeri);
-    immagini->addStretch();
-    sinistra->addLayout(immagini);
+    sinistra->addWidget(m_stagioni);
+    sinistra->addStretch();
     auto *destra = new QVBoxLayout;
     destra->addLayout(m_opzioni);
-    destra->addWidget(m_stagioni);
     destra->addStretch();
     auto *sopra = new QHBoxLayout;
     sopra->addLayout(sinistra);
     sopra->addLayout(destra);
     auto *sotto = new QHBoxLayout;
+    sotto->addWidget(nessuno);
+    sotto->addWidget(tuttiNumeri);
     sotto->addStretch();
     sotto->addWidget(cmdAnnulla);
     sotto->addWidget(cmdAnalizza);

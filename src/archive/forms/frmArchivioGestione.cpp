@@ -288,7 +288,10 @@ void frmArchivioGestione::chiudiAllaFine()
 void frmArchivioGestione::Conferma()
 {
     if (m_archivio.Modificato()) {
-        if (!m_archivio.ScriviArchivio())
+        const bool scritto = m_archivio.ScriviArchivio();
+        // The draws another run saved meanwhile are among those shown, also where the disk refused them.
+        MostraEstrazione();
+        if (!scritto)
             return;
         frmArchivioCrea crea(this);
         crea.RunMe();

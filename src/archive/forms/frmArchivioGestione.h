@@ -17,8 +17,9 @@ class clsSistema;
 // changes and deletes draws, highlights the system's forecast and prints a draw; OK with
 // changes rewrites the archive and rebuilds the statistics, anything else leaves both alone.
 // An archive the disk will not take is told as the window opens; a rewrite it refuses keeps the
-// window open with every change, for OK to try again or Annulla to give them up. A request to end
-// the program while changes are pending asks whether to save them.
+// window open with every change, for OK to try again or Annulla to give them up. OK over an archive
+// another run saved meanwhile keeps that run's draws too, and shows what it saved where the rewrite
+// fails. A request to end the program while changes are pending asks whether to save them.
 class frmArchivioGestione : public QDialog, public ModificheInSospeso
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "checking/strumenti/FileStrumento.h"
 #include "core/Prompter.h"
 #include "core/forms/LarghezzaTitolo.h"
+#include "core/forms/LavoroInCorso.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -164,7 +165,13 @@ void FinestraStrumento::esegui()
 {
     m_inCorso = true;
     m_ultimaPompa.start();
-    const EsitoStrumento esito = lavora();
+    EsitoStrumento esito;
+    {
+        // A close that came as the work ended finds the window open on its final counts: a request to
+        // end the program closes it again.
+        const LavoroInCorso lavoro;
+        esito = lavora();
+    }
     m_inCorso = false;
     switch (esito.stato) {
     case EsitoStrumento::Stato::Completato:

@@ -7,6 +7,7 @@
 #include "checking/forms/CornicePunteggi.h"
 #include "core/Prompter.h"
 #include "core/forms/AreaScorrevole.h"
+#include "core/forms/LavoroInCorso.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/forms/FinestraDialogo.h"
 
@@ -128,7 +129,12 @@ void frmControlloStorico::EseguiControllo()
     ControlloStorico controllo(m_nomeFile);
     m_controllo = &controllo;
     m_cadenzaMostra.azzera();
-    const bool riuscito = controllo.esegui(*this);
+    bool riuscito = false;
+    {
+        // As a column tool's: a request's close as the check ends is made again on the window left open.
+        const LavoroInCorso lavoro;
+        riuscito = controllo.esegui(*this);
+    }
     m_controllo = nullptr;
     m_inCorso = false;
     if (riuscito) {

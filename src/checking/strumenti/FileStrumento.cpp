@@ -2,9 +2,6 @@
 
 #include <QFileInfo>
 
-#include <filesystem>
-#include <system_error>
-
 QString destinazioneNonValida(const QString &destinazione, const QStringList &origini)
 {
     const QString canonico = QFileInfo(destinazione).canonicalFilePath();
@@ -18,16 +15,6 @@ QString destinazioneNonValida(const QString &destinazione, const QStringList &or
         }
     }
     return {};
-}
-
-bool sostituisciFile(const QString &nuovo, const QString &vecchio)
-{
-    if (!QFileInfo(nuovo).isFile())
-        return false;
-    std::error_code errore;
-    std::filesystem::rename(std::filesystem::path(nuovo.toStdU16String()),
-                            std::filesystem::path(vecchio.toStdU16String()), errore);
-    return !errore;
 }
 
 FileColonneLetto leggiOrigine(const QString &percorso, QString &errore, const OpzioniLetturaColonne &opzioni)

@@ -11,11 +11,6 @@
 // when it is none of them. Writing over a source would replace it while it is being read.
 QString destinazioneNonValida(const QString &destinazione, const QStringList &origini);
 
-// Puts the file at nuovo in the place of the file at vecchio with one rename, so that vecchio is
-// at every moment either the old file or the whole new one. False when that could not be done;
-// both files then stay as they were.
-bool sostituisciFile(const QString &nuovo, const QString &vecchio);
-
 // Reads a source; on failure errore holds the Italian text with the path.
 FileColonneLetto leggiOrigine(const QString &percorso, QString &errore,
                               const OpzioniLetturaColonne &opzioni = {});

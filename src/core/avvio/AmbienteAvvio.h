@@ -4,6 +4,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
+
 // What the start-up needs of the world around it: the splash window, the screen, the clock,
 // and the entry points of the subsystems that take part in it. The program passes its real
 // ones; tests pass their own and decide every answer. Entry points of subsystems that are not
@@ -20,8 +22,8 @@ public:
     // The screen in physical pixels.
     virtual QSizeF schermoPixel() const = 0;
     virtual QDateTime adesso() const = 0;
-    // A folder setting as stored, or the default when it is missing.
-    virtual QString leggiCartella(const QString &nomeValore, const QString &predefinito) const = 0;
+    // A folder setting as stored; none where the settings lack it.
+    virtual std::optional<QString> leggiCartella(const QString &nomeValore) const = 0;
 
     // Creates the shared objects, loads every setting and registers the file types.
     virtual void inizializzaGlobali() = 0;

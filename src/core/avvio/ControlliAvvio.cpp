@@ -23,6 +23,27 @@ qint64 minutoDi(const QDate &giorno, qint64 secondiDelGiorno)
     return giorno.toJulianDay() * 1440 + secondiDelGiorno / 60;
 }
 
+QString nomeCartella(const QString &cartella)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(cartella));
+}
+
+// What the program cannot do while a folder cannot be written, as a line of the start's warnings.
+QString senzaSistemi(const QString &cartella)
+{
+    return QStringLiteral("salvare i sistemi nella cartella <%1>").arg(nomeCartella(cartella));
+}
+
+QString senzaArchivio(bool illeggibile)
+{
+    return illeggibile
+               ? QStringLiteral("usare l'archivio estrazioni, le sue statistiche e il controllo storico")
+               : QStringLiteral("aggiornare l'archivio estrazioni e le sue statistiche");
+}
+
+const QString SenzaMatrici = QStringLiteral("installare o aggiungere matrici");
+const QString NonPotra = QStringLiteral("Finché non sarà possibile, il programma non potrà:");
+
 } // namespace
 
 QSizeF pixelFisici(QSizeF logici, double rapportoPixel)
@@ -47,28 +68,56 @@ QString messaggioRisoluzione(double larghezza, double altezza)
 
 QString messaggioCartellaDati(const CartellaDatiNonScrivibile &c)
 {
-    const auto nome = [](const QString &cartella) {
-        return QDir::toNativeSeparators(QDir::cleanPath(cartella));
-    };
-    QString testo =
-        c.creataIn.isEmpty()
-            ? QStringLiteral("Impossibile scrivere nella cartella dei dati <%1>.").arg(nome(c.cartella))
-            : QStringLiteral("Impossibile creare la cartella dei dati <%1> nella cartella <%2>.")
-                  .arg(nome(c.cartella), nome(c.creataIn));
-    testo += QStringLiteral("\r\n\r\n%1\r\n\r\n").arg(c.motivo) +
-             QStringLiteral("Finché non sarà possibile, il programma non potrà:");
+    QString testo = c.creataIn.isEmpty()
+                        ? QStringLiteral("Impossibile scrivere nella cartella dei dati <%1>.")
+                              .arg(nomeCartella(c.cartella))
+                        : QStringLiteral("Impossibile creare la cartella dei dati <%1> nella cartella <%2>.")
+                              .arg(nomeCartella(c.cartella), nomeCartella(c.creataIn));
+    testo += QStringLiteral("\r\n\r\n%1\r\n\r\n").arg(c.motivo) + NonPotra;
     if (!c.sistemi.isEmpty())
-        testo += QStringLiteral("\r\n- salvare i sistemi nella cartella <%1>;").arg(nome(c.sistemi));
-    if (c.archivioIlleggibile)
-        testo +=
-            QStringLiteral("\r\n- usare l'archivio estrazioni, le sue statistiche e il controllo storico;");
-    else if (c.archivio)
-        testo += QStringLiteral("\r\n- aggiornare l'archivio estrazioni e le sue statistiche;");
+        testo += QStringLiteral("\r\n- %1;").arg(senzaSistemi(c.sistemi));
+    if (c.archivio || c.archivioIlleggibile)
+        testo += QStringLiteral("\r\n- %1;").arg(senzaArchivio(c.archivioIlleggibile));
     if (c.matrici)
-        testo += QStringLiteral("\r\n- installare o aggiungere matrici;");
+        testo += QStringLiteral("\r\n- %1;").arg(SenzaMatrici);
     return testo + QStringLiteral("\r\n- scaricare gli aggiornamenti.\r\n\r\n"
                                   "I sistemi si possono comunque aprire, sviluppare, stampare e salvare con "
                                   "nome in un'altra cartella.");
+}
+
+QString messaggioCartelleScelte(const std::vector<CartellaSceltaNonScrivibile> &cartelle)
+{
+    QStringList motivi, conseguenze;
+    for (const CartellaSceltaNonScrivibile &c : cartelle) {
+        QString campo;
+        switch (c.uso) {
+        case CartellaSceltaNonScrivibile::Sistemi:
+            campo = QStringLiteral("Percorso sistemi");
+            conseguenze << senzaSistemi(c.cartella);
+            break;
+        case CartellaSceltaNonScrivibile::Colonne:
+            campo = QStringLiteral("Percorso colonne");
+            conseguenze
+                << QStringLiteral("salvare le colonne nella cartella <%1>").arg(nomeCartella(c.cartella));
+            break;
+        case CartellaSceltaNonScrivibile::Archivio:
+            campo = QStringLiteral("Percorso archivi");
+            conseguenze << senzaArchivio(c.archivioIlleggibile);
+            break;
+        case CartellaSceltaNonScrivibile::Matrici:
+            campo = QStringLiteral("Percorso matrici");
+            conseguenze << SenzaMatrici;
+            break;
+        }
+        motivi << QStringLiteral("%1 <%2>: %3")
+                      .arg(campo, nomeCartella(c.cartella), c.motivo.left(1).toLower() + c.motivo.mid(1));
+    }
+    return (cartelle.size() == 1
+                ? QStringLiteral("Impossibile scrivere nella cartella scelta in Configurazione > Percorsi.")
+                : QStringLiteral(
+                      "Impossibile scrivere nelle cartelle scelte in Configurazione > Percorsi.")) +
+           QStringLiteral("\r\n\r\n") + motivi.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") +
+           NonPotra + QStringLiteral("\r\n- ") + conseguenze.join(QStringLiteral(";\r\n- ")) + u'.';
 }
 
 QString avvisoPiePagina(const QString &sitoEnteRegolatore, const QString &prodottoEVersione)

@@ -4,6 +4,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <vector>
+
 // Window-free decisions of the start-up, each taking what it needs (screen size, clock,
 // folders) as arguments so that a test decides them.
 
@@ -35,6 +37,22 @@ struct CartellaDatiNonScrivibile
 // What the start tells of it: the folder, why, what the program cannot do until it can be written,
 // and what it still can.
 QString messaggioCartellaDati(const CartellaDatiNonScrivibile &cartella);
+
+// A folder the user picked in Configurazione > Percorsi that cannot be written, while the data folder
+// can.
+struct CartellaSceltaNonScrivibile
+{
+    enum Uso { Sistemi, Colonne, Archivio, Matrici } uso;
+    QString cartella;
+    // Why nothing can be written there, in Italian.
+    QString motivo;
+    // The draw archive cannot even be read there.
+    bool archivioIlleggibile = false;
+};
+
+// What the start tells of them: each folder by its field of the Percorsi page, why, and what the
+// program cannot do until it can be written.
+QString messaggioCartelleScelte(const std::vector<CartellaSceltaNonScrivibile> &cartelle);
 
 // The three-line notice printed at the foot of every report.
 QString avvisoPiePagina(const QString &sitoEnteRegolatore, const QString &prodottoEVersione);

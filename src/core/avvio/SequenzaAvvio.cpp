@@ -1,6 +1,7 @@
 #include "core/avvio/SequenzaAvvio.h"
 
 #include "core/CartellaScrivibile.h"
+#include "core/CartelleLavoro.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/MotiviSalvataggio.h"
@@ -15,6 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -98,15 +102,14 @@ void SequenzaAvvio::ImpostaNotaStampa()
 void SequenzaAvvio::ImpostaPercorsi()
 {
     // The program's own folder is read-only once installed: the folders the user works in
-    // live beside its data instead of beside the executable.
-    const QString sistemi = m_programma + QStringLiteral("Sistemi/");
-    gPathDefault = m_ambiente.leggiCartella(QStringLiteral("PathDefault"), sistemi);
-    gPathDefaultColonne = m_ambiente.leggiCartella(QStringLiteral("PathDefaultColonne"), sistemi);
-    gPathConsole = m_ambiente.leggiCartella(QStringLiteral("PathConsole"), m_programma);
-    gArchivioPath =
-        m_ambiente.leggiCartella(QStringLiteral("ArchivioPath"), m_programma + QStringLiteral("Archivio/"));
-    gMatriciPath =
-        m_ambiente.leggiCartella(QStringLiteral("MatriciPath"), m_programma + QStringLiteral("MatriciN/"));
+    // live in its data folder instead of beside the executable, unless the user picked others.
+    std::map<QString, QString> cartelle =
+        cartelleLavoro(m_programma, [this](const QString &nome) { return m_ambiente.leggiCartella(nome); });
+    gPathDefault = cartelle[QStringLiteral("PathDefault")];
+    gPathDefaultColonne = cartelle[QStringLiteral("PathDefaultColonne")];
+    gPathConsole = cartelle[QStringLiteral("PathConsole")];
+    gArchivioPath = cartelle[QStringLiteral("ArchivioPath")];
+    gMatriciPath = cartelle[QStringLiteral("MatriciPath")];
     if (gPathConsole.endsWith(QLatin1Char('/')) || gPathConsole.endsWith(QLatin1Char('\\')))
         gPathConsole.chop(1);
 
@@ -122,8 +125,10 @@ void SequenzaAvvio::ControllaCartellaDati()
     cartella.cartella = m_programma;
     cartella.motivo = motivoCartellaNonScrivibile(m_programma);
     m_datiScrivibili = cartella.motivo.isEmpty();
-    if (m_datiScrivibili)
+    if (m_datiScrivibili) {
+        ControllaCartelleScelte();
         return;
+    }
     // The warning promises that systems can still be developed, which takes a temporary file in the
     // program's private folder: where none can be made there either, the start ends saying so instead.
     rimuoviTemporaneo(mkzFileTemporaneoNome());
@@ -149,6 +154,41 @@ void SequenzaAvvio::ControllaCartellaDati()
     cartella.matrici = !m_matriciScrivibili;
     m_ambiente.primoPiano(false);
     Prompter::get().messaggio(messaggioCartellaDati(cartella), Prompter::SoloOk, Prompter::Avviso,
+                              QStringLiteral("Attenzione!"));
+    m_ambiente.primoPiano(true);
+}
+
+void SequenzaAvvio::ControllaCartelleScelte()
+{
+    // The data folder's own folders are told with it; those the user put elsewhere are looked at here.
+    const struct
+    {
+        CartellaSceltaNonScrivibile::Uso uso;
+        const char *impostazione;
+        const QString &cartella;
+    } scelte[] = {
+        {CartellaSceltaNonScrivibile::Sistemi, "PathDefault", gPathDefault},
+        {CartellaSceltaNonScrivibile::Colonne, "PathDefaultColonne", gPathDefaultColonne},
+        {CartellaSceltaNonScrivibile::Archivio, "ArchivioPath", gArchivioPath},
+        {CartellaSceltaNonScrivibile::Matrici, "MatriciPath", gMatriciPath},
+    };
+    std::vector<CartellaSceltaNonScrivibile> nonScrivibili;
+    for (const auto &s : scelte) {
+        const QString predefinita = cartellaLavoroPredefinita(QLatin1String(s.impostazione), m_programma);
+        if (formaCartellaLavoro(s.cartella, predefinita).isEmpty())
+            continue;
+        const QString motivo = motivoCartellaNonScrivibile(s.cartella);
+        if (motivo.isEmpty())
+            continue;
+        const bool archivio = s.uso == CartellaSceltaNonScrivibile::Archivio;
+        nonScrivibili.push_back({s.uso, s.cartella, motivo, archivio && !archivioLeggibile(s.cartella)});
+        m_archivioScrivibile = m_archivioScrivibile && !archivio;
+        m_matriciScrivibili = m_matriciScrivibili && s.uso != CartellaSceltaNonScrivibile::Matrici;
+    }
+    if (nonScrivibili.empty())
+        return;
+    m_ambiente.primoPiano(false);
+    Prompter::get().messaggio(messaggioCartelleScelte(nonScrivibili), Prompter::SoloOk, Prompter::Avviso,
                               QStringLiteral("Attenzione!"));
     m_ambiente.primoPiano(true);
 }

@@ -5,10 +5,11 @@
 class AmbienteAvvio;
 
 // The start-up from the screen check to the moment the main window may open: constants,
-// folders, settings, the data folder's check, update check, downloaded setup, the shipped
-// matrices, data packages, the empty draw archive of a first start and the draw archive's
-// statistics. A data folder that cannot be written is told once; the steps that would write there
-// are then left out, so that nothing else fails with a message of its own. Settings that cannot be
+// folders, settings, the check of the data folder and of the folders picked in its place, update
+// check, downloaded setup, the shipped matrices, data packages, the empty draw archive of a first
+// start and the draw archive's statistics. A data folder, or a folder picked, that cannot be written
+// is told once; the steps that would write there are then left out, so that nothing else fails with a
+// message of its own. Settings that cannot be
 // written are told once too, here, where telling holds nothing: the writes that fail later in the
 // run, at its end among them, tell nothing more.
 class SequenzaAvvio
@@ -35,6 +36,9 @@ public:
     void PreparaArchivio();
 
 private:
+    // The folders the user picked in Configurazione > Percorsi, while the data folder can be written.
+    void ControllaCartelleScelte();
+
     AmbienteAvvio &m_ambiente;
     QString m_programma;
     // What the start may write: the data folder, the draw archive's folder and the matrices folder.

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,4 +44,12 @@ QGroupBox *cornice(const QString &titolo, QWidget *contenuto, QWidget *parent)
     auto *layout = new QVBoxLayout(c);
     layout->addWidget(contenuto);
     return c;
+}
+
+void sottoDidascalia(QVBoxLayout *colonna, const QString &didascalia, QWidget *controllo)
+{
+    auto *etichetta = new QLabel(didascalia, controllo->parentWidget());
+    etichetta->setBuddy(controllo);
+    colonna->addWidget(etichetta);
+    colonna->addWidget(controllo);
 }

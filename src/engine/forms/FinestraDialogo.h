@@ -6,6 +6,7 @@ class QDialog;
 class QGroupBox;
 class QHBoxLayout;
 class QPushButton;
+class QVBoxLayout;
 class QString;
 class QWidget;
 
@@ -24,3 +25,6 @@ QHBoxLayout *pulsantiOkAnnulla(QDialog *dialogo, const QString &testoOk, bool ok
 
 // A frame with its caption around one control.
 QGroupBox *cornice(const QString &titolo, QWidget *contenuto, QWidget *parent);
+// A caption over its control, with no frame around them, in a column: where a frame's margins would
+// make the window larger than the smallest screen at a desktop's text scale.
+void sottoDidascalia(QVBoxLayout *colonna, const QString &didascalia, QWidget *controllo);

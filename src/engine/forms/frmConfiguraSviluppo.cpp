@@ -122,20 +122,19 @@ QGroupBox *frmConfiguraSviluppo::costruisciTipo()
     });
 
     griglia->addWidget(m_tipo[0], 0, 0, 1, 2);
-    griglia->addWidget(m_tipo[1], 1, 0, 1, 2);
-    // The guarantees' long names under their choice, not beside it: beside it they made the window
-    // wider than a small screen at a large type.
+    // The guarantees' long names beside their choice, on a row of their own that the other choices'
+    // columns do not widen: under it, the window was taller than the smallest screen at a desktop's
+    // text scale.
     auto *garanzia = new QHBoxLayout;
-    garanzia->addSpacing(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                         style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing));
+    garanzia->addWidget(m_tipo[1]);
     garanzia->addWidget(m_garanzia);
     garanzia->addStretch();
-    griglia->addLayout(garanzia, 2, 0, 1, 2);
-    griglia->addWidget(m_tipo[2], 3, 0);
+    griglia->addLayout(garanzia, 1, 0, 1, 2);
+    griglia->addWidget(m_tipo[2], 2, 0);
     auto *scarto = new QHBoxLayout;
     scarto->addWidget(m_etichettaScarto);
     scarto->addLayout(conFrecce(m_scarto, m_frecceScarto));
-    griglia->addLayout(scarto, 3, 1);
+    griglia->addLayout(scarto, 2, 1);
     titoloGrassetto(cornice);
     return cornice;
 }

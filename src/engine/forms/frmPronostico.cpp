@@ -39,10 +39,11 @@ frmPronostico::frmPronostico(QWidget *parent) : QDialog(parent, flagsDialogo(fal
         layoutTipi->addWidget(m_tipoGiocata[i]);
     }
 
+    // The lists under their captions, with no frame around them, and the functions on a row of their
+    // own: framed, they made the window wider than the smallest screen at a desktop's text scale.
     auto *destra = new QVBoxLayout;
-    destra->addWidget(
-        cornice(QStringLiteral("Abbonamenti per le prossime estrazioni:"), m_abbonamenti, this));
-    destra->addWidget(cornice(QStringLiteral("Sviluppo:"), m_giocata, this));
+    sottoDidascalia(destra, QStringLiteral("Abbonamenti per le prossime estrazioni:"), m_abbonamenti);
+    sottoDidascalia(destra, QStringLiteral("Sviluppo:"), m_giocata);
     destra->addWidget(costruisciFunzioni());
     destra->addStretch();
 
@@ -86,10 +87,11 @@ QGroupBox *frmPronostico::costruisciPronostico()
     return m_cornicePronostico;
 }
 
-QGroupBox *frmPronostico::costruisciFunzioni()
+QWidget *frmPronostico::costruisciFunzioni()
 {
-    auto *c = new QGroupBox(this);
+    auto *c = new QWidget(this);
     auto *layout = new QHBoxLayout(c);
+    layout->setContentsMargins(0, 0, 0, 0);
     const struct
     {
         const char *segno;

@@ -40,7 +40,7 @@ public:
 
 private:
     QGroupBox *costruisciPronostico();
-    QGroupBox *costruisciFunzioni();
+    QWidget *costruisciFunzioni();
     void numeroneADestra(QVBoxLayout *destra);
     void mostraStati();
     void aggiornaConteggi();

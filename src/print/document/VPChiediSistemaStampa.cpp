@@ -5,6 +5,8 @@
 #include <QSizeF>
 
 #ifdef CV_CUPS
+#include "print/document/VPConnessioneStampa.h"
+
 #include <QElapsedTimer>
 #include <QUrl>
 #include <cups/cups.h>
@@ -43,29 +45,6 @@ bool nessunoSullaPresa(const char *percorso)
     return rifiutata;
 }
 
-int ancoraInTempo(http_t *http, void *scadenza);
-
-// The library ends a wait on the connection once the interval it was given has passed with nothing
-// come, unless ancoraInTempo says to go on; but once the head of an answer has come, it waits for
-// the body only for that interval, asking nobody, and takes a body that comes later for a broken
-// answer. A scheduler on a loaded machine may well write the body a while after the head: the
-// interval is what is left of the bound, so that only the bound ends a wait.
-void attendiFinoAlLimite(http_t *http, QDeadlineTimer &scadenza)
-{
-    const qint64 resto = std::max<qint64>(1, scadenza.remainingTime());
-    httpSetTimeout(http, double(resto) / 1000, &ancoraInTempo, &scadenza);
-}
-
-// A wait that began after the interval was set may end past the bound: the next one ends at it.
-int ancoraInTempo(http_t *http, void *scadenza)
-{
-    auto &s = *static_cast<QDeadlineTimer *>(scadenza);
-    if (s.hasExpired())
-        return 0;
-    attendiFinoAlLimite(http, s);
-    return 1;
-}
-
 QString nomeStampante(const cups_dest_t &d)
 {
     QString nome = QString::fromUtf8(d.name);
@@ -91,11 +70,9 @@ bool rispondeAllaDomanda(http_t *http)
 // A request for attributes of the printer named (a queue, without an instance).
 ipp_t *domandaSullaStampante(const QString &coda, const char *attributo)
 {
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", coda.toUtf8().constData());
     ipp_t *domanda = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 VPIndirizzoStampante(coda).constData());
     ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, attributo);
     return domanda;
 }
@@ -131,7 +108,7 @@ int cartaDellaStampante(http_t *http, const QString &coda)
 bool descrizioneArrivata(http_t *http, const QString &stampante, QDeadlineTimer &scadenza)
 {
     const QString coda = stampante.section(QLatin1Char('/'), 0, 0);
-    attendiFinoAlLimite(http, scadenza);
+    VPAttendiFinoAlLimite(http, scadenza);
     ipp_t *risposta = cupsDoRequest(http, domandaSullaStampante(coda, "printer-uri-supported"), "/");
     if (!risposta)
         return false;
@@ -142,7 +119,7 @@ bool descrizioneArrivata(http_t *http, const QString &stampante, QDeadlineTimer 
     if (nessunFile < 0)
         return false;
     const QByteArray percorso = "/printers/" + QUrl::toPercentEncoding(coda) + ".ppd";
-    attendiFinoAlLimite(http, scadenza);
+    VPAttendiFinoAlLimite(http, scadenza);
     const http_status_t stato = cupsGetFd(http, percorso.constData(), nessunFile);
     ::close(nessunFile);
     return !scadenza.hasExpired() && stato != HTTP_STATUS_ERROR && stato < HTTP_STATUS_SERVER_ERROR;
@@ -169,11 +146,9 @@ VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite,
                                        const std::optional<QStringList> &perQt)
 {
     QDeadlineTimer scadenza(limite);
-    int annullato = 0;
     QElapsedTimer tempo;
     tempo.start();
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                int(limite.count()), &annullato);
+    http_t *http = VPConnettiSistemaStampa(limite);
     if (!http) {
         // The library tells every failure to connect alike. Nobody there (no socket, a refused
         // connection) it tells Qt's printer just as fast; on the network, a refusal is what comes
@@ -185,10 +160,10 @@ VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite,
         return nessuno;
     }
     VPRispostaStampa risposta;
-    attendiFinoAlLimite(http, scadenza);
+    VPAttendiFinoAlLimite(http, scadenza);
     if (rispondeAllaDomanda(http) && !scadenza.hasExpired()) {
         cups_dest_t *elenco = nullptr;
-        attendiFinoAlLimite(http, scadenza);
+        VPAttendiFinoAlLimite(http, scadenza);
         const int n = cupsGetDests2(http, &elenco);
         // An empty list from a system that stopped answering half-way is no list.
         risposta.risponde = !scadenza.hasExpired() && (n > 0 || cupsLastError() < IPP_STATUS_ERROR_INTERNAL);
@@ -198,7 +173,7 @@ VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite,
                 risposta.predefinita = risposta.stampanti.last();
         }
         cupsFreeDests(n, elenco);
-        attendiFinoAlLimite(http, scadenza);
+        VPAttendiFinoAlLimite(http, scadenza);
         if (risposta.risponde && !risposta.predefinita.isEmpty())
             risposta.cartaPredefinita =
                 cartaDellaStampante(http, risposta.predefinita.section(QLatin1Char('/'), 0, 0));

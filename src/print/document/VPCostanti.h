@@ -32,6 +32,8 @@ enum Cella {
                                // twips or a text with a unit; 0 = at the margin
     TabellaCentrata = 51,      // whole table: 1 = centred between the margins, in place of the
                                // indent; a table wider than them stays at the left margin
+    RigheIntestazione = 52,    // whole table: its first rows, its headings, stand again at the top
+                               // of every page it goes on over; 0 = none
 };
 
 // The nine alignment codes, numbered row by row: horizontal = code % 3, vertical = code / 3.

@@ -3,7 +3,7 @@
 #include "core/Avanzamento.h"
 #include "core/SalvaFile.h"
 #include "print/document/VPGrigi.h"
-#include "print/document/VPSistemaStampa.h"
+#include "print/document/VPLavoroSeguito.h"
 #include "print/document/VPStampanti.h"
 
 #include <QElapsedTimer>
@@ -251,9 +251,11 @@ QString VPDisegno::stampa(QPrinter &stampante, const VPSceltaStampa &scelta, Ava
     // The print dialog may have chosen another printer, whose margins are not the first one's.
     if (const QString rifiuto = impostaPagina(stampante, m_documento); !rifiuto.isEmpty())
         return rifiuto;
+    VPSceltaStampa::ordineAlSistema(stampante);
+    const VPLavoroSeguito lavoro(stampante);
     if (!stampaPagine(stampante, scelta, avanzamento, false))
         return QStringLiteral("La stampante non ha completato la stampa.");
-    return VPSistemaStampa::rifiuto(stampante, m_consegna);
+    return lavoro.esito(stampante, m_consegna);
 }
 
 bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStampa &scelta,

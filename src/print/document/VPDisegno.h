@@ -59,11 +59,12 @@ public:
     // Makes the printer dialog propose percorso for printing to a file, with the printer chosen
     // so far still chosen. Called before preparaStampante.
     static void proponiFile(QPrinter &stampante, const QString &percorso);
-    // Prints the pages picked, in the order picked; empty when printed (for a printer: when the
-    // printing system took the job), else why not, in Italian. A printer that does not take the
-    // document's paper and orientation prints nothing, rather than cut pages. The progress is told
-    // page by page to avanzamento, where given, whose cancel the print cannot follow: Qt's printer
-    // hands the printing system whatever was drawn.
+    // Prints the pages picked, in their order, Ordine inverso handed to the printing system as its
+    // own (VPSceltaStampa::ordineAlSistema); empty when printed (for a printer: when the printing
+    // system took the job with its document, VPLavoroSeguito), else why not, in Italian. A printer that
+    // does not take the document's paper and orientation prints nothing, rather than cut pages. The
+    // progress is told page by page to avanzamento, where given, whose cancel the print cannot follow:
+    // Qt's printer hands the printing system whatever was drawn.
     [[nodiscard]] QString stampa(QPrinter &stampante, const VPSceltaStampa &scelta = {},
                                  Avanzamento *avanzamento = nullptr);
     // Writes the pages picked, in the order picked, as a PDF file over percorso, whole or not at

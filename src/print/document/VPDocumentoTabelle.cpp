@@ -74,30 +74,47 @@ void VPDocumento::posaTabella(const VPTabella &t)
     std::vector<double> xs(size_t(colonne) + 1, MarginLeft() + t.rientro());
     for (int c = 0; c < colonne; ++c)
         xs[size_t(c) + 1] = xs[size_t(c)] + t.larghezzaColonna(c);
-    std::vector<double> ys(static_cast<size_t>(righe));
-    std::vector<size_t> pag(static_cast<size_t>(righe));
+    // Each row where it stands, in the order the pages show them: the heading rows again at the top of
+    // every page the table goes on over.
+    struct Posa
+    {
+        int riga;
+        double y;
+        size_t pagina;
+    };
+    std::vector<Posa> pose;
+    pose.reserve(size_t(righe));
+    const int intestazione = t.righeIntestazione();
     double y = m_currentY;
+    const auto posa = [&](int da, int a) {
+        for (int k = da; k <= a; ++k) {
+            pose.push_back({k, y, m_pagine.size() - 1});
+            y += t.altezzaRiga(k);
+        }
+    };
     for (int r = 0; r < righe;) {
-        const int fine = t.fineGruppo(r);
+        // The headings go on with the first rows under them, never alone at the foot of a page.
+        const bool conIntestazione = r == 0 && intestazione > 0 && intestazione < righe;
+        const int fine = t.fineGruppo(conIntestazione ? intestazione : r);
         double h = 0;
         for (int k = r; k <= fine; ++k)
             h += t.altezzaRiga(k);
         if (y + h > limiteBasso() + VP::Tolleranza && y > InizioCorpo() + VP::Tolleranza) {
             NewPage();
             y = m_currentY;
+            if (r >= intestazione)
+                posa(0, intestazione - 1);
         }
-        for (int k = r; k <= fine; ++k) {
-            ys[size_t(k)] = y;
-            pag[size_t(k)] = m_pagine.size() - 1;
-            y += t.altezzaRiga(k);
-        }
+        posa(r, fine);
         r = fine + 1;
     }
     m_currentY = y;
     m_currentX = MarginLeft();
     if (m_soloPaginazione)
         return;
-    auto basso = [&](int r) { return ys[size_t(r)] + t.altezzaRiga(r); };
+    // A span binds its rows in one group, which stands whole on one page: the rows it covers follow
+    // its own.
+    auto basso = [&](size_t i) { return pose[i].y + t.altezzaRiga(pose[i].riga); };
     const int bordo = m_tableBorder;
     const bool cornice = bordo == VP::BordoCornice || bordo == VP::BordoGriglia ||
                          bordo == VP::BordoCorniceRighe || bordo == VP::BordoCorniceColonne;
@@ -105,23 +122,24 @@ void VPDocumento::posaTabella(const VPTabella &t)
     const bool lineeColonne = bordo == VP::BordoGriglia || bordo == VP::BordoCorniceColonne;
     const QRgb penna = VP::coloreDaLong(m_penColor);
 
-    for (int a = 0; a < righe;) {
-        int b = a;
-        while (b + 1 < righe && pag[size_t(b) + 1] == pag[size_t(a)])
+    for (size_t a = 0; a < pose.size();) {
+        size_t b = a;
+        while (b + 1 < pose.size() && pose[b + 1].pagina == pose[a].pagina)
             ++b;
-        std::vector<VPElemento> &elementi = m_pagine[pag[size_t(a)]].elementi;
+        std::vector<VPElemento> &elementi = m_pagine[pose[a].pagina].elementi;
         std::vector<Segmento> orizzontali, verticali;
         std::vector<VPElemento> sfondi, contenuti;
-        for (int r = a; r <= b; ++r) {
+        for (size_t i = a; i <= b; ++i) {
+            const int r = pose[i].riga;
             if (t.regolaSopra(r))
-                orizzontali.push_back({ys[size_t(r)], xs.front(), xs.back()});
+                orizzontali.push_back({pose[i].y, xs.front(), xs.back()});
             for (int c = 0; c < colonne; ++c) {
                 if (t.origine(r, c) != std::pair{r, c})
                     continue;
                 const VPTabella::Cella &x = t.cella(r, c);
                 const double cx = xs[size_t(c)], cw = xs[size_t(c + x.spanColonne)] - cx;
-                const double cy = ys[size_t(r)], ch = basso(r + x.spanRighe - 1) - cy;
-                if (lineeRighe && r > a)
+                const double cy = pose[i].y, ch = basso(i + size_t(x.spanRighe) - 1) - cy;
+                if (lineeRighe && i > a)
                     orizzontali.push_back({cy, cx, cx + cw});
                 if (lineeColonne && c > 0)
                     verticali.push_back({cx, cy, cy + ch});
@@ -156,7 +174,7 @@ void VPDocumento::posaTabella(const VPTabella &t)
                     e.tipo = VPElemento::Testo;
                     e.x = float(ix), e.y = float(iy), e.w = float(iw), e.h = float(ih);
                     e.testo = std::move(testo);
-                    e.risorsa = indiceFont(x.stile);
+                    e.risorsa = indiceFont(t.stileDisegnato(r, c));
                     e.colore = x.coloreTesto;
                     e.allineamento = x.allineamento;
                     contenuti.push_back(std::move(e));
@@ -164,10 +182,10 @@ void VPDocumento::posaTabella(const VPTabella &t)
             }
         }
         if (cornice) {
-            orizzontali.push_back({ys[size_t(a)], xs.front(), xs.back()});
+            orizzontali.push_back({pose[a].y, xs.front(), xs.back()});
             orizzontali.push_back({basso(b), xs.front(), xs.back()});
-            verticali.push_back({xs.front(), ys[size_t(a)], basso(b)});
-            verticali.push_back({xs.back(), ys[size_t(a)], basso(b)});
+            verticali.push_back({xs.front(), pose[a].y, basso(b)});
+            verticali.push_back({xs.back(), pose[a].y, basso(b)});
         }
         for (VPElemento &e : sfondi)
             elementi.push_back(std::move(e));

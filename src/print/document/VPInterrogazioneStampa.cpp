@@ -176,6 +176,36 @@ bool VPInterrogazioneStampa::interrogaPerQt(const QStringList &stampanti)
     return qtNonAttende(stampanti);
 }
 
+bool VPInterrogazioneStampa::chiediEntro(std::chrono::milliseconds limite, std::function<void()> domanda)
+{
+    auto finita = std::make_shared<std::promise<void>>();
+    std::future<void> futuro = finita->get_future();
+    const bool finestre = sulThreadDelleFinestre();
+    QEventLoop attesa;
+    QPointer<QEventLoop> inAttesa(&attesa);
+    std::thread([domanda = std::move(domanda), finita, inAttesa, finestre] {
+        domanda();
+        finita->set_value();
+        if (QCoreApplication *app = QCoreApplication::instance(); app && finestre)
+            QMetaObject::invokeMethod(
+                app,
+                [inAttesa] {
+                    if (inAttesa)
+                        inAttesa->quit();
+                },
+                Qt::QueuedConnection);
+    }).detach();
+    if (!finestre)
+        return futuro.wait_for(limite) == std::future_status::ready;
+    std::optional<PuntatoreOccupato> occupato;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        occupato.emplace();
+    QTimer::singleShot(limite, &attesa, &QEventLoop::quit);
+    if (futuro.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    return futuro.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 bool VPInterrogazioneStampa::haRisposto()
 {
     return conoscenza().haRisposto;

@@ -1,7 +1,6 @@
 #include "print/document/VPStampaProgressiva.h"
 
 #include "print/document/VPDocumento.h"
-#include "print/document/VPSistemaStampa.h"
 
 #include <QElapsedTimer>
 #include <QPagedPaintDevice>
@@ -25,6 +24,8 @@ void VPStampaProgressiva::stampaPagina(int pagina)
     if (!m_errore.isEmpty())
         return;
     if (!m_painter.isActive()) {
+        if (const auto *stampante = dynamic_cast<const QPrinter *>(&m_dispositivo))
+            m_lavoro.emplace(*stampante);
         if (!m_painter.begin(&m_dispositivo)) {
             m_errore = QStringLiteral("La stampante non accetta la stampa.");
             return;
@@ -52,8 +53,9 @@ bool VPStampaProgressiva::fine()
     if (!m_painter.end()) {
         if (m_errore.isEmpty())
             m_errore = QStringLiteral("La stampante non ha completato la stampa.");
-    } else if (const auto *stampante = dynamic_cast<const QPrinter *>(&m_dispositivo)) {
-        m_errore = VPSistemaStampa::rifiuto(*stampante, std::chrono::milliseconds(consegna.elapsed()));
+    } else if (const auto *stampante = dynamic_cast<const QPrinter *>(&m_dispositivo);
+               stampante && m_lavoro) {
+        m_errore = m_lavoro->esito(*stampante, std::chrono::milliseconds(consegna.elapsed()));
     }
     return m_errore.isEmpty();
 }

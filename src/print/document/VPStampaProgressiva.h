@@ -1,9 +1,12 @@
 #pragma once
 
 #include "print/document/VPDisegno.h"
+#include "print/document/VPLavoroSeguito.h"
 
 #include <QPainter>
 #include <QString>
+
+#include <optional>
 
 class QPagedPaintDevice;
 class VPDocumento;
@@ -20,7 +23,7 @@ public:
     VPStampaProgressiva &operator=(const VPStampaProgressiva &) = delete;
 
     // Ends the print once the document is ended; false when the printer failed at any point or
-    // the printing system refused the job.
+    // the printing system did not take the job with its document (VPLavoroSeguito).
     bool fine();
     // Why the print failed, in Italian; empty while it has not.
     QString errore() const { return m_errore; }
@@ -33,6 +36,8 @@ private:
     QPagedPaintDevice &m_dispositivo;
     VPDisegno m_disegno;
     QPainter m_painter;
+    // The job of a printer's, followed from the painting's start.
+    std::optional<VPLavoroSeguito> m_lavoro;
     QString m_errore;
     int m_pagine = 0;
 };

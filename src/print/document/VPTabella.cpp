@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,6 +16,32 @@ bool comeBooleano(const QVariant &v)
         return v.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
                v.toString().toInt() != 0;
     return v.toDouble() != 0;
+}
+
+// The cell's font, or the largest smaller one, by half points down to half its size, in which every
+// word of the text fits the width: a heading such as "FREQUENZA" in a narrow column shrinks rather
+// than break inside the word. Only a word too wide even then is broken.
+VPStileFont stileSenzaParoleSpezzate(VPMetriche &metriche, const VPStileFont &stile, const QString &testo,
+                                     double disponibile)
+{
+    static const QRegularExpression spazi(QStringLiteral("\\s+"));
+    const QStringList parole = testo.split(spazi, Qt::SkipEmptyParts);
+    const auto piuLarga = [&](const VPStileFont &s) {
+        const VPMisureFont &misure = metriche.misure(s);
+        double larghezza = 0;
+        for (const QString &parola : parole)
+            larghezza = std::max(larghezza, misure.larghezza(parola));
+        return larghezza;
+    };
+    const double larghezza = piuLarga(stile);
+    if (larghezza <= disponibile || disponibile <= 0)
+        return stile;
+    // Widths grow with the size: the first guess is near, and half points down make it fit.
+    VPStileFont minore = stile;
+    minore.dimensione = std::floor(stile.dimensione * float(disponibile / larghezza) * 2) / 2;
+    while (minore.dimensione >= stile.dimensione / 2 && piuLarga(minore) > disponibile)
+        minore.dimensione -= 0.5f;
+    return minore.dimensione >= stile.dimensione / 2 ? minore : stile;
 }
 
 } // namespace
@@ -116,6 +143,14 @@ bool VPTabella::imposta(int impostazione, const VPCelle &celle, const QVariant &
         return true;
     }
     case VP::TabellaCentrata: m_centrata = comeBooleano(valore); return true;
+    case VP::RigheIntestazione: {
+        bool ok = true;
+        const int righe = valore.toInt(&ok);
+        if (!ok || righe < 0)
+            return false;
+        m_righeIntestazione = righe;
+        return true;
+    }
     default: break;
     }
     int r1, c1, r2, c2;
@@ -193,6 +228,7 @@ QVariant VPTabella::valore(int impostazione, int riga, int colonna) const
     case VP::Colonne: return m_colonne;
     case VP::RientroTabella: return rientro();
     case VP::TabellaCentrata: return m_centrata;
+    case VP::RigheIntestazione: return m_righeIntestazione;
     default: break;
     }
     const int r = std::clamp(riga > 0 ? riga - 1 : 0, 0, std::max(0, m_righe - 1));
@@ -273,6 +309,19 @@ int VPTabella::fineGruppo(int r) const
     return m_fineGruppo[size_t(r)];
 }
 
+int VPTabella::righeIntestazione() const
+{
+    if (m_righeIntestazione <= 0 || m_righe == 0)
+        return 0;
+    return fineGruppo(std::min(m_righeIntestazione, m_righe) - 1) + 1;
+}
+
+const VPStileFont &VPTabella::stileDisegnato(int r, int c) const
+{
+    calcola();
+    return m_stiliDisegnati[indice(r, c)];
+}
+
 double VPTabella::altezzaRiga(int r) const
 {
     calcola();
@@ -286,6 +335,7 @@ void VPTabella::calcola() const
     const size_t n = m_celle.size();
     m_copertura.assign(n, -1);
     m_testiAcapo.assign(n, QString());
+    m_stiliDisegnati.resize(n);
     for (int r = 0; r < m_righe; ++r)
         for (int c = 0; c < m_colonne; ++c) {
             if (m_copertura[indice(r, c)] >= 0)
@@ -306,17 +356,19 @@ void VPTabella::calcola() const
         for (int c = 0; c < m_colonne; ++c) {
             const size_t i = indice(r, c);
             const Cella &x = m_celle[i];
+            m_stiliDisegnati[i] = x.stile;
             if (m_copertura[i] >= 0)
                 continue;
             double h = 0;
             if (!x.testo.isEmpty()) {
-                const VPMisureFont &mis = m_metriche.misure(x.stile);
                 const double disponibile = larghezzaCella(r, c) - 2 * MargineOrizzontale;
-                const qsizetype sicure = mis.righeSicure(x.testo, disponibile);
+                const qsizetype sicure = m_metriche.misure(x.stile).righeSicure(x.testo, disponibile);
                 if (sicure > 0) {
                     m_testiAcapo[i] = x.testo; // lines that surely fit: nothing to measure
-                    h = sicure * mis.interlinea();
+                    h = sicure * m_metriche.misure(x.stile).interlinea();
                 } else {
+                    m_stiliDisegnati[i] = stileSenzaParoleSpezzate(m_metriche, x.stile, x.testo, disponibile);
+                    const VPMisureFont &mis = m_metriche.misure(m_stiliDisegnati[i]);
                     const QStringList righe = mis.righe(x.testo, disponibile);
                     m_testiAcapo[i] = righe.join(QLatin1Char('\n'));
                     h = righe.size() * mis.interlinea();

@@ -88,6 +88,12 @@ public:
     QString testoAcapo(int r, int c) const;
     // The last row bound to row r by a row span starting at or above it.
     int fineGruppo(int r) const;
+    // How many of the first rows head every page the table goes on over: those set, and the rows a
+    // span among them binds to them.
+    int righeIntestazione() const;
+    // The font a cell's text is drawn in: its own, or a smaller one where a word of the text is wider
+    // than the cell, so that no word is broken.
+    const VPStileFont &stileDisegnato(int r, int c) const;
 
     static double twipsDaMisura(const QVariant &valore, bool *ok = nullptr);
 
@@ -114,10 +120,12 @@ private:
     std::vector<bool> m_regolaSopra;
     double m_rientro = 0;
     bool m_centrata = false;
+    int m_righeIntestazione = 0;
 
     mutable bool m_calcolata = false;
     mutable std::vector<double> m_altezzeCalcolate;
     mutable std::vector<QString> m_testiAcapo;
+    mutable std::vector<VPStileFont> m_stiliDisegnati;
     mutable std::vector<int> m_copertura; // index of the covering cell, or -1
     mutable std::vector<int> m_fineGruppo;
 };

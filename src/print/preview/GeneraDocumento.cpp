@@ -75,10 +75,12 @@ RigaDocumento delSistema(const QString &titolo, const QString &sistema, Costrutt
     return r;
 }
 
-RigaDocumento senzaIntestazione(const QString &titolo, CostruttoreReport costruttore)
+// A report made for one page, which a small paper can make go on over more.
+RigaDocumento perUnaPagina(const QString &titolo, CostruttoreReport costruttore)
 {
     RigaDocumento r;
     r.passi = 2;
+    r.intestazioneSeContinua = titolo + QStringLiteral("||") + Pagina;
     r.costruttore = costruttore;
     r.titolo = titolo;
     return r;
@@ -102,12 +104,12 @@ RigaDocumento profiloReport(const DatiAnteprima &a)
     switch (a.TipoStampa) {
     case 1: return delSistema(QStringLiteral("Debug sistema"), nomeSistema(a), C::DebugSistema);
     case 2: return numerata(QStringLiteral("Archivio"), C::Griglia);
-    case 3: return senzaIntestazione(QStringLiteral("I RITARDATARI"), C::Ritardatari);
-    case 4: return senzaIntestazione(QStringLiteral("TABELLONE ANALITICO"), C::Tabellone);
-    case 5: return senzaIntestazione(QStringLiteral("I NUMERI CALDI"), C::NumeriCaldi);
-    case 6: return senzaIntestazione(QStringLiteral("PREVISIONI"), C::Previsioni);
-    case 7: return senzaIntestazione(QStringLiteral("PICCHETTO"), C::Picchetti);
-    case 8: return senzaIntestazione(QStringLiteral("ESTRAZIONI"), C::Estrazioni);
+    case 3: return perUnaPagina(QStringLiteral("I RITARDATARI"), C::Ritardatari);
+    case 4: return perUnaPagina(QStringLiteral("TABELLONE ANALITICO"), C::Tabellone);
+    case 5: return perUnaPagina(QStringLiteral("I NUMERI CALDI"), C::NumeriCaldi);
+    case 6: return perUnaPagina(QStringLiteral("PREVISIONI"), C::Previsioni);
+    case 7: return perUnaPagina(QStringLiteral("PICCHETTO"), C::Picchetti);
+    case 8: return perUnaPagina(QStringLiteral("ESTRAZIONI"), C::Estrazioni);
     case 9: return delSistema(QStringLiteral("Spoglio sistema"), a.NomeSistema, C::Spoglio);
     case 11: return numerata(QStringLiteral("Spoglio"), C::SpoglioGlobale);
     case 12: return numerata(QStringLiteral("Elenco Matrici"), C::ElencoMatrici);
@@ -194,7 +196,10 @@ void GeneraDocumento(DatiAnteprima &a)
             QStringLiteral("Questo report non è disponibile in questa versione del programma."));
     const FunzioneReport costruttore = trovato->second;
     VPDocumento &vp = a.vp;
-    vp.setHeader(riga.intestazione);
+    const bool seContinua = !riga.intestazioneSeContinua.isEmpty();
+    // The first pass lays the pages out under the header a report that goes on has: one that fits a
+    // page without it fits it all the more.
+    vp.setHeader(seContinua ? riga.intestazioneSeContinua : riga.intestazione);
     vp.setFooter(riga.piede);
     if (riga.passi == 1) {
         vp.StartDoc();
@@ -214,8 +219,11 @@ void GeneraDocumento(DatiAnteprima &a)
     }
     vp.setSoloPaginazione(false);
     const int n = vp.PageCount(); // a count past 32767 pages is shown whole, not wrapped
-    vp.setHeader(riga.conTotalePagine ? riga.intestazioneSeconda + QStringLiteral(" di ") + QString::number(n)
-                                      : riga.intestazioneSeconda);
+    const QString di = QStringLiteral(" di ") + QString::number(n);
+    if (seContinua)
+        vp.setHeader(n > 1 ? riga.intestazioneSeContinua + di : QString());
+    else
+        vp.setHeader(riga.conTotalePagine ? riga.intestazioneSeconda + di : riga.intestazioneSeconda);
     vp.setFooter(riga.piede);
     vp.StartDoc();
     costruttore(a, riga.conColonne);

@@ -56,6 +56,9 @@ struct RigaDocumento
     // conTotalePagine is set.
     QString intestazioneSeconda;
     bool conTotalePagine = false;
+    // A report made for one page has no header there; where it goes on over more pages, every page
+    // has this one, with " di " and the page count, so that each names the report and its place.
+    QString intestazioneSeContinua;
     QString piede;
     CostruttoreReport costruttore = CostruttoreReport::Nessuno;
     bool conColonne = false;

@@ -158,6 +158,7 @@ void StampaRitardatari(DatiAnteprima &a)
     titolo(a, QStringLiteral("I RITARDATARI"), VP::BordoGriglia, f + 10, VP::BordoCornice);
     const double altezza = (vp.FondoCorpo() - vp.CurrentY() - 100) / 21;
     tabella(vp, 21, 4, vp.LarghezzaStampabile() / 4);
+    vp.setTableCell(VP::RigheIntestazione, 1);
     vp.setTableCell(VP::Allineamento, VP::SinistraBasso);
     vp.setTableCell(VP::AltezzaRiga, altezza);
     vp.setTableCell(VP::SpanColonne, VP::cella(1, 1), 2);
@@ -211,6 +212,7 @@ void StampaTabellone(DatiAnteprima &a)
     const int g = int(righe.size());
     const double w = vp.LarghezzaStampabile();
     tabella(vp, g + 1, 11, w / 12);
+    vp.setTableCell(VP::RigheIntestazione, 1);
     vp.setTableCell(VP::LarghezzaColonna, VP::colonna(1), 2 * w / 12);
     vp.setTableCell(VP::Allineamento, VP::CentroBasso);
     vp.setTableCell(VP::DimensioneFont, f - 2);
@@ -236,6 +238,7 @@ void StampaNumeriCaldi(DatiAnteprima &a)
     titolo(a, QStringLiteral("I NUMERI CALDI"), VP::BordoGriglia, f + 10, VP::BordoGriglia);
     const double altezza = (vp.FondoCorpo() - vp.CurrentY()) / 12;
     tabella(vp, 11, 3, vp.LarghezzaStampabile() / 3);
+    vp.setTableCell(VP::RigheIntestazione, 1);
     vp.setTableCell(VP::Allineamento, VP::CentroBasso);
     vp.setTableCell(VP::AltezzaRiga, VP::righe(2, 11), altezza);
     vp.setTableCell(VP::DimensioneFont, VP::celle(2, 1, 11, 1), f + 14);
@@ -262,6 +265,7 @@ void StampaPrevisioni(DatiAnteprima &a)
     titolo(a, QStringLiteral("PREVISIONI"), VP::BordoCornice, f + 4, VP::BordoGriglia);
     const auto blocco = [&](const QString &intestazione, const std::function<QString(int)> &voce) {
         tabella(vp, 3, 5, vp.LarghezzaStampabile() / 5);
+        vp.setTableCell(VP::RigheIntestazione, 1);
         vp.setTableCell(VP::Allineamento, VP::CentroBasso);
         vp.setTableCell(VP::DimensioneFont, f + 6);
         vp.setTableCell(VP::Testo, VP::cella(1, 1), intestazione);

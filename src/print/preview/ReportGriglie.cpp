@@ -28,6 +28,7 @@ void StampaGriglia(DatiAnteprima &a)
     vp.StartTable();
     vp.setTableCell(VP::Righe, righe);
     vp.setTableCell(VP::Colonne, colonne);
+    vp.setTableCell(VP::RigheIntestazione, 1);
     if (colonne > 0)
         vp.setTableCell(VP::LarghezzaColonna, w / colonne);
     vp.setTableCell(VP::DimensioneFont, f - 2);
@@ -62,6 +63,7 @@ void StampaElencoMatrici(DatiAnteprima &a)
     vp.StartTable();
     vp.setTableCell(VP::Righe, righe);
     vp.setTableCell(VP::Colonne, 2);
+    vp.setTableCell(VP::RigheIntestazione, 1);
     vp.setTableCell(VP::LarghezzaColonna, VP::colonna(1), w / 10 * 8.5);
     vp.setTableCell(VP::LarghezzaColonna, VP::colonna(2), w / 10 * 1.5);
     vp.setTableCell(VP::DimensioneFont, f - 3);

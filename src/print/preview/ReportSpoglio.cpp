@@ -69,6 +69,7 @@ void StampaSpoglio(DatiAnteprima &a)
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 6);
     vp.setTableCell(VP::Righe, int(lista.voci.size()) + 1);
+    vp.setTableCell(VP::RigheIntestazione, 1);
     vp.setTableCell(VP::LarghezzaColonna, vp.LarghezzaStampabile() / 6);
     vp.setTableCell(VP::Allineamento, VP::CentroBasso);
     vp.setTableCell(VP::Grassetto, VP::riga(1), true);

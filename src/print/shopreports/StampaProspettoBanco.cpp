@@ -45,6 +45,7 @@ void sistemiGenerati(PaginaNegozio &p, const GrigliaStampa &griglia)
     const double w = p.larghezza();
     vp.setTableBorder(VP::BordoGriglia);
     p.apriTabella(1, 5);
+    vp.setTableCell(VP::RigheIntestazione, 1);
     vp.setTableCell(VP::LarghezzaColonna, VP::colonna(1), 5 * w / 9);
     for (int c = 2; c <= 5; ++c)
         vp.setTableCell(VP::LarghezzaColonna, VP::colonna(c), w / 9);

@@ -5,13 +5,12 @@
 #include "core/ErroreFileTemporaneo.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/Prompter.h"
+#include "core/TemporaneiRimasti.h"
 #include "model/ScrittoreFileColonne.h"
 #include "shop/automatic/PoolPicchetto.h"
 #include "shop/automatic/clsBancoBase.h"
 #include "shop/automatic/clsBancoGenerati.h"
 #include "shop/automatic/clsBancoSistemi.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <limits>
@@ -65,7 +64,7 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
         return esitoErrore(QStringLiteral("Memoria insufficiente"));
     }
     const QString percorso = generati.TempFile();
-    QFile::remove(percorso);
+    rimuoviTemporaneoTenendoNome(percorso);
 
     // With the box clear the Numerone and the systems start from the same restart, so that
     // choosing a Numerone leaves the systems as they were.
@@ -83,7 +82,7 @@ EsitoGenerazione generaSistemi(const clsBancoSistemi &sistemi, const SceltaGener
     scrittore.setSpostabile(true);
     const auto fallita = [&](EsitoGenerazione e) {
         scrittore.scarta();
-        QFile::remove(percorso);
+        rimuoviTemporaneoTenendoNome(percorso);
         return e;
     };
     if (!scrittore.apri())

@@ -17,20 +17,30 @@ namespace {
 // The largest count of columns the slip table carries on one slip.
 constexpr int32_t massimoColonnePerSchedina = 5;
 
+// How the bank job's coupons show the numbers, whatever the slip type says.
+enum class NumeriCedole { ComeLaSchedina, SoloSegni };
+
 // The protocol both menus share: the slip type's record goes to the working record, the dialog
-// edits it and chooses, and only the choice to print stores it back and prints.
+// edits it and chooses, and only the choice to print stores it back and prints. The bank job's coupons
+// never show the numbers as figures: its working record has the choice off, and the slip type's own
+// stays as it is, in memory and so in the settings, which are written as they change.
 void eseguiStampaBanco(const clsBancoBase &banco, DialogoStampaSchedine &dialogo, UscitaSchedine &uscita,
-                       Avanzamento &avanzamento, int32_t stileIniziale,
+                       Avanzamento &avanzamento, int32_t stileIniziale, NumeriCedole numeri,
                        const std::function<PianoSchedine(const RichiestaSchedine &)> &pianifica)
 {
     const int32_t n = SchedinaPredefinita();
     ImpostazioniVPSK &registrato = gImpostazioniSK[size_t(n)];
     VPCopiaImpostazioniSK(registrato, gImpostazioneSKAttiva);
+    const int32_t tipoPronostico = registrato.CTipoPronostico;
+    if (numeri == NumeriCedole::SoloSegni)
+        gImpostazioneSKAttiva.CTipoPronostico = 0;
     int32_t stileBanco = stileIniziale;
     int32_t operazione = 0;
     QString pagine;
     dialogo.RunMe(stileBanco, operazione, pagine, n, 1, [&] {
         VPCopiaImpostazioniSK(gImpostazioneSKAttiva, registrato);
+        if (numeri == NumeriCedole::SoloSegni)
+            registrato.CTipoPronostico = tipoPronostico;
         RichiestaSchedine richiesta;
         richiesta.operazione = operazione;
         richiesta.stileBanco = stileBanco != 0;
@@ -46,42 +56,24 @@ void eseguiStampaBanco(const clsBancoBase &banco, DialogoStampaSchedine &dialogo
     });
 }
 
-// The bank job's coupons never show the numbers as figures: the slip type's choice is switched
-// off for it and put back however the job ends.
-class TipoPronosticoSospeso
-{
-public:
-    explicit TipoPronosticoSospeso(ImpostazioniVPSK &registrato)
-        : m_registrato(registrato), m_tenuto(registrato.CTipoPronostico)
-    {
-        m_registrato.CTipoPronostico = 0;
-    }
-    ~TipoPronosticoSospeso() { m_registrato.CTipoPronostico = m_tenuto; }
-    TipoPronosticoSospeso(const TipoPronosticoSospeso &) = delete;
-    TipoPronosticoSospeso &operator=(const TipoPronosticoSospeso &) = delete;
-
-private:
-    ImpostazioniVPSK &m_registrato;
-    int32_t m_tenuto;
-};
-
 } // namespace
 
 void StampaSchedineRAuto(const clsBancoBase &banco, const clsBancoSistemi &sistemi,
                          const clsBancoGenerati &generati, const clsBancoTipo2 &tipo,
                          DialogoStampaSchedine &dialogo, UscitaSchedine &uscita, Avanzamento &avanzamento)
 {
-    eseguiStampaBanco(banco, dialogo, uscita, avanzamento, 0, [&](const RichiestaSchedine &richiesta) {
-        return pianificaSchedineRAuto(banco, sistemi, generati, tipo, richiesta);
-    });
+    eseguiStampaBanco(banco, dialogo, uscita, avanzamento, 0, NumeriCedole::ComeLaSchedina,
+                      [&](const RichiestaSchedine &richiesta) {
+                          return pianificaSchedineRAuto(banco, sistemi, generati, tipo, richiesta);
+                      });
 }
 
 void StampaSchedineBanco(const clsBancoBase &banco, const clsBancoSistemi &sistemi,
                          const clsBancoGenerati &generati, const clsBancoTipo1 &tipo,
                          DialogoStampaSchedine &dialogo, UscitaSchedine &uscita, Avanzamento &avanzamento)
 {
-    const TipoPronosticoSospeso sospeso(gImpostazioniSK[size_t(SchedinaPredefinita())]);
-    eseguiStampaBanco(banco, dialogo, uscita, avanzamento, 1, [&](const RichiestaSchedine &richiesta) {
-        return pianificaSchedineBanco(banco, sistemi, generati, tipo, richiesta);
-    });
+    eseguiStampaBanco(banco, dialogo, uscita, avanzamento, 1, NumeriCedole::SoloSegni,
+                      [&](const RichiestaSchedine &richiesta) {
+                          return pianificaSchedineBanco(banco, sistemi, generati, tipo, richiesta);
+                      });
 }

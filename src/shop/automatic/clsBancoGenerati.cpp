@@ -1,14 +1,13 @@
 #include "shop/automatic/clsBancoGenerati.h"
 
 #include "core/ErroreNumerato.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
-
-#include <QFile>
 
 clsBancoGenerati::~clsBancoGenerati()
 {
     if (!m_tempFile.isEmpty())
-        QFile::remove(m_tempFile);
+        rimuoviTemporaneo(m_tempFile);
 }
 
 void clsBancoGenerati::Init(int32_t MaxSistemi)
@@ -21,7 +20,7 @@ void clsBancoGenerati::Init(int32_t MaxSistemi)
     std::vector<int32_t> righe(n);
     const QString tempFile = mkzFileTemporaneoNome();
     if (!m_tempFile.isEmpty())
-        QFile::remove(m_tempFile);
+        rimuoviTemporaneo(m_tempFile);
     m_tempFile = tempFile;
     m_maxSistemi = MaxSistemi;
     m_pronostico = std::move(pronostico);
@@ -35,7 +34,7 @@ void clsBancoGenerati::setTempFile(const QString &percorso)
     if (percorso == m_tempFile)
         return;
     if (!m_tempFile.isEmpty())
-        QFile::remove(m_tempFile);
+        rimuoviTemporaneo(m_tempFile);
     m_tempFile = percorso;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Colonna.h"
 #include "core/SalvaFile.h"
+#include "core/TemporaneiRimasti.h"
 #include "shop/crossword/clsCruciverba.h"
 
 #include <QFile>
@@ -113,7 +114,7 @@ EsitoSviluppo SviluppaCelle(const clsCruciverba &cruciverba, const FormaCruciver
             if (cruciverba.MatriceID(linea.direzione) < 0) {
                 colonne.push_back(colonnaDi(linea.numeri));
             } else if (!colonneMatrice(cruciverba, linea, colonne)) {
-                QFile::remove(percorso);
+                rimuoviTemporaneoTenendoNome(percorso);
                 return {false, 0, QStringLiteral("Matrici errate!")};
             }
         }
@@ -125,7 +126,7 @@ EsitoSviluppo SviluppaCelle(const clsCruciverba &cruciverba, const FormaCruciver
     }
 
     // No columns of an earlier development may outlive a failed one.
-    QFile::remove(percorso);
+    rimuoviTemporaneoTenendoNome(percorso);
     FileSalvato file(percorso);
     if (!file.open())
         return {false, 0,

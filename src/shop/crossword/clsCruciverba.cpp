@@ -1,11 +1,10 @@
 #include "shop/crossword/clsCruciverba.h"
 
 #include "core/Globali.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/riduzione/IndiceMatrici.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -31,14 +30,14 @@ clsCruciverba::clsCruciverba() : m_tempFile(mkzFileTemporaneoNome())
 
 clsCruciverba::~clsCruciverba()
 {
-    QFile::remove(m_tempFile);
+    rimuoviTemporaneo(m_tempFile);
 }
 
 void clsCruciverba::setTempFile(const QString &percorso)
 {
     if (percorso == m_tempFile)
         return;
-    QFile::remove(m_tempFile);
+    rimuoviTemporaneo(m_tempFile);
     m_tempFile = percorso;
 }
 

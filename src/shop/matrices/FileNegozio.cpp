@@ -82,19 +82,20 @@ EsitoFileNegozio apriFileNegozio(const QString &percorso,
     return esito;
 }
 
-QString fileNegozioPresente(const QString &cartella, const QString &nome, const QString &filtro)
+QStringList fileNegozioPresenti(const QString &cartella, const QString &nome, const QString &filtro)
 {
     const QString estensione = u'.' + estensioneFiltro(filtroQt(filtro));
     const QDir dir(cartella);
     const QString esatto = nome + estensione;
+    QStringList trovati;
     if (QFileInfo::exists(dir.filePath(esatto)))
-        return dir.filePath(esatto);
+        trovati << dir.filePath(esatto);
     const QStringList presenti = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &file : presenti)
-        if (file.size() == esatto.size() && file.startsWith(nome) &&
+        if (file != esatto && file.size() == esatto.size() && file.startsWith(nome) &&
             file.endsWith(estensione, Qt::CaseInsensitive))
-            return dir.filePath(file);
-    return {};
+            trovati << dir.filePath(file);
+    return trovati;
 }
 
 QString cartellaDaPercorso(const QString &percorso, const QString &altrimenti)

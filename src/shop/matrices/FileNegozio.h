@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -43,11 +44,11 @@ EsitoFileNegozio apriFileNegozio(const QString &percorso,
 QString scegliFileNegozio(const QString &titolo, const QString &cartella, const QString &nome,
                           const QString &filtro, const QString &estensione);
 
-// The file a shop tool's system named `nome` already has in `cartella` with the extension of the
-// stored filter `filtro` ("description|patterns|"), in any letter case: the one written as the filter
-// writes it first. Empty when there is none. The file system tells the cases apart, users do not: a
-// save goes to that file rather than put a second copy of the system beside it.
-QString fileNegozioPresente(const QString &cartella, const QString &nome, const QString &filtro);
+// The files named `nome` that `cartella` holds with the extension of the stored filter `filtro`
+// ("description|patterns|"), in any letter case: the one written as the filter writes it first. The
+// file system tells the cases apart, users do not: a save goes to one of them rather than put a second
+// file of the name beside it.
+QStringList fileNegozioPresenti(const QString &cartella, const QString &nome, const QString &filtro);
 
 // The folder of a path without its last separator; a bare file name gives altrimenti.
 QString cartellaDaPercorso(const QString &percorso, const QString &altrimenti);

@@ -245,8 +245,10 @@ EsitoFileRidotto leggiFileRidotto(clsSistemaRid &sistema, const QString &percors
         }
     }
     const EsitoFileRidotto esito = leggiByteRidotto(sistema, dati);
-    if (esito == EsitoFileRidotto::Letto)
+    if (esito == EsitoFileRidotto::Letto) {
         nominaDaPercorso(sistema, percorso);
+        sistema.AggiungiFileProprio(percorso);
+    }
     return esito;
 }
 

@@ -27,9 +27,9 @@ enum class EsitoFileRidotto {
     Illeggibile
 };
 
-// Empties the document, names it and its folder after the path, and reads the file into it.
-// Records the file lacks leave the empty document's values; a refused or unreadable file
-// leaves the document empty. A missing file is never created.
+// Empties the document, names it and its folder after the path, and reads the file into it, which
+// becomes the document's own file. Records the file lacks leave the empty document's values; a refused or
+// unreadable file leaves the document empty. A missing file is never created.
 EsitoFileRidotto leggiFileRidotto(clsSistemaRid &sistema, const QString &percorso);
 // The same on the file's bytes; name and folder are left empty.
 EsitoFileRidotto leggiByteRidotto(clsSistemaRid &sistema, const QByteArray &dati);

@@ -3,13 +3,13 @@
 #include "core/ErroreFileTemporaneo.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/Tabelle.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
 #include "engine/riduzione/IndiceMatrici.h"
 #include "model/ScrittoreFileColonne.h"
+#include "shop/matrices/TestiRidotto.h"
 #include "shop/matrices/clsMatrici.h"
 #include "shop/matrices/clsSistemaRid.h"
-
-#include <QFile>
 
 #include <limits>
 #include <vector>
@@ -43,12 +43,8 @@ NumeriRidotto numeriDi(const clsSistemaRid &s)
 
 QString SviluppaRidotto(clsSistemaRid &sistema, const clsMatrici &matrici, const GiocataRidotto &giocata)
 {
-    // The file is one of the program's own, which the user never named: the reason names its folders.
-    const QString nonScritte =
-        sistema.NomeSistema().isEmpty()
-            ? QStringLiteral("Impossibile scrivere le colonne del sistema.")
-            : QStringLiteral("Impossibile scrivere le colonne del sistema <%1>.").arg(sistema.NomeSistema());
-    QFile::remove(sistema.TempFile());
+    const QString nonScritte = TestiRidotto::colonneNonScritte(sistema.NomeSistema());
+    rimuoviTemporaneoTenendoNome(sistema.TempFile());
     // The data folder may have become full or read-only since the document was made.
     try {
         sistema.setTempFile(mkzFileTemporaneoScrivibile(sistema.TempFile()));

@@ -1,6 +1,7 @@
 #include "shop/matrices/TestiRidotto.h"
 
 #include "core/Globali.h"
+#include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "shop/matrices/TestoCedola.h"
 #include "shop/matrices/clsMatrici.h"
@@ -116,6 +117,25 @@ QString descrizioneSchedina(double prezzo, const QString &nomeSistema, int32_t s
     return QStringLiteral("Ombracolino-") + QLocale().toString(prezzo, 'f', gValutaDecimali) +
            QLatin1Char('-') + nome + QStringLiteral("-%1di%2-").arg(schedina).arg(schedine) +
            gDatiPersonaliAbbreviati;
+}
+
+QString colonneNonScritte(const QString &nomeSistema)
+{
+    return nomeSistema.isEmpty()
+               ? QStringLiteral("Impossibile scrivere le colonne del sistema.")
+               : QStringLiteral("Impossibile scrivere le colonne del sistema <%1>.").arg(nomeSistema);
+}
+
+QString aperturaRifiutata(const QString &nomeFile)
+{
+    return nomeFile.isEmpty()
+               ? QStringLiteral(
+                     "Impossibile aprire Ridotti Immediati: non si possono scrivere le colonne del "
+                     "nuovo sistema.")
+               : QStringLiteral(
+                     "Impossibile aprire Ridotti Immediati: non si possono scrivere le colonne del "
+                     "sistema <%1>.")
+                     .arg(mkzFileNomeVisibile(nomeFile));
 }
 
 QString titoloCedola(const QString &nomeSistema)

@@ -40,6 +40,14 @@ QString riepilogoCosto(const clsSistemaRid &sistema);
 // "Ombracolino-2,00-Rid12-3di15-" and the short shop name: the slip's price, the system name
 // cut to 10 characters, the slip and the slip count.
 QString descrizioneSchedina(double prezzo, const QString &nomeSistema, int32_t schedina, int32_t schedine);
+
+// The temporary file of the system's columns, one of the program's own which the user never named,
+// cannot be written: Esegui Ridotto says so, naming the system where it has a name, and then why (each
+// folder tried, with its reason).
+QString colonneNonScritte(const QString &nomeSistema);
+// The same keeps the tool from opening, on the system of the file nomeFile or on a new one.
+QString aperturaRifiutata(const QString &nomeFile);
+
 // "SISTEMA: " and the name.
 QString titoloCedola(const QString &nomeSistema);
 // The coupon's lines, joined by line feeds: kind, numbers and play size with the fixed numbers,

@@ -1,9 +1,14 @@
 #include "shop/matrices/clsSistemaRid.h"
 
 #include "core/Globali.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 clsSistemaRid::clsSistemaRid()
 {
@@ -13,14 +18,14 @@ clsSistemaRid::clsSistemaRid()
 
 clsSistemaRid::~clsSistemaRid()
 {
-    QFile::remove(m_tempFile);
+    rimuoviTemporaneo(m_tempFile);
 }
 
 void clsSistemaRid::setTempFile(const QString &percorso)
 {
     if (percorso == m_tempFile)
         return;
-    QFile::remove(m_tempFile);
+    rimuoviTemporaneo(m_tempFile);
     m_tempFile = percorso;
 }
 
@@ -38,6 +43,25 @@ void clsSistemaRid::AzzeraSistema()
     m_giocataVolte = 0;
     AzzeraAssociazione();
     m_giocataImporto = gCostoColonnaTipo;
+    m_filePropri.clear();
+}
+
+bool clsSistemaRid::FileProprio(const QString &percorso) const
+{
+    // Told by what the file is, not by its name: the same file under a name in other letters (a FAT disk)
+    // or through a link is the document's too.
+    const std::optional<IdentitaFile> identita = identitaDi(percorso);
+    return identita &&
+           std::ranges::any_of(m_filePropri, [&](const auto &f) { return f.second == *identita; });
+}
+
+void clsSistemaRid::AggiungiFileProprio(const QString &percorso)
+{
+    const QString chiave = QDir::cleanPath(QFileInfo(percorso).absoluteFilePath());
+    if (const std::optional<IdentitaFile> identita = identitaDi(percorso))
+        m_filePropri.insert_or_assign(chiave, *identita);
+    else
+        m_filePropri.erase(chiave);
 }
 
 int16_t clsSistemaRid::Condizionati(int i) const

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "core/RegistroTemporanei.h"
 #include "model/DocumentoConAssociazione.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <map>
 
 // The document of an immediate reduced system: the chosen matrix (identifier and origin), the
 // forecast with its fixed and conditioned numbers, Numerone, play type, subscription, shares
-// and costs, the slip association, the name and folder of its .Cvr file, and the name of the
-// temporary column file its development writes.
+// and costs, the slip association, the name and folder of its .Cvr file, the files it was saved to,
+// and the name of the temporary column file its development writes.
 //
 // Values are stored as given (a file may hold anything): whoever uses one as an index guards it.
 // Numbers outside 1..20 read as 0 and are not written. At most one of the zodiac sign, the mood
@@ -29,7 +31,8 @@ public:
     int32_t ID() const { return m_id; }
     // The origin of the matrix: 1 the user index, 2 the shipped one.
     uint8_t Tipo() const { return m_tipo; }
-    // Empties the document; the matrix and the temporary file name stay.
+    // Empties the document, which then has no file of its own; the matrix and the temporary file name
+    // stay.
     void AzzeraSistema();
     int16_t Condizionati(int i) const;
     void setCondizionati(int i, int16_t valore);
@@ -57,6 +60,12 @@ public:
     float CostoSistema() const { return m_costoSistema; }
     void setCostoSistema(float v) { m_costoSistema = v; }
 
+    // Whether the file at percorso is one the document was saved to, or read from, as it left it: not
+    // another system's of the same name, nor one written over since.
+    bool FileProprio(const QString &percorso) const;
+    // The file at percorso now holds the document, or the document was read from it.
+    void AggiungiFileProprio(const QString &percorso);
+
     // 1 wins with 10, 9, 8 and 7 points; 2 also with 3, 2, 1 and 0, at twice the price.
     int32_t GiocataImporto() const { return m_giocataImporto; }
     void setGiocataImporto(int32_t v) { m_giocataImporto = v; }
@@ -79,6 +88,8 @@ private:
     int16_t m_numerone = 0;
     int32_t m_tempRiga = 0;
     QString m_tempFile;
+    // Each file of the document's own, by its path, as it was when the document last wrote or read it.
+    std::map<QString, IdentitaFile> m_filePropri;
     int32_t m_giocataImporto = 1;
     int32_t m_giocataVolte = 0;
 };

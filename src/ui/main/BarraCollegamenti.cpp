@@ -1,5 +1,7 @@
 #include "ui/main/BarraCollegamenti.h"
 
+#include "ui/main/PulsanteRibbon.h"
+
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,6 +19,8 @@ void BarraCollegamenti::aggiungiGruppo(const QString &chiave, const QString &tes
     pannello->setProperty("chiaveGruppo", chiave);
     pannello->setProperty("nomeGruppo", nome);
     addItem(pannello, testo);
+    if (m_stretta)
+        adattaDidascalie();
     if (QScrollArea *area = areaDi(pannello))
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A caption that turns bold asks for more room: the bar follows.
@@ -41,6 +45,23 @@ void BarraCollegamenti::setLarghezzaMinima(int pixel)
 {
     m_larghezzaMinima = pixel;
     adattaLarghezza();
+}
+
+void BarraCollegamenti::stringi()
+{
+    m_stretta = true;
+    adattaDidascalie();
+    setLarghezzaMinima(0);
+}
+
+void BarraCollegamenti::adattaDidascalie()
+{
+    const QList<PulsanteRibbon *> pulsanti = findChildren<PulsanteRibbon *>();
+    int parola = 0;
+    for (const PulsanteRibbon *p : pulsanti)
+        parola = std::max(parola, p->parolaPiuLarga());
+    for (PulsanteRibbon *p : pulsanti)
+        p->setLarghezzaDidascalia(parola);
 }
 
 bool BarraCollegamenti::eventFilter(QObject *oggetto, QEvent *evento)

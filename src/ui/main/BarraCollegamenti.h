@@ -19,6 +19,10 @@ public:
 
     // The narrowest the bar may be, whatever its groups hold.
     void setLarghezzaMinima(int pixel);
+    // From now on the bar as narrow as its buttons' widest word, those of the groups added later
+    // included: the captions wider than that on two lines, no width of its own beyond what its
+    // groups hold.
+    void stringi();
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -26,6 +30,8 @@ protected:
 private:
     static QScrollArea *areaDi(QWidget *pannello);
     void adattaLarghezza();
+    void adattaDidascalie();
 
     int m_larghezzaMinima = 0;
+    bool m_stretta = false;
 };

@@ -42,6 +42,12 @@ void TestoAssistente::mostra(const QString &testo)
     adatta();
 }
 
+void TestoAssistente::setLarghezza(int pixel)
+{
+    setFixedWidth(pixel);
+    adatta();
+}
+
 void TestoAssistente::changeEvent(QEvent *e)
 {
     QLabel::changeEvent(e);
@@ -124,6 +130,14 @@ PannelloAssistente::PannelloAssistente(QWidget *parent) : QWidget(parent)
                 [this, nome](const QPoint &p) { emit linkCliccato(nome, p); });
         m_link.insert(nome, l);
     }
+}
+
+void PannelloAssistente::setLarghezzaTesti(int pixel)
+{
+    m_stato->setLarghezza(pixel);
+    m_cosaFare->setLarghezza(pixel);
+    for (EtichettaLink *l : std::as_const(m_link))
+        l->setLarghezza(pixel);
 }
 
 void PannelloAssistente::AggiornaAssistente(int codicePannello, bool salvato, SenzaColonne perche)

@@ -19,6 +19,8 @@ public:
     TestoAssistente(const QString &nome, int larghezza, QWidget *parent = nullptr);
 
     void mostra(const QString &testo);
+    // Another fixed width, the text wrapped to it.
+    void setLarghezza(int pixel);
 
 protected:
     void changeEvent(QEvent *e) override;
@@ -57,6 +59,8 @@ public:
     void AggiornaAssistente(int codicePannello, bool salvato,
                             SenzaColonne perche = SenzaColonne::NessunaPassa);
     EtichettaLink *link(const QString &nome) const { return m_link.value(nome); }
+    // The width the texts wrap to.
+    void setLarghezzaTesti(int pixel);
 
 signals:
     // A link was clicked at a screen position.

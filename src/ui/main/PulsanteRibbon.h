@@ -14,9 +14,19 @@ public:
     // caption while the button is enabled.
     void StatoPulsante(bool abilitato, bool spuntato);
 
+    // The caption on two lines, broken at the space that leaves the longer line shortest, where on
+    // one line it is wider than `pixel`, bold; on one line again with 0.
+    void setLarghezzaDidascalia(int pixel);
+    // How wide the caption's widest word is, bold: no narrower button shows the caption whole.
+    int parolaPiuLarga() const;
+
 signals:
     void comando();
 
 private:
     void suClic(bool premuto);
+    QFontMetrics metricheGrassetto() const;
+
+    // The caption as given, its ampersands shown as they are.
+    QString m_didascalia;
 };

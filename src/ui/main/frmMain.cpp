@@ -56,6 +56,9 @@ void frmMain::Carica()
     // The program opens on the desktop's main screen, not on whichever screen holds the corner
     // a new window starts from.
     setScreen(QGuiApplication::primaryScreen());
+    riservaCifre();
+    // A window narrowed later would keep the width it took at its least.
+    stringiSeNonEntra();
     resize(entroSchermo(*this, QSize(pixelDaTwips(12000, this), pixelDaTwips(9000, this))));
     move(posizioneCentrata(*this));
     if (gStatusForm == 2)
@@ -78,9 +81,22 @@ void frmMain::Scarica()
 
 void frmMain::ScriviImpostazioni()
 {
+    annotaStato();
+    SalvaImpostazioni();
+}
+
+void frmMain::annotaStato()
+{
     if (!isMinimized())
         gStatusForm = isMaximized() ? 2 : 0;
-    SalvaImpostazioni();
+}
+
+void frmMain::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    // Kept as the user leaves it, as the other settings are, not only as the window closes.
+    if (e->type() == QEvent::WindowStateChange)
+        annotaStato();
 }
 
 void frmMain::closeEvent(QCloseEvent *e)
@@ -121,6 +137,8 @@ void frmMain::AggiornaStato()
     }
     m_registro.applica(stato);
     applicaEtichette(stato);
+    // Before the window grows to figures wider than before.
+    stringiSeNonEntra();
     m_assistente->AggiornaAssistente(stato.codicePannello, m_sistema->Salvato(), stato.senzaColonne);
     for (size_t i = 0; i < m_cmdCond.size(); ++i) {
         const QString id = QLatin1String(comandiPulsantiCondizione()[i]);
@@ -142,6 +160,37 @@ void frmMain::applicaEtichette(const StatoFinestra &stato)
     for (auto it = stato.visibili.cbegin(); it != stato.visibili.cend(); ++it) {
         if (QLabel *l = m_etichette.value(it.key()))
             l->setVisible(it.value());
+    }
+}
+
+void frmMain::riservaCifre()
+{
+    ensurePolished();
+    const QLabel *costo = m_etichette.value(QStringLiteral("lblCosto"));
+    static_cast<QGridLayout *>(m_centro->layout())
+        ->setColumnMinimumWidth(
+            1, costo->fontMetrics().horizontalAdvance(cifraPiuLarga(gCostoColonna, gValutaDecimali)));
+}
+
+void frmMain::stringiSeNonEntra()
+{
+    if (m_barreStrette)
+        return;
+    ensurePolished();
+    // The figures just shown, measured now rather than once their layout has run.
+    rimisura(m_centro);
+    if (minimumSizeHint().width() <= spazioFinestra(*this).width())
+        return;
+    // A small screen at a text scale: the bars as narrow as their captions' words, the assistant's
+    // text wrapped narrower, so that the system's data keep their room and their figures whole.
+    m_barreStrette = true;
+    m_barLeft->stringi();
+    m_barRight->stringi();
+    m_assistente->setLarghezzaTesti(pixelDaTwips(1900, this));
+    // A window the figures had widened meanwhile comes back within the screen.
+    if (isVisible() && !isMaximized() && width() > spazioFinestra(*this).width()) {
+        layout()->activate();
+        resize(entroSchermo(*this, size()));
     }
 }
 

@@ -60,6 +60,7 @@ public:
     ComandiDocumento &documento() { return m_documento; }
 
 protected:
+    void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
@@ -103,9 +104,17 @@ private:
     void collegaOpzioni(Finestre &finestre);
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
+    // The figures' column as wide as the widest figure the system's data may show, hidden or not: a
+    // figure shown later does not widen the window.
+    void riservaCifre();
+    // Where the window at the desktop's type is wider than its screen, the shortcut bars give up the
+    // room they have of their own, once and for good.
+    void stringiSeNonEntra();
     void suLinkAssistente(const QString &nome, const QPoint &dove);
     void Carica();
     void Scarica();
+    // The window's state as the next start opens it: maximised or not.
+    void annotaStato();
 
     std::unique_ptr<clsSistema> m_sistema;
     RegistroAzioni m_registro;
@@ -136,6 +145,7 @@ private:
     QSvgWidget *m_sfondo = nullptr;
     QWidget *m_centro = nullptr;
     bool m_chiusa = false;
+    bool m_barreStrette = false;
     // The assistant tells of a finished trial run only right after one.
     bool m_dopoProva = false;
 };

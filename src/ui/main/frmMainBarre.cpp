@@ -283,8 +283,11 @@ void frmMain::costruisciDatiSistema()
     for (int i = 0; i < 6; ++i) {
         griglia->addWidget(etichetta(QLatin1String(coppie[i].first), QString::fromUtf8(descrizioni[i])),
                            3 + i, 0);
-        // A value takes the rest of the row and is cut to it: a name never widens the window.
-        QLabel *valore = registra(new EtichettaAccorciata(m_centro), QLatin1String(coppie[i].second));
+        // A value takes the rest of the row. A name is cut to it, and never widens the window; a
+        // figure is shown whole, and the row takes its width.
+        QLabel *valore = i == 0 ? new EtichettaAccorciata(m_centro) : new QLabel(m_centro);
+        valore->setTextFormat(Qt::PlainText);
+        registra(valore, QLatin1String(coppie[i].second));
         valore->setStyleSheet(QStringLiteral("font-weight: bold;"));
         griglia->addWidget(valore, 3 + i, 1, 1, 2);
     }

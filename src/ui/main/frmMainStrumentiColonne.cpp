@@ -14,14 +14,13 @@
 #include "core/ErroreFileTemporaneo.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/avvio/ServiziAvvio.h"
 #include "core/forms/mkzFunzioniFinestra.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "model/clsSistema.h"
 #include "ui/main/logica/ScegliFile.h"
-
-#include <QFile>
 
 namespace {
 
@@ -58,16 +57,16 @@ void accorpamentoSistema(frmMain &finestra)
         const double record =
             frmAccorpamento(&finestra).RunMeTemporaneo(origine, temporaneo, livello, massimo, colonneSingole);
         if (temporaneo != nominato)
-            QFile::remove(nominato);
+            rimuoviTemporaneo(nominato);
         if (record > 0) {
-            if (!sostituisciFile(temporaneo, origine))
+            if (!spostaTemporaneo(temporaneo, origine))
                 sistema.setNomeFileColonne(temporaneo);
             sistema.setProspettoColonneAccorpate(record);
             sistema.setProspettoColonneNonAccorpate(colonneSingole);
         }
     }
     if (temporaneo != sistema.NomeFileColonne())
-        QFile::remove(temporaneo);
+        rimuoviTemporaneo(temporaneo);
     finestra.AggiornaStato();
 }
 

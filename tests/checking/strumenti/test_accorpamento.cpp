@@ -3,7 +3,6 @@
 #include "FileProva.h"
 
 #include "checking/strumenti/Accorpamento.h"
-#include "checking/strumenti/FileStrumento.h"
 #include "support/ChiamateRegistrate.h"
 
 #include <QDir>
@@ -291,23 +290,4 @@ TEST_F(AccorpamentoTest, AnEmptySourceProducesNothing)
     EXPECT_TRUE(r.esito.completato());
     EXPECT_EQ(r.record, 0);
     EXPECT_FALSE(QFile::exists(percorso(QStringLiteral("accorpato.Cvc"))));
-}
-
-TEST_F(AccorpamentoTest, ANewFileTakesThePlaceOfTheOldInOneStep)
-{
-    const QString vecchio = percorso(QStringLiteral("sistema.Cvc"));
-    const QString nuovo = percorso(QStringLiteral("nuovo.tmp"));
-    FileProva::scrivi(vecchio, "vecchio");
-    FileProva::scrivi(nuovo, "nuovo");
-    EXPECT_TRUE(sostituisciFile(nuovo, vecchio));
-    EXPECT_EQ(FileProva::leggi(vecchio), "nuovo");
-    EXPECT_FALSE(QFile::exists(nuovo));
-    // Nothing to put in place, or a place that cannot take it: both stay.
-    EXPECT_FALSE(sostituisciFile(nuovo, vecchio));
-    FileProva::scrivi(nuovo, "nuovo");
-    QDir(m_cartella.path()).mkdir(QStringLiteral("cartella"));
-    FileProva::scrivi(percorso(QStringLiteral("cartella/dentro")), "x");
-    EXPECT_FALSE(sostituisciFile(nuovo, percorso(QStringLiteral("cartella"))));
-    EXPECT_EQ(FileProva::leggi(nuovo), "nuovo");
-    EXPECT_EQ(FileProva::leggi(vecchio), "nuovo");
 }

@@ -37,9 +37,9 @@ public:
     void primoPiano(bool sopra) override { log << (sopra ? "sopra" : "sotto"); }
     QSizeF schermoPixel() const override { return schermo; }
     QDateTime adesso() const override { return ora; }
-    QString leggiCartella(const QString &nome, const QString &predefinito) const override
+    std::optional<QString> leggiCartella(const QString &nome) const override
     {
-        return cartelle.value(nome, predefinito);
+        return cartelle.contains(nome) ? std::optional(cartelle.value(nome)) : std::nullopt;
     }
     void inizializzaGlobali() override { log << "globali"; }
     bool internetConnesso() override
@@ -131,6 +131,13 @@ protected:
     AmbienteProva amb;
 };
 
+// A path as the settings' warning names it between '<' and '>': its first folder joined, by a word
+// joiner that shows nothing, to the separator before it.
+QString nellAvvisoImpostazioni(QString percorso)
+{
+    return percorso.insert(1, QChar(0x2060));
+}
+
 } // namespace
 
 TEST_F(SequenzaAvvioTest, FirstStartOnAnEmptyFolderCreatesTheFoldersAndAnEmptyArchiveToBuildOn)
@@ -209,10 +216,13 @@ TEST_F(SequenzaAvvioTest, TheArchiveInPlaceIsKeptAndOneThatCannotBeOpenedIsRepor
     amb.cartelle = {{"ArchivioPath", programma + "unfile/Archivio/"}};
     avvia();
     EXPECT_FALSE(gArchivioPresente);
-    EXPECT_EQ(amb.risposte.testiMessaggi(),
-              QStringList({nonPresente + "Impossibile creare il file <" + programma +
-                           "unfile/Archivio/Estrazioni.dat>.\r\n\r\n<" + programma +
-                           "unfile> non è una cartella."}))
+    EXPECT_EQ(
+        amb.risposte.testiMessaggi(),
+        QStringList({"Impossibile scrivere nella cartella scelta in Configurazione > Percorsi.\r\n\r\n"
+                     "Percorso archivi <" +
+                     programma + "unfile/Archivio>: <" + programma +
+                     "unfile> non è una cartella.\r\n\r\nFinché non sarà possibile, il programma non "
+                     "potrà:\r\n- usare l'archivio estrazioni, le sue statistiche e il controllo storico."}))
         << "no archive folder can be made";
 }
 
@@ -363,6 +373,94 @@ TEST_F(SequenzaAvvioTest, StoredFoldersWinAndTheConsoleFolderLosesItsTrailingSep
     EXPECT_FALSE(QFileInfo(mie + "sis").exists()) << "the systems folder is not created at start";
 }
 
+// A start with one data folder, then another: the folders the start uses, creates and fills are the data
+// folder's of the start, whatever the settings kept of the first, unless the user picked one in
+// Configurazione > Percorsi, which stays. An earlier release stored every folder, the data folder's own
+// included: those follow the data folder too, told by the shared folder, which was that data folder.
+TEST_F(SequenzaAvvioTest, TheFoldersAreTheDataFoldersOwnUnlessTheUserPickedOthers)
+{
+    amb.connesso = false;
+    QTemporaryDir primo, scelte;
+    const QString a = primo.path();
+    const QString p = scelte.path() + '/';
+    const QStringList precedenti = {a + "/Sistemi/", a + "/Sistemi/", a, a + "/Archivio/", a + "/MatriciN/"};
+    const QStringList nomi = {"PathDefault", "PathDefaultColonne", "PathConsole", "ArchivioPath",
+                              "MatriciPath"};
+    const QStringList propri = {programma + "Sistemi/", programma + "Sistemi/", dir.path(),
+                                programma + "Archivio/", programma + "MatriciN/"};
+    const auto memorizzate = [&](const QStringList &valori) {
+        QMap<QString, QString> m;
+        for (qsizetype i = 0; i < valori.size(); ++i)
+            if (valori[i] != "-")
+                m[nomi[i]] = valori[i];
+        return m;
+    };
+    const struct
+    {
+        const char *caso;
+        QStringList memorizzate; // "-": none
+        QStringList usate;
+    } casi[] = {
+        {"a first start", {"-", "-", "-", "-", "-"}, propri},
+        {"each folder the data folder's", {"", "", "", "", ""}, propri},
+        {"an earlier release's, of another data folder", precedenti, propri},
+        {"an earlier release's, the systems' and the matrices' folders picked",
+         {p + "sis/", a + "/Sistemi/", a, a + "/Archivio/", p + "mat/"},
+         {p + "sis/", propri[1], propri[2], propri[3], p + "mat/"}},
+        {"an earlier release's, the shared folder picked: nothing tells the data folder of then",
+         {a + "/Sistemi/", a + "/Sistemi/", p + "comune", a + "/Archivio/", a + "/MatriciN/"},
+         {a + "/Sistemi/", a + "/Sistemi/", p + "comune", a + "/Archivio/", a + "/MatriciN/"}},
+        {"this release's, the shared folder and one in it picked",
+         {p + "Sistemi/", "", p.chopped(1), "", ""},
+         {p + "Sistemi/", propri[1], p.chopped(1), propri[3], propri[4]}},
+    };
+    for (const auto &c : casi) {
+        QDir(programma).removeRecursively();
+        QDir(p).removeRecursively();
+        QDir(a).removeRecursively();
+        QDir().mkpath(a);
+        QDir().mkpath(programma);
+        QDir().mkpath(p + "sis/");
+        QDir().mkpath(p + "Sistemi/");
+        amb.cartelle = memorizzate(c.memorizzate);
+        amb.log.clear();
+        amb.risposte.azzera();
+        avvia();
+        EXPECT_EQ((QStringList{gPathDefault, gPathDefaultColonne, gPathConsole, gArchivioPath, gMatriciPath}),
+                  c.usate)
+            << c.caso;
+        EXPECT_TRUE(amb.log.contains("installa matrici in " + c.usate[4])) << c.caso;
+        EXPECT_TRUE(QFileInfo(c.usate[3] + "Estrazioni.dat").isFile()) << c.caso;
+        EXPECT_EQ(QFileInfo::exists(a + "/Archivio"), c.usate.contains(a + "/Archivio/")) << c.caso;
+        EXPECT_EQ(amb.risposte.testiMessaggi(), QStringList()) << c.caso;
+    }
+}
+
+// Folders the user picked that cannot be written, the data folder writable: the start tells them once,
+// each by its field of the Percorsi page with why, and what cannot be done until it can; the matrices
+// are not installed where they cannot be.
+TEST_F(SequenzaAvvioTest, PickedFoldersThatCannotBeWrittenAreToldOnceWithWhy)
+{
+    amb.connesso = false;
+    tocca(programma + "unfile");
+    const QString manca = programma + "manca/sis/";
+    const QString sottoFile = programma + "unfile/mat/";
+    amb.cartelle = {{"PathDefault", manca}, {"MatriciPath", sottoFile}, {"ArchivioPath", programma + "arc/"}};
+    avvia();
+    EXPECT_EQ(amb.risposte.testiMessaggi(),
+              QStringList{"Impossibile scrivere nelle cartelle scelte in Configurazione > Percorsi.\r\n\r\n"
+                          "Percorso sistemi <" +
+                          programma + "manca/sis>: la cartella non esiste.\r\nPercorso matrici <" +
+                          programma + "unfile/mat>: <" + programma +
+                          "unfile> non è una cartella.\r\n\r\nFinché non sarà possibile, il programma non "
+                          "potrà:\r\n- salvare i sistemi nella cartella <" +
+                          programma + "manca/sis>;\r\n- installare o aggiungere matrici."});
+    EXPECT_EQ(amb.risposte.domande().value(0).titolo, "Attenzione!");
+    for (const QString &passo : amb.log)
+        EXPECT_FALSE(passo.startsWith("installa matrici")) << passo.toStdString();
+    EXPECT_TRUE(QFileInfo(programma + "arc/Estrazioni.dat").isFile()) << "a picked folder that takes files";
+}
+
 // A data folder that cannot be written is told once, with the splash below it: the folder, why, and
 // what cannot be done until it can. Nothing that would write there is tried (the update check, the
 // packages, the matrices, the statistics), so no other message follows; a draw archive kept in a
@@ -464,10 +562,11 @@ TEST_F(SequenzaAvvioTest, SettingsThatCannotBeWrittenAreToldOnceWithTheFolderAnd
         QString messaggio;
     } casi[] = {
         {"the settings' folder on a read-only disk", true,
-         "Impossibile salvare le impostazioni nella cartella <" + cartella + ">." + coda},
+         "Impossibile salvare le impostazioni nella cartella <" + nellAvvisoImpostazioni(cartella) + ">." +
+             coda},
         {"a first start, the disk read-only", false,
-         "Impossibile creare la cartella delle impostazioni <" + cartella + "> nella cartella <" +
-             disco.path() + ">." + coda},
+         "Impossibile creare la cartella delle impostazioni <" + nellAvvisoImpostazioni(cartella) +
+             "> nella cartella <" + nellAvvisoImpostazioni(disco.path()) + ">." + coda},
     };
     amb.connesso = false;
     for (const auto &c : casi) {

@@ -1,4 +1,5 @@
 #include "core/CartellaDati.h"
+#include "core/ImpostazioniNonSalvabili.h"
 #include "core/PrompterScriptato.h"
 #include "core/forms/ApritoreDesktop.h"
 #include "core/forms/PrompterQt.h"
@@ -14,12 +15,14 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -63,7 +66,63 @@ std::pair<QStringList, Prompter::Risposta> chiediConGuida(PrompterQt &prompter, 
     return {visti, risposta};
 }
 
+// The lines a text is wrapped into at a width, in a font, as a label wraps it: each paragraph on lines
+// of its own.
+QStringList righeACapo(const QString &testo, const QFont &carattere, int larghezza)
+{
+    QStringList righe;
+    for (const QString &paragrafo : QString(testo).remove(u'\r').split(u'\n')) {
+        QTextLayout impaginato(paragrafo, carattere);
+        QTextOption opzioni;
+        opzioni.setWrapMode(QTextOption::WordWrap);
+        impaginato.setTextOption(opzioni);
+        impaginato.beginLayout();
+        for (QTextLine riga = impaginato.createLine(); riga.isValid(); riga = impaginato.createLine())
+            riga.setLineWidth(larghezza);
+        impaginato.endLayout();
+        for (int i = 0; i < impaginato.lineCount(); ++i)
+            righe << paragrafo.mid(impaginato.lineAt(i).textStart(), impaginato.lineAt(i).textLength());
+    }
+    return righe;
+}
+
 } // namespace
+
+// The warning of settings that cannot be written, as its box shows it (its folder where a file stands
+// at the folder's name; the folder that cannot be made, and where): however narrow or wide the box
+// wraps it, a path starts on the line of its '<', never with "</" left alone at a line's end.
+TEST(PrompterQt, TheSettingsWarningNeverBreaksAPathRightAfterItsBracket)
+{
+    QTemporaryDir radice;
+    QFile ostacolo(radice.filePath(QStringLiteral("impostazioni")));
+    ASSERT_TRUE(ostacolo.open(QIODevice::WriteOnly));
+    ostacolo.close();
+    for (const QString &file : {ostacolo.fileName() + QStringLiteral("/Corvalindo2.conf"),
+                                ostacolo.fileName() + QStringLiteral("/Ombracolino/Corvalindo2.conf")}) {
+        const QString avviso = avvisoImpostazioniNonSalvabili(file);
+        ASSERT_TRUE(avviso.contains(u'<')) << avviso.toStdString();
+        QString mostrato;
+        QFont carattere;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            const auto *etichetta = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(etichetta, nullptr);
+            mostrato = etichetta->text();
+            carattere = etichetta->font();
+            box->done(QMessageBox::Ok);
+        });
+        PrompterQt prompter;
+        prompter.messaggio(avviso, Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
+        ASSERT_FALSE(mostrato.isEmpty());
+        for (int larghezza = 120; larghezza <= 720; larghezza += 3)
+            for (QString riga : righeACapo(mostrato, carattere, larghezza)) {
+                riga = riga.remove(QChar(0x2060)).trimmed();
+                EXPECT_FALSE(riga.endsWith(u'<') || riga.endsWith(QStringLiteral("</")))
+                    << "at " << larghezza << " pixels: " << riga.toStdString();
+            }
+    }
+}
 
 TEST(PrompterQt, TheGuidaButtonOpensTheManualAtItsTopicAndLeavesTheQuestionOpen)
 {

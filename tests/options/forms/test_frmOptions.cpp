@@ -1,10 +1,12 @@
 #include "ProvaOpzioni.h"
 
+#include "core/PasswordAccount.h"
 #include "engine/forms/UpDown.h"
 #include "options/forms/SchedaProfilo.h"
 #include "print/document/VPCostanti.h"
 #include "servizio/CertificatoProva.h"
 #include "servizio/ServizioFinto.h"
+#include "support/PortachiaviFinto.h"
 #include "update/mkzFunzioniSoap.h"
 
 #include <QColorDialog>
@@ -13,7 +15,10 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -208,6 +213,56 @@ TEST_F(Configurazione, TestLoginAsksAboutTheTypedAccountAndStoresNothing)
     EXPECT_EQ(p.prompter.domande()[0].titolo, QStringLiteral("Test Login"));
     EXPECT_EQ(p.prompter.domande()[0].testo, mkzTestoTestLogin(4, 1));
     EXPECT_EQ(differenze(istantanea(), prima), "") << "Test Login keeps nothing";
+}
+
+// "Aggiornamenti", on a start that found no password: the one typed goes to the keyring as OK confirms
+// it. Where no keyring takes it (the desktop offers none, or its keyring refuses), OK says so and why;
+// the password stays in use for the run, the options show it again, and an OK that leaves it as it
+// is says nothing more. A keyring that takes it keeps it, and nothing is said.
+TEST_F(Configurazione, APasswordNoKeyringTakesIsToldAndKeptForTheRun)
+{
+    const QString nonConservata = QStringLiteral(
+        "La password del servizio aggiornamenti non può essere conservata: %1\r\n\r\nLa password "
+        "resta in uso fino alla chiusura del programma; al prossimo avvio andrà inserita di nuovo "
+        "(Strumenti > Configurazione, scheda Aggiornamenti).");
+    const QString bloccato =
+        QStringLiteral("il portachiavi del desktop non ne permette l'accesso (può essere bloccato).");
+    const struct
+    {
+        const char *nome;
+        bool portachiavi;
+        std::optional<QString> rifiuto;
+        QStringList messaggi;
+    } casi[] = {
+        {"no keyring", false, std::nullopt, {nonConservata.arg("il desktop non offre un portachiavi.")}},
+        {"a keyring that refuses", true, bloccato, {nonConservata.arg(bloccato)}},
+        {"a keyring that takes it", true, std::nullopt, {}},
+    };
+    const auto ripristina = qScopeGuard([] { Portachiavi::set(nullptr); });
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        PortachiaviFinto portachiavi;
+        portachiavi.rifiuto = c.rifiuto;
+        Portachiavi::set(c.portachiavi ? &portachiavi : nullptr);
+        LeggiPasswordAccount();
+        p.prompter.azzera();
+        apri([&](frmOptions &d) {
+            scheda(d, 5);
+            scrivi(figlio<QLineEdit>(d, "txtPassword"), QStringLiteral("Nuova123"));
+            clic(figlio<QPushButton>(d, "cmdOK"));
+        });
+        EXPECT_EQ(p.prompter.testiMessaggi(), c.messaggi);
+        EXPECT_EQ(gPassword, QStringLiteral("Nuova123"));
+        QString mostrata;
+        apri([&](frmOptions &d) {
+            mostrata = figlio<QLineEdit>(d, "txtPassword")->text();
+            clic(figlio<QPushButton>(d, "cmdOK"));
+        });
+        EXPECT_EQ(mostrata, QStringLiteral("Nuova123"));
+        EXPECT_EQ(p.prompter.testiMessaggi(), c.messaggi) << "a second OK";
+        const bool tenuta = c.portachiavi && !c.rifiuto;
+        EXPECT_EQ(portachiavi.segreti.count(QStringLiteral("Ombracolino Comune/Password")), tenuta ? 1U : 0U);
+    }
 }
 
 TEST_F(Configurazione, RandomStoredSettingsFillTheDialogAndComeBackUntouched)

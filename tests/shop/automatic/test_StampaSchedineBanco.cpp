@@ -197,7 +197,8 @@ TEST_F(LavoroBanco, ColumnsPerSlipAreKeptWithinTheSlipTable)
 }
 
 // The bank job shows numbers as marks whatever the slip type says, and leaves the slip type's
-// choice as it found it however the job ends.
+// choice as it found it however the job ends, and while the dialog is open too: the settings are
+// written as the program waits for the user there, and must hold the user's choice.
 TEST_F(LavoroBanco, BankJobRestoresTheFiguresChoiceAfterOkCancelAndFailure)
 {
     struct Caso
@@ -223,13 +224,18 @@ TEST_F(LavoroBanco, BankJobRestoresTheFiguresChoiceAfterOkCancelAndFailure)
         gImpostazioniSK[1].ColonnePerSchedina = 1;
         dialogo.conferma = caso.conferma;
         dialogo.stileBanco = 1;
-        dialogo.modifica = [](ImpostazioniVPSK &r) { r.ColonnePerSchedina = 3; };
+        int32_t memorizzatoNelDialogo = -1;
+        dialogo.modifica = [&memorizzatoNelDialogo](ImpostazioniVPSK &r) {
+            r.ColonnePerSchedina = 3;
+            memorizzatoNelDialogo = gImpostazioniSK[1].CTipoPronostico;
+        };
         if (caso.senzaFile)
             QFile::remove(bancari.TempFile());
 
         stampaBanco();
         EXPECT_EQ(dialogo.stileRicevuto, 1);
         EXPECT_EQ(dialogo.recordRicevuto.CTipoPronostico, 0);
+        EXPECT_EQ(memorizzatoNelDialogo, 1);
         EXPECT_EQ(gImpostazioniSK[1].CTipoPronostico, 1);
         EXPECT_EQ(gImpostazioniSK[1].ColonnePerSchedina, caso.conferma ? 3 : 1);
         EXPECT_EQ(uscita.testi.size(), caso.pagine);

@@ -56,7 +56,8 @@ protected:
         return SviluppaCelle(c, forma, celle, percorso());
     }
 
-    QString percorso() const { return libreria.filePath(QStringLiteral("colonne.tmp")); }
+    // The crossword's own temporary file, which the window develops it into.
+    QString percorso() const { return c.TempFile(); }
 
     QTemporaryDir libreria;
     clsCruciverba c;

@@ -2,6 +2,7 @@
 
 #include "core/CartellaDati.h"
 #include "core/Globali.h"
+#include "core/SalvaFile.h"
 #include "model/LettoreFileColonne.h"
 #include "shop/matrices/SviluppoRidotto.h"
 #include "shop/matrices/clsMatrici.h"
@@ -165,7 +166,8 @@ TEST(SviluppaRidotto, AMissingOrDamagedMatrixFailsWithItsReasonAndLeavesNoColumn
             QFile::remove(s.fileMatrice());
         else
             scriviFileProva(s.fileMatrice(), c.matrice);
-        scriviFileProva(s.sistema.TempFile(), "earlier columns");
+        // The columns of an earlier development, as the program writes them.
+        ASSERT_TRUE(salvaFileIntero(s.sistema.TempFile(), "earlier columns")) << c.nome;
         const QString errore = s.sviluppa();
         EXPECT_TRUE(errore.contains(QString::fromLatin1(c.motivo))) << c.nome << ": " << errore.toStdString();
         EXPECT_FALSE(QFileInfo::exists(s.sistema.TempFile())) << c.nome;

@@ -349,11 +349,16 @@ void ProgrammaOgniFinestra::TearDown()
     Prompter::set(nullptr);
 }
 
-frmMain &ProgrammaOgniFinestra::avvia()
+frmMain &ProgrammaOgniFinestra::apri()
 {
     m_finestra = avviaProgramma({QCoreApplication::applicationFilePath()});
     attendiSplash();
-    frmMain &f = *m_finestra;
+    return *m_finestra;
+}
+
+frmMain &ProgrammaOgniFinestra::avvia()
+{
+    frmMain &f = apri();
     // No name widens a window.
     f.sistema().setNomeSistema(QStringLiteral("SistemaSettimanaleDiDicembre2026").repeated(3));
     for (int n = 1; n <= 12; ++n)

@@ -68,6 +68,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Starts the program as a user does, on the test's data and settings.
+    frmMain &apri();
     // Starts the program, and makes the developed system and its column file.
     frmMain &avvia();
     // Every command of the menus whose id starts with one of these, once, in two rounds: the

@@ -6,6 +6,7 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLocale>
 #include <QSettings>
 #include <QTimer>
@@ -23,6 +24,11 @@
 #include <unistd.h>
 
 namespace {
+
+// The exit code of a child whose journey failed: never the one the program's own end gives.
+constexpr int FiglioFallito = 2;
+// The exit code Qt's X platform ends the program with when the display goes away.
+constexpr int SenzaSchermo = 1;
 
 PassiProgramma gPassi;
 std::unique_ptr<Guardiano> gGuardiano;
@@ -138,7 +144,7 @@ bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds li
         finisceColGenitore(genitore);
         // A process group of its own: whatever the program starts is ended with it.
         ::setpgid(0, 0);
-        ::_exit(programmaConPercorso(passi, esitoAtteso) ? 0 : 1);
+        ::_exit(programmaConPercorso(passi, esitoAtteso) ? 0 : FiglioFallito);
     }
     ::setpgid(figlio, figlio);
     const auto scadenza = std::chrono::steady_clock::now() + limite;
@@ -148,6 +154,8 @@ bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds li
         if (finito == figlio) {
             if (WIFSIGNALED(stato) && -WTERMSIG(stato) == esitoAtteso)
                 return true;
+            if (esitoAtteso == SchermoPerso)
+                return WIFEXITED(stato) && WEXITSTATUS(stato) == SenzaSchermo;
             if (WIFSIGNALED(stato))
                 ADD_FAILURE() << "the program was ended by the signal " << ::strsignal(WTERMSIG(stato));
             return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
@@ -171,7 +179,23 @@ void uccidiIlFiglio()
     std::fflush(stderr);
     if (!testing::Test::HasFailure())
         ::kill(::getpid(), SIGKILL);
-    ::_exit(EXIT_FAILURE);
+    ::_exit(FiglioFallito);
+}
+
+void perdeLoSchermo(const SchermoX &schermo)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (testing::Test::HasFailure())
+        ::_exit(FiglioFallito);
+    schermo.interrompi();
+    // The program's own loop, which Qt ends as it finds the connection gone.
+    QEventLoop ciclo;
+    QTimer::singleShot(Guardiano::LimitePercorso, &ciclo, &QEventLoop::quit);
+    ciclo.exec();
+    ADD_FAILURE() << "the program went on without its display";
+    std::fflush(stdout);
+    ::_exit(FiglioFallito);
 }
 
 void richiestaDiFine(int segnale)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Guardiano.h"
+#include "SchermoX.h"
 
 #include "support/DesktopNonItaliano.h"
 
@@ -46,16 +47,23 @@ bool programmaConPercorso(const PassiProgramma &passi, int esitoAtteso = 0);
 // that has not ended within the bound is killed with every process it started, and fails the
 // journey; a child whose test process dies is killed with it. The bound leaves the child's own
 // watchdog the time to say first where a journey got stuck. esitoAtteso UccisoConSIGKILL expects
-// the steps to end the child with uccidiIlFiglio().
+// the steps to end the child with uccidiIlFiglio(); SchermoPerso, with perdeLoSchermo().
 constexpr std::chrono::milliseconds LimiteFiglio = Guardiano::LimitePercorso + std::chrono::seconds(10);
 bool programmaInFiglio(const PassiProgramma &passi, std::chrono::milliseconds limite = LimiteFiglio,
                        int esitoAtteso = 0);
 constexpr int UccisoConSIGKILL = -SIGKILL;
+constexpr int SchermoPerso = 1000;
 
 // In the steps of a journey in a child: ends the child at once with SIGKILL, as a shutdown ends a
 // program still running once it has waited for it long enough, with whatever the program has not
 // written yet. A child whose journey has already failed ends as failed instead.
 [[noreturn]] void uccidiIlFiglio();
+
+// In the steps of a journey in a child on the X display `schermo`: the display goes away (its X server
+// killed), and the program ends as Qt's X platform ends it then, exit() with code 1, with no event of its
+// own, whatever it has not kept yet lost. A child whose journey has already failed, or whose program
+// outlives its display past the bound, ends as failed instead.
+[[noreturn]] void perdeLoSchermo(const SchermoX &schermo);
 
 // A request to end from outside, as a shutdown, the terminal or Ctrl+C sends it to the program.
 // The signal reaches the process before kill() returns; the events at hand are then handled, its

@@ -73,6 +73,12 @@ SchermoX::~SchermoX()
         terminaProcesso(m_server);
 }
 
+void SchermoX::interrompi() const
+{
+    if (m_server > 0)
+        ::kill(m_server, SIGKILL);
+}
+
 QString titoloSulloSchermo(const QWidget &finestra)
 {
     xcb_connection_t *connessione = connessioneQtX();

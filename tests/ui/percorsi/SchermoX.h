@@ -22,6 +22,9 @@ public:
     // ":N", or empty when the X server could not start (then motivo() says why).
     QByteArray display() const { return m_display; }
     QString motivo() const { return m_motivo; }
+    // Ends the X server at once (SIGKILL), as a display goes away under the programs on it: an X server
+    // or its forwarding ending, a remote session closing. Also from a child process of the test's.
+    void interrompi() const;
 
 private:
     pid_t m_server = -1;

@@ -16,6 +16,7 @@
 
 #include "archive/forms/frmArchivioFiltro.h"
 #include "checking/forms/frmAccorpamentoLivello.h"
+#include "checking/forms/frmVerificaVincite.h"
 #include "core/PrompterScriptato.h"
 #include "core/forms/InvioAlDialogo.h"
 #include "engine/forms/frmConfiguraSviluppo.h"
@@ -226,6 +227,25 @@ QString configurazione()
         .arg(gUpdateFlag);
 }
 
+// "Verifica ridotto" with the integral file typed: its "..." gives the reduced file, which its
+// default button "Calcolo vincite garantite" needs, and keeps the window open. How many checks ran.
+QString verificaRidotto()
+{
+    PrompterScriptatoInstallato p;
+    p.prompter.rispondiFile(QStringLiteral("Ridotto.Cvc"));
+    int verifiche = 0;
+    frmVerificaVincite dialogo;
+    dialogo.impostaCalcolo([&verifiche](const QString &, const QString &, bool, int, int &errore) {
+        ++verifiche;
+        errore = 1;
+        return TabellaVincite{};
+    });
+    dialogo.exec();
+    return QStringLiteral("file ridotto %1, verifiche %2")
+        .arg(dialogo.findChild<QLineEdit *>(QStringLiteral("txtNomeFile1"))->text())
+        .arg(verifiche);
+}
+
 // Turns to the tab that holds the control named, with a click on its tab.
 std::function<void(QDialog &)> schedaCon(const char *nome)
 {
@@ -265,6 +285,20 @@ TEST_F(InvioAlDialogo, EnterOnAFocusedAnnullaCancels)
          {},
          schedine,
          QStringLiteral("stampa no, lavori 0, orientamento 1; Enter: chiuso")},
+    });
+}
+
+// A button that keeps its dialog open does its own work alone: Enter there presses no default button
+// after it, not even the one its work has just made usable ("..." of "Verifica ridotto").
+TEST_F(InvioAlDialogo, EnterOnAFocusedButtonThatKeepsTheDialogOpenPressesThatButtonAlone)
+{
+    eseguiCasi({
+        {"cmdSeleziona1",
+         Qt::Key_Tab,
+         digita("txtNomeFile0", QStringLiteral("Integrale.Cvc")),
+         {},
+         verificaRidotto,
+         QStringLiteral("file ridotto Ridotto.Cvc, verifiche 0; Enter: aperto")},
     });
 }
 

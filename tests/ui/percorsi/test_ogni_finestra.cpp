@@ -1,13 +1,19 @@
+#include "Assestamento.h"
+#include "Guardiano.h"
 #include "OgniFinestra.h"
 #include "Sentinella.h"
 #ifdef CV_DESKTOP_X
 #include "DesktopX.h"
 #endif
 
+#include "model/clsSistema.h"
 #include "ui/main/frmMain.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QSettings>
+#include <QWindow>
 
 #include <chrono>
 #include <ostream>
@@ -80,10 +86,11 @@ void PrintTo(const Gruppo &gruppo, std::ostream *os)
     *os << gruppo.nome;
 }
 
-class OgniFinestra : public ProgrammaOgniFinestra, public testing::WithParamInterface<Gruppo>
+// The program at the test program's type, on the test's screen or desktop.
+class ProgrammaSulloSchermo : public ProgrammaOgniFinestra
 {
 protected:
-    OgniFinestra() : ProgrammaOgniFinestra(puntiCarattere()) {}
+    ProgrammaSulloSchermo() : ProgrammaOgniFinestra(puntiCarattere()) {}
 
     void SetUp() override
     {
@@ -97,6 +104,10 @@ protected:
 #endif
         ProgrammaOgniFinestra::SetUp();
     }
+};
+
+class OgniFinestra : public ProgrammaSulloSchermo, public testing::WithParamInterface<Gruppo>
+{
 };
 
 QString rettangolo(const QRect &r)
@@ -210,6 +221,74 @@ TEST_P(OgniFinestra, EveryWindowFitsTheSmallestScreenAndCanBeLeft)
 
 INSTANTIATE_TEST_SUITE_P(Comandi, OgniFinestra, testing::ValuesIn(gruppi),
                          [](const testing::TestParamInfo<Gruppo> &g) { return std::string(g.param.nome); });
+
+// The main window at the desktop's type lies whole within the area the panel leaves, its frame
+// included, as the program opens it, maximised as at a first start or restored, once a forecast of all
+// twenty numbers has filled its figures and once the system is developed: maximised, it stays so, and
+// it shows its figures whole.
+class FinestraPrincipale : public ProgrammaSulloSchermo, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FinestraPrincipale, LiesOnTheScreenBeforeAndAfterAForecastOfTwentyNumbers)
+{
+    const bool ingrandita = GetParam();
+    // Where the program keeps its settings.
+    QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Ombracolino"),
+              QStringLiteral("Corvalindo2"))
+        .setValue(QStringLiteral("StatusForm"), ingrandita ? 2 : 0);
+    frmMain &finestra = apri();
+    const LetturaSchermo &lettura = m_finestre.lettura();
+    const auto sulloSchermo = [&](const char *quando) {
+        std::optional<QRect> cornice;
+        attendiAssestamento(
+            [&] {
+                cornice = lettura.cornice(finestra);
+                return cornice && lettura.qtConcorda(finestra, *cornice) &&
+                       finestra.windowHandle()->isExposed();
+            },
+            Guardiano::LimitePercorso);
+        ASSERT_TRUE(cornice) << quando << ": never framed";
+        // The offscreen platform draws no frame: around a maximised window the frame it reckons from
+        // Qt's pixels at a text scale rounds one pixel past the area, and the window is what stands.
+        const bool senzaCornice = ingrandita && QGuiApplication::platformName() != QLatin1String("xcb");
+        const QRect occupato = senzaCornice ? finestra.geometry() : *cornice;
+        EXPECT_TRUE(lettura.area().contains(occupato))
+            << quando << ": " << (senzaCornice ? "window " : "frame ") << qPrintable(rettangolo(occupato))
+            << ", beyond the area " << qPrintable(rettangolo(lettura.area())) << ", "
+            << qPrintable(configurazione());
+        EXPECT_EQ(finestra.isMaximized(), ingrandita) << quando;
+    };
+    sulloSchermo("as it opens");
+    for (int n = 1; n <= 20; ++n)
+        finestra.sistema().setPronostico(n, 1);
+    finestra.AggiornaStato();
+    sulloSchermo("after a forecast of twenty numbers");
+    const auto cifreIntere = [&](const char *quando) {
+        QStringList viste;
+        for (const char *cifra : {"lblIntegrali", "lblCondizionate", "lblRidotte", "lblAcc", "lblCosto"}) {
+            const auto *etichetta = finestra.findChild<QLabel *>(QLatin1String(cifra));
+            if (!etichetta || !etichetta->isVisible() || etichetta->text().isEmpty())
+                continue;
+            viste << etichetta->text();
+            EXPECT_GE(etichetta->contentsRect().width(),
+                      etichetta->fontMetrics().horizontalAdvance(etichetta->text()))
+                << quando << ": " << cifra << " shows \"" << qPrintable(etichetta->text()) << "\" cut";
+        }
+        return viste;
+    };
+    EXPECT_EQ(cifreIntere("after the forecast"), (QStringList{"184.756", "184.756"}));
+    // Developed, the system shows its columns and its cost too.
+    ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuSviluppoSviluppo")));
+    sulloSchermo("after the development");
+    EXPECT_EQ(cifreIntere("after the development"),
+              (QStringList{"184.756", "184.756", "0", "184.756", "184.756,00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stati, FinestraPrincipale, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &i) {
+                             return std::string(i.param ? "Ingrandita" : "Ripristinata");
+                         });
 
 #ifdef CV_DESKTOP_X
 int main(int argc, char **argv)

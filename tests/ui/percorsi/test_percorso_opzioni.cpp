@@ -5,10 +5,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
@@ -37,6 +39,32 @@ Guardiano::Azione carattereProspetto(const QString &famiglia, int punti, int &pu
         scegliScheda(d.findChild<QTabWidget *>(QStringLiteral("SSTab1")), QStringLiteral("Prospetto"));
         premi(d, QStringLiteral("Carattere"));
         premi(d, okOAnnulla);
+    };
+}
+
+// Strumenti > Configurazione, "Aggiornamenti": the account as the tab shows it; then, where an e-mail
+// is given, that account typed and confirmed with OK (the message that follows read into avviso,
+// where one comes, and closed with OK), else the options left with Annulla.
+Guardiano::Azione accountAggiornamenti(QStringList &mostrato, Guardiano &guardiano, const QString &email = {},
+                                       const QString &password = {}, QString *avviso = nullptr)
+{
+    return [=, &mostrato, &guardiano](QWidget &d) {
+        scegliScheda(d.findChild<QTabWidget *>(QStringLiteral("SSTab1")), QStringLiteral("Aggiornamenti"));
+        auto *casellaEmail = d.findChild<QLineEdit *>(QStringLiteral("txtEMail"));
+        auto *casellaPassword = d.findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+        mostrato = QStringList{testoLetto(casellaEmail), casellaPassword->text()};
+        if (email.isEmpty()) {
+            premi(d, QStringLiteral("Annulla"));
+            return;
+        }
+        scrivi(casellaEmail, email);
+        scrivi(casellaPassword, password);
+        if (avviso)
+            guardiano.attesoTitolo(QStringLiteral("Attenzione!"), [avviso](QWidget &m) {
+                *avviso = static_cast<QMessageBox &>(m).text();
+                premi(m, QStringLiteral("OK"));
+            });
+        premi(d, QStringLiteral("OK"));
     };
 }
 
@@ -334,5 +362,44 @@ TEST_F(Percorso, EveryKindOfSettingIsReadBackAfterARestart)
     EXPECT_NEAR(carta.altezza / prima.altezza, rapporto, 0.1 * rapporto)
         << "words " << prima.altezza << " pt high at " << puntiPrima << " points, " << carta.altezza
         << " pt at " << qPrintable(scelte.punti);
+    esci();
+}
+
+// Strumenti > Configurazione, "Aggiornamenti", on a desktop with no keyring (the tests' session has no
+// bus to reach one), through the program's own keyring: OK with an account says the password cannot
+// be kept, and why. The password stays in use for the run, as the options show it again; after a
+// restart the e-mail is there, the password is not, and no settings file holds it.
+TEST_F(Percorso, APasswordNoKeyringTakesIsToldAndKeptForTheRun)
+{
+    const QString email = QStringLiteral("ricevitoria@posta.it");
+    const QString password = QStringLiteral("Segreta42");
+    QStringList mostrato;
+    QString avviso;
+    guardiano.atteso("frmOptions", accountAggiornamenti(mostrato, guardiano, email, password, &avviso));
+    menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+    EXPECT_EQ(avviso,
+              QStringLiteral("La password del servizio aggiornamenti non può essere conservata: il desktop "
+                             "non offre un portachiavi.\r\n\r\nLa password resta in uso fino alla "
+                             "chiusura del programma; al prossimo avvio andrà inserita di nuovo (Strumenti "
+                             "> Configurazione, scheda Aggiornamenti)."));
+
+    guardiano.atteso("frmOptions", accountAggiornamenti(mostrato, guardiano));
+    menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+    EXPECT_EQ(mostrato, (QStringList{email, password})) << "in the run";
+
+    ASSERT_NO_FATAL_FAILURE(riavvia());
+    guardiano.atteso("frmOptions", accountAggiornamenti(mostrato, guardiano));
+    menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+    EXPECT_EQ(mostrato, (QStringList{email, QString()})) << "after a restart";
+    for (const char *applicazione : {"Comune", "Corvalindo2"}) {
+        QFile file(QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Ombracolino"),
+                             QLatin1String(applicazione))
+                       .fileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << applicazione;
+        EXPECT_FALSE(file.readAll().contains(password.toUtf8())) << applicazione;
+    }
     esci();
 }

@@ -27,12 +27,15 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -250,6 +253,61 @@ TEST(PercorsoProgramma, SlipsToThePdfOutputAfterARestartWithNothingChosen)
         unaSchedinaSuPdf(finestra, guardiano, secondo, SceltaStampante::ComeProposta);
     })) << "the start after it";
     EXPECT_EQ(paginePdf(secondo), 2);
+}
+
+// Gestione > Accorpamento colonne puts the merged columns in the place of the system's column file: a
+// run killed after it leaves that file in the data folder, and the next start removes it, found through
+// the record the killed run kept of its temporary files.
+TEST(PercorsoProgramma, AfterAMergeAKilledRunsColumnFileGoesAtTheNextStart)
+{
+    const CartelleUtente utente;
+    // The runs' private folders, with their records, in a temporary location of the test's own.
+    QTemporaryDir temporanea;
+    const QByteArray temporaneaPrima = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporanea.path()));
+    const QString annotato = utente.documenti().filePath(QStringLiteral("colonne del sistema"));
+    EXPECT_TRUE(programmaInFiglio(
+        [&annotato](frmMain &finestra, Guardiano &guardiano) {
+            nuovoSistema(finestra, guardiano, QStringLiteral("Accorpato"));
+            digitaPronostico(finestra, guardiano, 11);
+            sviluppa(finestra, guardiano);
+            const QString colonne = finestra.sistema().NomeFileColonne();
+            guardiano.atteso("frmAccorpamentoLivello",
+                             [](QWidget &livello) { premi(livello, QStringLiteral("OK")); });
+            guardiano.atteso("frmAccorpamento", [](QWidget &accorpamento) {
+                const auto concluso = [&accorpamento] {
+                    const auto pulsanti = accorpamento.findChildren<QPushButton *>();
+                    return std::any_of(pulsanti.cbegin(), pulsanti.cend(), [](const QPushButton *p) {
+                        return p->isVisible() && p->text() == QLatin1String("Chiudi");
+                    });
+                };
+                EXPECT_TRUE(QTest::qWaitFor(concluso, int(Guardiano::LimitePercorso.count())))
+                    << "the merge never ended";
+                premi(accorpamento, QStringLiteral("Chiudi"));
+            });
+            menu(finestra, {QStringLiteral("Gestione"), QStringLiteral("Accorpamento colonne")});
+            guardiano.attendi();
+            EXPECT_EQ(finestra.sistema().NomeFileColonne(), colonne);
+            EXPECT_EQ(finestra.sistema().ProspettoColonneAccorpate(), 1) << "nothing was merged";
+            QFile file(annotato);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QFile::encodeName(colonne));
+            file.close();
+            uccidiIlFiglio();
+        },
+        LimiteFiglio, UccisoConSIGKILL));
+    QFile file(annotato);
+    const QString colonne = file.open(QIODevice::ReadOnly) ? QFile::decodeName(file.readAll()) : QString();
+    EXPECT_TRUE(colonne.startsWith(utente.dati().path() + u'/')) << colonne.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(colonne)) << "the kill left no column file";
+
+    EXPECT_TRUE(programmaInFiglio([](frmMain &finestra, Guardiano &guardiano) { esci(finestra, guardiano); }))
+        << "the start after the kill";
+    EXPECT_FALSE(QFileInfo::exists(colonne)) << "the killed run's column file is left for good";
+    if (temporaneaPrima.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", temporaneaPrima);
 }
 
 // File > Salva con nome onto a system file on a disk that cannot be written: the program says

@@ -1,6 +1,7 @@
 // A request to end from outside through the program's own main(), where nobody may be there to answer
 // it: what is safe is written before anything is asked, a window whose work the request stopped does
-// not hold it, and what the user is typing for a close's own save is left to the user.
+// not hold it, and what the user is typing for a close's own save is left to the user. And an end with
+// no request at all, the display going away: what the user did is kept all the same.
 #include "AzioniUtente.h"
 #include "Guardiano.h"
 #include "PassiPercorso.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -62,6 +65,47 @@ Guardiano::Azione primaRigaDatiPersonali(QString &letta, const QString &nuova = 
     };
 }
 
+// A run's work on the main window: a system of ten numbers saved with Salva con nome as salvato, and
+// intestazione typed as the first line of "Dati personali" in Configurazione, confirmed with OK.
+void salvaEConfigura(frmMain &finestra, Guardiano &guardiano, const QString &salvato,
+                     const QString &intestazione)
+{
+    digitaPronostico(finestra, guardiano, 10);
+    guardiano.atteso("QFileDialog", [&salvato](QWidget &d) { scegliFile(d, salvato); });
+    menu(finestra, {QStringLiteral("File"), QStringLiteral("Salva con nome...")});
+    guardiano.attendi();
+    QString prima;
+    guardiano.atteso("frmOptions", primaRigaDatiPersonali(prima, intestazione));
+    menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+}
+
+// What a later start shows of that work: the file among the recent files of File, the line in
+// Configurazione.
+void expectSalvatoEConfigurato(frmMain &finestra, Guardiano &guardiano, const QString &salvato,
+                               const QString &intestazione)
+{
+    const QString nome = QFileInfo(salvato).fileName();
+    const QStringList file = vociMenu(finestra, QStringLiteral("File"));
+    EXPECT_TRUE(
+        std::any_of(file.cbegin(), file.cend(), [&nome](const QString &voce) { return voce.endsWith(nome); }))
+        << "File: " << file.join(QStringLiteral(" | ")).toStdString();
+    QString letta;
+    guardiano.atteso("frmOptions", primaRigaDatiPersonali(letta));
+    menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
+    guardiano.attendi();
+    EXPECT_EQ(letta, intestazione);
+}
+
+// The program's temporary files in its data folder.
+QStringList temporaneiDelProgramma(const QDir &dati)
+{
+    static const QRegularExpression delProgramma(QStringLiteral("^~[0-9]+[A-Z]{2}~\\.tmp$"));
+    QStringList nomi = dati.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    nomi.removeIf([](const QString &nome) { return !delProgramma.match(nome).hasMatch(); });
+    return nomi;
+}
+
 // Whether the optimisation of a reduced development is under way in the development window, as its
 // bar of the reduced columns says: it starts on a first result only.
 bool ottimizzazioneInCorso(const QWidget &elaborazione)
@@ -85,14 +129,7 @@ TEST(PercorsoRichiesta, TheRunsSettingsAreWrittenBeforeTheQuestionAndAKillOnItLo
     const QString intestazione = QStringLiteral("Ricevitoria del Corso");
     EXPECT_TRUE(programmaInFiglio(
         [&](frmMain &finestra, Guardiano &guardiano) {
-            digitaPronostico(finestra, guardiano, 10);
-            guardiano.atteso("QFileDialog", [&salvato](QWidget &d) { scegliFile(d, salvato); });
-            menu(finestra, {QStringLiteral("File"), QStringLiteral("Salva con nome...")});
-            guardiano.attendi();
-            QString prima;
-            guardiano.atteso("frmOptions", primaRigaDatiPersonali(prima, intestazione));
-            menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
-            guardiano.attendi();
+            salvaEConfigura(finestra, guardiano, salvato, intestazione);
             nuovoSistema(finestra, guardiano, QStringLiteral("Sospeso"));
             digitaPronostico(finestra, guardiano, 10);
 
@@ -110,77 +147,113 @@ TEST(PercorsoRichiesta, TheRunsSettingsAreWrittenBeforeTheQuestionAndAKillOnItLo
         LimiteFiglio, UccisoConSIGKILL));
 
     EXPECT_TRUE(programmaInFiglio([&](frmMain &finestra, Guardiano &guardiano) {
-        const QStringList file = vociMenu(finestra, QStringLiteral("File"));
-        EXPECT_TRUE(
-            std::any_of(file.cbegin(), file.cend(),
-                        [](const QString &voce) { return voce.endsWith(QStringLiteral("Salvato.Cvs")); }))
-            << "File: " << file.join(QStringLiteral(" | ")).toStdString();
-        QString letta;
-        guardiano.atteso("frmOptions", primaRigaDatiPersonali(letta));
-        menu(finestra, {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
-        guardiano.attendi();
-        EXPECT_EQ(letta, intestazione);
+        expectSalvatoEConfigurato(finestra, guardiano, salvato, intestazione);
         esci(finestra, guardiano);
     })) << "the start after the kill";
 }
 
+// The X display goes away under the program (its server killed), with no request first, after a Salva
+// con nome, a line typed in Configurazione and the main window taken out of its maximised state: Qt ends
+// the program at once, with exit code 1. Each was written as it was done: the next start shows the file
+// among the recent files, the line in Configurazione and the window as it was left. The system's column
+// file, which the run held in the data folder, is gone once that start has ended.
+TEST(PercorsoRichiesta, ADisplayThatGoesAwayLosesNothingTheUserDidAndLeavesNoTemporaryFile)
+{
+    const SchermoX schermo;
+    ASSERT_FALSE(schermo.display().isEmpty()) << schermo.motivo().toStdString();
+    const CartelleUtente utente;
+    const QString salvato = utente.documenti().filePath(QStringLiteral("Salvato.Cvs"));
+    const QString intestazione = QStringLiteral("Ricevitoria del Ponte");
+    {
+        const SulloSchermoX variabili(schermo.display());
+        EXPECT_TRUE(programmaInFiglio(
+            [&](frmMain &finestra, Guardiano &guardiano) {
+                salvaEConfigura(finestra, guardiano, salvato, intestazione);
+                ASSERT_TRUE(finestra.isMaximized()) << "a first start opens the main window maximised";
+                finestra.showNormal();
+                EXPECT_FALSE(temporaneiDelProgramma(utente.dati()).isEmpty())
+                    << "the program made no temporary file in its data folder";
+                perdeLoSchermo(schermo);
+            },
+            LimiteFiglio, SchermoPerso));
+    }
+
+    EXPECT_TRUE(programmaInFiglio([&](frmMain &finestra, Guardiano &guardiano) {
+        expectSalvatoEConfigurato(finestra, guardiano, salvato, intestazione);
+        EXPECT_FALSE(finestra.isMaximized());
+        esci(finestra, guardiano);
+    })) << "the start after the display went away";
+    EXPECT_EQ(temporaneiDelProgramma(utente.dati()), QStringList());
+}
+
 // On a desktop, where the development window stays open on its results until the user closes it: a
 // request while the optimisation of a reduced development runs, after its first result, stops the
-// work, and the window, left open on the results kept (and on the guaranteed wins of the reduction),
-// closes without a second request. The main window asks to save the system; No ends the program with
-// SIGTERM's code.
+// work, and the window, left open on the results kept (and on the guaranteed wins of the reduction
+// where "Calcolo vincite garantite" is on), closes without a second request: it is the stopped work
+// that lets the request go on, with or without a window of its results coming up. The main window
+// asks to save the system; No ends the program with SIGTERM's code.
 TEST(PercorsoRichiesta, ARequestDuringTheOptimisationOfAFirstResultAsksWithoutASecondOne)
 {
     const SchermoX schermo;
     ASSERT_FALSE(schermo.display().isEmpty()) << schermo.motivo().toStdString();
     const CartelleUtente utente;
     const SulloSchermoX variabili(schermo.display());
-    EXPECT_TRUE(programmaInFiglio(
-        [](frmMain &finestra, Guardiano &guardiano) {
-            nuovoSistema(finestra, guardiano, QStringLiteral("Ottimizzato"));
-            digitaPronostico(finestra, guardiano, 16);
-            guardiano.atteso("frmConfiguraSviluppo", [](QWidget &d) {
-                clic(d.findChild<QRadioButton *>(QStringLiteral("optTipoSviluppo1")));
-                auto *garanzia = d.findChild<QComboBox *>(QStringLiteral("cmbGaranzia"));
-                tasto(garanzia, Qt::Key_Home);
-                EXPECT_EQ(garanzia->currentText().trimmed(),
-                          QStringLiteral("Garanzia 9 punti con 10 numeri esatti - (RIDOTTO)"));
-                for (const char *scelta : {"chkPrimato", "chkSuperRidotto", "chkCalcoloVincite"}) {
-                    auto *casella = d.findChild<QCheckBox *>(QLatin1String(scelta));
-                    if (!casella->isChecked())
-                        clic(casella);
-                    EXPECT_TRUE(casella->isChecked()) << scelta;
-                }
-                premi(d, QStringLiteral("Chiudi"));
-            });
-            menu(finestra, {QStringLiteral("Sviluppo"), QStringLiteral("Configura sviluppo")});
-            guardiano.attendi();
+    for (const bool calcoloVincite : {true, false}) {
+        SCOPED_TRACE(calcoloVincite ? "Calcolo vincite garantite on" : "Calcolo vincite garantite off");
+        EXPECT_TRUE(programmaInFiglio(
+            [calcoloVincite](frmMain &finestra, Guardiano &guardiano) {
+                nuovoSistema(finestra, guardiano, QStringLiteral("Ottimizzato"));
+                digitaPronostico(finestra, guardiano, 16);
+                guardiano.atteso("frmConfiguraSviluppo", [calcoloVincite](QWidget &d) {
+                    clic(d.findChild<QRadioButton *>(QStringLiteral("optTipoSviluppo1")));
+                    auto *garanzia = d.findChild<QComboBox *>(QStringLiteral("cmbGaranzia"));
+                    tasto(garanzia, Qt::Key_Home);
+                    EXPECT_EQ(garanzia->currentText().trimmed(),
+                              QStringLiteral("Garanzia 9 punti con 10 numeri esatti - (RIDOTTO)"));
+                    const std::pair<const char *, bool> scelte[] = {{"chkPrimato", true},
+                                                                    {"chkSuperRidotto", true},
+                                                                    {"chkCalcoloVincite", calcoloVincite}};
+                    for (const auto &[scelta, spuntata] : scelte) {
+                        auto *casella = d.findChild<QCheckBox *>(QLatin1String(scelta));
+                        if (casella->isChecked() != spuntata)
+                            clic(casella);
+                        EXPECT_EQ(casella->isChecked(), spuntata) << scelta;
+                    }
+                    premi(d, QStringLiteral("Chiudi"));
+                });
+                menu(finestra, {QStringLiteral("Sviluppo"), QStringLiteral("Configura sviluppo")});
+                guardiano.attendi();
 
-            // The work lets the events through as it goes: the request comes from one of them, once the
-            // optimisation shows. It needs no key of the user's, so it waits for no window to be active
-            // (a loaded window manager may take its time giving the development window the keyboard).
-            auto *attesa = new QTimer(&finestra);
-            QObject::connect(attesa, &QTimer::timeout, &finestra, [attesa] {
-                const QWidgetList finestre = QApplication::topLevelWidgets();
-                if (std::none_of(finestre.cbegin(), finestre.cend(), [](const QWidget *w) {
-                        return w->isVisible() && w->inherits("frmElaborazione") && ottimizzazioneInCorso(*w);
-                    }))
-                    return;
-                attesa->stop();
-                richiestaDiFine(SIGTERM);
-            });
-            attesa->start(20);
-            // The guaranteed wins of the result kept, which nobody closes but the request.
-            guardiano.atteso("frmVinciteGarantite", [](QWidget &) {});
-            QString domanda;
-            guardiano.attesoTitolo(TitoloProgramma, [&domanda](QWidget &m) {
-                domanda = static_cast<QMessageBox &>(m).text();
-                premi(m, QStringLiteral("No"));
-            });
-            sviluppa(finestra, guardiano);
-            EXPECT_EQ(domanda, QStringLiteral("Salvare le modifiche a Ottimizzato ?"));
-        },
-        LimiteFiglio, 128 + SIGTERM));
+                // The work lets the events through as it goes: the request comes from one of them, once
+                // the optimisation shows. It needs no key of the user's, so it waits for no window to be
+                // active (a loaded window manager may take its time giving the development window the
+                // keyboard).
+                auto *attesa = new QTimer(&finestra);
+                QObject::connect(attesa, &QTimer::timeout, &finestra, [attesa] {
+                    const QWidgetList finestre = QApplication::topLevelWidgets();
+                    if (std::none_of(finestre.cbegin(), finestre.cend(), [](const QWidget *w) {
+                            return w->isVisible() && w->inherits("frmElaborazione") &&
+                                   ottimizzazioneInCorso(*w);
+                        }))
+                        return;
+                    attesa->stop();
+                    richiestaDiFine(SIGTERM);
+                });
+                attesa->start(20);
+                // The guaranteed wins of the result kept, which nobody closes but the request.
+                if (calcoloVincite)
+                    guardiano.atteso("frmVinciteGarantite", [](QWidget &) {});
+                // The development window bears the program's title too: the question is the message.
+                QString domanda;
+                guardiano.atteso("QMessageBox", [&domanda](QWidget &m) {
+                    domanda = m.windowTitle() + QLatin1Char('|') + static_cast<QMessageBox &>(m).text();
+                    premi(m, QStringLiteral("No"));
+                });
+                sviluppa(finestra, guardiano);
+                EXPECT_EQ(domanda, TitoloProgramma + QStringLiteral("|Salvare le modifiche a Ottimizzato ?"));
+            },
+            LimiteFiglio, 128 + SIGTERM));
+    }
 }
 
 // File > Esci on the start's system, changed and never saved, Sì to its question, and the file's name

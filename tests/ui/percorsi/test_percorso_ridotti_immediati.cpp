@@ -7,6 +7,7 @@
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -195,6 +196,50 @@ TEST_F(Percorso, RidottiImmediatiSavedUnderANewNameShowsItAndKeepsOneFile)
     const QString testo = testoPdf(pdf);
     EXPECT_TRUE(testo.contains(QStringLiteral("SISTEMA: mioRid"))) << qPrintable(testo);
     EXPECT_TRUE(testo.contains(QStringLiteral("-mioRid-1di"))) << qPrintable(testo);
+
+    esci();
+}
+
+// Ricevitoria > Ridotti Immediati beside a system of the same name, whose columns are in the systems'
+// folder the ridotto saves to: the ridotto saved with Salva sistema under that name, Salva & Stampa asks
+// before it writes over the system's columns, and No leaves them byte for byte, with nothing printed.
+TEST_F(Percorso, RidottiImmediatiBesideASystemOfTheSameNameAsksBeforeWritingOverItsColumns)
+{
+    const QString colonne = dati().filePath(QStringLiteral("Sistemi/prova.Cvc"));
+    const QByteArray delSistema(32044, '\x5a');
+    {
+        QFile file(colonne);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(delSistema), delSistema.size());
+    }
+    QString domanda;
+    guardiano.passante("QProgressDialog");
+    guardiano.atteso("frmRidotti", [&](QWidget &ridotti) {
+        dodiciNumeriEUnaMatrice(ridotti);
+        guardiano.atteso("frmRidottiStampa", [&](QWidget &menu) {
+            guardiano.atteso("QFileDialog", [](QWidget &d) { scegliFile(d, QStringLiteral("prova")); });
+            premi(menu, QStringLiteral("Salva sistema"));
+            guardiano.atteso("QMessageBox", [&](QWidget &sostituire) {
+                auto &box = static_cast<QMessageBox &>(sostituire);
+                domanda = box.text();
+                // Any other box, such as the slips' printer's, goes at once: the journey fails on it.
+                premi(box, box.buttons().size() > 1 ? QStringLiteral("No") : QStringLiteral("OK"));
+            });
+            premi(menu, QStringLiteral("Salva & Stampa"));
+            premi(menu, QStringLiteral("Esci"));
+        });
+        premi(ridotti, QStringLiteral("Esegui Ridotto"));
+        premi(ridotti, QStringLiteral("Esci"));
+    });
+    ricevitoria(QStringLiteral("Ridotti Immediati"));
+
+    EXPECT_EQ(domanda, QStringLiteral("Sostituire il file <%1> ?").arg(colonne));
+    QFile file(colonne);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == delSistema) << "the system's columns were written over";
+    EXPECT_EQ(QDir(dati().filePath(QStringLiteral("Sistemi"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("prova.Cvc"), QStringLiteral("prova.Cvr")}));
+    EXPECT_TRUE(documenti().isEmpty()) << "nothing printed";
 
     esci();
 }

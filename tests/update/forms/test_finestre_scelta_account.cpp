@@ -202,6 +202,13 @@ TEST_F(FinestreTest, TheAccountWindowStoresWhatIsTypedWithinItsLimits)
     }
     EXPECT_EQ(gUsername, QString(49, QLatin1Char('a')) + QStringLiteral("b"));
     EXPECT_EQ(gPassword, QStringLiteral("0123456789"));
+    // No keyring here: the password is kept for the run only, and the user is told.
+    EXPECT_EQ(
+        prompter.prompter.testiMessaggi(),
+        QStringList{QStringLiteral("La password del servizio aggiornamenti non può essere conservata: il "
+                                   "desktop non offre un portachiavi.\r\n\r\nLa password resta in uso "
+                                   "fino alla chiusura del programma; al prossimo avvio andrà inserita di "
+                                   "nuovo (Strumenti > Configurazione, scheda Aggiornamenti).")});
 
     frmUpdateRegistrazione vuota(servizio);
     AzioneModale azione([&](QDialog &) { QTest::keyClick(vuota.txtEMail(), Qt::Key_Return); });

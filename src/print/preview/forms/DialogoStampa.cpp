@@ -56,6 +56,8 @@ DialogoStampa::DialogoStampa(QPrinter *stampante, QWidget *parent, bool suFile, 
         m_rigaMostrata = elenco->currentIndex();
         if (m_sceltaStampante->trovati())
             connect(elenco, &QComboBox::currentIndexChanged, this, &DialogoStampa::stampanteScelta);
+        // After Qt's own handler, wherever it runs.
+        connect(elenco, &QComboBox::currentIndexChanged, this, &DialogoStampa::pagineSulFile);
     }
     if (auto *pulsante = findChild<QAbstractButton *>(QStringLiteral("properties"))) {
         m_proprieta.emplace(*pulsante, QMetaMethod::fromSignal(&QAbstractButton::clicked));
@@ -145,14 +147,33 @@ bool DialogoStampa::suFileScelto() const
 void DialogoStampa::setVisible(bool visibile)
 {
     QPrintDialog::setVisible(visibile);
-    if (!visibile || !m_suFile)
+    if (!visibile)
         return;
     // Choosing the file output enables the file name box, which already holds the printer's file
     // name.
     QComboBox *elenco = stampanti();
-    const int file = elenco ? elenco->findText(voceFile()) : -1;
+    const int file = elenco && m_suFile ? elenco->findText(voceFile()) : -1;
     if (file >= 0)
         elenco->setCurrentIndex(file);
+    // Qt sets its controls for the output it shows as it shows.
+    pagineSulFile();
+}
+
+void DialogoStampa::pagineSulFile()
+{
+    if (!suFileScelto())
+        return;
+    // Qt turns them off on its file output, which does not print through a printing system: the
+    // program picks them itself, on every output.
+    auto *insieme = findChild<QComboBox *>(QStringLiteral("pageSetCombo"));
+    auto *digitate = findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
+    auto *testo = findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));
+    if (insieme)
+        insieme->setEnabled(true);
+    if (digitate)
+        digitate->setEnabled(true);
+    if (digitate && testo)
+        testo->setEnabled(digitate->isChecked());
 }
 
 bool DialogoStampa::gestoriPresi() const
@@ -222,9 +243,9 @@ void DialogoStampa::accept()
         reject();
         return;
     }
-    // A printing system picks the odd or the even pages, and the pages typed, by their place in the
-    // job, which the order picked changes: the program picks them, and Qt's dialog closes on every
-    // page. Qt offers them on a printer only, and lists every page, the odd ones, the even ones.
+    // A printing system picks the odd or the even pages, and the pages typed, among the sides of the
+    // sheets it lays out, which are the report's pages only at one page a sheet: the program picks
+    // them, and Qt's dialog closes on every page. Qt lists every page, the odd ones, the even ones.
     auto *insieme = findChild<QComboBox *>(QStringLiteral("pageSetCombo"));
     auto *digitate = findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
     auto *testo = findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));

@@ -36,9 +36,11 @@ class QComboBox;
 // first paper, which OK untouched would then pick.
 // Their margins, and for the file output their pages a sheet and the job's options, are off, with the
 // reason as their tip: the report has its own margins, and the program writes the file, with no job.
-// The program draws the pages picked in the order picked, which Qt leaves to it: the odd or the even
-// pages and the pages typed, which a printing system would pick by their place in the job, are taken
-// from Qt's dialog as it closes, and the system is handed the pages drawn.
+// The program draws the pages picked: the odd or the even pages and the pages typed, which a printing
+// system would pick among the sides of the sheets it lays out, are taken from Qt's dialog as it
+// closes, and the system is handed the pages drawn, in their order, to lay out; Ordine inverso goes to
+// it as its own option (VPSceltaStampa::ordineAlSistema). The file output, where Qt offers neither,
+// offers them as a printer does.
 class DialogoStampa final : public QPrintDialog
 {
 public:
@@ -68,6 +70,8 @@ private:
     QString stampanteMostrata() const;
     bool suFileScelto() const;
     void stampanteScelta(int riga);
+    // Offers on the file output the odd or the even pages and the pages typed, as on a printer.
+    void pagineSulFile();
     void proprieta();
     // Runs what Qt does once the system answered: Qt asks it again, as long as its library waits.
     void eseguiQt(const std::function<void()> &gestore);

@@ -361,7 +361,8 @@ void frmAnteprima::StampaDocumento()
         return;
     }
     // The pages, their order, the copies and grey scale picked: the PDF output is the program's own,
-    // and Qt leaves the order of a printer's pages to the program.
+    // which follows them all; a printer's printing system is handed the pages picked, and lays out
+    // their sheets.
     const VPSceltaStampa scelte = dialogo.scelte();
     const VPPagineViste viste(m_dati.vp, scelte);
     // The paper and orientation picked in the dialog, and the edges of a printer the preview was not

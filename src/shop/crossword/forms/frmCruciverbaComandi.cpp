@@ -6,6 +6,7 @@
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "core/mkzFunzioniFile.h"
 #include "model/clsDati.h"
@@ -19,7 +20,6 @@
 #include "shop/matrices/QuoteRidotto.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -316,5 +316,5 @@ void frmCruciverba::Sviluppa()
     registraCelle(m_doc, forma, celle);
     if (m_menu)
         m_menu(m_doc);
-    QFile::remove(m_doc.TempFile());
+    rimuoviTemporaneoTenendoNome(m_doc.TempFile());
 }

@@ -1,11 +1,14 @@
 #include "shop/matrices/forms/frmRidotti.h"
 
 #include "core/Casuale.h"
+#include "core/ErroreFileTemporaneo.h"
 #include "core/ErroreNumerato.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/FiltriDialogo.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
+#include "core/TemporaneiRimasti.h"
 #include "core/avvio/Versione.h"
 #include "core/forms/ColonneAdattate.h"
 #include "core/forms/SpazioSchermo.h"
@@ -27,7 +30,6 @@
 #include "shop/matrices/forms/frmRidottiStampa.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -133,7 +135,9 @@ frmRidotti::frmRidotti(QWidget *parent) : QDialog(parent, flagsDialogo(true))
     layout->addLayout(corpo);
     // Under the forecast and the list rather than beside the forecast: the longer play type
     // beside it would make the window wider than the smallest screen with a desktop's larger type.
-    layout->addWidget(cornice(QStringLiteral("Scegli il tipo di giocata:"), tipi, this));
+    // Under their caption with no frame: framed, the window is taller than that screen at a
+    // desktop's text scale.
+    sottoDidascalia(layout, QStringLiteral("Scegli il tipo di giocata:"), tipi);
     // The subscriptions on one row with their caption rather than framed under it: framed, the
     // window is taller than the smallest screen at a desktop's text scale.
     auto *abbonamenti = new QHBoxLayout;
@@ -253,6 +257,10 @@ void frmRidotti::RunMe(const QString &NomeFile)
     m_pronto = false;
     try {
         m_sistema = std::make_unique<clsSistemaRid>();
+    } catch (const ErroreFileTemporaneo &e) {
+        Prompter::get().messaggio(conMotivo(TestiRidotto::aperturaRifiutata(NomeFile), e.motivo()),
+                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+        return;
     } catch (const ErroreNumerato &e) {
         Prompter::get().messaggio(e.descrizione(), Prompter::SoloOk, Prompter::Critico,
                                   QStringLiteral("Errore!"));
@@ -437,7 +445,7 @@ void frmRidotti::EseguiRidotto()
             return;
     }
     if (!SviluppaRidotto()) {
-        QFile::remove(m_sistema->TempFile());
+        rimuoviTemporaneoTenendoNome(m_sistema->TempFile());
         return;
     }
     if (m_sistema->NomeSistema().isEmpty())
@@ -451,5 +459,5 @@ void frmRidotti::EseguiRidotto()
     }
     frmRidottiStampa menu(this);
     menu.RunMe(*m_sistema, m_matrici);
-    QFile::remove(m_sistema->TempFile());
+    rimuoviTemporaneoTenendoNome(m_sistema->TempFile());
 }

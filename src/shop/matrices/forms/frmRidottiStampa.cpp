@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 bool mostraSalvataggio(const EsitoSalvataggio &esito, const QString &percorso)
@@ -205,13 +207,21 @@ void frmRidottiStampa::costoQuotaCambiato(const QString &testo)
         m_sistema->setCostoQuota(QuoteRidotto::costoQuotaDaTesto(testo));
 }
 
+QString frmRidottiStampa::filePresente(const QString &filtro) const
+{
+    const QStringList presenti =
+        fileNegozioPresenti(m_sistema->PercorsoSistema(), m_sistema->NomeSistema(), filtro);
+    const auto proprio =
+        std::ranges::find_if(presenti, [this](const QString &f) { return m_sistema->FileProprio(f); });
+    return proprio != presenti.end() ? *proprio : presenti.value(0);
+}
+
 QString frmRidottiStampa::proposta(const QString &filtro) const
 {
     // The dialog gives a bare name the type's own extension: a file of the system in another letter
     // case is proposed whole, so that the save replaces it rather than put a copy beside it.
     const QString base = QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema());
-    const QString presente =
-        fileNegozioPresente(m_sistema->PercorsoSistema(), m_sistema->NomeSistema(), filtro);
+    const QString presente = filePresente(filtro);
     return presente.isEmpty() || presente == base + u'.' + estensioneFiltro(filtroQt(filtro)) ? base
                                                                                               : presente;
 }
@@ -245,6 +255,8 @@ bool frmRidottiStampa::SalvaSistemaRidotto(const QString &percorso, bool senzaCo
         QGuiApplication::restoreOverrideCursor();
         salvato = mostraSalvataggio(esito, percorso);
     }
+    if (salvato)
+        m_sistema->AggiungiFileProprio(percorso);
     if (QFileInfo(percorso).isFile())
         AggiungiFileRecente(percorso);
     return salvato;
@@ -254,21 +266,28 @@ void frmRidottiStampa::SalvaColonneRidotto(const QString &percorso, bool senzaCo
 {
     if (!senzaConferma && mkzConfermaSovrascrittura(percorso) != 1)
         return;
-    mostraSalvataggio(mkzCopiaFile(m_sistema->TempFile(), percorso), percorso);
+    if (mostraSalvataggio(mkzCopiaFile(m_sistema->TempFile(), percorso), percorso))
+        m_sistema->AggiungiFileProprio(percorso);
 }
 
 void frmRidottiStampa::SalvaEStampa()
 {
     // The columns and the system beside each other, each in the file the system has there already
-    // whatever the letter case of its extension: never a second copy beside it.
+    // whatever the letter case of its extension: never a second copy beside it. A file of the name that
+    // is not the system's own, another system's columns perhaps, is replaced only once the user agrees,
+    // as Salva con nome asks; a No saves and prints nothing.
     const QString base = QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema());
     const auto file = [this, &base](const QString &filtro, const QString &estensione) {
-        const QString presente =
-            fileNegozioPresente(m_sistema->PercorsoSistema(), m_sistema->NomeSistema(), filtro);
+        const QString presente = filePresente(filtro);
         return presente.isEmpty() ? base + estensione : presente;
     };
-    SalvaColonneRidotto(file(gFiltroColonne, QStringLiteral(".CVC")), true);
-    SalvaSistemaRidotto(file(gFiltroRidotto, QStringLiteral(".CVR")), true);
+    const QString colonne = file(gFiltroColonne, QStringLiteral(".CVC"));
+    const QString sistema = file(gFiltroRidotto, QStringLiteral(".CVR"));
+    for (const QString &percorso : {colonne, sistema})
+        if (!m_sistema->FileProprio(percorso) && mkzConfermaSovrascrittura(percorso) != 1)
+            return;
+    SalvaColonneRidotto(colonne, true);
+    SalvaSistemaRidotto(sistema, true);
     StampaSchedineRidotto(true);
 }
 

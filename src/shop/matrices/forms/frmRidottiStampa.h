@@ -28,9 +28,11 @@ public:
     void RunMe(clsSistemaRid &sistema, clsMatrici &matrici);
 
     // Writes the document to percorso, after the replace question unless senzaConferma; the
-    // path joins the recent files whenever a file is there afterwards. True when it was written.
+    // path joins the recent files whenever a file is there afterwards. True when it was written, and
+    // the file is then the document's own.
     bool SalvaSistemaRidotto(const QString &percorso, bool senzaConferma);
-    // Copies the developed columns to percorso, after the replace question unless senzaConferma.
+    // Copies the developed columns to percorso, after the replace question unless senzaConferma; a file
+    // written is the document's own.
     void SalvaColonneRidotto(const QString &percorso, bool senzaConferma);
     // Prints the slips and the coupon, after the slip print dialog unless senzaDialogo.
     void StampaSchedineRidotto(bool senzaDialogo);
@@ -43,6 +45,9 @@ private:
     void MostraNomeSistema();
     void quoteCambiate(const QString &testo);
     void costoQuotaCambiato(const QString &testo);
+    // The file of the system's name and the filter's extension already in its folder, in any letter
+    // case: one of the system's own first. Empty when there is none.
+    QString filePresente(const QString &filtro) const;
     // What a save dialog of the system proposes: its bare name, or its file there already whose
     // extension is the filter's in another letter case.
     QString proposta(const QString &filtro) const;

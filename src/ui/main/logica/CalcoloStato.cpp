@@ -1,5 +1,6 @@
 #include "ui/main/logica/CalcoloStato.h"
 
+#include "core/Combinatoria.h"
 #include "core/Globali.h"
 #include "engine/setup/EsitoElaborazione.h"
 #include "model/clsSistema.h"
@@ -159,6 +160,11 @@ void impostaEtichette(const IngressiStato &in, StatoFinestra &s)
 }
 
 } // namespace
+
+QString cifraPiuLarga(double costoColonna, int valutaDecimali)
+{
+    return numero(Combinazioni(20, 10, 0) * costoColonna * 2, valutaDecimali);
+}
 
 const std::array<const char *, 21> &comandiPulsantiCondizione()
 {

@@ -91,5 +91,9 @@ struct StatoFinestra
 // the refresh goes on treating such a system as not estimated.
 StatoFinestra calcolaStato(const IngressiStato &in, std::optional<int> codiceForzato = std::nullopt);
 
+// The widest figure the system's data may show at a column's price: the cost of the largest system, all
+// twenty numbers played double, wider than any count of columns.
+QString cifraPiuLarga(double costoColonna, int valutaDecimali);
+
 // The command each condition button runs, by index 0..20.
 const std::array<const char *, 21> &comandiPulsantiCondizione();

@@ -5,6 +5,7 @@
 #include "support/SchedinaPdf.h"
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
+#include "support/SistemaStampaSpezzato.h"
 #include "support/TestoPdf.h"
 
 #include "core/ErroreNumerato.h"
@@ -164,6 +165,32 @@ TEST(frmStampaSchedineSistemaStampa, ARefusedJobIsToldAndAPausedQueueKeepsIt)
     ASSERT_TRUE(cups.riprendi(Ufficio));
     ASSERT_TRUE(cups.attendiStampati(Ufficio));
     s.expectSchedine(cups.documento(Ufficio));
+}
+
+// A job whose document the printing system holds past the printing library's minute, and then never
+// gets: the slips' message says so, naming the printer, the job left with no document is cancelled
+// rather than left waiting in the queue, and the window stays open for another try.
+TEST(frmStampaSchedineSistemaStampa, ADocumentHeldPastTheLibrarysMinuteIsToldAndItsEmptyJobCancelled)
+{
+    using namespace std::chrono_literals;
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    SistemaStampaSpezzato lento(cups.indirizzo(), 75s, SistemaStampaSpezzato::Pausa::SulDocumento);
+    ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
+    StampaSchedine s;
+    s.esegui(Ufficio);
+    EXPECT_EQ(
+        s.prompter.prompter.testiMessaggi(),
+        QStringList{QStringLiteral("Impossibile stampare le schedine!\r\n\r\nIl sistema di stampa non ha "
+                                   "risposto in tempo alla consegna del documento. La stampa per la "
+                                   "stampante <Ufficio> è rimasta senza documento ed è stata annullata.")});
+    EXPECT_TRUE(s.restaAperta);
+    lento.trattieni(false);
+    const auto lavori = cups.lavori(Ufficio);
+    EXPECT_EQ(lavori.size(), 1);
+    for (const auto &l : lavori)
+        EXPECT_EQ(l.stato, SistemaStampaProva::Annullato) << "an empty job is left in the queue";
+    EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
 }
 
 // On a printer whose driver cannot print near the paper's edges, as nearly every real one, the

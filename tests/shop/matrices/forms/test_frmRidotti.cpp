@@ -14,6 +14,7 @@
 #include "shop/matrices/InstallazioneMatrici.h"
 #include "shop/matrices/clsSistemaRid.h"
 #include "shop/matrices/forms/frmRidotti.h"
+#include "support/TemporaneiImpossibili.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -95,6 +96,35 @@ TEST_F(Ridotti, WithoutMatricesTheWindowSaysSoAndNeverShows)
     EXPECT_EQ(d.titolo, "ATTENZIONE!");
     EXPECT_EQ(d.icona, int(Prompter::Informazione));
     EXPECT_FALSE(finestra.isVisible());
+}
+
+// With neither the data folder nor the system's temporary location taking a file, the window does not
+// open: it says so naming itself, the system of the file it was to open or a new one, and each folder
+// with its reason.
+TEST_F(Ridotti, WithNoFolderForItsColumnsItSaysSoNamingItselfTheSystemAndEachFolder)
+{
+    const TemporaneiImpossibili impossibili;
+    const QString apertura =
+        QStringLiteral("Impossibile aprire Ridotti Immediati: non si possono scrivere le "
+                       "colonne del %1.\r\n\r\n") +
+        impossibili.motivo();
+    const struct
+    {
+        QString file;
+        QString messaggio;
+    } casi[] = {
+        {QString(), apertura.arg("nuovo sistema")},
+        {sistemi.filePath("Sabato 12.Cvr"), apertura.arg("sistema <Sabato 12>")},
+    };
+    for (const auto &c : casi) {
+        p.prompter.azzera();
+        frmRidotti finestra;
+        finestra.RunMe(c.file);
+        EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{c.messaggio});
+        EXPECT_EQ(p.prompter.domande().value(0).titolo, "Errore!");
+        EXPECT_EQ(p.prompter.domande().value(0).icona, int(Prompter::Critico));
+        EXPECT_FALSE(finestra.isVisible());
+    }
 }
 
 TEST_F(Ridotti, TypingAndDraggingOnTheGridRefillTheMatrixList)

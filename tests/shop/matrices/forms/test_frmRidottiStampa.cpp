@@ -93,13 +93,12 @@ QString slip(int i)
 
 TEST_F(MenuStampa, EnterSavesColumnsAndSystemNextToEachOtherAndPrintsEverySlipAndOneCoupon)
 {
-    scriviFileProva(nelSistema("Ricevitoria12.CVR"), QByteArray("vecchio"));
     apri([&](QDialog &d) {
         QTest::keyClick(figlio<QLineEdit>(d, "txtQuote"), Qt::Key_Return);
         premi(d, "cmdEsci");
     });
 
-    EXPECT_TRUE(p.prompter.domande().isEmpty()) << "nothing asked, not even to replace";
+    EXPECT_TRUE(p.prompter.domande().isEmpty()) << "nothing asked";
     EXPECT_EQ(contenutoFile(nelSistema("Ricevitoria12.CVC")), contenutoFile(sistema.TempFile()));
     clsSistemaRid letto;
     ASSERT_EQ(leggiFileRidotto(letto, nelSistema("Ricevitoria12.CVR")), EsitoFileRidotto::Letto);
@@ -218,56 +217,154 @@ TEST_F(MenuStampa, ADeclinedSaveAsKeepsTheNameAndEnterLeavesTheKeptFileAlone)
 
 // Salva sistema under a new name: the summary shows that name, and Enter (Salva && Stampa) then writes
 // the system's file again, never a second copy beside it whose extension differs only in letter case;
-// the same for its columns. A file the system already has, from an earlier Salva && Stampa, is the one
-// the save dialog proposes.
+// the same for its columns. A file the system already has, from an earlier Salva colonne or Salva &&
+// Stampa, is the one the save dialog proposes, and Enter writes the files the system was saved to with
+// no question.
 TEST_F(MenuStampa, TheNameSavedUnderShowsAndEachSystemKeepsOneFile)
 {
     const struct
     {
         const char *caso;
-        QStringList presenti; // in the systems' folder before
-        QString proposta;     // what the save dialog proposes
-        QString scelto;       // what it hands over
+        const char *prima;   // the save made first: Salva colonne, or Enter
+        QStringList scelti;  // what the save dialogs hand over
+        QString proposta;    // what the dialog of Salva sistema proposes
+        QStringList domande; // the questions to replace a file
         QString titolo;
         QStringList dopo; // in the systems' folder after Enter
     } casi[] = {
         {"a new name, its columns saved before by Salva colonne",
-         {"mioRid.Cvc"},
+         "cmdSalvaColonne",
+         {"mioRid.Cvc", "mioRid.Cvr"},
          "Ricevitoria12",
-         "mioRid.Cvr",
+         {},
          "Sistema: mioRid",
          {"mioRid.Cvc", "mioRid.Cvr"}},
         {"the files of an earlier Salva && Stampa",
-         {"Ricevitoria12.CVC", "Ricevitoria12.CVR"},
+         nullptr,
+         {"Ricevitoria12.CVR"},
          "Ricevitoria12.CVR",
-         "Ricevitoria12.CVR",
+         {"Ricevitoria12.CVR"},
          "Sistema: Ricevitoria12",
          {"Ricevitoria12.CVC", "Ricevitoria12.CVR"}},
     };
     for (const auto &c : casi) {
         for (const QString &f : QDir(sistemi.path()).entryList(QDir::Files))
             QFile::remove(nelSistema(f));
-        for (const QString &f : c.presenti)
-            scriviFileProva(nelSistema(f), QByteArray("prima"));
         sistema.setNomeSistema(QStringLiteral("Ricevitoria12"));
         p.prompter.azzera();
-        p.prompter.rispondiFile(nelSistema(c.scelto));
+        for (const QString &f : c.scelti)
+            p.prompter.rispondiFile(nelSistema(f));
         p.prompter.rispondiMessaggio(Prompter::Si); // to replace a file there
         QString titolo;
         apri([&](QDialog &d) {
+            if (c.prima)
+                premi(d, c.prima);
+            else
+                QTest::keyClick(figlio<QLineEdit>(d, "txtQuote"), Qt::Key_Return);
             premi(d, "cmdSalvaSistema");
             titolo = figlio<QGroupBox>(d, "fraRiepilogo")->title();
             QTest::keyClick(figlio<QLineEdit>(d, "txtQuote"), Qt::Key_Return);
             premi(d, "cmdEsci");
         });
-        ASSERT_FALSE(p.prompter.domande().isEmpty()) << c.caso;
-        EXPECT_EQ(p.prompter.domande().first().testo, nelSistema(c.proposta)) << c.caso;
+        QStringList proposte, domande;
+        for (const auto &d : p.prompter.domande())
+            if (d.titolo == "Salva sistema")
+                proposte << d.testo;
+        for (const QString &f : c.domande)
+            domande << "Sostituire il file <" + nelSistema(f) + "> ?";
+        EXPECT_EQ(proposte, QStringList{nelSistema(c.proposta)}) << c.caso;
+        EXPECT_EQ(p.prompter.testiMessaggi(), domande) << c.caso;
         EXPECT_EQ(titolo, c.titolo) << c.caso;
         EXPECT_EQ(QDir(sistemi.path()).entryList(QDir::Files, QDir::Name), c.dopo) << c.caso;
         clsSistemaRid letto;
-        EXPECT_EQ(leggiFileRidotto(letto, nelSistema(c.scelto)), EsitoFileRidotto::Letto) << c.caso;
+        EXPECT_EQ(leggiFileRidotto(letto, nelSistema(c.scelti.last())), EsitoFileRidotto::Letto) << c.caso;
         EXPECT_EQ(contenutoFile(nelSistema(c.dopo.first())), contenutoFile(sistema.TempFile())) << c.caso;
     }
+}
+
+// Ridotti Immediati beside a system of the same name in its folder (both save to it): Enter (Salva &&
+// Stampa) asks before it writes over a file of the name, in any letter case, that the ridotto was never
+// saved to, with the question of Salva con nome. A No keeps every file byte for byte and prints nothing.
+TEST_F(MenuStampa, BesideASystemOfTheSameNameEnterAsksBeforeWritingOverItsFiles)
+{
+    const QByteArray altrui("le colonne di un altro sistema");
+    const auto si = Prompter::Si;
+    const auto no = Prompter::No;
+    const struct
+    {
+        const char *caso;
+        QStringList presenti;
+        QList<Prompter::Risposta> risposte;
+        bool salvato;
+    } casi[] = {
+        {"the columns of a system", {"Ricevitoria12.Cvc"}, {no}, false},
+        {"a ridotto's file in other letters", {"Ricevitoria12.cvr"}, {no}, false},
+        {"both, the second kept", {"Ricevitoria12.Cvc", "Ricevitoria12.Cvr"}, {si, no}, false},
+        {"both, replaced", {"Ricevitoria12.Cvc", "Ricevitoria12.Cvr"}, {si, si}, true},
+    };
+    for (const auto &c : casi) {
+        for (const QString &f : QDir(sistemi.path()).entryList(QDir::Files))
+            QFile::remove(nelSistema(f));
+        QStringList domande;
+        for (const QString &f : c.presenti) {
+            scriviFileProva(nelSistema(f), altrui);
+            domande << "Sostituire il file <" + nelSistema(f) + "> ?";
+        }
+        p.prompter.azzera();
+        for (const Prompter::Risposta r : c.risposte)
+            p.prompter.rispondiMessaggio(r);
+        uscita = {};
+        apri([&](QDialog &d) {
+            QTest::keyClick(figlio<QLineEdit>(d, "txtQuote"), Qt::Key_Return);
+            premi(d, "cmdEsci");
+        });
+        EXPECT_EQ(p.prompter.testiMessaggi(), domande) << c.caso;
+        EXPECT_EQ(QDir(sistemi.path()).entryList(QDir::Files, QDir::Name), c.presenti) << c.caso;
+        EXPECT_EQ(uscita.aperture, c.salvato ? 1 : 0) << c.caso;
+        if (!c.salvato) {
+            for (const QString &f : c.presenti)
+                EXPECT_EQ(contenutoFile(nelSistema(f)), altrui) << c.caso << ' ' << f.toStdString();
+            continue;
+        }
+        EXPECT_EQ(contenutoFile(nelSistema(c.presenti[0])), contenutoFile(sistema.TempFile())) << c.caso;
+        clsSistemaRid letto;
+        EXPECT_EQ(leggiFileRidotto(letto, nelSistema(c.presenti[1])), EsitoFileRidotto::Letto) << c.caso;
+    }
+}
+
+// The files Enter saved, in this menu or an earlier one on the same system, and the file the system was
+// read from, are its own: Enter writes them again with no question, until another program writes over
+// one of them, which is then asked about.
+TEST_F(MenuStampa, TheFilesTheSystemWasSavedToOrReadFromAreWrittenAgainWithoutAQuestion)
+{
+    const auto invio = [&] {
+        apri([&](QDialog &d) {
+            QTest::keyClick(figlio<QLineEdit>(d, "txtQuote"), Qt::Key_Return);
+            premi(d, "cmdEsci");
+        });
+    };
+    const QString colonne = nelSistema("Ricevitoria12.CVC");
+    const QString domanda = "Sostituire il file <" + colonne + "> ?";
+    invio();
+    invio();
+    EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
+    EXPECT_EQ(uscita.aperture, 2);
+
+    scriviFileProva(colonne, QByteArray("scritto da un altro programma"));
+    p.prompter.rispondiMessaggio(Prompter::No);
+    invio();
+    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{domanda});
+    EXPECT_EQ(contenutoFile(colonne), QByteArray("scritto da un altro programma"));
+
+    // Read from its file, the system has that file alone of its own.
+    p.prompter.azzera();
+    ASSERT_EQ(leggiFileRidotto(sistema, nelSistema("Ricevitoria12.CVR")), EsitoFileRidotto::Letto);
+    sistema.setTempRiga(1);
+    p.prompter.rispondiMessaggio(Prompter::Si);
+    invio();
+    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{domanda});
+    EXPECT_EQ(contenutoFile(colonne), contenutoFile(sistema.TempFile()));
+    EXPECT_EQ(uscita.aperture, 3);
 }
 
 TEST_F(MenuStampa, AnUnreadableColumnFileOrAFailingPrinterIsToldAndNothingIsPrinted)

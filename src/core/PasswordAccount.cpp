@@ -1,0 +1,60 @@
+#include "core/PasswordAccount.h"
+
+#include "core/Globali.h"
+#include "core/Portachiavi.h"
+#include "core/Prompter.h"
+
+namespace {
+
+// Where the keyring keeps the account password shared with the maker's other programs.
+const QString servizioAccount = QStringLiteral("Ombracolino Comune");
+const QString voceAccount = QStringLiteral("Password");
+// The secret as the keyring holds it, as far as the run knows: as it gave it at start, or as it last
+// took it. Only a changed secret is written: a keyring that did not answer at start must not lose
+// its entry.
+QString passwordNelPortachiavi;
+
+// True where the keyring took the password, or already held it.
+bool scrivi()
+{
+    if (gPassword == passwordNelPortachiavi)
+        return true;
+    Portachiavi *portachiavi = Portachiavi::get();
+    if (!portachiavi || !portachiavi->scrivi(servizioAccount, voceAccount, gPassword))
+        return false;
+    passwordNelPortachiavi = gPassword;
+    return true;
+}
+
+} // namespace
+
+void LeggiPasswordAccount()
+{
+    Portachiavi *portachiavi = Portachiavi::get();
+    gPassword =
+        portachiavi ? portachiavi->leggi(servizioAccount, voceAccount).value_or(QString()) : QString();
+    passwordNelPortachiavi = gPassword;
+}
+
+void ConfermaPasswordAccount(const QString &password)
+{
+    if (password == gPassword)
+        return;
+    gPassword = password;
+    if (scrivi() || gPassword.isEmpty())
+        return;
+    const Portachiavi *portachiavi = Portachiavi::get();
+    const QString motivo = portachiavi ? portachiavi->motivoRifiuto() : QString();
+    Prompter::get().messaggio(
+        QStringLiteral("La password del servizio aggiornamenti non può essere conservata: ") +
+            (motivo.isEmpty() ? QStringLiteral("il desktop non offre un portachiavi.") : motivo) +
+            QStringLiteral("\r\n\r\nLa password resta in uso fino alla chiusura del programma; al prossimo "
+                           "avvio andrà inserita di nuovo (Strumenti > Configurazione, scheda "
+                           "Aggiornamenti)."),
+        Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
+}
+
+void SalvaPasswordAccount()
+{
+    scrivi();
+}
