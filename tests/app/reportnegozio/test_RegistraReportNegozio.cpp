@@ -1,3 +1,4 @@
+#include "../../print/AnteprimaProva.h"
 #include "../../print/ProfiliProva.h"
 
 #include "app/reportnegozio/RegistraReportNegozio.h"
@@ -14,7 +15,6 @@
 
 #include <QFile>
 #include <QTableWidget>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST(RegistraReportNegozio, EveryShopReportBuildsOnTheRealDocuments)
     for (const Caso &c : casi) {
         PrompterScriptatoInstallato prompter;
         frmAnteprima f;
-        QTimer::singleShot(0, &f, [&f] { f.Chiudi(); });
+        mentreMostrata(f, [] {});
         c.apri(f);
         QStringList domande;
         for (const auto &d : prompter.prompter.domande())
