@@ -169,6 +169,9 @@ QString mkzFileTemporaneoNomeIn(const QString &cartella, QString &motivo)
 
 QString mkzFileTemporaneoScrivibile(const QString &attuale)
 {
+    // A file put at the name since the run made its own stays as it is: the work goes to a new one.
+    if (temporaneoOccupato(attuale))
+        return mkzFileTemporaneoNome();
     QString motivo;
     const QString prova = creaTemporaneo(QFileInfo(attuale).absolutePath(), motivo);
     if (prova.isEmpty())
