@@ -13,17 +13,26 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 // What the preview's tests do on the preview and on the dialogs it opens.
 
-// Runs azione on the preview once it is shown, then closes it unless azione did.
+// Runs azione on the preview once it is shown, then closes it unless azione did. As it opens, the
+// preview lets events through while it asks the printing system for the printer it lays the report out
+// for.
 inline void mentreMostrata(frmAnteprima &f, const std::function<void()> &azione)
 {
-    QTimer::singleShot(0, &f, [&f, azione] {
+    const auto prova = std::make_shared<std::function<void()>>();
+    *prova = [&f, azione, stessa = std::weak_ptr(prova)] {
+        if (!f.isVisible()) {
+            QTimer::singleShot(10, &f, [ancora = stessa.lock()] { (*ancora)(); });
+            return;
+        }
         azione();
         if (f.isVisible())
             f.Chiudi();
-    });
+    };
+    QTimer::singleShot(0, &f, [prova] { (*prova)(); });
 }
 
 // Acts on the next modal dialog opened inside the preview, and checks that one was opened.

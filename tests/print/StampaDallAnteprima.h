@@ -55,6 +55,22 @@ inline void sulFile(QWidget &dialogo, const QString &file)
     nome->setText(file);
 }
 
+// The one message of a print whose pages picked by their numbers a lay-out anew does not hold as seen:
+// dove names where the report was laid out ("Sulla stampante <Ufficio>").
+inline void expectAltrePagine(const QStringList &messaggi, const QString &dove)
+{
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Impossibile stampare il documento sulla stampante "
+                                                      "scelta.\r\n\r\n") +
+                                       dove + QStringLiteral(" il documento è impaginato in ")))
+        << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].endsWith(QStringLiteral(
+        " che non sono quelle dell'anteprima: le pagine scelte non sarebbero quelle viste. Per "
+        "sceglierne alcune, impostare stampante e carta con Imposta stampante: l'anteprima "
+        "mostrerà le pagine come saranno stampate.")))
+        << messaggi[0].toStdString();
+}
+
 // A columns listing of several pages (quante columns) on A4 portrait, printed with profile 3 from its
 // preview, whose print dialog is met by sulDialogo; Enter then prints as the dialog shows.
 struct Stampa
@@ -66,6 +82,8 @@ struct Stampa
     int pagineAnteprima = 0;                   // the preview's pages, as it opened
     int pagineDopo = 0;                        // and once the print was over
     int cartaDopo = -1, orientamentoDopo = -1; // the preview's page once the print was over
+    // Reads the preview's document as it opened, before the print.
+    std::function<void(const VPDocumento &)> sullAnteprima;
 
     explicit Stampa(const QString &profilo, int quante = 15 * 12)
     {
@@ -84,6 +102,8 @@ struct Stampa
         frmAnteprima f;
         mentreMostrata(f, [&] {
             pagineAnteprima = f.dati().vp.PageCount();
+            if (sullAnteprima)
+                sullAnteprima(f.dati().vp);
             SulProssimoDialogo d([&](QWidget *w) {
                 sulDialogo(*w);
                 premiInvioSulDialogo(*w);

@@ -636,8 +636,9 @@ TEST(VPDocumento, ARowGivenAHeightTooSmallForItsTextGrowsToIt)
 
 // Laid out for a printer that cannot print near the paper's edges, a page keeps every part within
 // what it prints: the body within margins at least the printer's, the header and the footer between
-// the body and the printer's edge, the body giving them room where the margins do not. Laid out for
-// a PDF file, the same page keeps to the paper, and passes what a printer with wide edges prints.
+// the body and the printer's edge, the body giving them room where the margins do not, and the page's
+// rules, with no header or footer too. Laid out for a PDF file, the same page keeps to the paper, and
+// passes what a printer with wide edges prints.
 TEST(VPDocumento, APageLaidOutForAPrinterKeepsWithinWhatItPrints)
 {
     const QString avviso =
@@ -652,11 +653,18 @@ TEST(VPDocumento, APageLaidOutForAPrinterKeepsWithinWhatItPrints)
         double margine;      // every margin of the page set-up
         QMarginsF stampante; // where the printer does not print
         bool comeSuFile;     // the page is the same as for a PDF file
+        bool bordi = true;   // a header and a footer
     };
     const Caso casi[] = {
         {"A5, the footer's notice on six lines", QPageSize::A5, 1440, {360, 720, 360, 720}, false},
         {"A4, margins narrower than the printer's", QPageSize::A4, 200, {360, 720, 360, 720}, false},
         {"A4, a printer that prints near the edges", QPageSize::A4, 1440, {100, 100, 100, 100}, true},
+        {"A4, no header or footer, the printer's edges at the margins",
+         QPageSize::A4,
+         1440,
+         {1440, 1440, 1440, 1440},
+         false,
+         false},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -666,8 +674,10 @@ TEST(VPDocumento, APageLaidOutForAPrinterKeepsWithinWhatItPrints)
                                  &VPDocumento::setMarginTop, &VPDocumento::setMarginBottom})
                 ASSERT_TRUE((d.*imposta)(c.margine));
             d.setMarginiStampante(stampante);
-            d.setHeader(QStringLiteral("Prospetto sistema: Prova||Pagina %d di 2"));
-            d.setFooter(QStringLiteral("|") + avviso + QStringLiteral("|"));
+            if (c.bordi) {
+                d.setHeader(QStringLiteral("Prospetto sistema: Prova||Pagina %d di 2"));
+                d.setFooter(QStringLiteral("|") + avviso + QStringLiteral("|"));
+            }
             d.setStilePagina(VP::PaginaConRighe);
             d.StartDoc();
             QStringList testo;
@@ -702,6 +712,8 @@ TEST(VPDocumento, APageLaidOutForAPrinterKeepsWithinWhatItPrints)
                     EXPECT_GE(e.x, c.stampante.left());
                 }
             }
+            if (!c.bordi)
+                continue;
             ASSERT_TRUE(intestazione && piede) << "page " << n;
             EXPECT_LE(intestazione->y + intestazione->h, altoCorpo) << "page " << n;
             EXPECT_LE(bassoCorpo, piede->y) << "page " << n;

@@ -3,6 +3,7 @@
 #include "print/document/VPCostanti.h"
 #include "print/document/VPDisegno.h"
 #include "print/document/VPDocumento.h"
+#include "print/document/VPPagineViste.h"
 #include "print/document/VPSceltaStampa.h"
 
 #include <QFile>
@@ -119,5 +120,62 @@ TEST(VPSceltaStampa, AGreyPdfHasEveryColourGreyAndItsTextStillText)
         const QString testo = testoPdf(pdf);
         for (const char *parola : {"Pagina colorata 1", "Pagina colorata 2"})
             EXPECT_TRUE(testo.contains(QLatin1String(parola))) << parola << '\n' << testo.toStdString();
+    }
+}
+
+namespace {
+
+// A document of pages that each read their texts, laid out from the left margin given.
+void impagina(VPDocumento &vp, const QList<QStringList> &pagine, double sinistra = 1440)
+{
+    vp.setMarginLeft(sinistra);
+    vp.StartDoc();
+    for (qsizetype n = 0; n < pagine.size(); ++n) {
+        if (n > 0)
+            vp.NewPage();
+        for (const QString &riga : pagine[n])
+            vp.Text(riga);
+    }
+    vp.EndDoc();
+}
+
+} // namespace
+
+// The pages picked by their numbers are the pages seen only where each reads as it did, wherever the
+// document now puts its texts on the page; every page, or the odd or the even ones, are no pages picked
+// by their numbers.
+TEST(VPPagineViste, PagesPickedByNumberAreThePagesSeenOnlyWhereEachReadsAsItDid)
+{
+    const QList<QStringList> viste = {{"a", "b"}, {"c", "d"}, {"e"}};
+    const struct
+    {
+        const char *caso;
+        QString pagine;
+        VPSceltaStampa::Insieme insieme;
+        QList<QStringList> ora;
+        bool come;
+    } casi[] = {
+        {"the same pages, moved", "2-3", VPSceltaStampa::Insieme::Tutte, viste, true},
+        {"a page picked reads otherwise",
+         "2",
+         VPSceltaStampa::Insieme::Tutte,
+         {{"a"}, {"b", "c"}, {"d", "e"}},
+         false},
+        {"another page reads otherwise",
+         "1",
+         VPSceltaStampa::Insieme::Tutte,
+         {{"a", "b"}, {"c"}, {"d", "e"}},
+         true},
+        {"a page picked is gone", "3", VPSceltaStampa::Insieme::Tutte, {{"a", "b", "c"}, {"d", "e"}}, false},
+        {"every page", {}, VPSceltaStampa::Insieme::Tutte, {{"a", "b", "c", "d", "e"}}, true},
+        {"the odd pages", {}, VPSceltaStampa::Insieme::Dispari, {{"a", "b", "c", "d", "e"}}, true},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        VPDocumento vp;
+        impagina(vp, viste);
+        const VPPagineViste pagine(vp, scelta(c.pagine, c.insieme));
+        impagina(vp, c.ora, 2000);
+        EXPECT_EQ(pagine.come(vp), c.come);
     }
 }

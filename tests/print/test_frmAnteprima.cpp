@@ -270,7 +270,7 @@ TEST(frmAnteprima, AFailingReportShowsAnErrorAndStillKeepsThePageSetUp)
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         f.dati().vp.setMarginTop(2000);
         VPLeggiImpostazioni(f.dati().vp, f.dati().Impostazioni);
-        // Printing an empty document does nothing.
+        // A report that failed has no page to print, which Stampa says.
         f.azione(QStringLiteral("Stampa"))->trigger();
         EXPECT_TRUE(f.isVisible());
         // Esc closes the preview as it closes every dialog, keeping the page set-up as Esci does.
@@ -281,7 +281,10 @@ TEST(frmAnteprima, AFailingReportShowsAnErrorAndStillKeepsThePageSetUp)
     });
     std::array<int, 12> estratti{};
     f.RunMeProspettoDebug(sistema, estratti, 1);
-    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList{QStringLiteral("Archivio illeggibile.")});
+    EXPECT_EQ(
+        p.prompter.testiMessaggi(),
+        (QStringList{QStringLiteral("Archivio illeggibile."),
+                     QStringLiteral("Impossibile stampare il documento.\r\n\r\nArchivio illeggibile.")}));
     EXPECT_EQ(p.prompter.domande().first().titolo, QStringLiteral("Errore!"));
     EXPECT_EQ(gImpostazioniVP[1].MarginTop, 2000);
     EXPECT_EQ(f.dati().TipoStampa, 1);

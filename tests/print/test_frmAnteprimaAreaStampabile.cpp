@@ -1,5 +1,6 @@
 #include "AnteprimaProva.h"
 #include "ProfiliProva.h"
+#include "StampaDallAnteprima.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
@@ -7,18 +8,25 @@
 #include "core/PrompterScriptato.h"
 #include "model/clsSistema.h"
 #include "print/document/VPCostanti.h"
+#include "print/document/VPDisegno.h"
+#include "print/document/VPSceltaStampa.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/forms/frmAnteprima.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPageSize>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-// "I ritardatari" printed from its preview on A5, either way round, to a printer that cannot print
-// near the paper's edges: the job holds every row of the report, no word on another, and nothing
-// where the printer does not print.
+// "I ritardatari" printed from its preview on A5, either way round, to a printer that cannot print as
+// near the paper's edges as the report's own margins and footer reach, nearer its top and bottom than
+// its sides: the job holds every row of the report, no word on another, and nothing where the printer
+// does not print.
 
 namespace {
 
@@ -56,7 +64,7 @@ TEST(frmAnteprimaAreaStampabile, IRitardatariPrintsReadableWithinWhatThePrinterP
     for (const bool orizzontale : {false, true}) {
         SCOPED_TRACE(orizzontale ? "A5 landscape" : "A5");
         AVVIA_SISTEMA_STAMPA(cups);
-        ASSERT_TRUE(cups.aggiungiCodaConCarte(Ufficio, {SistemaStampaProva::A4, A5}, true));
+        ASSERT_TRUE(cups.aggiungiCodaConCarte(Ufficio, {SistemaStampaProva::A4, A5}, true, {90, 60}));
         profiloPredefinito(1);
         gImpostazioniVP[1].Device = Ufficio;
         gImpostazioniVP[1].PaperSize = QPageSize::A5;
@@ -73,9 +81,9 @@ TEST(frmAnteprimaAreaStampabile, IRitardatariPrintsReadableWithinWhatThePrinterP
         ASSERT_TRUE(cups.attendiStampati(Ufficio));
         ASSERT_EQ(cups.lavori(Ufficio).size(), 1);
 
-        // The printer's edges as its driver gives them on the page: a quarter of an inch at the
-        // paper's sides, half an inch at its top and bottom, which a landscape page has at its sides.
-        const double lati = orizzontale ? 36 : 18, altoBasso = orizzontale ? 18 : 36;
+        // The printer's edges as its driver gives them on the page: an inch and a quarter at the paper's
+        // sides, 60 points at its top and bottom, which a landscape page has at its sides.
+        const double lati = orizzontale ? 60 : 90, altoBasso = orizzontale ? 90 : 60;
         const QList<PaginaPdf> pagine = disposizionePdf(cups.documento(Ufficio));
         ASSERT_FALSE(pagine.isEmpty());
         QStringList parole;
@@ -150,4 +158,99 @@ TEST(frmAnteprimaAreaStampabile, AReportPastWhatThePrinterPrintsIsToldAndAskedBe
         }
     }
     registraCostruttoreReport(CostruttoreReport::ProspettoSistema, nullptr);
+}
+
+namespace {
+
+const QString Largo = QStringLiteral("Largo");
+// A printer that cannot print within an inch and a quarter of the paper's sides and 60 points of its
+// top and bottom: wider than the report's own margins, so that the report is laid out within them.
+const SistemaStampaProva::Margini BordiLarghi{90, 60};
+
+// Types pages in the print dialog's "Pagine".
+void digita(QWidget &dialogo, const QString &pagine)
+{
+    auto *digitate = dialogo.findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
+    auto *testo = dialogo.findChild<QLineEdit *>(QStringLiteral("pagesLineEdit"));
+    ASSERT_TRUE(digitate && testo) << "not Qt's print dialog";
+    digitate->setChecked(true);
+    testo->setText(pagine);
+}
+
+} // namespace
+
+// The preview of a report for a printer that cannot print near the paper's edges shows the pages as
+// that printer prints them: the pages typed in the print dialog print what the preview shows on them,
+// every word where the preview puts it, and the dialog offers as many pages as the preview has.
+TEST(frmAnteprimaAreaStampabile, PagesTypedFromThePreviewPrintWhatThePreviewShowsOnThem)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCodaConCarte(Largo, {SistemaStampaProva::A4}, true, BordiLarghi));
+    Stampa s(Largo, 15 * 60);
+    const QString viste = s.cartella.filePath(QStringLiteral("viste.pdf"));
+    s.sullAnteprima = [&](const VPDocumento &vp) {
+        VPSceltaStampa scelta;
+        scelta.pagine = QPageRanges::fromString(QStringLiteral("3,5-6"));
+        EXPECT_TRUE(VPDisegno(vp).salvaPdf(viste, scelta));
+    };
+    int ultima = 0;
+    s.esegui([&](QWidget &dialogo) {
+        auto *a = dialogo.findChild<QSpinBox *>(QStringLiteral("to"));
+        ASSERT_NE(a, nullptr);
+        ultima = a->maximum();
+        digita(dialogo, QStringLiteral("3,5-6"));
+    });
+    EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+    ASSERT_GE(s.pagineAnteprima, 6);
+    EXPECT_EQ(ultima, s.pagineAnteprima);
+    ASSERT_TRUE(cups.attendiStampati(Largo));
+    ASSERT_EQ(cups.lavori(Largo).size(), 1);
+    expectDispostoComeIlPdf(cups.documento(Largo), viste);
+    EXPECT_EQ(s.pagineDopo, s.pagineAnteprima);
+}
+
+// The preview is laid out for its printer, which cannot print within 80 points of the paper's edges; a
+// printer chosen in the print dialog that cannot print within 150 points of the paper's top and bottom
+// has the report laid out within what it prints, on shorter pages: pages typed are then told not to be the
+// pages seen, naming the printer, and nothing prints; every page prints, laid out for it. The preview keeps
+// its pages, laid out for its printer.
+TEST(frmAnteprimaAreaStampabile, APrinterChosenInTheDialogThatLaysTheReportOutAnewPrintsNoPagesPickedUnseen)
+{
+    const QString ufficio = QStringLiteral("Ufficio"), stretto = QStringLiteral("Stretto");
+    for (const bool digitate : {true, false}) {
+        SCOPED_TRACE(digitate ? "pages typed" : "every page");
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCodaConCarte(ufficio, {SistemaStampaProva::A4}, true, {80, 80}));
+        ASSERT_TRUE(cups.aggiungiCodaConCarte(stretto, {SistemaStampaProva::A4}, false, {90, 150}));
+        Stampa s(ufficio, 15 * 60);
+        s.esegui([&](QWidget &dialogo) {
+            auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
+            ASSERT_NE(stampanti, nullptr);
+            stampanti->setCurrentIndex(stampanti->findText(stretto));
+            ASSERT_EQ(stampanti->currentText(), stretto);
+            if (digitate)
+                digita(dialogo, QStringLiteral("2-3"));
+        });
+        ASSERT_TRUE(cups.attendiStampati(stretto));
+        EXPECT_EQ(s.pagineDopo, s.pagineAnteprima);
+        if (digitate) {
+            expectAltrePagine(s.prompter.prompter.testiMessaggi(),
+                              QStringLiteral("Sulla stampante <Stretto>"));
+            EXPECT_TRUE(cups.lavori(stretto).isEmpty());
+            continue;
+        }
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+        ASSERT_EQ(cups.lavori(stretto).size(), 1);
+        const QList<PaginaPdf> pagine = disposizionePdf(cups.documento(stretto));
+        ASSERT_GT(pagine.size(), s.pagineAnteprima)
+            << "laid out within the wider edges, the report is longer";
+        const QString testo = testoPdf(cups.documento(stretto));
+        for (qsizetype n = 1; n <= pagine.size(); ++n)
+            EXPECT_TRUE(testo.contains(QStringLiteral("Pagina %1 di %2").arg(n).arg(pagine.size()))) << n;
+        for (const PaginaPdf &p : pagine)
+            for (const PaginaPdf::Parola &parola : p.parole)
+                EXPECT_TRUE(QRectF(90, 150, p.formato.width() - 180, p.formato.height() - 300)
+                                .contains(parola.riquadro))
+                    << parola.testo.toStdString() << " where the printer does not print";
+    }
 }

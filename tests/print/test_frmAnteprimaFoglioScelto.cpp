@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -102,6 +103,18 @@ void expectIntero(const QString &pdf, QSizeF formato)
         EXPECT_TRUE(testo.contains(QStringLiteral("Pagina %1 di %2").arg(n).arg(pagine.size()))) << n;
 }
 
+// Nothing was told, and the queue printed one job that asks for the paper media, the whole report on
+// pages of formato, in points.
+void expectStampatoSu(const SistemaStampaProva &cups, const Stampa &s, const QString &media, QSizeF formato)
+{
+    EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    const auto lavori = cups.lavori(Ufficio);
+    ASSERT_EQ(lavori.size(), 1);
+    EXPECT_EQ(cups.carta(lavori[0].id), media);
+    expectIntero(cups.documento(Ufficio), formato);
+}
+
 struct Caso
 {
     const char *nome;
@@ -142,12 +155,7 @@ TEST(frmAnteprimaFoglioScelto, ThePaperAndOrientationPickedReachThePrintersJob)
             Ufficio, {SistemaStampaProva::A4, A5, SistemaStampaProva::Letter}, true));
         Stampa s(Ufficio);
         s.esegui([&](QWidget &dialogo) { scegliInProprieta(dialogo, k.scelta); });
-        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
-        ASSERT_TRUE(cups.attendiStampati(Ufficio));
-        const auto lavori = cups.lavori(Ufficio);
-        ASSERT_EQ(lavori.size(), 1);
-        EXPECT_EQ(cups.carta(lavori[0].id), k.media);
-        expectIntero(cups.documento(Ufficio), k.formato);
+        expectStampatoSu(cups, s, k.media, k.formato);
         expectPaginaPropria(s);
     }
 }
@@ -253,32 +261,32 @@ TEST(frmAnteprimaFoglioScelto, ProprietaClosedWithAnnullaAreNoPaperPicked)
     }
 }
 
-// Laid out on a larger paper the report has fewer pages than the preview offered in the dialog: a
-// range past its last page is told, and nothing is printed.
-TEST(frmAnteprimaFoglioScelto, APageRangePastTheReportOnThePaperPickedIsTold)
+// Laid out on another paper the report holds other pages than the preview showed under the numbers
+// picked there: the last pages of the preview, which A3 has no more, or its first ones, which A3 fills
+// otherwise. That is told, naming where the report was laid out and how to see its pages there, and
+// nothing is printed.
+TEST(frmAnteprimaFoglioScelto, PagesPickedThatAnotherPaperLaysOutAnewAreToldAndNotPrinted)
 {
-    Stampa s(QStringLiteral("Stampa su file PDF"), 15 * 100);
-    const QString pdf = s.cartella.filePath(QStringLiteral("intervallo.pdf"));
-    s.esegui([&](QWidget &dialogo) {
-        sulFile(dialogo, pdf);
-        auto *intervallo = dialogo.findChild<QRadioButton *>(QStringLiteral("printRange"));
-        auto *da = dialogo.findChild<QSpinBox *>(QStringLiteral("from"));
-        auto *a = dialogo.findChild<QSpinBox *>(QStringLiteral("to"));
-        ASSERT_TRUE(intervallo && da && a);
-        intervallo->setChecked(true);
-        a->setValue(s.pagineAnteprima);
-        da->setValue(s.pagineAnteprima);
-        scegliInProprieta(dialogo, {QPageSize::A3, false});
-    });
-    const QStringList messaggi = s.prompter.prompter.testiMessaggi();
-    ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Impossibile stampare il documento sulla stampante "
-                                                      "scelta.\r\n\r\nSulla carta scelta il documento ha ")))
-        << messaggi[0].toStdString();
-    EXPECT_TRUE(messaggi[0].endsWith(QStringLiteral(": non ha la pagina %1.").arg(s.pagineAnteprima)))
-        << messaggi[0].toStdString();
-    EXPECT_FALSE(QFile::exists(pdf));
-    expectPaginaPropria(s);
+    for (const bool ultime : {true, false}) {
+        SCOPED_TRACE(ultime ? "the preview's last pages" : "its first pages");
+        Stampa s(QStringLiteral("Stampa su file PDF"), 15 * 100);
+        const QString pdf = s.cartella.filePath(QStringLiteral("intervallo.pdf"));
+        s.esegui([&](QWidget &dialogo) {
+            sulFile(dialogo, pdf);
+            auto *intervallo = dialogo.findChild<QRadioButton *>(QStringLiteral("printRange"));
+            auto *da = dialogo.findChild<QSpinBox *>(QStringLiteral("from"));
+            auto *a = dialogo.findChild<QSpinBox *>(QStringLiteral("to"));
+            ASSERT_TRUE(intervallo && da && a);
+            intervallo->setChecked(true);
+            a->setValue(ultime ? s.pagineAnteprima : 2);
+            da->setValue(ultime ? s.pagineAnteprima : 1);
+            scegliInProprieta(dialogo, {QPageSize::A3, false});
+        });
+        expectAltrePagine(s.prompter.prompter.testiMessaggi(),
+                          QStringLiteral("Nel file PDF, su carta A3 in orientamento verticale,"));
+        EXPECT_FALSE(QFile::exists(pdf));
+        expectPaginaPropria(s);
+    }
 }
 
 namespace {
@@ -300,13 +308,16 @@ QString suggerimentoSu(QWidget &campo)
 } // namespace
 
 // What Proprietà offers that the report would not follow is off there, its tip saying why over the
-// box and over each of its fields: the margins (the report has its own) and, on the dialog's PDF
-// output, the pages a sheet (the program writes the file); a printer's pages a sheet, which its
-// printing system makes, stay on.
+// box and over each of its fields, on whichever of its pages: the margins (the report has its own)
+// and, on the dialog's PDF output, the pages a sheet and the job's options, its scheduling, billing,
+// priority and banner pages (the program writes the file, which no printing system queues); a
+// printer's pages a sheet and job options, which its printing system follows, stay on.
 TEST(frmAnteprimaFoglioScelto, ProprietaTurnsOffWhatTheReportWouldNotFollowSayingWhy)
 {
     const QString margini = QStringLiteral("I margini del report si impostano in Imposta pagina.");
     const QString perFoglio = QStringLiteral("Il file PDF ha una pagina del report per foglio.");
+    const QString processo = QStringLiteral("Le opzioni del processo valgono per le stampanti: il file PDF "
+                                            "è scritto dal programma, non messo in coda.");
     for (const bool suFile : {false, true}) {
         SCOPED_TRACE(suFile ? "PDF output" : "printer");
         AVVIA_SISTEMA_STAMPA(cups);
@@ -318,22 +329,72 @@ TEST(frmAnteprimaFoglioScelto, ProprietaTurnsOffWhatTheReportWouldNotFollowSayin
             if (suFile)
                 sulFile(dialogo, s.cartella.filePath(QStringLiteral("spenti.pdf")));
             sulleProprieta(dialogo, [&](QDialog &finestra) {
-                for (QGroupBox *riquadro : finestra.findChildren<QGroupBox *>()) {
-                    if (!riquadro->isVisibleTo(&finestra) || riquadro->isEnabled())
+                auto *schede = finestra.findChild<QTabWidget *>();
+                ASSERT_NE(schede, nullptr) << "not Qt's printer properties";
+                for (int scheda = 0; scheda < schede->count(); ++scheda) {
+                    if (!schede->isTabEnabled(scheda))
                         continue;
-                    spenti.append(riquadro->toolTip());
-                    for (QWidget *campo : riquadro->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                        if (!campo->isVisibleTo(&finestra))
+                    schede->setCurrentIndex(scheda);
+                    for (QGroupBox *riquadro : finestra.findChildren<QGroupBox *>()) {
+                        if (!riquadro->isVisibleTo(&finestra) || riquadro->isEnabled())
                             continue;
-                        ++campi;
-                        if (const QString letto = suggerimentoSu(*campo); letto != spenti.last())
-                            altriSuggerimenti.append(campo->objectName() + QStringLiteral(": ") + letto);
+                        spenti.append(riquadro->toolTip());
+                        for (QWidget *campo : riquadro->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                            if (!campo->isVisibleTo(&finestra))
+                                continue;
+                            ++campi;
+                            if (const QString letto = suggerimentoSu(*campo); letto != spenti.last())
+                                altriSuggerimenti.append(campo->objectName() + QStringLiteral(": ") + letto);
+                        }
                     }
                 }
             });
         });
-        EXPECT_GE(campi, suFile ? 8 : 4) << "the margins' four fields, and the pages a sheet's";
+        EXPECT_GE(campi, suFile ? 16 : 4)
+            << "the margins' four fields, the pages a sheet's and the job options' ones";
         EXPECT_EQ(altriSuggerimenti, QStringList());
-        EXPECT_EQ(spenti, (suFile ? QStringList{margini, perFoglio} : QStringList{margini}));
+        EXPECT_EQ(spenti,
+                  (suFile ? QStringList{margini, perFoglio, processo, processo} : QStringList{margini}));
+    }
+}
+
+// Proprietà opens on the paper and orientation the report prints on, not on the printer's own first
+// paper: confirmed untouched, the job asks for the report's paper, every page whole on it.
+TEST(frmAnteprimaFoglioScelto, ProprietaConfirmedUntouchedKeepTheReportsPaper)
+{
+    const SistemaStampaProva::Carta A3{"A3", "A3", 842, 1191};
+    const struct
+    {
+        const char *nome;
+        QPageSize::PageSizeId carta;
+        int orientamento;
+        QString media;
+        QSizeF formato;
+    } casi[] = {{"A3", QPageSize::A3, VP::Verticale, QStringLiteral("A3"), {842, 1191}},
+                {"A5 landscape", QPageSize::A5, VP::Orizzontale, QStringLiteral("A5"), {595, 420}}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCodaConCarte(Ufficio, {SistemaStampaProva::A4, A3, A5}, true));
+        Stampa s(Ufficio);
+        gImpostazioniVP[3].PaperSize = c.carta;
+        gImpostazioniVP[3].Orientation = c.orientamento;
+        QString mostrata;
+        bool orizzontale = false;
+        s.esegui([&](QWidget &dialogo) {
+            sulleProprieta(dialogo, [&](QDialog &finestra) {
+                auto *carte = finestra.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+                auto *girata = finestra.findChild<QRadioButton *>(QStringLiteral("landscape"));
+                auto *pulsanti = finestra.findChild<QDialogButtonBox *>();
+                ASSERT_TRUE(carte && girata && pulsanti) << "not Qt's printer properties";
+                mostrata = carte->currentText();
+                orizzontale = girata->isChecked();
+                QTest::mouseClick(pulsanti->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            });
+        });
+        EXPECT_EQ(mostrata, QPageSize(c.carta).name());
+        EXPECT_EQ(orizzontale, c.orientamento == VP::Orizzontale);
+        expectStampatoSu(cups, s, c.media, c.formato);
+        EXPECT_EQ(s.pagineDopo, s.pagineAnteprima);
     }
 }

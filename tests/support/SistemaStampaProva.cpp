@@ -81,13 +81,12 @@ bool risponde(const QString &presa)
 const QString Impaginatore = QStringLiteral("/usr/lib/cups/filter/pdftopdf");
 
 // A printer description with the papers given, the first its default, whose one filter hands the
-// document on as it came: the queue keeps the PDF the program made. With margini its driver cannot
-// print near the paper's edges, as nearly every real printer's: a quarter of an inch at the sides
-// and half an inch at the top and the bottom. With impagina the printer prints both sides of the
+// document on as it came: the queue keeps the PDF the program made. Its driver cannot print as near
+// the paper's edges as margini say, none by default. With impagina the printer prints both sides of the
 // paper, and its filter takes the sheets the system's own filter laid out: the queue keeps what that
 // filter made of the job.
 QByteArray descrizioneStampante(const QString &filtro, const QList<SistemaStampaProva::Carta> &carte,
-                                bool margini = false, bool impagina = false)
+                                SistemaStampaProva::Margini margini = {0, 0}, bool impagina = false)
 {
     QByteArray formati, regioni, aree, dimensioni;
     for (const SistemaStampaProva::Carta &c : carte) {
@@ -96,7 +95,7 @@ QByteArray descrizioneStampante(const QString &filtro, const QList<SistemaStampa
                                    QByteArray::number(c.altezza) + "]>>setpagedevice\"\n";
         formati += "*PageSize " + voce + formato;
         regioni += "*PageRegion " + voce + formato;
-        const int x = margini ? 18 : 0, y = margini ? 36 : 0;
+        const int x = margini.lati, y = margini.altoBasso;
         aree += "*ImageableArea " + voce + '"' + QByteArray::number(x) + ' ' + QByteArray::number(y) + ' ' +
                 QByteArray::number(c.larghezza - x) + ' ' + QByteArray::number(c.altezza - y) + "\"\n";
         dimensioni += "*PaperDimension " + voce + '"' + QByteArray::number(c.larghezza) + ' ' +
@@ -333,12 +332,12 @@ bool SistemaStampaProva::aggiungiCodaConMargini(const QString &nome, bool predef
 }
 
 bool SistemaStampaProva::aggiungiCodaConCarte(const QString &nome, const QList<Carta> &carte,
-                                              bool predefinita)
+                                              bool predefinita, Margini margini)
 {
     const QDir d(m_cartella.path());
     const QString descrizione = d.filePath(nome + QStringLiteral(".ppd"));
     const bool scritta =
-        scrivi(descrizione, descrizioneStampante(d.filePath(QStringLiteral("copia")), carte, true));
+        scrivi(descrizione, descrizioneStampante(d.filePath(QStringLiteral("copia")), carte, margini));
     EXPECT_TRUE(scritta);
     return scritta && installaCoda(nome, descrizione, predefinita);
 }
@@ -355,7 +354,7 @@ bool SistemaStampaProva::aggiungiCodaCheImpagina(const QString &nome, bool prede
     const QDir d(m_cartella.path());
     const QString descrizione = d.filePath(nome + QStringLiteral(".ppd"));
     const bool scritta =
-        scrivi(descrizione, descrizioneStampante(d.filePath(QStringLiteral("copia")), {A4}, false, true));
+        scrivi(descrizione, descrizioneStampante(d.filePath(QStringLiteral("copia")), {A4}, {0, 0}, true));
     EXPECT_TRUE(scritta);
     return scritta && installaCoda(nome, descrizione, predefinita);
 }

@@ -68,8 +68,15 @@ public:
     // The same queue on a printer that cannot print near the paper's edges: its description gives
     // A4 a printable area of 18 36 577 806 points, as most printers' drivers do.
     bool aggiungiCodaConMargini(const QString &nome, bool predefinita = false);
-    // A queue whose printer lists only the papers given, the first its own, with the same margins.
-    bool aggiungiCodaConCarte(const QString &nome, const QList<Carta> &carte, bool predefinita = false);
+    // How near the paper's edges a queue's printer cannot print, in points: at the paper's sides, and
+    // at its top and bottom.
+    struct Margini
+    {
+        int lati, altoBasso;
+    };
+    // A queue whose printer lists only the papers given, the first its own, with the margins given.
+    bool aggiungiCodaConCarte(const QString &nome, const QList<Carta> &carte, bool predefinita = false,
+                              Margini margini = {18, 36});
     // A queue whose printing system lays out the sheets of its jobs, as it does for nearly every
     // printer: the pages a sheet, their order, the sheets' two sides (its printer prints both, on A4).
     // The queue writes what the system's own filter (pdftopdf) made of each job.

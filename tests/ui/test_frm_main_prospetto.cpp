@@ -3,7 +3,9 @@
 
 #include "core/PrompterScriptato.h"
 #include "model/clsSistema.h"
+#include "print/document/VPCostanti.h"
 #include "print/document/VPRegistrazione.h"
+#include "print/preview/forms/VPAnteprimaVista.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "shop/crossword/clsCruciverba.h"
 #include "ui/main/RegistroAzioni.h"
@@ -11,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QPageSize>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -154,4 +158,45 @@ TEST(frmMainProspetto, CrosswordReportsAndCouponsAreRegistered)
     }
     EXPECT_TRUE(prompter.prompter.testiMessaggi().isEmpty())
         << prompter.prompter.testiMessaggi().join(u'\n').toStdString();
+}
+
+// The figure's coupons leave no room for the figure on A5 landscape: the preview of a report refused
+// on its paper tells why as it opens and goes on saying it where the pages would be, with no page of a
+// half-built report; Ctrl+P there says why nothing can be printed, rather than do nothing.
+TEST(frmMainProspetto, AReportRefusedOnItsPaperSaysWhyInThePreviewAndOnCtrlP)
+{
+    QTemporaryDir cartella;
+    gPathDefault = cartella.path() + '/';
+    profiloPredefinito(1);
+    gImpostazioniVP[1].PaperSize = QPageSize::A5;
+    gImpostazioniVP[1].Orientation = VP::Orizzontale;
+    PrompterScriptatoInstallato prompter;
+    frmMain finestra;
+    clsCruciverba euro;
+    euro.setFigura(2);
+    for (int k = 1; k <= 124; ++k)
+        euro.setNumeri(k, 1, (k - 1) % 20 + 1);
+    euro.setQuote(3);
+    const QString motivo = QStringLiteral("Errore! La pagina non ha spazio per lo schema del sistema.");
+    QString avviso;
+    int pagine = -1;
+    QStringList primaDiStampare;
+    {
+        SullAnteprima leggi([&](frmAnteprima &f) {
+            pagine = f.dati().vp.PageCount();
+            auto *etichetta = f.vista()->findChild<QLabel *>(QStringLiteral("avvisoAnteprima"));
+            if (etichetta && etichetta->isVisible())
+                avviso = etichetta->text();
+            primaDiStampare = prompter.prompter.testiMessaggi();
+            QApplication::setActiveWindow(&f);
+            QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+        });
+        frmAnteprima anteprima(&finestra);
+        anteprima.RunMeProspettoCruciverbaCedole(euro);
+    }
+    EXPECT_EQ(primaDiStampare, QStringList{motivo});
+    EXPECT_EQ(pagine, 0);
+    EXPECT_EQ(avviso, QStringLiteral("Impossibile mostrare il documento.\n\n") + motivo);
+    EXPECT_EQ(prompter.prompter.testiMessaggi(),
+              (QStringList{motivo, QStringLiteral("Impossibile stampare il documento.\r\n\r\n") + motivo}));
 }

@@ -1,5 +1,6 @@
 #include "print/document/VPDisegno.h"
 
+#include "core/Avanzamento.h"
 #include "core/SalvaFile.h"
 #include "print/document/VPGrigi.h"
 #include "print/document/VPLavoroSeguito.h"
@@ -245,19 +246,20 @@ QPageLayout VPDisegno::layoutPagina(const VPDocumento &documento)
                        QMarginsF(0, 0, 0, 0));
 }
 
-QString VPDisegno::stampa(QPrinter &stampante, const VPSceltaStampa &scelta)
+QString VPDisegno::stampa(QPrinter &stampante, const VPSceltaStampa &scelta, Avanzamento *avanzamento)
 {
     // The print dialog may have chosen another printer, whose margins are not the first one's.
     if (const QString rifiuto = impostaPagina(stampante, m_documento); !rifiuto.isEmpty())
         return rifiuto;
     VPSceltaStampa::ordineAlSistema(stampante);
     const VPLavoroSeguito lavoro(stampante);
-    if (!stampaPagine(stampante, scelta))
+    if (!stampaPagine(stampante, scelta, avanzamento, false))
         return QStringLiteral("La stampante non ha completato la stampa.");
     return lavoro.esito(stampante, m_consegna);
 }
 
-bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStampa &scelta)
+bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStampa &scelta,
+                             Avanzamento *avanzamento, bool annullabile)
 {
     const QList<int> pagine = scelta.sequenza(int(m_documento.pagine().size()));
     if (pagine.isEmpty())
@@ -270,6 +272,12 @@ bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStamp
         return false;
     const double scala = dispositivo.logicalDpiX() / VP::TwipsPerPollice;
     for (qsizetype i = 0; i < pagine.size(); ++i) {
+        if (avanzamento) {
+            avanzamento->progresso(i, pagine.size());
+            avanzamento->pompa();
+            if (annullabile && avanzamento->annullato())
+                return false;
+        }
         if (i > 0 && !dispositivo.newPage())
             return false;
         p.save();
@@ -277,6 +285,8 @@ bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStamp
         disegnaPagina(p, pagine[i]);
         p.restore();
     }
+    if (avanzamento)
+        avanzamento->progresso(pagine.size(), pagine.size());
     // A printer hands its job over to the printing system as the painting ends.
     QElapsedTimer consegna;
     consegna.start();
@@ -285,7 +295,8 @@ bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStamp
     return finita;
 }
 
-EsitoSalvataggio VPDisegno::salvaPdf(const QString &percorso, const VPSceltaStampa &scelta)
+EsitoSalvataggio VPDisegno::salvaPdf(const QString &percorso, const VPSceltaStampa &scelta,
+                                     Avanzamento *avanzamento)
 {
     // The PDF writer does not look at what its writes return: the file tells a failed one.
     FileSalvato file(percorso);
@@ -293,7 +304,7 @@ EsitoSalvataggio VPDisegno::salvaPdf(const QString &percorso, const VPSceltaStam
     if (riuscito) {
         QPdfWriter pdf(&file);
         preparaPdf(pdf, m_documento);
-        riuscito = stampaPagine(pdf, scelta);
+        riuscito = stampaPagine(pdf, scelta, avanzamento, true);
     }
     if (riuscito && file.conferma())
         return file.esito();

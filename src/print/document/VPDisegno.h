@@ -13,6 +13,7 @@
 #include <chrono>
 #include <memory>
 
+class Avanzamento;
 class QPageLayout;
 class QPageSize;
 class QPagedPaintDevice;
@@ -61,17 +62,23 @@ public:
     // Prints the pages picked, in their order, Ordine inverso handed to the printing system as its
     // own (VPSceltaStampa::ordineAlSistema); empty when printed (for a printer: when the printing
     // system took the job with its document, VPLavoroSeguito), else why not, in Italian. A printer that
-    // does not take the document's paper and orientation prints nothing, rather than cut pages.
-    [[nodiscard]] QString stampa(QPrinter &stampante, const VPSceltaStampa &scelta = {});
+    // does not take the document's paper and orientation prints nothing, rather than cut pages. The
+    // progress is told page by page to avanzamento, where given, whose cancel the print cannot follow:
+    // Qt's printer hands the printing system whatever was drawn.
+    [[nodiscard]] QString stampa(QPrinter &stampante, const VPSceltaStampa &scelta = {},
+                                 Avanzamento *avanzamento = nullptr);
     // Writes the pages picked, in the order picked, as a PDF file over percorso, whole or not at
-    // all: on failure the old file stays.
-    EsitoSalvataggio salvaPdf(const QString &percorso, const VPSceltaStampa &scelta = {});
+    // all: on failure, and where avanzamento is cancelled, the old file stays.
+    EsitoSalvataggio salvaPdf(const QString &percorso, const VPSceltaStampa &scelta = {},
+                              Avanzamento *avanzamento = nullptr);
 
 private:
     static QString impostaPagina(QPrinter &stampante, const VPDocumento &documento);
     // Gives the printer the page, its pages drawn from the paper's corner.
     static void dallAngolo(QPrinter &stampante, const QPageLayout &voluto);
-    bool stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStampa &scelta);
+    // annullabile: the drawing stops where avanzamento is cancelled.
+    bool stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStampa &scelta, Avanzamento *avanzamento,
+                      bool annullabile);
     // A colour of the document as this print draws it.
     QColor colore(QRgb rgb) const;
     void disegnaTesto(QPainter &painter, const VPElemento &e);

@@ -263,14 +263,27 @@ double VPDocumento::altezzaIntestazione() const
 double VPDocumento::InizioCorpo() const
 {
     const double altezza = altezzaIntestazione();
+    // With no header, the page's top rule, half the distance above the body, stays where the printer
+    // prints.
     if (altezza <= 0)
-        return MarginTop();
+        return m_marginiStampante.top() > 0
+                   ? std::max(MarginTop(), m_marginiStampante.top() + DistanzaIntestazione)
+                   : MarginTop();
     return std::max(MarginTop(), bordo(m_marginiStampante.top()) + altezza + DistanzaIntestazione);
+}
+
+double VPDocumento::fineSenzaPiede() const
+{
+    const double margine = PageHeight() - MarginBottom();
+    // The page's bottom rule, half the distance below the body, stays where the printer prints.
+    return m_marginiStampante.bottom() > 0
+               ? std::min(margine, PageHeight() - m_marginiStampante.bottom() - DistanzaIntestazione)
+               : margine;
 }
 
 double VPDocumento::FondoCorpo() const
 {
-    const double margine = PageHeight() - MarginBottom();
+    const double margine = fineSenzaPiede();
     if (m_footer.isEmpty())
         return margine;
     const QString testo = QString(m_footer).replace(QLatin1String("%d"), QString::number(m_pagine.size()));
@@ -289,7 +302,7 @@ void VPDocumento::intestazioni(VPPagina &p, int numero)
     if (m_soloPaginazione)
         return;
     const int font = indiceFont(m_hdrFont);
-    double altoPiePagina = PageHeight() - MarginBottom() + DistanzaIntestazione;
+    double altoPiePagina = fineSenzaPiede() + DistanzaIntestazione;
     auto posa = [&](const QString &testo, bool piede) {
         const std::array<ParteDiRiga, 3> parti = partiBordo(testo, numero, piede);
         const double h = altezzaBordo(parti);
@@ -346,6 +359,17 @@ bool VPDocumento::entroMargini(const QMarginsF &margini) const
                 return false;
         }
     return true;
+}
+
+size_t VPDocumento::improntaPagina(int pagina) const
+{
+    if (pagina < 1 || pagina > int(m_pagine.size()))
+        return 0;
+    size_t impronta = 1;
+    for (const VPElemento &e : m_pagine[size_t(pagina) - 1].elementi)
+        if (e.tipo == VPElemento::Testo)
+            impronta = qHashMulti(impronta, e.testo);
+    return impronta;
 }
 
 int VPDocumento::indiceFont(const VPStileFont &f)

@@ -198,6 +198,9 @@ public:
     // Whether everything on the recorded pages lies on the paper at least as far from each edge as
     // margini say (twips): a text by its box, a line by its ends, a shape or a picture by its box.
     bool entroMargini(const QMarginsF &margini) const;
+    // What a page (from 1) reads, as a number: two pages that read the same texts in the same order
+    // have the same, whatever their places on the page; a page past the last has none of a page's.
+    size_t improntaPagina(int pagina) const;
     const VPStileFont &fontRegistrato(int indice) const { return m_fonts[size_t(indice)]; }
     const VPImmagineRegistrata &immagineRegistrata(int indice) const { return m_immagini[size_t(indice)]; }
     // The natural size of a picture in twips; empty when it cannot be read.
@@ -213,6 +216,9 @@ private:
     double altezzaBordo(const std::array<ParteDiRiga, 3> &parti) const;
     // The top of a footer so tall: below the bottom margin while it ends on the paper there.
     double altoPiede(double altezza) const;
+    // Where the body of a page with no footer ends: at the bottom margin, or higher where the printer
+    // does not print below it.
+    double fineSenzaPiede() const;
     // How tall the header is: its parts are shortened to one line for each of their own lines.
     double altezzaIntestazione() const;
     // How near an edge of the paper a header or footer may stand: where the printer prints.

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -41,13 +42,14 @@ void spento(QWidget *controllo, const QString &perche)
 } // namespace
 
 DialogoStampa::DialogoStampa(QPrinter *stampante, QWidget *parent)
-    : DialogoStampa(stampante, parent, stampante->outputFormat() == QPrinter::PdfFormat)
+    : DialogoStampa(stampante, parent, stampante->outputFormat() == QPrinter::PdfFormat,
+                    stampante->pageLayout())
 {}
 
-// Qt's dialog puts the printer back on a printing system's printer as it is built: the output is
-// read before.
-DialogoStampa::DialogoStampa(QPrinter *stampante, QWidget *parent, bool suFile)
-    : QPrintDialog(stampante, parent), m_suFile(suFile)
+// Qt's dialog puts the printer back on a printing system's printer as it is built, and on another
+// paper where that printer lacks its own: the output and the page are read before.
+DialogoStampa::DialogoStampa(QPrinter *stampante, QWidget *parent, bool suFile, const QPageLayout &pagina)
+    : QPrintDialog(stampante, parent), m_suFile(suFile), m_pagina(pagina)
 {
     if (QComboBox *elenco = stampanti()) {
         m_sceltaStampante.emplace(*elenco, QMetaMethod::fromSignal(&QComboBox::currentIndexChanged));
@@ -88,14 +90,42 @@ void DialogoStampa::osservaProprieta(QDialog &dialogo)
     if (!dialogo.inherits("QPrintPropertiesDialog") || m_proprietaMostrate == &dialogo)
         return;
     m_proprietaMostrate = &dialogo;
+    sullaPaginaPropria(dialogo);
     connect(&dialogo, &QDialog::accepted, this, [this, &dialogo] { m_proprietaConfermate = &dialogo; });
     // The report is drawn on the whole sheet within its own margins, and the PDF file is written by
-    // the program one page a sheet: what Qt offers otherwise there would be dropped.
+    // the program one page a sheet, with no job: what Qt offers otherwise there would be dropped.
     spento(dialogo.findChild<QWidget *>(QStringLiteral("topMargin")),
            QStringLiteral("I margini del report si impostano in Imposta pagina."));
-    if (suFileScelto())
-        spento(dialogo.findChild<QWidget *>(QStringLiteral("pagesPerSheetButtonGroup")),
-               QStringLiteral("Il file PDF ha una pagina del report per foglio."));
+    if (!suFileScelto())
+        return;
+    spento(dialogo.findChild<QWidget *>(QStringLiteral("pagesPerSheetButtonGroup")),
+           QStringLiteral("Il file PDF ha una pagina del report per foglio."));
+    // The job's scheduling, billing, priority and banner pages are a printing system's, which never
+    // sees the file.
+    for (const char *riquadro : {"jobControlGroupBox", "bannerPagesGroupBox"})
+        spento(dialogo.findChild<QWidget *>(QLatin1String(riquadro)),
+               QStringLiteral("Le opzioni del processo valgono per le stampanti: il file PDF è scritto dal "
+                              "programma, non messo in coda."));
+}
+
+void DialogoStampa::sullaPaginaPropria(QDialog &dialogo) const
+{
+    // Chosen as the user would choose them, so that Qt sets the printer's description on them too.
+    if (auto *carte = dialogo.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"))) {
+        for (int i = 0; i < carte->count(); ++i) {
+            const QVariant carta = carte->itemData(i);
+            if (carta.canConvert<QPageSize>() &&
+                carta.value<QPageSize>().isEquivalentTo(m_pagina.pageSize())) {
+                carte->setCurrentIndex(i);
+                break;
+            }
+        }
+    }
+    const bool orizzontale = m_pagina.orientation() == QPageLayout::Landscape;
+    if (auto *verso = dialogo.findChild<QRadioButton *>(orizzontale ? QStringLiteral("landscape")
+                                                                    : QStringLiteral("portrait"));
+        verso && !verso->isChecked())
+        verso->click();
 }
 
 QComboBox *DialogoStampa::stampanti() const

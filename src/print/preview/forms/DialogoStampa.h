@@ -4,6 +4,7 @@
 #include "print/document/VPSceltaStampa.h"
 #include "print/preview/forms/GestoriDiQt.h"
 
+#include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
 
@@ -30,8 +31,11 @@ class QComboBox;
 // where they would not. While Qt's handlers run, the wait cursor shows, until a window of theirs
 // opens for the user. Their paper and orientation are the user's pick only once confirmed there:
 // Qt's dialog puts the printer on another paper by itself where the printer lacks the one it has.
-// Their margins, and for the file output their pages a sheet, are off, with the reason as their tip:
-// the report has its own margins, and the program writes the file.
+// They open on the paper and orientation the printer had as the dialog was made, the report's, where
+// the printer has that paper: Qt's would open a printing system's printer on the printer's own
+// first paper, which OK untouched would then pick.
+// Their margins, and for the file output their pages a sheet and the job's options, are off, with the
+// reason as their tip: the report has its own margins, and the program writes the file, with no job.
 // The program draws the pages picked: the odd or the even pages and the pages typed, which a printing
 // system would pick among the sides of the sheets it lays out, are taken from Qt's dialog as it
 // closes, and the system is handed the pages drawn, in their order, to lay out; Ordine inverso goes to
@@ -60,7 +64,7 @@ public:
     VPSceltaStampa scelte() const;
 
 private:
-    DialogoStampa(QPrinter *stampante, QWidget *parent, bool suFile);
+    DialogoStampa(QPrinter *stampante, QWidget *parent, bool suFile, const QPageLayout &pagina);
     QComboBox *stampanti() const;
     // The entry the printer box shows: a printer, or the file output.
     QString stampanteMostrata() const;
@@ -73,10 +77,14 @@ private:
     void eseguiQt(const std::function<void()> &gestore);
     // Follows whether the user confirms the printer's properties, where dialogo is them.
     void osservaProprieta(QDialog &dialogo);
+    // Puts the printer's properties, as they first show, on the page the printer had.
+    void sullaPaginaPropria(QDialog &dialogo) const;
     static bool sistemaPronto(const QStringList &stampanti);
     static void nonRisponde();
 
     bool m_suFile;
+    // The page the printer had as the dialog was made.
+    QPageLayout m_pagina;
     bool m_sistemaMuto = false;
     // What Qt does on a printer chosen and on its Proprietà button, run once the system answered.
     std::optional<GestoriDiQt> m_sceltaStampante, m_proprieta;

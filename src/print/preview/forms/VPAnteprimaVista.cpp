@@ -1,5 +1,6 @@
 #include "print/preview/forms/VPAnteprimaVista.h"
 
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -9,10 +10,18 @@ namespace {
 constexpr int Bordo = 12; // pixels around and between pages
 } // namespace
 
-VPAnteprimaVista::VPAnteprimaVista(QWidget *parent) : QAbstractScrollArea(parent)
+VPAnteprimaVista::VPAnteprimaVista(QWidget *parent)
+    : QAbstractScrollArea(parent), m_avviso(new QLabel(viewport()))
 {
     viewport()->setBackgroundRole(QPalette::Dark);
     viewport()->setAutoFillBackground(true);
+    m_avviso->setObjectName(QStringLiteral("avvisoAnteprima"));
+    m_avviso->setAutoFillBackground(true);
+    m_avviso->setAlignment(Qt::AlignCenter);
+    m_avviso->setWordWrap(true);
+    m_avviso->setMargin(Bordo);
+    m_avviso->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_avviso->hide();
 }
 
 VPAnteprimaVista::~VPAnteprimaVista() = default;
@@ -30,6 +39,21 @@ void VPAnteprimaVista::aggiorna()
     setPreviewPage(m_pagina);
     aggiornaBarre();
     viewport()->update();
+}
+
+void VPAnteprimaVista::setAvviso(const QString &testo)
+{
+    m_avviso->setText(testo);
+    m_avviso->setVisible(!testo.isEmpty());
+    collocaAvviso();
+}
+
+void VPAnteprimaVista::collocaAvviso()
+{
+    const int larghezza = std::min(viewport()->width() - 2 * Bordo, 40 * fontMetrics().averageCharWidth());
+    const int altezza = m_avviso->heightForWidth(larghezza);
+    m_avviso->setGeometry((viewport()->width() - larghezza) / 2,
+                          std::max(Bordo, (viewport()->height() - altezza) / 2), larghezza, altezza);
 }
 
 void VPAnteprimaVista::setPreviewPage(int pagina)
@@ -126,6 +150,7 @@ void VPAnteprimaVista::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     aggiornaBarre();
+    collocaAvviso();
 }
 
 void VPAnteprimaVista::paintEvent(QPaintEvent *event)

@@ -6,6 +6,8 @@
 #include <QAbstractScrollArea>
 #include <memory>
 
+class QLabel;
+
 // Shows the pages of a print document: one page at a zoom percent, at page width or whole, two
 // pages side by side, or as many thumbnails as fit. Only the pages on screen are drawn, when
 // they are shown.
@@ -41,6 +43,9 @@ public:
     bool tutteLePagine() const { return m_continuo; }
     void setTutteLePagine(bool v);
 
+    // A text shown where the pages would be, for a document that has none to show; empty: none.
+    void setAvviso(const QString &testo);
+
     // How many page drawings were made since the document was set: pages are drawn only on screen.
     int pagineDisegnate() const { return m_pagineDisegnate; }
     // Twips to screen pixels at the present zoom.
@@ -61,6 +66,7 @@ private:
     Disposizione disposizione() const;
     int pagineVisibili() const;
     void aggiornaBarre();
+    void collocaAvviso();
 
     const VPDocumento *m_documento = nullptr;
     std::unique_ptr<VPDisegno> m_disegno;
@@ -69,4 +75,5 @@ private:
     int m_modo = ModoLarghezza;
     int m_pagineDisegnate = 0;
     bool m_continuo = false;
+    QLabel *m_avviso;
 };

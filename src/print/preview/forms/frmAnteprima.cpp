@@ -1,15 +1,13 @@
 #include "print/preview/forms/frmAnteprima.h"
 
-#include "core/Arrotonda.h"
 #include "core/ErroreNumerato.h"
 #include "core/EsitoSalvataggio.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
-#include "core/NumeroIniziale.h"
 #include "core/Prompter.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/FinestraAvanzamento.h"
 #include "core/forms/PuntatoreOccupato.h"
-#include "core/forms/SpazioSchermo.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/diagnosi/StoricoDiagnosi.h"
@@ -18,6 +16,7 @@
 #include "print/document/VPFilePdf.h"
 #include "print/document/VPFoglioScelto.h"
 #include "print/document/VPInterrogazioneStampa.h"
+#include "print/document/VPPagineViste.h"
 #include "print/document/VPSceltaStampa.h"
 #include "print/document/VPStampaSenzaSistema.h"
 #include "print/document/VPStampanti.h"
@@ -29,78 +28,19 @@
 #include "print/preview/forms/frmImpostaStampante.h"
 #include "print/preview/mkzFunzioniVP.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QToolBar>
-#include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <optional>
 
 namespace {
-
-constexpr std::array<int, 8> Percentuali = {0, 25, 50, 75, 100, 150, 200, 400};
-
-// Toolbar pictures drawn here, so that they follow the window's palette.
-QIcon icona(const QString &testo)
-{
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter painter(&p);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont f = painter.font();
-    f.setPixelSize(testo.size() > 2 ? 11 : 16);
-    f.setBold(true);
-    painter.setFont(f);
-    painter.setPen(QColor(31, 95, 139));
-    painter.drawText(p.rect(), Qt::AlignCenter, testo);
-    return QIcon(p);
-}
-
-// A printer: its body, the paper coming out and the sheet going in.
-QIcon iconaStampante()
-{
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter painter(&p);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(31, 95, 139), 2));
-    painter.setBrush(Qt::white);
-    painter.drawRect(9, 3, 14, 9);
-    painter.setBrush(QColor(200, 215, 230));
-    painter.drawRoundedRect(3, 11, 26, 12, 3, 3);
-    painter.setBrush(Qt::white);
-    painter.drawRect(9, 19, 14, 10);
-    return QIcon(p);
-}
-
-// Thumbnail pictures of the zoom modes: a few pages as outlined boxes.
-QIcon iconaPagine(int colonne, int righe, bool larga)
-{
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter painter(&p);
-    painter.setPen(QColor(31, 95, 139));
-    painter.setBrush(Qt::white);
-    const int w = larga ? 28 : 26 / colonne - 2, h = 26 / righe - 2;
-    for (int r = 0; r < righe; ++r)
-        for (int c = 0; c < colonne; ++c)
-            painter.drawRect(3 + c * (w + 3), 3 + r * (h + 3), w, h);
-    return QIcon(p);
-}
 
 // Where a report printed to a file goes unless the user says otherwise: the user's documents
 // (the home folder when there is no such folder), under the report's title and system.
@@ -114,11 +54,15 @@ QString fileProposto(const DatiAnteprima &dati)
 }
 
 // The painting ends with the job's hand-over to the printing system, which Qt's printer waits on as
-// long as the printing library does: the wait cursor shows meanwhile.
-QString stampaInAttesa(VPDisegno &disegno, QPrinter &stampante, const VPSceltaStampa &scelta)
+// long as the printing library does: the wait cursor shows meanwhile, and while the pages are drawn
+// their progress, with no Annulla, as Qt's printer hands over whatever was drawn.
+QString stampaInAttesa(VPDisegno &disegno, QPrinter &stampante, const VPSceltaStampa &scelta,
+                       FinestraAvanzamento &avanzamento)
 {
     const PuntatoreOccupato occupato;
-    return disegno.stampa(stampante, scelta);
+    const QString motivo = disegno.stampa(stampante, scelta, &avanzamento);
+    avanzamento.fine();
+    return motivo;
 }
 
 // Why the pages picked hold none of a document of ultima pages, in Italian; empty where they hold
@@ -128,7 +72,7 @@ QString nessunaPagina(const VPSceltaStampa &scelte, int ultima)
     if (!scelte.sequenza(ultima).isEmpty())
         return {};
     if (scelte.prima() > ultima)
-        return QStringLiteral("Sulla carta scelta il documento ha %1 %2: non ha la pagina %3.")
+        return QStringLiteral("Il documento ha %1 %2: non ha la pagina %3.")
             .arg(QString::number(ultima), ultima == 1 ? QStringLiteral("pagina") : QStringLiteral("pagine"),
                  QString::number(scelte.prima()));
     return QStringLiteral("Tra le pagine scelte non ci sono pagine %1.")
@@ -136,162 +80,22 @@ QString nessunaPagina(const VPSceltaStampa &scelte, int ultima)
                                                                 : QStringLiteral("pari"));
 }
 
+// Where a print is laid out, as a message names it: the printer or the PDF file, and the report's
+// paper and orientation where the print has others than the preview.
+QString dove(const QPrinter &stampante, const VPDocumento &vp, bool altraCarta)
+{
+    QString testo = stampante.outputFormat() == QPrinter::PdfFormat
+                        ? QStringLiteral("Nel file PDF")
+                        : QStringLiteral("Sulla stampante <%1>").arg(stampante.printerName());
+    if (altraCarta)
+        testo += QStringLiteral(", su carta %1 in orientamento %2,")
+                     .arg(QPageSize(QPageSize::PageSizeId(vp.PaperSize())).name(),
+                          vp.Orientation() == VP::Orizzontale ? QStringLiteral("orizzontale")
+                                                              : QStringLiteral("verticale"));
+    return testo;
+}
+
 } // namespace
-
-frmAnteprima::frmAnteprima(QWidget *parent) : QDialog(parent)
-{
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setWindowIcon(iconaPagine(1, 1, false));
-    m_vista = new VPAnteprimaVista;
-    m_vista->setDocumento(&m_dati.vp);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 0, 7, 7); // 60 twips from the left, 100 from right and bottom
-    layout->setSpacing(2);
-    creaMenu();
-    creaBarra();
-    layout->addWidget(m_vista, 1);
-    m_dati.ModoZoom = VPAnteprimaVista::ModoLarghezza;
-    m_dati.PercentualeZoom = 100;
-    m_vista->setZoom(100);
-    m_vista->setZoomMode(VPAnteprimaVista::ModoLarghezza);
-    m_azioni.value(QStringLiteral("mnuZoomLarghezza"))->setChecked(true);
-    resize(entroSchermo(*this, QSize(900, 700)));
-    // Restored, the preview stands in the screen's area: Qt would centre it on its parent and let
-    // the frame pass the area's edge.
-    move(posizioneCentrata(*this));
-}
-
-frmAnteprima::~frmAnteprima() = default;
-
-QAction *frmAnteprima::nuovaAzione(const QString &chiave, const QString &testo,
-                                   void (frmAnteprima::*metodo)())
-{
-    auto *a = new QAction(testo, this);
-    a->setObjectName(chiave);
-    connect(a, &QAction::triggered, this, metodo);
-    m_azioni.insert(chiave, a);
-    return a;
-}
-
-void frmAnteprima::creaMenu()
-{
-    auto *barra = new QMenuBar(this);
-    layout()->setMenuBar(barra);
-
-    QMenu *file = barra->addMenu(QStringLiteral("&File"));
-    QAction *stampa =
-        nuovaAzione(QStringLiteral("mnuStampa"), QStringLiteral("&Stampa"), &frmAnteprima::StampaDocumento);
-    stampa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    file->addAction(stampa);
-    file->addSeparator();
-    file->addAction(nuovaAzione(QStringLiteral("mnuImpostaStampante"), QStringLiteral("&Imposta stampante"),
-                                &frmAnteprima::ImpostaStampante));
-    file->addAction(nuovaAzione(QStringLiteral("mnuImpostaPagina"), QStringLiteral("I&mposta pagina"),
-                                &frmAnteprima::ImpostaPagina));
-    file->addSeparator();
-    file->addAction(nuovaAzione(QStringLiteral("mnuEsci"), QStringLiteral("&Esci"), &frmAnteprima::Chiudi));
-
-    QMenu *vai = barra->addMenu(QStringLiteral("&Vai"));
-    vai->addAction(nuovaAzione(QStringLiteral("mnuPaginaPrecedente"), QStringLiteral("Pagina &precedente"),
-                               &frmAnteprima::PaginaPrecedente));
-    vai->addAction(nuovaAzione(QStringLiteral("mnuPaginaSuccessiva"), QStringLiteral("Pagina &successiva"),
-                               &frmAnteprima::PaginaSuccessiva));
-    vai->addSeparator();
-    vai->addAction(nuovaAzione(QStringLiteral("mnuPrimaPagina"), QStringLiteral("P&rima pagina"),
-                               &frmAnteprima::PrimaPagina));
-    vai->addAction(nuovaAzione(QStringLiteral("mnuUltimaPagina"), QStringLiteral("&Ultima pagina"),
-                               &frmAnteprima::UltimaPagina));
-    vai->addSeparator();
-    vai->addAction(nuovaAzione(QStringLiteral("mnuTrovaPagina"), QStringLiteral("&Trova pagina..."),
-                               &frmAnteprima::TrovaPagina));
-
-    QMenu *zoom = barra->addMenu(QStringLiteral("&Zoom"));
-    const std::array<std::pair<const char *, const char *>, 4> modi = {
-        {{"mnuZoomLarghezza", "&Larghezza pagina"},
-         {"mnuZoomPaginaIntera", "&Pagina intera"},
-         {"mnuZoomDuePagine", "&Due pagine"},
-         {"mnuZoomMiniature", "&Miniature"}}};
-    const std::array<void (frmAnteprima::*)(), 4> metodi = {
-        &frmAnteprima::ZoomLarghezza, &frmAnteprima::ZoomPaginaIntera, &frmAnteprima::ZoomDuePagine,
-        &frmAnteprima::ZoomMiniature};
-    for (size_t i = 0; i < modi.size(); ++i) {
-        QAction *a =
-            nuovaAzione(QString::fromLatin1(modi[i].first), QString::fromLatin1(modi[i].second), metodi[i]);
-        a->setCheckable(true);
-        zoom->addAction(a);
-    }
-    zoom->addSeparator();
-    for (int i = 1; i <= 7; ++i) {
-        auto *a = new QAction(QStringLiteral("Zoom %1%").arg(Percentuali[size_t(i)]), this);
-        a->setObjectName(QStringLiteral("mnuZoomPerc%1").arg(i));
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, i] { ZoomPercentuale(i); });
-        m_azioni.insert(a->objectName(), a);
-        m_zoomPercento[size_t(i)] = a;
-        zoom->addAction(a);
-    }
-    // A checkable action toggles itself before our handler runs; the handler sets the marks.
-    for (QAction *a : zoom->actions())
-        connect(a, &QAction::triggered, a, [a] { a->setChecked(a->isChecked()); });
-}
-
-void frmAnteprima::creaBarra()
-{
-    auto *barra = new QToolBar(this);
-    barra->setIconSize(QSize(24, 24));
-    static_cast<QVBoxLayout *>(layout())->addWidget(barra);
-    struct Pulsante
-    {
-        const char *chiave, *suggerimento;
-        void (frmAnteprima::*metodo)();
-        QIcon icona;
-        bool separatoreDopo;
-    };
-    const Pulsante pulsanti[] = {
-        {"Stampa", "Stampa", &frmAnteprima::StampaDocumento,
-         QIcon::fromTheme(QStringLiteral("document-print"), iconaStampante()), false},
-        {"Chiudi", "Chiudi", &frmAnteprima::Chiudi, icona(QStringLiteral("✕")), false},
-        {"Prima", "Vai alla prima pagina", &frmAnteprima::PrimaPagina, icona(QStringLiteral("|◀")), false},
-        {"Indietro", "Pagina precedente", &frmAnteprima::PaginaPrecedente, icona(QStringLiteral("◀")), false},
-        {"Vai", "Vai alla pagina", &frmAnteprima::TrovaPagina, icona(QStringLiteral("#")), false},
-        {"Avanti", "Pagina seguente", &frmAnteprima::PaginaSuccessiva, icona(QStringLiteral("▶")), false},
-        {"Ultima", "Vai all'ultima pagina", &frmAnteprima::UltimaPagina, icona(QStringLiteral("▶|")), true},
-        {"ImpostaPG", "Imposta pagina", &frmAnteprima::ImpostaPagina, icona(QStringLiteral("▤")), false},
-        {"ImpostaST", "Imposta stampante", &frmAnteprima::ImpostaStampante, icona(QStringLiteral("⚙")), true},
-        {"Larghezza", "Visualizza la pagina ampliata in larghezza", &frmAnteprima::ZoomLarghezza,
-         iconaPagine(1, 1, true), false},
-        {"Intera", "Visualizza la pagina intera", &frmAnteprima::ZoomPaginaIntera, iconaPagine(1, 1, false),
-         false},
-        {"Due", "Visualizza due pagine", &frmAnteprima::ZoomDuePagine, iconaPagine(2, 1, false), false},
-        {"Miniature", "Visualizza il numero massimo di pagine", &frmAnteprima::ZoomMiniature,
-         iconaPagine(3, 2, false), false},
-    };
-    for (const Pulsante &p : pulsanti) {
-        QAction *a = nuovaAzione(QString::fromLatin1(p.chiave), QString::fromUtf8(p.suggerimento), p.metodo);
-        a->setToolTip(QString::fromUtf8(p.suggerimento));
-        a->setIcon(p.icona);
-        barra->addAction(a);
-        if (p.separatoreDopo)
-            barra->addSeparator();
-    }
-    QAction *zoom =
-        nuovaAzione(QStringLiteral("Zoom"), QStringLiteral("Zoom pagina"), &frmAnteprima::ZoomPulsante);
-    zoom->setToolTip(QStringLiteral("Zoom pagina"));
-    zoom->setIcon(icona(QStringLiteral("100%")));
-    auto *menu = new QMenu(this);
-    for (int i = 1; i <= 7; ++i) {
-        auto *a = new QAction(QStringLiteral("Zoom %1%").arg(Percentuali[size_t(i)]), this);
-        a->setObjectName(QStringLiteral("Zoom%1").arg(Percentuali[size_t(i)]));
-        connect(a, &QAction::triggered, this, [this, i] { ZoomPercentuale(i); });
-        m_azioni.insert(a->objectName(), a);
-        menu->addAction(a);
-    }
-    m_pulsanteZoom = new QToolButton(this);
-    m_pulsanteZoom->setDefaultAction(zoom);
-    m_pulsanteZoom->setMenu(menu);
-    m_pulsanteZoom->setPopupMode(QToolButton::MenuButtonPopup);
-    barra->addWidget(m_pulsanteZoom);
-}
 
 QString frmAnteprima::didascalia(const QString &nome)
 {
@@ -455,7 +259,7 @@ void frmAnteprima::esegui(int32_t profilo, int32_t tipo, const QString &titolo)
         rilascia();
         return;
     }
-    costruisci();
+    impaginaPerLaStampante();
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
     if (memorizzato)
@@ -475,6 +279,11 @@ bool frmAnteprima::costruisci()
                  QString::fromLocal8Bit(e.what());
     }
     m_vista->aggiorna();
+    // A report left half-built has no page to show or print: the preview says why as long as it has
+    // none.
+    m_rifiuto = errore;
+    m_vista->setAvviso(errore.isEmpty() ? QString()
+                                        : QStringLiteral("Impossibile mostrare il documento.\n\n") + errore);
     if (errore.isEmpty())
         return true;
     Prompter::get().messaggio(errore, Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
@@ -497,8 +306,12 @@ void frmAnteprima::rilascia()
 void frmAnteprima::StampaDocumento()
 {
     const int pagine = m_dati.vp.PageCount();
-    if (pagine <= 0)
+    if (pagine <= 0) {
+        erroreStampa(
+            conMotivo(QStringLiteral("Impossibile stampare il documento."),
+                      m_rifiuto.isEmpty() ? QStringLiteral("Il documento non ha pagine.") : m_rifiuto));
         return;
+    }
     const QString nonStampato = QStringLiteral("Impossibile stampare il documento sulla stampante scelta.");
     const QString scelta = m_dati.Impostazioni.Device;
     const bool usabile = sistemaStampaUsabile();
@@ -537,6 +350,8 @@ void frmAnteprima::StampaDocumento()
     stampante.setDocName(nomeLavoroStampa(riga.titolo, riga.sistema));
     DialogoStampa dialogo(&stampante, this);
     dialogo.setMinMax(1, pagine);
+    // From the dialog's Stampa to the print's end the wait cursor shows, whatever the work between.
+    connect(&dialogo, &QDialog::accepted, this, [&occupato] { occupato.emplace(); });
     occupato.reset();
     if (dialogo.exec() != QDialog::Accepted) {
         // The system went away while the dialog was open: the report goes where it would have gone
@@ -545,13 +360,20 @@ void frmAnteprima::StampaDocumento()
             salvaPdfSenzaSistema(nonStampato);
         return;
     }
-    // The paper and orientation picked in the dialog, and the edges the printer cannot print near, are
-    // this print's alone: the report goes back on its own page once printed, whatever happens meanwhile.
+    // The pages, their order, the copies and grey scale picked: the PDF output is the program's own,
+    // which follows them all; a printer's printing system is handed the pages picked, and lays out
+    // their sheets.
+    const VPSceltaStampa scelte = dialogo.scelte();
+    const VPPagineViste viste(m_dati.vp, scelte);
+    // The paper and orientation picked in the dialog, and the edges of a printer the preview was not
+    // laid out for, are this print's alone: the report goes back on the preview's page once printed,
+    // whatever happens meanwhile.
     const int carta = m_dati.vp.PaperSize(), orientamento = m_dati.vp.Orientation();
+    const QMarginsF margini = m_dati.vp.MarginiStampante();
     const auto sullaSuaPagina = qScopeGuard([&] {
         if (m_dati.vp.PaperSize() != carta || m_dati.vp.Orientation() != orientamento ||
-            !m_dati.vp.MarginiStampante().isNull()) {
-            m_dati.vp.setMarginiStampante({});
+            m_dati.vp.MarginiStampante() != margini) {
+            m_dati.vp.setMarginiStampante(margini);
             impagina(carta, orientamento);
         }
     });
@@ -562,20 +384,26 @@ void frmAnteprima::StampaDocumento()
         return;
     if (!nellAreaStampabile(stampante))
         return;
-    // The pages, their order, the copies and grey scale picked: the PDF output is the program's own,
-    // which follows them all; a printer's printing system is handed the pages picked, and lays out
-    // their sheets.
-    const VPSceltaStampa scelte = dialogo.scelte();
+    // Laid out anew, the report may hold other pages under the numbers the user picked in the preview.
+    if (!viste.come(m_dati.vp)) {
+        const bool altraCarta = m_dati.vp.PaperSize() != carta || m_dati.vp.Orientation() != orientamento;
+        erroreStampa(conMotivo(nonStampato, VPPagineViste::altrePagine(dove(stampante, m_dati.vp, altraCarta),
+                                                                       m_dati.vp.PageCount())));
+        return;
+    }
     if (const QString motivo = nessunaPagina(scelte, m_dati.vp.PageCount()); !motivo.isEmpty()) {
         erroreStampa(conMotivo(nonStampato, motivo));
         return;
     }
-    VPDisegno disegno(m_dati.vp);
     // A PDF file is written by us, whole or not at all, not by the printer's own file output.
-    if (stampante.outputFormat() == QPrinter::PdfFormat)
-        disegno.salvaPdf(stampante.outputFileName(), scelte)
-            .mostra(nonStampato, Prompter::Critico, QStringLiteral("Errore!"));
-    else if (const QString motivo = stampaInAttesa(disegno, stampante, scelte); !motivo.isEmpty())
+    if (stampante.outputFormat() == QPrinter::PdfFormat) {
+        scriviPdf(stampante.outputFileName(), scelte, nonStampato);
+        return;
+    }
+    VPDisegno disegno(m_dati.vp);
+    FinestraAvanzamento avanzamento(this, QStringLiteral("Stampa in corso..."), windowTitle(),
+                                    QStringLiteral("frmAvanzamentoStampa"), false);
+    if (const QString motivo = stampaInAttesa(disegno, stampante, scelte, avanzamento); !motivo.isEmpty())
         erroreStampa(conMotivo(nonStampato, motivo));
 }
 
@@ -624,6 +452,28 @@ bool frmAnteprima::impagina(int carta, int orientamento)
     return costruisci();
 }
 
+void frmAnteprima::impaginaPerLaStampante()
+{
+    m_dati.vp.setMarginiStampante(marginiDellaStampante());
+    costruisci();
+}
+
+QMarginsF frmAnteprima::marginiDellaStampante()
+{
+    // Qt's printer reads the printer's description, which the printing system is asked for first;
+    // the PDF output needs no printing system.
+    if (m_dati.Impostazioni.Device == stampantePdf() || !sistemaStampaUsabile() ||
+        VPStampaSenzaSistema::suFile(m_dati.Impostazioni.Device, VPInterrogazioneStampa::risposta()))
+        return {};
+    const PuntatoreOccupato occupato;
+    QPrinter stampante(QPrinter::HighResolution);
+    VPDisegno::preparaStampante(stampante, m_dati.vp);
+    if (VPStampaSenzaSistema::nonPresaDaQt(stampante, VPStampanteInUso(m_dati.vp.Device()),
+                                           VPInterrogazioneStampa::risposta()))
+        return {};
+    return VPDisegno::marginiStampante(stampante, m_dati.vp);
+}
+
 bool frmAnteprima::sistemaStampaUsabile()
 {
     // Qt's printer and print dialog take the profile's printer, or the one the document has in its
@@ -641,8 +491,21 @@ void frmAnteprima::salvaPdf(const QString &nonStampato)
 {
     const QString percorso = VPChiediFilePdf(stampantePdf(), fileProposto(m_dati));
     if (!percorso.isEmpty())
-        VPDisegno(m_dati.vp).salvaPdf(percorso).mostra(nonStampato, Prompter::Critico,
-                                                       QStringLiteral("Errore!"));
+        scriviPdf(percorso, {}, nonStampato);
+}
+
+void frmAnteprima::scriviPdf(const QString &percorso, const VPSceltaStampa &scelte,
+                             const QString &nonStampato)
+{
+    const PuntatoreOccupato occupato;
+    FinestraAvanzamento avanzamento(this, QStringLiteral("Scrittura del file PDF in corso..."), windowTitle(),
+                                    QStringLiteral("frmAvanzamentoStampa"));
+    const EsitoSalvataggio esito = VPDisegno(m_dati.vp).salvaPdf(percorso, scelte, &avanzamento);
+    // Annulla keeps the file as it was, which is all the user asked.
+    const bool annullato = avanzamento.annullato();
+    avanzamento.fine();
+    if (!annullato)
+        esito.mostra(nonStampato, Prompter::Critico, QStringLiteral("Errore!"));
 }
 
 void frmAnteprima::salvaPdfSenzaSistema(const QString &nonStampato)
@@ -676,7 +539,7 @@ void frmAnteprima::ImpostaStampante()
     if (dialogo.RunMe(m_dati.vp) && dialogo.stampanteScelta())
         StampanteSceltaProfilo(m_dati.ProfiloStampa);
     VPLeggiImpostazioni(m_dati.vp, m_dati.Impostazioni);
-    costruisci();
+    impaginaPerLaStampante();
 }
 
 void frmAnteprima::ImpostaPagina()
@@ -684,98 +547,6 @@ void frmAnteprima::ImpostaPagina()
     frmImpostaPagina dialogo(this);
     dialogo.RunMe(m_dati.vp);
     VPLeggiImpostazioni(m_dati.vp, m_dati.Impostazioni);
+    // The paper and the printer stay, and with them what the printer prints of the paper.
     costruisci();
-}
-
-void frmAnteprima::PrimaPagina()
-{
-    m_vista->setPreviewPage(1);
-}
-
-void frmAnteprima::UltimaPagina()
-{
-    m_vista->setPreviewPage(m_dati.vp.PageCount());
-}
-
-void frmAnteprima::PaginaPrecedente()
-{
-    if (m_vista->PreviewPage() != 1)
-        m_vista->setPreviewPage(m_vista->PreviewPage() - 1);
-}
-
-void frmAnteprima::PaginaSuccessiva()
-{
-    if (m_vista->PreviewPage() != m_dati.vp.PageCount())
-        m_vista->setPreviewPage(m_vista->PreviewPage() + 1);
-}
-
-void frmAnteprima::TrovaPagina()
-{
-    const QString risposta = Prompter::get().inputBox(QStringLiteral("Digitare il numero di pagina"),
-                                                      QString(), QString::number(m_vista->PreviewPage()));
-    const double v = NumeroIniziale(risposta);
-    if (v >= 0 && v <= m_dati.vp.PageCount())
-        m_vista->setPreviewPage(int(ArrotondaPari(v)));
-}
-
-void frmAnteprima::azzeraMenuZoom()
-{
-    for (const char *chiave :
-         {"mnuZoomLarghezza", "mnuZoomPaginaIntera", "mnuZoomDuePagine", "mnuZoomMiniature"})
-        m_azioni.value(QString::fromLatin1(chiave))->setChecked(false);
-    for (int i = 1; i <= 7; ++i)
-        m_zoomPercento[size_t(i)]->setChecked(false);
-}
-
-void frmAnteprima::modoZoom(int modo, const QString &voce)
-{
-    m_dati.ModoZoom = modo;
-    m_vista->setZoomMode(modo);
-    azzeraMenuZoom();
-    m_azioni.value(voce)->setChecked(true);
-}
-
-void frmAnteprima::ZoomLarghezza()
-{
-    modoZoom(VPAnteprimaVista::ModoLarghezza, QStringLiteral("mnuZoomLarghezza"));
-}
-
-void frmAnteprima::ZoomPaginaIntera()
-{
-    modoZoom(VPAnteprimaVista::ModoPaginaIntera, QStringLiteral("mnuZoomPaginaIntera"));
-}
-
-void frmAnteprima::ZoomDuePagine()
-{
-    modoZoom(VPAnteprimaVista::ModoDuePagine, QStringLiteral("mnuZoomDuePagine"));
-}
-
-void frmAnteprima::ZoomMiniature()
-{
-    modoZoom(VPAnteprimaVista::ModoMiniature, QStringLiteral("mnuZoomMiniature"));
-}
-
-void frmAnteprima::ZoomPercentuale(int indice)
-{
-    if (indice < 1 || indice > 7)
-        return;
-    azzeraMenuZoom();
-    m_dati.PercentualeZoom = Percentuali[size_t(indice)];
-    m_zoomPercento[size_t(indice)]->setChecked(true);
-    m_dati.ModoZoom = VPAnteprimaVista::ModoPercento;
-    m_immagineZoom = 12 + indice;
-    m_pulsanteZoom->defaultAction()->setIcon(icona(QStringLiteral("%1%").arg(m_dati.PercentualeZoom)));
-    m_vista->setZoom(m_dati.PercentualeZoom);
-    m_vista->setZoomMode(VPAnteprimaVista::ModoPercento);
-}
-
-void frmAnteprima::ZoomPulsante()
-{
-    m_dati.ModoZoom = VPAnteprimaVista::ModoPercento;
-    m_vista->setZoom(m_dati.PercentualeZoom);
-    m_vista->setZoomMode(VPAnteprimaVista::ModoPercento);
-    azzeraMenuZoom();
-    for (int i = 1; i <= 7; ++i)
-        if (Percentuali[size_t(i)] == m_dati.PercentualeZoom)
-            m_zoomPercento[size_t(i)]->setChecked(true);
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QMarginsF>
 #include <array>
 
 class QAction;
@@ -14,6 +15,7 @@ class QToolButton;
 class QTreeWidget;
 class VPAnteprimaVista;
 class VPFoglioScelto;
+struct VPSceltaStampa;
 
 // The preview window of every report. A caller creates one window per report and calls one
 // RunMe entry with what to print: the entry fixes the print profile and the report kind, builds
@@ -145,6 +147,9 @@ private:
     bool sistemaStampaUsabile();
     // The whole document to a PDF file the user names, with no print dialog.
     void salvaPdf(const QString &nonStampato);
+    // The pages picked to the PDF file percorso, with the wait cursor, the progress once it lasts, and
+    // Annulla, which leaves the file as it was.
+    void scriviPdf(const QString &percorso, const VPSceltaStampa &scelte, const QString &nonStampato);
     // The same for a report meant for a printer while the printing system cannot be asked, the user
     // told why first.
     void salvaPdfSenzaSistema(const QString &nonStampato);
@@ -160,8 +165,14 @@ private:
     // Lays the report out again on the paper and orientation given, as after Imposta stampante,
     // the profile left as it is; false where it could not be, the user told why.
     bool impagina(int carta, int orientamento);
+    // Lays the report out within what the printer it goes to prints of its paper, and shows it: the
+    // preview shows the pages as that printer prints them, the PDF output's as the report has them.
+    void impaginaPerLaStampante();
+    // How near each edge of the report's page the printer it goes to cannot print, in twips: none for
+    // the PDF output, and none while the printing system cannot be asked, the report going to a file.
+    QMarginsF marginiDellaStampante();
     // Lays the report out on the document's page and shows it; false where it failed, the user told
-    // why.
+    // why, and the preview going on saying it where the pages would be.
     bool costruisci();
     void rilascia();
     void azzeraMenuZoom();
@@ -197,4 +208,6 @@ private:
     std::array<QAction *, 8> m_zoomPercento{};
     QToolButton *m_pulsanteZoom = nullptr;
     int m_immagineZoom = 16;
+    // Why the report could not be laid out the last time; empty where it was.
+    QString m_rifiuto;
 };
