@@ -22,13 +22,13 @@ inline constexpr std::chrono::seconds LimiteRispostaSchermo{10};
 // under GuardiaPiattaforma.
 QString schermoMancante(int argc, char **argv);
 
+struct AttesaDisplayX;
+
 // Held while the application object is made: a platform that Qt could not start ends the program
 // with exit code 1 and the Italian words naming the platform and displays asked for, instead of Qt's
 // abort. Qt's own warnings before it still go where they go. Where Qt tries Wayland first and may then
 // open X, an X display that takes the connection and does not answer holds the start no longer than
 // LimiteRispostaSchermo either: the program ends with exit code 1, telling it as schermoMancante does.
-struct AttesaDisplayX;
-
 class GuardiaPiattaforma
 {
 public:

@@ -209,15 +209,10 @@ bool senzaDiscoMontato(const QString &cartella, dev_t &disco)
     const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         // The nearest folder of its path that is there says which disk is under it.
-        for (QString parte = QFileInfo(cartella).path();; parte = QFileInfo(parte).path()) {
-            struct stat info = {};
-            if (::stat(QFile::encodeName(parte).constData(), &info) == 0) {
-                disco = info.st_dev;
-                return true;
-            }
-            if (QFileInfo(parte).path() == parte)
-                return false;
-        }
+        const std::optional<dev_t> sotto = dispositivoPiuVicino(QFileInfo(cartella).path());
+        if (sotto)
+            disco = *sotto;
+        return sotto.has_value();
     }
     struct stat propria = {};
     struct stat superiore = {};
@@ -228,6 +223,19 @@ bool senzaDiscoMontato(const QString &cartella, dev_t &disco)
 }
 
 } // namespace
+
+std::optional<dev_t> dispositivoPiuVicino(const QString &percorso)
+{
+    for (QString parte = QDir::cleanPath(percorso);;) {
+        struct stat info = {};
+        if (::stat(QFile::encodeName(parte).constData(), &info) == 0)
+            return info.st_dev;
+        const QString superiore = QFileInfo(parte).path();
+        if (superiore == parte)
+            return std::nullopt;
+        parte = superiore;
+    }
+}
 
 bool assicuraCartellaDati()
 {

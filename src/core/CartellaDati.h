@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <sys/types.h>
 
 // The folder where the program keeps everything it writes: $CORVALINDO_HOME when set,
 // otherwise the user's application-data folder. An installed program's own folder is read-only.
@@ -18,6 +20,9 @@ bool assicuraCartellaDati();
 // disk below, hidden once the disk is mounted again. Empty while it is the folder the run found, or one
 // made anew on the same disk, or on a disk mounted at its name since; and for any other folder.
 QString motivoCartellaDatiSmontata(const QString &cartella);
+
+// The disk (device) of the nearest of the path and its parent folders that is there; none where none is.
+std::optional<dev_t> dispositivoPiuVicino(const QString &percorso);
 
 // Whether the folder open as fd is still the one at `nome` of the folder `base` (AT_FDCWD: of the
 // current folder, or `nome` whole): one removed meanwhile, and maybe made anew, is not it. A link at

@@ -4,6 +4,8 @@
 #include "core/Portachiavi.h"
 #include "core/Prompter.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // Where the keyring keeps the account password shared with the maker's other programs.
@@ -17,12 +19,20 @@ QString passwordNelPortachiavi;
 // True where the keyring took the password, or already held it.
 bool scrivi()
 {
+    // The keyring's answer is waited for in a loop of its own, whose turns write the settings changed and
+    // come back here: the write on its way is the one, not a second question to the keyring.
+    static bool inCorso = false;
     if (gPassword == passwordNelPortachiavi)
         return true;
     Portachiavi *portachiavi = Portachiavi::get();
-    if (!portachiavi || !portachiavi->scrivi(servizioAccount, voceAccount, gPassword))
+    if (!portachiavi || inCorso)
         return false;
-    passwordNelPortachiavi = gPassword;
+    inCorso = true;
+    const auto fine = qScopeGuard([] { inCorso = false; });
+    const QString password = gPassword;
+    if (!portachiavi->scrivi(servizioAccount, voceAccount, password))
+        return false;
+    passwordNelPortachiavi = password;
     return true;
 }
 

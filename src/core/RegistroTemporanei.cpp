@@ -1,5 +1,7 @@
 #include "core/RegistroTemporanei.h"
 
+#include "core/CartellaDati.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,20 +75,6 @@ bool suAltroDisco(const QList<IdentitaFile> &identita, dev_t disco)
 {
     return std::none_of(identita.cbegin(), identita.cend(),
                         [disco](const IdentitaFile &i) { return i.dispositivo == disco; });
-}
-
-// The device of the nearest of the path and its parents that is there.
-std::optional<dev_t> dispositivoPiuVicino(const QString &percorso)
-{
-    for (QString parte = QDir::cleanPath(percorso);;) {
-        struct stat info = {};
-        if (::stat(QFile::encodeName(parte).constData(), &info) == 0)
-            return info.st_dev;
-        const QString superiore = QFileInfo(parte).path();
-        if (superiore == parte)
-            return std::nullopt;
-        parte = superiore;
-    }
 }
 
 template <typename T>

@@ -1,6 +1,7 @@
 #include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
+#include "core/PasswordAccount.h"
 #include "core/Portachiavi.h"
 #include "core/PrompterScriptato.h"
 #include "core/ScritturaImpostazioni.h"
@@ -650,6 +651,23 @@ TEST_F(Impostazioni, ChangesAreWrittenAsTheEventLoopTurnsAndOnlyThem)
     s.sync();
     EXPECT_EQ(s.value(QStringLiteral("CostoColonna")).toInt(), 250);
     EXPECT_EQ(s.value(QStringLiteral("Valuta")).toString(), QStringLiteral("Franchi"));
+}
+
+// A password the user confirms goes to the keyring then, which answers through a loop of its own: the
+// loop's turns, which write what changed, do not hand it over a second time meanwhile (a keyring that
+// asks to be unlocked would ask twice).
+TEST_F(Impostazioni, AConfirmedPasswordGoesToTheKeyringOnceAsTheLoopTurnsMeanwhile)
+{
+    PortachiaviFinto portachiavi;
+    portachiavi.attendeInUnCiclo = true;
+    Portachiavi::set(&portachiavi);
+    CaricaImpostazioni();
+    const ScritturaImpostazioni scrittura;
+
+    ConfermaPasswordAccount(QStringLiteral("segreta"));
+    dueGiriDelCiclo();
+    EXPECT_EQ(portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")], QStringLiteral("segreta"));
+    EXPECT_EQ(portachiavi.scritture, 1);
 }
 
 // A store that refuses the write, found only as the loop turns (its folder cannot be made: a file stands

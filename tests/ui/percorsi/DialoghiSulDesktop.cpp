@@ -121,7 +121,15 @@ void conDialogo(QDialog &dialogo, const std::function<void()> &mostra,
                 const std::function<void(QDialog &, const QRect &)> &passi)
 {
     bool eseguiti = false;
-    QTimer::singleShot(0, &dialogo, [&] {
+    // The steps wait for the dialog on the screen: a dialog may run a loop of its own before it shows
+    // (the preview asks the printing system for its printer within its bound), where a step that
+    // fired at once would wait for a window its own caller has not shown yet.
+    QTimer mostrato;
+    mostrato.setInterval(10);
+    QObject::connect(&mostrato, &QTimer::timeout, &dialogo, [&] {
+        if (!dialogo.isVisible() || eseguiti)
+            return;
+        mostrato.stop();
         eseguiti = true;
         const std::optional<QRect> cornice = corniceAssestata(dialogo);
         if (cornice && !attivata(dialogo))
@@ -132,6 +140,7 @@ void conDialogo(QDialog &dialogo, const std::function<void()> &mostra,
             ADD_FAILURE() << qPrintable(dialogo.windowTitle()) << " never framed by the window manager";
         dialogo.reject();
     });
+    mostrato.start();
     mostra();
     EXPECT_TRUE(eseguiti) << qPrintable(dialogo.windowTitle()) << " never shown";
 }
