@@ -41,7 +41,9 @@ QByteArray risorsa(const QString &percorso)
 
 } // namespace
 
-AmbienteProgramma::AmbienteProgramma(frmSplash *splash) : m_splash(splash) {}
+AmbienteProgramma::AmbienteProgramma(frmSplash *splash, std::function<bool()> fineRichiesta)
+    : m_splash(splash), m_fineRichiesta(std::move(fineRichiesta))
+{}
 
 void AmbienteProgramma::operazione(const QString &testo)
 {
@@ -133,6 +135,11 @@ void AmbienteProgramma::controllaAggiornamenti()
 bool AmbienteProgramma::offriSetup(const QString &percorso)
 {
     return OffriSetupProgramma(percorso);
+}
+
+bool AmbienteProgramma::fineRichiesta() const
+{
+    return m_fineRichiesta && m_fineRichiesta();
 }
 
 void AmbienteProgramma::scompatta(const QString &zip, const QString &cartella)

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class frmSplash;
 
 // The start-up's world in the running program: the real splash window, screen, clock and
@@ -12,7 +14,8 @@ class frmSplash;
 class AmbienteProgramma final : public AmbienteAvvio
 {
 public:
-    explicit AmbienteProgramma(frmSplash *splash);
+    // fineRichiesta tells whether a request from outside to end the program has come.
+    AmbienteProgramma(frmSplash *splash, std::function<bool()> fineRichiesta);
 
     void operazione(const QString &testo) override;
     void primoPiano(bool sopra) override;
@@ -27,7 +30,9 @@ public:
     bool offriSetup(const QString &percorso) override;
     void scompatta(const QString &zip, const QString &cartella) override;
     void creaArchivio() override;
+    bool fineRichiesta() const override;
 
 private:
     QPointer<frmSplash> m_splash;
+    std::function<bool()> m_fineRichiesta;
 };

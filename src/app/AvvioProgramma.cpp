@@ -13,21 +13,28 @@
 #include "model/clsDati.h"
 #include "ui/main/frmMain.h"
 
-std::unique_ptr<frmMain> avviaProgramma(const QStringList &argomenti)
+#include <QPointer>
+
+std::unique_ptr<frmMain> avviaProgramma(const QStringList &argomenti,
+                                        const std::function<bool()> &fineRichiesta)
 {
     assicuraCartellaDati();
     rimuoviTemporaneiRimasti();
     installaCollocazioneFinestre();
     installaInvioAlDialogo();
     installaLettereMenu();
-    auto *splash = new frmSplash;
+    // A request to end the program closes the splash window as it closes every window, and the window
+    // goes with its close.
+    const QPointer<frmSplash> splash = new frmSplash;
     splash->RunMe();
-    AmbienteProgramma ambiente(splash);
+    AmbienteProgramma ambiente(splash, fineRichiesta);
     if (SequenzaAvvio(ambiente, cartellaDati()).esegui() == SequenzaAvvio::Termina) {
-        splash->close();
+        if (splash)
+            splash->close();
         return nullptr;
     }
-    splash->RunMeAuto();
+    if (splash)
+        splash->RunMeAuto();
 
     const QString rigaDiComando = mkzRigaDiComando(argomenti);
     CaricaDatiSettimanali();

@@ -64,7 +64,8 @@ int programma(int &argc, char **argv)
     std::unique_ptr<frmMain> finestra;
     int esito = 0;
     try {
-        finestra = avviaProgramma(QCoreApplication::arguments());
+        finestra =
+            avviaProgramma(QCoreApplication::arguments(), [&chiusura] { return chiusura.codice() != 0; });
     } catch (...) {
         // The start could not reach the main window: the user learns why, and the program ends
         // cleanly rather than vanish.
@@ -73,8 +74,8 @@ int programma(int &argc, char **argv)
                                        ApplicazioneProgramma::descrizione(std::current_exception()));
         esito = 1;
     }
-    // A request to end the program that came during the start closed its windows; the main window
-    // closes again at once.
+    // A request to end the program that came during the start ended it; one that came as the main window
+    // opened closed it.
     if (finestra && !chiusura.conclusa()) {
         if (chiudiDopoAvvio)
             QTimer::singleShot(1500, finestra.get(), &QWidget::close);

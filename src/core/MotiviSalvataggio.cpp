@@ -1,6 +1,7 @@
 #include "core/MotiviSalvataggio.h"
 
 #include "core/CartellaDati.h"
+#include "core/TemporaneiRimasti.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,6 +203,8 @@ QString motivoNonSalvabile(const QString &percorso)
                               "a un file.");
     if (nonFileRegolare(bersaglio))
         return QStringLiteral("La destinazione non è un file: è una cartella, una periferica o una pipe.");
+    if (temporaneoOccupato(bersaglio))
+        return motivoTemporaneoOccupato();
     const QFileInfo file(bersaglio);
     if (file.exists() && !file.isWritable())
         return suDiscoDiSolaLettura(bersaglio) ? discoDiSolaLettura()
@@ -265,6 +268,13 @@ QString motivoCartella(const QString &percorso)
 }
 
 } // namespace
+
+QString motivoTemporaneoOccupato()
+{
+    return QStringLiteral(
+        "Al posto del file temporaneo del programma c'è ora un file che il programma non ha "
+        "scritto: resta com'è.");
+}
 
 QString motivoNonCartella(const QString &percorso)
 {

@@ -22,9 +22,12 @@ QString motivoNomeNonSalvabile(const QString &percorso);
 
 // Why no save at percorso can succeed even where its copy could be made, in Italian: the path
 // is too long, what is there is not a file or is read-only (or on a read-only disk, which is told
-// as such), or its folder lets files be added but not renamed or removed. Empty when nothing of the
-// sort stands in the way.
+// as such), a file the run did not make stands at the name of one of its temporary files
+// (temporaneoOccupato), or its folder lets files be added but not renamed or removed. Empty when
+// nothing of the sort stands in the way.
 QString motivoNonSalvabile(const QString &percorso);
+// Why a file put at the name of one of the run's temporary files is not replaced, in Italian.
+QString motivoTemporaneoOccupato();
 
 // Why nothing can be made in percorso, which is there but is no folder (a file, a device), in Italian.
 QString motivoNonCartella(const QString &percorso);

@@ -203,6 +203,27 @@ std::optional<IdentitaFile> RegistroTemporanei::dellEsecuzione(const QString &pe
     return presente == Presente::DellEsecuzione ? std::optional<IdentitaFile>(identita) : std::nullopt;
 }
 
+bool RegistroTemporanei::occupato(const QString &percorso) const
+{
+    const qsizetype i = indice(percorso);
+    if (i < 0)
+        return false;
+    const Voce &voce = m_voci[i];
+    const int cartella = ::open(QFile::encodeName(QFileInfo(voce.percorso).path()).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (cartella < 0)
+        return !mancante(errno);
+    struct stat presente = {};
+    const QByteArray nome = QFile::encodeName(QFileInfo(voce.percorso).fileName());
+    bool occupato =
+        ::fstatat(cartella, nome.constData(), &presente, AT_SYMLINK_NOFOLLOW) == 0 || !mancante(errno);
+    // A name the run keeps with no file of its own there is another's wherever anything stands at it.
+    if (occupato && !voce.identita.isEmpty())
+        occupato = cercaIn(cartella, voce, nullptr) != Presente::DellEsecuzione;
+    ::close(cartella);
+    return occupato;
+}
+
 RegistroTemporanei::Esito RegistroTemporanei::rimuoviSeDellEsecuzione(const Voce &voce)
 {
     if (voce.identita.isEmpty())

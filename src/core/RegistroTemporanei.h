@@ -59,6 +59,9 @@ public:
     void dimentica(const QString &percorso);
     // What stands at the name now, where it is the file of the run's the record knows there.
     std::optional<IdentitaFile> dellEsecuzione(const QString &percorso) const;
+    // The name is one of the run's, and a file stands at it that is not the one the run made there (or
+    // one that cannot be looked at): a file put there since, by the user or another program.
+    bool occupato(const QString &percorso) const;
     // Removes the file where it is still the run's, and forgets it unless its folder would not let it go;
     // tenendoNome, the name stays in the record with no file, so that a new file saved at it is the
     // run's too.

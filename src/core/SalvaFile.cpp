@@ -208,13 +208,19 @@ bool FileSalvato::sostituisci()
             m_motivo = motivoNonCreato(m_percorso);
         return false;
     }
-    SostituzioneTemporaneo temporaneo(m_bersaglio, m_identitaCopia);
-    // What took the target's place since the copy was made is no file to replace either.
+    // What took the target's place since the copy was made is no file to replace either, nor a file
+    // put at the name of one of the run's temporary files.
     if (nonFileRegolare(m_bersaglio))
         m_motivo = motivoNonCreato(m_percorso);
-    else if (const CartellaSalvataggio::Esito fallimento = m_cartella->sostituisci(m_copia))
-        fallisci(*fallimento);
+    else if (temporaneoOccupato(m_bersaglio))
+        m_motivo = motivoTemporaneoOccupato();
     if (!m_motivo.isEmpty()) {
+        rimuoviCopia();
+        return false;
+    }
+    SostituzioneTemporaneo temporaneo(m_bersaglio, m_identitaCopia);
+    if (const CartellaSalvataggio::Esito fallimento = m_cartella->sostituisci(m_copia)) {
+        fallisci(*fallimento);
         rimuoviCopia();
         return false;
     }

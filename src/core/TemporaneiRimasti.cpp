@@ -50,9 +50,17 @@ public:
         }
     }
 
+    bool occupato(const QString &percorso)
+    {
+        const std::lock_guard esclusiva(m_mutex);
+        return m_registro.occupato(percorso);
+    }
+
     bool sposta(const QString &da, const QString &a)
     {
         const std::lock_guard esclusiva(m_mutex);
+        if (m_registro.occupato(a))
+            return false;
         std::optional<IdentitaFile> identita;
         if (m_registro.contiene(da)) {
             identita = m_registro.dellEsecuzione(da);
@@ -181,6 +189,11 @@ void rimuoviTemporaneo(const QString &percorso)
 void rimuoviTemporaneoTenendoNome(const QString &percorso)
 {
     esecuzione().rimuovi(percorso, true);
+}
+
+bool temporaneoOccupato(const QString &percorso)
+{
+    return esecuzione().occupato(percorso);
 }
 
 bool spostaTemporaneo(const QString &da, const QString &a)

@@ -22,11 +22,16 @@ void rimuoviTemporaneo(const QString &percorso);
 // The same for a document that will write its file anew at the same name: the name stays the run's, so
 // that the file a save puts there is the run's too.
 void rimuoviTemporaneoTenendoNome(const QString &percorso);
+// Whether percorso is the name of one of the run's temporary files at which a file stands that the run
+// did not make there (put there since by the user or another program): the run writes nothing more at
+// that name, and leaves that file as it is. A name of the private folder never is.
+bool temporaneoOccupato(const QString &percorso);
 // Puts the run's temporary file `da` in the place of `a` (one of the run's, or a name of its private
 // folder) with one rename, so that `a` is at every moment either what it was or the whole file of `da`;
 // `a` is the run's from before the rename, so that a run killed in between leaves either to a later
 // start, and the name `da` is given up. False where `da` is not the file the run made (it then stays),
-// or the rename could not be done: both then stay as they were.
+// where a file the run did not make stands at `a` (temporaneoOccupato), or where the rename could not be
+// done: both then stay as they were.
 bool spostaTemporaneo(const QString &da, const QString &a);
 
 // A save that puts a new file (`nuovo`) at the name of one of the run's temporary files: the new file is

@@ -3,6 +3,7 @@
 #include "core/CartellaDati.h"
 #include "core/ErroreFileTemporaneo.h"
 #include "core/MotiviSalvataggio.h"
+#include "core/RegistroTemporanei.h"
 #include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniGeneriche.h"
 
@@ -103,10 +104,14 @@ QString creaTemporaneo(const QString &cartella, QString &motivo)
             // What tells it from any other file at its name is taken from the open file itself.
             if (senzaPosto == 0)
                 registraTemporaneo(nome, fd);
+            RegistroTemporanei senzaSpazio;
+            if (const std::optional<IdentitaFile> identita = identitaDi(fd); identita && senzaPosto != 0)
+                senzaSpazio.aggiungi(nome, *identita);
             ::close(fd);
             if (senzaPosto == 0)
                 return nome;
-            ::unlink(percorso.constData());
+            // The file just made goes, while it is still that file.
+            senzaSpazio.rimuovi(nome);
             motivo = motivoPasso(PassoSalvataggio::Scrittura, senzaPosto);
             return {};
         }
@@ -169,6 +174,9 @@ QString mkzFileTemporaneoNomeIn(const QString &cartella, QString &motivo)
 
 QString mkzFileTemporaneoScrivibile(const QString &attuale)
 {
+    // A file put at the name since the run made its own stays as it is: the work goes to a new one.
+    if (temporaneoOccupato(attuale))
+        return mkzFileTemporaneoNome();
     QString motivo;
     const QString prova = creaTemporaneo(QFileInfo(attuale).absolutePath(), motivo);
     if (prova.isEmpty())

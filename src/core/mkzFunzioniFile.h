@@ -20,10 +20,11 @@ QString mkzFileTemporaneoNome();
 QString mkzFileTemporaneoNomeIn(const QString &cartella);
 // The same without throwing: empty, with motivo saying why in Italian, when no file was made.
 QString mkzFileTemporaneoNomeIn(const QString &cartella, QString &motivo);
-// The temporary file `attuale` while its folder still takes new files and their content; otherwise
-// a new one of mkzFileTemporaneoNome, which goes where it can be written. For a file that is written
-// anew again and again during a run, whose folder may meanwhile have become full or read-only.
-// Throws as mkzFileTemporaneoNome.
+// The temporary file `attuale` while its folder still takes new files and their content, and no file the
+// run did not make stands at its name (temporaneoOccupato); otherwise a new one of mkzFileTemporaneoNome,
+// which goes where it can be written. For a file that is written anew again and again during a run,
+// whose folder may meanwhile have become full or read-only, and at whose name the user or another
+// program may meanwhile have put a file of theirs. Throws as mkzFileTemporaneoNome.
 QString mkzFileTemporaneoScrivibile(const QString &attuale);
 
 // The file's name without its folder and extension ("Prova" for "C:\Sistemi\Prova.Cvs");

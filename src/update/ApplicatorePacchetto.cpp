@@ -1,5 +1,6 @@
 #include "update/ApplicatorePacchetto.h"
 
+#include "core/RegistroTemporanei.h"
 #include "update/AvanzamentoPacchetto.h"
 
 #include <QDir>
@@ -247,6 +248,10 @@ ApplicatorePacchetto::Esito ApplicatorePacchetto::applica(AvanzamentoPacchetto &
 {
     if (!QFileInfo::exists(m_pacchetto))
         return Esito::Assente;
+    // The package read is the one that goes: known before it is read, looked at again as it goes.
+    RegistroTemporanei letto;
+    if (const std::optional<IdentitaFile> identita = identitaDi(m_pacchetto))
+        letto.aggiungi(m_pacchetto, *identita);
     QList<Voce> voci;
     int64_t totale = 0;
     bool applicato = false;
@@ -259,6 +264,6 @@ ApplicatorePacchetto::Esito ApplicatorePacchetto::applica(AvanzamentoPacchetto &
         applicato = temporanea.isValid() && estrai(nuovi, voci, totale, avanzamento) &&
                     sposta(nuovi, temporanea.filePath(QStringLiteral("sostituiti")), voci);
     }
-    QFile::remove(m_pacchetto);
+    letto.rimuovi(m_pacchetto);
     return applicato ? Esito::Applicato : Esito::Rifiutato;
 }

@@ -13,7 +13,8 @@ class AvanzamentoPacchetto;
 // do contents larger than 4 GiB or than the free disk space. The entries are extracted, their
 // checksums verified, into a temporary folder beside the destination, then moved into place,
 // replacing same-named files; folders inside the package are kept below the destination.
-// The package is deleted afterwards, applied or refused.
+// The package is deleted afterwards, applied or refused, while it is still the very file that was
+// read: one put at its name meanwhile stays.
 class ApplicatorePacchetto
 {
 public:

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <functional>
 
-// Hands a downloaded program setup over to the user, never running it: on OK the setup takes
-// its run name (stem + "0" + extension, replacing an older one), is checked against the size
-// the service announced, the settings are saved, and the folder holding it is shown in the
-// desktop's file manager with a word on how to install it. A setup of the wrong size is deleted
-// and its record zeroed, so that the next check fetches it again. With no setup, or on
-// Annulla, a run-name file left from an earlier start is deleted.
+// Hands a downloaded program setup over to the user, never running it: on OK the setup is checked
+// against the size the service announced and takes its run name (stem + "0" + extension), the
+// settings are saved, and the folder holding it is shown in the desktop's file manager with a word on
+// how to install it. A file at the run name that no start handed over (another program's, or one an
+// earlier release left) is replaced only where the user says so at the question of Salva con nome;
+// otherwise the setup keeps its download name and is offered again at the next start. A setup of the
+// wrong size is deleted and its record zeroed, so that the next check fetches it again. The setup handed
+// over is known in the settings by what it is, and the next offer, whatever its answer, deletes it
+// while it is still that file: the user has had it. Nothing else is ever deleted.
 class ConsegnaSetup
 {
 public:
@@ -40,3 +43,5 @@ private:
 
 // Where the download keeps the announced size of the setup it wrote, until it is handed over.
 QString voceDimensioneSetup();
+// Where the setup handed over to the user is known, by what it was then, until a later start deletes it.
+QString voceSetupConsegnato();

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -14,7 +15,9 @@
 #include <csignal>
 #include <functional>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 // The environment of the real executable started by a test: a data folder, settings, desktop
@@ -31,6 +34,41 @@ inline QProcessEnvironment ambienteProva(const QTemporaryDir &radice)
     ambiente.insert("QT_QPA_PLATFORM", "offscreen");
     ambiente.insert("CORVALINDO_CHIUDI_DOPO_AVVIO", "1");
     return ambiente;
+}
+
+// Whether the program (process pid) waits for the user in its event loop: its main thread is in the
+// system's call that waits for events, for a time or for ever. Its start only looks for the events at
+// hand, waiting for none, but while a question of it waits for an answer: so that the start is over, or
+// one of its questions is on the screen. Read from the system's account of the process, which the test
+// may read as the program's parent, or as root.
+inline bool attendeLUtente(qint64 pid)
+{
+    QFile chiamata(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!chiamata.open(QIODevice::ReadOnly))
+        return false;
+    // The call's number and its arguments: "7 0x55d3c1a8 0x2 0x7530 ...".
+    const QList<QByteArray> campi = chiamata.readAll().trimmed().split(' ');
+    bool numero = false;
+    bool terzo = false;
+    const long chiamataInCorso = campi.value(0).toLong(&numero);
+    const qulonglong attesa = campi.value(3).toULongLong(&terzo, 0);
+    if (!numero || !terzo)
+        return false;
+#ifdef SYS_poll
+    // Its third argument is the time it waits, in milliseconds; -1 for ever.
+    if (chiamataInCorso == SYS_poll)
+        return int(attesa) != 0;
+#endif
+    if (chiamataInCorso != SYS_ppoll)
+        return false;
+    // Its third argument points to the time it waits; none for ever.
+    if (attesa == 0)
+        return true;
+    QFile memoria(QStringLiteral("/proc/%1/mem").arg(pid));
+    struct timespec tempo = {};
+    return memoria.open(QIODevice::ReadOnly) && memoria.seek(qint64(attesa)) &&
+           memoria.read(reinterpret_cast<char *>(&tempo), sizeof tempo) == qint64(sizeof tempo) &&
+           (tempo.tv_sec != 0 || tempo.tv_nsec != 0);
 }
 
 // How a run of the program ended, and everything it printed.

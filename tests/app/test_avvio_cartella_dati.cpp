@@ -355,3 +355,47 @@ TEST_F(AvvioCartellaDati, EachStartWorksInItsOwnDataFolderAndKeepsTheFoldersPick
     EXPECT_TRUE(QFileInfo(scelta).isDir()) << "the start makes the columns' folder picked";
     EXPECT_EQ(memorizzate(), (QStringList{QString(), scelta, QString(), QString(), QString()}));
 }
+
+// A request to end the program (SIGTERM, as a shutdown sends it) while the start's warning waits for the
+// user, with nobody there to close it: a data folder on a read-only disk, or settings on a read-only disk
+// over a new data folder. The program ends as File > Esci ends it at a request, with 128 + the signal's
+// number, and the start goes no further: no matrices installed, no draw archive made, no main window.
+TEST_F(AvvioCartellaDati, ARequestToEndWhileTheStartsWarningWaitsEndsTheProgramThere)
+{
+    const QString nuovi = s_radice->filePath(QStringLiteral("dati-richiesta"));
+    const struct
+    {
+        const char *caso;
+        QString solaLettura;
+        QString dati;
+    } casi[] = {
+        {"the data folder's warning", dati(), dati()},
+        {"the settings' warning", s_radice->filePath(QStringLiteral("config/Ombracolino")), nuovi},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        dimenticaFinestra();
+        QProcessEnvironment ambiente = ambienteProva(*s_radice);
+        // The warning waits for the user, shown as on the desktop.
+        ambiente.remove(QStringLiteral("CORVALINDO_CHIUDI_DOPO_AVVIO"));
+        ambiente.insert(QStringLiteral("CORVALINDO_HOME"), c.dati);
+        ambiente.insert(QStringLiteral("TMPDIR"), cartella("tmp"));
+        bool richiesta = false;
+        const EsitoProgramma esito =
+            eseguiProgramma(QStringList{QStringLiteral("unshare")} + suCartellaDiSolaLettura(c.solaLettura),
+                            ambiente, [&richiesta](QProcess &programma) {
+                                if (!richiesta && attendeLUtente(programma.processId()))
+                                    richiesta = ::kill(pid_t(programma.processId()), SIGTERM) == 0;
+                            });
+        if (esito.codice == 77)
+            SALTA_SENZA_PARTE("a read-only bind mount of a process's own") << esito.uscita.toStdString();
+        EXPECT_TRUE(richiesta);
+        EXPECT_TRUE(esito.normale) << "the program was ended by its signal: " << esito.uscita.toStdString();
+        EXPECT_EQ(esito.codice, 128 + SIGTERM) << esito.uscita.toStdString();
+        EXPECT_FALSE(finestraAperta());
+        if (c.dati == nuovi) {
+            EXPECT_TRUE(QDir(nuovi + QStringLiteral("/MatriciN")).isEmpty()) << "the matrices were installed";
+            EXPECT_TRUE(QDir(nuovi + QStringLiteral("/Archivio")).isEmpty()) << "the draw archive was made";
+        }
+    }
+}

@@ -1,6 +1,8 @@
 #include "AmbienteAvvio.h"
 #include "PacchettoProva.h"
 
+#include "core/RegistroTemporanei.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -109,6 +111,11 @@ TEST(AvvioProgramma, TheStartUnpacksADownloadedPackageAndClearsAHandedOverSetup)
     QFile consegnato(home.filePath("OmbracolinoCorvalindo2Setup0.run"));
     ASSERT_TRUE(consegnato.open(QIODevice::WriteOnly));
     consegnato.close();
+    // As the earlier start that handed it over left it known in the settings.
+    RegistroTemporanei consegna;
+    consegna.aggiungi(consegnato.fileName(), identitaDi(consegnato.fileName()).value());
+    QSettings(radice.filePath("config/Ombracolino/Corvalindo2.conf"), QSettings::IniFormat)
+        .setValue("UpdateSetupConsegnato", QString::fromUtf8(consegna.testo()));
 
     avviaEChiudi(radice);
 

@@ -18,8 +18,6 @@
 #include <csignal>
 
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -47,40 +45,6 @@ QByteArray altraEsecuzione(const QString &dati, const QString &temporanea, Carte
 
 // The names of the program's temporary files.
 const QRegularExpression DelProgramma(QStringLiteral("^~[0-9]+[A-Z]{2}~\\.tmp$"));
-
-// Whether the program (process pid) waits for the user in its event loop: its main thread is in the
-// system's call that waits for events, for a time or for ever. Its start only looks for the events at
-// hand, waiting for none, so that the start is over. Read from the system's account of the process,
-// which the test may read as the program's parent, or as root.
-bool attendeLUtente(qint64 pid)
-{
-    QFile chiamata(QStringLiteral("/proc/%1/syscall").arg(pid));
-    if (!chiamata.open(QIODevice::ReadOnly))
-        return false;
-    // The call's number and its arguments: "7 0x55d3c1a8 0x2 0x7530 ...".
-    const QList<QByteArray> campi = chiamata.readAll().trimmed().split(' ');
-    bool numero = false;
-    bool terzo = false;
-    const long chiamataInCorso = campi.value(0).toLong(&numero);
-    const qulonglong attesa = campi.value(3).toULongLong(&terzo, 0);
-    if (!numero || !terzo)
-        return false;
-#ifdef SYS_poll
-    // Its third argument is the time it waits, in milliseconds; -1 for ever.
-    if (chiamataInCorso == SYS_poll)
-        return int(attesa) != 0;
-#endif
-    if (chiamataInCorso != SYS_ppoll)
-        return false;
-    // Its third argument points to the time it waits; none for ever.
-    if (attesa == 0)
-        return true;
-    QFile memoria(QStringLiteral("/proc/%1/mem").arg(pid));
-    struct timespec tempo = {};
-    return memoria.open(QIODevice::ReadOnly) && memoria.seek(qint64(attesa)) &&
-           memoria.read(reinterpret_cast<char *>(&tempo), sizeof tempo) == qint64(sizeof tempo) &&
-           (tempo.tv_sec != 0 || tempo.tv_nsec != 0);
-}
 
 class TemporaneiRimasti : public testing::Test
 {

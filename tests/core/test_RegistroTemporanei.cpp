@@ -1,6 +1,7 @@
 // The record of the run's temporary files: a file goes only while it is the very file the run made,
 // whatever else comes to stand at its name; a file its folder would not let go stays in the record.
 #include "core/CartellaDati.h"
+#include "core/MotiviSalvataggio.h"
 #include "core/RegistroTemporanei.h"
 #include "core/SalvaFile.h"
 #include "core/TemporaneiRimasti.h"
@@ -231,6 +232,84 @@ TEST(RegistroTemporanei, ASaveOverTheRunsFileKeepsItTheRuns)
             rimuoviTemporaneo(percorso);
             EXPECT_EQ(QFileInfo::exists(percorso), altrui);
         }
+}
+
+// What the user or another program puts at the name of one of the run's temporary files is never written
+// over by the run: the next work there goes to a new temporary file, and a save, or a file of the run's
+// moved there, leaves it as it is, also one put there while the save was writing. The run's own file, or
+// nothing at a name it keeps, takes the run's writes as before.
+TEST(RegistroTemporanei, WhatOthersPutAtOneOfTheRunsNamesTakesNoMoreWritesOfTheRun)
+{
+    const auto altroProgramma = [](const QString &p) {
+        scrivi(p + QStringLiteral(".suo"), "dell'utente");
+        ASSERT_EQ(::rename(QFile::encodeName(p + QStringLiteral(".suo")).constData(),
+                           QFile::encodeName(p).constData()),
+                  0);
+    };
+    const struct
+    {
+        const char *caso;
+        std::function<void(const QString &)> prima;
+        bool occupato;
+        // Put there once the save is writing.
+        std::function<void(const QString &)> durante = {};
+    } casi[] = {
+        {"the run's file as the run left it", [](const QString &) {}, false},
+        {"nothing at a name the run keeps", rimuoviTemporaneoTenendoNome, false},
+        {"the user's file made at a name the run keeps",
+         [](const QString &p) {
+             rimuoviTemporaneoTenendoNome(p);
+             scrivi(p, "dell'utente");
+         },
+         true},
+        {"another program's file moved in", altroProgramma, true},
+        {"the run's file written over by another program", [](const QString &p) { scrivi(p, "dell'utente"); },
+         true},
+        {"a folder", [](const QString &p) { ASSERT_TRUE(QFile::remove(p) && QDir().mkpath(p)); }, true},
+        {"another program's file moved in while the save writes", [](const QString &) {}, true,
+         altroProgramma},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir cartella;
+        const QString percorso = mkzFileTemporaneoNomeIn(cartella.path());
+        salvaDellEsecuzione(percorso, "colonne");
+        c.prima(percorso);
+        const QFileInfo prima(percorso);
+        const QByteArray contenuto = letto(percorso);
+        if (!c.durante) {
+            EXPECT_EQ(temporaneoOccupato(percorso), c.occupato);
+            const QString scrivibile = mkzFileTemporaneoScrivibile(percorso);
+            EXPECT_EQ(scrivibile == percorso, !c.occupato) << scrivibile.toStdString();
+            if (scrivibile != percorso)
+                rimuoviTemporaneo(scrivibile);
+            const QString accorpate = mkzFileTemporaneoNomeIn(cartella.path());
+            salvaDellEsecuzione(accorpate, "accorpate");
+            EXPECT_EQ(spostaTemporaneo(accorpate, percorso), !c.occupato);
+            if (c.occupato)
+                rimuoviTemporaneo(accorpate);
+        }
+        FileSalvato file(percorso);
+        const bool aperto = file.open() && file.write("nuove colonne") == 13;
+        if (c.durante)
+            c.durante(percorso);
+        EXPECT_EQ(aperto && file.conferma(), !c.occupato) << file.motivo().toStdString();
+        if (!c.occupato) {
+            EXPECT_EQ(letto(percorso), "nuove colonne");
+            continue;
+        }
+        // A folder is no file for any save to replace.
+        if (prima.isDir()) {
+            EXPECT_TRUE(QFileInfo(percorso).isDir());
+        } else {
+            EXPECT_EQ(file.motivo(), motivoTemporaneoOccupato());
+            EXPECT_EQ(letto(percorso), c.durante ? QByteArray("dell'utente") : contenuto);
+        }
+        rimuoviTemporaneo(percorso);
+        EXPECT_TRUE(QFileInfo::exists(percorso));
+        EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QFileInfo(percorso).fileName()});
+    }
 }
 
 // A temporary file of the run's put in the place of another of its files (the merged columns in the

@@ -8,9 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -221,23 +225,64 @@ TEST_F(Sviluppo, AnnullareAlPrimoControlloNonLasciaFileESistemaDaRicontare)
     EXPECT_FALSE(pannello.finito);
 }
 
-TEST_F(Sviluppo, UnFileColonneNonCreabileEUnErroreDetto)
+// What stands at the name of the system's column file once someone else has put it there is left as it
+// is: a folder, a file of the user's made there after the program's went, another program's file moved
+// there, the program's own file written over by another program. The development writes its columns into
+// a new temporary file instead, which becomes the system's, and tells nothing.
+TEST_F(Sviluppo, CioCheAltriMettonoAlNomeDelFileColonneRestaELoSviluppoScriveInUnAltro)
 {
-    pronostico(s, daA(1, 12));
-    // A folder stands where the file should go.
-    QFile::remove(s.NomeFileColonne());
-    ASSERT_TRUE(QDir().mkpath(s.NomeFileColonne()));
-    EXPECT_FALSE(esegui(2));
-    QDir().rmdir(s.NomeFileColonne());
-    ASSERT_EQ(prompter.prompter.domande().size(), 1);
-    EXPECT_EQ(prompter.prompter.domande()[0].testo,
-              QStringLiteral("Impossibile scrivere le colonne del sistema <SenzaNome") +
-                  QStringLiteral(">.\r\nLe colonne e i conteggi del sistema restano quelli di prima dello "
-                                 "sviluppo.\r\n\r\nLa destinazione non è un file: è una cartella, una "
-                                 "periferica o una pipe."));
-    EXPECT_EQ(prompter.prompter.domande()[0].titolo, QStringLiteral("Errore!"));
-    EXPECT_EQ(prompter.prompter.domande()[0].icona, int(Prompter::Critico));
-    EXPECT_TRUE(s.ModificatoSviluppo());
+    const auto scrivi = [](const QString &percorso, const QByteArray &dati) {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << percorso.toStdString();
+        f.write(dati);
+    };
+    const struct
+    {
+        const char *caso;
+        std::function<void(const QString &)> metti;
+    } casi[] = {
+        {"una cartella",
+         [](const QString &p) {
+             QFile::remove(p);
+             ASSERT_TRUE(QDir().mkpath(p));
+         }},
+        {"un file dell'utente fatto dopo che quello del programma è stato tolto",
+         [&](const QString &p) {
+             QFile::remove(p);
+             scrivi(p, "dell'utente");
+         }},
+        {"il file di un altro programma messo al suo posto",
+         [&](const QString &p) {
+             scrivi(p + QStringLiteral(".altro"), "dell'utente");
+             ASSERT_EQ(std::rename(QFile::encodeName(p + QStringLiteral(".altro")).constData(),
+                                   QFile::encodeName(p).constData()),
+                       0);
+         }},
+        {"il file del programma riscritto da un altro", [&](const QString &p) { scrivi(p, "dell'utente"); }},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        clsSistema sistema;
+        pronostico(sistema, daA(1, 12));
+        const QString altrui = sistema.NomeFileColonne();
+        c.metti(altrui);
+        prompter.prompter.azzera();
+        MotoreSviluppo m(sistema, 2, pannello);
+        EXPECT_TRUE(m.esegui());
+        EXPECT_TRUE(prompter.prompter.domande().isEmpty());
+        if (QFileInfo(altrui).isDir()) {
+            EXPECT_TRUE(QDir().rmdir(altrui));
+        } else {
+            EXPECT_EQ(leggi(altrui), "dell'utente");
+        }
+        EXPECT_NE(sistema.NomeFileColonne(), altrui);
+        // The 66 columns of twelve numbers, and the trailer.
+        if (sistema.NomeFileColonne() != altrui) {
+            EXPECT_EQ(leggi(sistema.NomeFileColonne()).size(), (66 + 3) * 4);
+        }
+        EXPECT_TRUE(sistema.ColonneInMemoria());
+        QFile::remove(altrui);
+    }
 }
 
 TEST_F(Sviluppo, LaStimaConTuttoAccettatoDaLIntegraleENonSegnaIlSistemaModificato)

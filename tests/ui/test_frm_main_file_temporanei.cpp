@@ -28,7 +28,8 @@
 
 // With neither the data folder nor the system's temporary location taking a file, every Ricevitoria
 // command whose document needs one says why, naming the folders and their reasons (Ridotti Immediati
-// also itself and the system), and leaves the program as it was: none ends it, none names a function.
+// and Cruciverba & Figure also themselves and the system, a new one or a file's), and leaves the program
+// as it was: none ends it, none names a function.
 TEST(MainFileTemporanei, EveryToolWhoseDocumentNeedsATemporaryFileSaysWhyItCannot)
 {
     QTemporaryDir cartella;
@@ -49,7 +50,13 @@ TEST(MainFileTemporanei, EveryToolWhoseDocumentNeedsATemporaryFileSaysWhyItCanno
         QString messaggio;
     } casi[] = {
         {"Ricevitoria > Cruciverba & Figure", [&] { esegui("mnuRicevotoriaCruciverba"); },
-         impossibili.messaggio()},
+         "Impossibile aprire Cruciverba & Figure: non si possono scrivere le colonne del nuovo "
+         "sistema.\r\n\r\n" +
+             impossibili.motivo()},
+        {"a crossword's file", [&] { finestra.ApriCruciverba(cartella.filePath("Figura 3.Cvu")); },
+         "Impossibile aprire Cruciverba & Figure: non si possono scrivere le colonne del sistema <Figura "
+         "3>.\r\n\r\n" +
+             impossibili.motivo()},
         {"Ricevitoria > Ridotti Immediati", [&] { esegui("mnuRicevotoriaRidottiImmediati"); },
          "Impossibile aprire Ridotti Immediati: non si possono scrivere le colonne del nuovo "
          "sistema.\r\n\r\n" +

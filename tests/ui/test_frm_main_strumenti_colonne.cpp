@@ -6,6 +6,7 @@
 #include "core/CartellaDati.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
+#include "core/SalvaFile.h"
 #include "model/clsSistema.h"
 #include "support/ChiamateRegistrate.h"
 #include "support/FileSystemRistretto.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+
+#include <cstdio>
 
 using FileProva::colonna;
 
@@ -39,11 +42,12 @@ protected:
         m_coda = FileProva::codaProva(0x03FF03FF, 12);
     }
 
-    // The system with the twelve columns in memory, nothing merged yet.
+    // The system with the twelve columns in memory, nothing merged yet, written into its column file as
+    // a development writes them.
     void colonneNelSistema()
     {
         clsSistema &s = finestra.sistema();
-        FileProva::scrivi(s.NomeFileColonne(), FileProva::byte(m_colonne, m_coda));
+        ASSERT_TRUE(salvaFileIntero(s.NomeFileColonne(), FileProva::byte(m_colonne, m_coda)));
         s.setColonneInMemoria(true);
         s.setProspettoColonneNonAccorpate(12);
         s.setProspettoColonneAccorpate(12);
@@ -99,6 +103,35 @@ TEST_F(MainStrumentiColonne, MergingTheSystemReplacesItsColumnsAndCounts)
     EXPECT_FALSE(acc->isEnabled());
 }
 
+// Another program puts a file of its own at the name of the system's column file after the columns were
+// written there, here a copy of them: Accorpamento colonne merges what it reads there, leaves that file as
+// it is, and the merged columns become the system's in a temporary file of their own.
+TEST_F(MainStrumentiColonne, AFilePutAtTheSystemsColumnFileStaysAndTheMergeKeepsItsColumnsInAnother)
+{
+    colonneNelSistema();
+    clsSistema &s = finestra.sistema();
+    const QString origine = s.NomeFileColonne();
+    const QByteArray altrui = FileProva::leggi(origine);
+    FileProva::scrivi(origine + QStringLiteral(".altro"), altrui);
+    ASSERT_EQ(std::rename(QFile::encodeName(origine + QStringLiteral(".altro")).constData(),
+                          QFile::encodeName(origine).constData()),
+              0);
+    {
+        AzioneModale livello([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Return); });
+        AlTermine chiudi([](FinestraStrumento &f) { QTest::keyClick(&f, Qt::Key_Return); });
+        ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuGestioneAccorpamento")));
+    }
+    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList());
+    EXPECT_EQ(FileProva::leggi(origine), altrui);
+    ASSERT_NE(s.NomeFileColonne(), origine);
+    CodaFileColonne attesa = m_coda;
+    attesa.flagAccorpamento = 1;
+    EXPECT_EQ(FileProva::leggi(s.NomeFileColonne()),
+              FileProva::byte({colonna({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), m_colonne.back()}, attesa));
+    EXPECT_EQ(s.ProspettoColonneAccorpate(), 2);
+    QFile::remove(origine);
+}
+
 TEST_F(MainStrumentiColonne, AMergeThatDoesNotCompleteLeavesTheSystemAsItWas)
 {
     colonneNelSistema();
@@ -112,7 +145,7 @@ TEST_F(MainStrumentiColonne, AMergeThatDoesNotCompleteLeavesTheSystemAsItWas)
     // A file already merged is refused by the merge window.
     CodaFileColonne accorpata = m_coda;
     accorpata.flagAccorpamento = 1;
-    FileProva::scrivi(s.NomeFileColonne(), FileProva::byte(m_colonne, accorpata));
+    ASSERT_TRUE(salvaFileIntero(s.NomeFileColonne(), FileProva::byte(m_colonne, accorpata)));
     {
         AzioneModale livello([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Return); });
         ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuGestioneAccorpamento")));

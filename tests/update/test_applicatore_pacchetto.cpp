@@ -8,16 +8,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
 namespace {
 
 class AvanzamentoRegistrato final : public AvanzamentoPacchetto
 {
 public:
-    void voce(const QString &nome) override { voci.append(nome); }
+    void voce(const QString &nome) override
+    {
+        voci.append(nome);
+        if (voci.size() == 1 && allaPrimaVoce)
+            allaPrimaVoce();
+    }
     void percentoVoce(int p) override { perVoce.append(p); }
     void percentoTotale(int p) override { totale.append(p); }
     QStringList voci;
     QList<int> perVoce, totale;
+    std::function<void()> allaPrimaVoce;
 };
 
 class PacchettoTest : public ::testing::Test
@@ -72,6 +81,27 @@ TEST_F(PacchettoTest, APackageReplacesFilesKeepsFoldersAndGoes)
     EXPECT_EQ(avanzamento.totale.last(), 100);
     EXPECT_TRUE(std::is_sorted(avanzamento.totale.begin(), avanzamento.totale.end()));
     EXPECT_EQ(avanzamento.voci.first(), QStringLiteral("Estrazioni.dat"));
+}
+
+// A file another program puts at the package's name while the package is unpacked is not the package
+// read: the package is applied, and that file stays as it is.
+TEST_F(PacchettoTest, AFilePutAtThePackagesNameWhileItIsUnpackedStays)
+{
+    ASSERT_TRUE(creaPacchetto(pacchetto, buone()));
+    avanzamento.allaPrimaVoce = [this] {
+        QFile altro(pacchetto + QStringLiteral(".altro"));
+        ASSERT_TRUE(altro.open(QIODevice::WriteOnly));
+        altro.write("un altro pacchetto");
+        altro.close();
+        ASSERT_EQ(std::rename(QFile::encodeName(altro.fileName()).constData(),
+                              QFile::encodeName(pacchetto).constData()),
+                  0);
+    };
+    EXPECT_EQ(applica(), ApplicatorePacchetto::Esito::Applicato);
+    EXPECT_EQ(istantanea(destinazione).value(QStringLiteral("Estrazioni.dat")), QByteArray("nuove"));
+    QFile rimasto(pacchetto);
+    ASSERT_TRUE(rimasto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rimasto.readAll(), "un altro pacchetto");
 }
 
 TEST_F(PacchettoTest, NoPackageNoWork)

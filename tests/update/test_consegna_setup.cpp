@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +28,8 @@ protected:
         setup = cartella.filePath(gUpdateFileNome[1]);
         esecuzione = ConsegnaSetup::nomeEsecuzione(setup);
         clsListaFile(cartella.path()).ScriviNuovi(550, QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+        // No setup handed over by an earlier test.
+        mkzRegistroScriviStringa(gChiaveRegistro, voceSetupConsegnato(), QString());
     }
     void crea(const QString &percorso, const QByteArray &b)
     {
@@ -51,6 +55,11 @@ protected:
                            return apertura;
                        }})
             .offri();
+    }
+    QByteArray letto(const QString &percorso) const
+    {
+        QFile f(percorso);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     double record550() const
     {
@@ -81,14 +90,11 @@ TEST_F(ConsegnaTest, TheRunNameIsTheStemWithAZeroBeforeTheExtension)
 TEST_F(ConsegnaTest, OkRenamesSavesTheSettingsAndShowsTheFolder)
 {
     crea(setup, setupTrappola);
-    crea(esecuzione, "vecchio");
     gMatriciMinimoNonFissi = 7;
     offri(true);
     EXPECT_EQ(domande, 1);
     EXPECT_FALSE(QFile::exists(setup));
-    QFile f(esecuzione);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), setupTrappola) << "the old run-name file is replaced";
+    EXPECT_EQ(letto(esecuzione), setupTrappola);
     EXPECT_EQ(aperte, QStringList{QFileInfo(setup).absolutePath()});
     EXPECT_TRUE(salvateAllApertura);
     EXPECT_EQ(prompter.prompter.testiMessaggi(), QStringList{ConsegnaSetup::testoIstruzioni(esecuzione)});
@@ -96,27 +102,72 @@ TEST_F(ConsegnaTest, OkRenamesSavesTheSettingsAndShowsTheFolder)
     EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("ESEGUITO"))));
 }
 
-TEST_F(ConsegnaTest, AnnullaOrNoSetupClearsAnOldRunNameFile)
+// The setup a start handed over goes at the next one, whatever the user answers there: Annulla to a newer
+// setup, OK to it, which then takes the run name, or no setup at all; while it is still that file. One
+// written over since by another program stays, and so does a file no start handed over.
+TEST_F(ConsegnaTest, TheSetupHandedOverGoesAtTheNextStartAndNoOtherFile)
 {
+    const QByteArray nuovo = setupTrappola + "# nuovo\n";
     const struct
     {
         const char *caso;
         bool setupPresente;
-        int domande;
-    } casi[] = {{"annulla", true, 1}, {"no setup", false, 0}};
+        bool ok;
+        std::function<void()> prima;
+        QByteArray restaAlNome; // empty: nothing at the run name
+    } casi[] = {
+        {"annulla", true, false, [] {}, {}},
+        {"no setup", false, false, [] {}, {}},
+        {"ok to a newer setup", true, true, [] {}, nuovo},
+        {"the setup handed over written over by another program", false, false,
+         [this] { crea(esecuzione, "di un altro"); }, "di un altro"},
+        {"a file no start handed over", false, false,
+         [this] {
+             QFile::remove(esecuzione);
+             crea(esecuzione, "di un altro");
+         },
+         "di un altro"},
+    };
     for (const auto &c : casi) {
-        QFile::remove(setup);
+        SCOPED_TRACE(c.caso);
+        QFile::remove(esecuzione);
+        crea(setup, setupTrappola);
+        offri(true);
+        ASSERT_EQ(letto(esecuzione), setupTrappola);
+        c.prima();
         if (c.setupPresente)
-            crea(setup, setupTrappola);
+            crea(setup, nuovo);
+        aperte.clear();
+        prompter.prompter.azzera();
+        offri(c.ok, nuovo.size());
+        EXPECT_EQ(letto(esecuzione), c.restaAlNome);
+        EXPECT_EQ(QFile::exists(esecuzione), !c.restaAlNome.isEmpty());
+        EXPECT_EQ(QFile::exists(setup), c.setupPresente && !c.ok) << "a setup declined is offered again";
+        EXPECT_EQ(aperte.size(), c.ok ? 1 : 0);
+        QFile::remove(esecuzione);
+    }
+}
+
+// A file at the run name that no start handed over (another program's, or one an earlier release left)
+// is asked about on OK, with Salva con nome's question: Sì replaces it with the setup; No keeps it, and
+// the setup keeps its download name, to be offered again.
+TEST_F(ConsegnaTest, AFileNoStartHandedOverAtTheRunNameIsReplacedOnlyOnSi)
+{
+    for (const bool si : {true, false}) {
+        SCOPED_TRACE(si ? "Sì" : "No");
+        crea(setup, setupTrappola);
         crea(esecuzione, "vecchio");
-        domande = 0;
-        offri(false);
-        EXPECT_EQ(domande, c.domande) << c.caso;
-        EXPECT_FALSE(QFile::exists(esecuzione)) << c.caso;
-        EXPECT_EQ(QFile::exists(setup), c.setupPresente)
-            << c.caso << ": the setup is offered again next time";
-        EXPECT_TRUE(aperte.isEmpty()) << c.caso;
-        EXPECT_TRUE(prompter.prompter.domande().isEmpty()) << c.caso;
+        aperte.clear();
+        prompter.prompter.azzera();
+        prompter.prompter.rispondiMessaggio(si ? Prompter::Si : Prompter::No);
+        offri(true);
+        ASSERT_FALSE(prompter.prompter.testiMessaggi().isEmpty());
+        EXPECT_EQ(prompter.prompter.testiMessaggi().first(), "Sostituire il file <" + esecuzione + "> ?");
+        EXPECT_EQ(letto(esecuzione), si ? setupTrappola : QByteArray("vecchio"));
+        EXPECT_EQ(QFile::exists(setup), !si);
+        EXPECT_EQ(aperte.size(), si ? 1 : 0);
+        QFile::remove(setup);
+        QFile::remove(esecuzione);
     }
 }
 

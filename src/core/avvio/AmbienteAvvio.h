@@ -28,6 +28,11 @@ public:
     // Creates the shared objects, loads every setting and registers the file types.
     virtual void inizializzaGlobali() = 0;
 
+    // Whether a request from outside to end the program has come, let in by a question, a progress
+    // window or the splash window's status line: no window of the start asks anything as it closes, so
+    // that the program ends, and the start goes no further.
+    virtual bool fineRichiesta() const { return false; }
+
     virtual bool internetConnesso() { return false; }
     virtual void controllaAggiornamenti() {}
     // Offers a downloaded program setup; true when the program must end to let it run.

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -55,32 +56,56 @@ SequenzaAvvio::SequenzaAvvio(AmbienteAvvio &ambiente, QString cartellaProgramma)
 
 SequenzaAvvio::Esito SequenzaAvvio::esegui()
 {
-    m_ambiente.primoPiano(false);
-    const bool risoluzioneAccettata = ControllaRisoluzione();
-    m_ambiente.primoPiano(true);
-    if (!risoluzioneAccettata)
-        return Termina;
-
-    m_ambiente.operazione(QStringLiteral("Caricamento impostazioni iniziali..."));
-    ImpostaNotaStampa();
-    ImpostaPercorsi();
-    m_ambiente.inizializzaGlobali();
-    ControllaCartellaDati();
-    ControllaImpostazioni();
-
-    ControllaAggiornamenti();
-    if (OffriSetup())
-        return Termina;
-
-    m_ambiente.primoPiano(false);
-    if (m_matriciScrivibili)
-        m_ambiente.installaMatrici(gMatriciPath);
-    ScompattaPacchetti();
-    InstallaArchivio();
-    PreparaArchivio();
-
-    m_ambiente.primoPiano(true);
-    m_ambiente.operazione(QStringLiteral("Avvio in corso..."));
+    // Each step may let the event loop turn (a question, a progress window, the splash window's status
+    // line), and with it a request from outside to end the program: then the start goes no further,
+    // neither asking nor writing anything more.
+    const std::function<bool()> passi[] = {
+        [this] {
+            m_ambiente.primoPiano(false);
+            const bool risoluzioneAccettata = ControllaRisoluzione();
+            m_ambiente.primoPiano(true);
+            return risoluzioneAccettata;
+        },
+        [this] {
+            m_ambiente.operazione(QStringLiteral("Caricamento impostazioni iniziali..."));
+            return true;
+        },
+        [this] {
+            ImpostaNotaStampa();
+            ImpostaPercorsi();
+            m_ambiente.inizializzaGlobali();
+            ControllaCartellaDati();
+            return true;
+        },
+        [this] {
+            ControllaImpostazioni();
+            return true;
+        },
+        [this] {
+            ControllaAggiornamenti();
+            return true;
+        },
+        [this] { return !OffriSetup(); },
+        [this] {
+            m_ambiente.primoPiano(false);
+            if (m_matriciScrivibili)
+                m_ambiente.installaMatrici(gMatriciPath);
+            return true;
+        },
+        [this] { return ScompattaPacchetti(); },
+        [this] {
+            InstallaArchivio();
+            return PreparaArchivio();
+        },
+        [this] {
+            m_ambiente.primoPiano(true);
+            m_ambiente.operazione(QStringLiteral("Avvio in corso..."));
+            return true;
+        },
+    };
+    for (const auto &passo : passi)
+        if (!passo() || m_ambiente.fineRichiesta())
+            return Termina;
     return Prosegui;
 }
 
@@ -213,6 +238,8 @@ void SequenzaAvvio::ControllaAggiornamenti()
     if (!m_ambiente.internetConnesso())
         return;
     m_ambiente.operazione(QStringLiteral("Controllo aggiornamenti sul web..."));
+    if (m_ambiente.fineRichiesta())
+        return;
     m_ambiente.primoPiano(false);
     m_ambiente.controllaAggiornamenti();
     m_ambiente.primoPiano(true);
@@ -226,26 +253,31 @@ bool SequenzaAvvio::OffriSetup()
         m_ambiente.primoPiano(false);
         const bool termina = m_ambiente.offriSetup(m_programma + gUpdateFileNome[i]);
         m_ambiente.primoPiano(true);
-        if (termina)
+        if (termina || m_ambiente.fineRichiesta())
             return true;
     }
     return false;
 }
 
-void SequenzaAvvio::ScompattaPacchetti()
+bool SequenzaAvvio::ScompattaPacchetti()
 {
     // A package goes once it is applied: one in a data folder that cannot be written would be
     // applied again at every start.
     if (!m_datiScrivibili)
-        return;
+        return true;
     m_ambiente.scompatta(m_programma + QStringLiteral("MatriciN.zip"), gMatriciPath);
+    if (m_ambiente.fineRichiesta())
+        return false;
     m_ambiente.scompatta(m_programma + QStringLiteral("CVCDati.zip"), m_programma);
+    if (m_ambiente.fineRichiesta())
+        return false;
     const QString archivio = m_programma + QStringLiteral("CVCArch.zip");
     if (QFileInfo::exists(archivio)) {
         gArchivioCreato = false;
         m_ambiente.scriviArchivioCreato(false);
     }
     m_ambiente.scompatta(archivio, gArchivioPath);
+    return true;
 }
 
 // No draw archive ships with the program. Like the matrix library, an empty one is installed
@@ -275,13 +307,16 @@ void SequenzaAvvio::ControllaArchivio()
                               Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
 }
 
-void SequenzaAvvio::PreparaArchivio()
+bool SequenzaAvvio::PreparaArchivio()
 {
     ControllaArchivio();
+    if (m_ambiente.fineRichiesta())
+        return false;
     // Statistics that cannot be written are not built: the data folder's check told so already.
     if (gArchivioPresente)
         ArchivioPronto([this] {
             if (m_archivioScrivibile)
                 m_ambiente.creaArchivio();
         });
+    return true;
 }

@@ -11,7 +11,8 @@ class AmbienteAvvio;
 // is told once; the steps that would write there are then left out, so that nothing else fails with a
 // message of its own. Settings that cannot be
 // written are told once too, here, where telling holds nothing: the writes that fail later in the
-// run, at its end among them, tell nothing more.
+// run, at its end among them, tell nothing more. A request from outside to end the program that
+// comes meanwhile ends the start after the step it came in.
 class SequenzaAvvio
 {
 public:
@@ -22,7 +23,8 @@ public:
 
     Esito esegui();
 
-    // The single steps, in the order esegui runs them.
+    // The single steps, in the order esegui runs them. Those that return false end the start; those
+    // that run several works stop between them once a request to end the program has come.
     bool ControllaRisoluzione();
     void ImpostaNotaStampa();
     void ImpostaPercorsi();
@@ -30,10 +32,10 @@ public:
     void ControllaImpostazioni();
     void ControllaAggiornamenti();
     bool OffriSetup();
-    void ScompattaPacchetti();
+    bool ScompattaPacchetti();
     void InstallaArchivio();
     void ControllaArchivio();
-    void PreparaArchivio();
+    bool PreparaArchivio();
 
 private:
     // The folders the user picked in Configurazione > Percorsi, while the data folder can be written.

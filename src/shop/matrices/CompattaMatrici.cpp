@@ -5,33 +5,16 @@
 #include "core/mkzFunzioniGeneriche.h"
 #include "engine/riduzione/IndiceMatrici.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-struct FileCompattazione
+QString AllineaMatrici(const QString &cartellaMatrici, const std::function<void(int)> &avanzamento)
 {
-    QString indice, copia, vecchio;
-};
-
-QString compatta(const FileCompattazione &f, const std::function<void(int)> &avanzamento)
-{
-    // A copy left by an earlier run must never stand in for this index.
-    QFile::remove(f.copia);
-    if (!QFileInfo(f.indice).isFile())
-        return QStringLiteral("Il file <%1> non esiste.").arg(f.indice);
-    if (!mkzCopiaFile(f.indice, f.copia))
-        return QStringLiteral("Impossibile copiare il file <%1> in <%2>.").arg(f.indice, f.copia);
-    if (QFileInfo::exists(f.vecchio))
-        return QStringLiteral("Impossibile rinominare il file <%1>: il file <%2> esiste già.")
-            .arg(f.indice, f.vecchio);
-    if (!QFile::rename(f.indice, f.vecchio))
-        return QStringLiteral("Impossibile rinominare il file <%1> in <%2>.").arg(f.indice, f.vecchio);
-
-    const auto record = leggiIndiceMatrici(f.vecchio, ConteggioIndice::SoloInteri);
+    const QString indice = mkzPathConBarra(cartellaMatrici) + QStringLiteral("UTNumeri.DSC");
+    if (!QFileInfo(indice).isFile())
+        return QStringLiteral("Il file <%1> non esiste.").arg(indice);
+    const auto record = leggiIndiceMatrici(indice, ConteggioIndice::SoloInteri);
     if (!record)
-        return QStringLiteral("Impossibile leggere il file <%1>.").arg(f.vecchio);
+        return QStringLiteral("Impossibile leggere il file <%1>.").arg(indice);
     std::vector<RecordMatrice> tenuti;
     const double totale = double(record->size());
     int fatto = 0;
@@ -44,24 +27,8 @@ QString compatta(const FileCompattazione &f, const std::function<void(int)> &ava
             avanzamento(percento);
         }
     }
-    if (QString motivo; !scriviIndiceMatrici(f.indice, tenuti, &motivo))
-        return conMotivo(QStringLiteral("Impossibile scrivere il file <%1>.").arg(f.indice), motivo);
+    // Written whole in the old index's place, or not at all: the old index needs no copy to come back.
+    if (QString motivo; !scriviIndiceMatrici(indice, tenuti, &motivo))
+        return conMotivo(QStringLiteral("Impossibile scrivere il file <%1>.").arg(indice), motivo);
     return {};
-}
-
-} // namespace
-
-QString AllineaMatrici(const QString &cartellaMatrici, const std::function<void(int)> &avanzamento)
-{
-    const QString base = mkzPathConBarra(cartellaMatrici) + QStringLiteral("UTNumeri");
-    const FileCompattazione f{base + QStringLiteral(".DSC"), base + QStringLiteral(".RIP"),
-                              base + QStringLiteral(".BAK")};
-    const QString errore = compatta(f, avanzamento);
-    if (!errore.isEmpty() && QFileInfo::exists(f.copia)) {
-        QFile::remove(f.indice);
-        QFile::rename(f.copia, f.indice);
-    }
-    QFile::remove(f.copia);
-    QFile::remove(f.vecchio);
-    return errore;
 }

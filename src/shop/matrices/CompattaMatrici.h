@@ -5,9 +5,8 @@
 #include <functional>
 
 // Rewrites the user index of the matrices folder without its deleted records (ID 0 or less),
-// the others keeping their order. The index goes first to a safety copy ("UTNumeri.RIP") and
-// is renamed to "UTNumeri.BAK", which is read back into a new "UTNumeri.DSC"; both leftovers
-// are deleted at the end. On any failure the safety copy puts the index back exactly as it
-// was, and the failure's description comes back (empty on success). avanzamento receives
-// the percentage done after each record.
+// the others keeping their order. The new index is saved whole in the old one's place, as every file
+// of the program is: the index is at every moment the old one or the new one, whole; a failure leaves
+// the old one exactly as it was and nothing beside it; no other file of the folder is touched. The failure's
+// description comes back (empty on success). avanzamento receives the percentage done after each record.
 QString AllineaMatrici(const QString &cartellaMatrici, const std::function<void(int)> &avanzamento = {});

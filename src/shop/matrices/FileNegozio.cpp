@@ -1,6 +1,7 @@
 #include "shop/matrices/FileNegozio.h"
 
 #include "core/ErroreNumerato.h"
+#include "core/EsitoSalvataggio.h"
 #include "core/FileRegolare.h"
 #include "core/FiltriDialogo.h"
 #include "core/Impostazioni.h"
@@ -55,6 +56,18 @@ void segnalaFileNegozio(EsitoFileNegozio esito, const QString &percorso)
     if (esito != EsitoFileNegozio::Letto)
         Prompter::get().messaggio(messaggioFileNegozio(esito, percorso), Prompter::SoloOk, Prompter::Critico,
                                   titoloFileNegozio(esito));
+}
+
+void segnalaAperturaRifiutata(const QString &strumento, const QString &nomeFile, const QString &motivo)
+{
+    const QString sistema = nomeFile.isEmpty()
+                                ? QStringLiteral("nuovo sistema")
+                                : QStringLiteral("sistema <%1>").arg(mkzFileNomeVisibile(nomeFile));
+    Prompter::get().messaggio(
+        conMotivo(QStringLiteral("Impossibile aprire %1: non si possono scrivere le colonne del %2.")
+                      .arg(strumento, sistema),
+                  motivo),
+        Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
 }
 
 bool salvaFileNegozio(const QString &percorso, bool senzaConferma, const QByteArray &dati)

@@ -25,6 +25,11 @@ QString titoloFileNegozio(EsitoFileNegozio esito);
 // Shows it with the critical icon; nothing for a file read.
 void segnalaFileNegozio(EsitoFileNegozio esito, const QString &percorso);
 
+// A shop tool whose system's columns need a temporary file that no folder takes does not open: it says
+// so, naming itself (strumento) and the system of the file nomeFile, or a new system, then why (motivo:
+// each folder tried, with its reason), with the critical icon under "Errore!".
+void segnalaAperturaRifiutata(const QString &strumento, const QString &nomeFile, const QString &motivo);
+
 // Writes dati at percorso, after the replace question unless senzaConferma. The old file
 // survives a failure, which is told to the user ("Impossibile salvare il file <path>!",
 // "Errore"); the path joins the recent files when a file is there afterwards, whatever the

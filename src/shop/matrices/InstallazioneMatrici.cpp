@@ -1,18 +1,15 @@
 #include "shop/matrices/InstallazioneMatrici.h"
 
 #include "core/FileRegolare.h"
-#include "core/MotiviSalvataggio.h"
 #include "core/Prompter.h"
 #include "core/SalvaFile.h"
 #include "engine/riduzione/IndiceMatrici.h"
+#include "model/LottoFileColonne.h"
 #include "shop/matrices/TimbroMatrici.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <vector>
@@ -100,36 +97,6 @@ std::optional<std::vector<FileDaInstallare>> fileDistribuiti(const QString &sorg
     return file;
 }
 
-QString temporaneo(const QString &percorso)
-{
-    return percorso + QStringLiteral(".nuovo");
-}
-
-// Why the temporary file of percorso could not be written and put on disk, in Italian; empty when it was.
-QString scriviTemporaneo(const QString &percorso, const QByteArray &dati)
-{
-    QFile file(temporaneo(percorso));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return motivoCreazione(temporaneo(percorso), errno);
-    if (file.write(dati) != dati.size())
-        return motivoPasso(PassoSalvataggio::Scrittura, errno);
-    // On disk before it is renamed over the installed file, which a power cut must not empty.
-    if (!scriviSuDisco(file))
-        return motivoPasso(PassoSalvataggio::SuDisco, errno);
-    file.close();
-    return file.error() == QFileDevice::NoError ? QString() : motivoPasso(PassoSalvataggio::Chiusura, errno);
-}
-
-// Replaces the file by its temporary one in one step, where the system allows; why it could not, in
-// Italian, or empty.
-QString rinomina(const QString &percorso)
-{
-    std::error_code errore;
-    std::filesystem::rename(std::filesystem::path(temporaneo(percorso).toStdU16String()),
-                            std::filesystem::path(percorso.toStdU16String()), errore);
-    return errore ? motivoPasso(PassoSalvataggio::Sostituzione, errore.value()) : QString();
-}
-
 } // namespace
 
 InstallazioneMatrici InstallaMatriciDistribuite(const QString &sorgente, const QString &cartellaMatrici)
@@ -154,21 +121,27 @@ InstallazioneMatrici InstallaMatriciDistribuite(const QString &sorgente, const Q
     if (!file)
         return rifiuto(difettoso);
 
+    // Each file is written whole beside its place as a save writes it, and they take their places once
+    // written, matrices first, the index and the stamp last: nothing of them is left behind to remove.
+    LottoFileColonne lotto;
     QString motivo;
-    std::size_t scritti = 0;
-    while (scritti < file->size() &&
-           (motivo = scriviTemporaneo(destinazione.filePath((*file)[scritti].nome), (*file)[scritti].dati))
-               .isEmpty())
-        ++scritti;
-    std::size_t rinominati = 0;
-    if (scritti == file->size())
-        while (rinominati < file->size() &&
-               (motivo = rinomina(destinazione.filePath((*file)[rinominati].nome))).isEmpty())
-            ++rinominati;
-    if (rinominati == file->size())
+    bool scritti = true;
+    for (const FileDaInstallare &f : *file) {
+        FileSalvato *nuovo = lotto.crea(destinazione.filePath(f.nome), motivo);
+        if (!nuovo) {
+            scritti = false;
+            break;
+        }
+        if (nuovo->write(f.dati) != f.dati.size() || !lotto.accoda(*nuovo)) {
+            motivo = nuovo->motivo();
+            scritti = false;
+            break;
+        }
+    }
+    if (scritti && lotto.conferma())
         return {EsitoInstallazioneMatrici::Installate, {}};
-    for (const FileDaInstallare &f : *file)
-        QFile::remove(temporaneo(destinazione.filePath(f.nome)));
+    if (scritti)
+        motivo = lotto.esito().motivo();
     return {EsitoInstallazioneMatrici::ScritturaFallita,
             QStringLiteral("Le matrici distribuite non sono state installate: impossibile scrivere nella "
                            "cartella <%1>.\r\n\r\n%2")

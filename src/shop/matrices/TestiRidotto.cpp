@@ -126,18 +126,6 @@ QString colonneNonScritte(const QString &nomeSistema)
                : QStringLiteral("Impossibile scrivere le colonne del sistema <%1>.").arg(nomeSistema);
 }
 
-QString aperturaRifiutata(const QString &nomeFile)
-{
-    return nomeFile.isEmpty()
-               ? QStringLiteral(
-                     "Impossibile aprire Ridotti Immediati: non si possono scrivere le colonne del "
-                     "nuovo sistema.")
-               : QStringLiteral(
-                     "Impossibile aprire Ridotti Immediati: non si possono scrivere le colonne del "
-                     "sistema <%1>.")
-                     .arg(mkzFileNomeVisibile(nomeFile));
-}
-
 QString titoloCedola(const QString &nomeSistema)
 {
     return QStringLiteral("SISTEMA: ") + nomeSistema;

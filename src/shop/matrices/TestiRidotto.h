@@ -45,8 +45,6 @@ QString descrizioneSchedina(double prezzo, const QString &nomeSistema, int32_t s
 // cannot be written: Esegui Ridotto says so, naming the system where it has a name, and then why (each
 // folder tried, with its reason).
 QString colonneNonScritte(const QString &nomeSistema);
-// The same keeps the tool from opening, on the system of the file nomeFile or on a new one.
-QString aperturaRifiutata(const QString &nomeFile);
 
 // "SISTEMA: " and the name.
 QString titoloCedola(const QString &nomeSistema);

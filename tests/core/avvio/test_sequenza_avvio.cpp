@@ -16,7 +16,9 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -31,6 +33,8 @@ public:
     QMap<QString, QString> cartelle;
     bool connesso = true;
     bool setupAccettato = false;
+    // A request to end the program comes during the call that writes this entry of the log (0 the first).
+    qsizetype richiestaAllaVoce = -1;
     PrompterScriptato risposte;
 
     void operazione(const QString &testo) override { log << "stato " + testo; }
@@ -60,6 +64,7 @@ public:
     }
     void scriviArchivioCreato(bool creato) override { log << QString("ArchivioCreato=%1").arg(creato); }
     void creaArchivio() override { log << "crea archivio"; }
+    bool fineRichiesta() const override { return richiestaAllaVoce >= 0 && log.size() > richiestaAllaVoce; }
 
     Risposta messaggio(const QString &testo, Pulsanti p, Icona i, const QString &titolo, int pred) override
     {
@@ -280,6 +285,55 @@ TEST_F(SequenzaAvvioTest, ASmallScreenAsksWithTheSplashBelowAndNoEndsTheStart)
             EXPECT_EQ(amb.log.mid(0, 3), QStringList({"sotto", "domanda", "sopra"}));
         }
         EXPECT_EQ(amb.log.contains("globali"), c.esito == SequenzaAvvio::Prosegui);
+    }
+}
+
+// A request to end the program comes during any of the start's calls that may let the event loop turn:
+// a question (here the small screen's, answered Sì), the splash window's status line, the update check,
+// the downloaded setup's offer, the matrices' installation, a package, the statistics' rebuild. The start
+// ends there: after that call only the splash window goes back to its place, nothing more is asked,
+// looked for, installed, unpacked or built, and the main window does not open.
+TEST_F(SequenzaAvvioTest, ARequestToEndTheProgramEndsTheStartAfterTheCallItCameIn)
+{
+    const auto primoAvvio = [this](qsizetype richiesta) {
+        QTemporaryDir cartella;
+        programma = cartella.path() + '/';
+        gArchivioCreato = false;
+        gArchivioPresente = false;
+        amb.log.clear();
+        amb.risposte.azzera();
+        amb.schermo = {640, 480};
+        amb.risposte.rispondiMessaggio(Prompter::Si);
+        amb.richiestaAllaVoce = richiesta;
+        const SequenzaAvvio::Esito esito = avvia();
+        // Each start in a folder of its own, which the log names alike.
+        QStringList log = amb.log;
+        log.replaceInStrings(cartella.path(), QStringLiteral("<dati>"));
+        return std::pair(esito, log);
+    };
+    const auto [esitoIntero, intero] = primoAvvio(-1);
+    ASSERT_EQ(esitoIntero, SequenzaAvvio::Prosegui);
+    for (const char *chiamata : {"domanda", "stato Caricamento impostazioni iniziali...", "aggiornamenti",
+                                 "crea archivio", "stato Avvio in corso..."})
+        ASSERT_TRUE(intero.contains(QString::fromLatin1(chiamata))) << chiamata;
+    for (const QString &prefisso :
+         {QStringLiteral("setup "), QStringLiteral("installa matrici"), QStringLiteral("scompatta MatriciN"),
+          QStringLiteral("scompatta CVCDati"), QStringLiteral("scompatta CVCArch")})
+        ASSERT_TRUE(std::any_of(intero.cbegin(), intero.cend(), [&prefisso](const QString &voce) {
+            return voce.startsWith(prefisso);
+        })) << prefisso.toStdString();
+
+    const QStringList soloSplash = {"sopra", "sotto"};
+    for (qsizetype k = 0; k < intero.size(); ++k) {
+        if (soloSplash.contains(intero[k]) || intero[k] == "globali" || intero[k] == "connessione?")
+            continue;
+        SCOPED_TRACE(intero[k].toStdString());
+        const auto [esito, log] = primoAvvio(k);
+        EXPECT_EQ(esito, SequenzaAvvio::Termina);
+        ASSERT_GT(log.size(), k);
+        EXPECT_EQ(log.mid(0, k + 1), intero.mid(0, k + 1));
+        for (const QString &dopo : log.mid(k + 1))
+            EXPECT_TRUE(soloSplash.contains(dopo)) << dopo.toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "LibreriaProva.h"
 
 #include "shop/matrices/CompattaMatrici.h"
+#include "support/ChiamateRegistrate.h"
 
 #include <QTemporaryDir>
 
@@ -43,20 +44,41 @@ TEST(AllineaMatrici, DeletedRecordsLeaveTheIndexAndTheOthersKeepTheirOrder)
     EXPECT_EQ(contenutoFile(percorsoIndice(cartella.path(), MatriceUtente)), QByteArray());
 }
 
-TEST(AllineaMatrici, AFailurePutsTheIndexBackExactlyAsItWas)
+// Files of someone else's at the names of the safety copies an earlier release made beside the index
+// ("UTNumeri.RIP", "UTNumeri.BAK") stay as they are, and the index is compacted all the same.
+TEST(AllineaMatrici, FilesAtTheNamesOfAnEarlierReleasesCopiesStay)
+{
+    QTemporaryDir cartella;
+    scriviIndiceProva(cartella.path(), MatriceUtente,
+                      {recordProva(0, 10, 10, 9, 1, 15), recordProva(4, 8, 8, 7, 1, 12)});
+    scriviFileProva(QDir(cartella.path()).filePath("UTNumeri.BAK"), "vecchio");
+    scriviFileProva(QDir(cartella.path()).filePath("UTNumeri.RIP"), "vecchissimo");
+    EXPECT_EQ(AllineaMatrici(cartella.path()), "");
+    EXPECT_EQ(identificativi(cartella.path()), (std::vector<int32_t>{4}));
+    EXPECT_EQ(contenutoFile(QDir(cartella.path()).filePath("UTNumeri.BAK")), "vecchio");
+    EXPECT_EQ(contenutoFile(QDir(cartella.path()).filePath("UTNumeri.RIP")), "vecchissimo");
+}
+
+// A new index the disk refuses leaves the old one exactly as it was, and nothing beside it; the
+// failure names the file and why.
+TEST(AllineaMatrici, AFailureLeavesTheIndexExactlyAsItWas)
 {
     QTemporaryDir cartella;
     const QString indice = percorsoIndice(cartella.path(), MatriceUtente);
     scriviIndiceProva(cartella.path(), MatriceUtente,
                       {recordProva(0, 10, 10, 9, 1, 15), recordProva(4, 8, 8, 7, 1, 12)});
     const QByteArray prima = contenutoFile(indice);
-    // A backup left by an earlier run blocks the rename; a safety copy of it must not win either.
-    scriviFileProva(QDir(cartella.path()).filePath("UTNumeri.BAK"), "vecchio");
-    scriviFileProva(QDir(cartella.path()).filePath("UTNumeri.RIP"), "vecchissimo");
-    const QString errore = AllineaMatrici(cartella.path());
-    EXPECT_TRUE(errore.contains("UTNumeri.BAK")) << errore.toStdString();
+    {
+        ChiamateRegistrate chiamate;
+        chiamate.guasta(QStringLiteral("write"), ENOSPC);
+        const QString errore = AllineaMatrici(cartella.path());
+        EXPECT_EQ(errore,
+                  "Impossibile scrivere il file <" + indice +
+                      ">.\r\n\r\nIl disco è pieno o il file supera la dimensione massima consentita.");
+    }
     EXPECT_EQ(contenutoFile(indice), prima);
-    EXPECT_TRUE(avanzi(cartella.path()).isEmpty());
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"UTNumeri.DSC"});
 
     // Without an index nothing is made up.
     QTemporaryDir vuota;

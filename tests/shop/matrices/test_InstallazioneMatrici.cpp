@@ -187,21 +187,45 @@ TEST_F(Installazione, TheSecondEditionComesIntoAFolderOfTheFirst)
     EXPECT_EQ(offerta(7), 572);
 }
 
-// The index cannot be put in place: the matrices already copied beside theirs are removed,
-// and the old library is all still there; the message names the folder and why.
+// The stamp cannot be put in place (a folder stands at its name): the matrices already written beside
+// theirs are dropped, nothing is left beside them, and the old library is all still there; the message
+// names the folder and why.
 TEST_F(Installazione, AFailedCopyKeepsTheOldLibrary)
 {
-    scriviTutti(cartella.path(), cartellaUsata());
-    ASSERT_TRUE(QDir(cartella.path()).mkdir("QPNumeri.DSC.nuovo"));
+    Istantanea vecchia = cartellaUsata();
+    vecchia.remove("QPNumeri.ver");
+    scriviTutti(cartella.path(), vecchia);
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("QPNumeri.ver"));
     const InstallazioneMatrici esito = installa();
     EXPECT_EQ(esito.esito, EsitoInstallazioneMatrici::ScritturaFallita);
     EXPECT_EQ(esito.messaggio,
               "Le matrici distribuite non sono state installate: impossibile scrivere nella cartella <" +
                   QDir::toNativeSeparators(cartella.path()) +
-                  ">.\r\n\r\nIl file non può essere creato (al posto del file c'è una cartella).");
-    EXPECT_EQ(istantanea(cartella.path()), cartellaUsata());
-    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
-              cartellaUsata().size() + 1);
+                  ">.\r\n\r\nLa destinazione non è un file: è una cartella, una periferica o una pipe.");
+    EXPECT_EQ(istantanea(cartella.path()), vecchia);
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              vecchia.size() + 1);
+}
+
+// Files of someone else's at the names an earlier release wrote the library through ("QPNumeri.DSC.nuovo"
+// and the like) are no files of the installation's: they stay as they were, and the library is installed.
+TEST_F(Installazione, FilesAtTheNamesOfAnEarlierReleasesCopiesStay)
+{
+    const Istantanea altrui = {{"NQP1.MAT.nuovo", "di un altro"},
+                               {"QPNumeri.DSC.nuovo", "di un altro"},
+                               {"QPNumeri.ver.nuovo", "di un altro"}};
+    scriviTutti(cartella.path(), cartellaUsata());
+    scriviTutti(cartella.path(), altrui);
+    EXPECT_EQ(installa().esito, EsitoInstallazioneMatrici::Installate);
+    Istantanea attesa = cartellaUsata();
+    const Istantanea nuova = libreriaPiccola();
+    for (auto it = nuova.begin(); it != nuova.end(); ++it)
+        attesa[it.key()] = it.value();
+    for (auto it = altrui.begin(); it != altrui.end(); ++it)
+        attesa[it.key()] = it.value();
+    EXPECT_EQ(istantanea(cartella.path()), attesa);
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              attesa.size());
 }
 
 // A matrices folder on a read-only or a full disk: the message names the folder and why, the matrices

@@ -183,21 +183,22 @@ TEST(SviluppaRidotto, AMissingOrDamagedMatrixFailsWithItsReasonAndLeavesNoColumn
     EXPECT_FALSE(SviluppaRidotto(s.sistema, s.matrici, {}).isEmpty()) << "no matrix on that row";
 }
 
+// A folder put where the system's columns go is left as it is: the columns go to another temporary file.
 // Columns that cannot be written say why, naming the system and the folders the user knows, never the
-// program's own temporary file: a folder where the file should be; a disk with no room, and none in the
-// system's temporary folder either.
+// program's own temporary file: a disk with no room, and none in the system's temporary folder either.
 TEST(SviluppaRidotto, ColumnsThatCannotBeWrittenSayWhyNamingTheSystem)
 {
     Sviluppo s(recordProva(1, 10, 10, 9, 1, 11), {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
     s.pronostico({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     s.sistema.setNomeSistema(QStringLiteral("Undici per sabato"));
-    QFile::remove(s.sistema.TempFile());
-    ASSERT_TRUE(QDir().mkpath(s.sistema.TempFile()));
-    EXPECT_EQ(
-        s.sviluppa(),
-        "Impossibile scrivere le colonne del sistema <Undici per sabato>.\r\n\r\nLa destinazione non è un "
-        "file: è una cartella, una periferica o una pipe.");
-    QDir().rmdir(s.sistema.TempFile());
+    const QString cartella = s.sistema.TempFile();
+    QFile::remove(cartella);
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    EXPECT_EQ(s.sviluppa(), "");
+    EXPECT_TRUE(QFileInfo(cartella).isDir());
+    EXPECT_NE(s.sistema.TempFile(), cartella);
+    EXPECT_EQ(s.letto().colonne.size(), 1u);
+    QDir().rmdir(cartella);
 
     ChiamateRegistrate chiamate;
     chiamate.guasta(QStringLiteral("write"), ENOSPC);

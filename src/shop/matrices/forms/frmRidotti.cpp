@@ -20,6 +20,7 @@
 #include "engine/forms/ListaNumerone.h"
 #include "engine/forms/PronosticoGenerato.h"
 #include "engine/setup/TestiPronostico.h"
+#include "shop/matrices/FileNegozio.h"
 #include "shop/matrices/FileRidotto.h"
 #include "shop/matrices/SviluppoRidotto.h"
 #include "shop/matrices/TestiRidotto.h"
@@ -258,8 +259,7 @@ void frmRidotti::RunMe(const QString &NomeFile)
     try {
         m_sistema = std::make_unique<clsSistemaRid>();
     } catch (const ErroreFileTemporaneo &e) {
-        Prompter::get().messaggio(conMotivo(TestiRidotto::aperturaRifiutata(NomeFile), e.motivo()),
-                                  Prompter::SoloOk, Prompter::Critico, QStringLiteral("Errore!"));
+        segnalaAperturaRifiutata(QStringLiteral("Ridotti Immediati"), NomeFile, e.motivo());
         return;
     } catch (const ErroreNumerato &e) {
         Prompter::get().messaggio(e.descrizione(), Prompter::SoloOk, Prompter::Critico,
