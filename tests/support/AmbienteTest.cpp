@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,7 +19,10 @@ namespace {
 class CartellaSigillata
 {
 public:
-    CartellaSigillata() : m_processo(::getpid()) { m_cartella.setAutoRemove(false); }
+    CartellaSigillata() : m_processo(::getpid()), m_cartella(QDir::tempPath() + QStringLiteral("/cvXXXXXX"))
+    {
+        m_cartella.setAutoRemove(false);
+    }
     ~CartellaSigillata()
     {
         if (::getpid() == m_processo && m_cartella.isValid())
@@ -35,6 +39,14 @@ public:
         QFile::setPermissions(percorso,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return QFile::encodeName(percorso);
+    }
+    // A test's other user reaches a folder made in it, as in the machine's, but cannot list it; the
+    // home and desktop folders in it stay private.
+    QByteArray cartellaTemporanea() const
+    {
+        const QByteArray percorso = QFile::encodeName(m_cartella.path());
+        ::chmod(percorso.constData(), 0711);
+        return percorso;
     }
     QByteArray percorso(const char *nome) const
     {
@@ -64,6 +76,10 @@ void sigillaAmbienteTest()
     qputenv("XDG_STATE_HOME", sigillo.cartella("stato"));
     qputenv("XDG_CACHE_HOME", sigillo.cartella("cache"));
     qputenv("XDG_RUNTIME_DIR", sigillo.cartella("esecuzione"));
+    // Temporary folders too, the test's and a program's it starts: one a killed child or program
+    // leaves goes with the seal, never stays in the machine's own. The seal itself holds them, for
+    // paths as short as the machine's: a test reads some whole on the screen.
+    qputenv("TMPDIR", sigillo.cartellaTemporanea());
     // A printing system of nobody's: asked for printers, the library finds no server at once and
     // tells none, where the machine's could print a test's page or keep it waiting. A test that
     // prints starts its own (SistemaStampaProva), which sets these for its life.
@@ -86,7 +102,8 @@ void sigillaAmbienteTest()
 
 QString cartellaDatiDiProva()
 {
-    static QTemporaryDir home;
+    // Named short, so that the temporary folder holding it adds nothing to the length of its paths.
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/d-XXXXXX"));
     return home.path();
 }
 

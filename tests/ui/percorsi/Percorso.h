@@ -54,7 +54,8 @@ protected:
 private:
     void avvia();
 
-    QTemporaryDir m_radice;
+    // Named short: a path under it reads whole in the menus, as a user's own do.
+    QTemporaryDir m_radice{QDir::tempPath() + QStringLiteral("/p-XXXXXX")};
     PrompterQt m_prompter;
     std::unique_ptr<frmMain> m_finestra;
 };

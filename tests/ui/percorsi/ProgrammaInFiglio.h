@@ -31,7 +31,8 @@ public:
     QDir documenti() const { return QDir(m_radice.filePath(QStringLiteral("documenti"))); }
 
 private:
-    QTemporaryDir m_radice;
+    // Named short: a path under it reads whole in the menus, as a user's own do.
+    QTemporaryDir m_radice{QDir::tempPath() + QStringLiteral("/p-XXXXXX")};
 };
 
 // Runs the program's main() in this process, which must have no application object yet, with the
