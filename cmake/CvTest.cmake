@@ -18,6 +18,13 @@ function(cv_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock cv_common_cfg)
   target_compile_definitions(${name} PRIVATE CV_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  if(NOT MSVC)
+    # Parsing Qt's and GoogleTest's headers is most of a test file's build: a test program's files
+    # build a few to a unit. GCC takes the files in a unit for headers, whose fixtures in an anonymous
+    # namespace it would warn of.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(NOT ARG_NO_DISCOVERY)
     cv_discover_tests(${name} PREFIX "${ARG_PREFIX}" PLATFORM "${ARG_PLATFORM}" COST "${ARG_COST}")
   endif()
