@@ -30,7 +30,7 @@ function(cv_test name)
   endif()
 endfunction()
 
-# cv_discover_tests(<target> [PREFIX <prefix>] [PLATFORM <platform>] [COST <cost>]
+# cv_discover_tests(<target> [PREFIX <prefix>] [PLATFORM <platform>] [COST <cost>] [LABELS <labels...>]
 #                   [EXTRA_ARGS <args...>]): the tests of a test program, one CTest test each, for every
 # test program, those with a main() of their own included. A test that reports itself skipped
 # (GTEST_SKIP) counts as skipped, which tools/run-tests.sh lists. A program run in several ways is
@@ -38,7 +38,7 @@ endfunction()
 # a program whose tests take long among the first to start: a clean build has no timings of its
 # own, and a long test started last would hold the whole run.
 function(cv_discover_tests name)
-  cmake_parse_arguments(ARG "" "PLATFORM;PREFIX;COST" "EXTRA_ARGS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PLATFORM;PREFIX;COST" "EXTRA_ARGS;LABELS" ${ARGN})
   # A text reads as text in every failure message. Every source of a test program sees how to print
   # it: one that did not would print it byte by byte, and could lend that to the others.
   get_target_property(stampa ${name} CV_STAMPA_QT)
@@ -59,5 +59,5 @@ function(cv_discover_tests name)
     EXTRA_ARGS ${ARG_EXTRA_ARGS}
     DISCOVERY_TIMEOUT 120
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}" TIMEOUT 600 COST "${costo}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}" TIMEOUT 600 COST "${costo}" LABELS "${ARG_LABELS}")
 endfunction()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs every test of a build directory (default: build) under LC_ALL=C and under
-# LC_ALL=it_IT.UTF-8 at the same time, each with as many jobs as processors (or CV_TEST_JOBS): most
-# tests wait on a window manager, a printing system or a bound rather than compute. Prints both
-# summaries, with the tests each pass skipped and why, and the full log of a run that failed.
+# Runs every test of a build directory (default: build) under LC_ALL=it_IT.UTF-8 and, but for the
+# further desktops' window tests, under LC_ALL=C, at the same time, each with as many jobs as
+# processors (or CV_TEST_JOBS): most tests wait on a window manager, a printing system or a bound
+# rather than compute. Prints both summaries, with the tests each pass skipped and why, and the full
+# log of a run that failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -36,9 +37,14 @@ saltati() {
 
 pids=()
 for loc in "${locales[@]}"; do
+  # The program's windows on the further X desktops (another type, text scale, panel, monitors or
+  # theme) check the desktop's part, which no locale changes: the Italian pass runs them, the C pass
+  # runs every window on the first desktop only.
+  solo=()
+  [[ $loc == C ]] && solo=(-LE altro_desktop)
   # A skipped test's output is kept whole in the report, for its reason.
   LC_ALL=$loc ctest --test-dir "$build" --output-on-failure -j "$jobs" --test-output-size-passed 65536 \
-    --output-junit "ctest-$loc.xml" >"$build/ctest-$loc.log" 2>&1 &
+    "${solo[@]}" --output-junit "ctest-$loc.xml" >"$build/ctest-$loc.log" 2>&1 &
   pids+=($!)
 done
 status=0
