@@ -14,7 +14,7 @@ QString numeroColonna(int colonna)
 
 } // namespace
 
-QuadroFiltro QuadroFiltroAnd(const clsSistema &s)
+QuadroFiltroStampato QuadroFiltroAnd(const clsSistema &s)
 {
     return {[&s] { return s.CondAndFiltroNumeroColonne(); },
             [&s](int i, int p) { return s.CondAndFiltro(i, p); },
@@ -26,7 +26,7 @@ QuadroFiltro QuadroFiltroAnd(const clsSistema &s)
             [&s](int i) { return s.CondAndFiltroLivelloCons(i); }};
 }
 
-QuadroFiltro QuadroFiltroLink(const clsSistema &s, int k)
+QuadroFiltroStampato QuadroFiltroLink(const clsSistema &s, int k)
 {
     return {[&s, k] { return s.CondLinkFiltroNumeroColonne(k); },
             [&s, k](int i, int p) { return s.CondLinkFiltro(k, i, p); },
@@ -38,7 +38,7 @@ QuadroFiltro QuadroFiltroLink(const clsSistema &s, int k)
             [&s, k](int i) { return s.CondLinkFiltroLivelloCons(k, i); }};
 }
 
-void StampaTabellaColonneFiltro(ContestoProspetto &c, const QuadroFiltro &q)
+void StampaTabellaColonneFiltro(ContestoProspetto &c, const QuadroFiltroStampato &q)
 {
     VPDocumento &vp = c.vp();
     c.apriTabella(VP::BordoGriglia, 4);

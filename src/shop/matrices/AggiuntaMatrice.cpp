@@ -50,7 +50,7 @@ std::optional<QString> regolaViolata(const RecordMatrice &r, int perColonna, con
 // The rows of the matrix: each column's numbers ascending, all of them 1..N and as many as
 // the analysis found; nothing when a column breaks that.
 std::optional<std::vector<RigaMatrice>> righeDaLista(const std::vector<ColonnaLista> &lista,
-                                                     const AnalisiColonne &analisi)
+                                                     const AnalisiListaColonne &analisi)
 {
     std::vector<RigaMatrice> righe;
     righe.reserve(lista.size());
@@ -96,7 +96,7 @@ std::optional<int32_t> ProssimoIDMatrice(const QString &cartellaMatrici, QString
 }
 
 EsitoAggiunta AggiungiMatrice(const QString &cartellaMatrici, const QString &percorsoLista,
-                              const AnalisiColonne &analisi, const CampiMatrice &campi, int32_t id)
+                              const AnalisiListaColonne &analisi, const CampiMatrice &campi, int32_t id)
 {
     const auto vincite = byteDaTesto(campi.vinciteGarantite);
     const auto garanzia = byteDaTesto(campi.garanzia);

@@ -35,4 +35,4 @@ struct EsitoAggiunta
 // Checks the boxes against the analysed list, reads the list again and stores it as matrix
 // id. Nothing is written to the index unless the whole matrix file was written.
 EsitoAggiunta AggiungiMatrice(const QString &cartellaMatrici, const QString &percorsoLista,
-                              const AnalisiColonne &analisi, const CampiMatrice &campi, int32_t id);
+                              const AnalisiListaColonne &analisi, const CampiMatrice &campi, int32_t id);

@@ -70,9 +70,9 @@ std::optional<std::vector<ColonnaLista>> leggiListaColonne(const QString &percor
     return colonne;
 }
 
-AnalisiColonne AnalizzaFileColonne(const QString &percorso)
+AnalisiListaColonne AnalizzaFileColonne(const QString &percorso)
 {
-    AnalisiColonne a;
+    AnalisiListaColonne a;
     const auto colonne = leggiListaColonne(percorso);
     if (!colonne) {
         a.errore = QStringLiteral("Errore nel file <%1>").arg(percorso);

@@ -25,7 +25,7 @@ std::optional<std::vector<ColonnaLista>> leggiListaColonne(const QString &percor
 
 // The analysis of a list: the numbers per column, N (the highest number, every one of 1..N
 // being used) and the column count; or the message that refuses it.
-struct AnalisiColonne
+struct AnalisiListaColonne
 {
     QString errore;
     int tipoGiocata = 0;
@@ -35,4 +35,4 @@ struct AnalisiColonne
     bool valida() const { return errore.isEmpty(); }
 };
 
-AnalisiColonne AnalizzaFileColonne(const QString &percorso);
+AnalisiListaColonne AnalizzaFileColonne(const QString &percorso);

@@ -71,7 +71,7 @@ TEST(AnalizzaFileColonne, ListsAreReadAsTextOrColumnsAndRefusedWithTheFirstFault
         QTemporaryDir cartella;
         const QString percorso = cartella.filePath(QString::fromUtf8(c.nome));
         scriviFileProva(percorso, c.dati);
-        const AnalisiColonne a = AnalizzaFileColonne(percorso);
+        const AnalisiListaColonne a = AnalizzaFileColonne(percorso);
         EXPECT_EQ(a.errore, c.errore) << c.nome;
         if (!c.errore.isEmpty())
             continue;
@@ -113,7 +113,7 @@ protected:
 
     QTemporaryDir cartella;
     const QString lista = cartella.filePath("colonne.txt");
-    AnalisiColonne analisi;
+    AnalisiListaColonne analisi;
 };
 
 } // namespace

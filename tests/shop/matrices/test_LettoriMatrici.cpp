@@ -124,7 +124,7 @@ TEST(LettoriMatrici, AListIsRefusedWithAMessageOrStoredAsAMatrixThatReadsBack)
     for (const auto &[percorso, intero] : liste) {
         ogniVariante(intero, 250, [&](const QByteArray &b) {
             scriviFileProva(percorso, b);
-            const AnalisiColonne a = AnalizzaFileColonne(percorso);
+            const AnalisiListaColonne a = AnalizzaFileColonne(percorso);
             if (!a.valida())
                 return;
             ASSERT_GE(a.tipoGiocata, 1);

@@ -132,7 +132,7 @@ void frmMatriciInserimento::mostraID()
 void frmMatriciInserimento::azzera()
 {
     m_percorso.clear();
-    m_analisi = AnalisiColonne{};
+    m_analisi = AnalisiListaColonne{};
     for (QLabel *r : m_risultati)
         r->clear();
     m_nomeFile->clear();

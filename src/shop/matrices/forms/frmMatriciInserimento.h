@@ -36,7 +36,7 @@ private:
 
     int32_t m_id = 0;
     QString m_percorso;
-    AnalisiColonne m_analisi;
+    AnalisiListaColonne m_analisi;
     bool m_compatta = false;
     QLabel *m_etichettaID;
     QLineEdit *m_casellaPercorso;
