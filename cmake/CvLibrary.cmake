@@ -18,6 +18,8 @@ function(_cv_make_library target kind sources links)
   if(has_cpp)
     add_library(${target} ${kind} ${sources})
     target_link_libraries(${target} PUBLIC cv_common_cfg ${links})
+    # Parsing Qt's headers is much of a file's build: a library's files build a few to a unit.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   else()
     # A folder not written yet still offers its target, so that dependants link today.
     add_library(${target} INTERFACE)
