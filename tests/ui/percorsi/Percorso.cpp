@@ -82,6 +82,8 @@ void Percorso::SetUp()
     // (the engine's where nobody could press its "Chiudi").
     guardiano.passante("frmArchivioCrea");
     guardiano.passante("frmElaborazione");
+    // A print or a PDF whose drawing takes more than a moment shows its progress, closed as it ends.
+    guardiano.passante("QProgressDialog");
     avvia();
 }
 

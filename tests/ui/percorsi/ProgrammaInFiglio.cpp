@@ -66,6 +66,8 @@ void armaPercorso()
     // counts the columns and develops the system: both close by themselves.
     gGuardiano->passante("frmArchivioCrea");
     gGuardiano->passante("frmElaborazione");
+    // A print or a PDF whose drawing takes more than a moment shows its progress, closed as it ends.
+    gGuardiano->passante("QProgressDialog");
     auto *attesa = new QTimer;
     attesa->setInterval(20);
     QObject::connect(attesa, &QTimer::timeout, [attesa] {
