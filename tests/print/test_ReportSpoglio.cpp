@@ -6,6 +6,7 @@
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/mkzFunzioniVP.h"
 
+#include <QPageSize>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +63,41 @@ TEST(ReportSpoglio, OneDrawPrintsItsCaptionSquareNumbersAndNumerone)
     const QSizeF dopo = cella(r.a.vp);
     EXPECT_LT(dopo.width(), prima.width());
     EXPECT_LT(dopo.height(), prima.height());
+}
+
+// On A5, and on A5 for a printer that cannot print within 90 points of the paper's sides, the cells of the
+// numbers are too narrow for two digits at the report's size: every number, the Numerone's too, is
+// printed at the one size at which two digits fit, which stays larger than the report's text.
+TEST(ReportSpoglio, OneDrawOnA5PrintsEveryNumberAtOneSize)
+{
+    for (const double lati : {0.0, 90 * VP::TwipsPerPunto}) {
+        SCOPED_TRACE(lati > 0 ? "A5, wide edges" : "A5");
+        Report r(8);
+        r.a.vp.setPaperSize(QPageSize::A5);
+        r.a.vp.setMarginiStampante(QMarginsF(lati, 0, lati, 0));
+        r.a.Testo = QStringLiteral("Estrazione N. 1234");
+        r.a.Tabella.dimensiona(1, 11);
+        const int numeri[] = {3, 4, 5, 8, 9, 13, 15, 16, 17, 20, 7};
+        for (int k = 1; k <= 11; ++k)
+            r.a.Tabella(0, k) = numeri[k - 1];
+        GeneraDocumento(r.a);
+        QStringList letti;
+        QList<float> dimensioni;
+        for (const VPElemento &e : r.a.vp.pagine().front().elementi) {
+            bool numero = false;
+            e.testo.toInt(&numero);
+            if (e.tipo != VPElemento::Testo || !numero)
+                continue;
+            letti.append(e.testo);
+            dimensioni.append(r.a.vp.fontRegistrato(e.risorsa).dimensione);
+        }
+        ASSERT_EQ(letti, (QStringList{"3", "4", "5", "8", "9", "13", "15", "16", "17", "20", "7"}));
+        for (qsizetype i = 1; i < dimensioni.size(); ++i)
+            EXPECT_EQ(dimensioni[i], dimensioni[0])
+                << letti[i].toStdString() << " is printed at another size";
+        EXPECT_LT(dimensioni[0], r.a.vp.FontSize() + 10) << "two digits do not fit the cell at the full size";
+        EXPECT_GT(dimensioni[0], r.a.vp.FontSize());
+    }
 }
 
 TEST(ReportSpoglio, CheckOfOneFilePrintsTheListUnderItsHeadings)

@@ -3,6 +3,7 @@
 #include "print/document/VPCostanti.h"
 
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <cmath>
 
 size_t qHash(const VPStileFont &f, size_t seed)
@@ -166,4 +167,27 @@ const VPMisureFont &VPMetriche::misure(const VPStileFont &stile)
     m_ultimoStile = stile;
     m_ultimeMisure = it.value().get();
     return *m_ultimeMisure;
+}
+
+VPStileFont stileSenzaParoleSpezzate(VPMetriche &metriche, const VPStileFont &stile, const QString &testo,
+                                     double disponibile)
+{
+    static const QRegularExpression spazi(QStringLiteral("\\s+"));
+    const QStringList parole = testo.split(spazi, Qt::SkipEmptyParts);
+    const auto piuLarga = [&](const VPStileFont &s) {
+        const VPMisureFont &misure = metriche.misure(s);
+        double larghezza = 0;
+        for (const QString &parola : parole)
+            larghezza = std::max(larghezza, misure.larghezza(parola));
+        return larghezza;
+    };
+    const double larghezza = piuLarga(stile);
+    if (larghezza <= disponibile || disponibile <= 0)
+        return stile;
+    // Widths grow with the size: the first guess is near, and half points down make it fit.
+    VPStileFont minore = stile;
+    minore.dimensione = std::floor(stile.dimensione * float(disponibile / larghezza) * 2) / 2;
+    while (minore.dimensione >= stile.dimensione / 2 && piuLarga(minore) > disponibile)
+        minore.dimensione -= 0.5f;
+    return minore.dimensione >= stile.dimensione / 2 ? minore : stile;
 }

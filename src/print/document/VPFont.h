@@ -75,3 +75,9 @@ private:
     VPStileFont m_ultimoStile;
     const VPMisureFont *m_ultimeMisure = nullptr;
 };
+
+// The font, or the largest smaller one, by half points down to half its size, in which every word of the
+// text fits the width: a heading such as "FREQUENZA" in a narrow column shrinks rather than break inside
+// the word, and numbers given together shrink to one size. Only a word too wide even then is broken.
+VPStileFont stileSenzaParoleSpezzate(VPMetriche &metriche, const VPStileFont &stile, const QString &testo,
+                                     double disponibile);

@@ -18,32 +18,6 @@ bool comeBooleano(const QVariant &v)
     return v.toDouble() != 0;
 }
 
-// The cell's font, or the largest smaller one, by half points down to half its size, in which every
-// word of the text fits the width: a heading such as "FREQUENZA" in a narrow column shrinks rather
-// than break inside the word. Only a word too wide even then is broken.
-VPStileFont stileSenzaParoleSpezzate(VPMetriche &metriche, const VPStileFont &stile, const QString &testo,
-                                     double disponibile)
-{
-    static const QRegularExpression spazi(QStringLiteral("\\s+"));
-    const QStringList parole = testo.split(spazi, Qt::SkipEmptyParts);
-    const auto piuLarga = [&](const VPStileFont &s) {
-        const VPMisureFont &misure = metriche.misure(s);
-        double larghezza = 0;
-        for (const QString &parola : parole)
-            larghezza = std::max(larghezza, misure.larghezza(parola));
-        return larghezza;
-    };
-    const double larghezza = piuLarga(stile);
-    if (larghezza <= disponibile || disponibile <= 0)
-        return stile;
-    // Widths grow with the size: the first guess is near, and half points down make it fit.
-    VPStileFont minore = stile;
-    minore.dimensione = std::floor(stile.dimensione * float(disponibile / larghezza) * 2) / 2;
-    while (minore.dimensione >= stile.dimensione / 2 && piuLarga(minore) > disponibile)
-        minore.dimensione -= 0.5f;
-    return minore.dimensione >= stile.dimensione / 2 ? minore : stile;
-}
-
 } // namespace
 
 VPTabella::VPTabella(const VPStileFont &stile, QRgb coloreTesto, int bordo, double larghezzaStampabile,

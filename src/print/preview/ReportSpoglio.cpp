@@ -29,6 +29,20 @@ void StampaEstrazioni(DatiAnteprima &a)
     vp.EndTable();
     avanza(vp);
 
+    const bool conNumeri = !a.Tabella.vuota();
+    QStringList numeri;
+    for (int k = 1; k <= 11; ++k)
+        numeri.append(conNumeri ? QString::number(a.Tabella(0, k)) : QString());
+    // Every number at one size: the one at which the widest fits its cell, so that on a narrow page the
+    // two-digit numbers are not printed smaller than the others.
+    VPStileFont grande = vp.font();
+    grande.dimensione = float(f + 10);
+    grande.grassetto = true;
+    VPMetriche metriche;
+    const double dimensione = stileSenzaParoleSpezzate(metriche, grande, numeri.join(QLatin1Char(' ')),
+                                                       w / 11 - 2 * VPTabella::MargineOrizzontale)
+                                  .dimensione;
+
     vp.setTableBorder(VP::BordoGriglia);
     vp.StartTable();
     vp.setTableCell(VP::Colonne, 10);
@@ -37,11 +51,10 @@ void StampaEstrazioni(DatiAnteprima &a)
     vp.setTableCell(VP::Allineamento, VP::CentroBasso);
     // Square cells at any paper width.
     vp.setTableCell(VP::AltezzaRiga, vp.TableCell(VP::LarghezzaColonna, VP::cella(1, 1)));
-    vp.setTableCell(VP::DimensioneFont, f + 10);
+    vp.setTableCell(VP::DimensioneFont, dimensione);
     vp.setTableCell(VP::Grassetto, true);
-    const bool conNumeri = !a.Tabella.vuota();
     for (int k = 1; k <= 10; ++k)
-        vp.setTableCell(VP::Testo, VP::cella(1, k), conNumeri ? QString::number(a.Tabella(0, k)) : QString());
+        vp.setTableCell(VP::Testo, VP::cella(1, k), numeri[k - 1]);
     vp.EndTable();
     avanza(vp);
     avanza(vp);
@@ -56,8 +69,8 @@ void StampaEstrazioni(DatiAnteprima &a)
     vp.setTableCell(VP::LarghezzaColonna, VP::colonna(2), w / 5 * 2);
     vp.setTableCell(VP::Allineamento, VP::colonna(2), VP::SinistraBasso);
     vp.setTableCell(VP::Grassetto, VP::colonna(2), true);
-    vp.setTableCell(VP::Testo, VP::cella(1, 2), conNumeri ? QString::number(a.Tabella(0, 11)) : QString());
-    vp.setTableCell(VP::DimensioneFont, f + 10);
+    vp.setTableCell(VP::Testo, VP::cella(1, 2), numeri[10]);
+    vp.setTableCell(VP::DimensioneFont, dimensione);
     vp.EndTable();
 }
 
