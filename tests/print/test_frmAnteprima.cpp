@@ -268,8 +268,13 @@ TEST(frmAnteprima, AFailingReportShowsAnErrorAndStillKeepsThePageSetUp)
     frmAnteprima f;
     mentreMostrata(f, [&] {
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        f.dati().vp.setMarginTop(2000);
-        VPLeggiImpostazioni(f.dati().vp, f.dati().Impostazioni);
+        {
+            SulProssimoDialogo d([](QWidget *w) {
+                w->findChildren<QDoubleSpinBox *>()[2]->setValue(35); // top margin, mm
+                static_cast<QDialog *>(w)->accept();
+            });
+            f.azione(QStringLiteral("ImpostaPG"))->trigger();
+        }
         // A report that failed has no page to print, which Stampa says.
         f.azione(QStringLiteral("Stampa"))->trigger();
         EXPECT_TRUE(f.isVisible());
@@ -283,10 +288,10 @@ TEST(frmAnteprima, AFailingReportShowsAnErrorAndStillKeepsThePageSetUp)
     f.RunMeProspettoDebug(sistema, estratti, 1);
     EXPECT_EQ(
         p.prompter.testiMessaggi(),
-        (QStringList{QStringLiteral("Archivio illeggibile."),
+        (QStringList{QStringLiteral("Archivio illeggibile."), QStringLiteral("Archivio illeggibile."),
                      QStringLiteral("Impossibile stampare il documento.\r\n\r\nArchivio illeggibile.")}));
     EXPECT_EQ(p.prompter.domande().first().titolo, QStringLiteral("Errore!"));
-    EXPECT_EQ(gImpostazioniVP[1].MarginTop, 2000);
+    EXPECT_EQ(gImpostazioniVP[1].MarginTop, 1984);
     EXPECT_EQ(f.dati().TipoStampa, 1);
     registraCostruttoreReport(CostruttoreReport::DebugSistema, nullptr);
 }

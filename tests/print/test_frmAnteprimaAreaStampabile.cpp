@@ -1,6 +1,7 @@
 #include "AnteprimaProva.h"
 #include "ProfiliProva.h"
 #include "StampaDallAnteprima.h"
+#include "support/SceltaNellElenco.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
@@ -14,10 +15,13 @@
 #include "print/preview/forms/frmAnteprima.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageSize>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -253,4 +257,148 @@ TEST(frmAnteprimaAreaStampabile, APrinterChosenInTheDialogThatLaysTheReportOutAn
                                 .contains(parola.riquadro))
                     << parola.testo.toStdString() << " where the printer does not print";
     }
+}
+
+namespace {
+
+// Answers each message with OK, and lets the test read the preview behind it meanwhile.
+class PrompterDietro final : public Prompter
+{
+public:
+    std::function<void()> dietro;
+    QStringList testi;
+
+    Risposta messaggio(const QString &testo, Pulsanti, Icona, const QString &, int) override
+    {
+        testi.append(testo);
+        if (dietro)
+            dietro();
+        return Ok;
+    }
+    QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
+    QString apriFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString salvaFile(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList apriFileMultipli(const QString &, const QString &, const QString &) override { return {}; }
+};
+
+// Picks the printer in the preview's Imposta stampante and confirms it.
+void scegliStampante(frmAnteprima &f, const QString &stampante)
+{
+    SulProssimoDialogo d([&](QWidget *w) {
+        auto *stampanti = w->findChild<QComboBox *>(QStringLiteral("cboStampante"));
+        auto *ok = w->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        if (!stampanti || !ok) {
+            ADD_FAILURE() << "not the printer set-up";
+            static_cast<QDialog *>(w)->reject();
+            return;
+        }
+        scegliNellElenco(*stampanti, stampante);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    f.azione(QStringLiteral("ImpostaST"))->trigger();
+}
+
+} // namespace
+
+// The message that the pages picked are not the preview's, on a printer chosen in the print dialog that
+// lays the report out anew, comes over the preview's own pages, not over the ones that printer would get.
+TEST(frmAnteprimaAreaStampabile, TheMessageOfOtherPagesComesOverThePreviewsOwnPages)
+{
+    const QString ufficio = QStringLiteral("Ufficio"), stretto = QStringLiteral("Stretto");
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCodaConCarte(ufficio, {SistemaStampaProva::A4}, true, {80, 80}));
+    ASSERT_TRUE(cups.aggiungiCodaConCarte(stretto, {SistemaStampaProva::A4}, false, {90, 150}));
+    Stampa s(ufficio, 15 * 60);
+    PrompterDietro prompter;
+    Prompter::set(&prompter);
+    const auto ripristina = qScopeGuard([&s] { Prompter::set(&s.prompter.prompter); });
+    const VPDocumento *vp = nullptr;
+    QList<size_t> viste, dietro;
+    s.sullAnteprima = [&](const VPDocumento &documento) {
+        vp = &documento;
+        for (int n = 1; n <= documento.PageCount(); ++n)
+            viste.append(documento.improntaPagina(n));
+    };
+    prompter.dietro = [&] {
+        for (int n = 1; n <= vp->PageCount(); ++n)
+            dietro.append(vp->improntaPagina(n));
+    };
+    s.esegui([&](QWidget &dialogo) {
+        auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("printers"));
+        ASSERT_NE(stampanti, nullptr);
+        stampanti->setCurrentIndex(stampanti->findText(stretto));
+        ASSERT_EQ(stampanti->currentText(), stretto);
+        digita(dialogo, QStringLiteral("2-3"));
+    });
+    expectAltrePagine(prompter.testi, QStringLiteral("Sulla stampante <Stretto>"));
+    EXPECT_FALSE(prompter.testi.value(0).contains(QStringLiteral(" in %1 pagine ").arg(viste.size())))
+        << "the printer's pages are the preview's";
+    EXPECT_EQ(dietro, viste) << "behind the message the preview shows other pages than its own";
+    EXPECT_TRUE(cups.lavori(stretto).isEmpty());
+}
+
+// Imposta stampante on a printer that cannot print within 90 points of the paper's sides lays the report
+// out within them for that printer alone: Imposta pagina then shows the report's own margins, confirmed
+// they stay the profile's, and back on a printer that prints nearer the edges the report prints within
+// its own margins.
+TEST(frmAnteprimaAreaStampabile, APrintersWideEdgesLeaveTheReportsOwnMarginsAsTheyWere)
+{
+    registraCostruttoreReport(CostruttoreReport::ProspettoSistema,
+                              [](DatiAnteprima &a, bool) { a.vp.Text(QStringLiteral("Contenuto")); });
+    const auto senzaCostruttore =
+        qScopeGuard([] { registraCostruttoreReport(CostruttoreReport::ProspettoSistema, nullptr); });
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCodaConCarte(Ufficio, {SistemaStampaProva::A4}, true, {18, 36}));
+    ASSERT_TRUE(cups.aggiungiCodaConCarte(Largo, {SistemaStampaProva::A4}, false, BordiLarghi));
+    profiloPredefinito(1);
+    gImpostazioniVP[1].Device = Ufficio;
+    const ImpostazioniVP prima = gImpostazioniVP[1];
+    ASSERT_EQ(prima.MarginLeft, 1440);
+    CasaProvvisoria casa;
+    PrompterScriptatoInstallato prompter;
+    clsSistema sistema;
+    sistema.setNomeSistema(QStringLiteral("Prova"));
+    frmAnteprima f;
+    double sinistroSulLargo = 0;
+    QList<double> mostrati;
+    ImpostazioniVP dopoLaPagina;
+    mentreMostrata(f, [&] {
+        scegliStampante(f, Largo);
+        sinistroSulLargo = f.dati().vp.MarginLeft();
+        {
+            SulProssimoDialogo d([&](QWidget *w) {
+                for (const QDoubleSpinBox *margine : w->findChildren<QDoubleSpinBox *>().mid(0, 4))
+                    mostrati.append(margine->value());
+                static_cast<QDialog *>(w)->accept();
+            });
+            f.azione(QStringLiteral("ImpostaPG"))->trigger();
+        }
+        dopoLaPagina = gImpostazioniVP[1];
+        scegliStampante(f, Ufficio);
+        SulProssimoDialogo d([](QWidget *w) { premiInvioSulDialogo(*w); });
+        premiStampa(f);
+    });
+    f.RunMeProspetto(sistema, 1);
+    EXPECT_EQ(sinistroSulLargo, 90 * VP::TwipsPerPunto) << "the report was not laid out for the printer";
+    ASSERT_EQ(mostrati.size(), 4);
+    for (const double mm : mostrati)
+        EXPECT_NEAR(mm, 25.4, 0.01) << "Imposta pagina shows the printer's edges as the report's margins";
+    for (const ImpostazioniVP &r : {dopoLaPagina, gImpostazioniVP[1]}) {
+        EXPECT_EQ(r.MarginLeft, prima.MarginLeft);
+        EXPECT_EQ(r.MarginRight, prima.MarginRight);
+        EXPECT_EQ(r.MarginTop, prima.MarginTop);
+        EXPECT_EQ(r.MarginBottom, prima.MarginBottom);
+    }
+    EXPECT_EQ(prompter.prompter.testiMessaggi(), QStringList());
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    ASSERT_EQ(cups.lavori(Ufficio).size(), 1);
+    const QList<PaginaPdf> pagine = disposizionePdf(cups.documento(Ufficio));
+    ASSERT_EQ(pagine.size(), 1);
+    bool trovato = false;
+    for (const PaginaPdf::Parola &parola : pagine[0].parole)
+        if (parola.testo == QStringLiteral("Contenuto")) {
+            trovato = true;
+            EXPECT_NEAR(parola.riquadro.left(), 72, 1) << "not at the report's own left margin";
+        }
+    EXPECT_TRUE(trovato);
 }

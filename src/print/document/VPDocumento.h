@@ -59,6 +59,9 @@ public:
     double MarginRight() const { return std::max(m_marginRight, m_marginiStampante.right()); }
     double MarginTop() const { return std::max(m_marginTop, m_marginiStampante.top()); }
     double MarginBottom() const { return std::max(m_marginBottom, m_marginiStampante.bottom()); }
+    // The margins the user set, whatever the printer: what a page set-up shows and a record keeps. A
+    // printer's wider edges shape the layout for that printer only.
+    QMarginsF MarginiImpostati() const { return {m_marginLeft, m_marginTop, m_marginRight, m_marginBottom}; }
     bool setMarginLeft(double twips);
     bool setMarginRight(double twips);
     bool setMarginTop(double twips);

@@ -46,10 +46,11 @@ void VPLeggiImpostazioni(const VPDocumento &vp, ImpostazioniVP &r)
     r.PaperBin = vp.PaperBin();
     r.PaperSize = vp.PaperSize();
     r.Orientation = vp.Orientation();
-    r.MarginBottom = ArrotondaPariInt32(vp.MarginBottom()).value_or(r.MarginBottom);
-    r.MarginLeft = ArrotondaPariInt32(vp.MarginLeft()).value_or(r.MarginLeft);
-    r.MarginRight = ArrotondaPariInt32(vp.MarginRight()).value_or(r.MarginRight);
-    r.MarginTop = ArrotondaPariInt32(vp.MarginTop()).value_or(r.MarginTop);
+    const QMarginsF margini = vp.MarginiImpostati();
+    r.MarginBottom = ArrotondaPariInt32(margini.bottom()).value_or(r.MarginBottom);
+    r.MarginLeft = ArrotondaPariInt32(margini.left()).value_or(r.MarginLeft);
+    r.MarginRight = ArrotondaPariInt32(margini.right()).value_or(r.MarginRight);
+    r.MarginTop = ArrotondaPariInt32(margini.top()).value_or(r.MarginTop);
     r.BrushColor = int32_t(vp.BrushColor());
     r.FontName = vp.FontName();
     r.FontSize = ArrotondaPariInt32(vp.FontSize()).value_or(r.FontSize);

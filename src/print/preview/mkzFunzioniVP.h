@@ -15,7 +15,8 @@ void VPLeggiImpostazioniPredefinite(ImpostazioniVP &record);
 void VPApplicaImpostazioni(VPDocumento &vp, const ImpostazioniVP &record);
 // Reads the document's page set-up back into fields 1 to 24; font sizes are rounded to whole
 // points, halves to even. The printer is the one last set on the document, kept where the document
-// could not take it: a page set-up never puts another printer in place of the record's.
+// could not take it: a page set-up never puts another printer in place of the record's. The margins are
+// the ones set, never a printer's wider edges the pages were laid out within.
 void VPLeggiImpostazioni(const VPDocumento &vp, ImpostazioniVP &record);
 void VPCopiaImpostazioni(const ImpostazioniVP &sorgente, ImpostazioniVP &destinazione);
 // Keeps a table whole: called before EndTable, starts a new page when the table's rows would
@@ -32,7 +33,7 @@ void VPLeggiImpostazioniPredefiniteSK(ImpostazioniVPSK &record);
 // Sets the fields above on the document, each on its own (one the document refuses is skipped),
 // with the right and bottom margins 0.
 void VPApplicaImpostazioniSK(VPDocumento &vp, const ImpostazioniVPSK &record);
-// Reads the fields above back, the printer as VPLeggiImpostazioni() does; the font size is rounded
-// to whole points, halves to even.
+// Reads the fields above back, the printer and the margins as VPLeggiImpostazioni() does; the font
+// size is rounded to whole points, halves to even.
 void VPLeggiImpostazioniSK(const VPDocumento &vp, ImpostazioniVPSK &record);
 void VPCopiaImpostazioniSK(const ImpostazioniVPSK &sorgente, ImpostazioniVPSK &destinazione);

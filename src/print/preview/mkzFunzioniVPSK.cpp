@@ -45,8 +45,8 @@ void VPLeggiImpostazioniSK(const VPDocumento &vp, ImpostazioniVPSK &r)
     r.Orientation = vp.Orientation();
     r.BrushColor = int32_t(vp.BrushColor());
     r.PenColor = int32_t(vp.PenColor());
-    r.MargineAlto = ArrotondaPariInt32(vp.MarginTop()).value_or(r.MargineAlto);
-    r.MargineSinistro = ArrotondaPariInt32(vp.MarginLeft()).value_or(r.MargineSinistro);
+    r.MargineAlto = ArrotondaPariInt32(vp.MarginiImpostati().top()).value_or(r.MargineAlto);
+    r.MargineSinistro = ArrotondaPariInt32(vp.MarginiImpostati().left()).value_or(r.MargineSinistro);
     BloccoTestoSK &s = r.SDescrizione;
     s.FontName = vp.FontName();
     s.FontSize = ArrotondaPariInt32(vp.FontSize()).value_or(s.FontSize);

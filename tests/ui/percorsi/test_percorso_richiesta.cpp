@@ -8,12 +8,14 @@
 #include "ProgrammaInFiglio.h"
 #include "SchermoX.h"
 
+#include "print/preview/forms/frmAnteprima.h"
 #include "support/AmbienteTest.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -184,6 +187,79 @@ TEST(PercorsoRichiesta, ADisplayThatGoesAwayLosesNothingTheUserDidAndLeavesNoTem
         esci(finestra, guardiano);
     })) << "the start after the display went away";
     EXPECT_EQ(temporaneiDelProgramma(utente.dati()), QStringList());
+}
+
+namespace {
+
+// A system's Prospetto in its preview, and there Imposta pagina: where cambia, the landscape page and a left
+// margin of 30 mm typed and confirmed; without it, what the page set-up shows is read and left with
+// Annulla. dopo runs in the preview once the page set-up is closed.
+void impostaPaginaNellAnteprima(frmMain &finestra, Guardiano &guardiano, QString &orientamento,
+                                double &sinistro, bool cambia,
+                                const std::function<void(frmAnteprima &)> &dopo)
+{
+    guardiano.atteso("frmAnteprima", [&, cambia, dopo](QWidget &anteprima) {
+        auto &vista = static_cast<frmAnteprima &>(anteprima);
+        guardiano.atteso("frmImpostaPagina", [&, cambia](QWidget &d) {
+            auto *verso = d.findChild<QComboBox *>(QStringLiteral("cboOrientamento"));
+            auto *margine = d.findChildren<QDoubleSpinBox *>().value(0);
+            if (!verso || !margine) {
+                ADD_FAILURE() << "not the page set-up";
+                premi(d, QStringLiteral("Annulla"));
+                return;
+            }
+            if (cambia) {
+                tasto(verso, Qt::Key_End);
+                scrivi(margine, QStringLiteral("30"));
+            }
+            orientamento = verso->currentText();
+            sinistro = margine->value();
+            premi(d, cambia ? QStringLiteral("OK") : QStringLiteral("Annulla"));
+        });
+        clicAzione(vista, vista.azione(QStringLiteral("ImpostaPG")));
+        dopo(vista);
+    });
+    menu(finestra, {QStringLiteral("Stampa"), QStringLiteral("Prospetto sistema")});
+    guardiano.attendi();
+}
+
+} // namespace
+
+// Imposta pagina confirmed in a report's preview (Orizzontale, a left margin of 30 mm), then a SIGKILL
+// with the preview still open, as a shutdown that waited long enough sends it: the page set-up was kept
+// as it was confirmed, and the next start's preview opens on it.
+TEST(PercorsoRichiesta, APageSetUpConfirmedInThePreviewOutlivesAKillWithThePreviewOpen)
+{
+    const CartelleUtente utente;
+    EXPECT_TRUE(programmaInFiglio(
+        [](frmMain &finestra, Guardiano &guardiano) {
+            QString orientamento;
+            double sinistro = 0;
+            nuovoSistema(finestra, guardiano, QStringLiteral("Orizzontale"));
+            digitaPronostico(finestra, guardiano, 10);
+            impostaPaginaNellAnteprima(
+                finestra, guardiano, orientamento, sinistro, true, [&guardiano](frmAnteprima &vista) {
+                    // The preview is still open, a moment later, as the user goes on.
+                    guardiano.atteso("frmImpostaPagina", [](QWidget &) { uccidiIlFiglio(); });
+                    clicAzione(vista, vista.azione(QStringLiteral("ImpostaPG")));
+                });
+            ADD_FAILURE() << "the program outlived its kill";
+        },
+        LimiteFiglio, UccisoConSIGKILL));
+
+    EXPECT_TRUE(programmaInFiglio([](frmMain &finestra, Guardiano &guardiano) {
+        QString orientamento;
+        double sinistro = 0;
+        nuovoSistema(finestra, guardiano, QStringLiteral("Dopo"));
+        digitaPronostico(finestra, guardiano, 10);
+        impostaPaginaNellAnteprima(
+            finestra, guardiano, orientamento, sinistro, false,
+            [](frmAnteprima &vista) { clicAzione(vista, vista.azione(QStringLiteral("Chiudi"))); });
+        EXPECT_EQ(orientamento, QStringLiteral("Orizzontale"));
+        EXPECT_NEAR(sinistro, 30, 0.05);
+        guardiano.attesoTitolo(TitoloProgramma, [](QWidget &m) { premi(m, QStringLiteral("No")); });
+        esci(finestra, guardiano);
+    })) << "the start after the kill";
 }
 
 // On a desktop, where the development window stays open on its results until the user closes it: a

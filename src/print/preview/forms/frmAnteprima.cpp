@@ -235,7 +235,6 @@ void frmAnteprima::RunMeTabulato(const QString &NomeFile, int32_t profilo, const
 
 void frmAnteprima::esegui(int32_t profilo, int32_t tipo, const QString &titolo)
 {
-    const bool memorizzato = profilo >= 1 && profilo <= 5;
     m_dati.Impostazioni = gImpostazioniVP[profilo >= 0 && profilo <= 5 ? size_t(profilo) : 0];
     m_dati.ProfiloStampa = profilo;
     if (tipo >= 0)
@@ -262,8 +261,6 @@ void frmAnteprima::esegui(int32_t profilo, int32_t tipo, const QString &titolo)
     impaginaPerLaStampante();
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
-    if (memorizzato)
-        gImpostazioniVP[size_t(profilo)] = m_dati.Impostazioni;
     rilascia();
 }
 
@@ -370,13 +367,14 @@ void frmAnteprima::StampaDocumento()
     // whatever happens meanwhile.
     const int carta = m_dati.vp.PaperSize(), orientamento = m_dati.vp.Orientation();
     const QMarginsF margini = m_dati.vp.MarginiStampante();
-    const auto sullaSuaPagina = qScopeGuard([&] {
+    const auto sullaSuaPagina = [&] {
         if (m_dati.vp.PaperSize() != carta || m_dati.vp.Orientation() != orientamento ||
             m_dati.vp.MarginiStampante() != margini) {
             m_dati.vp.setMarginiStampante(margini);
             impagina(carta, orientamento);
         }
-    });
+    };
+    const auto tornaSullaSuaPagina = qScopeGuard(sullaSuaPagina);
     // Only a page confirmed in Proprietà is the user's: where the printer lacks the report's paper
     // Qt's dialog puts it on another by itself, and the report is printed on its own page, or told.
     if (dialogo.proprietaConfermate() &&
@@ -387,8 +385,11 @@ void frmAnteprima::StampaDocumento()
     // Laid out anew, the report may hold other pages under the numbers the user picked in the preview.
     if (!viste.come(m_dati.vp)) {
         const bool altraCarta = m_dati.vp.PaperSize() != carta || m_dati.vp.Orientation() != orientamento;
-        erroreStampa(conMotivo(nonStampato, VPPagineViste::altrePagine(dove(stampante, m_dati.vp, altraCarta),
-                                                                       m_dati.vp.PageCount())));
+        const QString motivo =
+            VPPagineViste::altrePagine(dove(stampante, m_dati.vp, altraCarta), m_dati.vp.PageCount());
+        // The message sets the print's pages against the preview's: the preview shows its own behind it.
+        sullaSuaPagina();
+        erroreStampa(conMotivo(nonStampato, motivo));
         return;
     }
     if (const QString motivo = nessunaPagina(scelte, m_dati.vp.PageCount()); !motivo.isEmpty()) {
@@ -536,17 +537,28 @@ void frmAnteprima::ImpostaStampante()
     dialogo.avvisoPer(StampanteMemorizzataProfilo(m_dati.ProfiloStampa, m_dati.Impostazioni.Device),
                       QStringLiteral("le stampe"));
     // A printer the user picked there is the profile's, the one that stood in for its stored one too.
-    if (dialogo.RunMe(m_dati.vp) && dialogo.stampanteScelta())
-        StampanteSceltaProfilo(m_dati.ProfiloStampa);
-    VPLeggiImpostazioni(m_dati.vp, m_dati.Impostazioni);
+    if (dialogo.RunMe(m_dati.vp)) {
+        if (dialogo.stampanteScelta())
+            StampanteSceltaProfilo(m_dati.ProfiloStampa);
+        tieniImpostazioni();
+    }
     impaginaPerLaStampante();
 }
 
 void frmAnteprima::ImpostaPagina()
 {
     frmImpostaPagina dialogo(this);
-    dialogo.RunMe(m_dati.vp);
-    VPLeggiImpostazioni(m_dati.vp, m_dati.Impostazioni);
+    if (dialogo.RunMe(m_dati.vp))
+        tieniImpostazioni();
     // The paper and the printer stay, and with them what the printer prints of the paper.
     costruisci();
+}
+
+void frmAnteprima::tieniImpostazioni()
+{
+    VPLeggiImpostazioni(m_dati.vp, m_dati.Impostazioni);
+    // The profile's setting holds what the user confirmed from now on, and goes to the store as the
+    // loop turns, as every other confirmed setting does: an end with the preview open loses none of it.
+    if (m_dati.ProfiloStampa >= 1 && m_dati.ProfiloStampa <= 5)
+        gImpostazioniVP[size_t(m_dati.ProfiloStampa)] = m_dati.Impostazioni;
 }

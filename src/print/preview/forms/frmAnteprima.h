@@ -19,8 +19,9 @@ struct VPSceltaStampa;
 
 // The preview window of every report. A caller creates one window per report and calls one
 // RunMe entry with what to print: the entry fixes the print profile and the report kind, builds
-// the document, shows it modally for paging, zoom, page set-up and printing, keeps the page
-// set-up changes in the profile, and returns when the user closes the window.
+// the document, shows it modally for paging, zoom, page set-up and printing, keeps each page
+// set-up the user confirms in the profile as it is confirmed, and returns when the user closes the
+// window.
 //
 // The shop tools' documents live in higher parts of the program; their entries are templates
 // so that this header needs only their names, not their definitions.
@@ -141,6 +142,8 @@ private:
     void creaBarra();
     QAction *nuovaAzione(const QString &chiave, const QString &testo, void (frmAnteprima::*metodo)());
     void esegui(int32_t profilo, int32_t tipo, const QString &titolo);
+    // Reads the page set-up the user confirmed into the profile, as its setting.
+    void tieniImpostazioni();
     // Asks the printing system, with what Qt's printer reads of the profile's printer and of the
     // document's: false where Qt's printer would wait on it. Where it answers, the document takes the
     // profile's printer.

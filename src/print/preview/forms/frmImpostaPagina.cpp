@@ -102,7 +102,10 @@ frmImpostaPagina::Carattere frmImpostaPagina::creaCarattere()
 bool frmImpostaPagina::RunMe(VPDocumento &vp)
 {
     m_foglio->mostra(vp);
-    const double margini[4] = {vp.MarginLeft(), vp.MarginRight(), vp.MarginTop(), vp.MarginBottom()};
+    // The report's own margins: a printer that cannot print so near the paper's edges widens them for
+    // itself alone.
+    const QMarginsF impostati = vp.MarginiImpostati();
+    const double margini[4] = {impostati.left(), impostati.right(), impostati.top(), impostati.bottom()};
     for (int i = 0; i < 4; ++i)
         m_margini[i]->setValue(margini[i] / TwipsPerMm);
     const QString corpoInstallato = famigliaInstallata(vp.FontName());
