@@ -1,5 +1,7 @@
 #include "core/BusSessione.h"
 
+#include "core/MessaggiBus.h"
+
 #include <QByteArrayList>
 #include <QDeadlineTimer>
 
@@ -58,27 +60,76 @@ bool pronto(int presa, short eventi, const QDeadlineTimer &limite)
     }
 }
 
-// Starts the conversation as every D-Bus client does (a null byte, then the authentication by the
-// user's own id) and waits for the bus's first line.
-Stato conversa(int presa, const QDeadlineTimer &limite)
+bool invia(int presa, const QByteArray &dati, const QDeadlineTimer &limite)
 {
-    QByteArray domanda("\0AUTH EXTERNAL ", 15);
-    domanda += QByteArray::number(::getuid()).toHex() + "\r\n";
     qsizetype inviati = 0;
-    while (inviati < domanda.size()) {
+    while (inviati < dati.size()) {
         if (!pronto(presa, POLLOUT, limite))
-            return Stato::NonRisponde;
+            return false;
         const ssize_t n =
-            ::send(presa, domanda.constData() + inviati, size_t(domanda.size() - inviati), MSG_NOSIGNAL);
+            ::send(presa, dati.constData() + inviati, size_t(dati.size() - inviati), MSG_NOSIGNAL);
         if (n < 0 && errno != EINTR && errno != EAGAIN)
-            return Stato::Assente;
+            return false;
         inviati += n > 0 ? n : 0;
     }
+    return true;
+}
+
+// What the bus sends next within the bound; empty where it sends nothing, or closes.
+QByteArray ricevi(int presa, const QDeadlineTimer &limite)
+{
     if (!pronto(presa, POLLIN, limite))
-        return Stato::NonRisponde;
-    char risposta[64];
-    // A bus that closes the conversation is no bus: the libraries fail at once there.
-    return ::recv(presa, risposta, sizeof risposta, 0) > 0 ? Stato::Risponde : Stato::Assente;
+        return {};
+    char risposta[256];
+    const ssize_t n = ::recv(presa, risposta, sizeof risposta, 0);
+    return n > 0 ? QByteArray(risposta, n) : QByteArray();
+}
+
+// Holds the conversation every D-Bus client starts (a null byte, the authentication by the user's own
+// id, then Hello) and waits for the bus's answer to each: a bus whose daemon is stopped takes the
+// connection and answers nothing, and one may answer the first line only, where a library's wait has
+// no end at all. Then asks what Qt's accessibility bridge asks first, whether a screen reader is on,
+// of the accessibility service where one runs (never starting it): one that does not answer would hold
+// the bridge, on the window thread, for the libraries' 25 seconds a question.
+Stato conversa(int presa, const QDeadlineTimer &limite)
+{
+    const auto silenzio = [&limite] { return limite.hasExpired() ? Stato::NonRisponde : Stato::Assente; };
+    QByteArray autenticazione("\0AUTH EXTERNAL ", 15);
+    autenticazione += QByteArray::number(::getuid()).toHex() + "\r\n";
+    if (!invia(presa, autenticazione, limite))
+        return silenzio();
+    QByteArray risposta;
+    while (!risposta.contains('\n')) {
+        const QByteArray parte = ricevi(presa, limite);
+        if (parte.isEmpty())
+            return silenzio();
+        risposta += parte;
+    }
+    // A bus that asks for another way to authenticate is left to the libraries, which know them.
+    if (!risposta.startsWith("OK "))
+        return Stato::NonVerificabile;
+
+    QByteArray corpo;
+    MessaggiBus::aggiungiStringa(corpo, "org.a11y.Status");
+    MessaggiBus::aggiungiStringa(corpo, "ScreenReaderEnabled");
+    const QByteArray domande =
+        "BEGIN\r\n" + MessaggiBus::saluto(1) +
+        MessaggiBus::chiamata(2, "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get",
+                              "ss", corpo, true);
+    if (!invia(presa, domande, limite))
+        return silenzio();
+    QByteArray flusso;
+    int risposte = 0;
+    while (risposte < 2) {
+        const QByteArray parte = ricevi(presa, limite);
+        if (parte.isEmpty())
+            return risposte == 0 ? silenzio() : Stato::AccessibilitaMuta;
+        flusso += parte;
+        const QList<MessaggiBus::Tipo> tipi = MessaggiBus::estrai(flusso);
+        for (const MessaggiBus::Tipo tipo : tipi)
+            risposte += tipo == MessaggiBus::Risposta || tipo == MessaggiBus::Errore ? 1 : 0;
+    }
+    return Stato::Risponde;
 }
 
 } // namespace
@@ -124,6 +175,10 @@ Stato preparaProcesso()
     const Stato stato = verifica(indirizzo);
     if (stato == Stato::NonRisponde || (stato == Stato::Assente && indirizzo.trimmed().isEmpty()))
         qputenv(variabile, nessunBus);
+    // Qt's accessibility bridge then goes without its bus, as it does where the desktop has none; an
+    // accessibility bus the user named is the user's.
+    if (stato == Stato::AccessibilitaMuta && qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS"))
+        qputenv("AT_SPI_BUS_ADDRESS", nessunBus);
     return stato;
 }
 

@@ -11,14 +11,16 @@
 namespace BusSessione {
 
 enum class Stato {
-    Assente,         // the session has none, or its address leads nowhere
-    Risponde,        // it answered the start of the conversation
-    NonRisponde,     // it took the connection and said nothing within the bound
-    NonVerificabile, // a kind of address the program does not reach itself: left to the libraries
+    Assente,           // the session has none, or its address leads nowhere
+    Risponde,          // it answered the start of the conversation, and Hello
+    NonRisponde,       // it took the connection and did not answer within the bound
+    AccessibilitaMuta, // it answers, but the accessibility service on it does not
+    NonVerificabile,   // an address, or a way to authenticate, the program does not hold itself: left to
+                       // the libraries
 };
 
-// How long a bus that answers takes to answer at most: the first line of a conversation, which a bus
-// gives as soon as it is scheduled.
+// How long a bus that answers takes at most to answer the start of a conversation, which a bus does
+// as soon as it is scheduled.
 inline constexpr std::chrono::milliseconds LimiteRisposta = std::chrono::seconds(3);
 
 // What the bus at indirizzo (a DBUS_SESSION_BUS_ADDRESS) does, asked within limite.
@@ -28,7 +30,8 @@ Stato verifica();
 
 // Called once, before the application object: where the session has no bus, or one that does not
 // answer, the process's libraries are told there is none ("disabled:"), so that they neither start
-// one nor wait for it. The programs the program starts inherit it, and start none either.
+// one nor wait for it; where its accessibility service does not answer, Qt's accessibility bridge is
+// told the same of its own bus. The programs the program starts inherit it, and start none either.
 Stato preparaProcesso();
 
 } // namespace BusSessione
