@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -188,4 +189,26 @@ TEST(BusSessione, TellsABusThatAnswersFromOneThatHoldsWithinTheBound)
     ASSERT_TRUE(accessibilita.pronto());
     EXPECT_EQ(BusSessione::verifica(vero.indirizzo(), std::chrono::seconds(3)),
               BusSessione::Stato::AccessibilitaMuta);
+}
+
+// A desktop whose session bus answers and offers no keyring: the keyring's job, on its own thread,
+// comes back well within the bound with its reason, for a write and for a read.
+TEST(PortachiaviQtKeychain, ABusWithNoKeyringIsToldAtOnce)
+{
+    const BusVero vero;
+    if (vero.indirizzo().isEmpty())
+        SALTA_SENZA_PARTE("dbus-daemon") << "dbus-daemon is part of tools/setup-debian.sh";
+    const QByteArray busDelTest = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", vero.indirizzo());
+    const auto ripristina = qScopeGuard([&] { qputenv("DBUS_SESSION_BUS_ADDRESS", busDelTest); });
+    PortachiaviQtKeychain portachiavi;
+    const QString servizio = QStringLiteral("Corvalindo prova");
+    const QString voce = QStringLiteral("Password");
+    QElapsedTimer tempo;
+    tempo.start();
+    EXPECT_FALSE(portachiavi.scrivi(servizio, voce, QStringLiteral("segreta")));
+    EXPECT_EQ(portachiavi.motivoRifiuto(), QStringLiteral("il desktop non offre un portachiavi."));
+    EXPECT_FALSE(portachiavi.leggi(servizio, voce).has_value());
+    EXPECT_EQ(portachiavi.motivoRifiuto(), QStringLiteral("il desktop non offre un portachiavi."));
+    EXPECT_LT(tempo.elapsed(), 20000);
 }

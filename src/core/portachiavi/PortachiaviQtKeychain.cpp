@@ -93,8 +93,21 @@ QString motivo(QKeychain::Error errore)
     }
 }
 
-// The job crea() makes, run on the keyring's thread to its end; the window thread waits for it within
-// limite, drawing its windows meanwhile. Nothing on the esito when it did not end in time.
+// Why the keyring cannot be reached on the session bus; empty where the bus answers.
+QString motivoDelBus()
+{
+    switch (BusSessione::verifica()) {
+    case BusSessione::Stato::Assente: return nessunPortachiavi;
+    case BusSessione::Stato::NonRisponde:
+        return QStringLiteral("il bus di sessione del desktop (D-Bus) non risponde, e il portachiavi non si "
+                              "può raggiungere.");
+    default: return {};
+    }
+}
+
+// The job crea() makes, run on the keyring's thread to its end where the session bus answers; the
+// window thread waits for it within limite, drawing its windows meanwhile. Nothing on the esito when
+// it did not end in time.
 std::shared_ptr<Esito> esegui(std::function<QKeychain::Job *()> crea, const QString &voce,
                               std::chrono::milliseconds limite)
 {
@@ -102,6 +115,13 @@ std::shared_ptr<Esito> esegui(std::function<QKeychain::Job *()> crea, const QStr
     QMetaObject::invokeMethod(
         filo(),
         [esito, crea = std::move(crea), voce] {
+            if (const QString motivoBus = motivoDelBus(); !motivoBus.isEmpty()) {
+                const std::lock_guard<std::mutex> blocco(esito->mutex);
+                esito->errore = QKeychain::NoBackendAvailable;
+                esito->motivo = motivoBus;
+                esito->finito = true;
+                return;
+            }
             QKeychain::Job *lavoro = crea();
             lavoro->setAutoDelete(true);
             lavoro->setInsecureFallback(false);
@@ -134,22 +154,11 @@ std::shared_ptr<Esito> esegui(std::function<QKeychain::Job *()> crea, const QStr
     return esito;
 }
 
-// The keyring's job, asked only where the session bus answers; the keyring is out of use for the run
-// (fuoriUso) where it refused the job or did not answer in time. Nothing where it was not asked or
-// did not answer.
+// The keyring's job; the keyring is out of use for the run (fuoriUso) where it, or its bus, refused
+// the job or did not answer in time. Nothing where it was not asked or did not answer.
 std::shared_ptr<Esito> chiama(QString &motivo, QString &fuoriUso, std::function<QKeychain::Job *()> crea,
                               const QString &voce)
 {
-    if (fuoriUso.isEmpty()) {
-        switch (BusSessione::verifica()) {
-        case BusSessione::Stato::Assente: fuoriUso = nessunPortachiavi; break;
-        case BusSessione::Stato::NonRisponde:
-            fuoriUso = QStringLiteral("il bus di sessione del desktop (D-Bus) non risponde, e il portachiavi "
-                                      "non si può raggiungere.");
-            break;
-        default: break;
-        }
-    }
     if (!fuoriUso.isEmpty()) {
         motivo = fuoriUso;
         return nullptr;
