@@ -179,7 +179,10 @@ TEST(BusSessione, TellsABusThatAnswersFromOneThatHoldsWithinTheBound)
         SCOPED_TRACE(c.nome);
         QElapsedTimer tempo;
         tempo.start();
-        EXPECT_EQ(BusSessione::verifica(c.indirizzo, std::chrono::seconds(3)), c.stato);
+        // A bus that answers is given what only a hung one reaches, a silent one the program's bound.
+        const bool silenzio = c.stato == BusSessione::Stato::NonRisponde;
+        EXPECT_EQ(BusSessione::verifica(c.indirizzo, silenzio ? BusSessione::LimiteRisposta : LimiteAttesa),
+                  c.stato);
         EXPECT_LT(tempo.elapsed(), 20000);
     }
 
@@ -187,8 +190,7 @@ TEST(BusSessione, TellsABusThatAnswersFromOneThatHoldsWithinTheBound)
     // service is told apart.
     const AccessibilitaMuta accessibilita(vero.percorso());
     ASSERT_TRUE(accessibilita.pronto());
-    EXPECT_EQ(BusSessione::verifica(vero.indirizzo(), std::chrono::seconds(3)),
-              BusSessione::Stato::AccessibilitaMuta);
+    EXPECT_EQ(BusSessione::verifica(vero.indirizzo()), BusSessione::Stato::AccessibilitaMuta);
 }
 
 // A desktop whose session bus answers and offers no keyring: the keyring's job, on its own thread,
