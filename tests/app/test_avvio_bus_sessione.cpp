@@ -1,6 +1,7 @@
 #include "AmbienteAvvio.h"
 #include "SchermoX.h"
 #include "support/BusMuto.h"
+#include "support/BusVero.h"
 #include "support/ParteMancante.h"
 
 #include <QElapsedTimer>
@@ -32,10 +33,11 @@ QList<qint64> busSulloSchermo(const QByteArray &display)
 
 } // namespace
 
-// The program on an X display, as a user starts it, on a session with no session bus and on one whose
-// bus takes the connection and never answers: the start reaches its main window and ends by itself,
-// as with no bus, waiting for the silent one no longer than its bound; where the session has no bus,
-// none is started for it (an autolaunched bus would outlive the program).
+// The program on an X display, as a user starts it, on a session with no session bus, on one whose bus
+// takes the connection and never answers, and on one whose accessibility service never answers: the
+// start reaches its main window and ends by itself, as with no bus, waiting for the silent one no
+// longer than its bound; where the session has no bus, none is started for it (an autolaunched bus
+// would outlive the program).
 TEST(AvvioBusSessione, TheStartNeitherStartsASessionBusNorWaitsForOneThatNeverAnswers)
 {
     const SchermoX schermo;
@@ -71,9 +73,23 @@ TEST(AvvioBusSessione, TheStartNeitherStartsASessionBusNorWaitsForOneThatNeverAn
     tempo.restart();
     const EsitoProgramma busMuto = eseguiProgramma({QStringLiteral(CV_PROGRAMMA)}, ambiente);
     EXPECT_TRUE(busMuto.normale && busMuto.codice == 0) << busMuto.uscita.toStdString();
-    // The program asks the bus for three seconds; a bus library waits 25 s for its answer, Qt's
-    // accessibility bridge with it, from the window thread. The start with no bus, on the same
-    // machine at the same moment, is the measure of the rest.
+    // The program asks the bus for three seconds; a bus library waits for ever for one that never
+    // answers, Qt's accessibility bridge with it, from the window thread. The start with no bus, on the
+    // same machine at the same moment, is the measure of the rest.
+    EXPECT_LT(tempo.elapsed(), avvioSenzaBus + 15000)
+        << "with no bus, the start took " << avvioSenzaBus << " ms";
+
+    // A bus that answers, whose accessibility service takes its name and says nothing: the bridge would
+    // wait the bus library's 25 s for each of its first two questions.
+    const BusVero vero;
+    if (vero.indirizzo().isEmpty())
+        SALTA_SENZA_PARTE("dbus-daemon") << "dbus-daemon is part of tools/setup-debian.sh";
+    const AccessibilitaMuta accessibilita(vero.percorso());
+    ASSERT_TRUE(accessibilita.pronto());
+    ambiente.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(vero.indirizzo()));
+    tempo.restart();
+    const EsitoProgramma servizioMuto = eseguiProgramma({QStringLiteral(CV_PROGRAMMA)}, ambiente);
+    EXPECT_TRUE(servizioMuto.normale && servizioMuto.codice == 0) << servizioMuto.uscita.toStdString();
     EXPECT_LT(tempo.elapsed(), avvioSenzaBus + 15000)
         << "with no bus, the start took " << avvioSenzaBus << " ms";
 }
