@@ -23,6 +23,9 @@ packages=(
   cups-filters-core-drivers
   # "? > Manuale d'uso" hands the manual to the desktop's opener, which shows it in the browser.
   xdg-utils
+  # A start on a desktop session with no session bus is tested where the bus libraries could start one,
+  # and the keyring's checks of the session bus meet a bus of the tests' own.
+  dbus-x11 dbus-daemon
 )
 # A machine with no browser gets Debian's own, Firefox ESR, which also runs for root.
 command -v x-www-browser >/dev/null 2>&1 || packages+=(firefox-esr)

@@ -4,6 +4,7 @@
 #include "app/AvvioProgramma.h"
 #include "app/ChiusuraSuRichiesta.h"
 #include "app/SchermoGrafico.h"
+#include "core/BusSessione.h"
 #include "core/Localizzazione.h"
 #include "core/MemoriaProcesso.h"
 #include "core/ScritturaImpostazioni.h"
@@ -38,6 +39,10 @@ int programma(int &argc, char **argv)
         scriviSuErrore(mancante);
         return 1;
     }
+    // Before Qt's platform, whose accessibility bridge asks the session bus from the window thread with
+    // no bound of ours: a bus that does not answer is none to the program, and where the session has
+    // none the program starts none.
+    BusSessione::preparaProcesso();
     GuardiaPiattaforma guardia(argc, argv);
     ApplicazioneProgramma app(argc, argv);
     guardia.congeda();

@@ -6,6 +6,8 @@
 
 #include <QScopeGuard>
 
+#include <optional>
+
 namespace {
 
 // Where the keyring keeps the account password shared with the maker's other programs.
@@ -15,6 +17,10 @@ const QString voceAccount = QStringLiteral("Password");
 // took it. Only a changed secret is written: a keyring that did not answer at start must not lose
 // its entry.
 QString passwordNelPortachiavi;
+// Why the keyring did not take the password, once it refused it or the user cancelled its question:
+// it is asked no more in the run, neither as the settings are written nor at the end, so that no
+// question comes back and no end waits for one.
+std::optional<QString> rifiutoDellaCorsa;
 
 // True where the keyring took the password, or already held it.
 bool scrivi()
@@ -25,13 +31,15 @@ bool scrivi()
     if (gPassword == passwordNelPortachiavi)
         return true;
     Portachiavi *portachiavi = Portachiavi::get();
-    if (!portachiavi || inCorso)
+    if (!portachiavi || inCorso || rifiutoDellaCorsa)
         return false;
     inCorso = true;
     const auto fine = qScopeGuard([] { inCorso = false; });
     const QString password = gPassword;
-    if (!portachiavi->scrivi(servizioAccount, voceAccount, password))
+    if (!portachiavi->scrivi(servizioAccount, voceAccount, password)) {
+        rifiutoDellaCorsa = portachiavi->motivoRifiuto();
         return false;
+    }
     passwordNelPortachiavi = password;
     return true;
 }
@@ -40,7 +48,9 @@ bool scrivi()
 
 void LeggiPasswordAccount()
 {
-    Portachiavi *portachiavi = Portachiavi::get();
+    rifiutoDellaCorsa.reset();
+    // With no account there is no password to use: a locked keyring is not asked to open for nothing.
+    Portachiavi *portachiavi = gUsername.isEmpty() ? nullptr : Portachiavi::get();
     gPassword =
         portachiavi ? portachiavi->leggi(servizioAccount, voceAccount).value_or(QString()) : QString();
     passwordNelPortachiavi = gPassword;
@@ -53,8 +63,7 @@ void ConfermaPasswordAccount(const QString &password)
     gPassword = password;
     if (scrivi() || gPassword.isEmpty())
         return;
-    const Portachiavi *portachiavi = Portachiavi::get();
-    const QString motivo = portachiavi ? portachiavi->motivoRifiuto() : QString();
+    const QString motivo = rifiutoDellaCorsa.value_or(QString());
     Prompter::get().messaggio(
         QStringLiteral("La password del servizio aggiornamenti non può essere conservata: ") +
             (motivo.isEmpty() ? QStringLiteral("il desktop non offre un portachiavi.") : motivo) +

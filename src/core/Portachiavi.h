@@ -17,7 +17,7 @@ public:
     virtual std::optional<QString> leggi(const QString &servizio, const QString &voce) = 0;
     // True when the keyring stored it; an empty secret removes the entry.
     virtual bool scrivi(const QString &servizio, const QString &voce, const QString &segreto) = 0;
-    // Why the last write failed, in Italian, as the end of a sentence ("il portachiavi ... ."); empty
+    // Why the last call failed, in Italian, as the end of a sentence ("il portachiavi ... ."); empty
     // where the keyring gives no reason.
     virtual QString motivoRifiuto() const { return {}; }
 

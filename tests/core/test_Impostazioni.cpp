@@ -544,6 +544,7 @@ TEST_F(Impostazioni, PasswordLivesOnlyInTheKeyring)
 
 TEST_F(Impostazioni, AKeyringSilentAtStartKeepsItsSecretAtExit)
 {
+    archivio("Comune").setValue(QStringLiteral("Username"), QStringLiteral("utente@example.org"));
     PortachiaviFinto portachiavi;
     Portachiavi::set(&portachiavi);
     portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")] = QStringLiteral("segreta");
@@ -558,6 +559,61 @@ TEST_F(Impostazioni, AKeyringSilentAtStartKeepsItsSecretAtExit)
     gPassword = QStringLiteral("nuova");
     SalvaImpostazioni();
     EXPECT_EQ(portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")], QStringLiteral("nuova"));
+}
+
+// The start reads the password only for an update account: with none, a locked keyring (which would
+// ask to be unlocked before the main window) is asked nothing, nor is it at the end.
+TEST_F(Impostazioni, TheKeyringIsAskedForThePasswordOnlyWithAnUpdateAccount)
+{
+    PortachiaviFinto portachiavi;
+    portachiavi.risponde = false;
+    Portachiavi::set(&portachiavi);
+    CaricaImpostazioni();
+    SalvaImpostazioni();
+    EXPECT_EQ(portachiavi.letture + portachiavi.scritture, 0) << "asked with no account";
+
+    portachiavi.risponde = true;
+    portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")] = QStringLiteral("segreta");
+    archivio("Comune").setValue(QStringLiteral("Username"), QStringLiteral("utente@example.org"));
+    CaricaImpostazioni();
+    EXPECT_EQ(portachiavi.letture, 1);
+    EXPECT_EQ(gPassword, QStringLiteral("segreta"));
+}
+
+// A keyring that refused the password (or whose question the user cancelled) is asked no more in the
+// run: not as the next OK writes the settings, nor at the end, which waits for nothing; a password
+// confirmed later is told as not kept for the same reason, with no question to the keyring.
+TEST_F(Impostazioni, AKeyringsRefusalIsRememberedForTheRun)
+{
+    PrompterScriptatoInstallato domande;
+    PortachiaviFinto portachiavi;
+    portachiavi.rifiuto =
+        QStringLiteral("la richiesta del portachiavi del desktop è stata annullata dall'utente.");
+    Portachiavi::set(&portachiavi);
+    CaricaImpostazioni();
+    const ScritturaImpostazioni scrittura;
+
+    ConfermaPasswordAccount(QStringLiteral("segreta"));
+    ASSERT_EQ(domande.prompter.testiMessaggi().size(), 1);
+    EXPECT_TRUE(domande.prompter.testiMessaggi().constFirst().contains(*portachiavi.rifiuto));
+    gCostoColonna = 2.5f; // another OK
+    dueGiriDelCiclo();
+    SalvaImpostazioni(); // the end
+    EXPECT_EQ(portachiavi.scritture, 1) << "the keyring asked again";
+    EXPECT_EQ(impostazioni().value(QStringLiteral("CostoColonna")).toInt(), 250);
+
+    ConfermaPasswordAccount(QStringLiteral("altra"));
+    EXPECT_EQ(portachiavi.scritture, 1) << "the keyring asked again";
+    ASSERT_EQ(domande.prompter.testiMessaggi().size(), 2);
+    EXPECT_TRUE(domande.prompter.testiMessaggi().constLast().contains(*portachiavi.rifiuto));
+    EXPECT_EQ(gPassword, QStringLiteral("altra")) << "in use for the run";
+
+    // The next run asks it again.
+    portachiavi.rifiuto.reset();
+    CaricaImpostazioni();
+    gPassword = QStringLiteral("segreta");
+    SalvaImpostazioni();
+    EXPECT_EQ(portachiavi.scritture, 2);
 }
 
 // Two runs of the user's on one store, each changing values of its own: the one that ends last keeps

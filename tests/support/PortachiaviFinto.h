@@ -17,6 +17,7 @@ class PortachiaviFinto : public Portachiavi
 public:
     std::optional<QString> leggi(const QString &servizio, const QString &voce) override
     {
+        ++letture;
         if (!risponde)
             return std::nullopt;
         const auto it = segreti.find(servizio + u'/' + voce);
@@ -42,5 +43,6 @@ public:
     bool risponde = true;
     std::optional<QString> rifiuto;
     bool attendeInUnCiclo = false;
+    int letture = 0;
     int scritture = 0;
 };

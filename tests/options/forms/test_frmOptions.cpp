@@ -1,16 +1,19 @@
 #include "ProvaOpzioni.h"
 
 #include "core/PasswordAccount.h"
+#include "core/portachiavi/PortachiaviQtKeychain.h"
 #include "engine/forms/UpDown.h"
 #include "options/forms/SchedaProfilo.h"
 #include "print/document/VPCostanti.h"
 #include "servizio/CertificatoProva.h"
 #include "servizio/ServizioFinto.h"
+#include "support/BusMuto.h"
 #include "support/PortachiaviFinto.h"
 #include "update/mkzFunzioniSoap.h"
 
 #include <QColorDialog>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QListWidget>
@@ -263,6 +266,44 @@ TEST_F(Configurazione, APasswordNoKeyringTakesIsToldAndKeptForTheRun)
         const bool tenuta = c.portachiavi && !c.rifiuto;
         EXPECT_EQ(portachiavi.segreti.count(QStringLiteral("Ombracolino Comune/Password")), tenuta ? 1U : 0U);
     }
+}
+
+// "Aggiornamenti" on a desktop whose session bus takes the connection and never answers: OK comes back
+// within the bus's bound, telling why the password is not kept, and the keyring is asked nothing more
+// in the run, not at the next OK either.
+TEST_F(Configurazione, ASessionBusThatNeverAnswersIsToldWithinItsBound)
+{
+    const BusMuto bus;
+    ASSERT_FALSE(bus.indirizzo().isEmpty());
+    const QByteArray busDelTest = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.indirizzo());
+    PortachiaviQtKeychain portachiavi;
+    Portachiavi::set(&portachiavi);
+    const auto ripristina = qScopeGuard([&] {
+        Portachiavi::set(nullptr);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", busDelTest);
+    });
+    LeggiPasswordAccount();
+    p.prompter.azzera();
+
+    for (const QString &password : {QStringLiteral("Nuova123"), QStringLiteral("Altra456")}) {
+        SCOPED_TRACE(password.toStdString());
+        QElapsedTimer tempo;
+        tempo.start();
+        apri([&](frmOptions &d) {
+            scheda(d, 5);
+            scrivi(figlio<QLineEdit>(d, "txtPassword"), password);
+            clic(figlio<QPushButton>(d, "cmdOK"));
+        });
+        // The bus's bound is three seconds; one that holds the window waits for it for ever.
+        EXPECT_LT(tempo.elapsed(), 20000);
+        ASSERT_FALSE(p.prompter.testiMessaggi().isEmpty());
+        EXPECT_TRUE(p.prompter.testiMessaggi().constLast().contains(
+            QStringLiteral("il bus di sessione del desktop (D-Bus) non risponde")))
+            << p.prompter.testiMessaggi().constLast().toStdString();
+        EXPECT_EQ(gPassword, password);
+    }
+    EXPECT_EQ(p.prompter.testiMessaggi().size(), 2);
 }
 
 TEST_F(Configurazione, RandomStoredSettingsFillTheDialogAndComeBackUntouched)
