@@ -6,6 +6,7 @@
 #include "core/PrompterScriptato.h"
 #include "core/ScritturaImpostazioni.h"
 #include "core/VociImpostazioni.h"
+#include "core/avvio/Versione.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
 #include "support/LimiteAttesa.h"
@@ -186,8 +187,8 @@ TEST_F(Impostazioni, FirstStartGivesEveryDefaultAndExitStoresEveryValue)
 
 // The settings keep a folder only where the user picked one in Configurazione > Percorsi: the data
 // folder's own is stored empty, which stands for it whatever the data folder is at the next start, and
-// where an earlier release stored it whole, it is stored empty now; a folder put back to the data
-// folder's own is stored empty again.
+// where an earlier release stored it whole, it is stored empty now, and the settings say the release
+// that wrote them; a folder put back to the data folder's own is stored empty again.
 TEST_F(Impostazioni, AFolderIsStoredOnlyWherePicked)
 {
     const QStringList nomi = {"PathDefault", "PathDefaultColonne", "PathConsole", "ArchivioPath",
@@ -214,6 +215,8 @@ TEST_F(Impostazioni, AFolderIsStoredOnlyWherePicked)
     gMatriciPath = QStringLiteral("/mie/matrici/");
     SalvaImpostazioni();
     EXPECT_EQ(memorizzate(), (QStringList{"", "", "", "", "/mie/matrici/"}));
+    EXPECT_EQ(impostazioni().value(QStringLiteral("VersioneImpostazioni")).toString(), versioneProgramma())
+        << "the settings say which release wrote them in this form";
 
     gPathDefault = QStringLiteral("/altrove/Sistemi/");
     gMatriciPath = dati + "MatriciN";
@@ -232,7 +235,9 @@ TEST_F(Impostazioni, EveryValueSurvivesExitAndStart)
         std::visit(
             [&](auto &l) {
                 using T = std::decay_t<decltype(l)>;
-                if constexpr (std::is_same_v<T, VoceImpostazione::Testo>)
+                if constexpr (std::is_same_v<T, VoceImpostazione::Marca>)
+                    return;
+                else if constexpr (std::is_same_v<T, VoceImpostazione::Testo>)
                     *l.variabile += u'x';
                 else if constexpr (std::is_same_v<T, VoceImpostazione::Flag>)
                     *l.variabile = !*l.variabile;
@@ -247,14 +252,24 @@ TEST_F(Impostazioni, EveryValueSurvivesExitAndStart)
     const auto fotografa = [&] {
         std::vector<QString> valori;
         for (const VoceImpostazione &v : voci)
-            std::visit([&](auto &l) { valori.push_back(QVariant(*l.variabile).toString()); }, v.legame);
+            std::visit(
+                [&](auto &l) {
+                    if constexpr (requires { l.variabile; })
+                        valori.push_back(QVariant(*l.variabile).toString());
+                },
+                v.legame);
         return valori;
     };
     attesi = fotografa();
     SalvaImpostazioni();
 
     for (const VoceImpostazione &v : voci)
-        std::visit([](auto &l) { *l.variabile = {}; }, v.legame);
+        std::visit(
+            [](auto &l) {
+                if constexpr (requires { l.variabile; })
+                    *l.variabile = {};
+            },
+            v.legame);
     CaricaImpostazioni();
     const std::vector<QString> letti = fotografa();
     ASSERT_EQ(letti.size(), attesi.size());
