@@ -172,12 +172,13 @@ TEST_F(Impostazioni, FirstStartGivesEveryDefaultAndExitStoresEveryValue)
     EXPECT_EQ(s.CPrezzo.Esposizione, 1);
     EXPECT_EQ(s.CTipoPronostico, 0);
 
-    // Loading creates nothing; the exit writes every value, the folders included.
+    // Loading creates nothing; the exit writes every value, the folders and the release that wrote them
+    // included.
     EXPECT_TRUE(impostazioni().allKeys().isEmpty());
     gPathDefault = QStringLiteral("/dati/Sistemi/");
     SalvaImpostazioni();
     QSettings scritte = impostazioni();
-    EXPECT_EQ(scritte.allKeys().size(), 33 + 5 + 5 * 46 + 87);
+    EXPECT_EQ(scritte.allKeys().size(), 33 + 5 + 1 + 5 * 46 + 87);
     EXPECT_EQ(scritte.value(QStringLiteral("PathDefault")).toString(), QStringLiteral("/dati/Sistemi/"));
     EXPECT_EQ(scritte.value(QStringLiteral("CostoColonna")).toInt(), 100);
     EXPECT_EQ(scritte.value(QStringLiteral("DatiProspetto3")).toInt(), -1);
@@ -712,7 +713,7 @@ TEST_F(Impostazioni, AStoreThatRefusesTheWriteAsTheLoopTurnsIsToldOnce)
 
     ASSERT_EQ(domande.prompter.testiMessaggi().size(), 1);
     EXPECT_TRUE(domande.prompter.testiMessaggi()[0].startsWith(
-        QStringLiteral("Impossibile creare la cartella delle impostazioni <")))
+        QStringLiteral("Impossibile creare la cartella delle impostazioni:\r\n<")))
         << domande.prompter.testiMessaggi()[0].toStdString();
     EXPECT_EQ(domande.prompter.domande()[0].titolo, QStringLiteral("Attenzione!"));
 }
