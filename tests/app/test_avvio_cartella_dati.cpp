@@ -158,13 +158,6 @@ void cediA(const QString &radice, const QString &tranne, uid_t utente)
     }
 }
 
-// A path as the settings' warning names it between '<' and '>': its first folder joined, by a word
-// joiner that shows nothing, to the separator before it.
-QString nellAvvisoImpostazioni(QString percorso)
-{
-    return percorso.insert(1, QChar(0x2060));
-}
-
 } // namespace
 
 // The data folder on a read-only disk (the folder bound onto itself and remounted read-only, in a
@@ -210,8 +203,7 @@ TEST_F(AvvioCartellaDati, SettingsOnAReadOnlyDiskAreToldOnceWithTheFolderAndWhy)
     if (avvio.codice == 77)
         SALTA_SENZA_PARTE("a read-only bind mount of a process's own") << avvio.uscita.toStdString();
     expectAvvio(avvio, 0,
-                {"Impossibile salvare le impostazioni nella cartella <" +
-                 nellAvvisoImpostazioni(impostazioni) +
+                {"Impossibile salvare le impostazioni nella cartella:\r\n<" + impostazioni +
                  ">.\r\n\r\nIl disco è di sola lettura.\r\n\r\nFinché non sarà possibile, le impostazioni "
                  "cambiate (configurazione, stampanti, file recenti, finestra principale) non saranno "
                  "conservate per i prossimi avvii del programma."});

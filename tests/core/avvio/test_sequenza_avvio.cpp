@@ -137,13 +137,6 @@ protected:
     AmbienteProva amb;
 };
 
-// A path as the settings' warning names it between '<' and '>': its first folder joined, by a word
-// joiner that shows nothing, to the separator before it.
-QString nellAvvisoImpostazioni(QString percorso)
-{
-    return percorso.insert(1, QChar(0x2060));
-}
-
 } // namespace
 
 TEST_F(SequenzaAvvioTest, FirstStartOnAnEmptyFolderCreatesTheFoldersAndAnEmptyArchiveToBuildOn)
@@ -627,11 +620,10 @@ TEST_F(SequenzaAvvioTest, SettingsThatCannotBeWrittenAreToldOnceWithTheFolderAnd
         QString messaggio;
     } casi[] = {
         {"the settings' folder on a read-only disk", true,
-         "Impossibile salvare le impostazioni nella cartella <" + nellAvvisoImpostazioni(cartella) + ">." +
-             coda},
+         "Impossibile salvare le impostazioni nella cartella:\r\n<" + cartella + ">." + coda},
         {"a first start, the disk read-only", false,
-         "Impossibile creare la cartella delle impostazioni <" + nellAvvisoImpostazioni(cartella) +
-             "> nella cartella <" + nellAvvisoImpostazioni(disco.path()) + ">." + coda},
+         "Impossibile creare la cartella delle impostazioni:\r\n<" + cartella + ">\r\nnella cartella:\r\n<" +
+             disco.path() + ">." + coda},
     };
     amb.connesso = false;
     for (const auto &c : casi) {
