@@ -12,7 +12,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -32,6 +34,13 @@ QByteArray impronta(const std::vector<RecordEstrazione> &estrazioni)
     return hash.result();
 }
 
+// "a", "a e b", "a, b e c".
+QString congiunte(QStringList parti)
+{
+    const QString ultima = parti.takeLast();
+    return parti.isEmpty() ? ultima : parti.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
+}
+
 // "N. 2", "N. 2 e 5", "N. 2, 5 e 7", the first ten of more and how many others.
 QString elencoNumeri(const std::vector<int32_t> &numeri)
 {
@@ -42,25 +51,63 @@ QString elencoNumeri(const std::vector<int32_t> &numeri)
     if (numeri.size() > massimo)
         testi << (numeri.size() == massimo + 1 ? QStringLiteral("un'altra")
                                                : QStringLiteral("altre %1").arg(numeri.size() - massimo));
-    const QString ultimo = testi.takeLast();
-    return QStringLiteral("N. ") +
-           (testi.isEmpty() ? ultimo : testi.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo);
+    return QStringLiteral("N. ") + congiunte(testi);
 }
 
-QString domandaContese(const QString &intestazione, const std::vector<int32_t> &contese)
+// What the user is asked about the draws both runs changed in different ways, each told as it stands on
+// each side (a draw one side deleted is said deleted there), and what Sì and No keep of them.
+QString domandaContese(const QString &intestazione, const UnioneEstrazioni &unione)
 {
-    const bool una = contese.size() == 1;
-    const QString cambiate = una ? QStringLiteral("l'estrazione %1 è stata cambiata")
-                                 : QStringLiteral("le estrazioni %1 sono state cambiate");
+    std::vector<int32_t> cambiate;
+    std::ranges::set_difference(unione.contese(), unione.conteseEliminateAltrove(),
+                                std::back_inserter(cambiate));
+    std::erase_if(cambiate,
+                  [&](int32_t n) { return std::ranges::binary_search(unione.conteseEliminateQui(), n); });
+    const auto frase = [](const std::vector<int32_t> &numeri, const QString &una, const QString &piu) {
+        return (numeri.size() == 1 ? una : piu).arg(elencoNumeri(numeri));
+    };
+    QStringList casi;
+    if (!cambiate.empty())
+        casi << frase(cambiate,
+                      QStringLiteral("l'estrazione %1 è stata cambiata in modo diverso nelle due copie"),
+                      QStringLiteral("le estrazioni %1 sono state cambiate in modo diverso nelle due copie"));
+    if (!unione.conteseEliminateAltrove().empty())
+        casi << frase(unione.conteseEliminateAltrove(),
+                      QStringLiteral("l'estrazione %1, cambiata in questa finestra, è stata eliminata "
+                                     "dall'altra copia"),
+                      QStringLiteral("le estrazioni %1, cambiate in questa finestra, sono state eliminate "
+                                     "dall'altra copia"));
+    if (!unione.conteseEliminateQui().empty())
+        casi << frase(unione.conteseEliminateQui(),
+                      QStringLiteral("l'estrazione %1, eliminata in questa finestra, è stata cambiata "
+                                     "dall'altra copia"),
+                      QStringLiteral("le estrazioni %1, eliminate in questa finestra, sono state cambiate "
+                                     "dall'altra copia"));
+    const bool una = unione.contese().size() == 1;
+    QString risposte;
+    if (casi.size() > 1)
+        risposte = QStringLiteral("Sì: tenerle come sono in questa finestra, salvate o eliminate.\r\nNo: "
+                                  "tenerle come sono nell'altra copia, salvate o eliminate.");
+    else if (!unione.conteseEliminateAltrove().empty())
+        risposte = una ? QStringLiteral("Sì: salvare quella di questa finestra.\r\nNo: lasciarla eliminata, "
+                                        "come nell'altra copia.")
+                       : QStringLiteral("Sì: salvare quelle di questa finestra.\r\nNo: lasciarle eliminate, "
+                                        "come nell'altra copia.");
+    else if (!unione.conteseEliminateQui().empty())
+        risposte = una ? QStringLiteral("Sì: lasciarla eliminata, come in questa finestra.\r\nNo: tenere "
+                                        "quella salvata dall'altra copia.")
+                       : QStringLiteral("Sì: lasciarle eliminate, come in questa finestra.\r\nNo: tenere "
+                                        "quelle salvate dall'altra copia.");
+    else
+        risposte = una ? QStringLiteral("Sì: salvare quella di questa finestra.\r\nNo: tenere quella salvata "
+                                        "dall'altra copia.")
+                       : QStringLiteral("Sì: salvare quelle di questa finestra.\r\nNo: tenere quelle salvate "
+                                        "dall'altra copia.");
     return intestazione +
-           QStringLiteral(
-               "\r\n\r\nLe estrazioni aggiunte, modificate o eliminate là si uniscono a quelle di "
-               "questa finestra, ma %1 in modo diverso nelle due copie.\r\n\r\nSì: salvare %2 di "
-               "questa finestra.\r\nNo: tenere %3 dall'altra copia.\r\nAnnulla: non salvare ora; le "
-               "modifiche restano nella finestra.")
-               .arg(cambiate.arg(elencoNumeri(contese)),
-                    una ? QStringLiteral("quella") : QStringLiteral("quelle"),
-                    una ? QStringLiteral("quella salvata") : QStringLiteral("quelle salvate"));
+           QStringLiteral("\r\n\r\nLe estrazioni aggiunte, modificate o eliminate là si uniscono a quelle di "
+                          "questa finestra, ma %1.\r\n\r\n%2\r\nAnnulla: non salvare ora; le modifiche "
+                          "restano nella finestra.")
+               .arg(congiunte(casi), risposte);
 }
 
 bool precede(const RecordEstrazione &a, const RecordEstrazione &b)
@@ -134,34 +181,50 @@ void ArchivioEstrazioni::OrdinaArchivio()
 
 bool ArchivioEstrazioni::accogliAltraCopia(QString &avviso)
 {
-    // A file gone, or left with no draw, holds nothing another manager saved (none leaves an archive
-    // empty): the draws here take its place.
-    const std::optional<std::vector<RecordEstrazione>> suDisco = LeggiEstrazioni(m_percorso);
-    if (!suDisco || suDisco->empty() || impronta(*suDisco) == m_impronta)
-        return true;
-    const UnioneEstrazioni unione(m_lette, m_estrazioni, *suDisco);
     const QString intestazione =
         QStringLiteral("L'archivio estrazioni <%1> è stato salvato da un'altra copia del programma dopo "
                        "essere stato aperto qui.")
             .arg(m_percorso);
-    bool conLeNostre = true;
-    if (!unione.contese().empty()) {
-        switch (Prompter::get().messaggio(domandaContese(intestazione, unione.contese()),
-                                          Prompter::SiNoAnnulla, Prompter::Domanda,
-                                          QStringLiteral("Attenzione!"))) {
-        case Prompter::Si: break;
-        case Prompter::No: conLeNostre = false; break;
-        default: return false;
+    // Worked on apart, so that Annulla leaves the window as it was. Another run may save again while a
+    // question waits for the user: the file is read once more after each answer, and what the user
+    // decided joins what it holds then, anything that conflicts anew being asked about in turn.
+    std::vector<RecordEstrazione> lette = m_lette;
+    std::vector<RecordEstrazione> nostre = m_estrazioni;
+    QByteArray improntaLetta = m_impronta;
+    bool unite = false;
+    bool uniteSenzaDomanda = false;
+    for (;;) {
+        // A file gone, or left with no draw, holds nothing another manager saved (none leaves an archive
+        // empty): the draws here take its place.
+        std::optional<std::vector<RecordEstrazione>> suDisco = LeggiEstrazioni(m_percorso);
+        if (!suDisco || suDisco->empty() || impronta(*suDisco) == improntaLetta)
+            break;
+        const UnioneEstrazioni unione(lette, nostre, *suDisco);
+        bool conLeNostre = true;
+        if (!unione.contese().empty()) {
+            switch (Prompter::get().messaggio(domandaContese(intestazione, unione), Prompter::SiNoAnnulla,
+                                              Prompter::Domanda, QStringLiteral("Attenzione!"))) {
+            case Prompter::Si: break;
+            case Prompter::No: conLeNostre = false; break;
+            default: return false;
+            }
         }
+        std::vector<RecordEstrazione> risultato = unione.risultato(conLeNostre);
+        uniteSenzaDomanda |= unione.contese().empty() && impronta(risultato) != impronta(nostre);
+        nostre = std::move(risultato);
+        lette = std::move(*suDisco);
+        improntaLetta = impronta(lette);
+        unite = true;
     }
-    std::vector<RecordEstrazione> unite = unione.risultato(conLeNostre);
-    if (unione.contese().empty() && impronta(unite) != impronta(m_estrazioni))
+    if (!unite)
+        return true;
+    if (uniteSenzaDomanda)
         avviso =
             intestazione + QStringLiteral("\r\n\r\nLe estrazioni salvate là sono state unite a quelle di "
                                           "questa finestra: l'archivio le contiene tutte.");
-    m_estrazioni = std::move(unite);
-    m_lette = *suDisco;
-    m_impronta = impronta(*suDisco);
+    m_estrazioni = std::move(nostre);
+    m_lette = std::move(lette);
+    m_impronta = improntaLetta;
     m_posizione = NumeroEstrazioni();
     return true;
 }

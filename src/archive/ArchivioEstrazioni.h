@@ -34,7 +34,9 @@ public:
     // draws it held (otherwise they follow what is left of it).
     // A file another run saved since it was read here keeps that run's draws: they join those in
     // memory, and the user is told. A draw both changed in different ways is asked about first: Sì
-    // keeps the user's, No the other run's; Annulla writes nothing and changes nothing (false).
+    // keeps the user's, No the other run's; Annulla writes nothing and changes nothing (false). After
+    // each answer the file is read again: what another run saved while the question was open joins too,
+    // and what conflicts anew is asked about in turn.
     bool ScriviArchivio();
 
     const QString &Percorso() const { return m_percorso; }

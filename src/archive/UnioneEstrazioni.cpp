@@ -56,7 +56,15 @@ UnioneEstrazioni::UnioneEstrazioni(const std::vector<RecordEstrazione> &lette,
         const std::vector<QByteArray> &suDiscoOra = gruppo(altrove, numero);
         if (nostri == suDiscoOra || suDiscoOra == letti)
             continue;
-        (nostri == letti ? m_altrui : m_contese).push_back(numero);
+        if (nostri == letti) {
+            m_altrui.push_back(numero);
+            continue;
+        }
+        m_contese.push_back(numero);
+        if (suDiscoOra.empty())
+            m_eliminateAltrove.push_back(numero);
+        else if (nostri.empty())
+            m_eliminateQui.push_back(numero);
     }
 }
 

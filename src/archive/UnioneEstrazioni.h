@@ -18,6 +18,10 @@ public:
 
     // The numbers both sides changed in different ways, in ascending order.
     const std::vector<int32_t> &contese() const { return m_contese; }
+    // Of those, the numbers the file no longer holds (the other side deleted them), and those the user
+    // deleted here, in ascending order.
+    const std::vector<int32_t> &conteseEliminateAltrove() const { return m_eliminateAltrove; }
+    const std::vector<int32_t> &conteseEliminateQui() const { return m_eliminateQui; }
     // The draws to save, the contested numbers as the user left them (conLeNostre) or as the file
     // holds them. Each side's draws keep their order, and the other side's come in by date, hour and
     // number.
@@ -32,4 +36,6 @@ private:
     // The numbers only the other side changed.
     std::vector<int32_t> m_altrui;
     std::vector<int32_t> m_contese;
+    std::vector<int32_t> m_eliminateAltrove;
+    std::vector<int32_t> m_eliminateQui;
 };

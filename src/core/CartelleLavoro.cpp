@@ -40,9 +40,11 @@ cartelleLavoro(const QString &dati, const std::function<std::optional<QString>(c
     std::map<QString, std::optional<QString>> lette;
     for (const auto &[impostazione, sottocartella] : Cartelle)
         lette[QLatin1String(impostazione)] = memorizzata(QLatin1String(impostazione));
-    // A store an earlier release wrote holds every folder, none empty: its shared folder is the data folder
-    // of its time, where another folder it holds is that data folder's own.
+    // Only a store that bears no release is an earlier release's, which held every folder, none empty: its
+    // shared folder is the data folder of its time, where another folder it holds is that data folder's
+    // own. What a folder holds never tells: the user may lay out a folder picked as a data folder.
     const bool precedente =
+        !memorizzata(QLatin1String(VersioneImpostazioni)) &&
         std::ranges::none_of(lette, [](const auto &l) { return l.second && l.second->isEmpty(); });
     const QString datiPrecedenti =
         precedente ? lette.at(QStringLiteral("PathConsole")).value_or(QString()) : QString();

@@ -17,11 +17,16 @@
 // that is no folder's.
 QString cartellaLavoroPredefinita(const QString &nome, const QString &dati);
 
+// The value by which the settings say which release wrote them: this release writes its own there
+// beside the folders. Earlier releases wrote none, and stored every folder, the data folder's own
+// included.
+inline constexpr char VersioneImpostazioni[] = "VersioneImpostazioni";
+
 // The folder each setting stands for with the data folder `dati`, given what the settings hold of it
-// (memorizzata: none where they lack it). Earlier releases stored every folder, the data folder's own
-// included: a store that holds no folder setting empty, as this release writes them, names the data
-// folder of its time in PathConsole, whose own folder that is, and a folder it holds that is that data
-// folder's own was never picked, and follows the data folder too.
+// and of VersioneImpostazioni (memorizzata: none where they lack it). Settings that bear a release hold
+// only the folders picked, each kept as it is. Those of an earlier release, which bear none and hold no
+// folder empty, name the data folder of their time in PathConsole, whose own folder that is: a folder
+// they hold that is that data folder's own was never picked, and follows the data folder too.
 std::map<QString, QString>
 cartelleLavoro(const QString &dati,
                const std::function<std::optional<QString>(const QString &)> &memorizzata);

@@ -8,15 +8,12 @@
 
 namespace {
 
-// A path as the warning names it, between '<' and '>'. A box wraps a path at its separators, and
-// would wrap it at its first, leaving "</" alone at a line's end: the first folder's name is joined to
-// that separator by a word joiner, which shows nothing, so that the path starts on the line of its '<'.
+// A path as the warning names it, whole, between '<' and '>' on a line of its own. A box wraps a path at
+// its separators: one in the middle of a line could be wrapped at its first, leaving "</" alone at that
+// line's end.
 QString nome(const QString &percorso)
 {
-    QString nativo = QDir::toNativeSeparators(QDir::cleanPath(percorso));
-    if (nativo.size() > 1 && nativo.startsWith(QDir::separator()))
-        nativo.insert(1, QChar(0x2060));
-    return nativo;
+    return QStringLiteral("\r\n<") + QDir::toNativeSeparators(QDir::cleanPath(percorso)) + QLatin1Char('>');
 }
 
 QString avviso(const QString &dove, const QString &motivo)
@@ -29,7 +26,7 @@ QString avviso(const QString &dove, const QString &motivo)
 
 QString nellaCartella(const QString &cartella)
 {
-    return QStringLiteral("Impossibile salvare le impostazioni nella cartella <%1>.").arg(nome(cartella));
+    return QStringLiteral("Impossibile salvare le impostazioni nella cartella:%1.").arg(nome(cartella));
 }
 
 } // namespace
@@ -43,25 +40,26 @@ QString avvisoImpostazioniNonSalvabili(const QString &file)
         if (const QString motivo = motivoCartellaNonScrivibile(cartella); !motivo.isEmpty())
             return avviso(nellaCartella(cartella), motivo);
         if (const QString motivo = motivoNonSalvabile(file); !motivo.isEmpty())
-            return avviso(
-                QStringLiteral("Impossibile salvare le impostazioni nel file <%1>.").arg(nome(file)), motivo);
+            return avviso(QStringLiteral("Impossibile salvare le impostazioni nel file:%1.").arg(nome(file)),
+                          motivo);
         return {};
     }
     if (QFileInfo::exists(cartella))
-        return avviso(nellaCartella(cartella), motivoNonCartella(cartella));
+        return avviso(nellaCartella(cartella), QStringLiteral("Al suo posto c'è un file, non una cartella."));
     // The store makes the folders of its path that are missing: the first of them, in the last one
     // there, is what cannot be made, and how that one stands says why.
     QString mancante = QDir::cleanPath(cartella);
     while (!QFileInfo::exists(QFileInfo(mancante).path()) && QFileInfo(mancante).path() != mancante)
         mancante = QFileInfo(mancante).path();
     const QString in = QFileInfo(mancante).path();
-    const QString motivo = QFileInfo(in).isDir() ? motivoCartellaNonScrivibile(in) : motivoNonCartella(in);
+    const QString motivo = QFileInfo(in).isDir()
+                               ? motivoCartellaNonScrivibile(in)
+                               : QStringLiteral("Quest'ultima non è una cartella, ma un file.");
     if (motivo.isEmpty())
         return {};
-    return avviso(
-        QStringLiteral("Impossibile creare la cartella delle impostazioni <%1> nella cartella <%2>.")
-            .arg(nome(cartella), nome(in)),
-        motivo);
+    return avviso(QStringLiteral("Impossibile creare la cartella delle impostazioni:%1\r\nnella cartella:%2.")
+                      .arg(nome(cartella), nome(in)),
+                  motivo);
 }
 
 QString avvisoImpostazioniNonScritte(const QString &file)
@@ -70,5 +68,5 @@ QString avvisoImpostazioniNonScritte(const QString &file)
     if (!trovato.isEmpty())
         return trovato;
     return avviso(nellaCartella(QFileInfo(file).absolutePath()),
-                  QStringLiteral("Il file <%1> non può essere scritto.").arg(nome(file)));
+                  QStringLiteral("Non è possibile scrivere il file:%1.").arg(nome(file)));
 }

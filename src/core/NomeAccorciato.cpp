@@ -38,6 +38,36 @@ QString nomeNelloSpazio(const QString &nome, double spazio, const MisuraTesto &m
     return misura(accorciato) <= spazio ? accorciato : QString();
 }
 
+namespace {
+
+bool separatore(QChar c)
+{
+    return c == u'/' || c == u'\\';
+}
+
+// A run of characters with no blank as a box shows it. A path between '<' and '>' that a message gives a
+// line of its own is one the user is to read whole, and a box wraps it at its separators: only a piece of
+// it between two of them too long for a line is shortened.
+QString parolaAccorciata(const QString &parola, bool rigaPropria, double spazio, const MisuraTesto &misura)
+{
+    const qsizetype apre = parola.indexOf(u'<');
+    const qsizetype chiude = parola.lastIndexOf(u'>');
+    const bool percorso = rigaPropria && apre >= 0 && chiude > apre &&
+                          std::any_of(parola.begin() + apre, parola.begin() + chiude, separatore);
+    if (!percorso)
+        return nomeNelloSpazio(parola, spazio, misura, LunghezzaNomeMostrato);
+    QString mostrata;
+    qsizetype da = 0;
+    for (qsizetype i = 0; i <= parola.size(); ++i)
+        if (i == parola.size() || separatore(parola.at(i))) {
+            mostrata += nomeNelloSpazio(parola.mid(da, i + 1 - da), spazio, misura, LunghezzaNomeMostrato);
+            da = i + 1;
+        }
+    return mostrata;
+}
+
+} // namespace
+
 QString paroleAccorciate(const QString &testo, double spazio, const MisuraTesto &misura)
 {
     static const QRegularExpression parola(QStringLiteral("\\S+"));
@@ -46,7 +76,10 @@ QString paroleAccorciate(const QString &testo, double spazio, const MisuraTesto 
     for (auto trovata = parola.globalMatch(testo); trovata.hasNext();) {
         const QRegularExpressionMatch m = trovata.next();
         mostrato += QStringView(testo).mid(da, m.capturedStart() - da);
-        mostrato += nomeNelloSpazio(m.captured(), spazio, misura, LunghezzaNomeMostrato);
+        const bool inizioRiga = m.capturedStart() == 0 || testo.at(m.capturedStart() - 1) == u'\n';
+        const bool fineRiga = m.capturedEnd() == testo.size() || testo.at(m.capturedEnd()) == u'\r' ||
+                              testo.at(m.capturedEnd()) == u'\n';
+        mostrato += parolaAccorciata(m.captured(), inizioRiga && fineRiga, spazio, misura);
         da = m.capturedEnd();
     }
     return mostrato.append(QStringView(testo).mid(da));

@@ -26,5 +26,7 @@ QString nomeNelloSpazio(const QString &nome, double spazio, const MisuraTesto &m
 
 // A message as a box shows it: every run of characters with no blank to wrap at (a name, a path)
 // is shortened as nomeNelloSpazio does to LunghezzaNomeMostrato characters and the width spazio,
-// so that the box never grows wider than the screen.
+// so that the box never grows wider than the screen. A path between '<' and '>' on a line of its own,
+// which a message gives it to be read whole, stays whole (the box wraps it at its separators): only a
+// piece of it between two separators is shortened so.
 QString paroleAccorciate(const QString &testo, double spazio, const MisuraTesto &misura);

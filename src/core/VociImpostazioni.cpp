@@ -4,6 +4,7 @@
 #include "core/CartellaDati.h"
 #include "core/CartelleLavoro.h"
 #include "core/Globali.h"
+#include "core/avvio/Versione.h"
 #include "core/mkzFunzioniRegistro.h"
 
 namespace {
@@ -12,6 +13,7 @@ using Numero = VoceImpostazione::Numero;
 using Flag = VoceImpostazione::Flag;
 using Testo = VoceImpostazione::Testo;
 using Centesimi = VoceImpostazione::Centesimi;
+using Marca = VoceImpostazione::Marca;
 
 template <typename... F>
 struct Visitatore : F...
@@ -70,13 +72,14 @@ void VoceImpostazione::carica(const ChiaveRegistro &chiave) const
                               int32_t x = v.predefinito;
                               chiave.leggiNumero(nome, x);
                               *v.variabile = float(x) / 100.0f;
-                          }},
+                          },
+                          [](const Marca &) {}},
                legame);
 }
 
 std::optional<VoceImpostazione::Forma> VoceImpostazione::letta(const ChiaveRegistro &chiave) const
 {
-    if (std::holds_alternative<Testo>(legame)) {
+    if (std::holds_alternative<Testo>(legame) || std::holds_alternative<Marca>(legame)) {
         QString testo;
         if (chiave.leggiStringa(nome, testo))
             return testo;
@@ -100,7 +103,8 @@ std::optional<VoceImpostazione::Forma> VoceImpostazione::forma() const
                        if (const auto c = ArrotondaPariInt32(double(*v.variabile) * 100.0))
                            return *c;
                        return std::nullopt;
-                   }},
+                   },
+                   [](const Marca &v) -> std::optional<Forma> { return v.valore; }},
         legame);
 }
 
@@ -160,7 +164,8 @@ VociImpostazioni vociCartelle()
             cartella(QStringLiteral("PathDefaultColonne"), gPathDefaultColonne),
             cartella(QStringLiteral("PathConsole"), gPathConsole),
             cartella(QStringLiteral("ArchivioPath"), gArchivioPath),
-            cartella(QStringLiteral("MatriciPath"), gMatriciPath)};
+            cartella(QStringLiteral("MatriciPath"), gMatriciPath),
+            {QLatin1String(VersioneImpostazioni), Marca{versioneProgramma()}}};
 }
 
 VociImpostazioni vociAccount()

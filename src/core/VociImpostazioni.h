@@ -40,11 +40,18 @@ struct VoceImpostazione
         int32_t predefinito;
     };
 
+    // A text the program writes as it is, and never loads: what the store holds of it is what the
+    // release that last wrote the store wrote there.
+    struct Marca
+    {
+        QString valore;
+    };
+
     // A value as the store keeps it: a 32-bit number or a text.
     using Forma = std::variant<int32_t, QString>;
 
     QString nome;
-    std::variant<Numero, Flag, Testo, Centesimi> legame;
+    std::variant<Numero, Flag, Testo, Centesimi, Marca> legame;
 
     // Missing or unreadable values take the default.
     void carica(const ChiaveRegistro &chiave) const;
@@ -60,7 +67,8 @@ using VociImpostazioni = std::vector<VoceImpostazione>;
 
 // The general values of the settings key, in their order.
 VociImpostazioni vociGenerali();
-// The five folders of the settings key, defaults in the data folder.
+// The five folders of the settings key, defaults in the data folder, and the release that writes them
+// (VersioneImpostazioni), which tells their form.
 VociImpostazioni vociCartelle();
 // The account values of the shared key, the password apart (it lives in the keyring).
 VociImpostazioni vociAccount();

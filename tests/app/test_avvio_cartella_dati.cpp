@@ -158,13 +158,6 @@ void cediA(const QString &radice, const QString &tranne, uid_t utente)
     }
 }
 
-// A path as the settings' warning names it between '<' and '>': its first folder joined, by a word
-// joiner that shows nothing, to the separator before it.
-QString nellAvvisoImpostazioni(QString percorso)
-{
-    return percorso.insert(1, QChar(0x2060));
-}
-
 } // namespace
 
 // The data folder on a read-only disk (the folder bound onto itself and remounted read-only, in a
@@ -210,8 +203,7 @@ TEST_F(AvvioCartellaDati, SettingsOnAReadOnlyDiskAreToldOnceWithTheFolderAndWhy)
     if (avvio.codice == 77)
         SALTA_SENZA_PARTE("a read-only bind mount of a process's own") << avvio.uscita.toStdString();
     expectAvvio(avvio, 0,
-                {"Impossibile salvare le impostazioni nella cartella <" +
-                 nellAvvisoImpostazioni(impostazioni) +
+                {"Impossibile salvare le impostazioni nella cartella:\r\n<" + impostazioni +
                  ">.\r\n\r\nIl disco è di sola lettura.\r\n\r\nFinché non sarà possibile, le impostazioni "
                  "cambiate (configurazione, stampanti, file recenti, finestra principale) non saranno "
                  "conservate per i prossimi avvii del programma."});
@@ -312,8 +304,10 @@ TEST_F(AvvioCartellaDati, OnlyTheArchiveFolderReadOnlyTheStatisticsRefusalNamesT
 
 // Starts of the program with one $CORVALINDO_HOME, then another: each works in its own data folder, where
 // it puts the draw archive and the matrices, and the settings keep no folder of it. A folder picked in
-// Configurazione > Percorsi stays in use, and the folders an earlier release stored, the first data
-// folder's own, follow the data folder all the same.
+// Configurazione > Percorsi stays in use, and the folders an earlier release stored (settings that say
+// no release), the first data folder's own, follow the data folder all the same. Five folders picked in
+// a folder laid out as a data folder, as the user moves everything to another disk, stay picked and in
+// use: the settings this release wrote say so.
 TEST_F(AvvioCartellaDati, EachStartWorksInItsOwnDataFolderAndKeepsTheFoldersPicked)
 {
     const QString impostazioni = cartella("config-case") + QStringLiteral("/Ombracolino/Corvalindo2.conf");
@@ -350,10 +344,29 @@ TEST_F(AvvioCartellaDati, EachStartWorksInItsOwnDataFolderAndKeepsTheFoldersPick
                                         prima + QStringLiteral("/MatriciN/")};
         for (qsizetype i = 0; i < nomi.size(); ++i)
             s.setValue(nomi[i], precedenti[i]);
+        s.remove(QStringLiteral("VersioneImpostazioni"));
     }
-    avviaIn("casa-seconda");
+    const QString seconda = avviaIn("casa-seconda");
     EXPECT_TRUE(QFileInfo(scelta).isDir()) << "the start makes the columns' folder picked";
     EXPECT_EQ(memorizzate(), (QStringList{QString(), scelta, QString(), QString(), QString()}));
+    EXPECT_TRUE(
+        QSettings(impostazioni, QSettings::IniFormat).contains(QStringLiteral("VersioneImpostazioni")));
+
+    const QStringList scelte = {prima + QStringLiteral("/Sistemi/"), prima + QStringLiteral("/Sistemi/"),
+                                prima, prima + QStringLiteral("/Archivio/"),
+                                prima + QStringLiteral("/MatriciN/")};
+    {
+        QSettings s(impostazioni, QSettings::IniFormat);
+        for (qsizetype i = 0; i < nomi.size(); ++i)
+            s.setValue(nomi[i], scelte[i]);
+    }
+    // The statistics are built again in the archive's folder the start uses, and only there.
+    for (const QString &casa : {prima, seconda})
+        ASSERT_TRUE(QFile::remove(casa + QStringLiteral("/Archivio/Storico.dat")));
+    expectAvvio(avvia(QStringLiteral(CV_PROGRAMMA), {}, ambiente), 0, {});
+    EXPECT_TRUE(QFileInfo::exists(prima + QStringLiteral("/Archivio/Storico.dat")));
+    EXPECT_FALSE(QFileInfo::exists(seconda + QStringLiteral("/Archivio/Storico.dat")));
+    EXPECT_EQ(memorizzate(), scelte);
 }
 
 // A request to end the program (SIGTERM, as a shutdown sends it) while the start's warning waits for the

@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QFileInfo>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -293,6 +294,82 @@ struct TreEstrazioni
     }
 };
 
+namespace {
+
+// What the manager tells of an archive another run saved since it was read here: that the draws saved
+// there joined the window's, or the question about draw 2, changed in different ways on both sides.
+struct AvvisiAltraCopia
+{
+    explicit AvvisiAltraCopia(const QString &archivio)
+        : altraCopia("L'archivio estrazioni <" + archivio +
+                     "> è stato salvato da un'altra copia del programma dopo essere stato aperto qui."),
+          unite(altraCopia + "\r\n\r\nLe estrazioni salvate là sono state unite a quelle di questa "
+                             "finestra: l'archivio le contiene tutte."),
+          domanda(contesa("l'estrazione N. 2 è stata cambiata in modo diverso nelle due copie",
+                          "Sì: salvare quella di questa finestra.\r\nNo: tenere quella salvata dall'altra "
+                          "copia."))
+    {}
+    // The question about contested draws as `come`, with the answers `risposte`.
+    QString contesa(const QString &come, const QString &risposte) const
+    {
+        return altraCopia +
+               "\r\n\r\nLe estrazioni aggiunte, modificate o eliminate là si uniscono a quelle di "
+               "questa finestra, ma " +
+               come + ".\r\n\r\n" + risposte +
+               "\r\nAnnulla: non salvare ora; le modifiche restano nella finestra.";
+    }
+
+    QString altraCopia, unite, domanda;
+};
+
+// A scripted prompter whose questions with Sì, No and Annulla first let another run act, the next of
+// altraCopia each time, as it would while the question waits for the user.
+class PrompterConAltraCopia final : public Prompter
+{
+public:
+    explicit PrompterConAltraCopia(PrompterScriptato &risposte) : m_risposte(risposte)
+    {
+        Prompter::set(this);
+    }
+    ~PrompterConAltraCopia() override { Prompter::set(&m_risposte); }
+    PrompterConAltraCopia(const PrompterConAltraCopia &) = delete;
+    PrompterConAltraCopia &operator=(const PrompterConAltraCopia &) = delete;
+
+    std::vector<std::function<void()>> altraCopia;
+
+    Risposta messaggio(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
+                       int predefinito) override
+    {
+        if (pulsanti == SiNoAnnulla && !altraCopia.empty()) {
+            const std::function<void()> agisci = altraCopia.front();
+            altraCopia.erase(altraCopia.begin());
+            agisci();
+        }
+        return m_risposte.messaggio(testo, pulsanti, icona, titolo, predefinito);
+    }
+    QString inputBox(const QString &d, const QString &t, const QString &p) override
+    {
+        return m_risposte.inputBox(d, t, p);
+    }
+    QString apriFile(const QString &t, const QString &p, const QString &f) override
+    {
+        return m_risposte.apriFile(t, p, f);
+    }
+    QString salvaFile(const QString &t, const QString &p, const QString &f) override
+    {
+        return m_risposte.salvaFile(t, p, f);
+    }
+    QStringList apriFileMultipli(const QString &t, const QString &p, const QString &f) override
+    {
+        return m_risposte.apriFileMultipli(t, p, f);
+    }
+
+private:
+    PrompterScriptato &m_risposte;
+};
+
+} // namespace
+
 // What the manager read, what the user left there and what another run saved meanwhile: a number
 // only one side changed (added, changed, deleted) comes from that side, one both changed alike stays,
 // one both changed in different ways is contested and comes from the side chosen. The other side's
@@ -356,17 +433,9 @@ TEST(UnioneEstrazioni, EachSideKeepsWhatOnlyItChangedAndWhatBothChangedDifferent
 TEST_F(Gestione, TwoRunsSavingADrawEachKeepBothOrTheSecondIsAsked)
 {
     const TreEstrazioni e;
-    const QString altraCopia =
-        "L'archivio estrazioni <" + archivio() +
-        "> è stato salvato da un'altra copia del programma dopo essere stato aperto qui.";
-    const QString unite = altraCopia + "\r\n\r\nLe estrazioni salvate là sono state unite a quelle di questa "
-                                       "finestra: l'archivio le contiene tutte.";
-    const QString domanda = altraCopia +
-                            "\r\n\r\nLe estrazioni aggiunte, modificate o eliminate là si uniscono a "
-                            "quelle di questa finestra, ma l'estrazione N. 2 è stata cambiata in modo "
-                            "diverso nelle due copie.\r\n\r\nSì: salvare quella di questa finestra.\r\n"
-                            "No: tenere quella salvata dall'altra copia.\r\nAnnulla: non salvare ora; "
-                            "le modifiche restano nella finestra.";
+    const AvvisiAltraCopia avvisi(archivio());
+    const QString &unite = avvisi.unite;
+    const QString &domanda = avvisi.domanda;
     const struct
     {
         const char *nome;
@@ -403,5 +472,95 @@ TEST_F(Gestione, TwoRunsSavingADrawEachKeepBothOrTheSecondIsAsked)
             nellaSeconda.push_back(seconda.Estrazione(k));
         EXPECT_EQ(codifica(nellaSeconda).toHex(),
                   codifica(annullato ? std::vector{e.d1, e.d2b} : c.suDisco).toHex());
+    }
+}
+
+// Another run saves while the question about a draw both runs changed waits for the user: the file is read
+// again after the answer, so a draw that run added meanwhile is kept whatever the answer, and said so;
+// where that run changed the contested draw once more, the user is asked again.
+TEST_F(Gestione, WhatAnotherRunSavesWhileTheQuestionWaitsIsKeptOrAskedAgain)
+{
+    const TreEstrazioni e;
+    const AvvisiAltraCopia avvisi(archivio());
+    const RecordEstrazione d2c = TreEstrazioni::alle(estrazione(2, 1, 3, 2024, {22}), 13);
+    const struct
+    {
+        const char *nome;
+        // What the other run saves while the question waits: draw 3 added, or draw 2 changed again.
+        bool aggiunge;
+        std::vector<Prompter::Risposta> risposte;
+        QStringList messaggi;
+        std::vector<RecordEstrazione> suDisco;
+    } casi[] = {
+        {"draw 3 added, Sì", true, {Prompter::Si}, {avvisi.domanda, avvisi.unite}, {e.d1, e.d2b, e.d3}},
+        {"draw 3 added, No", true, {Prompter::No}, {avvisi.domanda, avvisi.unite}, {e.d1, e.d2, e.d3}},
+        {"draw 2 changed again, Sì and Sì",
+         false,
+         {Prompter::Si, Prompter::Si},
+         {avvisi.domanda, avvisi.domanda},
+         {e.d1, e.d2b}},
+        {"draw 2 changed again, Sì and No",
+         false,
+         {Prompter::Si, Prompter::No},
+         {avvisi.domanda, avvisi.domanda},
+         {e.d1, d2c}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        scriviArchivio({e.d1});
+        ArchivioEstrazioni prima;
+        ArchivioEstrazioni seconda;
+        ASSERT_EQ(prima.LeggiArchivio(), 2);
+        ASSERT_EQ(seconda.LeggiArchivio(), 2);
+        prima.Aggiungi(e.d2);
+        ASSERT_TRUE(prima.ScriviArchivio());
+        seconda.Aggiungi(e.d2b);
+        prompter.azzera();
+        for (const Prompter::Risposta r : c.risposte)
+            prompter.rispondiMessaggio(r);
+        PrompterConAltraCopia conAltraCopia(prompter);
+        conAltraCopia.altraCopia.push_back([&] {
+            if (c.aggiunge)
+                prima.Aggiungi(e.d3);
+            else
+                prima.Modifica(2, d2c);
+            EXPECT_TRUE(prima.ScriviArchivio());
+        });
+        EXPECT_TRUE(seconda.ScriviArchivio());
+        EXPECT_EQ(prompter.testiMessaggi(), c.messaggi);
+        EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")).toHex(), codifica(c.suDisco).toHex());
+        EXPECT_FALSE(seconda.Modificato());
+    }
+}
+
+// A draw the other run deleted and this window changed is asked about as deleted there: Sì saves the
+// window's, No leaves it deleted; both say so.
+TEST_F(Gestione, ADrawTheOtherRunDeletedIsAskedAboutAsDeleted)
+{
+    const TreEstrazioni e;
+    const AvvisiAltraCopia avvisi(archivio());
+    const QString domanda = avvisi.contesa(
+        "l'estrazione N. 2, cambiata in questa finestra, è stata eliminata dall'altra copia",
+        "Sì: salvare quella di questa finestra.\r\nNo: lasciarla eliminata, come nell'altra copia.");
+    const struct
+    {
+        Prompter::Risposta risposta;
+        std::vector<RecordEstrazione> suDisco;
+    } casi[] = {{Prompter::Si, {e.d1, e.d2b}}, {Prompter::No, {e.d1}}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.risposta);
+        scriviArchivio({e.d1, e.d2});
+        ArchivioEstrazioni prima;
+        ArchivioEstrazioni seconda;
+        ASSERT_EQ(prima.LeggiArchivio(), 2);
+        ASSERT_EQ(seconda.LeggiArchivio(), 2);
+        ASSERT_TRUE(prima.Elimina(2));
+        ASSERT_TRUE(prima.ScriviArchivio());
+        seconda.Modifica(2, e.d2b);
+        prompter.azzera();
+        prompter.rispondiMessaggio(c.risposta);
+        EXPECT_TRUE(seconda.ScriviArchivio());
+        EXPECT_EQ(prompter.testiMessaggi(), QStringList{domanda});
+        EXPECT_EQ(leggi(QStringLiteral("Estrazioni.dat")).toHex(), codifica(c.suDisco).toHex());
     }
 }

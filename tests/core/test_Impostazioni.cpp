@@ -6,6 +6,7 @@
 #include "core/PrompterScriptato.h"
 #include "core/ScritturaImpostazioni.h"
 #include "core/VociImpostazioni.h"
+#include "core/avvio/Versione.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
 #include "support/LimiteAttesa.h"
@@ -171,12 +172,13 @@ TEST_F(Impostazioni, FirstStartGivesEveryDefaultAndExitStoresEveryValue)
     EXPECT_EQ(s.CPrezzo.Esposizione, 1);
     EXPECT_EQ(s.CTipoPronostico, 0);
 
-    // Loading creates nothing; the exit writes every value, the folders included.
+    // Loading creates nothing; the exit writes every value, the folders and the release that wrote them
+    // included.
     EXPECT_TRUE(impostazioni().allKeys().isEmpty());
     gPathDefault = QStringLiteral("/dati/Sistemi/");
     SalvaImpostazioni();
     QSettings scritte = impostazioni();
-    EXPECT_EQ(scritte.allKeys().size(), 33 + 5 + 5 * 46 + 87);
+    EXPECT_EQ(scritte.allKeys().size(), 33 + 5 + 1 + 5 * 46 + 87);
     EXPECT_EQ(scritte.value(QStringLiteral("PathDefault")).toString(), QStringLiteral("/dati/Sistemi/"));
     EXPECT_EQ(scritte.value(QStringLiteral("CostoColonna")).toInt(), 100);
     EXPECT_EQ(scritte.value(QStringLiteral("DatiProspetto3")).toInt(), -1);
@@ -186,8 +188,8 @@ TEST_F(Impostazioni, FirstStartGivesEveryDefaultAndExitStoresEveryValue)
 
 // The settings keep a folder only where the user picked one in Configurazione > Percorsi: the data
 // folder's own is stored empty, which stands for it whatever the data folder is at the next start, and
-// where an earlier release stored it whole, it is stored empty now; a folder put back to the data
-// folder's own is stored empty again.
+// where an earlier release stored it whole, it is stored empty now, and the settings say the release
+// that wrote them; a folder put back to the data folder's own is stored empty again.
 TEST_F(Impostazioni, AFolderIsStoredOnlyWherePicked)
 {
     const QStringList nomi = {"PathDefault", "PathDefaultColonne", "PathConsole", "ArchivioPath",
@@ -214,6 +216,8 @@ TEST_F(Impostazioni, AFolderIsStoredOnlyWherePicked)
     gMatriciPath = QStringLiteral("/mie/matrici/");
     SalvaImpostazioni();
     EXPECT_EQ(memorizzate(), (QStringList{"", "", "", "", "/mie/matrici/"}));
+    EXPECT_EQ(impostazioni().value(QStringLiteral("VersioneImpostazioni")).toString(), versioneProgramma())
+        << "the settings say which release wrote them in this form";
 
     gPathDefault = QStringLiteral("/altrove/Sistemi/");
     gMatriciPath = dati + "MatriciN";
@@ -232,7 +236,9 @@ TEST_F(Impostazioni, EveryValueSurvivesExitAndStart)
         std::visit(
             [&](auto &l) {
                 using T = std::decay_t<decltype(l)>;
-                if constexpr (std::is_same_v<T, VoceImpostazione::Testo>)
+                if constexpr (std::is_same_v<T, VoceImpostazione::Marca>)
+                    return;
+                else if constexpr (std::is_same_v<T, VoceImpostazione::Testo>)
                     *l.variabile += u'x';
                 else if constexpr (std::is_same_v<T, VoceImpostazione::Flag>)
                     *l.variabile = !*l.variabile;
@@ -247,14 +253,24 @@ TEST_F(Impostazioni, EveryValueSurvivesExitAndStart)
     const auto fotografa = [&] {
         std::vector<QString> valori;
         for (const VoceImpostazione &v : voci)
-            std::visit([&](auto &l) { valori.push_back(QVariant(*l.variabile).toString()); }, v.legame);
+            std::visit(
+                [&](auto &l) {
+                    if constexpr (requires { l.variabile; })
+                        valori.push_back(QVariant(*l.variabile).toString());
+                },
+                v.legame);
         return valori;
     };
     attesi = fotografa();
     SalvaImpostazioni();
 
     for (const VoceImpostazione &v : voci)
-        std::visit([](auto &l) { *l.variabile = {}; }, v.legame);
+        std::visit(
+            [](auto &l) {
+                if constexpr (requires { l.variabile; })
+                    *l.variabile = {};
+            },
+            v.legame);
     CaricaImpostazioni();
     const std::vector<QString> letti = fotografa();
     ASSERT_EQ(letti.size(), attesi.size());
@@ -753,7 +769,7 @@ TEST_F(Impostazioni, AStoreThatRefusesTheWriteAsTheLoopTurnsIsToldOnce)
 
     ASSERT_EQ(domande.prompter.testiMessaggi().size(), 1);
     EXPECT_TRUE(domande.prompter.testiMessaggi()[0].startsWith(
-        QStringLiteral("Impossibile creare la cartella delle impostazioni <")))
+        QStringLiteral("Impossibile creare la cartella delle impostazioni:\r\n<")))
         << domande.prompter.testiMessaggi()[0].toStdString();
     EXPECT_EQ(domande.prompter.domande()[0].titolo, QStringLiteral("Attenzione!"));
 }

@@ -107,3 +107,30 @@ TEST(NomeAccorciato, AMessageShortensOnlyItsWordsTooLongToWrap)
         QStringLiteral("Il file ") + QString(13, u'W') + QStringLiteral("…") + QString(13, u'W') +
             QStringLiteral(" ?"));
 }
+
+// A path between '<' and '>' on a line of its own, which a box wraps at its separators, stays whole
+// however long: only a piece of it between two separators too long for a line is shortened. A path in the
+// middle of a line is shortened as any other word.
+TEST(NomeAccorciato, APathOnALineOfItsOwnStaysWholeAndOnlyAPieceTooLongIsShortened)
+{
+    const QString cartelle = QStringLiteral("/home/") + (QString(30, u'c') + u'/').repeated(4);
+    const QString lunga = QString(100, u'n');
+    const struct
+    {
+        QString testo;
+        QString atteso;
+    } casi[] = {
+        {QStringLiteral("Nella cartella:\r\n<") + cartelle + QStringLiteral("x.conf>."),
+         QStringLiteral("Nella cartella:\r\n<") + cartelle + QStringLiteral("x.conf>.")},
+        {QStringLiteral("Il file:\r\n<") + cartelle + lunga + QStringLiteral("/x.conf>\r\nnon esiste."),
+         QStringLiteral("Il file:\r\n<") + cartelle + QString(40, u'n') + QStringLiteral("…") +
+             QString(38, u'n') + QStringLiteral("/x.conf>\r\nnon esiste.")},
+        {QStringLiteral("Il file <") + cartelle + QStringLiteral("x.conf> ?"),
+         QStringLiteral("Il file ") + nomeAccorciato(u'<' + cartelle + QStringLiteral("x.conf>")) +
+             QStringLiteral(" ?")},
+        {QStringLiteral("Senza parentesi:\r\n") + cartelle + QStringLiteral("x.conf"),
+         QStringLiteral("Senza parentesi:\r\n") + nomeAccorciato(cartelle + QStringLiteral("x.conf"))},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(paroleAccorciate(c.testo, 1000, conLettereLarghe), c.atteso) << c.testo.toStdString();
+}

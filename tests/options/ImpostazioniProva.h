@@ -53,7 +53,9 @@ inline std::string istantanea()
         const QString valore = std::visit(
             [](const auto &l) {
                 using T = std::decay_t<decltype(l)>;
-                if constexpr (std::is_same_v<T, VoceImpostazione::Testo>)
+                if constexpr (std::is_same_v<T, VoceImpostazione::Marca>)
+                    return l.valore;
+                else if constexpr (std::is_same_v<T, VoceImpostazione::Testo>)
                     return *l.variabile;
                 else if constexpr (std::is_same_v<T, VoceImpostazione::Centesimi>)
                     return QString::number(double(*l.variabile), 'g', 9);
@@ -90,7 +92,10 @@ inline void mescolaImpostazioni(uint32_t seme)
         std::visit(
             [&](const auto &l) {
                 using T = std::decay_t<decltype(l)>;
-                if constexpr (std::is_same_v<T, VoceImpostazione::Testo>)
+                // The release that writes the settings is no setting: it has no variable.
+                if constexpr (std::is_same_v<T, VoceImpostazione::Marca>)
+                    return;
+                else if constexpr (std::is_same_v<T, VoceImpostazione::Testo>)
                     *l.variabile = testo();
                 else if constexpr (std::is_same_v<T, VoceImpostazione::Centesimi>)
                     *l.variabile = float(numero()) / 100.0F;

@@ -22,7 +22,8 @@ public:
     // The screen in physical pixels.
     virtual QSizeF schermoPixel() const = 0;
     virtual QDateTime adesso() const = 0;
-    // A folder setting as stored; none where the settings lack it.
+    // A folder setting, or the release that wrote the settings (VersioneImpostazioni), as stored; none
+    // where the settings lack it.
     virtual std::optional<QString> leggiCartella(const QString &nomeValore) const = 0;
 
     // Creates the shared objects, loads every setting and registers the file types.

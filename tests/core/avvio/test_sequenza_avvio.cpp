@@ -4,6 +4,7 @@
 #include "core/avvio/AmbienteAvvio.h"
 #include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/SequenzaAvvio.h"
+#include "core/avvio/Versione.h"
 #include "support/FileSystemRistretto.h"
 #include "support/ParteMancante.h"
 
@@ -135,13 +136,6 @@ protected:
     QString programma;
     AmbienteProva amb;
 };
-
-// A path as the settings' warning names it between '<' and '>': its first folder joined, by a word
-// joiner that shows nothing, to the separator before it.
-QString nellAvvisoImpostazioni(QString percorso)
-{
-    return percorso.insert(1, QChar(0x2060));
-}
 
 } // namespace
 
@@ -429,17 +423,21 @@ TEST_F(SequenzaAvvioTest, StoredFoldersWinAndTheConsoleFolderLosesItsTrailingSep
 
 // A start with one data folder, then another: the folders the start uses, creates and fills are the data
 // folder's of the start, whatever the settings kept of the first, unless the user picked one in
-// Configurazione > Percorsi, which stays. An earlier release stored every folder, the data folder's own
-// included: those follow the data folder too, told by the shared folder, which was that data folder.
+// Configurazione > Percorsi, which stays. An earlier release, whose settings say no release, stored every
+// folder, the data folder's own included: those follow the data folder too, told by the shared folder,
+// which was that data folder. Settings that say their release are never read so, whatever the folders
+// picked are laid out as.
 TEST_F(SequenzaAvvioTest, TheFoldersAreTheDataFoldersOwnUnlessTheUserPickedOthers)
 {
     amb.connesso = false;
     QTemporaryDir primo, scelte;
     const QString a = primo.path();
     const QString p = scelte.path() + '/';
-    const QStringList precedenti = {a + "/Sistemi/", a + "/Sistemi/", a, a + "/Archivio/", a + "/MatriciN/"};
-    const QStringList nomi = {"PathDefault", "PathDefaultColonne", "PathConsole", "ArchivioPath",
-                              "MatriciPath"};
+    const QString versione = versioneProgramma();
+    const QStringList precedenti = {a + "/Sistemi/",  a + "/Sistemi/",  a,
+                                    a + "/Archivio/", a + "/MatriciN/", "-"};
+    const QStringList nomi = {"PathDefault",  "PathDefaultColonne", "PathConsole",
+                              "ArchivioPath", "MatriciPath",        "VersioneImpostazioni"};
     const QStringList propri = {programma + "Sistemi/", programma + "Sistemi/", dir.path(),
                                 programma + "Archivio/", programma + "MatriciN/"};
     const auto memorizzate = [&](const QStringList &valori) {
@@ -452,21 +450,27 @@ TEST_F(SequenzaAvvioTest, TheFoldersAreTheDataFoldersOwnUnlessTheUserPickedOther
     const struct
     {
         const char *caso;
-        QStringList memorizzate; // "-": none
+        QStringList memorizzate; // the five folders and the release; "-": none
         QStringList usate;
     } casi[] = {
-        {"a first start", {"-", "-", "-", "-", "-"}, propri},
-        {"each folder the data folder's", {"", "", "", "", ""}, propri},
+        {"a first start", {"-", "-", "-", "-", "-", "-"}, propri},
+        {"each folder the data folder's", {"", "", "", "", "", versione}, propri},
         {"an earlier release's, of another data folder", precedenti, propri},
         {"an earlier release's, the systems' and the matrices' folders picked",
-         {p + "sis/", a + "/Sistemi/", a, a + "/Archivio/", p + "mat/"},
+         {p + "sis/", a + "/Sistemi/", a, a + "/Archivio/", p + "mat/", "-"},
          {p + "sis/", propri[1], propri[2], propri[3], p + "mat/"}},
         {"an earlier release's, the shared folder picked: nothing tells the data folder of then",
-         {a + "/Sistemi/", a + "/Sistemi/", p + "comune", a + "/Archivio/", a + "/MatriciN/"},
+         {a + "/Sistemi/", a + "/Sistemi/", p + "comune", a + "/Archivio/", a + "/MatriciN/", "-"},
          {a + "/Sistemi/", a + "/Sistemi/", p + "comune", a + "/Archivio/", a + "/MatriciN/"}},
         {"this release's, the shared folder and one in it picked",
-         {p + "Sistemi/", "", p.chopped(1), "", ""},
+         {p + "Sistemi/", "", p.chopped(1), "", "", versione},
          {p + "Sistemi/", propri[1], p.chopped(1), propri[3], propri[4]}},
+        {"this release's, all five picked in a folder laid out as a data folder",
+         {a + "/Sistemi/", a + "/Sistemi/", a, a + "/Archivio/", a + "/MatriciN/", versione},
+         {a + "/Sistemi/", a + "/Sistemi/", a, a + "/Archivio/", a + "/MatriciN/"}},
+        {"another release's, all five picked so",
+         {a + "/Sistemi/", a + "/Sistemi/", a, a + "/Archivio/", a + "/MatriciN/", "9.9.9"},
+         {a + "/Sistemi/", a + "/Sistemi/", a, a + "/Archivio/", a + "/MatriciN/"}},
     };
     for (const auto &c : casi) {
         QDir(programma).removeRecursively();
@@ -616,11 +620,10 @@ TEST_F(SequenzaAvvioTest, SettingsThatCannotBeWrittenAreToldOnceWithTheFolderAnd
         QString messaggio;
     } casi[] = {
         {"the settings' folder on a read-only disk", true,
-         "Impossibile salvare le impostazioni nella cartella <" + nellAvvisoImpostazioni(cartella) + ">." +
-             coda},
+         "Impossibile salvare le impostazioni nella cartella:\r\n<" + cartella + ">." + coda},
         {"a first start, the disk read-only", false,
-         "Impossibile creare la cartella delle impostazioni <" + nellAvvisoImpostazioni(cartella) +
-             "> nella cartella <" + nellAvvisoImpostazioni(disco.path()) + ">." + coda},
+         "Impossibile creare la cartella delle impostazioni:\r\n<" + cartella + ">\r\nnella cartella:\r\n<" +
+             disco.path() + ">." + coda},
     };
     amb.connesso = false;
     for (const auto &c : casi) {

@@ -1,5 +1,6 @@
 #include "core/CartellaDati.h"
 #include "core/ImpostazioniNonSalvabili.h"
+#include "core/NomeAccorciato.h"
 #include "core/PrompterScriptato.h"
 #include "core/forms/ApritoreDesktop.h"
 #include "core/forms/PrompterQt.h"
@@ -20,6 +21,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
@@ -89,12 +91,19 @@ QStringList righeACapo(const QString &testo, const QFont &carattere, int larghez
 } // namespace
 
 // The warning of settings that cannot be written, as its box shows it (its folder where a file stands
-// at the folder's name; the folder that cannot be made, and where): however narrow or wide the box
-// wraps it, a path starts on the line of its '<', never with "</" left alone at a line's end.
-TEST(PrompterQt, TheSettingsWarningNeverBreaksAPathRightAfterItsBracket)
+// at the folder's name; the folder that cannot be made, and where), a path longer than a box shortens a
+// name to: the path is shown whole, with nothing in it that does not show, and however narrow or wide
+// the box wraps it, it starts on the line of its '<', never with "</" left alone at a line's end. The
+// box stays narrower than the screen.
+TEST(PrompterQt, TheSettingsWarningShowsItsLongPathWholeAndNeverBreaksItRightAfterItsBracket)
 {
     QTemporaryDir radice;
-    QFile ostacolo(radice.filePath(QStringLiteral("impostazioni")));
+    const QString profonda =
+        radice.filePath(QStringLiteral("una-cartella-dal-nome-lungo/un'altra-cartella-dal-nome-lungo/e-"
+                                       "ancora-una-cartella-dal-nome-lungo"));
+    ASSERT_TRUE(QDir().mkpath(profonda));
+    QFile ostacolo(profonda + QStringLiteral("/impostazioni"));
+    ASSERT_GT(ostacolo.fileName().size(), LunghezzaNomeMostrato);
     ASSERT_TRUE(ostacolo.open(QIODevice::WriteOnly));
     ostacolo.close();
     for (const QString &file : {ostacolo.fileName() + QStringLiteral("/Corvalindo2.conf"),
@@ -103,6 +112,7 @@ TEST(PrompterQt, TheSettingsWarningNeverBreaksAPathRightAfterItsBracket)
         ASSERT_TRUE(avviso.contains(u'<')) << avviso.toStdString();
         QString mostrato;
         QFont carattere;
+        int larghezza = 0;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
@@ -110,16 +120,22 @@ TEST(PrompterQt, TheSettingsWarningNeverBreaksAPathRightAfterItsBracket)
             ASSERT_NE(etichetta, nullptr);
             mostrato = etichetta->text();
             carattere = etichetta->font();
+            larghezza = box->frameGeometry().width();
             box->done(QMessageBox::Ok);
         });
         PrompterQt prompter;
         prompter.messaggio(avviso, Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
         ASSERT_FALSE(mostrato.isEmpty());
-        for (int larghezza = 120; larghezza <= 720; larghezza += 3)
-            for (QString riga : righeACapo(mostrato, carattere, larghezza)) {
-                riga = riga.remove(QChar(0x2060)).trimmed();
-                EXPECT_FALSE(riga.endsWith(u'<') || riga.endsWith(QStringLiteral("</")))
-                    << "at " << larghezza << " pixels: " << riga.toStdString();
+        EXPECT_TRUE(mostrato.contains(u'<' + QDir::toNativeSeparators(ostacolo.fileName())))
+            << mostrato.toStdString();
+        EXPECT_FALSE(mostrato.contains(u'…')) << mostrato.toStdString();
+        EXPECT_FALSE(mostrato.contains(QChar(0x2060))) << mostrato.toStdString();
+        EXPECT_LT(larghezza, QGuiApplication::primaryScreen()->availableGeometry().width());
+        for (int larghezzaRighe = 120; larghezzaRighe <= 720; larghezzaRighe += 3)
+            for (const QString &riga : righeACapo(mostrato, carattere, larghezzaRighe)) {
+                const QString letta = riga.trimmed();
+                EXPECT_FALSE(letta.endsWith(u'<') || letta.endsWith(QStringLiteral("</")))
+                    << "at " << larghezzaRighe << " pixels: " << letta.toStdString();
             }
     }
 }

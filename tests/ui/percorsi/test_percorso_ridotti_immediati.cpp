@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -202,7 +203,8 @@ TEST_F(Percorso, RidottiImmediatiSavedUnderANewNameShowsItAndKeepsOneFile)
 
 // Ricevitoria > Ridotti Immediati beside a system of the same name, whose columns are in the systems'
 // folder the ridotto saves to: the ridotto saved with Salva sistema under that name, Salva & Stampa asks
-// before it writes over the system's columns, and No leaves them byte for byte, with nothing printed.
+// before it writes over the system's columns, saying they are another system's, with No the default:
+// Enter leaves them byte for byte, with nothing printed.
 TEST_F(Percorso, RidottiImmediatiBesideASystemOfTheSameNameAsksBeforeWritingOverItsColumns)
 {
     const QString colonne = dati().filePath(QStringLiteral("Sistemi/prova.Cvc"));
@@ -212,7 +214,7 @@ TEST_F(Percorso, RidottiImmediatiBesideASystemOfTheSameNameAsksBeforeWritingOver
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(delSistema), delSistema.size());
     }
-    QString domanda;
+    QString domanda, predefinito;
     guardiano.passante("QProgressDialog");
     guardiano.atteso("frmRidotti", [&](QWidget &ridotti) {
         dodiciNumeriEUnaMatrice(ridotti);
@@ -222,8 +224,13 @@ TEST_F(Percorso, RidottiImmediatiBesideASystemOfTheSameNameAsksBeforeWritingOver
             guardiano.atteso("QMessageBox", [&](QWidget &sostituire) {
                 auto &box = static_cast<QMessageBox &>(sostituire);
                 domanda = box.text();
+                if (box.defaultButton())
+                    predefinito = box.defaultButton()->text().remove(u'&');
                 // Any other box, such as the slips' printer's, goes at once: the journey fails on it.
-                premi(box, box.buttons().size() > 1 ? QStringLiteral("No") : QStringLiteral("OK"));
+                if (box.buttons().size() > 1)
+                    tasto(&box, Qt::Key_Return);
+                else
+                    premi(box, QStringLiteral("OK"));
             });
             premi(menu, QStringLiteral("Salva & Stampa"));
             premi(menu, QStringLiteral("Esci"));
@@ -233,7 +240,11 @@ TEST_F(Percorso, RidottiImmediatiBesideASystemOfTheSameNameAsksBeforeWritingOver
     });
     ricevitoria(QStringLiteral("Ridotti Immediati"));
 
-    EXPECT_EQ(domanda, QStringLiteral("Sostituire il file <%1> ?").arg(colonne));
+    EXPECT_EQ(domanda, QStringLiteral("Il file <%1> appartiene a un altro sistema, non a questo.\r\n\r\nSì: "
+                                      "sostituirlo con quello di questo sistema.\r\nNo: lasciarlo com'è; non "
+                                      "viene salvato né stampato nulla.")
+                           .arg(colonne));
+    EXPECT_EQ(predefinito, QStringLiteral("No"));
     QFile file(colonne);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == delSistema) << "the system's columns were written over";

@@ -7,6 +7,7 @@
 #include "core/Impostazioni.h"
 #include "core/Prompter.h"
 #include "core/avvio/ServiziAvvio.h"
+#include "core/avvio/Versione.h"
 #include "core/forms/Twips.h"
 #include "core/mkzFunzioniFile.h"
 #include "core/mkzFunzioniGeneriche.h"
@@ -28,6 +29,7 @@
 #include "shop/matrices/clsSistemaRid.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -46,6 +48,18 @@ bool mostraSalvataggio(const EsitoSalvataggio &esito, const QString &percorso)
 {
     return esito.mostra(QStringLiteral("Impossibile salvare il file <%1>!").arg(percorso), Prompter::Critico,
                         QStringLiteral("Errore"));
+}
+
+// Whether the user lets this system's file take the place of the file at `percorso`, which another system
+// saved there. Replacing it loses that system's file, so Enter keeps it.
+bool sostituisceFileAltrui(const QString &percorso)
+{
+    return Prompter::get().messaggio(QStringLiteral("Il file <%1> appartiene a un altro sistema, non a "
+                                                    "questo.\r\n\r\nSì: sostituirlo con quello di questo "
+                                                    "sistema.\r\nNo: lasciarlo com'è; non viene salvato né "
+                                                    "stampato nulla.")
+                                         .arg(percorso),
+                                     Prompter::SiNo, Prompter::Avviso, nomeProdotto(), 2) == Prompter::Si;
 }
 
 int32_t colonnePerSchedina()
@@ -274,8 +288,8 @@ void frmRidottiStampa::SalvaEStampa()
 {
     // The columns and the system beside each other, each in the file the system has there already
     // whatever the letter case of its extension: never a second copy beside it. A file of the name that
-    // is not the system's own, another system's columns perhaps, is replaced only once the user agrees,
-    // as Salva con nome asks; a No saves and prints nothing.
+    // is not the system's own, another system's columns perhaps, is replaced only once the user agrees;
+    // a No saves and prints nothing.
     const QString base = QDir(m_sistema->PercorsoSistema()).filePath(m_sistema->NomeSistema());
     const auto file = [this, &base](const QString &filtro, const QString &estensione) {
         const QString presente = filePresente(filtro);
@@ -284,7 +298,7 @@ void frmRidottiStampa::SalvaEStampa()
     const QString colonne = file(gFiltroColonne, QStringLiteral(".CVC"));
     const QString sistema = file(gFiltroRidotto, QStringLiteral(".CVR"));
     for (const QString &percorso : {colonne, sistema})
-        if (!m_sistema->FileProprio(percorso) && mkzConfermaSovrascrittura(percorso) != 1)
+        if (!m_sistema->FileProprio(percorso) && QFile::exists(percorso) && !sostituisceFileAltrui(percorso))
             return;
     SalvaColonneRidotto(colonne, true);
     SalvaSistemaRidotto(sistema, true);

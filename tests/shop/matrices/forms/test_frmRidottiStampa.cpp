@@ -282,9 +282,21 @@ TEST_F(MenuStampa, TheNameSavedUnderShowsAndEachSystemKeepsOneFile)
     }
 }
 
+namespace {
+
+// What Enter (Salva && Stampa) asks before it writes over the file at percorso, another system's.
+QString domandaFileAltrui(const QString &percorso)
+{
+    return "Il file <" + percorso +
+           "> appartiene a un altro sistema, non a questo.\r\n\r\nSì: sostituirlo con quello di questo "
+           "sistema.\r\nNo: lasciarlo com'è; non viene salvato né stampato nulla.";
+}
+
+} // namespace
+
 // Ridotti Immediati beside a system of the same name in its folder (both save to it): Enter (Salva &&
 // Stampa) asks before it writes over a file of the name, in any letter case, that the ridotto was never
-// saved to, with the question of Salva con nome. A No keeps every file byte for byte and prints nothing.
+// saved to, saying it is another system's. A No keeps every file byte for byte and prints nothing.
 TEST_F(MenuStampa, BesideASystemOfTheSameNameEnterAsksBeforeWritingOverItsFiles)
 {
     const QByteArray altrui("le colonne di un altro sistema");
@@ -308,7 +320,7 @@ TEST_F(MenuStampa, BesideASystemOfTheSameNameEnterAsksBeforeWritingOverItsFiles)
         QStringList domande;
         for (const QString &f : c.presenti) {
             scriviFileProva(nelSistema(f), altrui);
-            domande << "Sostituire il file <" + nelSistema(f) + "> ?";
+            domande << domandaFileAltrui(nelSistema(f));
         }
         p.prompter.azzera();
         for (const Prompter::Risposta r : c.risposte)
@@ -344,7 +356,7 @@ TEST_F(MenuStampa, TheFilesTheSystemWasSavedToOrReadFromAreWrittenAgainWithoutAQ
         });
     };
     const QString colonne = nelSistema("Ricevitoria12.CVC");
-    const QString domanda = "Sostituire il file <" + colonne + "> ?";
+    const QString domanda = domandaFileAltrui(colonne);
     invio();
     invio();
     EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty()) << p.prompter.testiMessaggi().join('|').toStdString();
