@@ -5,14 +5,13 @@
 // pages written a second. On an X desktop of the bench's own (Xvfb and openbox, as the window tests'
 // desktops), offscreen where none starts.
 
-#include "ColonneIntegrali.h"
-#include "DesktopX.h"
+#include "BenchSulDesktop.h"
+#include "TabulatoIntegrale.h"
 #include "core/Globali.h"
 #include "core/PrompterScriptato.h"
 #include "core/mkzFunzioniGeneriche.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "print/preview/mkzFunzioniVP.h"
-#include "support/AmbienteTest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,8 +24,6 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <optional>
-#include <string>
 
 namespace {
 
@@ -38,14 +35,8 @@ struct Scrittura
 
 void profiloTabulato(const QString &stampante)
 {
-    VPLeggiImpostazioniPredefinite(gImpostazioniVP[3]);
+    profiloTabulatoIntegrale();
     gImpostazioniVP[3].Device = stampante;
-    gIntestazioneTesto[3] = true;
-    gDatiProspetto[3] = true;
-    gTabelleIntere[3] = true;
-    gColonnePerSchedina[3] = 1;
-    gSchedinaPerRiga[3] = 15;
-    gTabelleStile[3] = 0;
 }
 
 // Opens the listing's preview and runs stampa on it once it shows; closes it after.
@@ -151,25 +142,5 @@ BENCHMARK(BM_PdfDalProprioDialogo)->Iterations(3)->UseManualTime()->Unit(benchma
 
 int main(int argc, char **argv)
 {
-    sigillaAmbienteTest();
-    std::optional<DesktopX> desktop;
-    desktop.emplace(DesktopX::Configurazione{});
-    std::string piattaforma;
-    if (!desktop->display().isEmpty()) {
-        qputenv("DISPLAY", desktop->display());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        piattaforma = "X display (Xvfb, openbox)";
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        piattaforma = "offscreen (no X desktop: " + desktop->motivo().toStdString() + ")";
-    }
-    QApplication applicazione(argc, argv);
-    preparaAmbienteTest();
-    benchmark::AddCustomContext("piattaforma", piattaforma);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchSulDesktop(argc, argv, &preparaAmbienteTest);
 }

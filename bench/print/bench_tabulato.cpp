@@ -2,7 +2,7 @@
 // in both passes, and showing its first page in the preview.
 
 #include "AvvioQtBench.h"
-#include "ColonneIntegrali.h"
+#include "TabulatoIntegrale.h"
 #include "core/Globali.h"
 #include "print/document/VPDisegno.h"
 #include "print/preview/GeneraDocumento.h"
@@ -16,13 +16,7 @@ namespace {
 void prepara(DatiAnteprima &a)
 {
     avviaQtBench();
-    VPLeggiImpostazioniPredefinite(gImpostazioniVP[3]);
-    gIntestazioneTesto[3] = true;
-    gDatiProspetto[3] = true;
-    gTabelleIntere[3] = true;
-    gColonnePerSchedina[3] = 1;
-    gSchedinaPerRiga[3] = 15;
-    gTabelleStile[3] = 0;
+    profiloTabulatoIntegrale();
     a.ProfiloStampa = 3;
     a.NomeSistema = QStringLiteral("Integrale");
     a.NomeFile = fileColonneIntegrali();
