@@ -4,23 +4,19 @@
 // where one can start, else offscreen.
 
 #include "ArchivioSintetico.h"
-#include "DesktopX.h"
+#include "BenchSulDesktop.h"
 
 #include "archive/CreaStatistiche.h"
 #include "archive/forms/frmArchivioCrea.h"
 #include "core/Avanzamento.h"
 #include "core/forms/FinestraAvanzamento.h"
-#include "support/AmbienteTest.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
-#include <optional>
-#include <string>
 
 namespace {
 
@@ -154,26 +150,5 @@ BENCHMARK(BM_AllineamentoConFinestra)->Iterations(10)->UseManualTime()->Unit(ben
 
 int main(int argc, char **argv)
 {
-    sigillaAmbienteTest();
-    // A desktop as the window tests' own: the window comes on an X display framed by a window
-    // manager, as a user's does.
-    std::optional<DesktopX> desktop;
-    desktop.emplace(DesktopX::Configurazione{});
-    std::string piattaforma;
-    if (!desktop->display().isEmpty()) {
-        qputenv("DISPLAY", desktop->display());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        piattaforma = "X display (Xvfb, openbox)";
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        piattaforma = "offscreen (no X desktop: " + desktop->motivo().toStdString() + ")";
-    }
-    QApplication applicazione(argc, argv);
-    benchmark::AddCustomContext("piattaforma", piattaforma);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchSulDesktop(argc, argv);
 }

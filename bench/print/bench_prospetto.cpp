@@ -3,36 +3,16 @@
 // the listing of all 184,756 columns of 10 numbers out of 20 appended.
 
 #include "AvvioQtBench.h"
+#include "TabulatoIntegrale.h"
 #include "core/Globali.h"
 #include "model/clsSistema.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/mkzFunzioniVP.h"
 #include "print/sysreport/StampaProspettoSistema.h"
 
-#include <QFile>
-#include <QtEndian>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Every set of 10 numbers out of 20, with the column-file trailer, as the system's columns.
-void scriviIntegrale(const QString &percorso)
-{
-    QByteArray dati;
-    dati.reserve(184756 * 4 + 12);
-    for (uint32_t m = 0; m < (1u << 20); ++m) {
-        if (__builtin_popcount(m) != 10)
-            continue;
-        uchar r[4];
-        qToLittleEndian<uint16_t>(uint16_t(m & 0x3FF), r);
-        qToLittleEndian<uint16_t>(uint16_t(m >> 10), r + 2);
-        dati.append(reinterpret_cast<const char *>(r), 4);
-    }
-    dati.append(QByteArray(8, '\0')).append(char(1)).append(char(0)).append(char(0)).append(char(0));
-    QFile f(percorso);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(dati);
-}
 
 void riempi(clsSistema &s)
 {
@@ -99,7 +79,7 @@ clsSistema &sistema()
         avviaQtBench();
         auto *nuovo = new clsSistema;
         riempi(*nuovo);
-        scriviIntegrale(nuovo->NomeFileColonne());
+        scriviColonneIntegrali(nuovo->NomeFileColonne());
         return nuovo;
     }();
     return *s;

@@ -2,57 +2,24 @@
 // in both passes, and showing its first page in the preview.
 
 #include "AvvioQtBench.h"
+#include "TabulatoIntegrale.h"
 #include "core/Globali.h"
 #include "print/document/VPDisegno.h"
 #include "print/preview/GeneraDocumento.h"
 #include "print/preview/forms/VPAnteprimaVista.h"
 #include "print/preview/mkzFunzioniVP.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-#include <QtEndian>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Every set of 10 numbers out of 20, as a column file with its trailer.
-const QString &fileColonne()
-{
-    static QTemporaryDir cartella;
-    static const QString percorso = [] {
-        const QString p = cartella.filePath(QStringLiteral("Integrale.Cvc"));
-        QByteArray dati;
-        dati.reserve(184756 * 4 + 12);
-        for (uint32_t m = 0; m < (1u << 20); ++m) {
-            if (__builtin_popcount(m) != 10)
-                continue;
-            uchar r[4];
-            qToLittleEndian<uint16_t>(uint16_t(m & 0x3FF), r);
-            qToLittleEndian<uint16_t>(uint16_t(m >> 10), r + 2);
-            dati.append(reinterpret_cast<const char *>(r), 4);
-        }
-        dati.append(QByteArray(8, '\0')).append(char(1)).append(char(0)).append(char(0)).append(char(0));
-        QFile f(p);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(dati);
-        return p;
-    }();
-    return percorso;
-}
-
 void prepara(DatiAnteprima &a)
 {
     avviaQtBench();
-    VPLeggiImpostazioniPredefinite(gImpostazioniVP[3]);
-    gIntestazioneTesto[3] = true;
-    gDatiProspetto[3] = true;
-    gTabelleIntere[3] = true;
-    gColonnePerSchedina[3] = 1;
-    gSchedinaPerRiga[3] = 15;
-    gTabelleStile[3] = 0;
+    profiloTabulatoIntegrale();
     a.ProfiloStampa = 3;
     a.NomeSistema = QStringLiteral("Integrale");
-    a.NomeFile = fileColonne();
+    a.NomeFile = fileColonneIntegrali();
     a.Impostazioni = gImpostazioniVP[3];
     VPApplicaImpostazioni(a.vp, a.Impostazioni);
 }

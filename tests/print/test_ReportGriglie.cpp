@@ -49,13 +49,14 @@ GrigliaStampa griglia(const QString &tag, const QList<QStringList> &celle)
 
 } // namespace
 
+// Its pages are headed with its own name, the one its first page shows above it, not the archive's.
 TEST(ReportGriglie, AGridPrintsItsTagThenItsHeadingRowBoldAndFilled)
 {
     const Anteprima p(
         2, griglia(QStringLiteral("Ambi "), {{"N.", "AMBO", "FREQUENZA", "RITARDO", "RIT. MAX", "CICLO"},
                                              {"1", "1-2", "3   ", "0   ", "7   ", "1,50   "},
                                              {"45", "3-17", "0   ", "9   ", "9   ", "0,00   "}}));
-    EXPECT_EQ(p.a.vp.Header(), QStringLiteral("Archivio||Pagina %d di 1"));
+    EXPECT_EQ(p.a.vp.Header(), QStringLiteral("Ambi||Pagina %d di 1"));
     const QStringList testi = testiPagina(p.a.vp, 1);
     const qsizetype tag = testi.indexOf(QStringLiteral("Ambi "));
     ASSERT_GE(tag, 0);
@@ -76,6 +77,7 @@ TEST(ReportGriglie, AGridPrintsItsTagThenItsHeadingRowBoldAndFilled)
                                                     {"4", "12   ", "2   ", "8   ", "3,25   "}}));
     EXPECT_TRUE(pari.riga(QStringLiteral("4")).contains(QLatin1String(" a=7 ")));
     EXPECT_TRUE(pari.riga(QStringLiteral("12   ")).contains(QLatin1String(" a=8 ")));
+    EXPECT_EQ(pari.a.vp.Header(), QStringLiteral("Numeri PARI||Pagina %d di 1"));
 }
 
 // The whole recorded page of a small pairs table, compared with the one checked by eye;

@@ -375,8 +375,7 @@ TEST(ReportSuOgniCarta, EveryReportReadsWholeOnEveryPaperForAPdfFileAndForAPrint
     }
     // A figure coupon takes the upper half of its page: on A5 landscape that has no room for the
     // figure, which the preview says as it lays the coupons out, before anything prints.
-    const QString senzaSpazio =
-        QStringLiteral(": Errore! La pagina non ha spazio per lo schema del sistema.");
+    const QString senzaSpazio = QStringLiteral(": La pagina non ha spazio per lo schema del sistema.");
     EXPECT_EQ(detti, (QStringList{QStringLiteral("figure coupons, A5 landscape, PDF file") + senzaSpazio,
                                   QStringLiteral("figure coupons, A5 landscape, printer") + senzaSpazio}));
     gDati.setConcorsoNumero(QString());
@@ -413,7 +412,7 @@ TEST(ReportSuOgniCarta, EveryPageOfAReportThatGoesOnShowsItsTitleHeadingsAndPage
          {QStringLiteral("RITARDO"), QStringLiteral("NUMERI")},
          true},
         {"pairs grid",
-         QStringLiteral("Archivio"),
+         QStringLiteral("Ambi"),
          {QStringLiteral("N."), QStringLiteral("AMBO"), QStringLiteral("FREQUENZA"),
           QStringLiteral("RITARDO"), QStringLiteral("RIT. MAX"), QStringLiteral("CICLO")},
          false},

@@ -177,7 +177,7 @@ TEST(frmMainProspetto, AReportRefusedOnItsPaperSaysWhyInThePreviewAndOnCtrlP)
     for (int k = 1; k <= 124; ++k)
         euro.setNumeri(k, 1, (k - 1) % 20 + 1);
     euro.setQuote(3);
-    const QString motivo = QStringLiteral("Errore! La pagina non ha spazio per lo schema del sistema.");
+    const QString motivo = QStringLiteral("La pagina non ha spazio per lo schema del sistema.");
     QString avviso;
     int pagine = -1;
     QStringList primaDiStampare;

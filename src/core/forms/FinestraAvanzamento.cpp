@@ -1,6 +1,10 @@
 #include "core/forms/FinestraAvanzamento.h"
 
+#include "core/forms/LarghezzaTitolo.h"
+
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +37,8 @@ QProgressDialog &FinestraAvanzamento::finestra()
     m_finestra = std::make_unique<QProgressDialog>(m_testo, QStringLiteral("Annulla"), 0, Scala, m_genitore);
     m_finestra->setObjectName(m_nome);
     m_finestra->setWindowTitle(m_titolo);
+    // Its title is the window's it runs for, often longer than its line: the title bar shows it whole.
+    m_finestra->setMinimumWidth(std::max(m_finestra->minimumWidth(), larghezzaPerTitolo(*m_finestra)));
     m_finestra->setWindowModality(Qt::WindowModal);
     m_finestra->setMinimumDuration(int(attesa.count()));
     m_finestra->setAutoClose(false);

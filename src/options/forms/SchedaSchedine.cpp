@@ -268,10 +268,10 @@ void SchedaSchedine::mostraStampante(const QString &stampante)
 
 QString SchedaSchedine::stampanteMemorizzata(const QString &stampante) const
 {
-    // The stored printer stays until the user picks one, the one that stands in included.
+    // The stored printer stays until the user picks one, the one that stands in included. A record
+    // that names none goes to the default printer the slips window finds when it opens, as it shows.
     const int32_t tipo = m_modello.mTipoSchedina;
-    return m_modello.stampantiSceltaSK[size_t(tipo)] ? stampante
-                                                     : StampanteMemorizzataSchedina(tipo, stampante);
+    return m_modello.stampantiSceltaSK[size_t(tipo)] ? stampante : StampanteScrittaSchedina(tipo, stampante);
 }
 
 void SchedaSchedine::MostraOrientamento()

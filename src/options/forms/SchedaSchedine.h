@@ -28,7 +28,8 @@ private:
     QWidget *costruisciMargini();
     void MostraSchedina(int32_t n);
     void mostraStampante(const QString &stampante);
-    // The printer the shown type stores, where its record holds stampante.
+    // The printer the shown type stores, where its record holds stampante: empty where it names none,
+    // whatever printer stood in for it as the program started.
     QString stampanteMemorizzata(const QString &stampante) const;
     void MostraOrientamento();
     void suggerimento(int immagine, const QString &testo);

@@ -97,13 +97,25 @@ RigaDocumento cruciverba(const QString &titolo, const DatiAnteprima &a, Costrutt
     return r;
 }
 
+// An archive grid, its pages headed with the name its first page shows above it ("Ambi", "Numeri
+// PARI"), as every other report's pages are headed with its own title; the job and its file keep
+// the archive's name.
+RigaDocumento grigliaArchivio(const DatiAnteprima &a)
+{
+    const QString archivio = QStringLiteral("Archivio");
+    const QString nome = a.Griglia.Tag.trimmed();
+    RigaDocumento r = numerata(nome.isEmpty() ? archivio : nome, CostruttoreReport::Griglia);
+    r.titolo = archivio;
+    return r;
+}
+
 RigaDocumento profiloReport(const DatiAnteprima &a)
 {
     using C = CostruttoreReport;
     const QString prospetto = QStringLiteral("Prospetto sistema");
     switch (a.TipoStampa) {
     case 1: return delSistema(QStringLiteral("Debug sistema"), nomeSistema(a), C::DebugSistema);
-    case 2: return numerata(QStringLiteral("Archivio"), C::Griglia);
+    case 2: return grigliaArchivio(a);
     case 3: return perUnaPagina(QStringLiteral("I RITARDATARI"), C::Ritardatari);
     case 4: return perUnaPagina(QStringLiteral("TABELLONE ANALITICO"), C::Tabellone);
     case 5: return perUnaPagina(QStringLiteral("I NUMERI CALDI"), C::NumeriCaldi);

@@ -8,9 +8,10 @@
 
 namespace {
 
+// The preview tells it in a box titled "Errore!": the reason alone.
 [[noreturn]] void errore(const char *costruttore, const QString &motivo)
 {
-    throw ErroreNumerato(0, QString::fromLatin1(costruttore), QStringLiteral("Errore! ") + motivo);
+    throw ErroreNumerato(0, QString::fromLatin1(costruttore), motivo);
 }
 
 bool latoGriglia(int32_t n)

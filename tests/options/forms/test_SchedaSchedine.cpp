@@ -1,8 +1,13 @@
+#include "ImpostaStampanteProva.h"
 #include "ProvaOpzioni.h"
 
+#include "core/Impostazioni.h"
 #include "engine/forms/UpDown.h"
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/document/VPStampanti.h"
+#include "print/preview/mkzFunzioniVP.h"
 #include "support/SistemaStampaMuto.h"
+#include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
 #include <QCheckBox>
@@ -229,5 +234,68 @@ TEST_F(TabSchedine, TheStoredPrinterIsShownWhileThePrintingSystemCannotBeAsked)
         EXPECT_EQ(mostrata, QStringLiteral("Ufficio"));
         EXPECT_EQ(riga, c.riga);
         EXPECT_EQ(gImpostazioniSK[1].Device, QStringLiteral("Ufficio"));
+    }
+}
+
+// A slips record that names no printer prints on the printing system's default printer, whichever that
+// is when the slips window opens: the tab and its Stampante... (Settaggi Avanzati) show that printer,
+// where the program had put another in its place for the session as it started (the system had no
+// default printer then, and the slips went to the PDF output). While the system then does not answer,
+// Stampante... shows the printer the slips went to, with the line that says why.
+TEST_F(TabSchedine, TheSlipsPrinterShownIsTheOneTheSlipsWindowPrintsTo)
+{
+    const QString secondo = QStringLiteral("Secondo");
+    const QString nonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
+    const struct
+    {
+        const char *caso;
+        bool bloccato;
+        QString nellaScheda;
+        QStringList impostazione;
+    } casi[] = {
+        {"a default printer since", false, secondo, {secondo, QString()}},
+        {"a default printer since, then no answer", true, secondo, {stampantePdf(), nonRisponde}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        VPInterrogazioneStampa::dimenticaRisposte();
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Ufficio")));
+        // As the program starts: the slips record names none, the system answers with no default printer.
+        gImpostazioniSK[1].Device.clear();
+        ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+        VPLeggiImpostazioniPredefiniteSK(gImpostazioniSK[0]);
+        ConvalidaStampantiImpostazioni();
+        ASSERT_TRUE(cups.aggiungiCoda(secondo, true));
+        ASSERT_TRUE(VPInterrogazioneStampa::interroga());
+        QString nellaScheda;
+        QStringList impostazione;
+        apri([&](frmOptions &d) {
+            scheda(d, 4);
+            nellaScheda = figlio<QComboBox>(d, "cboSKStampante")->currentText();
+            if (c.bloccato) {
+                ASSERT_TRUE(cups.blocca());
+            }
+            AzioneModale avanzati(
+                [&](QDialog &a) {
+                    AzioneModale stampante(
+                        [&](QDialog &s) {
+                            impostazione = stampanteMostrata(s);
+                            s.reject();
+                        },
+                        &a);
+                    clic(figlio<QPushButton>(a, "cmdStampante"));
+                    a.reject();
+                },
+                &d);
+            clic(figlio<QPushButton>(d, "cmdAvanzati"));
+            clic(figlio<QPushButton>(d, "cmdCancel"));
+        });
+        if (c.bloccato) {
+            EXPECT_TRUE(cups.ripartiDaBlocco());
+        }
+        EXPECT_EQ(nellaScheda, c.nellaScheda);
+        EXPECT_EQ(impostazione, c.impostazione);
+        EXPECT_EQ(StampanteScrittaSchedina(1, gImpostazioniSK[1].Device), QString()) << "still names none";
     }
 }

@@ -345,22 +345,27 @@ void frmAnteprima::StampaDocumento()
     // The printing system's queue shows the job by the report and its document.
     const RigaDocumento riga = rigaDocumento(m_dati);
     stampante.setDocName(nomeLavoroStampa(riga.titolo, riga.sistema));
-    DialogoStampa dialogo(&stampante, this);
-    dialogo.setMinMax(1, pagine);
+    std::optional<DialogoStampa> dialogo(std::in_place, &stampante, this);
+    dialogo->setMinMax(1, pagine);
     // From the dialog's Stampa to the print's end the wait cursor shows, whatever the work between.
-    connect(&dialogo, &QDialog::accepted, this, [&occupato] { occupato.emplace(); });
+    connect(&*dialogo, &QDialog::accepted, this, [&occupato] { occupato.emplace(); });
     occupato.reset();
-    if (dialogo.exec() != QDialog::Accepted) {
+    if (dialogo->exec() != QDialog::Accepted) {
         // The system went away while the dialog was open: the report goes where it would have gone
         // had it gone before.
-        if (dialogo.sistemaMuto())
+        if (dialogo->sistemaMuto())
             salvaPdfSenzaSistema(nonStampato);
         return;
     }
     // The pages, their order, the copies and grey scale picked: the PDF output is the program's own,
     // which follows them all; a printer's printing system is handed the pages picked, and lays out
     // their sheets.
-    const VPSceltaStampa scelte = dialogo.scelte();
+    const VPSceltaStampa scelte = dialogo->scelte();
+    const bool proprietaConfermate = dialogo->proprietaConfermate();
+    // Closed, Qt's dialog still watches the folders its file name box completes from, and lists them
+    // anew at each change there, looking up the icon of every entry: nothing of it is needed once it
+    // closed, and none of it goes on while the pages are written.
+    dialogo.reset();
     const VPPagineViste viste(m_dati.vp, scelte);
     // The paper and orientation picked in the dialog, and the edges of a printer the preview was not
     // laid out for, are this print's alone: the report goes back on the preview's page once printed,
@@ -377,7 +382,7 @@ void frmAnteprima::StampaDocumento()
     const auto tornaSullaSuaPagina = qScopeGuard(sullaSuaPagina);
     // Only a page confirmed in Proprietà is the user's: where the printer lacks the report's paper
     // Qt's dialog puts it on another by itself, and the report is printed on its own page, or told.
-    if (dialogo.proprietaConfermate() &&
+    if (proprietaConfermate &&
         !sulFoglioScelto(VPFoglioScelto(VPDisegno::layoutPagina(m_dati.vp), stampante.pageLayout())))
         return;
     if (!nellAreaStampabile(stampante))

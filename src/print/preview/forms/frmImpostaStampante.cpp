@@ -54,10 +54,9 @@ bool frmImpostaStampante::RunMe(VPDocumento &vp)
 {
     // The printer the pages would go to, whichever window opens the set-up: on a machine with no
     // printer, the PDF printer. While the printing system cannot be asked, the printer stored, which
-    // the pages go to once it answers.
-    m_attuale = VPInterrogazioneStampa::risposta().risponde || m_senzaSistema.isEmpty()
-                    ? VPStampanteInUso(vp.Device())
-                    : m_senzaSistema;
+    // the pages go to once it answers. A document may hold a printer that stood in for the stored one
+    // as the program started: the window that opens the set-up tells the one the pages go to now.
+    m_attuale = m_inUso.isEmpty() ? VPStampanteInUso(vp.Device()) : m_inUso;
     m_stampanteScelta = false;
     m_alimentazione->mostra(vp);
     {
@@ -92,7 +91,7 @@ void frmImpostaStampante::avvisoPer(const QString &memorizzata, const QString &c
     const VPRispostaStampa &sistema = VPInterrogazioneStampa::risposta();
     const VPStampanteUsata usata = VPStampanteUsata::per(memorizzata, sistema, cosa);
     m_avviso->setText(usata.avviso);
-    m_senzaSistema = sistema.risponde ? QString() : usata.stampante;
+    m_inUso = usata.stampante;
 }
 
 void frmImpostaStampante::sceltaStampante(int riga)

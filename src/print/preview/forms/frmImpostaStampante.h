@@ -40,11 +40,12 @@ public:
                                  StampantiOfferte stampanti = {});
     ~frmImpostaStampante() override;
 
-    // The line under the printer box, shown while the box shows the printer the set-up opened on: by
-    // the printing system's last answer, why that is not the printer stored (memorizzata, empty where
-    // none is named), or that the system cannot be asked. cosa: what goes to the printer, in the
-    // words of the line ("le stampe", "le schedine"). The window that opens the set-up asks the system
-    // first, and opens it whatever the answer: while the system cannot be asked, on the printer stored.
+    // The set-up opens on the printer the pages go to by the printing system's last answer in place of
+    // the printer stored (memorizzata, empty where none is named: the default printer, whichever it is
+    // now), and the line under the printer box, shown while the box shows it, says why that is not the
+    // one stored, or that the system cannot be asked. cosa: what goes to the printer, in the words of
+    // the line ("le stampe", "le schedine"). The window that opens the set-up asks the system first,
+    // and opens it whatever the answer: while the system cannot be asked, on the printer stored.
     void avvisoPer(const QString &memorizzata, const QString &cosa);
     // True when the user confirmed; the accepted values are set on vp one by one. The printer is set
     // only where the user picked one in the list, also the one shown: confirmed as it opened, the
@@ -61,8 +62,8 @@ private:
     QLabel *m_avviso;
     QFormLayout *m_form = nullptr;
     QString m_attuale;
-    // The printer stored, as the set-up shows it while the printing system cannot be asked.
-    QString m_senzaSistema;
+    // The printer the pages go to in place of the one stored (avvisoPer), which the set-up opens on.
+    QString m_inUso;
     // The printer whose paper sources the set-up shows.
     int m_rigaMostrata = -1;
     bool m_stampanteScelta = false;

@@ -30,7 +30,8 @@ public:
     explicit frmOptionsSK(QWidget *parent = nullptr);
 
     // stampanteMemorizzata: the printer the record stores, where its own is the one that stands in
-    // for it this session (else the record's own), which the printer set-up's line tells.
+    // for it this session (else the record's own), empty where it names none: the printer set-up
+    // opens on the one the slips go to in its place, and its line tells why.
     bool RunMe(int32_t numeroSchedina, const QString &stampanteMemorizzata);
     // Whether the user picked the slip printer in the printer set-up, also the one it showed: the
     // printer is then the user's, as a pick in the slips tab's list.

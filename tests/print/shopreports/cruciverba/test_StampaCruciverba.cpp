@@ -243,6 +243,7 @@ TEST(StampaCruciverba, FontPenAndBrushAreBackAfterEachFigure)
     }
 }
 
+// The reason alone: the preview tells it in a box titled "Errore!".
 TEST(StampaCruciverba, LayoutThatCannotBeDrawnShowsAnErrorAndNoPage)
 {
     CruciverbaProva nessuna = CruciverbaProva::griglia(10, 10);
@@ -253,14 +254,19 @@ TEST(StampaCruciverba, LayoutThatCannotBeDrawnShowsAnErrorAndNoPage)
     senzaRighe.maxRigaColonna = 0;
     CruciverbaProva stretta = CruciverbaProva::griglia(9, 10);
     CruciverbaProva larga = CruciverbaProva::griglia(10, 21);
+    const QString dimensioni = QStringLiteral("Le dimensioni del cruciverba devono essere tra 10 e 20.");
+    const QString senzaSchema = QStringLiteral("Il sistema non ha uno schema da stampare.");
     const struct
     {
         Costruttore costruttore;
         CruciverbaProva c;
+        QString motivo;
     } casi[] = {
-        {StampaProspettoCruciverba, nessuna}, {StampaProspettoFigura, quinta},
-        {StampaCedoleFigura, senzaRighe},     {StampaCedoleCruciverba, stretta},
-        {StampaProspettoCruciverba, larga},
+        {StampaProspettoCruciverba, nessuna, senzaSchema},
+        {StampaProspettoFigura, quinta, senzaSchema},
+        {StampaCedoleFigura, senzaRighe, QStringLiteral("Lo schema del sistema non ha righe da stampare.")},
+        {StampaCedoleCruciverba, stretta, dimensioni},
+        {StampaProspettoCruciverba, larga, dimensioni},
     };
     for (const auto &k : casi) {
         AnteprimaProva p;
@@ -268,8 +274,7 @@ TEST(StampaCruciverba, LayoutThatCannotBeDrawnShowsAnErrorAndNoPage)
             k.costruttore(p.a, k.c);
             ADD_FAILURE() << "no error for figure " << k.c.figura;
         } catch (const ErroreNumerato &e) {
-            EXPECT_TRUE(e.descrizione().startsWith(QStringLiteral("Errore!")))
-                << e.descrizione().toStdString();
+            EXPECT_EQ(e.descrizione(), k.motivo);
         }
         p.a.vp.EndDoc();
         EXPECT_TRUE(testiPagina(p.a.vp, 1).isEmpty());
