@@ -11,6 +11,9 @@ packages=(
   openssl libssl3 libssl-dev
   # A batch test mounts a FUSE folder, which makes no file without a name, through bindfs.
   bindfs fuse3
+  # The temporary files' record meets a real FAT disk: an image made with mkfs.vfat, mounted through
+  # FUSE (fusefat) where the kernel has no FAT of its own.
+  dosfstools fusefat
   # The window tests run under a real window manager on an X display of their own.
   openbox
   # There they move the mouse as a user does, through the X server's test extension.

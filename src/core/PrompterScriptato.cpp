@@ -1,5 +1,7 @@
 #include "core/PrompterScriptato.h"
 
+#include <utility>
+
 QStringList PrompterScriptato::testiMessaggi() const
 {
     QStringList testi;
@@ -27,7 +29,7 @@ Prompter::Risposta PrompterScriptato::messaggio(const QString &testo, Pulsanti p
 Prompter::Risposta PrompterScriptato::messaggioConGuida(const QString &testo, Pulsanti pulsanti, Icona icona,
                                                         const QString &titolo, int argomento)
 {
-    m_domande.append({Domanda::Messaggio, testo, titolo, int(pulsanti), int(icona), QString(), argomento});
+    registra({Domanda::Messaggio, testo, titolo, int(pulsanti), int(icona), QString(), argomento});
     if (!m_messaggi.isEmpty())
         return m_messaggi.takeFirst();
     switch (pulsanti) {
@@ -40,27 +42,34 @@ Prompter::Risposta PrompterScriptato::messaggioConGuida(const QString &testo, Pu
 
 QString PrompterScriptato::inputBox(const QString &domanda, const QString &titolo, const QString &)
 {
-    m_domande.append({Domanda::InputBox, domanda, titolo});
+    registra({Domanda::InputBox, domanda, titolo});
     return m_testi.isEmpty() ? QString() : m_testi.takeFirst();
 }
 
 QString PrompterScriptato::apriFile(const QString &titolo, const QString &percorsoIniziale,
                                     const QString &filtro)
 {
-    m_domande.append({Domanda::ApriFile, percorsoIniziale, titolo, 0, 0, filtro});
+    registra({Domanda::ApriFile, percorsoIniziale, titolo, 0, 0, filtro});
     return m_file.isEmpty() ? QString() : m_file.takeFirst();
 }
 
 QString PrompterScriptato::salvaFile(const QString &titolo, const QString &percorsoIniziale,
                                      const QString &filtro)
 {
-    m_domande.append({Domanda::SalvaFile, percorsoIniziale, titolo, 0, 0, filtro});
+    registra({Domanda::SalvaFile, percorsoIniziale, titolo, 0, 0, filtro});
     return m_file.isEmpty() ? QString() : m_file.takeFirst();
 }
 
 QStringList PrompterScriptato::apriFileMultipli(const QString &titolo, const QString &percorsoIniziale,
                                                 const QString &filtro)
 {
-    m_domande.append({Domanda::ApriFileMultipli, percorsoIniziale, titolo, 0, 0, filtro});
+    registra({Domanda::ApriFileMultipli, percorsoIniziale, titolo, 0, 0, filtro});
     return m_fileMultipli.isEmpty() ? QStringList() : m_fileMultipli.takeFirst();
+}
+
+void PrompterScriptato::registra(Domanda domanda)
+{
+    m_domande.append(std::move(domanda));
+    if (m_allaDomanda)
+        m_allaDomanda(m_domande.last());
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // A prompter that answers from a script and records every question, for tests.
 // An unscripted question is recorded and answered like the silent fallback (cancel, no, empty).
 class PrompterScriptato final : public Prompter
@@ -26,6 +28,8 @@ public:
     void rispondiTesto(const QString &t) { m_testi.append(t); }
     void rispondiFile(const QString &percorso) { m_file.append(percorso); }
     void rispondiFileMultipli(const QStringList &percorsi) { m_fileMultipli.append(percorsi); }
+    // Runs azione on each question as it is asked, once recorded: when the flow came to ask it.
+    void allaDomanda(std::function<void(const Domanda &)> azione) { m_allaDomanda = std::move(azione); }
 
     const QList<Domanda> &domande() const { return m_domande; }
     QStringList testiMessaggi() const;
@@ -47,11 +51,14 @@ public:
                                  const QString &filtro) override;
 
 private:
+    void registra(Domanda domanda);
+
     QList<Risposta> m_messaggi;
     QStringList m_testi;
     QStringList m_file;
     QList<QStringList> m_fileMultipli;
     QList<Domanda> m_domande;
+    std::function<void(const Domanda &)> m_allaDomanda;
 };
 
 // Installs a scripted prompter for the lifetime of the object.

@@ -6,6 +6,7 @@
 #include "core/SalvaFile.h"
 #include "core/TemporaneiRimasti.h"
 #include "core/mkzFunzioniFile.h"
+#include "support/DiscoFat.h"
 #include "support/FileOstili.h"
 #include "support/FileSystemRistretto.h"
 #include "support/MontaggioFuse.h"
@@ -419,4 +420,72 @@ TEST(RegistroTemporanei, AFileOnADiskUnmountedDuringTheRunGoesOnceTheDiskIsMount
         EXPECT_EQ(letto->rimuovi(punto + u'/' + nome) == RegistroTemporanei::Esito::Rimosso, c.rimosso);
         EXPECT_EQ(QFileInfo::exists(origine + u'/' + nome), !c.rimosso);
     }
+}
+
+namespace {
+
+// The run's temporary file on a real FAT disk that goes away during the run and comes back: once the
+// disk is mounted again, with new numbers for its files, the file goes as the run's; a file changed at
+// its name meanwhile stays. Another file of the disk, made after it, is looked at first once it is back,
+// so that the file's number is surely another.
+void fileSuDiscoFatRimontato(DiscoFat::Via via)
+{
+    const struct
+    {
+        const char *caso;
+        bool cambiato;
+    } casi[] = {{"mounted again as it was", false}, {"its file changed while it was away", true}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir radice;
+        const QString punto = radice.filePath(QStringLiteral("dati"));
+        ASSERT_TRUE(QDir().mkpath(punto));
+        DiscoFat disco(radice.path(), punto, via);
+        if (!disco.monta()) {
+            if (disco.mancaParteInstallata())
+                SALTA_SENZA_PARTE("FAT disk") << disco.motivo().toStdString();
+            GTEST_SKIP() << "no FAT disk: " << disco.motivo().toStdString();
+        }
+        const QString file = punto + QStringLiteral("/~4637319037809AH~.tmp");
+        const QString altro = punto + QStringLiteral("/ALTRO.TXT");
+        RegistroTemporanei registro;
+        creaRegistrato(registro, file, "colonne");
+        scrivi(altro, "altro");
+        const std::optional<IdentitaFile> prima = identitaDi(file);
+        ASSERT_TRUE(prima);
+        const QString memoria = radice.filePath(QStringLiteral("temporanei"));
+        ASSERT_TRUE(registro.scrivi(memoria));
+        std::optional<RegistroTemporanei> letto = RegistroTemporanei::leggi(memoria);
+        ASSERT_TRUE(letto);
+        ASSERT_TRUE(disco.smonta());
+
+        if (c.cambiato) {
+            ASSERT_TRUE(disco.monta()) << disco.motivo().toStdString();
+            scrivi(file, "colonne dell'utente");
+            ASSERT_TRUE(disco.smonta());
+        }
+        ASSERT_TRUE(disco.monta()) << disco.motivo().toStdString();
+        ASSERT_TRUE(identitaDi(altro));
+        const std::optional<IdentitaFile> dopo = identitaDi(file);
+        ASSERT_TRUE(dopo);
+        ASSERT_NE(dopo->inode, prima->inode) << "the disk kept its file's number: the test shows nothing";
+        EXPECT_EQ(letto->rimuovi(file) == RegistroTemporanei::Esito::Rimosso, !c.cambiato);
+        EXPECT_EQ(QFileInfo::exists(file), c.cambiato);
+        EXPECT_TRUE(QFileInfo::exists(altro));
+    }
+}
+
+} // namespace
+
+// A FAT disk mounted by the kernel's own FAT file system, as a memory card or a disk formatted for
+// another system is: a machine whose kernel has none skips it.
+TEST(RegistroTemporanei, AFileOnAFatDiskMountedAgainIsKnownAsTheRunsByTheKernelsFat)
+{
+    fileSuDiscoFatRimontato(DiscoFat::Via::Kernel);
+}
+
+// The same disk through FUSE, as a machine whose kernel has no FAT reads one.
+TEST(RegistroTemporanei, AFileOnAFatDiskMountedAgainIsKnownAsTheRunsThroughFuse)
+{
+    fileSuDiscoFatRimontato(DiscoFat::Via::Fuse);
 }

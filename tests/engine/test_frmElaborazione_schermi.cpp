@@ -3,6 +3,7 @@
 #include "engine/forms/frmElaborazione.h"
 #include "model/clsSistema.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -47,8 +48,13 @@ TEST(frmElaborazioneSuDueSchermi, TheDevelopmentIsCentredOverTheMainWindowWithin
         principale.show();
         frmElaborazione sviluppo(&principale);
         QRect cornice;
-        // Where it stood while it worked: the offscreen platform lets it close once done.
-        QObject::connect(&sviluppo, &QDialog::finished, [&] { cornice = sviluppo.frameGeometry(); });
+        // Where it stood while it worked: the offscreen platform lets it close once done, which on a
+        // loaded machine may come before the window system's event that tells the window where the
+        // placement put it, still on its way.
+        QObject::connect(&sviluppo, &QDialog::finished, [&] {
+            QCoreApplication::processEvents();
+            cornice = sviluppo.frameGeometry();
+        });
         sviluppo.Elabora(2, s);
 
         ASSERT_TRUE(cornice.isValid());

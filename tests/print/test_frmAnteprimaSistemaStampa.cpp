@@ -598,10 +598,19 @@ TEST(frmAnteprimaSistemaStampa, AHungOrSilentSystemIsToldWithinTheBoundAndTheFil
         vigilanza.start(10);
         frmAnteprima f;
         mentreMostrata(f, [&] {
+            // Stampa's wait ends as it tells why it goes to a file: the file it then writes is the
+            // machine's work, not the printing system's.
             QElapsedTimer tempo;
+            qint64 detto = -1;
+            s.prompter.prompter.allaDomanda([&](const PrompterScriptato::Domanda &) {
+                if (detto < 0)
+                    detto = tempo.elapsed();
+            });
             tempo.start();
             f.azione(QStringLiteral("Stampa"))->trigger();
-            attese.append(tempo.restart());
+            s.prompter.prompter.allaDomanda({});
+            attese.append(detto);
+            tempo.restart();
             {
                 SulProssimoDialogo impostaStampante([&](QWidget *w) {
                     attese.append(tempo.elapsed());
@@ -842,12 +851,20 @@ TEST(frmAnteprimaSistemaStampa, APrintServerThatHoldsThePrintersDescriptionsIsTo
     frmAnteprima f;
     mentreMostrata(f, [&] {
         s.pagine = f.dati().vp.PageCount();
+        // Stampa's wait ends as it tells why it goes to a file, which it then writes.
         QElapsedTimer tempo;
+        qint64 detto = -1;
+        s.prompter.prompter.allaDomanda([&](const PrompterScriptato::Domanda &) {
+            if (detto < 0)
+                detto = tempo.elapsed();
+        });
         tempo.start();
         {
             const NessunDialogoDiStampa vigilanza;
             f.azione(QStringLiteral("Stampa"))->trigger();
-            attese.append(tempo.restart());
+            s.prompter.prompter.allaDomanda({});
+            attese.append(detto);
+            tempo.restart();
         }
         {
             SulProssimoDialogo impostaStampante([&](QWidget *w) {

@@ -6,11 +6,12 @@
 // The program gives a printing system three seconds to answer each question: a wait for one that
 // does not answer ends once they have passed, for every question asked, not before, and long before
 // the minute and more the printing library would wait. The program's timers may fire a little early,
-// hence half a second below; a loaded machine adds well under a second and a half to a wait that
-// ends at a timer, while a bound of five seconds adds two.
+// hence half a second below. Above, what a fault adds is a whole bound (a question more) or the
+// library's minute: a wait that reaches one more bound fails, while a loaded machine's delays to a
+// wait that ends at a timer stay well below it.
 inline ::testing::AssertionResult alLimiteDelSistemaStampa(qint64 millisecondi, int domande = 1)
 {
-    constexpr qint64 Limite = 3000, Anticipo = 500, Margine = 1500;
+    constexpr qint64 Limite = 3000, Anticipo = 500, Margine = Limite;
     const qint64 limiti = Limite * domande;
     if (millisecondi < limiti - Anticipo)
         return ::testing::AssertionFailure()

@@ -26,9 +26,11 @@ SistemaStampaMuto::SistemaStampaMuto(Dove dove)
     case Dove::Presa: inAscolto = ascoltaSuPresa(Coda); break;
     case Dove::Porta: inAscolto = ascoltaSuPorta(); break;
     case Dove::PresaPiena: inAscolto = ascoltaSuPresa(1) && riempiCoda(); break;
-    // Once its listener is closed, a socket's file stays and a port refuses, nobody being there.
+    // Once its listener is closed, a socket's file stays, nobody being there.
     case Dove::PresaAbbandonata: inAscolto = ascoltaSuPresa(1) && chiudi(); break;
-    case Dove::PortaRifiutata: inAscolto = ascoltaSuPorta() && chiudi(); break;
+    // A port nobody listens on refuses; the test holds it meanwhile, bound, so that no other program
+    // (another test run beside this one) takes it and answers in its place.
+    case Dove::PortaRifiutata: inAscolto = ascoltaSuPorta(false); break;
     }
     if (inAscolto) {
         m_indirizzo.emplace(m_percorso);
@@ -134,7 +136,7 @@ bool SistemaStampaMuto::ascoltaSuPresa(int coda)
     return true;
 }
 
-bool SistemaStampaMuto::ascoltaSuPorta()
+bool SistemaStampaMuto::ascoltaSuPorta(bool ascolta)
 {
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -142,7 +144,7 @@ bool SistemaStampaMuto::ascoltaSuPorta()
     socklen_t lunghezza = sizeof(a);
     m_presa = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_presa < 0 || ::bind(m_presa, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
-        ::listen(m_presa, Coda) != 0 ||
+        (ascolta && ::listen(m_presa, Coda) != 0) ||
         ::getsockname(m_presa, reinterpret_cast<sockaddr *>(&a), &lunghezza) != 0) {
         m_motivo = QString::fromLocal8Bit(std::strerror(errno));
         return false;

@@ -40,7 +40,8 @@ public:
 
 private:
     bool ascoltaSuPresa(int coda);
-    bool ascoltaSuPorta();
+    // A port of the loopback, held by the test: listened on, or refusing every connection.
+    bool ascoltaSuPorta(bool ascolta = true);
     bool riempiCoda();
     bool chiudi();
 

@@ -2,11 +2,16 @@
 #include "model/clsSistema.h"
 #include "ui/main/frmMain.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionToolBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,5 +108,48 @@ TEST(PostoFinestraPrincipale, StaysMaximisedAtTheDesktopsTypeOnTheScreensItRunsO
             EXPECT_TRUE(area.contains(finestra.geometry().topLeft())) << punti << " pt";
         }
         QApplication::setFont(carattere);
+    }
+}
+
+// The shortcut bars' group headings read whole, each as it reads when its group is open, in bold,
+// at the desktops' usual types up to GNOME's 11 points: at a text scale of 1.33 too, where the right
+// bar had cut "Assistente On Line".
+TEST(PostoFinestraPrincipale, TheShortcutBarsHeadingsReadWhole)
+{
+    QTemporaryDir cartella;
+    primoAvvio(cartella, 0);
+    const QFont prima = QApplication::font();
+    QFont carattere = prima;
+    carattere.setPointSize(11);
+    QApplication::setFont(carattere);
+    const auto ripristino = qScopeGuard([&prima] { QApplication::setFont(prima); });
+    frmMain f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const char *nome : {"barLeft", "barRight"}) {
+        SCOPED_TRACE(nome);
+        const auto *barra = f.findChild<QToolBox *>(QLatin1String(nome));
+        ASSERT_NE(barra, nullptr);
+        // The tool box's headings are its own buttons, one for each group in order.
+        const QList<QAbstractButton *> intestazioni =
+            barra->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(intestazioni.size(), barra->count());
+        for (int i = 0; i < barra->count(); ++i) {
+            const QAbstractButton &intestazione = *intestazioni[i];
+            QStyleOptionToolBox opzioni;
+            opzioni.initFrom(&intestazione);
+            opzioni.text = barra->itemText(i);
+            // As Qt's style draws it: the label 4 pixels in from the contents' left and 8 from their
+            // right, cut with "…" where it does not fit.
+            const QRect etichetta =
+                intestazione.style()
+                    ->subElementRect(QStyle::SE_ToolBoxTabContents, &opzioni, &intestazione)
+                    .adjusted(4, 0, -8, 0);
+            QFont grassetto = intestazione.font();
+            grassetto.setBold(true);
+            const QString testo = QString(opzioni.text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            EXPECT_EQ(QFontMetrics(grassetto).elidedText(testo, Qt::ElideRight, etichetta.width()), testo);
+        }
     }
 }

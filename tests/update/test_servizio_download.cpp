@@ -262,13 +262,22 @@ TEST_F(ServizioDownloadTest, ASilentServiceCostsOneTimeOutThenFailsAtOnce)
         << "the program waits 30 s for a sign of life";
 }
 
+// The time-out is a silence of the service, not the length of a call: an answer that keeps coming, a
+// piece every tenth of the time-out, is read to its end well past the time-out, and the service stays
+// a live one for the next call.
 TEST_F(ServizioDownloadTest, AnAnswerThatKeepsComingIsNoSilence)
 {
+    constexpr int tempoMassimo = 1000, pezzi = 15, intervallo = tempoMassimo / 10;
     finto.imposta(QStringLiteral("TestConnessione"),
-                  RispostaFinta::valore(QStringLiteral("OK")).ritardata(150));
-    auto servizio = client(400);
-    EXPECT_TRUE(mkzSoapTestConnessione(servizio));
-    EXPECT_TRUE(mkzSoapTestConnessione(servizio));
+                  RispostaFinta::valore(QStringLiteral("OK")).aPezzi(pezzi, intervallo));
+    auto servizio = client(tempoMassimo);
+    for (int chiamata = 1; chiamata <= 2; ++chiamata) {
+        SCOPED_TRACE(chiamata);
+        QElapsedTimer tempo;
+        tempo.start();
+        EXPECT_TRUE(mkzSoapTestConnessione(servizio));
+        EXPECT_GE(tempo.elapsed(), pezzi * intervallo) << "the answer did not come a piece at a time";
+    }
     EXPECT_FALSE(servizio.trasporto().muto());
 }
 

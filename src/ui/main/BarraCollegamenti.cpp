@@ -2,11 +2,36 @@
 
 #include "ui/main/PulsanteRibbon.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionToolBox>
 
 #include <algorithm>
+
+namespace {
+
+// Qt's styles set a group heading's label 4 pixels in from the left of its contents and 8 from the
+// right, and cut what does not fit there.
+constexpr int RientriEtichetta = 4 + 8;
+
+// The width a group's heading takes to read whole, in bold as the open group's reads.
+int larghezzaIntestazione(const QAbstractButton &intestazione, const QString &testo)
+{
+    QStyleOptionToolBox opzioni;
+    opzioni.initFrom(&intestazione);
+    opzioni.text = testo;
+    const QRect contenuto =
+        intestazione.style()->subElementRect(QStyle::SE_ToolBoxTabContents, &opzioni, &intestazione);
+    QFont grassetto = intestazione.font();
+    grassetto.setBold(true);
+    return QFontMetrics(grassetto).size(Qt::TextShowMnemonic, testo).width() + RientriEtichetta +
+           intestazione.width() - contenuto.width();
+}
+
+} // namespace
 
 BarraCollegamenti::BarraCollegamenti(const QString &nome, QWidget *parent) : QToolBox(parent)
 {
@@ -91,6 +116,11 @@ void BarraCollegamenti::adattaLarghezza()
                                             area->verticalScrollBar()->sizeHint().width() +
                                             2 * area->frameWidth() + margini.left() + margini.right());
     }
+    // Each group's heading, one of the tool box's own buttons, reads whole.
+    const QList<QAbstractButton *> intestazioni = findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < count() && i < intestazioni.size(); ++i)
+        larghezza = std::max(larghezza, larghezzaIntestazione(*intestazioni[i], itemText(i)) +
+                                            margini.left() + margini.right());
     if (larghezza != minimumWidth())
         setMinimumWidth(larghezza);
 }

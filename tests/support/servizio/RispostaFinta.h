@@ -22,6 +22,10 @@ struct RispostaFinta
     // closes, though the header announced them all.
     qint64 taglio = -1;
     int ritardoMs = 0;
+    // The body goes out in this many pieces, each intervalloPezziMs after the one before (the first
+    // after the header).
+    int pezzi = 1;
+    int intervalloPezziMs = 0;
     // Header lines added to the answer, each ending in CR LF.
     QByteArray intestazioni;
 
@@ -68,6 +72,13 @@ struct RispostaFinta
     {
         RispostaFinta r = *this;
         r.intestazioni += riga + "\r\n";
+        return r;
+    }
+    RispostaFinta aPezzi(int quanti, int intervalloMs) const
+    {
+        RispostaFinta r = *this;
+        r.pezzi = quanti;
+        r.intervalloPezziMs = intervalloMs;
         return r;
     }
     RispostaFinta ritardata(int ms) const

@@ -52,6 +52,7 @@ private:
     void leggi();
     void rispondi(const RispostaFinta &r, const QString &metodo);
     void invia(int stato, const QByteArray &corpo, qint64 taglio, const QByteArray &intestazioni = {});
+    void inviaAPezzi(QByteArray resto, int pezzi);
     void alimenta();
     void chiudi();
 
@@ -59,6 +60,9 @@ private:
     QSslSocket *m_socket;
     QByteArray m_ricevuti;
     bool m_gestita = false;
+    // How the body of the answer goes out: in this many pieces, each this long after the one before.
+    int m_pezzi = 1;
+    int m_intervalloPezzi = 0;
 
     // A generated file being sent: text ready to go, the raw bytes made so far out of the total
     // (negative when nothing is being sent), the envelope's end, and the body bytes still
@@ -131,6 +135,8 @@ void ConnessioneFinta::rispondi(const RispostaFinta &r, const QString &metodo)
 {
     if (r.tipo == RispostaFinta::Tipo::Silenzio)
         return;
+    m_pezzi = r.pezzi;
+    m_intervalloPezzi = r.intervalloPezziMs;
     if (r.ritardoMs > 0) {
         RispostaFinta subito = r;
         subito.ritardoMs = 0;
@@ -206,8 +212,24 @@ void ConnessioneFinta::invia(int stato, const QByteArray &corpo, qint64 taglio,
     m_socket->write("HTTP/1.1 " + QByteArray::number(stato) + ' ' + testoStato(stato) +
                     "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
                     QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n" + intestazioni + "\r\n");
-    m_socket->write(taglio >= 0 ? corpo.left(taglio) : corpo);
+    const QByteArray daInviare = taglio >= 0 ? corpo.left(taglio) : corpo;
+    if (m_pezzi > 1)
+        return inviaAPezzi(daInviare, m_pezzi);
+    m_socket->write(daInviare);
     chiudi();
+}
+
+void ConnessioneFinta::inviaAPezzi(QByteArray resto, int pezzi)
+{
+    QTimer::singleShot(m_intervalloPezzi, this, [this, resto, pezzi]() mutable {
+        const qsizetype n = pezzi > 1 ? resto.size() / pezzi : resto.size();
+        m_socket->write(resto.first(n));
+        resto.remove(0, n);
+        if (pezzi > 1)
+            inviaAPezzi(resto, pezzi - 1);
+        else
+            chiudi();
+    });
 }
 
 void ConnessioneFinta::chiudi()

@@ -10,6 +10,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 namespace {
@@ -87,19 +88,24 @@ TEST(Guardiano, ExpectedWindowsAreAnsweredInOrder)
 }
 
 // A journey stuck in a loop that handles no events (here a click whose command never returns)
-// is ended at its own bound by the watchdog's thread, which says what it was doing and where.
+// is ended at its own bound by the watchdog's thread, which says what it was doing and where. The
+// bound is kept from the moment the click sticks: the start of the test process and of its window,
+// however slow on a loaded machine, are not the journey's to reach it.
 TEST(GuardianoDeathTest, AJourneyStuckWithoutEventsEndsAtItsBoundSayingWhere)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            Guardiano guardiano(std::chrono::milliseconds(2000), std::chrono::milliseconds(500));
+            Guardiano guardiano;
             QDialog finestra;
             finestra.setWindowTitle(QStringLiteral("Bloccata"));
             auto *ok = new QPushButton(QStringLiteral("OK"), &finestra);
             ok->setObjectName(QStringLiteral("cmdOK"));
-            QObject::connect(ok, &QPushButton::clicked,
-                             [] { std::this_thread::sleep_for(std::chrono::minutes(1)); });
+            std::optional<Sentinella> limite;
+            QObject::connect(ok, &QPushButton::clicked, [&limite] {
+                limite.emplace(std::chrono::milliseconds(500));
+                std::this_thread::sleep_for(std::chrono::minutes(1));
+            });
             guardiano.atteso("QDialog", [](QWidget &d) { premi(d, QStringLiteral("OK")); });
             finestra.exec();
         },

@@ -17,6 +17,8 @@
 #include "support/TemporaneiImpossibili.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -314,6 +316,55 @@ TEST_F(Ridotti, EseguiRidottoPicksTheConditionedNumbersDevelopsPricesSavesAndReo
     frmRidotti seconda;
     seconda.RunMe(fileSistema);
     EXPECT_EQ(riaperto, (QStringList{"12 Numeri - 1 Fissa", "1", "5", "2"}));
+}
+
+// The columns Esegui Ridotto wrote go as its menu closes, and only while they are still the file the
+// run wrote there: a file put at their name while the menu was open (the user's, another program's)
+// stays as it is, when the menu goes and when the window goes.
+TEST_F(Ridotti, AFilePutAtTheColumnsNameWhileTheMenuIsOpenStaysWhenTheMenuAndTheWindowGo)
+{
+    const QByteArray altrui = "colonne dell'utente";
+    for (const bool sostituito : {false, true}) {
+        SCOPED_TRACE(sostituito ? "another's file put at their name" : "the columns as the run wrote them");
+        const QDir dati(cartellaDati());
+        const QStringList prima = dati.entryList({QStringLiteral("~*.tmp")}, QDir::Files);
+        QString colonne;
+        bool dopoIlMenu = false;
+        AzioneModale azione([&](QDialog &d) {
+            digita(figlio<GrigliaPronostico>(d, "Griglia"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+            {
+                AzioneModale menu(
+                    [&](QDialog &m) {
+                        QStringList nuovi = dati.entryList({QStringLiteral("~*.tmp")}, QDir::Files);
+                        for (const QString &c : prima)
+                            nuovi.removeAll(c);
+                        ASSERT_EQ(nuovi.size(), 1) << "the columns are not in the data folder";
+                        colonne = dati.filePath(nuovi.first());
+                        if (sostituito) {
+                            scriviFileProva(colonne + QStringLiteral(".nuovo"), altrui);
+                            ASSERT_TRUE(QFile::remove(colonne));
+                            ASSERT_TRUE(QFile::rename(colonne + QStringLiteral(".nuovo"), colonne));
+                        }
+                        QTest::keyClick(&m, Qt::Key_Escape);
+                    },
+                    &d, "frmRidottiStampa");
+                QTest::mouseClick(figlio<QPushButton>(d, "cmdEsegui"), Qt::LeftButton);
+            }
+            dopoIlMenu = QFileInfo::exists(colonne);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        {
+            frmRidotti finestra;
+            finestra.RunMe({});
+        }
+        ASSERT_FALSE(colonne.isEmpty());
+        EXPECT_EQ(dopoIlMenu, sostituito);
+        EXPECT_EQ(QFileInfo::exists(colonne), sostituito);
+        if (sostituito) {
+            EXPECT_EQ(contenutoFile(colonne), altrui);
+        }
+        QFile::remove(colonne);
+    }
 }
 
 TEST_F(Ridotti, ARefusedFileLeavesAnEmptySystemAndAFailedDevelopmentOpensNoMenu)
