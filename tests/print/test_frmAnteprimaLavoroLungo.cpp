@@ -16,8 +16,7 @@
 
 // A print of several hundred pages shows that it works from the print dialog's Stampa to its end: the
 // wait cursor all the time, the pages' progress as they are drawn, and the preview repainting
-// meanwhile. The PDF output's progress has Annulla, which leaves the file as it was; a printer's has
-// none, as Qt's printer hands the printing system whatever was drawn.
+// meanwhile. The progress has Annulla: on the PDF output it leaves the file as it was.
 
 namespace {
 
@@ -116,7 +115,7 @@ TEST(frmAnteprimaLavoroLungo, APrintOfSeveralHundredPagesShowsTheWaitCursorAndIt
         EXPECT_EQ(senzaAttesa(a.letture), 0) << "readings without the wait cursor, of " << a.letture.size();
         EXPECT_LE(a.letture.size() - a.letture.lastIndexOf(true) - 1, 3) << "the wait cursor left early";
         EXPECT_TRUE(a.avanzamento) << "no progress shown, or the preview held";
-        EXPECT_EQ(a.annullabile, suFile);
+        EXPECT_TRUE(a.annullabile);
         if (suFile) {
             EXPECT_EQ(paginePdf(pdf), a.pagine);
         } else {

@@ -479,6 +479,21 @@ bool SistemaStampaProva::accodaFile(const QString &coda, const QString &file, co
                    QStringList{QStringLiteral("-d"), coda} + opzioni + QStringList{file});
 }
 
+int SistemaStampaProva::accodaSenzaDocumento(const QString &coda, const QString &titolo)
+{
+    const int numero =
+        cupsCreateJob(CUPS_HTTP_DEFAULT, coda.toUtf8().constData(), titolo.toUtf8().constData(), 0, nullptr);
+    EXPECT_GT(numero, 0) << "Create-Job: " << cupsLastErrorString();
+    return numero;
+}
+
+bool SistemaStampaProva::impostaPredefinito(const QString &coda, const QString &opzione,
+                                            const QString &valore)
+{
+    return comando(QStringLiteral("lpadmin"), {QStringLiteral("-p"), coda, QStringLiteral("-o"),
+                                               opzione + QStringLiteral("-default=") + valore});
+}
+
 QList<SistemaStampaProva::Lavoro> SistemaStampaProva::lavori(const QString &coda) const
 {
     cups_job_t *elenco = nullptr;
