@@ -17,9 +17,10 @@ public:
     // Long enough for a printing system on the network, short enough for a user who waits.
     static constexpr std::chrono::milliseconds Limite{3000};
 
-    // Asks the printing system on a thread of its own and waits at most limite: the windows
-    // repaint meanwhile and show the wait cursor, and take no input. True when it answered; the
-    // answer, or its absence, becomes risposta().
+    // Asks the printing system on a thread of its own and waits at most limite from when that thread
+    // began asking (a loaded machine may be slow to run it, which is no silence of the system): the
+    // windows repaint meanwhile and show the wait cursor, and take no input. True when it answered;
+    // the answer, or its absence, becomes risposta().
     static bool interroga(std::chrono::milliseconds limite = limiteDomande());
     // Asks the same without waiting, within limiteDomande(): the answer becomes risposta() on the
     // window thread when it comes, unless a later one came first. At start-up, so that the main
