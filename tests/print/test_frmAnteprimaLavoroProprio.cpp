@@ -1,11 +1,9 @@
 #include "StampaDallAnteprima.h"
-#include "support/LimiteAttesa.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
 #include "print/document/VPInterrogazioneStampa.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
@@ -125,16 +123,7 @@ TEST(frmAnteprimaLavoroProprio, ASystemStoppedInTheHandOverIsToldWithinTheBoundA
     EXPECT_LT(pausaMassima, 1500) << "the window held its events";
     ASSERT_TRUE(cups.ripartiDaBlocco());
     // The job the system makes once it goes on is the program's: cancelled by its number.
-    const QDeadlineTimer scadenza(LimiteAttesa);
-    QList<SistemaStampaProva::Lavoro> suoi;
-    const auto annullati = [&] {
-        suoi = lavoriDellaStampa(cups);
-        return std::all_of(suoi.begin(), suoi.end(), [](const SistemaStampaProva::Lavoro &l) {
-            return l.stato == SistemaStampaProva::Annullato;
-        });
-    };
-    while (!annullati() && !scadenza.hasExpired())
-        QTest::qWait(50);
-    EXPECT_TRUE(annullati()) << "a job of the print's is left in the queue";
+    EXPECT_TRUE(cups.attendiAnnullati(CodaDellaStampa, TitoloDellaStampa))
+        << "a job of the print's is left in the queue";
     EXPECT_FALSE(QFile::exists(cups.documento(CodaDellaStampa)));
 }

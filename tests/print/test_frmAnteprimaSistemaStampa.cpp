@@ -2,7 +2,6 @@
 #include "FileColonneProva.h"
 #include "ProfiliProva.h"
 #include "support/CursoreTrattenuto.h"
-#include "support/LimiteAttesa.h"
 #include "support/LimiteSistemaStampa.h"
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
@@ -20,7 +19,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,7 +30,6 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 
 // The preview prints through a real printing system, a cupsd of the test's own with the queues
@@ -290,17 +287,8 @@ TEST(frmAnteprimaSistemaStampa, AHandOverHeldPastTheProgramsBoundIsToldAndItsJob
                                                                 "è stata consegnata.")))
             << messaggi[0].toStdString();
         QList<SistemaStampaProva::Lavoro> lavori;
-        const auto annullati = [&] {
-            lavori = cups.lavori(Ufficio);
-            return !lavori.isEmpty() && std::all_of(lavori.begin(), lavori.end(), [](const auto &l) {
-                return l.stato == SistemaStampaProva::Annullato;
-            });
-        };
-        const QDeadlineTimer scadenza(LimiteAttesa);
-        while (!annullati() && !scadenza.hasExpired())
-            QTest::qWait(50);
+        EXPECT_TRUE(cups.attendiAnnullati(Ufficio, {}, &lavori)) << "an empty job is left in the queue";
         EXPECT_EQ(titoli(lavori), QStringList{NomeLavoro});
-        EXPECT_TRUE(annullati()) << "an empty job is left in the queue";
         EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
     }
 }

@@ -541,6 +541,24 @@ bool SistemaStampaProva::attendiStampati(const QString &coda) const
     }
 }
 
+bool SistemaStampaProva::attendiAnnullati(const QString &coda, const QString &titolo,
+                                          QList<Lavoro> *lavori) const
+{
+    const QDeadlineTimer limite(LimiteAttesa);
+    for (;;) {
+        QList<Lavoro> suoi = this->lavori(coda);
+        suoi.removeIf([&titolo](const Lavoro &l) { return !titolo.isEmpty() && l.titolo != titolo; });
+        if (lavori)
+            *lavori = suoi;
+        if (!suoi.isEmpty() && std::all_of(suoi.begin(), suoi.end(),
+                                           [](const Lavoro &l) { return l.stato == IPP_JSTATE_CANCELED; }))
+            return true;
+        if (limite.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+}
+
 QString SistemaStampaProva::documento(const QString &coda) const
 {
     return QDir(m_cartella.path()).filePath(QStringLiteral("stampe/") + coda + QStringLiteral(".pdf"));

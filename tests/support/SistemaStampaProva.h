@@ -123,6 +123,11 @@ public:
     QString attributo(int lavoro, const char *nome) const;
     // Waits until the queue has no job left to print; false when one is still there after a bound.
     bool attendiStampati(const QString &coda) const;
+    // Waits until the queue has jobs named titolo (any, where empty) and every one is cancelled, as a
+    // program that gave them up cancels them by itself; false, the jobs noted in lavori, where that
+    // has not come within LimiteAttesa.
+    bool attendiAnnullati(const QString &coda, const QString &titolo = {},
+                          QList<Lavoro> *lavori = nullptr) const;
     // The file where the queue writes what it prints.
     QString documento(const QString &coda) const;
     // The operations of the requests the daemon has answered so far, oldest first, as its log names

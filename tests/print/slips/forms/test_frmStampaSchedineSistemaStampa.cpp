@@ -1,6 +1,5 @@
 #include "AzioneModale.h"
 #include "SchedineProva.h"
-#include "support/LimiteAttesa.h"
 #include "support/LimiteSistemaStampa.h"
 #include "support/SceltaNellElenco.h"
 #include "support/SchedinaPdf.h"
@@ -26,7 +25,6 @@
 #include "print/slips/mkzFunzioniStampaSchedineCorvalindo.h"
 
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -36,7 +34,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 
 // The slips print through a real printing system, a cupsd of the test's own with the queue
@@ -197,17 +194,8 @@ TEST(frmStampaSchedineSistemaStampa, ADocumentHeldPastTheProgramsBoundIsToldAndI
     EXPECT_TRUE(s.restaAperta);
     lento.trattieni(false);
     QList<SistemaStampaProva::Lavoro> lavori;
-    const auto annullati = [&] {
-        lavori = cups.lavori(Ufficio);
-        return !lavori.isEmpty() && std::all_of(lavori.begin(), lavori.end(), [](const auto &l) {
-            return l.stato == SistemaStampaProva::Annullato;
-        });
-    };
-    const QDeadlineTimer scadenza(LimiteAttesa);
-    while (!annullati() && !scadenza.hasExpired())
-        QTest::qWait(50);
+    EXPECT_TRUE(cups.attendiAnnullati(Ufficio, {}, &lavori)) << "an empty job is left in the queue";
     EXPECT_EQ(lavori.size(), 1);
-    EXPECT_TRUE(annullati()) << "an empty job is left in the queue";
     EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
 }
 
