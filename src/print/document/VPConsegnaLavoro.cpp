@@ -30,16 +30,16 @@ constexpr qint64 Pezzo = 64 * 1024;
 // What the thread of the hand-over and the thread that waits for it share.
 struct Consegna
 {
-    enum class Fase { Attesa, Connessione, Creazione, Documento, Finita };
+    enum class Fase { Connessione, Creazione, Documento, Finita };
 
-    std::atomic<Fase> fase{Fase::Attesa};
+    std::atomic<Fase> fase{Fase::Connessione};
     // The job's number, once the system gave it.
     std::atomic<int> numero{0};
     std::atomic<qint64> inviati{0};
     // When the system last showed it takes the job (the thread's start, an answer, a piece taken).
     std::atomic<Orologio::rep> ultimoSegno{0};
     // Set by the waiting thread: the user stopped the print, or the system's silence passed the bound.
-    std::atomic<bool> rinuncia{false};
+    std::atomic<bool> rinunciata{false};
     std::atomic<Orologio::rep> rinunciaDa{0};
 
     // Written by the hand-over's thread before fase becomes Finita, read only after.
@@ -48,10 +48,10 @@ struct Consegna
     QString testoIpp;
 
     void segno() { ultimoSegno = Orologio::now().time_since_epoch().count(); }
-    void rinuncia_()
+    void rinuncia()
     {
         rinunciaDa = Orologio::now().time_since_epoch().count();
-        rinuncia = true;
+        rinunciata = true;
     }
     // How long since the system last showed it takes the job; none before the thread began asking.
     std::optional<std::chrono::milliseconds> silenzio() const
@@ -69,7 +69,7 @@ struct Consegna
 int consegnaInCorso(http_t *, void *dati)
 {
     const auto &c = *static_cast<const Consegna *>(dati);
-    if (!c.rinuncia)
+    if (!c.rinunciata)
         return 1;
     return c.fase == Consegna::Fase::Creazione &&
            Orologio::now() - Orologio::time_point(Orologio::duration(c.rinunciaDa.load())) <
@@ -99,7 +99,7 @@ void ricordaRisposta(Consegna &c, ipp_status_t stato)
 // Hands the document over, its piece at a time, while the print is the program's.
 bool inviaDocumento(http_t *http, Consegna &c, const QByteArray &coda, const QByteArray &titolo, QFile &file)
 {
-    if (c.rinuncia)
+    if (c.rinunciata)
         return false;
     if (cupsStartDocument(http, coda.constData(), c.numero, titolo.constData(), CUPS_FORMAT_PDF, 1) !=
         HTTP_STATUS_CONTINUE) {
@@ -107,14 +107,14 @@ bool inviaDocumento(http_t *http, Consegna &c, const QByteArray &coda, const QBy
         return false;
     }
     std::vector<char> pezzo(Pezzo);
-    while (!c.rinuncia) {
+    while (!c.rinunciata) {
         const qint64 letti = file.read(pezzo.data(), Pezzo);
         if (letti < 0)
             return false;
         if (letti == 0) {
             const ipp_status_t stato = cupsFinishDocument(http, coda.constData());
             ricordaRisposta(c, stato);
-            return !c.rinuncia && stato < IPP_STATUS_REDIRECTION_OTHER_SITE;
+            return !c.rinunciata && stato < IPP_STATUS_REDIRECTION_OTHER_SITE;
         }
         if (cupsWriteRequestData(http, pezzo.data(), size_t(letti)) != HTTP_STATUS_CONTINUE) {
             ricordaRisposta(c, cupsLastError());
@@ -130,7 +130,6 @@ void consegnaSulSuoThread(const std::shared_ptr<Consegna> &c, const QString &per
                           const VPLavoroStampa &lavoro)
 {
     c->segno();
-    c->fase = Consegna::Fase::Connessione;
     const auto finisci = [&c] {
         c->segno();
         c->fase = Consegna::Fase::Finita;
@@ -170,8 +169,8 @@ void consegnaSulSuoThread(const std::shared_ptr<Consegna> &c, const QString &per
     if (!presa)
         annullata = annullaLavoro(
             coda, numero,
-            QDeadlineTimer(c->rinuncia ? std::chrono::milliseconds(VPConsegnaLavoro::AttesaDopoLaRinuncia)
-                                       : limite));
+            QDeadlineTimer(c->rinunciata ? std::chrono::milliseconds(VPConsegnaLavoro::AttesaDopoLaRinuncia)
+                                         : limite));
     c->presa = presa;
     c->annullata = annullata;
     finisci();
@@ -238,8 +237,8 @@ QString VPConsegnaLavoro::consegna(const QString &filePdf, const VPLavoroStampa 
         if (avanzamento) {
             avanzamento->progresso(c->inviati, totale);
             avanzamento->pompa();
-            if (avanzamento->annullato() && !c->rinuncia) {
-                c->rinuncia_();
+            if (avanzamento->annullato() && !c->rinunciata) {
+                c->rinuncia();
                 dallAnnullamento.start();
             }
         }
@@ -257,7 +256,7 @@ QString VPConsegnaLavoro::consegna(const QString &filePdf, const VPLavoroStampa 
             (!silenzio &&
              dallInizio.hasExpired(std::chrono::milliseconds(VPSistemaStampa::AttesaLibreria).count()))) {
             abbandonata = true;
-            c->rinuncia_();
+            c->rinuncia();
             attesa.quit();
         }
     });

@@ -81,8 +81,8 @@ void attendiEntro(QEventLoop &attesa, const InizioDomanda &inizio, std::chrono::
 }
 
 // The same away from the window thread, where nothing is pumped: true where futuro came in time.
-template <typename T>
-bool attendiEntro(std::future<T> &futuro, const InizioDomanda &inizio, std::chrono::milliseconds limite)
+bool attendiEntro(std::future<VPRispostaStampa> &futuro, const InizioDomanda &inizio,
+                  std::chrono::milliseconds limite)
 {
     const auto dallAttesa = InizioDomanda::Orologio::now();
     while (futuro.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
@@ -232,37 +232,6 @@ bool VPInterrogazioneStampa::interrogaPerQt(const QStringList &stampanti)
 {
     chiedi(limiteDomande(), stampanti);
     return qtNonAttende(stampanti);
-}
-
-bool VPInterrogazioneStampa::chiediEntro(std::chrono::milliseconds limite, std::function<void()> domanda)
-{
-    auto finita = std::make_shared<std::promise<void>>();
-    std::future<void> futuro = finita->get_future();
-    const bool finestre = sulThreadDelleFinestre();
-    QEventLoop attesa;
-    QPointer<QEventLoop> inAttesa(&attesa);
-    auto inizio = std::make_shared<InizioDomanda>();
-    std::thread([domanda = std::move(domanda), finita, inAttesa, finestre, inizio] {
-        inizio->segna();
-        domanda();
-        finita->set_value();
-        if (QCoreApplication *app = QCoreApplication::instance(); app && finestre)
-            QMetaObject::invokeMethod(
-                app,
-                [inAttesa] {
-                    if (inAttesa)
-                        inAttesa->quit();
-                },
-                Qt::QueuedConnection);
-    }).detach();
-    if (!finestre)
-        return attendiEntro(futuro, *inizio, limite);
-    std::optional<PuntatoreOccupato> occupato;
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        occupato.emplace();
-    if (futuro.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        attendiEntro(attesa, *inizio, limite);
-    return futuro.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool VPInterrogazioneStampa::haRisposto()

@@ -48,11 +48,6 @@ public:
     // Runs azione on the window thread once haRisposto() first holds (at once where it already
     // does): settings that need the default printer take it there.
     static void allaPrimaRisposta(std::function<void()> azione);
-    // Runs domanda, a question of the caller's own to the printing system, on a thread of its own and
-    // waits for it at most limite, as interroga() does: true where it ended in time, and only then may
-    // the caller read what it answered. It may outlive the wait, sharing nothing with the caller but
-    // what it captured.
-    static bool chiediEntro(std::chrono::milliseconds limite, std::function<void()> domanda);
     // Forgets every answer, and what waited for the first, as the program knows nothing at its start:
     // the answer to a question already on its way comes too late. For a test that needs the system
     // never to have answered, whatever the tests before it in the same process were told.
