@@ -143,3 +143,20 @@ TEST(frmAnteprimaLavoroLungo, AnnullaWhileThePdfIsWrittenLeavesTheOldFile)
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
     EXPECT_EQ(letto.readAll(), QByteArray("vecchio"));
 }
+
+// Annulla while a printer's print goes on stops it: nothing prints, and a job already made is
+// cancelled; nothing is said.
+TEST(frmAnteprimaLavoroLungo, AnnullaOnAPrintersPrintPrintsNothing)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    Stampa s(Ufficio, Colonne);
+    const Attesa a = stampa(
+        s, [](QWidget &) {}, true);
+    EXPECT_TRUE(a.avanzamento);
+    EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    for (const auto &l : cups.lavori(Ufficio))
+        EXPECT_EQ(l.stato, SistemaStampaProva::Annullato);
+    EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
+}

@@ -251,7 +251,6 @@ QString VPDisegno::stampa(QPrinter &stampante, const VPSceltaStampa &scelta, Ava
     // The print dialog may have chosen another printer, whose margins are not the first one's.
     if (const QString rifiuto = impostaPagina(stampante, m_documento); !rifiuto.isEmpty())
         return rifiuto;
-    VPSceltaStampa::ordineAlSistema(stampante);
 #ifdef CV_CUPS
     if (stampante.outputFormat() == QPrinter::NativeFormat)
         return stampaComeLavoro(stampante, scelta, avanzamento);

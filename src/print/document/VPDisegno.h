@@ -59,7 +59,7 @@ public:
     // so far still chosen. Called before preparaStampante.
     static void proponiFile(QPrinter &stampante, const QString &percorso);
     // Prints the pages picked, in their order, Ordine inverso handed to the printing system as its
-    // own (VPSceltaStampa::ordineAlSistema); empty when printed (for a printer: when the printing
+    // own (VPLavoroStampa); empty when printed (for a printer: when the printing
     // system took the job with its document, VPConsegnaLavoro) or cancelled, else why not, in Italian.
     // A printer that does not take the document's paper and orientation prints nothing, rather than cut
     // pages. The progress is told to avanzamento, where given, page by page and then as the job is

@@ -56,22 +56,31 @@ VPLavoroStampa VPLavoroStampa::daStampante(const QPrinter &stampante)
     VPLavoroStampa lavoro;
     lavoro.coda = stampante.printerName().section(QLatin1Char('/'), 0, 0);
     lavoro.titolo = stampante.docName();
+    const auto aggiungi = [&lavoro](const QByteArray &nome, const QByteArray &valore) {
+        lavoro.opzioni.append(std::pair{nome, valore});
+    };
     const QPageLayout pagina = stampante.pageLayout();
-    lavoro.opzioni.append(std::pair<QByteArray, QByteArray>{"media", pagina.pageSize().key().toUtf8()});
+    aggiungi("media", pagina.pageSize().key().toUtf8());
     const int copie = stampante.copyCount();
     if (copie > 1) {
-        lavoro.opzioni.append(std::pair<QByteArray, QByteArray>{"copies", QByteArray::number(copie)});
+        aggiungi("copies", QByteArray::number(copie));
         if (stampante.collateCopies())
-            lavoro.opzioni.append(std::pair<QByteArray, QByteArray>{"Collate", "True"});
+            aggiungi("Collate", "True");
     }
-    lavoro.opzioni.append(
-        std::pair<QByteArray, QByteArray>{"sides", lati(stampante.duplex(), pagina.orientation())});
+    aggiungi("sides", lati(stampante.duplex(), pagina.orientation()));
     if (pagina.orientation() == QPageLayout::Landscape)
-        lavoro.opzioni.append(std::pair<QByteArray, QByteArray>{"landscape", ""});
+        aggiungi("landscape", "");
     // Qt's printer keeps the printing system's options its print dialog set under this key of its
     // print engine's.
     constexpr auto OpzioniSistema = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-    lavoro.opzioni.append(
-        cambiateDalDialogo(stampante.printEngine()->property(OpzioniSistema).toStringList()));
+    for (const auto &[nome, valore] :
+         cambiateDalDialogo(stampante.printEngine()->property(OpzioniSistema).toStringList()))
+        if (nome != "outputorder")
+            aggiungi(nome, valore);
+    // Ordine inverso, which the dialog leaves to the program, goes to the system as its own option: it
+    // reverses the sheets it lays out (pages a sheet, two-sided), where the program reversing the pages
+    // would pair the wrong ones on each sheet.
+    if (stampante.pageOrder() == QPrinter::LastPageFirst)
+        aggiungi("outputorder", "reverse");
     return lavoro;
 }
