@@ -1,13 +1,11 @@
 #include "StampaDallAnteprima.h"
+#include "support/LimiteSistemaStampa.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
-
-#include "print/document/VPInterrogazioneStampa.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
-#include <QTest>
 #include <QTimer>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -90,37 +88,41 @@ TEST(frmAnteprimaLavoroProprio, ASystemStoppedInTheHandOverIsToldWithinTheBoundA
     ASSERT_TRUE(cups.aggiungiCoda(CodaDellaStampa, true));
     Stampa s(CodaDellaStampa, 15 * 1700);
     bool fermato = false;
-    QElapsedTimer dalFermo, battito;
+    // The hand-over shows its progress from none again, once the pages are drawn.
+    int ultimoValore = -1;
+    QElapsedTimer dallaConsegna, battito;
     qint64 pausaMassima = 0;
     QTimer vista;
     QObject::connect(&vista, &QTimer::timeout, [&] {
-        if (fermato) {
+        if (dallaConsegna.isValid()) {
             pausaMassima = std::max(pausaMassima, battito.restart());
             return;
         }
-        // As the last pages are drawn, the system stops: the hand-over meets it stopped.
         const QProgressDialog *d = finestraAvanzamento();
-        if (d && d->value() >= d->maximum() * 95 / 100) {
+        if (!d)
+            return;
+        // As the last pages are drawn, the system stops: the hand-over meets it stopped.
+        if (!fermato && d->value() >= d->maximum() * 95 / 100)
             fermato = cups.blocca();
-            dalFermo.start();
+        if (fermato && d->value() < ultimoValore) {
+            dallaConsegna.start();
             battito.start();
         }
+        ultimoValore = d->value();
     });
     s.esegui([&](QWidget &) { vista.start(5); });
-    const qint64 detto = dalFermo.isValid() ? dalFermo.elapsed() : -1;
     vista.stop();
     ASSERT_TRUE(fermato) << "the print ended before the system was stopped";
+    ASSERT_TRUE(dallaConsegna.isValid()) << "no hand-over seen going on";
+    const qint64 detto = dallaConsegna.elapsed();
     const QStringList messaggi = s.prompter.prompter.testiMessaggi();
     ASSERT_EQ(messaggi.size(), 1) << messaggi.join(u'|').toStdString();
     EXPECT_TRUE(messaggi[0].startsWith(NonStampatoSullaStampante +
                                        QStringLiteral("\r\n\r\nIl sistema di stampa non risponde: la stampa "
                                                       "per la stampante <Ufficio> non è stata consegnata.")))
         << messaggi[0].toStdString();
-    const qint64 limite = VPInterrogazioneStampa::Limite.count();
-    EXPECT_GE(detto, limite - 500) << "told before the bound";
-    // The bound, the last pages drawn and a loaded machine's delay, far below the library's minute.
-    EXPECT_LT(detto, limite + 4000) << "told long after the bound";
-    EXPECT_LT(pausaMassima, 1500) << "the window held its events";
+    EXPECT_TRUE(alLimiteDelSistemaStampa(detto));
+    EXPECT_LT(pausaMassima, 1000) << "the window held its events";
     ASSERT_TRUE(cups.ripartiDaBlocco());
     // The job the system makes once it goes on is the program's: cancelled by its number.
     EXPECT_TRUE(cups.attendiAnnullati(CodaDellaStampa, TitoloDellaStampa))
