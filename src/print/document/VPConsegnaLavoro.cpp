@@ -268,7 +268,7 @@ QString VPConsegnaLavoro::consegna(const QString &filePdf, const VPLavoroStampa 
         return nonRisponde(lavoro.coda, c->numero);
     if (dallAnnullamento.isValid()) {
         // A cancellation still on its way goes on by itself.
-        if (c->numero <= 0 || c->annullata || c->fase != Consegna::Fase::Finita)
+        if (c->fase != Consegna::Fase::Finita || c->numero <= 0 || c->annullata)
             return {};
         return QStringLiteral(
                    "La stampa per la stampante <%1> (lavoro %2) non è stata annullata: va annullata "
