@@ -90,29 +90,6 @@ TEST(VPSistemaStampa, EverySuccessTookTheJobAndEveryRefusalGivesItsReason)
                                            [] { return Presenza::Installata; }),
                   piena);
     }
-    // The library's own error for a hand-over it gave up: after its minute with no answer, the system
-    // did not answer in time; sooner, it is the system's error.
-    const struct
-    {
-        std::chrono::milliseconds consegna;
-        Presenza presenza;
-        QString motivo;
-    } scadute[] = {
-        {std::chrono::milliseconds(61050), Presenza::Installata,
-         QStringLiteral(
-             "Il sistema di stampa non ha risposto in tempo alla consegna della stampa: la stampante "
-             "<Ufficio> potrebbe non averla ricevuta.")},
-        {std::chrono::milliseconds(61050), Presenza::SistemaMuto,
-         QStringLiteral("Il sistema di stampa non risponde.")},
-        {std::chrono::milliseconds(2000), Presenza::Installata, piena},
-    };
-    for (const auto &c : scadute) {
-        SCOPED_TRACE(c.consegna.count());
-        EXPECT_EQ(VPSistemaStampa::rifiuto(
-                      0x0500, QStringLiteral("No such file or directory"), QStringLiteral("Ufficio"),
-                      [&c] { return c.presenza; }, c.consegna),
-                  c.motivo);
-    }
     for (const Risposta &r : casi) {
         SCOPED_TRACE(std::string(r.nome) + " \"" + r.nota + "\"");
         bool chiesta = false;

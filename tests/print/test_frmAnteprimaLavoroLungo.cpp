@@ -16,8 +16,7 @@
 
 // A print of several hundred pages shows that it works from the print dialog's Stampa to its end: the
 // wait cursor all the time, the pages' progress as they are drawn, and the preview repainting
-// meanwhile. The PDF output's progress has Annulla, which leaves the file as it was; a printer's has
-// none, as Qt's printer hands the printing system whatever was drawn.
+// meanwhile. The progress has Annulla: on the PDF output it leaves the file as it was.
 
 namespace {
 
@@ -116,7 +115,7 @@ TEST(frmAnteprimaLavoroLungo, APrintOfSeveralHundredPagesShowsTheWaitCursorAndIt
         EXPECT_EQ(senzaAttesa(a.letture), 0) << "readings without the wait cursor, of " << a.letture.size();
         EXPECT_LE(a.letture.size() - a.letture.lastIndexOf(true) - 1, 3) << "the wait cursor left early";
         EXPECT_TRUE(a.avanzamento) << "no progress shown, or the preview held";
-        EXPECT_EQ(a.annullabile, suFile);
+        EXPECT_TRUE(a.annullabile);
         if (suFile) {
             EXPECT_EQ(paginePdf(pdf), a.pagine);
         } else {
@@ -143,4 +142,21 @@ TEST(frmAnteprimaLavoroLungo, AnnullaWhileThePdfIsWrittenLeavesTheOldFile)
     QFile letto(pdf);
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
     EXPECT_EQ(letto.readAll(), QByteArray("vecchio"));
+}
+
+// Annulla while a printer's print goes on stops it: nothing prints, and a job already made is
+// cancelled; nothing is said.
+TEST(frmAnteprimaLavoroLungo, AnnullaOnAPrintersPrintPrintsNothing)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+    Stampa s(Ufficio, Colonne);
+    const Attesa a = stampa(
+        s, [](QWidget &) {}, true);
+    EXPECT_TRUE(a.avanzamento);
+    EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    for (const auto &l : cups.lavori(Ufficio))
+        EXPECT_EQ(l.stato, SistemaStampaProva::Annullato);
+    EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
 }

@@ -321,3 +321,20 @@ TEST(frmAnteprimaScelteStampa, OrdineInversoOnAPrinterGivesEachSheetWhatTheSyste
         EXPECT_EQ(fogli(cups.documento(Ufficio)), attesi);
     }
 }
+
+// What the user leaves in the print dialog as it showed it leaves the queue's own defaults: a queue
+// its administrator set to two pages a sheet prints two pages a sheet, though the dialog shows one.
+TEST(frmAnteprimaScelteStampa, TheQueuesOwnPagesASheetAreKeptWhereTheUserLeftTheDialogAsItShowed)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    if (const QString manca = SistemaStampaProva::impaginazioneMancante(); !manca.isEmpty())
+        SALTA_SENZA_PARTE("printing system's own filters") << manca.toStdString();
+    ASSERT_TRUE(cups.aggiungiCodaCheImpagina(Ufficio, true));
+    ASSERT_TRUE(cups.impostaPredefinito(Ufficio, QStringLiteral("number-up"), QStringLiteral("2")));
+    Stampa s(Ufficio, 15 * 24);
+    s.esegui([](QWidget &) {});
+    EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+    ASSERT_EQ(s.pagineAnteprima, 4);
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    EXPECT_EQ(fogli(cups.documento(Ufficio)), (QList<QList<int>>{{1, 2}, {3, 4}}));
+}

@@ -261,55 +261,36 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
     }
 }
 
-// Prints the listing to "Ufficio", the default printer, through a relay that holds the hand-over where
-// dove says past the printing library's minute, while the system answers every other question at
-// once; then verifica looks at what the preview did, while the relay still holds.
-void stampaTrattenuta(SistemaStampaSpezzato::Pausa dove,
-                      const std::function<void(const Stampa &, SistemaStampaProva &)> &verifica)
+// A job's creation, or its document, that the printing system holds past the program's bound, while it
+// answers every other question at once: the user is told, the printer named, once the bound has passed,
+// and the job, made then or later, is cancelled by its number rather than left waiting in the queue;
+// nothing prints.
+TEST(frmAnteprimaSistemaStampa, AHandOverHeldPastTheProgramsBoundIsToldAndItsJobCancelled)
 {
-    AVVIA_SISTEMA_STAMPA(cups);
-    ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
-    SistemaStampaSpezzato lento(cups.indirizzo(), 75s, dove);
-    ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
-    Stampa s(Ufficio);
-    s.esegui();
-    EXPECT_EQ(s.stampante, Ufficio);
-    verifica(s, cups);
-}
-
-// A job's creation that the printing system holds past the printing library's minute: the user is
-// told what happened, the system did not answer in time, and what may follow, rather than a full
-// queue.
-TEST(frmAnteprimaSistemaStampa, AHandOverHeldPastTheLibrarysMinuteIsToldAsSuch)
-{
-    stampaTrattenuta(SistemaStampaSpezzato::Pausa::SullaConsegna, [](const Stampa &s, SistemaStampaProva &) {
-        EXPECT_EQ(
-            s.prompter.prompter.testiMessaggi(),
-            QStringList{NonStampato + QStringLiteral("\r\n\r\nIl sistema di stampa non ha risposto in tempo "
-                                                     "alla consegna della stampa: la stampante <Ufficio> "
-                                                     "potrebbe non averla ricevuta.")});
-    });
-}
-
-// A job whose document the printing system holds past the printing library's minute, and then never
-// gets: the user is told, the printer named, and the job left with no document is cancelled rather
-// than left waiting in the queue; nothing prints.
-TEST(frmAnteprimaSistemaStampa, ADocumentHeldPastTheLibrarysMinuteIsToldAndItsEmptyJobCancelled)
-{
-    stampaTrattenuta(SistemaStampaSpezzato::Pausa::SulDocumento, [](const Stampa &s,
-                                                                    SistemaStampaProva &cups) {
-        EXPECT_EQ(
-            s.prompter.prompter.testiMessaggi(),
-            QStringList{NonStampato + QStringLiteral("\r\n\r\nIl sistema di stampa non ha risposto in "
-                                                     "tempo alla consegna del documento. La stampa per la "
-                                                     "stampante <Ufficio> è rimasta senza documento ed è "
-                                                     "stata annullata.")});
-        const auto lavori = cups.lavori(Ufficio);
+    for (const auto dove :
+         {SistemaStampaSpezzato::Pausa::SullaConsegna, SistemaStampaSpezzato::Pausa::SulDocumento}) {
+        SCOPED_TRACE(dove == SistemaStampaSpezzato::Pausa::SullaConsegna ? "creation" : "document");
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        SistemaStampaSpezzato lento(cups.indirizzo(), 15s, dove);
+        ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
+        // A system that is slow to answer is not one that holds the hand-over: the program's own bound.
+        const LimiteDomandeStampa limite(VPInterrogazioneStampa::Limite);
+        Stampa s(Ufficio);
+        s.esegui();
+        EXPECT_EQ(s.stampante, Ufficio);
+        const QStringList messaggi = s.prompter.prompter.testiMessaggi();
+        ASSERT_EQ(messaggi.size(), 1);
+        EXPECT_TRUE(
+            messaggi[0].startsWith(NonStampato + QStringLiteral("\r\n\r\nIl sistema di stampa non risponde: "
+                                                                "la stampa per la stampante <Ufficio> non "
+                                                                "è stata consegnata.")))
+            << messaggi[0].toStdString();
+        QList<SistemaStampaProva::Lavoro> lavori;
+        EXPECT_TRUE(cups.attendiAnnullati(Ufficio, {}, &lavori)) << "an empty job is left in the queue";
         EXPECT_EQ(titoli(lavori), QStringList{NomeLavoro});
-        for (const auto &l : lavori)
-            EXPECT_EQ(l.stato, SistemaStampaProva::Annullato) << "an empty job is left in the queue";
         EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
-    });
+    }
 }
 
 // A paused queue keeps the job, which is no error, and prints it whole once resumed.

@@ -479,6 +479,21 @@ bool SistemaStampaProva::accodaFile(const QString &coda, const QString &file, co
                    QStringList{QStringLiteral("-d"), coda} + opzioni + QStringList{file});
 }
 
+int SistemaStampaProva::accodaSenzaDocumento(const QString &coda, const QString &titolo)
+{
+    const int numero =
+        cupsCreateJob(CUPS_HTTP_DEFAULT, coda.toUtf8().constData(), titolo.toUtf8().constData(), 0, nullptr);
+    EXPECT_GT(numero, 0) << "Create-Job: " << cupsLastErrorString();
+    return numero;
+}
+
+bool SistemaStampaProva::impostaPredefinito(const QString &coda, const QString &opzione,
+                                            const QString &valore)
+{
+    return comando(QStringLiteral("lpadmin"), {QStringLiteral("-p"), coda, QStringLiteral("-o"),
+                                               opzione + QStringLiteral("-default=") + valore});
+}
+
 QList<SistemaStampaProva::Lavoro> SistemaStampaProva::lavori(const QString &coda) const
 {
     cups_job_t *elenco = nullptr;
@@ -519,6 +534,24 @@ bool SistemaStampaProva::attendiStampati(const QString &coda) const
         const bool finiti = std::all_of(tutti.begin(), tutti.end(),
                                         [](const Lavoro &l) { return l.stato >= IPP_JSTATE_CANCELED; });
         if (finiti)
+            return true;
+        if (limite.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+}
+
+bool SistemaStampaProva::attendiAnnullati(const QString &coda, const QString &titolo,
+                                          QList<Lavoro> *lavori) const
+{
+    const QDeadlineTimer limite(LimiteAttesa);
+    for (;;) {
+        QList<Lavoro> suoi = this->lavori(coda);
+        suoi.removeIf([&titolo](const Lavoro &l) { return !titolo.isEmpty() && l.titolo != titolo; });
+        if (lavori)
+            *lavori = suoi;
+        if (!suoi.isEmpty() && std::all_of(suoi.begin(), suoi.end(),
+                                           [](const Lavoro &l) { return l.stato == IPP_JSTATE_CANCELED; }))
             return true;
         if (limite.hasExpired())
             return false;

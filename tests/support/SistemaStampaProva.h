@@ -109,6 +109,11 @@ public:
     bool accoda(const QString &coda, const QString &titolo);
     // A job of the file given from another program, with lp's options given ("-o", "number-up=2"...).
     bool accodaFile(const QString &coda, const QString &file, const QStringList &opzioni);
+    // A job made by another program of the same user that has not handed its document yet, named
+    // titolo: its number, 0 (the test has failed) where the system made none.
+    int accodaSenzaDocumento(const QString &coda, const QString &titolo);
+    // What the queue's administrator makes the queue's own default for an option ("number-up", "2").
+    bool impostaPredefinito(const QString &coda, const QString &opzione, const QString &valore);
 
     // Every job the queue was given, completed ones too, oldest first.
     QList<Lavoro> lavori(const QString &coda) const;
@@ -118,6 +123,11 @@ public:
     QString attributo(int lavoro, const char *nome) const;
     // Waits until the queue has no job left to print; false when one is still there after a bound.
     bool attendiStampati(const QString &coda) const;
+    // Waits until the queue has jobs named titolo (any, where empty) and every one is cancelled, as a
+    // program that gave them up cancels them by itself; false, the jobs noted in lavori, where that
+    // has not come within LimiteAttesa.
+    bool attendiAnnullati(const QString &coda, const QString &titolo = {},
+                          QList<Lavoro> *lavori = nullptr) const;
     // The file where the queue writes what it prints.
     QString documento(const QString &coda) const;
     // The operations of the requests the daemon has answered so far, oldest first, as its log names

@@ -24,8 +24,8 @@ void FinestraAvanzamento::setAttesaPrimaDiMostrarsi(std::chrono::milliseconds nu
 }
 
 FinestraAvanzamento::FinestraAvanzamento(QWidget *parent, const QString &testo, const QString &titolo,
-                                         const QString &nome, bool annullabile)
-    : m_genitore(parent), m_testo(testo), m_titolo(titolo), m_nome(nome), m_annullabile(annullabile)
+                                         const QString &nome)
+    : m_genitore(parent), m_testo(testo), m_titolo(titolo), m_nome(nome)
 {}
 
 QProgressDialog &FinestraAvanzamento::finestra()
@@ -43,10 +43,6 @@ QProgressDialog &FinestraAvanzamento::finestra()
     m_finestra->setMinimumDuration(int(attesa.count()));
     m_finestra->setAutoClose(false);
     m_finestra->setAutoReset(false);
-    if (!m_annullabile) {
-        m_finestra->setCancelButton(nullptr);
-        m_finestra->setWindowFlag(Qt::WindowCloseButtonHint, false);
-    }
     m_finestra->setValue(0);
     return *m_finestra;
 }

@@ -14,7 +14,7 @@
 // A connection to the printing system where the process looks for it (a local socket, a port, a host
 // on the network), made within limite; null where none was. Only the name lookup of a server on the
 // network is beyond the bound's reach: asked on a thread of its own, the window thread never waits
-// on it (VPInterrogazioneStampa::chiediEntro).
+// on it (VPInterrogazioneStampa, VPConsegnaLavoro).
 http_t *VPConnettiSistemaStampa(std::chrono::milliseconds limite);
 
 // The library ends a wait on the connection once the interval it was given has passed with nothing

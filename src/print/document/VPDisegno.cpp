@@ -2,11 +2,10 @@
 
 #include "core/Avanzamento.h"
 #include "core/SalvaFile.h"
+#include "print/document/VPConsegnaLavoro.h"
 #include "print/document/VPGrigi.h"
-#include "print/document/VPLavoroSeguito.h"
 #include "print/document/VPStampanti.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -17,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QScopeGuard>
 #include <QSvgRenderer>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -251,12 +251,37 @@ QString VPDisegno::stampa(QPrinter &stampante, const VPSceltaStampa &scelta, Ava
     // The print dialog may have chosen another printer, whose margins are not the first one's.
     if (const QString rifiuto = impostaPagina(stampante, m_documento); !rifiuto.isEmpty())
         return rifiuto;
-    VPSceltaStampa::ordineAlSistema(stampante);
-    const VPLavoroSeguito lavoro(stampante);
+#ifdef CV_CUPS
+    if (stampante.outputFormat() == QPrinter::NativeFormat)
+        return stampaComeLavoro(stampante, scelta, avanzamento);
+#endif
     if (!stampaPagine(stampante, scelta, avanzamento, false))
         return QStringLiteral("La stampante non ha completato la stampa.");
-    return lavoro.esito(stampante, m_consegna);
+    return {};
 }
+
+#ifdef CV_CUPS
+QString VPDisegno::stampaComeLavoro(const QPrinter &stampante, const VPSceltaStampa &scelta,
+                                    Avanzamento *avanzamento)
+{
+    // The pages are drawn to a file, as Qt's printer draws them itself, which the program hands over.
+    QTemporaryFile file;
+    if (!file.open())
+        return VPConsegnaLavoro::fileNonScritto();
+    {
+        QPdfWriter pdf(&file);
+        preparaPdf(pdf, m_documento);
+        pdf.setTitle(stampante.docName());
+        if (!stampaPagine(pdf, scelta, avanzamento, true))
+            return avanzamento && avanzamento->annullato()
+                       ? QString()
+                       : QStringLiteral("La stampante non ha completato la stampa.");
+    }
+    if (!file.flush())
+        return VPConsegnaLavoro::fileNonScritto();
+    return VPConsegnaLavoro::consegna(file.fileName(), VPLavoroStampa::daStampante(stampante), avanzamento);
+}
+#endif
 
 bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStampa &scelta,
                              Avanzamento *avanzamento, bool annullabile)
@@ -287,12 +312,7 @@ bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStamp
     }
     if (avanzamento)
         avanzamento->progresso(pagine.size(), pagine.size());
-    // A printer hands its job over to the printing system as the painting ends.
-    QElapsedTimer consegna;
-    consegna.start();
-    const bool finita = p.end();
-    m_consegna = std::chrono::milliseconds(consegna.elapsed());
-    return finita;
+    return p.end();
 }
 
 EsitoSalvataggio VPDisegno::salvaPdf(const QString &percorso, const VPSceltaStampa &scelta,

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QList>
 #include <QMarginsF>
-#include <chrono>
 #include <memory>
 
 class Avanzamento;
@@ -60,11 +59,11 @@ public:
     // so far still chosen. Called before preparaStampante.
     static void proponiFile(QPrinter &stampante, const QString &percorso);
     // Prints the pages picked, in their order, Ordine inverso handed to the printing system as its
-    // own (VPSceltaStampa::ordineAlSistema); empty when printed (for a printer: when the printing
-    // system took the job with its document, VPLavoroSeguito), else why not, in Italian. A printer that
-    // does not take the document's paper and orientation prints nothing, rather than cut pages. The
-    // progress is told page by page to avanzamento, where given, whose cancel the print cannot follow:
-    // Qt's printer hands the printing system whatever was drawn.
+    // own (VPLavoroStampa); empty when printed (for a printer: when the printing
+    // system took the job with its document, VPConsegnaLavoro) or cancelled, else why not, in Italian.
+    // A printer that does not take the document's paper and orientation prints nothing, rather than cut
+    // pages. The progress is told to avanzamento, where given, page by page and then as the job is
+    // handed over; its cancel stops the print, the job cancelled by its number.
     [[nodiscard]] QString stampa(QPrinter &stampante, const VPSceltaStampa &scelta = {},
                                  Avanzamento *avanzamento = nullptr);
     // Writes the pages picked, in the order picked, as a PDF file over percorso, whole or not at
@@ -74,6 +73,9 @@ public:
 
 private:
     static QString impostaPagina(QPrinter &stampante, const VPDocumento &documento);
+    // A printing system's printer: the pages drawn to a PDF file, which becomes the print's own job.
+    QString stampaComeLavoro(const QPrinter &stampante, const VPSceltaStampa &scelta,
+                             Avanzamento *avanzamento);
     // Gives the printer the page, its pages drawn from the paper's corner.
     static void dallAngolo(QPrinter &stampante, const QPageLayout &voluto);
     // annullabile: the drawing stops where avanzamento is cancelled.
@@ -90,6 +92,4 @@ private:
     // By picture, in colour and in grey.
     QHash<std::pair<int, bool>, std::shared_ptr<QSvgRenderer>> m_svg;
     bool m_grigi = false;
-    // How long the last print's end took.
-    std::chrono::milliseconds m_consegna{};
 };

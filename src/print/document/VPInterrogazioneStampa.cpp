@@ -2,6 +2,7 @@
 
 #include "core/forms/PuntatoreOccupato.h"
 #include "print/document/VPChiediSistemaStampa.h"
+#include "print/document/VPSistemaStampa.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -40,6 +41,56 @@ Conoscenza &conoscenza()
 // Read on whatever thread asks.
 std::atomic<std::chrono::milliseconds::rep> limiteInUso{VPInterrogazioneStampa::Limite.count()};
 
+// When a question's thread began asking the system. The bound guards against a system that does not
+// answer, so it counts from then, not from when the thread was made: on a loaded machine a thread may
+// be slow to run at all, and that is no silence of the system. A thread that does not run is waited
+// for no longer than the printing library waits.
+class InizioDomanda
+{
+public:
+    using Orologio = std::chrono::steady_clock;
+
+    void segna() { m_da = Orologio::now().time_since_epoch().count(); }
+    // Whether the wait begun at attesa is over: limite has passed since the question began, or the
+    // library's own wait since the wait began with the question not yet begun.
+    bool scaduta(std::chrono::milliseconds limite, Orologio::time_point attesa) const
+    {
+        const Orologio::rep da = m_da;
+        const Orologio::time_point ora = Orologio::now();
+        if (da == 0)
+            return ora - attesa >= VPSistemaStampa::AttesaLibreria;
+        return ora - Orologio::time_point(Orologio::duration(da)) >= limite;
+    }
+
+private:
+    std::atomic<Orologio::rep> m_da{0};
+};
+
+// Runs the event loop attesa, letting no input of the user's through, until it is quit or the question
+// begun as inizio tells is past limite.
+void attendiEntro(QEventLoop &attesa, const InizioDomanda &inizio, std::chrono::milliseconds limite)
+{
+    const auto dallAttesa = InizioDomanda::Orologio::now();
+    QTimer controllo;
+    QObject::connect(&controllo, &QTimer::timeout, &attesa, [&] {
+        if (inizio.scaduta(limite, dallAttesa))
+            attesa.quit();
+    });
+    controllo.start(20);
+    attesa.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The same away from the window thread, where nothing is pumped: true where futuro came in time.
+bool attendiEntro(std::future<VPRispostaStampa> &futuro, const InizioDomanda &inizio,
+                  std::chrono::milliseconds limite)
+{
+    const auto dallAttesa = InizioDomanda::Orologio::now();
+    while (futuro.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        if (inizio.scaduta(limite, dallAttesa))
+            return futuro.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return true;
+}
+
 void conserva(unsigned domanda, const VPRispostaStampa &risposta)
 {
     Conoscenza &c = conoscenza();
@@ -69,10 +120,13 @@ bool sulThreadDelleFinestre()
 // given to allArrivo. The thread shares nothing with its caller but what it captured. Returns the
 // question's number.
 unsigned chiediSuUnAltroThread(std::chrono::milliseconds limite, const std::optional<QStringList> &perQt,
-                               std::function<void(const VPRispostaStampa &)> allArrivo)
+                               std::function<void(const VPRispostaStampa &)> allArrivo,
+                               const std::shared_ptr<InizioDomanda> &inizio = {})
 {
     const unsigned numero = ++conoscenza().domande;
-    std::thread([limite, perQt, numero, allArrivo = std::move(allArrivo)] {
+    std::thread([limite, perQt, numero, allArrivo = std::move(allArrivo), inizio] {
+        if (inizio)
+            inizio->segna();
         const VPRispostaStampa risposta = VPChiediSistemaStampa(limite, perQt);
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
@@ -92,10 +146,12 @@ bool interrogaFuoriDalleFinestre(std::chrono::milliseconds limite, const std::op
 {
     auto promessa = std::make_shared<std::promise<VPRispostaStampa>>();
     std::future<VPRispostaStampa> futuro = promessa->get_future();
-    std::thread([limite, perQt, promessa] {
+    auto inizio = std::make_shared<InizioDomanda>();
+    std::thread([limite, perQt, promessa, inizio] {
+        inizio->segna();
         promessa->set_value(VPChiediSistemaStampa(limite, perQt));
     }).detach();
-    if (futuro.wait_for(limite) != std::future_status::ready)
+    if (!attendiEntro(futuro, *inizio, limite))
         return false;
     const VPRispostaStampa risposta = futuro.get();
     if (!QCoreApplication::instance())
@@ -112,18 +168,20 @@ bool chiedi(std::chrono::milliseconds limite, const std::optional<QStringList> &
     QEventLoop attesa;
     QPointer<QEventLoop> inAttesa(&attesa);
     auto arrivata = std::make_shared<std::optional<bool>>();
-    const unsigned numero =
-        chiediSuUnAltroThread(limite, perQt, [inAttesa, arrivata](const VPRispostaStampa &risposta) {
+    auto inizio = std::make_shared<InizioDomanda>();
+    const unsigned numero = chiediSuUnAltroThread(
+        limite, perQt,
+        [inAttesa, arrivata](const VPRispostaStampa &risposta) {
             if (!inAttesa)
                 return;
             *arrivata = risposta.risponde;
             inAttesa->quit();
-        });
+        },
+        inizio);
     std::optional<PuntatoreOccupato> occupato;
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         occupato.emplace();
-    QTimer::singleShot(limite, &attesa, &QEventLoop::quit);
-    attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    attendiEntro(attesa, *inizio, limite);
     if (!arrivata->has_value())
         conserva(numero, VPRispostaStampa{});
     return arrivata->value_or(false);
@@ -174,36 +232,6 @@ bool VPInterrogazioneStampa::interrogaPerQt(const QStringList &stampanti)
 {
     chiedi(limiteDomande(), stampanti);
     return qtNonAttende(stampanti);
-}
-
-bool VPInterrogazioneStampa::chiediEntro(std::chrono::milliseconds limite, std::function<void()> domanda)
-{
-    auto finita = std::make_shared<std::promise<void>>();
-    std::future<void> futuro = finita->get_future();
-    const bool finestre = sulThreadDelleFinestre();
-    QEventLoop attesa;
-    QPointer<QEventLoop> inAttesa(&attesa);
-    std::thread([domanda = std::move(domanda), finita, inAttesa, finestre] {
-        domanda();
-        finita->set_value();
-        if (QCoreApplication *app = QCoreApplication::instance(); app && finestre)
-            QMetaObject::invokeMethod(
-                app,
-                [inAttesa] {
-                    if (inAttesa)
-                        inAttesa->quit();
-                },
-                Qt::QueuedConnection);
-    }).detach();
-    if (!finestre)
-        return futuro.wait_for(limite) == std::future_status::ready;
-    std::optional<PuntatoreOccupato> occupato;
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        occupato.emplace();
-    QTimer::singleShot(limite, &attesa, &QEventLoop::quit);
-    if (futuro.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        attesa.exec(QEventLoop::ExcludeUserInputEvents);
-    return futuro.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool VPInterrogazioneStampa::haRisposto()

@@ -17,9 +17,10 @@ public:
     // Long enough for a printing system on the network, short enough for a user who waits.
     static constexpr std::chrono::milliseconds Limite{3000};
 
-    // Asks the printing system on a thread of its own and waits at most limite: the windows
-    // repaint meanwhile and show the wait cursor, and take no input. True when it answered; the
-    // answer, or its absence, becomes risposta().
+    // Asks the printing system on a thread of its own and waits at most limite from when that thread
+    // began asking (a loaded machine may be slow to run it, which is no silence of the system): the
+    // windows repaint meanwhile and show the wait cursor, and take no input. True when it answered;
+    // the answer, or its absence, becomes risposta().
     static bool interroga(std::chrono::milliseconds limite = limiteDomande());
     // Asks the same without waiting, within limiteDomande(): the answer becomes risposta() on the
     // window thread when it comes, unless a later one came first. At start-up, so that the main
@@ -47,11 +48,6 @@ public:
     // Runs azione on the window thread once haRisposto() first holds (at once where it already
     // does): settings that need the default printer take it there.
     static void allaPrimaRisposta(std::function<void()> azione);
-    // Runs domanda, a question of the caller's own to the printing system, on a thread of its own and
-    // waits for it at most limite, as interroga() does: true where it ended in time, and only then may
-    // the caller read what it answered. It may outlive the wait, sharing nothing with the caller but
-    // what it captured.
-    static bool chiediEntro(std::chrono::milliseconds limite, std::function<void()> domanda);
     // Forgets every answer, and what waited for the first, as the program knows nothing at its start:
     // the answer to a question already on its way comes too late. For a test that needs the system
     // never to have answered, whatever the tests before it in the same process were told.

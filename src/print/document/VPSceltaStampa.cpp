@@ -1,6 +1,5 @@
 #include "print/document/VPSceltaStampa.h"
 
-#include <QPrintEngine>
 #include <QPrinter>
 
 #include <algorithm>
@@ -17,32 +16,6 @@ VPSceltaStampa VPSceltaStampa::daStampante(const QPrinter &stampante)
         scelta.grigi = stampante.colorMode() == QPrinter::GrayScale;
     }
     return scelta;
-}
-
-void VPSceltaStampa::ordineAlSistema(QPrinter &stampante)
-{
-#ifdef CV_CUPS
-    if (stampante.outputFormat() != QPrinter::NativeFormat)
-        return;
-    // Qt's printer hands its job the printing system's options its print dialog set (pages a sheet,
-    // for one), kept under this key of its print engine's, but not the page order, which it leaves
-    // to the program.
-    constexpr auto OpzioniSistema = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-    QPrintEngine &motore = *stampante.printEngine();
-    QStringList opzioni = motore.property(OpzioniSistema).toStringList();
-    static const QString Ordine = QStringLiteral("outputorder");
-    for (qsizetype i = 0; i + 1 < opzioni.size();)
-        if (opzioni[i] == Ordine)
-            opzioni.remove(i, 2);
-        else
-            i += 2;
-    if (stampante.pageOrder() == QPrinter::LastPageFirst)
-        opzioni << Ordine << QStringLiteral("reverse");
-    motore.setProperty(OpzioniSistema, opzioni);
-#else
-    // Elsewhere the platform's print system takes the order from the printer.
-    Q_UNUSED(stampante);
-#endif
 }
 
 QList<int> VPSceltaStampa::sequenza(int totale) const

@@ -21,13 +21,9 @@ struct VPSceltaStampa
 
     // The picks a print dialog left on its printer. A printing system makes the copies and the grey
     // scale of the jobs it is handed, and lays out their sheets, Ordine inverso among it
-    // (ordineAlSistema()): the program draws the pages in their order there. The PDF output is the
+    // (VPLavoroStampa): the program draws the pages in their order there. The PDF output is the
     // program's own, which follows them all.
     static VPSceltaStampa daStampante(const QPrinter &stampante);
-    // Hands Ordine inverso picked on a printer to its printing system, as the system's own option: it
-    // reverses the sheets it lays out (pages a sheet, two-sided), where the program reversing the
-    // pages would pair the wrong ones on each sheet. Nothing for the PDF output.
-    static void ordineAlSistema(QPrinter &stampante);
 
     // The first page picked.
     int prima() const { return pagine.isEmpty() ? 1 : pagine.firstPage(); }

@@ -2,8 +2,6 @@
 
 #include "print/document/VPInterrogazioneStampa.h"
 
-#include <QPrinter>
-
 namespace {
 
 const QString NonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
@@ -18,7 +16,7 @@ namespace {
 
 // The printing system's words are English and terse: the answers a user meets are told in
 // Italian, the others keep the system's own words.
-QString motivo(ipp_status_t stato, const QString &testoSistema, const QString &stampante)
+QString motivoDelRifiuto(ipp_status_t stato, const QString &testoSistema, const QString &stampante)
 {
     const QString nome = QStringLiteral("<%1>").arg(stampante);
     switch (stato) {
@@ -50,8 +48,7 @@ QString motivo(ipp_status_t stato, const QString &testoSistema, const QString &s
 } // namespace
 
 QString VPSistemaStampa::rifiuto(int statoIpp, const QString &testoSistema, const QString &stampante,
-                                 const std::function<Presenza()> &presenza,
-                                 std::chrono::milliseconds consegna)
+                                 const std::function<Presenza()> &presenza)
 {
     // Every success, with a note or without (an option the system changed, for one), took the job.
     const auto stato = ipp_status_t(statoIpp);
@@ -62,41 +59,18 @@ QString VPSistemaStampa::rifiuto(int statoIpp, const QString &testoSistema, cons
         // answered with an internal error: what the system says now is asked.
         switch (presenza()) {
         case Presenza::SistemaMuto: return testoSenzaRisposta();
-        case Presenza::NonInstallata: return motivo(IPP_STATUS_ERROR_NOT_FOUND, testoSistema, stampante);
+        case Presenza::NonInstallata:
+            return motivoDelRifiuto(IPP_STATUS_ERROR_NOT_FOUND, testoSistema, stampante);
         case Presenza::Installata: break;
         }
     }
-    // The system answers again, after the library gave the hand-over up: the job may be in the queue,
-    // whole or not, or not at all.
-    if (stato == IPP_STATUS_ERROR_INTERNAL && consegna >= AttesaLibreria)
-        return QStringLiteral("Il sistema di stampa non ha risposto in tempo alla consegna della stampa: la "
-                              "stampante <%1> potrebbe non averla ricevuta.")
-            .arg(stampante);
-    return motivo(stato, testoSistema, stampante);
-}
-
-QString VPSistemaStampa::rifiuto(const QPrinter &stampante, std::chrono::milliseconds consegna)
-{
-    if (stampante.outputFormat() != QPrinter::NativeFormat)
-        return {};
-    const ipp_status_t stato = cupsLastError();
-    const QString testo = QString::fromUtf8(cupsLastErrorString());
-    // The job names the queue without an instance.
-    const QString nome = stampante.printerName().section(QLatin1Char('/'), 0, 0);
-    return rifiuto(
-        stato, testo, nome, [&nome] { return presenza(nome); }, consegna);
+    return motivoDelRifiuto(stato, testoSistema, stampante);
 }
 
 #else
 
 // Elsewhere the print system reports a refused job through the printer itself.
-QString VPSistemaStampa::rifiuto(const QPrinter &, std::chrono::milliseconds)
-{
-    return {};
-}
-
-QString VPSistemaStampa::rifiuto(int, const QString &, const QString &, const std::function<Presenza()> &,
-                                 std::chrono::milliseconds)
+QString VPSistemaStampa::rifiuto(int, const QString &, const QString &, const std::function<Presenza()> &)
 {
     return {};
 }

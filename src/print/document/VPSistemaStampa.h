@@ -7,12 +7,8 @@
 #include <chrono>
 #include <functional>
 
-class QPrinter;
-
-// The printing system's answer to the job a printer hands it. Qt's printer hands its job over
-// inside QPainter::end() and reports success whatever the answer, so a job the printing system
-// refused would pass for printed: the answer is read back from the printing system's library,
-// which keeps the last one for each thread.
+// What the printing system answers of its printers and of the jobs the program hands it, told in
+// Italian.
 class VPSistemaStampa
 {
 public:
@@ -24,24 +20,16 @@ public:
         SistemaMuto,
     };
 
-    // The printing library gives up a request the printing system has not answered within this.
+    // The printing library gives up a request the printing system has not answered within this: a
+    // question that could not even be put within it is no longer waited for.
     static constexpr std::chrono::seconds AttesaLibreria{60};
 
-    // Why the printing system did not take the job stampante has just handed it, in Italian;
-    // empty when it took it (a paused queue keeps it, and that is no refusal) and for a printer
-    // that hands no job to a printing system (a file output). Asked right after QPainter::end(),
-    // on the same thread, before anything else there talks to the printing system; consegna: how
-    // long QPainter::end() took, the job's hand-over with it.
-    static QString rifiuto(const QPrinter &stampante, std::chrono::milliseconds consegna);
-
-    // The same for an answer given as its IPP status and the system's own words: empty for every
-    // success, with a note or without. presenza is asked, only where the answer alone does not
-    // tell, whether the printer is still there and the system still answers. A hand-over that failed
-    // once the library's wait had run out failed for want of an answer, which the library tells as
-    // an error of its own.
+    // Why the printing system did not take a job, in Italian, by its answer given as its IPP status and
+    // the system's own words: empty for every success, with a note or without (a paused queue keeps the
+    // job, and that is no refusal). presenza is asked, only where the answer alone does not tell,
+    // whether the printer is still there and the system still answers.
     static QString rifiuto(int statoIpp, const QString &testoSistema, const QString &stampante,
-                           const std::function<Presenza()> &presenza,
-                           std::chrono::milliseconds consegna = {});
+                           const std::function<Presenza()> &presenza);
 
     // Why the printing system cannot be asked, by its answer: nobody is there at all ("Nessun sistema
     // di stampa è in funzione su questo computer."), or it does not answer ("Il sistema di stampa non

@@ -1,15 +1,36 @@
 #include "print/document/VPStampaProgressiva.h"
 
+#include "print/document/VPConsegnaLavoro.h"
 #include "print/document/VPDocumento.h"
 
-#include <QElapsedTimer>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 VPStampaProgressiva::VPStampaProgressiva(VPDocumento &documento, QPagedPaintDevice &dispositivo)
-    : m_documento(documento), m_dispositivo(dispositivo), m_disegno(documento)
+    : m_documento(documento), m_dispositivo(&dispositivo), m_disegno(documento)
 {
     m_documento.setDestinazionePagine([this](int pagina) { stampaPagina(pagina); });
+}
+
+VPStampaProgressiva::VPStampaProgressiva(VPDocumento &documento, QPrinter &stampante)
+    : VPStampaProgressiva(documento, static_cast<QPagedPaintDevice &>(stampante))
+{
+#ifdef CV_CUPS
+    if (stampante.outputFormat() != QPrinter::NativeFormat)
+        return;
+    m_file = std::make_unique<QTemporaryFile>();
+    if (!m_file->open()) {
+        m_errore = VPConsegnaLavoro::fileNonScritto();
+        return;
+    }
+    m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+    VPDisegno::preparaPdf(*m_pdf, documento);
+    m_pdf->setTitle(stampante.docName());
+    m_dispositivo = m_pdf.get();
+    m_lavoro = VPLavoroStampa::daStampante(stampante);
+#endif
 }
 
 VPStampaProgressiva::~VPStampaProgressiva()
@@ -24,18 +45,16 @@ void VPStampaProgressiva::stampaPagina(int pagina)
     if (!m_errore.isEmpty())
         return;
     if (!m_painter.isActive()) {
-        if (const auto *stampante = dynamic_cast<const QPrinter *>(&m_dispositivo))
-            m_lavoro.emplace(*stampante);
-        if (!m_painter.begin(&m_dispositivo)) {
+        if (!m_painter.begin(m_dispositivo)) {
             m_errore = QStringLiteral("La stampante non accetta la stampa.");
             return;
         }
-    } else if (!m_dispositivo.newPage()) {
+    } else if (!m_dispositivo->newPage()) {
         m_errore = QStringLiteral("La stampante si è interrotta durante la stampa.");
         m_painter.end();
         return;
     }
-    const double scala = m_dispositivo.logicalDpiX() / VP::TwipsPerPollice;
+    const double scala = m_dispositivo->logicalDpiX() / VP::TwipsPerPollice;
     m_painter.save();
     m_painter.scale(scala, scala);
     m_disegno.disegnaPagina(m_painter, pagina);
@@ -43,19 +62,21 @@ void VPStampaProgressiva::stampaPagina(int pagina)
     ++m_pagine;
 }
 
-bool VPStampaProgressiva::fine()
+bool VPStampaProgressiva::fine(Avanzamento *avanzamento)
 {
     if (!m_painter.isActive())
         return m_errore.isEmpty();
-    // A printer hands its job over to the printing system as the painting ends.
-    QElapsedTimer consegna;
-    consegna.start();
     if (!m_painter.end()) {
         if (m_errore.isEmpty())
             m_errore = QStringLiteral("La stampante non ha completato la stampa.");
-    } else if (const auto *stampante = dynamic_cast<const QPrinter *>(&m_dispositivo);
-               stampante && m_lavoro) {
-        m_errore = m_lavoro->esito(*stampante, std::chrono::milliseconds(consegna.elapsed()));
+        return false;
     }
+#ifdef CV_CUPS
+    if (m_lavoro)
+        m_errore = m_file->flush() ? VPConsegnaLavoro::consegna(m_file->fileName(), *m_lavoro, avanzamento)
+                                   : VPConsegnaLavoro::fileNonScritto();
+#else
+    Q_UNUSED(avanzamento);
+#endif
     return m_errore.isEmpty();
 }

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "print/document/VPDisegno.h"
-#include "print/document/VPLavoroSeguito.h"
+#include "print/document/VPLavoroStampa.h"
 
 #include <QPainter>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class Avanzamento;
 class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+class QTemporaryFile;
 class VPDocumento;
 
 // Prints a document on a printer (or a PDF writer) page by page as the document finishes each
@@ -18,13 +23,17 @@ class VPStampaProgressiva
 {
 public:
     VPStampaProgressiva(VPDocumento &documento, QPagedPaintDevice &dispositivo);
+    // A printing system's printer gets the pages as a file of the print's own, which fine() hands the
+    // system as the print's job (VPConsegnaLavoro); the job takes the printer's options as they are now.
+    VPStampaProgressiva(VPDocumento &documento, QPrinter &stampante);
     ~VPStampaProgressiva();
     VPStampaProgressiva(const VPStampaProgressiva &) = delete;
     VPStampaProgressiva &operator=(const VPStampaProgressiva &) = delete;
 
     // Ends the print once the document is ended; false when the printer failed at any point or
-    // the printing system did not take the job with its document (VPLavoroSeguito).
-    bool fine();
+    // the printing system did not take the job with its document. The job's hand-over tells its
+    // progress to avanzamento, where given.
+    bool fine(Avanzamento *avanzamento = nullptr);
     // Why the print failed, in Italian; empty while it has not.
     QString errore() const { return m_errore; }
     int pagineStampate() const { return m_pagine; }
@@ -33,11 +42,13 @@ private:
     void stampaPagina(int pagina);
 
     VPDocumento &m_documento;
-    QPagedPaintDevice &m_dispositivo;
+    QPagedPaintDevice *m_dispositivo;
     VPDisegno m_disegno;
+    // For a printing system's printer: the file the pages go to, and the job it becomes.
+    std::unique_ptr<QTemporaryFile> m_file;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    std::optional<VPLavoroStampa> m_lavoro;
     QPainter m_painter;
-    // The job of a printer's, followed from the painting's start.
-    std::optional<VPLavoroSeguito> m_lavoro;
     QString m_errore;
     int m_pagine = 0;
 };

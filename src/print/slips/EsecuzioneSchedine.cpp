@@ -22,7 +22,7 @@ bool eseguiLavoroSchedine(UscitaSchedine &uscita, const ImpostazioniVPSK &record
         if (!lavoro.SKIniziaStampa(vp, record, nomeLavoro))
             return false;
         if (disegna(lavoro))
-            lavoro.SKFineStampa();
+            lavoro.SKFineStampa(&avanzamento);
         else
             lavoro.annulla();
     } catch (const ErroreNumerato &e) {

@@ -231,13 +231,13 @@ void LavoroSchedine::SKStampaTesto(const QString &testo)
     finePagina();
 }
 
-void LavoroSchedine::SKFineStampa()
+void LavoroSchedine::SKFineStampa(Avanzamento *avanzamento)
 {
     if (!m_vp)
         return;
     m_vp->EndDoc();
     m_vp = nullptr;
-    if (!m_uscita.chiudi())
+    if (!m_uscita.chiudi(avanzamento))
         errore(m_uscita.errore());
 }
 

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 
+class Avanzamento;
 class UscitaSchedine;
 class VPDocumento;
 struct BloccoTestoSK;
@@ -36,8 +37,8 @@ public:
                         const QString &righe);
     // The summary coupon: the text in a white box at the corner of the first number box.
     void SKStampaTesto(const QString &testo);
-    // Ends the document and prints it.
-    void SKFineStampa();
+    // Ends the document and prints it, telling the print's progress to avanzamento, where given.
+    void SKFineStampa(Avanzamento *avanzamento = nullptr);
     // Drops the job: nothing more is printed.
     void annulla();
 

@@ -118,16 +118,15 @@ QString StampanteSchedine::errore() const
     return m_stampa ? m_stampa->errore() : m_errore;
 }
 
-bool StampanteSchedine::chiudi()
+bool StampanteSchedine::chiudi(Avanzamento *avanzamento)
 {
     if (!m_stampa)
         return m_errore.isEmpty();
     bool riuscito = false;
     {
-        // The last page hands the job over to the printing system, which Qt's printer waits on as
-        // long as its library does.
+        // The last page hands the job over to the printing system, within the bound of its questions.
         const PuntatoreOccupato occupato;
-        riuscito = m_stampa->fine();
+        riuscito = m_stampa->fine(avanzamento);
     }
     m_errore = m_stampa->errore();
     if (m_file && riuscito && !m_file->conferma()) {

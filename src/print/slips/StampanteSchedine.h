@@ -24,7 +24,7 @@ public:
     bool apri(VPDocumento &vp, const QString &nomeLavoro) override;
     bool apriSuFile(VPDocumento &vp, const QString &nomeLavoro) override;
     QString errore() const override;
-    bool chiudi() override;
+    bool chiudi(Avanzamento *avanzamento) override;
     void annulla() override;
 
     // The PDF file written, when the job went to the PDF printer.

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Avanzamento;
 class VPDocumento;
 
 // Where the pages of a slip job go: the printer (StampanteSchedine) or, in tests, a recorder.
@@ -19,8 +20,9 @@ public:
     virtual bool apriSuFile(VPDocumento &vp, const QString &nomeLavoro) = 0;
     // Why the pages could not be printed; empty while all is well.
     virtual QString errore() const = 0;
-    // Completes the output once the document is ended; false on failure (see errore).
-    virtual bool chiudi() = 0;
+    // Completes the output once the document is ended, telling its progress to avanzamento, where
+    // given; false on failure (see errore).
+    virtual bool chiudi(Avanzamento *avanzamento) = 0;
     // Drops what was sent so far: nothing is printed.
     virtual void annulla() = 0;
 };

@@ -95,7 +95,7 @@ public:
         return apri(vp, nome);
     }
     QString errore() const override { return m_errore; }
-    bool chiudi() override
+    bool chiudi(Avanzamento *) override
     {
         ++chiusure;
         m_vp->setDestinazionePagine({});

@@ -210,9 +210,10 @@ TEST_F(StampantePdf, CancellingTheFileInPlaceOfThePrinterPrintsNothingAndSaysNot
 }
 
 // A printing system that answered the program's question and hangs before Qt's printer asks it in
-// turn: as the slips' printer takes its printer, and as a job's last slip hands it over, Qt's printer
-// waits on it as long as the printing library does, and the wait cursor shows meanwhile; none is left
-// once the slips are printed.
+// turn, as the slips' printer takes its printer: Qt's printer waits on it as long as the printing
+// library does, and the wait cursor shows meanwhile; none is left after. Hung as a job's last slip
+// hands the job over, it holds nothing: the hand-over is the program's own, told once its bound has
+// passed.
 TEST_F(StampantePdf, TheWaitCursorShowsWhileQtsPrinterWaitsOnTheSystem)
 {
     const QString ufficio = QStringLiteral("Ufficio");
@@ -227,12 +228,17 @@ TEST_F(StampantePdf, TheWaitCursorShowsWhileQtsPrinterWaitsOnTheSystem)
         };
         VPDocumento documento;
         StampanteSchedine uscita;
+        QString motivo;
         if (consegna) {
             LavoroSchedine l(uscita);
             ASSERT_TRUE(l.SKIniziaStampa(documento, record, QStringLiteral("Prova")));
             l.SKStampaSchedina(SKMatriceTaratura(1), testoTaratura());
             trattieni();
-            l.SKFineStampa();
+            try {
+                l.SKFineStampa();
+            } catch (const ErroreNumerato &e) {
+                motivo = e.descrizione();
+            }
         } else {
             // Qt's printer takes the printer right after the program's question is answered.
             VPApplicaImpostazioniSK(documento, record);
@@ -243,17 +249,18 @@ TEST_F(StampantePdf, TheWaitCursorShowsWhileQtsPrinterWaitsOnTheSystem)
         }
         ASSERT_TRUE(trattenuto.has_value()) << "the system was never held";
         trattenuto->fine();
-        ASSERT_TRUE(trattenuto->trattenuto()) << "Qt's printer never waited on the system";
-        EXPECT_EQ(trattenuto->cursore(), Qt::WaitCursor);
-        EXPECT_TRUE(trattenuto->rilasciato());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty());
         if (consegna) {
-            ASSERT_TRUE(cups.attendiStampati(ufficio));
-            const auto lavori = cups.lavori(ufficio);
-            ASSERT_EQ(lavori.size(), 1);
-            EXPECT_EQ(lavori[0].titolo, QStringLiteral("Schedine Corvalindo"));
-            EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
+            EXPECT_FALSE(trattenuto->trattenuto()) << "the hand-over held the window thread";
+            EXPECT_TRUE(
+                motivo.startsWith(QStringLiteral("Il sistema di stampa non risponde: la stampa per la "
+                                                 "stampante <Ufficio> non è stata consegnata.")))
+                << motivo.toStdString();
+        } else {
+            ASSERT_TRUE(trattenuto->trattenuto()) << "Qt's printer never waited on the system";
+            EXPECT_EQ(trattenuto->cursore(), Qt::WaitCursor);
+            EXPECT_TRUE(trattenuto->rilasciato());
         }
     }
 }

@@ -39,7 +39,7 @@ class QComboBox;
 // The program draws the pages picked: the odd or the even pages and the pages typed, which a printing
 // system would pick among the sides of the sheets it lays out, are taken from Qt's dialog as it
 // closes, and the system is handed the pages drawn, in their order, to lay out; Ordine inverso goes to
-// it as its own option (VPSceltaStampa::ordineAlSistema). The file output, where Qt offers neither,
+// it as its own option (VPLavoroStampa). The file output, where Qt offers neither,
 // offers them as a printer does.
 class DialogoStampa final : public QPrintDialog
 {

@@ -53,9 +53,8 @@ QString fileProposto(const DatiAnteprima &dati)
     return QDir(cartella).filePath(nomeFileStampa(riga.titolo, riga.sistema));
 }
 
-// The painting ends with the job's hand-over to the printing system, which Qt's printer waits on as
-// long as the printing library does: the wait cursor shows meanwhile, and while the pages are drawn
-// their progress, with no Annulla, as Qt's printer hands over whatever was drawn.
+// The pages are drawn, then handed to the printing system as the print's job: the wait cursor shows
+// meanwhile, and the progress of each, with Annulla, which cancels the job where it was made.
 QString stampaInAttesa(VPDisegno &disegno, QPrinter &stampante, const VPSceltaStampa &scelta,
                        FinestraAvanzamento &avanzamento)
 {
@@ -408,7 +407,7 @@ void frmAnteprima::StampaDocumento()
     }
     VPDisegno disegno(m_dati.vp);
     FinestraAvanzamento avanzamento(this, QStringLiteral("Stampa in corso..."), windowTitle(),
-                                    QStringLiteral("frmAvanzamentoStampa"), false);
+                                    QStringLiteral("frmAvanzamentoStampa"));
     if (const QString motivo = stampaInAttesa(disegno, stampante, scelte, avanzamento); !motivo.isEmpty())
         erroreStampa(conMotivo(nonStampato, motivo));
 }

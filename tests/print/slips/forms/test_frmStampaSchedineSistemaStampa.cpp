@@ -167,29 +167,35 @@ TEST(frmStampaSchedineSistemaStampa, ARefusedJobIsToldAndAPausedQueueKeepsIt)
     s.expectSchedine(cups.documento(Ufficio));
 }
 
-// A job whose document the printing system holds past the printing library's minute, and then never
-// gets: the slips' message says so, naming the printer, the job left with no document is cancelled
-// rather than left waiting in the queue, and the window stays open for another try.
-TEST(frmStampaSchedineSistemaStampa, ADocumentHeldPastTheLibrarysMinuteIsToldAndItsEmptyJobCancelled)
+// A job whose document the printing system holds past the program's bound, and then never gets: the
+// slips' message says so once the bound has passed, naming the printer, the job left with no document
+// is cancelled by its number rather than left waiting in the queue, and the window stays open for
+// another try.
+TEST(frmStampaSchedineSistemaStampa, ADocumentHeldPastTheProgramsBoundIsToldAndItsJobCancelled)
 {
     using namespace std::chrono_literals;
     AVVIA_SISTEMA_STAMPA(cups);
     ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
-    SistemaStampaSpezzato lento(cups.indirizzo(), 75s, SistemaStampaSpezzato::Pausa::SulDocumento);
+    SistemaStampaSpezzato lento(cups.indirizzo(), 15s, SistemaStampaSpezzato::Pausa::SulDocumento);
     ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
     StampaSchedine s;
-    s.esegui(Ufficio);
-    EXPECT_EQ(
-        s.prompter.prompter.testiMessaggi(),
-        QStringList{QStringLiteral("Impossibile stampare le schedine!\r\n\r\nIl sistema di stampa non ha "
-                                   "risposto in tempo alla consegna del documento. La stampa per la "
-                                   "stampante <Ufficio> è rimasta senza documento ed è stata annullata.")});
+    {
+        // A system that is slow to answer is not one that holds the hand-over: the program's own bound.
+        const LimiteDomandeStampa limite(VPInterrogazioneStampa::Limite);
+        s.esegui(Ufficio);
+    }
+    const QStringList messaggi = s.prompter.prompter.testiMessaggi();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(
+        messaggi[0].startsWith(QStringLiteral("Impossibile stampare le schedine!\r\n\r\nIl sistema di stampa "
+                                              "non risponde: la stampa per la stampante <Ufficio> non è "
+                                              "stata consegnata.")))
+        << messaggi[0].toStdString();
     EXPECT_TRUE(s.restaAperta);
     lento.trattieni(false);
-    const auto lavori = cups.lavori(Ufficio);
+    QList<SistemaStampaProva::Lavoro> lavori;
+    EXPECT_TRUE(cups.attendiAnnullati(Ufficio, {}, &lavori)) << "an empty job is left in the queue";
     EXPECT_EQ(lavori.size(), 1);
-    for (const auto &l : lavori)
-        EXPECT_EQ(l.stato, SistemaStampaProva::Annullato) << "an empty job is left in the queue";
     EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
 }
 

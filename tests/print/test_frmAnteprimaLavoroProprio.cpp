@@ -1,0 +1,131 @@
+#include "StampaDallAnteprima.h"
+#include "support/LimiteSistemaStampa.h"
+#include "support/SistemaStampaProva.h"
+#include "support/TestoPdf.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressDialog>
+#include <QTimer>
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// A print to a printer is the program's own job, known by the number the printing system gave it:
+// another program's job on the same queue is left alone, and a system that stops answering while the
+// job is handed over neither holds the window nor goes untold.
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString CodaDellaStampa = QStringLiteral("Ufficio");
+const QString TitoloDellaStampa = QStringLiteral("Colonne del sistema - Prova");
+const QString NonStampatoSullaStampante =
+    QStringLiteral("Impossibile stampare il documento sulla stampante scelta.");
+
+// The print's progress window, where it is there.
+QProgressDialog *finestraAvanzamento()
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *d = qobject_cast<QProgressDialog *>(w); d && d->objectName() == u"frmAvanzamentoStampa")
+            return d;
+    return nullptr;
+}
+
+QList<SistemaStampaProva::Lavoro> lavoriDellaStampa(const SistemaStampaProva &cups)
+{
+    QList<SistemaStampaProva::Lavoro> suoi = cups.lavori(CodaDellaStampa);
+    suoi.removeIf([](const SistemaStampaProva::Lavoro &l) { return l.titolo != TitoloDellaStampa; });
+    return suoi;
+}
+
+} // namespace
+
+// Another program of the same user makes a job on the same queue while the print's pages are drawn,
+// and has not handed its document yet: the print neither takes that job for its own nor cancels it, and
+// the print that went is not told as failed.
+TEST(frmAnteprimaLavoroProprio, AnotherJobMadeOnTheQueueWhileThePagesAreDrawnIsLeftAlone)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(CodaDellaStampa, true));
+    Stampa s(CodaDellaStampa, 15 * 600);
+    int altro = 0;
+    QTimer durante;
+    // The progress window is there once the pages are being drawn.
+    QObject::connect(&durante, &QTimer::timeout, [&] {
+        if (altro == 0 && finestraAvanzamento()) {
+            altro = cups.accodaSenzaDocumento(CodaDellaStampa, QStringLiteral("Altro programma"));
+            durante.stop();
+        }
+    });
+    s.esegui([&](QWidget &) { durante.start(1); });
+    ASSERT_GT(altro, 0) << "no job made while the pages were drawn";
+    EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+    const auto lavori = cups.lavori(CodaDellaStampa);
+    const auto suo = std::find_if(lavori.begin(), lavori.end(),
+                                  [altro](const SistemaStampaProva::Lavoro &l) { return l.id == altro; });
+    ASSERT_NE(suo, lavori.end());
+    EXPECT_LT(suo->stato, SistemaStampaProva::Annullato) << "the other program's job was cancelled";
+    EXPECT_EQ(lavoriDellaStampa(cups).size(), 1);
+    // The other program gives its job up; the print's prints whole.
+    ASSERT_EQ(cupsCancelJob2(CUPS_HTTP_DEFAULT, CodaDellaStampa.toUtf8().constData(), altro, 0),
+              IPP_STATUS_OK);
+    ASSERT_TRUE(cups.attendiStampati(CodaDellaStampa));
+    const auto stampati = lavoriDellaStampa(cups);
+    ASSERT_EQ(stampati.size(), 1);
+    EXPECT_EQ(stampati[0].stato, SistemaStampaProva::Completato);
+    EXPECT_EQ(paginePdf(cups.documento(CodaDellaStampa)), s.pagineAnteprima);
+}
+
+// The printing system stops (SIGSTOP) as a report of several hundred pages is handed over: the
+// preview's events go on all the while, the user is told once the program's bound has passed with no
+// answer, naming the printer, and the job, made once the system goes on, is cancelled by its number.
+TEST(frmAnteprimaLavoroProprio, ASystemStoppedInTheHandOverIsToldWithinTheBoundAndTheWindowAnswers)
+{
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(CodaDellaStampa, true));
+    Stampa s(CodaDellaStampa, 15 * 1700);
+    bool fermato = false;
+    // The hand-over shows its progress from none again, once the pages are drawn.
+    int ultimoValore = -1;
+    QElapsedTimer dallaConsegna, battito;
+    qint64 pausaMassima = 0;
+    QTimer vista;
+    QObject::connect(&vista, &QTimer::timeout, [&] {
+        if (dallaConsegna.isValid()) {
+            pausaMassima = std::max(pausaMassima, battito.restart());
+            return;
+        }
+        const QProgressDialog *d = finestraAvanzamento();
+        if (!d)
+            return;
+        // As the last pages are drawn, the system stops: the hand-over meets it stopped.
+        if (!fermato && d->value() >= d->maximum() * 95 / 100)
+            fermato = cups.blocca();
+        if (fermato && d->value() < ultimoValore) {
+            dallaConsegna.start();
+            battito.start();
+        }
+        ultimoValore = d->value();
+    });
+    s.esegui([&](QWidget &) { vista.start(5); });
+    vista.stop();
+    ASSERT_TRUE(fermato) << "the print ended before the system was stopped";
+    ASSERT_TRUE(dallaConsegna.isValid()) << "no hand-over seen going on";
+    const qint64 detto = dallaConsegna.elapsed();
+    const QStringList messaggi = s.prompter.prompter.testiMessaggi();
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(messaggi[0].startsWith(NonStampatoSullaStampante +
+                                       QStringLiteral("\r\n\r\nIl sistema di stampa non risponde: la stampa "
+                                                      "per la stampante <Ufficio> non è stata consegnata.")))
+        << messaggi[0].toStdString();
+    EXPECT_TRUE(alLimiteDelSistemaStampa(detto));
+    EXPECT_LT(pausaMassima, 1000) << "the window held its events";
+    ASSERT_TRUE(cups.ripartiDaBlocco());
+    // The job the system makes once it goes on is the program's: cancelled by its number.
+    EXPECT_TRUE(cups.attendiAnnullati(CodaDellaStampa, TitoloDellaStampa))
+        << "a job of the print's is left in the queue";
+    EXPECT_FALSE(QFile::exists(cups.documento(CodaDellaStampa)));
+}
