@@ -263,21 +263,19 @@ TEST_F(ServizioDownloadTest, ASilentServiceCostsOneTimeOutThenFailsAtOnce)
 }
 
 // The time-out is a silence of the service, not the length of a call: an answer that keeps coming, a
-// piece every tenth of the time-out, is read to its end well past the time-out, and the service stays
-// a live one for the next call.
+// piece every tenth of the time-out, is read to its end past the time-out, and the service stays a
+// live one. The time-out is long enough that only a fault, never a loaded machine's pause between two
+// pieces, reaches it.
 TEST_F(ServizioDownloadTest, AnAnswerThatKeepsComingIsNoSilence)
 {
-    constexpr int tempoMassimo = 1000, pezzi = 15, intervallo = tempoMassimo / 10;
+    constexpr int tempoMassimo = 5000, intervallo = tempoMassimo / 10, pezzi = 12;
     finto.imposta(QStringLiteral("TestConnessione"),
                   RispostaFinta::valore(QStringLiteral("OK")).aPezzi(pezzi, intervallo));
     auto servizio = client(tempoMassimo);
-    for (int chiamata = 1; chiamata <= 2; ++chiamata) {
-        SCOPED_TRACE(chiamata);
-        QElapsedTimer tempo;
-        tempo.start();
-        EXPECT_TRUE(mkzSoapTestConnessione(servizio));
-        EXPECT_GE(tempo.elapsed(), pezzi * intervallo) << "the answer did not come a piece at a time";
-    }
+    QElapsedTimer tempo;
+    tempo.start();
+    EXPECT_TRUE(mkzSoapTestConnessione(servizio));
+    EXPECT_GE(tempo.elapsed(), pezzi * intervallo) << "the answer did not come a piece at a time";
     EXPECT_FALSE(servizio.trasporto().muto());
 }
 

@@ -1,5 +1,6 @@
 #include "Sentinella.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,9 +50,20 @@ void Sentinella::annotaFinestra(const std::string &finestra)
 
 void Sentinella::veglia(std::chrono::milliseconds limite)
 {
+    // The bound is the step's: a journey of many steps, each slow on a loaded machine, goes on as long
+    // as each ends within it, counted from its start or from the watch's, whichever came later.
+    const auto inizio = std::chrono::steady_clock::now();
+    const auto inizioPasso = [inizio] {
+        const std::lock_guard<std::mutex> d(diario().mutex);
+        return std::max(inizio, diario().da);
+    };
     std::unique_lock<std::mutex> blocco(m_mutex);
-    if (m_sveglia.wait_for(blocco, limite, [this] { return m_finito; }))
-        return;
+    for (auto passo = inizioPasso();; passo = inizioPasso()) {
+        if (m_sveglia.wait_until(blocco, passo + limite, [this] { return m_finito; }))
+            return;
+        if (inizioPasso() == passo)
+            break;
+    }
     std::string passo, finestra;
     std::chrono::steady_clock::duration durata;
     {

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-// The bound of a whole journey, kept by a thread of its own: a journey still running past it is
+// The bound of each step of a journey, kept by a thread of its own: a step still running past it is
 // stuck, whether in a window nobody closes or in a loop that handles no events, and the thread
 // ends the test process with a failure that says what the journey was doing last, instead of
 // leaving it to hang until the test runner's own time-out.
