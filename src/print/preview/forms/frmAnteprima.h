@@ -213,4 +213,7 @@ private:
     int m_immagineZoom = 16;
     // Why the report could not be laid out the last time; empty where it was.
     QString m_rifiuto;
+    // Whether the report was laid out once, and whether a Stampa came before it was.
+    bool m_impaginato = false;
+    bool m_stampaInAttesa = false;
 };
