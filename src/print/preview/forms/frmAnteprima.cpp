@@ -267,6 +267,7 @@ void frmAnteprima::esegui(int32_t profilo, int32_t tipo, const QString &titolo)
 
 bool frmAnteprima::costruisci()
 {
+    m_impaginato = false;
     QString errore;
     try {
         GeneraDocumento(m_dati);
@@ -309,7 +310,7 @@ void frmAnteprima::StampaDocumento()
     // As it opens the preview lets events through while it asks the printing system for the printer
     // it lays the report out for, the report having no page yet: a Stampa then waits for the pages,
     // and prints them once they are there, rather than tell a report that has pages it has none.
-    if (!m_impaginato || m_dati.vp.inCostruzione()) {
+    if (!m_impaginato) {
         m_stampaInAttesa = true;
         return;
     }
