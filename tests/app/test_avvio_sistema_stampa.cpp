@@ -4,24 +4,34 @@
 #include "support/SistemaStampaMuto.h"
 #include "support/SistemaStampaProva.h"
 
+#include "../print/FileColonneProva.h"
+#include "support/TestoPdf.h"
+
 #include "app/AvvioProgramma.h"
 #include "core/PrompterScriptato.h"
+#include "model/clsSistema.h"
 #include "print/document/VPInterrogazioneStampa.h"
+#include "print/preview/forms/frmAnteprima.h"
+#include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 // The program's start never waits for the printing system: with a scheduler that hangs, the main
 // window comes up while the start's question to the system is still unanswered, and the answer is
-// taken when it comes. Nor does a start with nobody there forget a printer the profiles store.
+// taken when it comes. Nor does a start with nobody there forget a printer the profiles store. A report
+// printed from the main window meanwhile is told as the system's silence, pages and all.
 
 namespace {
 
@@ -64,11 +74,14 @@ QSettings impostazioni(const QTemporaryDir &radice)
 class AvvioInProcesso
 {
 public:
-    AvvioInProcesso()
+    // valori: settings the user stored before.
+    explicit AvvioInProcesso(const QHash<QString, QVariant> &valori = {})
     {
         QSettings impostazioni;
         impostazioni.clear();
         impostazioni.setValue(QStringLiteral("UpdateFlag"), 0);
+        for (auto v = valori.begin(); v != valori.end(); ++v)
+            impostazioni.setValue(v.key(), v.value());
         impostazioni.sync();
         VPInterrogazioneStampa::dimenticaRisposte();
         m_finestra = avviaProgramma({QCoreApplication::applicationFilePath()});
@@ -83,6 +96,8 @@ public:
 
     // Whether the start reached its main window, on the screen.
     bool finestraAperta() const { return m_finestra && m_finestra->isVisible(); }
+    frmMain &finestra() const { return *m_finestra; }
+    PrompterScriptato &prompter() { return m_prompter.prompter; }
 
 private:
     PrompterScriptatoInstallato m_prompter;
@@ -144,5 +159,80 @@ TEST(AvvioSistemaStampa, AStartWithNobodyAtThePrintingSystemKeepsEveryStoredPrin
         const QSettings s = impostazioni(radice);
         for (const QString &voce : voci)
             EXPECT_EQ(s.value(voce).toString(), ufficio) << voce.toStdString();
+    }
+}
+
+// A columns listing from Stampa > Colonne su Tabulato, on the listing's profile naming a printer, while
+// the printing system takes the connection and answers nothing: Stampa says the system does not
+// answer and sends the listing, every page of it, to a PDF file, as the other reports do. So it does
+// when Ctrl+P is pressed as soon as the preview shows, and when Stampa comes while the preview still
+// asks the system for its printer, before the listing has any page: it waits for them.
+TEST(AvvioSistemaStampa, StampaOnAColumnsListingWhileTheSystemIsSilentSendsEveryPageToAPdfFile)
+{
+    const struct
+    {
+        const char *caso;
+        bool primaDellePagine;
+    } casi[] = {{"Ctrl+P as the preview shows", false}, {"Stampa before the pages", true}};
+    SistemaStampaMuto muto;
+    ASSERT_TRUE(muto.inAscolto()) << muto.motivo().toStdString();
+    AvvioInProcesso avvio({{QStringLiteral("VP.Device3"), QStringLiteral("Ufficio")}});
+    ASSERT_TRUE(avvio.finestraAperta()) << "the start did not reach its main window";
+    frmMain &finestra = avvio.finestra();
+    clsSistema &sistema = finestra.sistema();
+    sistema.setNomeSistema(QStringLiteral("Prova"));
+    QList<QList<int>> colonne;
+    for (int k = 1; k <= 15 * 12; ++k)
+        colonne.append(colonnaProva(k));
+    scriviFileColonne(sistema.NomeFileColonne(), colonne, 0);
+    sistema.setColonneInMemoria(true);
+    finestra.AggiornaStato();
+    QAction *tabulato = finestra.registro().azione(QStringLiteral("mnuStampaTabulato"));
+    ASSERT_NE(tabulato, nullptr);
+    ASSERT_TRUE(tabulato->isEnabled());
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        avvio.prompter().azzera();
+        QTemporaryDir cartella;
+        const QString pdf = cartella.filePath(QStringLiteral("Tabulato.pdf"));
+        avvio.prompter().rispondiFile(pdf);
+        int pagine = -1;
+        bool premuto = false;
+        QTimer utente;
+        QObject::connect(&utente, &QTimer::timeout, [&] {
+            frmAnteprima *anteprima = finestra.findChild<frmAnteprima *>();
+            if (!anteprima)
+                return;
+            if (c.primaDellePagine && !premuto) {
+                // The preview, not on the screen yet, still asks the printing system for its printer.
+                if (anteprima->dati().vp.PageCount() == 0) {
+                    premuto = true;
+                    anteprima->azione(QStringLiteral("Stampa"))->trigger();
+                }
+                return;
+            }
+            if (!anteprima->isVisible() || QApplication::activeModalWidget() != anteprima)
+                return;
+            // Stampa pressed before the pages goes on once they are there: the preview is left to it.
+            if (c.primaDellePagine && avvio.prompter().domande().isEmpty())
+                return;
+            utente.stop();
+            if (!premuto) {
+                premuto = true;
+                QApplication::setActiveWindow(anteprima);
+                EXPECT_TRUE(QTest::qWaitForWindowActive(anteprima));
+                QTest::keyClick(anteprima, Qt::Key_P, Qt::ControlModifier);
+            }
+            pagine = anteprima->dati().vp.PageCount();
+            anteprima->Chiudi();
+        });
+        utente.start(0);
+        tabulato->trigger();
+        EXPECT_TRUE(premuto);
+        EXPECT_EQ(
+            avvio.prompter().testiMessaggi(),
+            QStringList{QStringLiteral("Il sistema di stampa non risponde: la stampa va su file PDF.")});
+        EXPECT_GT(pagine, 1);
+        EXPECT_EQ(paginePdf(pdf), pagine);
     }
 }

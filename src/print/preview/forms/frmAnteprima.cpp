@@ -36,9 +36,11 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -265,6 +267,7 @@ void frmAnteprima::esegui(int32_t profilo, int32_t tipo, const QString &titolo)
 
 bool frmAnteprima::costruisci()
 {
+    m_impaginato = false;
     QString errore;
     try {
         GeneraDocumento(m_dati);
@@ -275,6 +278,9 @@ bool frmAnteprima::costruisci()
                  QString::fromLocal8Bit(e.what());
     }
     m_vista->aggiorna();
+    m_impaginato = true;
+    if (std::exchange(m_stampaInAttesa, false))
+        QTimer::singleShot(0, this, &frmAnteprima::StampaDocumento);
     // A report left half-built has no page to show or print: the preview says why as long as it has
     // none.
     m_rifiuto = errore;
@@ -301,6 +307,13 @@ void frmAnteprima::rilascia()
 
 void frmAnteprima::StampaDocumento()
 {
+    // As it opens the preview lets events through while it asks the printing system for the printer
+    // it lays the report out for, the report having no page yet: a Stampa then waits for the pages,
+    // and prints them once they are there, rather than tell a report that has pages it has none.
+    if (!m_impaginato) {
+        m_stampaInAttesa = true;
+        return;
+    }
     const int pagine = m_dati.vp.PageCount();
     if (pagine <= 0) {
         erroreStampa(

@@ -213,4 +213,8 @@ private:
     int m_immagineZoom = 16;
     // Why the report could not be laid out the last time; empty where it was.
     QString m_rifiuto;
+    // Whether the report is laid out (not before its first lay-out, nor during one), and whether a
+    // Stampa came while it was not.
+    bool m_impaginato = false;
+    bool m_stampaInAttesa = false;
 };
