@@ -14,6 +14,7 @@
 #include "print/preview/forms/frmAnteprima.h"
 #include "support/LimiteAttesa.h"
 #include "support/LimiteDomandeStampa.h"
+#include "support/LimiteSistemaStampa.h"
 #include "support/SistemaStampaProva.h"
 #include "support/SistemaStampaSpezzato.h"
 #include "support/TestoPdf.h"
@@ -46,8 +47,8 @@ const QString Secondo = QStringLiteral("Secondo");
 const QString NonRisponde = QStringLiteral("Il sistema di stampa non risponde.");
 const QString NomeLavoro = QStringLiteral("Colonne del sistema - Prova");
 
-// The program gives the printing system 3 s to answer; a loaded machine adds to that, never as much
-// again.
+// A window thread that answers nothing this long is held: the program waits for the printing system
+// only within its bound of 3 s, away from the window thread.
 constexpr std::chrono::milliseconds Risposta = 6s;
 // A window thread that answers nothing this long is held by the printing library, which waits a minute
 // and more on a system that does not answer: the test lets the system go on, so that the program
@@ -55,20 +56,17 @@ constexpr std::chrono::milliseconds Risposta = 6s;
 constexpr std::chrono::milliseconds Trattenuto = 15s;
 
 // What comes over the dialog the user works in, from the moment the object is made: each message
-// is read, with the time it took to come, and answered with OK; any other window is noted and
-// cancelled.
+// is read and answered with OK; any other window is noted and cancelled.
 class SopraIlDialogo
 {
 public:
     explicit SopraIlDialogo(const QWidget &dialogo) : m_dialogo(dialogo)
     {
-        m_tempo.start();
         QObject::connect(&m_controllo, &QTimer::timeout, [this] { controlla(); });
         m_controllo.start(10);
     }
 
     QStringList messaggi;
-    QList<qint64> arrivi; // ms, one for each message
     QStringList altreFinestre;
 
 private:
@@ -78,7 +76,6 @@ private:
         if (!davanti || davanti == &m_dialogo || !davanti->isVisible())
             return;
         if (auto *messaggio = qobject_cast<QMessageBox *>(davanti)) {
-            arrivi.append(m_tempo.elapsed());
             messaggi.append(messaggio->text());
             premi(*messaggio, QStringLiteral("OK"));
         } else if (auto *finestra = qobject_cast<QDialog *>(davanti)) {
@@ -88,8 +85,57 @@ private:
     }
 
     const QWidget &m_dialogo;
-    QElapsedTimer m_tempo;
     QTimer m_controllo;
+};
+
+// The program's own message boxes, each timed as the program comes to tell it: how long a loaded
+// machine then takes to make and show the box is its speed, not the printing system's silence.
+class PrompterCronometrato final : public Prompter
+{
+public:
+    // Starts the time again and forgets the messages told.
+    void azzera()
+    {
+        m_detti.clear();
+        m_tempo.start();
+    }
+    // When the program came to tell its first message since azzera(), in ms; oltre where it told none.
+    qint64 primoDetto(std::chrono::milliseconds oltre) const { return m_detti.value(0, oltre.count()); }
+
+    Risposta messaggio(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
+                       int predefinito) override
+    {
+        m_detti.append(m_tempo.elapsed());
+        return m_qt.messaggio(testo, pulsanti, icona, titolo, predefinito);
+    }
+    Risposta messaggioConGuida(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
+                               int argomento) override
+    {
+        m_detti.append(m_tempo.elapsed());
+        return m_qt.messaggioConGuida(testo, pulsanti, icona, titolo, argomento);
+    }
+    QString inputBox(const QString &domanda, const QString &titolo, const QString &predefinito) override
+    {
+        return m_qt.inputBox(domanda, titolo, predefinito);
+    }
+    QString apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override
+    {
+        return m_qt.apriFile(titolo, percorsoIniziale, filtro);
+    }
+    QString salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override
+    {
+        return m_qt.salvaFile(titolo, percorsoIniziale, filtro);
+    }
+    QStringList apriFileMultipli(const QString &titolo, const QString &percorsoIniziale,
+                                 const QString &filtro) override
+    {
+        return m_qt.apriFileMultipli(titolo, percorsoIniziale, filtro);
+    }
+
+private:
+    PrompterQt m_qt;
+    QElapsedTimer m_tempo;
+    QList<qint64> m_detti;
 };
 
 // A columns listing of several pages in a preview of profile 3, whose printer is "Ufficio".
@@ -98,7 +144,7 @@ struct Listino
     QTemporaryDir cartella;
     QString colonne = cartella.filePath(QStringLiteral("Sistema di prova.Cvc"));
     CasaProvvisoria casa;
-    PrompterQt prompter;
+    PrompterCronometrato prompter;
 
     Listino()
     {
@@ -178,20 +224,22 @@ protected:
     }
 
     // Runs a user's action with the printing system stopped, and checks that the window thread kept
-    // answering and that the program told within the bound that the system does not answer, opening
+    // answering and that the program told at its bound that the system does not answer, opening
     // nothing.
     static void conSistemaFermo(SistemaStampaProva &cups, RisposteProgramma &programma,
-                                const QWidget &dialogo, const std::function<void()> &azione)
+                                PrompterCronometrato &prompter, const QWidget &dialogo,
+                                const std::function<void()> &azione)
     {
         nuovaMisura(programma);
         ASSERT_TRUE(cups.blocca());
         SopraIlDialogo sopra(dialogo);
+        prompter.azzera();
         azione();
         const std::chrono::milliseconds attesa = programma.attesaMassima();
         ASSERT_TRUE(cups.ripartiDaBlocco());
         EXPECT_LT(attesa, Risposta) << "the window thread answered nothing for " << qPrintable(ms(attesa));
         EXPECT_EQ(sopra.messaggi, QStringList{NonRisponde});
-        EXPECT_LT(sopra.arrivi.value(0, Trattenuto.count()), Risposta.count()) << "ms to tell";
+        EXPECT_TRUE(alLimiteDelSistemaStampa(prompter.primoDetto(Trattenuto)));
         EXPECT_EQ(sopra.altreFinestre, QStringList());
     }
 };
@@ -224,12 +272,13 @@ TEST_F(DialoghiStampaX, ThePrintDialogTellsASystemThatDoesNotAnswerAndStaysUsabl
             ASSERT_EQ(stampanti->currentText(), Ufficio);
             {
                 SCOPED_TRACE("another printer chosen");
-                conSistemaFermo(cups, programma, dialogo, [&] { scegliStampante(stampanti, Secondo); });
+                conSistemaFermo(cups, programma, listino.prompter, dialogo,
+                                [&] { scegliStampante(stampanti, Secondo); });
                 EXPECT_EQ(stampanti->currentText(), Ufficio);
             }
             {
                 SCOPED_TRACE("Proprietà");
-                conSistemaFermo(cups, programma, dialogo,
+                conSistemaFermo(cups, programma, listino.prompter, dialogo,
                                 [&] { premi(dialogo, QStringLiteral("Proprietà")); });
             }
             nuovaMisura(programma);
@@ -285,7 +334,7 @@ TEST_F(DialoghiStampaX, ThePrinterSetUpTellsASystemThatDoesNotAnswerAndKeepsItsP
                        auto *stampanti = dialogo.findChild<QComboBox *>(QStringLiteral("cboStampante"));
                        ASSERT_NE(stampanti, nullptr) << "not the printer set-up";
                        ASSERT_EQ(stampanti->currentText(), Ufficio);
-                       conSistemaFermo(cups, programma, dialogo,
+                       conSistemaFermo(cups, programma, listino.prompter, dialogo,
                                        [&] { scegliStampante(stampanti, Secondo); });
                        EXPECT_EQ(stampanti->currentText(), Ufficio);
 
@@ -336,12 +385,13 @@ TEST_F(DialoghiStampaX, AServerThatHoldsThePrintersDescriptionsLeavesTheWindowTh
             nuovaMisura(programma);
             trattieni(true);
             SopraIlDialogo sopra(f);
+            listino.prompter.azzera();
             tasto(&f, Qt::Key_P, Qt::ControlModifier);
             EXPECT_LT(programma.attesaMassima(), Risposta)
                 << "the window thread answered nothing for " << qPrintable(ms(programma.attesaMassima()));
             EXPECT_EQ(sopra.messaggi, QStringList{QStringLiteral(
                                           "Il sistema di stampa non risponde: la stampa va su file PDF.")});
-            EXPECT_LT(sopra.arrivi.value(0, Trattenuto.count()), Risposta.count()) << "ms to tell";
+            EXPECT_TRUE(alLimiteDelSistemaStampa(listino.prompter.primoDetto(Trattenuto)));
             EXPECT_EQ(sopra.altreFinestre, QStringList{QStringLiteral("QFileDialog")});
         }
         {
@@ -373,13 +423,14 @@ TEST_F(DialoghiStampaX, AServerThatHoldsThePrintersDescriptionsLeavesTheWindowTh
                        nuovaMisura(programma);
                        trattieni(true);
                        SopraIlDialogo sopra(dialogo);
+                       listino.prompter.azzera();
                        scegliStampante(stampanti, Secondo);
                        EXPECT_LT(programma.attesaMassima(), Risposta)
                            << "the window thread answered nothing for "
                            << qPrintable(ms(programma.attesaMassima()));
                        EXPECT_EQ(stampanti->currentText(), Ufficio);
                        EXPECT_EQ(sopra.messaggi, QStringList{NonRisponde});
-                       EXPECT_LT(sopra.arrivi.value(0, Trattenuto.count()), Risposta.count()) << "ms to tell";
+                       EXPECT_TRUE(alLimiteDelSistemaStampa(listino.prompter.primoDetto(Trattenuto)));
                        EXPECT_EQ(sopra.altreFinestre, QStringList());
                        premi(dialogo, QStringLiteral("Annulla"));
                    });

@@ -276,16 +276,24 @@ TEST(frmStampaSchedineSistemaStampa, ASystemOutOfReachIsToldWithinTheBound)
             muto.emplace();
             ASSERT_TRUE(muto->inAscolto()) << muto->motivo().toStdString();
         }
+        // The wait ends as the program tells why the slips go to a file: the file it then writes is
+        // the machine's work, not the printing system's.
         QElapsedTimer tempo;
+        qint64 detto = -1;
+        s.prompter.prompter.allaDomanda([&](const PrompterScriptato::Domanda &) {
+            if (detto < 0)
+                detto = tempo.elapsed();
+        });
         tempo.start();
         s.esegui(Ufficio);
+        s.prompter.prompter.allaDomanda({});
         // The window asks as it opens, and the job as it starts: a system that takes the connection
         // waits the bound out twice; one that stopped is told far below the minute and more the
         // printing library waits.
         if (modo == Modo::Fermato) {
-            EXPECT_LT(tempo.elapsed(), 30000);
+            EXPECT_LT(detto, 30000);
         } else {
-            EXPECT_TRUE(alLimiteDelSistemaStampa(tempo.elapsed(), 2));
+            EXPECT_TRUE(alLimiteDelSistemaStampa(detto, 2));
         }
         EXPECT_EQ(s.stampanti, (QStringList{Ufficio, QStringLiteral("Stampa su file PDF")}));
         EXPECT_EQ(s.mostrata, Ufficio);
