@@ -1,6 +1,7 @@
 #include "AzioniUtente.h"
 #include "DesktopX.h"
 #include "Guardiano.h"
+#include "PrompterCronometrato.h"
 #include "RisposteProgramma.h"
 #include "Sentinella.h"
 
@@ -9,7 +10,6 @@
 #include "ProfiliProva.h"
 
 #include "core/Globali.h"
-#include "core/forms/PrompterQt.h"
 #include "print/document/VPInterrogazioneStampa.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "support/LimiteAttesa.h"
@@ -21,7 +21,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -86,56 +85,6 @@ private:
 
     const QWidget &m_dialogo;
     QTimer m_controllo;
-};
-
-// The program's own message boxes, each timed as the program comes to tell it: how long a loaded
-// machine then takes to make and show the box is its speed, not the printing system's silence.
-class PrompterCronometrato final : public Prompter
-{
-public:
-    // Starts the time again and forgets the messages told.
-    void azzera()
-    {
-        m_detti.clear();
-        m_tempo.start();
-    }
-    // When the program came to tell its first message since azzera(), in ms; oltre where it told none.
-    qint64 primoDetto(std::chrono::milliseconds oltre) const { return m_detti.value(0, oltre.count()); }
-
-    Risposta messaggio(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
-                       int predefinito) override
-    {
-        m_detti.append(m_tempo.elapsed());
-        return m_qt.messaggio(testo, pulsanti, icona, titolo, predefinito);
-    }
-    Risposta messaggioConGuida(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
-                               int argomento) override
-    {
-        m_detti.append(m_tempo.elapsed());
-        return m_qt.messaggioConGuida(testo, pulsanti, icona, titolo, argomento);
-    }
-    QString inputBox(const QString &domanda, const QString &titolo, const QString &predefinito) override
-    {
-        return m_qt.inputBox(domanda, titolo, predefinito);
-    }
-    QString apriFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override
-    {
-        return m_qt.apriFile(titolo, percorsoIniziale, filtro);
-    }
-    QString salvaFile(const QString &titolo, const QString &percorsoIniziale, const QString &filtro) override
-    {
-        return m_qt.salvaFile(titolo, percorsoIniziale, filtro);
-    }
-    QStringList apriFileMultipli(const QString &titolo, const QString &percorsoIniziale,
-                                 const QString &filtro) override
-    {
-        return m_qt.apriFileMultipli(titolo, percorsoIniziale, filtro);
-    }
-
-private:
-    PrompterQt m_qt;
-    QElapsedTimer m_tempo;
-    QList<qint64> m_detti;
 };
 
 // A columns listing of several pages in a preview of profile 3, whose printer is "Ufficio".

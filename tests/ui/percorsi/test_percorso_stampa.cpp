@@ -1,4 +1,5 @@
 #include "Percorso.h"
+#include "PrompterCronometrato.h"
 
 #include "print/preview/forms/frmAnteprima.h"
 #include "support/LimiteSistemaStampa.h"
@@ -7,10 +8,14 @@
 #include "ui/main/frmMain.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,6 +25,51 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// When each window the program opens is first shown, timed from azzera(): the program shows a dialog
+// as soon as it has made it and filled it, the line that says why among the rest, while a loaded
+// machine may take much longer to map and paint it.
+class FinestreCronometrate final : public QObject
+{
+public:
+    FinestreCronometrate() { QApplication::instance()->installEventFilter(this); }
+    ~FinestreCronometrate() override { QApplication::instance()->removeEventFilter(this); }
+    FinestreCronometrate(const FinestreCronometrate &) = delete;
+    FinestreCronometrate &operator=(const FinestreCronometrate &) = delete;
+
+    // Starts the time again and forgets the windows shown.
+    void azzera()
+    {
+        m_mostrate.clear();
+        m_tempo.start();
+    }
+    // Starts the time again at the click on comando, in its menu or on its button, as the command
+    // runs: however long a loaded machine took to bring it under the pointer is no part of it.
+    void azzeraAl(const QAction &comando) { m_comando = &comando; }
+    // When finestra was first shown since azzera(), in ms; oltre where it was not.
+    qint64 mostrata(const QWidget &finestra, std::chrono::milliseconds oltre) const
+    {
+        return m_mostrate.value(&finestra, oltre.count());
+    }
+
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonRelease && m_comando &&
+            m_comando->associatedObjects().contains(oggetto)) {
+            m_comando = nullptr;
+            azzera();
+        }
+        if (evento->type() == QEvent::Show && m_tempo.isValid() && oggetto->isWidgetType() &&
+            static_cast<QWidget *>(oggetto)->isWindow() && !m_mostrate.contains(oggetto))
+            m_mostrate.insert(oggetto, m_tempo.elapsed());
+        return false;
+    }
+
+private:
+    QElapsedTimer m_tempo;
+    QHash<const QObject *, qint64> m_mostrate;
+    const QAction *m_comando = nullptr;
+};
 
 const QString Ufficio = QStringLiteral("Ufficio");
 const QString Segreteria = QStringLiteral("Segreteria");
@@ -74,6 +124,8 @@ protected:
 
     SistemaStampaProva cups;
     QString titolo; // the preview's caption
+    // Installed by the tests that time what the program tells; it outlives the journey's end.
+    PrompterCronometrato prompter;
 
 private:
     QTemporaryDir m_casa;
@@ -204,11 +256,14 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
     ASSERT_TRUE(cups.blocca());
 
     const QString pdf = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("Sospeso.pdf"));
-    QElapsedTimer tempo;
+    // Each wait is timed from the user's action to the moment the program tells, which follows its
+    // bound at once: the message as the program comes to tell it, a dialog as it shows, made and
+    // filled with its line. A loaded machine's slowness to paint either is no part of it.
+    Prompter::set(&prompter);
+    FinestreCronometrate finestre;
     QStringList messaggi, titoli, impostata;
-    QList<qint64> attese;
+    qint64 impostazioneMostrata = 0;
     auto leggiMessaggio = [&](QWidget &m) {
-        attese.append(tempo.elapsed());
         messaggi.append(static_cast<QMessageBox &>(m).text());
         titoli.append(m.windowTitle());
         premi(m, QStringLiteral("OK"));
@@ -217,17 +272,17 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
         auto &vista = static_cast<frmAnteprima &>(anteprima);
         guardiano.atteso("QMessageBox", leggiMessaggio);
         guardiano.atteso("QFileDialog", [&](QWidget &file) { scegliFile(file, pdf); });
-        tempo.start();
+        prompter.azzera();
         tasto(&vista, Qt::Key_P, Qt::ControlModifier);
         guardiano.atteso("frmImpostaStampante", [&](QWidget &impostazione) {
-            attese.append(tempo.elapsed());
+            impostazioneMostrata = finestre.mostrata(impostazione, 15s);
             auto *elenco = impostazione.findChild<QComboBox *>(QStringLiteral("cboStampante"));
             auto *avviso = impostazione.findChild<QLabel *>(QStringLiteral("lblStampante"));
             impostata = {elenco ? elenco->currentText() : QString(),
                          avviso && avviso->isVisible() ? avviso->text() : QString()};
             premi(impostazione, QStringLiteral("Annulla"));
         });
-        tempo.start();
+        finestre.azzeraAl(*vista.azione(QStringLiteral("ImpostaST")));
         clicAzione(vista, vista.azione(QStringLiteral("ImpostaST")));
         clicAzione(vista, vista.azione(QStringLiteral("Chiudi")));
     });
@@ -236,17 +291,17 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
     EXPECT_EQ(messaggi,
               QStringList{QStringLiteral("Il sistema di stampa non risponde: la stampa va su file PDF.")});
     EXPECT_EQ(titoli, QStringList{QStringLiteral("Attenzione!")});
+    EXPECT_TRUE(alLimiteDelSistemaStampa(prompter.primoDetto(15s))) << "the message";
     EXPECT_EQ(impostata, (QStringList{Ufficio, nonRisponde}));
-    ASSERT_EQ(attese.size(), 2);
-    for (const qint64 attesa : attese)
-        EXPECT_TRUE(alLimiteDelSistemaStampa(attesa));
+    EXPECT_TRUE(alLimiteDelSistemaStampa(impostazioneMostrata)) << "Imposta stampante";
     EXPECT_EQ(paginePdf(pdf), 1);
     EXPECT_TRUE(testoPdf(pdf).contains(QStringLiteral("Prospetto sistema: Sospeso")))
         << qPrintable(testoPdf(pdf));
 
     QString mostrata, riga;
+    qint64 opzioniMostrate = 0;
     guardiano.atteso("frmOptions", [&](QWidget &d) {
-        attese = {tempo.elapsed()};
+        opzioniMostrate = finestre.mostrata(d, 15s);
         scegliScheda(d.findChild<QTabWidget *>(QStringLiteral("SSTab1")), QStringLiteral("Prospetto"));
         auto *elenco = d.findChild<QComboBox *>(QStringLiteral("cboStampante0"));
         auto *avviso = d.findChild<QLabel *>(QStringLiteral("lblStampante0"));
@@ -254,10 +309,12 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
         riga = avviso && avviso->isVisible() ? avviso->text() : QString();
         premi(d, QStringLiteral("Annulla"));
     });
-    tempo.start();
+    auto *configurazione = finestra().findChild<QAction *>(QStringLiteral("mnuStrumentiConfigurazione"));
+    ASSERT_NE(configurazione, nullptr);
+    finestre.azzeraAl(*configurazione);
     menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
     guardiano.attendi();
-    EXPECT_TRUE(alLimiteDelSistemaStampa(attese.value(0)));
+    EXPECT_TRUE(alLimiteDelSistemaStampa(opzioniMostrate)) << "Configurazione";
     EXPECT_EQ(mostrata, Ufficio);
     EXPECT_EQ(riga, nonRisponde);
 
