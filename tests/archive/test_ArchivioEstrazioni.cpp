@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+struct TreEstrazioni;
+
 namespace {
 
 const QByteArray kEstrazionePrimaria =
@@ -30,6 +32,9 @@ std::vector<int32_t> numeri(const ArchivioEstrazioni &a)
 
 class Gestione : public CartellaArchivio
 {
+protected:
+    // Two runs read an archive of draw 1; the first has saved draw 2 since.
+    void dueCopieDopoLaPrima(ArchivioEstrazioni &prima, ArchivioEstrazioni &seconda, const TreEstrazioni &e);
 };
 
 } // namespace
@@ -294,6 +299,16 @@ struct TreEstrazioni
     }
 };
 
+void Gestione::dueCopieDopoLaPrima(ArchivioEstrazioni &prima, ArchivioEstrazioni &seconda,
+                                   const TreEstrazioni &e)
+{
+    scriviArchivio({e.d1});
+    ASSERT_EQ(prima.LeggiArchivio(), 2);
+    ASSERT_EQ(seconda.LeggiArchivio(), 2);
+    prima.Aggiungi(e.d2);
+    ASSERT_TRUE(prima.ScriviArchivio());
+}
+
 namespace {
 
 // What the manager tells of an archive another run saved since it was read here: that the draws saved
@@ -451,13 +466,9 @@ TEST_F(Gestione, TwoRunsSavingADrawEachKeepBothOrTheSecondIsAsked)
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        scriviArchivio({e.d1});
         ArchivioEstrazioni prima;
         ArchivioEstrazioni seconda;
-        ASSERT_EQ(prima.LeggiArchivio(), 2);
-        ASSERT_EQ(seconda.LeggiArchivio(), 2);
-        prima.Aggiungi(e.d2);
-        ASSERT_TRUE(prima.ScriviArchivio());
+        ASSERT_NO_FATAL_FAILURE(dueCopieDopoLaPrima(prima, seconda, e));
         seconda.Aggiungi(c.seconda);
         prompter.azzera();
         if (c.risposta)
@@ -507,13 +518,9 @@ TEST_F(Gestione, WhatAnotherRunSavesWhileTheQuestionWaitsIsKeptOrAskedAgain)
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        scriviArchivio({e.d1});
         ArchivioEstrazioni prima;
         ArchivioEstrazioni seconda;
-        ASSERT_EQ(prima.LeggiArchivio(), 2);
-        ASSERT_EQ(seconda.LeggiArchivio(), 2);
-        prima.Aggiungi(e.d2);
-        ASSERT_TRUE(prima.ScriviArchivio());
+        ASSERT_NO_FATAL_FAILURE(dueCopieDopoLaPrima(prima, seconda, e));
         seconda.Aggiungi(e.d2b);
         prompter.azzera();
         for (const Prompter::Risposta r : c.risposte)
