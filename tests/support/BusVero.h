@@ -4,8 +4,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <sys/types.h>
-
 // A session bus of the test's own, a real dbus-daemon on a socket in a temporary folder, or at percorso;
 // no address where it could not start. Its configuration is its own, not the machine's session one:
 // it starts none of the machine's services on demand (a keyring, the accessibility launcher), and
