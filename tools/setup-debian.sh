@@ -29,6 +29,11 @@ packages=(
   # A start on a desktop session with no session bus is tested where the bus libraries could start one,
   # and the keyring's checks of the session bus meet a bus of the tests' own.
   dbus-x11 dbus-daemon
+  # The tests must pass on a machine with GNOME's keyring installed, which a bus started with the
+  # machine's session configuration would start on demand: installed, so that CI proves the tests' own
+  # buses start none of the machine's services. It brings libsecret, through which the keyring's
+  # library reaches the desktop's Secret Service, as on a user's GNOME desktop.
+  gnome-keyring
 )
 # A machine with no browser gets Debian's own, Firefox ESR, which also runs for root.
 command -v x-www-browser >/dev/null 2>&1 || packages+=(firefox-esr)

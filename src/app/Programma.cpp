@@ -4,7 +4,7 @@
 #include "app/AvvioProgramma.h"
 #include "app/ChiusuraSuRichiesta.h"
 #include "app/SchermoGrafico.h"
-#include "core/BusSessione.h"
+#include "core/BusAvvio.h"
 #include "core/Localizzazione.h"
 #include "core/MemoriaProcesso.h"
 #include "core/ScritturaImpostazioni.h"
@@ -34,15 +34,20 @@ void scriviImpostazioniDellaFinestra()
 
 int programma(int &argc, char **argv)
 {
+    fineImmediataSuRichiesta();
     impostaMemoriaProcesso();
-    if (const QString mancante = schermoMancante(argc, argv); !mancante.isEmpty()) {
+    // Before Qt's platform, whose accessibility bridge asks the session bus, and connects to the
+    // accessibility bus, from the window thread with no bound of ours: a bus that does not answer is
+    // none to the program, and where the session has none the program starts none. Asked while the
+    // display is, which names an accessibility bus of its own.
+    BusAvvio bus;
+    QByteArray busAccessibilitaSchermo;
+    if (const QString mancante = schermoMancante(argc, argv, busAccessibilitaSchermo); !mancante.isEmpty()) {
         scriviSuErrore(mancante);
         return 1;
     }
-    // Before Qt's platform, whose accessibility bridge asks the session bus from the window thread with
-    // no bound of ours: a bus that does not answer is none to the program, and where the session has
-    // none the program starts none.
-    BusSessione::preparaProcesso();
+    bus.busDelloSchermo(busAccessibilitaSchermo);
+    bus.preparaProcesso();
     GuardiaPiattaforma guardia(argc, argv);
     ApplicazioneProgramma app(argc, argv);
     guardia.congeda();

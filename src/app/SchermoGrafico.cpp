@@ -9,6 +9,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #ifdef CV_XCB
@@ -111,21 +112,57 @@ struct Richiesta
 #ifdef CV_XCB
 enum class EsitoDisplayX { Aperto, NonAperto, NonRisponde };
 
-// Opens the X display and closes it again, on a thread of its own: one that takes the connection and
-// never answers holds that thread alone, which the program leaves behind as it ends.
-EsitoDisplayX apriDisplayX(const QByteArray &nome)
+// The accessibility bus the display names for its programs: its first screen's root window's
+// AT_SPI_BUS property, read as Qt's accessibility bridge reads it (a string, of 512 bytes at most).
+QByteArray busAccessibilitaDelDisplay(xcb_connection_t *connessione, int schermo)
 {
-    auto promessa = std::make_shared<std::promise<bool>>();
-    std::future<bool> aperto = promessa->get_future();
+    xcb_screen_iterator_t radici = xcb_setup_roots_iterator(xcb_get_setup(connessione));
+    for (int i = 0; i < schermo && radici.rem > 0; ++i)
+        xcb_screen_next(&radici);
+    if (radici.rem <= 0)
+        return {};
+    static const char nome[] = "AT_SPI_BUS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atomo(
+        xcb_intern_atom_reply(connessione, xcb_intern_atom(connessione, 1, sizeof nome - 1, nome), nullptr),
+        &std::free);
+    if (!atomo || atomo->atom == XCB_ATOM_NONE)
+        return {};
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> proprieta(
+        xcb_get_property_reply(
+            connessione,
+            xcb_get_property(connessione, 0, radici.data->root, atomo->atom, XCB_ATOM_STRING, 0, 128),
+            nullptr),
+        &std::free);
+    if (!proprieta)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(proprieta.get())),
+                      xcb_get_property_value_length(proprieta.get()));
+}
+
+// Opens the X display, reads the accessibility bus it names, and closes it again, on a thread of its
+// own: one that takes the connection and never answers holds that thread alone, which the program
+// leaves behind as it ends.
+EsitoDisplayX apriDisplayX(const QByteArray &nome, QByteArray *busAccessibilita = nullptr)
+{
+    auto promessa = std::make_shared<std::promise<std::optional<QByteArray>>>();
+    std::future<std::optional<QByteArray>> aperto = promessa->get_future();
     std::thread([promessa, nome] {
-        xcb_connection_t *connessione = xcb_connect(nome.constData(), nullptr);
-        const bool riuscita = xcb_connection_has_error(connessione) == 0;
+        int schermo = 0;
+        xcb_connection_t *connessione = xcb_connect(nome.constData(), &schermo);
+        std::optional<QByteArray> esito;
+        if (xcb_connection_has_error(connessione) == 0)
+            esito = busAccessibilitaDelDisplay(connessione, schermo);
         xcb_disconnect(connessione);
-        promessa->set_value(riuscita);
+        promessa->set_value(esito);
     }).detach();
     if (aperto.wait_for(LimiteRispostaSchermo) == std::future_status::timeout)
         return EsitoDisplayX::NonRisponde;
-    return aperto.get() ? EsitoDisplayX::Aperto : EsitoDisplayX::NonAperto;
+    const std::optional<QByteArray> esito = aperto.get();
+    if (!esito)
+        return EsitoDisplayX::NonAperto;
+    if (busAccessibilita)
+        *busAccessibilita = *esito;
+    return EsitoDisplayX::Aperto;
 }
 
 QString nonRisponde(const QString &schermo)
@@ -172,7 +209,7 @@ void gestoreAvvio(QtMsgType tipo, const QMessageLogContext &contesto, const QStr
 
 } // namespace
 
-QString schermoMancante(int argc, char **argv)
+QString schermoMancante(int argc, char **argv, QByteArray &busAccessibilita)
 {
 #ifdef CV_XCB
     const Richiesta richiesta(argc, argv);
@@ -186,7 +223,7 @@ QString schermoMancante(int argc, char **argv)
         return inizio + QStringLiteral("nessuno schermo grafico (%1).").arg(variabili) + inSessioneGrafica;
     }
     const QString schermo = richiesta.schermoX();
-    switch (apriDisplayX(richiesta.displayX)) {
+    switch (apriDisplayX(richiesta.displayX, &busAccessibilita)) {
     case EsitoDisplayX::Aperto: return {};
     case EsitoDisplayX::NonAperto:
         return inizio + QStringLiteral("impossibile aprire ") + schermo +
@@ -198,6 +235,7 @@ QString schermoMancante(int argc, char **argv)
 #else
     Q_UNUSED(argc)
     Q_UNUSED(argv)
+    Q_UNUSED(busAccessibilita)
     return {};
 #endif
 }

@@ -19,8 +19,10 @@ inline constexpr std::chrono::seconds LimiteRispostaSchermo{10};
 // (-platform, -display) and environment (QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY, XDG_SESSION_TYPE)
 // ask for it: no display named, or an X display that cannot be opened or does not answer. Empty when
 // the display opens, and for a platform other than X's (offscreen, Wayland), which Qt opens itself
-// under GuardiaPiattaforma.
-QString schermoMancante(int argc, char **argv);
+// under GuardiaPiattaforma. Where the start opens the X display, busAccessibilita receives the
+// accessibility bus the display names for its programs (its AT_SPI_BUS property), which Qt's
+// accessibility bridge connects to; empty where it names none.
+QString schermoMancante(int argc, char **argv, QByteArray &busAccessibilita);
 
 struct AttesaDisplayX;
 

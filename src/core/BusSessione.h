@@ -23,15 +23,28 @@ enum class Stato {
 // as soon as it is scheduled.
 inline constexpr std::chrono::milliseconds LimiteRisposta = std::chrono::seconds(3);
 
-// What the bus at indirizzo (a DBUS_SESSION_BUS_ADDRESS) does, asked within limite.
-Stato verifica(const QByteArray &indirizzo, std::chrono::milliseconds limite = LimiteRisposta);
-// What the bus of the process's environment does, asked within the bound.
-Stato verifica();
+// The address that every D-Bus library takes as no bus at all, failing at once.
+inline constexpr char NessunBus[] = "disabled:";
 
-// Called once, before the application object: where the session has no bus, or one that does not
-// answer, the process's libraries are told there is none ("disabled:"), so that they neither start
-// one nor wait for it; where its accessibility service does not answer, Qt's accessibility bridge is
-// told the same of its own bus. The programs the program starts inherit it, and start none either.
-Stato preparaProcesso();
+// Where the session's bus is, as the bus libraries find it: DBUS_SESSION_BUS_ADDRESS, or where that is
+// unset (or empty), the socket "bus" the user has in their run-time folder ($XDG_RUNTIME_DIR). Empty
+// where the session has neither.
+QByteArray indirizzo();
+
+struct Esame
+{
+    Stato stato = Stato::Assente;
+    // The accessibility bus the accessibility service on the bus gives (where it runs: the program
+    // never starts it), which Qt's accessibility bridge then connects to; empty where it gives none.
+    QByteArray busAccessibilita;
+};
+
+// What the bus at indirizzo (a DBUS_SESSION_BUS_ADDRESS) does, asked within limite, and the
+// accessibility bus it names.
+Esame esamina(const QByteArray &indirizzo, std::chrono::milliseconds limite = LimiteRisposta);
+// What the bus at indirizzo does, asked within limite.
+Stato verifica(const QByteArray &indirizzo, std::chrono::milliseconds limite = LimiteRisposta);
+// What the session's bus does, asked within the bound.
+Stato verifica();
 
 } // namespace BusSessione

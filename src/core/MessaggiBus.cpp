@@ -28,10 +28,54 @@ void campo(QByteArray &campi, char codice, char tipo, const QByteArray &valore)
     }
 }
 
-quint32 numero(const QByteArray &dati, int dove, bool piccolo)
+quint32 numero(const QByteArray &dati, qsizetype dove, bool piccolo)
 {
     const auto *byte = reinterpret_cast<const uchar *>(dati.constData() + dove);
     return piccolo ? qFromLittleEndian<quint32>(byte) : qFromBigEndian<quint32>(byte);
+}
+
+qsizetype allineato(qsizetype dove, qsizetype passo)
+{
+    return (dove + passo - 1) / passo * passo;
+}
+
+// Reads the header fields of messaggio (the whole message, its fields from byte 16 to fine) that the
+// program uses: the serial answered and the body's signature. Stops at a field of a kind it does not
+// know, which comes after those in every bus's messages.
+void leggiCampi(const QByteArray &messaggio, qsizetype fine, Messaggio &letto)
+{
+    qsizetype dove = 16;
+    while (allineato(dove, 8) + 4 <= fine) {
+        dove = allineato(dove, 8);
+        const char codice = messaggio.at(dove);
+        const qsizetype lunghezzaFirma = uchar(messaggio.at(dove + 1));
+        if (lunghezzaFirma != 1)
+            return;
+        const char tipo = messaggio.at(dove + 2);
+        dove += 4;
+        if (tipo == 'g') {
+            const qsizetype lunghezza = uchar(messaggio.at(dove));
+            if (dove + 1 + lunghezza >= fine)
+                return;
+            if (codice == 8)
+                letto.firma = messaggio.mid(dove + 1, lunghezza);
+            dove += 2 + lunghezza;
+        } else if (tipo == 'u') {
+            dove = allineato(dove, 4);
+            if (dove + 4 > fine)
+                return;
+            if (codice == 5)
+                letto.rispostaA = numero(messaggio, dove, letto.piccolo);
+            dove += 4;
+        } else if (tipo == 's' || tipo == 'o') {
+            dove = allineato(dove, 4);
+            if (dove + 4 > fine)
+                return;
+            dove += 4 + qsizetype(numero(messaggio, dove, letto.piccolo)) + 1;
+        } else {
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -78,20 +122,35 @@ QByteArray saluto(quint32 seriale)
     return chiamata(seriale, bus, "/org/freedesktop/DBus", bus, "Hello");
 }
 
-QList<Tipo> estrai(QByteArray &flusso)
+QList<Messaggio> estrai(QByteArray &flusso)
 {
-    QList<Tipo> tipi;
-    constexpr int intestazione = 16;
+    QList<Messaggio> messaggi;
+    constexpr qsizetype intestazione = 16;
     while (flusso.size() >= intestazione) {
-        const bool piccolo = flusso.at(0) == 'l';
-        const qint64 campi = numero(flusso, 12, piccolo);
-        const qint64 lunghezza = (intestazione + campi + 7) / 8 * 8 + numero(flusso, 4, piccolo);
+        Messaggio letto;
+        letto.piccolo = flusso.at(0) == 'l';
+        const qint64 campi = numero(flusso, 12, letto.piccolo);
+        const qint64 corpo = allineato(intestazione + campi, 8);
+        const qint64 lunghezza = corpo + numero(flusso, 4, letto.piccolo);
         if (flusso.size() < lunghezza)
             break;
-        tipi << Tipo(flusso.at(1));
+        letto.tipo = Tipo(flusso.at(1));
+        leggiCampi(flusso, qsizetype(intestazione + campi), letto);
+        letto.corpo = flusso.mid(qsizetype(corpo), qsizetype(lunghezza - corpo));
+        messaggi << letto;
         flusso.remove(0, qsizetype(lunghezza));
     }
-    return tipi;
+    return messaggi;
+}
+
+QByteArray primaStringa(const Messaggio &messaggio)
+{
+    if (!messaggio.firma.startsWith('s') || messaggio.corpo.size() < 4)
+        return {};
+    const qsizetype lunghezza = numero(messaggio.corpo, 0, messaggio.piccolo);
+    if (lunghezza > messaggio.corpo.size() - 5)
+        return {};
+    return messaggio.corpo.mid(4, lunghezza);
 }
 
 } // namespace MessaggiBus

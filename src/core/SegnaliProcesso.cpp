@@ -27,6 +27,21 @@ void allaRichiesta(int segnale)
     [[maybe_unused]] const ssize_t scritto = ::write(estremoGestore, &numero, 1);
     errno = salvato;
 }
+
+void fineImmediata(int segnale)
+{
+    ::_exit(128 + segnale);
+}
+
+void gestisciRichieste(void (*gestore)(int))
+{
+    struct sigaction azione = {};
+    azione.sa_handler = gestore;
+    sigemptyset(&azione.sa_mask);
+    azione.sa_flags = SA_RESTART;
+    for (int segnale : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(segnale, &azione, nullptr);
+}
 #endif
 
 } // namespace
@@ -35,6 +50,13 @@ void scrittureOltreIlLimiteFalliscono()
 {
 #ifdef Q_OS_UNIX
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+void fineImmediataSuRichiesta()
+{
+#ifdef Q_OS_UNIX
+    gestisciRichieste(fineImmediata);
 #endif
 }
 
@@ -48,12 +70,7 @@ void richiesteDiChiusura(QObject &destinatario, std::function<void(int segnale)>
             return;
         estremoGestore = canale[0];
         estremoLettura = canale[1];
-        struct sigaction azione = {};
-        azione.sa_handler = allaRichiesta;
-        sigemptyset(&azione.sa_mask);
-        azione.sa_flags = SA_RESTART;
-        for (int segnale : {SIGTERM, SIGHUP, SIGINT})
-            ::sigaction(segnale, &azione, nullptr);
+        gestisciRichieste(allaRichiesta);
     }
     auto *avviso = new QSocketNotifier(estremoLettura, QSocketNotifier::Read, &destinatario);
     QObject::connect(avviso, &QSocketNotifier::activated, avviso, [ricevuta = std::move(ricevuta)] {

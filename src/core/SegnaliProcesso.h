@@ -9,6 +9,12 @@ class QObject;
 // the program can keep the old file and tell the user.
 void scrittureOltreIlLimiteFalliscono();
 
+// A request from outside to end the program (SIGTERM, SIGHUP, SIGINT) that comes before the program's
+// windows exist, while the start checks the display and the desktop's buses and makes the application
+// object, ends it at once with 128 + the signal's number, as a request ends it later: nothing is open
+// or written yet. Called first thing, until richiesteDiChiusura takes the requests over.
+void fineImmediataSuRichiesta();
+
 // A request from outside to end the program (SIGTERM at a shutdown, SIGHUP when its terminal goes,
 // SIGINT from Ctrl+C) would end it on the spot, with whatever the user had not saved and its private
 // folder left behind. Once this is called (with the application object made), each such request

@@ -4,9 +4,12 @@
 #include "support/BusVero.h"
 #include "support/LimiteAttesa.h"
 #include "support/ParteMancante.h"
+#include "support/ServizioBus.h"
 
+#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Whatever the desktop offers, the keyring answers for itself: a secret written is read back,
@@ -78,6 +81,83 @@ TEST(BusSessione, TellsABusThatAnswersFromOneThatHoldsWithinTheBound)
     const AccessibilitaMuta accessibilita(vero.percorso());
     ASSERT_TRUE(accessibilita.pronto());
     EXPECT_EQ(BusSessione::verifica(vero.indirizzo()), BusSessione::Stato::AccessibilitaMuta);
+}
+
+// The accessibility service on the session bus names the accessibility bus Qt's bridge then connects
+// to: the start takes it from there, to check it too.
+TEST(BusSessione, TakesTheAccessibilityBusItsServiceNames)
+{
+    const BusVero vero;
+    if (vero.indirizzo().isEmpty())
+        SALTA_SENZA_PARTE("dbus-daemon") << "dbus-daemon is part of tools/setup-debian.sh";
+    const QByteArray accessibilita = "unix:path=/run/user/1000/at-spi/bus_0";
+    const ServizioBus servizio(vero.indirizzo(), QStringLiteral("org.a11y.Bus"),
+                               [&](const QString &, const QString &membro) -> std::optional<QVariant> {
+                                   if (membro == QLatin1String("GetAddress"))
+                                       return QString::fromLatin1(accessibilita);
+                                   return QVariant::fromValue(QDBusVariant(false));
+                               });
+    ASSERT_TRUE(servizio.pronto());
+    const BusSessione::Esame esame = BusSessione::esamina(vero.indirizzo(), LimiteAttesa);
+    EXPECT_EQ(esame.stato, BusSessione::Stato::Risponde);
+    EXPECT_EQ(esame.busAccessibilita, accessibilita);
+    EXPECT_EQ(servizio.chiamate(), QStringList({QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                                                QStringLiteral("org.a11y.Bus.GetAddress")}));
+}
+
+// Where DBUS_SESSION_BUS_ADDRESS is unset, the bus libraries take the socket "bus" of the user's
+// run-time folder: the program finds its session bus there too, and nowhere else.
+TEST(BusSessione, FindsTheSessionBusWhereItsLibrariesFindIt)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString esecuzione = cartella.filePath(QStringLiteral("run time~1"));
+    const QString altrove = cartella.filePath(QStringLiteral("altrove"));
+    ASSERT_TRUE(QDir().mkpath(esecuzione) && QDir().mkpath(altrove));
+    const BusVero vero(esecuzione + QStringLiteral("/bus"));
+    if (vero.indirizzo().isEmpty())
+        SALTA_SENZA_PARTE("dbus-daemon") << "dbus-daemon is part of tools/setup-debian.sh";
+    QFile file(altrove + QStringLiteral("/bus"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+
+    const QByteArray busDelTest = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray cartellaDelTest = qgetenv("XDG_RUNTIME_DIR");
+    const auto ripristina = qScopeGuard([&] {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", busDelTest);
+        qputenv("XDG_RUNTIME_DIR", cartellaDelTest);
+    });
+    const struct
+    {
+        const char *nome;
+        std::optional<QByteArray> variabile;
+        std::optional<QString> cartella;
+        QByteArray indirizzo;
+    } casi[] = {
+        {"the variable, whatever the folder", "unix:path=/altro/bus", esecuzione, "unix:path=/altro/bus"},
+        {"the variable saying there is none", "disabled:", esecuzione, "disabled:"},
+        {"no variable, a bus in the run-time folder", std::nullopt, esecuzione,
+         "unix:path=" + QFile::encodeName(esecuzione).replace(" ", "%20").replace("~", "%7E") + "/bus"},
+        {"an empty variable, a bus in the run-time folder", "", esecuzione,
+         "unix:path=" + QFile::encodeName(esecuzione).replace(" ", "%20").replace("~", "%7E") + "/bus"},
+        {"no variable, a file that is no socket", std::nullopt, altrove, ""},
+        {"no variable, no run-time folder", std::nullopt, std::nullopt, ""},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.variabile)
+            qputenv("DBUS_SESSION_BUS_ADDRESS", *c.variabile);
+        else
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (c.cartella)
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(*c.cartella));
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        EXPECT_EQ(BusSessione::indirizzo(), c.indirizzo);
+    }
+    // The bus found there, by its escaped address, answers.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(esecuzione));
+    EXPECT_EQ(BusSessione::verifica(), BusSessione::Stato::Risponde);
 }
 
 // A desktop whose session bus answers and offers no keyring: the keyring's job, on its own thread,

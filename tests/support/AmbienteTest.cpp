@@ -92,6 +92,10 @@ void sigillaAmbienteTest()
     const QByteArray busDiNessuno = "unix:path=" + sigillo.percorso("bus-di-nessuno.sock");
     qputenv("DBUS_SESSION_BUS_ADDRESS", busDiNessuno);
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", busDiNessuno);
+    // Nor the desktop's accessibility bus, which Qt's accessibility bridge, and GTK's under GNOME's
+    // platform theme, would connect to: a test's programs look for one on the test's own display and
+    // bus.
+    qunsetenv("AT_SPI_BUS_ADDRESS");
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
     // The programs a test starts by name (the X server, the window manager, the printing system, the

@@ -51,6 +51,12 @@ public:
 
     // Its DBUS_SESSION_BUS_ADDRESS; empty where it could not be made.
     const QByteArray &indirizzo() const { return m_indirizzo; }
+    // Whether a client's connection waits on it, never taken (the bus that answers nothing).
+    bool clienteInAttesa() const
+    {
+        pollfd attesa{m_presa, POLLIN, 0};
+        return m_presa >= 0 && ::poll(&attesa, 1, 0) > 0;
+    }
 
 private:
     // Each connection's first line is answered as a bus accepts a client; the connection is then held,
