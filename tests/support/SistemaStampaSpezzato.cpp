@@ -1,58 +1,17 @@
 #include "SistemaStampaSpezzato.h"
+#include "PreseProva.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <cups/ipp.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-bool indirizzoLocale(const QByteArray &percorso, sockaddr_un &a)
-{
-    a = sockaddr_un{};
-    a.sun_family = AF_UNIX;
-    if (percorso.isEmpty() || size_t(percorso.size()) >= sizeof(a.sun_path))
-        return false;
-    std::memcpy(a.sun_path, percorso.constData(), size_t(percorso.size()));
-    return true;
-}
-
-int connetti(const QByteArray &percorso)
-{
-    sockaddr_un a;
-    if (!indirizzoLocale(percorso, a))
-        return -1;
-    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0) {
-        ::close(s);
-        return -1;
-    }
-    return s;
-}
-
-bool scriviTutto(int presa, const char *dati, qsizetype quanti)
-{
-    while (quanti > 0) {
-        const ssize_t scritti = ::send(presa, dati, size_t(quanti), MSG_NOSIGNAL);
-        if (scritti < 0 && errno == EINTR)
-            continue;
-        if (scritti <= 0)
-            return false;
-        dati += scritti;
-        quanti -= scritti;
-    }
-    return true;
-}
 
 // How many of the bytes given lead up to the end of a head (the empty line after its fields), the
 // end included; -1 where none ends among them. inTesta counts the bytes of that end already met, and
@@ -165,19 +124,8 @@ bool SistemaStampaSpezzato::ascoltaSuPresa()
 // own socket it reads the copy in the system's folder, where it may.
 bool SistemaStampaSpezzato::ascoltaSuPorta()
 {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t lunghezza = sizeof(a);
-    m_ascolto = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_ascolto < 0 || ::bind(m_ascolto, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
-        ::listen(m_ascolto, SOMAXCONN) != 0 ||
-        ::getsockname(m_ascolto, reinterpret_cast<sockaddr *>(&a), &lunghezza) != 0) {
-        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    m_presa = "127.0.0.1:" + QByteArray::number(ntohs(a.sin_port));
-    return true;
+    m_ascolto = ascoltaSulLoopback(m_presa, m_motivo);
+    return m_ascolto >= 0;
 }
 
 void SistemaStampaSpezzato::accogli()
@@ -202,7 +150,7 @@ void SistemaStampaSpezzato::accogli()
 
 void SistemaStampaSpezzato::inoltra(int cliente) const
 {
-    const int sistema = connetti(m_sistema);
+    const int sistema = connettiPresaLocale(m_sistema);
     int inTesta = 0;
     bool pausaDovuta = false;
     std::vector<char> dati(65536);
