@@ -3,13 +3,8 @@
 
 #include <QList>
 
-#include <cerrno>
-#include <cstring>
 #include <cups/ipp.h>
-#include <fcntl.h>
 #include <functional>
-#include <poll.h>
-#include <vector>
 
 namespace {
 
@@ -185,57 +180,32 @@ SistemaStampaConPassword::SistemaStampaConPassword(const QByteArray &sistema, co
     : m_sistema(sistema), m_credenziali("Basic " + (utente + ':' + password).toBase64())
 {
     QByteArray indirizzo;
-    if (::pipe2(m_fine, O_CLOEXEC) != 0) {
-        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
+    const int ascolto = ascoltaSulLoopback(indirizzo, m_motivo);
+    if (ascolto < 0)
+        return;
+    m_accoglienza.emplace(ascolto, [this](int cliente) { inoltra(cliente); });
+    if (!m_accoglienza->avviata()) {
+        m_motivo = m_accoglienza->motivo();
+        m_accoglienza.reset();
         return;
     }
-    m_ascolto = ascoltaSulLoopback(indirizzo, m_motivo);
-    if (m_ascolto < 0)
-        return;
-    m_accoglienza = std::thread([this] { accogli(); });
+    m_fine = m_accoglienza->fine();
     m_indirizzo.emplace(indirizzo);
 }
 
 SistemaStampaConPassword::~SistemaStampaConPassword()
 {
     m_indirizzo.reset();
-    if (m_accoglienza.joinable()) {
-        const char fine = 1;
-        while (::write(m_fine[1], &fine, 1) < 0 && errno == EINTR) {
-        }
-        m_accoglienza.join();
-    }
-    for (const int f : {m_ascolto, m_fine[0], m_fine[1]})
-        if (f >= 0)
-            ::close(f);
-}
-
-void SistemaStampaConPassword::accogli()
-{
-    std::vector<std::thread> connessioni;
-    for (;;) {
-        pollfd attesa[] = {{m_ascolto, POLLIN, 0}, {m_fine[0], POLLIN, 0}};
-        if (::poll(attesa, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (attesa[1].revents != 0)
-            break;
-        const int cliente = ::accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC);
-        if (cliente >= 0)
-            connessioni.emplace_back([this, cliente] { inoltra(cliente); });
-    }
-    for (std::thread &c : connessioni)
-        c.join();
+    m_accoglienza.reset();
 }
 
 void SistemaStampaConPassword::inoltra(int cliente)
 {
-    const int sistema = connettiPresaLocale(m_sistema);
+    // The system's socket, which the relay gives with what the client sends.
+    int sistema = -1;
     Richieste richieste(
         m_credenziali,
-        [sistema](const QByteArray &dati) { return scriviTutto(sistema, dati.constData(), dati.size()); },
+        [&sistema](const QByteArray &dati) { return scriviTutto(sistema, dati.constData(), dati.size()); },
         [this, cliente] {
             ++m_senzaPassword;
             static constexpr char NonAutorizzata[] = "HTTP/1.1 401 Unauthorized\r\n"
@@ -243,28 +213,11 @@ void SistemaStampaConPassword::inoltra(int cliente)
                                                      "Content-Length: 0\r\n\r\n";
             return scriviTutto(cliente, NonAutorizzata, qsizetype(sizeof(NonAutorizzata) - 1));
         });
-    std::vector<char> dati(65536);
-    while (sistema >= 0) {
-        pollfd attesa[] = {{cliente, POLLIN, 0}, {sistema, POLLIN, 0}, {m_fine[0], POLLIN, 0}};
-        if (::poll(attesa, 3, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (attesa[2].revents != 0)
-            break;
-        if (attesa[0].revents != 0) {
-            const ssize_t letti = ::recv(cliente, dati.data(), dati.size(), 0);
-            if (letti <= 0 || !richieste.prendi(dati.data(), letti))
-                break;
-        }
-        if (attesa[1].revents != 0) {
-            const ssize_t letti = ::recv(sistema, dati.data(), dati.size(), 0);
-            if (letti <= 0 || !scriviTutto(cliente, dati.data(), letti))
-                break;
-        }
-    }
-    if (sistema >= 0)
-        ::close(sistema);
-    ::close(cliente);
+    inoltraConnessione(
+        cliente, m_sistema, m_fine,
+        [&](int presa, const char *dati, qsizetype quanti) {
+            sistema = presa;
+            return richieste.prendi(dati, quanti);
+        },
+        [cliente](const char *dati, qsizetype quanti) { return scriviTutto(cliente, dati, quanti); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccoglienzaPrese.h"
 #include "IndirizzoSistemaStampa.h"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 
 #include <atomic>
 #include <optional>
-#include <thread>
 
 // A print server whose queues ask for a password, as one whose administrator keeps its printers for the
 // users it knows: for the object's life this process (and the children it starts) reaches the printing
@@ -32,17 +32,15 @@ public:
     int richiesteSenzaPassword() const { return m_senzaPassword; }
 
 private:
-    void accogli();
     void inoltra(int cliente);
 
     QByteArray m_sistema;
     // What a request that may go carries in its Authorization field.
     QByteArray m_credenziali;
-    int m_ascolto = -1;
-    // Written once at the end: every thread of the server sees it and stops.
-    int m_fine[2] = {-1, -1};
-    std::thread m_accoglienza;
     std::atomic<int> m_senzaPassword{0};
+    std::optional<AccoglienzaPrese> m_accoglienza;
+    // Its end, which the connections' threads wait on.
+    int m_fine = -1;
     QString m_motivo;
     std::optional<IndirizzoSistemaStampa> m_indirizzo;
 };

@@ -7,9 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cups/ipp.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <vector>
 
 namespace {
 
@@ -66,40 +64,28 @@ SistemaStampaSpezzato::SistemaStampaSpezzato(const QByteArray &sistema, std::chr
     : m_sistema(sistema), m_pausa(pausa), m_dove(dove)
 {
     if (!ascolta()) {
-        for (int &f : m_fine) {
-            if (f >= 0)
-                ::close(f);
-            f = -1;
-        }
         if (m_ascolto >= 0)
             ::close(m_ascolto);
-        m_ascolto = -1;
         return;
     }
-    m_accoglienza = std::thread([this] { accogli(); });
+    m_accoglienza.emplace(m_ascolto, [this](int cliente) { inoltra(cliente); });
+    if (!m_accoglienza->avviata()) {
+        m_motivo = m_accoglienza->motivo();
+        m_accoglienza.reset();
+        return;
+    }
+    m_fine = m_accoglienza->fine();
     m_indirizzo.emplace(m_presa);
 }
 
 SistemaStampaSpezzato::~SistemaStampaSpezzato()
 {
     m_indirizzo.reset();
-    if (!m_accoglienza.joinable())
-        return;
-    const char fine = 1;
-    while (::write(m_fine[1], &fine, 1) < 0 && errno == EINTR) {
-    }
-    m_accoglienza.join();
-    ::close(m_ascolto);
-    ::close(m_fine[0]);
-    ::close(m_fine[1]);
+    m_accoglienza.reset();
 }
 
 bool SistemaStampaSpezzato::ascolta()
 {
-    if (::pipe2(m_fine, O_CLOEXEC) != 0) {
-        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
     return m_dove == Pausa::SulleDescrizioni ? ascoltaSuPorta() : ascoltaSuPresa();
 }
 
@@ -128,60 +114,21 @@ bool SistemaStampaSpezzato::ascoltaSuPorta()
     return m_ascolto >= 0;
 }
 
-void SistemaStampaSpezzato::accogli()
-{
-    std::vector<std::thread> connessioni;
-    for (;;) {
-        pollfd attesa[] = {{m_ascolto, POLLIN, 0}, {m_fine[0], POLLIN, 0}};
-        if (::poll(attesa, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (attesa[1].revents != 0)
-            break;
-        const int cliente = ::accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC);
-        if (cliente >= 0)
-            connessioni.emplace_back([this, cliente] { inoltra(cliente); });
-    }
-    for (std::thread &c : connessioni)
-        c.join();
-}
-
 void SistemaStampaSpezzato::inoltra(int cliente) const
 {
-    const int sistema = connettiPresaLocale(m_sistema);
     int inTesta = 0;
     bool pausaDovuta = false;
-    std::vector<char> dati(65536);
-    while (sistema >= 0) {
-        pollfd attesa[] = {{cliente, POLLIN, 0}, {sistema, POLLIN, 0}, {m_fine[0], POLLIN, 0}};
-        if (::poll(attesa, 3, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (attesa[2].revents != 0)
-            break;
-        if (attesa[0].revents != 0) {
-            const ssize_t letti = ::recv(cliente, dati.data(), dati.size(), 0);
+    inoltraConnessione(
+        cliente, m_sistema, m_fine,
+        [this](int sistema, const char *dati, qsizetype quanti) {
             // A document held is dropped once the pause is over, with its connection.
-            if (letti <= 0 ||
-                (trattenuta(dati.data(), letti) && (!pausa() || m_dove == Pausa::SulDocumento)) ||
-                !scriviTutto(sistema, dati.data(), letti))
-                break;
-        }
-        if (attesa[1].revents != 0) {
-            const ssize_t letti = ::recv(sistema, dati.data(), dati.size(), 0);
-            if (letti <= 0 || (m_dove == Pausa::TraTestaECorpo
-                                   ? !consegna(cliente, dati.data(), letti, inTesta, pausaDovuta)
-                                   : !scriviTutto(cliente, dati.data(), letti)))
-                break;
-        }
-    }
-    if (sistema >= 0)
-        ::close(sistema);
-    ::close(cliente);
+            return !(trattenuta(dati, quanti) && (!pausa() || m_dove == Pausa::SulDocumento)) &&
+                   scriviTutto(sistema, dati, quanti);
+        },
+        [&](const char *dati, qsizetype quanti) {
+            return m_dove == Pausa::TraTestaECorpo ? consegna(cliente, dati, quanti, inTesta, pausaDovuta)
+                                                   : scriviTutto(cliente, dati, quanti);
+        });
 }
 
 bool SistemaStampaSpezzato::trattenuta(const char *dati, qsizetype quanti) const
@@ -219,7 +166,7 @@ bool SistemaStampaSpezzato::consegna(int cliente, const char *dati, qsizetype qu
 
 bool SistemaStampaSpezzato::pausa() const
 {
-    pollfd fine{m_fine[0], POLLIN, 0};
+    pollfd fine{m_fine, POLLIN, 0};
     while (::poll(&fine, 1, int(m_pausa.count())) < 0) {
         if (errno != EINTR)
             return false;
