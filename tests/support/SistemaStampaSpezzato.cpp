@@ -1,15 +1,58 @@
 #include "SistemaStampaSpezzato.h"
-#include "PreseProva.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <cups/ipp.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+
+bool indirizzoLocale(const QByteArray &percorso, sockaddr_un &a)
+{
+    a = sockaddr_un{};
+    a.sun_family = AF_UNIX;
+    if (percorso.isEmpty() || size_t(percorso.size()) >= sizeof(a.sun_path))
+        return false;
+    std::memcpy(a.sun_path, percorso.constData(), size_t(percorso.size()));
+    return true;
+}
+
+int connetti(const QByteArray &percorso)
+{
+    sockaddr_un a;
+    if (!indirizzoLocale(percorso, a))
+        return -1;
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+bool scriviTutto(int presa, const char *dati, qsizetype quanti)
+{
+    while (quanti > 0) {
+        const ssize_t scritti = ::send(presa, dati, size_t(quanti), MSG_NOSIGNAL);
+        if (scritti < 0 && errno == EINTR)
+            continue;
+        if (scritti <= 0)
+            return false;
+        dati += scritti;
+        quanti -= scritti;
+    }
+    return true;
+}
 
 // How many of the bytes given lead up to the end of a head (the empty line after its fields), the
 // end included; -1 where none ends among them. inTesta counts the bytes of that end already met, and
@@ -64,28 +107,40 @@ SistemaStampaSpezzato::SistemaStampaSpezzato(const QByteArray &sistema, std::chr
     : m_sistema(sistema), m_pausa(pausa), m_dove(dove)
 {
     if (!ascolta()) {
+        for (int &f : m_fine) {
+            if (f >= 0)
+                ::close(f);
+            f = -1;
+        }
         if (m_ascolto >= 0)
             ::close(m_ascolto);
+        m_ascolto = -1;
         return;
     }
-    m_accoglienza.emplace(m_ascolto, [this](int cliente) { inoltra(cliente); });
-    if (!m_accoglienza->avviata()) {
-        m_motivo = m_accoglienza->motivo();
-        m_accoglienza.reset();
-        return;
-    }
-    m_fine = m_accoglienza->fine();
+    m_accoglienza = std::thread([this] { accogli(); });
     m_indirizzo.emplace(m_presa);
 }
 
 SistemaStampaSpezzato::~SistemaStampaSpezzato()
 {
     m_indirizzo.reset();
-    m_accoglienza.reset();
+    if (!m_accoglienza.joinable())
+        return;
+    const char fine = 1;
+    while (::write(m_fine[1], &fine, 1) < 0 && errno == EINTR) {
+    }
+    m_accoglienza.join();
+    ::close(m_ascolto);
+    ::close(m_fine[0]);
+    ::close(m_fine[1]);
 }
 
 bool SistemaStampaSpezzato::ascolta()
 {
+    if (::pipe2(m_fine, O_CLOEXEC) != 0) {
+        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
     return m_dove == Pausa::SulleDescrizioni ? ascoltaSuPorta() : ascoltaSuPresa();
 }
 
@@ -110,25 +165,75 @@ bool SistemaStampaSpezzato::ascoltaSuPresa()
 // own socket it reads the copy in the system's folder, where it may.
 bool SistemaStampaSpezzato::ascoltaSuPorta()
 {
-    m_ascolto = ascoltaSulLoopback(m_presa, m_motivo);
-    return m_ascolto >= 0;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t lunghezza = sizeof(a);
+    m_ascolto = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_ascolto < 0 || ::bind(m_ascolto, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
+        ::listen(m_ascolto, SOMAXCONN) != 0 ||
+        ::getsockname(m_ascolto, reinterpret_cast<sockaddr *>(&a), &lunghezza) != 0) {
+        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_presa = "127.0.0.1:" + QByteArray::number(ntohs(a.sin_port));
+    return true;
+}
+
+void SistemaStampaSpezzato::accogli()
+{
+    std::vector<std::thread> connessioni;
+    for (;;) {
+        pollfd attesa[] = {{m_ascolto, POLLIN, 0}, {m_fine[0], POLLIN, 0}};
+        if (::poll(attesa, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (attesa[1].revents != 0)
+            break;
+        const int cliente = ::accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC);
+        if (cliente >= 0)
+            connessioni.emplace_back([this, cliente] { inoltra(cliente); });
+    }
+    for (std::thread &c : connessioni)
+        c.join();
 }
 
 void SistemaStampaSpezzato::inoltra(int cliente) const
 {
+    const int sistema = connetti(m_sistema);
     int inTesta = 0;
     bool pausaDovuta = false;
-    inoltraConnessione(
-        cliente, m_sistema, m_fine,
-        [this](int sistema, const char *dati, qsizetype quanti) {
+    std::vector<char> dati(65536);
+    while (sistema >= 0) {
+        pollfd attesa[] = {{cliente, POLLIN, 0}, {sistema, POLLIN, 0}, {m_fine[0], POLLIN, 0}};
+        if (::poll(attesa, 3, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (attesa[2].revents != 0)
+            break;
+        if (attesa[0].revents != 0) {
+            const ssize_t letti = ::recv(cliente, dati.data(), dati.size(), 0);
             // A document held is dropped once the pause is over, with its connection.
-            return !(trattenuta(dati, quanti) && (!pausa() || m_dove == Pausa::SulDocumento)) &&
-                   scriviTutto(sistema, dati, quanti);
-        },
-        [&](const char *dati, qsizetype quanti) {
-            return m_dove == Pausa::TraTestaECorpo ? consegna(cliente, dati, quanti, inTesta, pausaDovuta)
-                                                   : scriviTutto(cliente, dati, quanti);
-        });
+            if (letti <= 0 ||
+                (trattenuta(dati.data(), letti) && (!pausa() || m_dove == Pausa::SulDocumento)) ||
+                !scriviTutto(sistema, dati.data(), letti))
+                break;
+        }
+        if (attesa[1].revents != 0) {
+            const ssize_t letti = ::recv(sistema, dati.data(), dati.size(), 0);
+            if (letti <= 0 || (m_dove == Pausa::TraTestaECorpo
+                                   ? !consegna(cliente, dati.data(), letti, inTesta, pausaDovuta)
+                                   : !scriviTutto(cliente, dati.data(), letti)))
+                break;
+        }
+    }
+    if (sistema >= 0)
+        ::close(sistema);
+    ::close(cliente);
 }
 
 bool SistemaStampaSpezzato::trattenuta(const char *dati, qsizetype quanti) const
@@ -166,7 +271,7 @@ bool SistemaStampaSpezzato::consegna(int cliente, const char *dati, qsizetype qu
 
 bool SistemaStampaSpezzato::pausa() const
 {
-    pollfd fine{m_fine, POLLIN, 0};
+    pollfd fine{m_fine[0], POLLIN, 0};
     while (::poll(&fine, 1, int(m_pausa.count())) < 0) {
         if (errno != EINTR)
             return false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AccoglienzaPrese.h"
 #include "IndirizzoSistemaStampa.h"
 
 #include <QByteArray>
@@ -10,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <optional>
+#include <thread>
 
 // A printing system that answers in pieces, as a scheduler on a loaded machine does: between the
 // head of an answer and its body it is left waiting for a while. For the object's life this process
@@ -47,6 +47,7 @@ private:
     bool ascolta();
     bool ascoltaSuPresa();
     bool ascoltaSuPorta();
+    void accogli();
     void inoltra(int cliente) const;
     // Whether the request piece a client sent is held for the pause before it is handed on.
     bool trattenuta(const char *dati, qsizetype quanti) const;
@@ -63,9 +64,9 @@ private:
     QTemporaryDir m_cartella;
     QByteArray m_presa;
     int m_ascolto = -1;
-    std::optional<AccoglienzaPrese> m_accoglienza;
-    // Its end, which the connections' threads wait on.
-    int m_fine = -1;
+    // Written once at the end: every thread of the relay sees it and stops.
+    int m_fine[2] = {-1, -1};
+    std::thread m_accoglienza;
     QString m_motivo;
     std::optional<IndirizzoSistemaStampa> m_indirizzo;
 };
