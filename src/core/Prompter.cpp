@@ -36,6 +36,11 @@ Prompter::Risposta Prompter::messaggioConGuida(const QString &testo, Pulsanti pu
     return messaggio(testo, pulsanti, icona, titolo);
 }
 
+std::optional<QString> Prompter::password(const QString &, const QString &)
+{
+    return std::nullopt;
+}
+
 Prompter &Prompter::get()
 {
     return installato ? *installato : silenzioso;

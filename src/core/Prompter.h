@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The one way a flow asks the user something. The program installs a window-backed
 // prompter at start; tests install a scripted one, so every flow runs without a display.
 class Prompter
@@ -31,6 +33,9 @@ public:
                                        const QString &titolo, int argomento);
     // Returns the typed text, or an empty text when the user cancels.
     virtual QString inputBox(const QString &domanda, const QString &titolo, const QString &predefinito) = 0;
+    // A password, typed unseen; none where the user cancels (an empty password is one). A prompter
+    // with no way to ask declines.
+    virtual std::optional<QString> password(const QString &domanda, const QString &titolo);
     // filtro uses the Qt syntax "Sistemi Corvalindo (*.Cvs);;Tutti i file (*)".
     // Both return the chosen path, or an empty text when the user cancels.
     virtual QString apriFile(const QString &titolo, const QString &percorsoIniziale,

@@ -15,6 +15,7 @@ void PrompterScriptato::azzera()
 {
     m_messaggi.clear();
     m_testi.clear();
+    m_password.clear();
     m_file.clear();
     m_fileMultipli.clear();
     m_domande.clear();
@@ -44,6 +45,12 @@ QString PrompterScriptato::inputBox(const QString &domanda, const QString &titol
 {
     registra({Domanda::InputBox, domanda, titolo});
     return m_testi.isEmpty() ? QString() : m_testi.takeFirst();
+}
+
+std::optional<QString> PrompterScriptato::password(const QString &domanda, const QString &titolo)
+{
+    registra({Domanda::Password, domanda, titolo});
+    return m_password.isEmpty() ? std::nullopt : m_password.takeFirst();
 }
 
 QString PrompterScriptato::apriFile(const QString &titolo, const QString &percorsoIniziale,

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -115,6 +116,31 @@ void scegliPagine(QWidget &dialogo, bool inverso, int insieme, const QString &di
         testo->setText(digitate);
     }
 }
+
+// The user's own defaults for printers (lpoptions), in the homes given, for the object's life.
+class OpzioniUtente
+{
+public:
+    OpzioniUtente(const QStringList &case_, const QByteArray &testo)
+    {
+        for (const QString &casa : case_) {
+            QFile f(QDir(casa).filePath(QStringLiteral(".cups/lpoptions")));
+            EXPECT_TRUE(QDir(casa).mkpath(QStringLiteral(".cups")) && f.open(QIODevice::WriteOnly) &&
+                        f.write(testo) == testo.size());
+            m_file.append(f.fileName());
+        }
+    }
+    ~OpzioniUtente()
+    {
+        for (const QString &f : m_file)
+            QFile::remove(f);
+    }
+    OpzioniUtente(const OpzioniUtente &) = delete;
+    OpzioniUtente &operator=(const OpzioniUtente &) = delete;
+
+private:
+    QStringList m_file;
+};
 
 } // namespace
 
@@ -337,4 +363,127 @@ TEST(frmAnteprimaScelteStampa, TheQueuesOwnPagesASheetAreKeptWhereTheUserLeftThe
     ASSERT_EQ(s.pagineAnteprima, 4);
     ASSERT_TRUE(cups.attendiStampati(Ufficio));
     EXPECT_EQ(fogli(cups.documento(Ufficio)), (QList<QList<int>>{{1, 2}, {3, 4}}));
+}
+
+// A printer's job carries the copies, grey scale and orientation as the printing system's options, as lp
+// hands them: the system makes the copies, prints grey what it is told is grey, and turns the sheets of a
+// landscape report. Scala di grigi draws the pages grey too, as Qt's printer drew them: the profile's red
+// fill prints grey.
+TEST(frmAnteprimaScelteStampa, APrintersJobCarriesTheCopiesGreyScaleAndLandscape)
+{
+    const struct
+    {
+        const char *nome;
+        Opzioni opzioni;
+        bool orizzontale;
+        const char *attributo;
+        QString valore;
+        bool grigio; // the job's document: no colour, else colour
+    } casi[] = {
+        {"Copie 3", {false, 3}, false, "copies", QStringLiteral("3"), false},
+        {"Scala di grigi",
+         {false, 1, true, true},
+         false,
+         "print-color-mode",
+         QStringLiteral("monochrome"),
+         true},
+        {"landscape", {}, true, "landscape", QStringLiteral("true"), false},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCodaConMargini(Ufficio, true));
+        Stampa s(Ufficio);
+        gImpostazioniVP[3].Orientation = c.orizzontale ? VP::Orizzontale : VP::Verticale;
+        // The text, heading, lines and boxes in colour, the boxes red, in the record's red-low order.
+        gImpostazioniVP[3].TextColor = 0x0000C0;
+        gImpostazioniVP[3].HdrColor = 0xC00000;
+        gImpostazioniVP[3].PenColor = 0x00A000;
+        gImpostazioniVP[3].BrushColor = 0x0000FF;
+        s.esegui([&](QWidget &dialogo) { imposta(dialogo, c.opzioni); });
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+        ASSERT_TRUE(cups.attendiStampati(Ufficio));
+        const auto lavori = cups.lavori(Ufficio);
+        ASSERT_EQ(lavori.size(), 1);
+        EXPECT_EQ(cups.attributo(lavori[0].id, c.attributo), c.valore);
+        const QList<QImage> pagine = paginePdfDisegnate(cups.documento(Ufficio));
+        ASSERT_EQ(pagine.size(), s.pagineAnteprima) << "one copy of each page, the system making the rest";
+        if (c.grigio)
+            EXPECT_EQ(pixelColorati(pagine), 0);
+        else
+            EXPECT_GT(pixelColorati(pagine), 1000);
+    }
+}
+
+// The user's own defaults for a printer (lpoptions) and a printer's instance apply where the user left
+// the print dialog as it showed, as lp applies them: the queue's two pages a sheet of the user's own,
+// the instance's four and its other options. Proprietà shows the pages a sheet the job gets; one page
+// a sheet picked there is the user's, which the job gets instead.
+TEST(frmAnteprimaScelteStampa, TheUsersOwnDefaultsAndAPrintersInstancesApplyAsLpAppliesThem)
+{
+    const QString bozza = Ufficio + QStringLiteral("/bozza");
+    const struct
+    {
+        const char *nome;
+        QString stampante;
+        QString mostrate; // the pages a sheet Proprietà show, where opened; empty where not
+        QString scelte;   // those the user picks there; empty where left
+        QString perFoglio;
+        int lati; // the sheet sides of the report's 10 pages
+    } casi[] = {
+        {"the queue, the dialog left", Ufficio, {}, {}, QStringLiteral("2"), 5},
+        {"the instance, the dialog left", bozza, {}, {}, QStringLiteral("4"), 3},
+        {"the queue, Proprietà confirmed", Ufficio, QStringLiteral("2"), {}, QStringLiteral("2"), 5},
+        {"the instance, one a sheet picked", bozza, QStringLiteral("4"), QStringLiteral("1"),
+         QStringLiteral("1"), 10},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        if (const QString manca = SistemaStampaProva::impaginazioneMancante(); !manca.isEmpty())
+            SALTA_SENZA_PARTE("printing system's own filters") << manca.toStdString();
+        ASSERT_TRUE(cups.aggiungiCodaCheImpagina(Ufficio, true));
+        // The printing library reads the user's home once for each thread, as the thread first uses it:
+        // the window thread's is the test program's, another's the test's own.
+        const QString casaDelProgramma = qEnvironmentVariable("HOME");
+        Stampa s(c.stampante, 15 * 75);
+        const OpzioniUtente opzioni(
+            {casaDelProgramma, s.casa.percorso()},
+            "Dest Ufficio number-up=2\nDest Ufficio/bozza number-up=4 job-priority=20\n");
+        // The report as lp prints it on the same printer, handed as any other program hands a PDF file.
+        const QString pdf = s.cartella.filePath(QStringLiteral("report.pdf"));
+        s.esegui([&](QWidget &dialogo) { sulFile(dialogo, pdf); });
+        ASSERT_EQ(s.pagineAnteprima, 10);
+        ASSERT_TRUE(cups.accodaFile(c.stampante, pdf, {}));
+        ASSERT_TRUE(cups.attendiStampati(Ufficio));
+        const qsizetype latiLp = fogli(cups.documento(Ufficio)).size();
+        ASSERT_TRUE(QFile::remove(cups.documento(Ufficio)));
+        QString mostrate;
+        s.esegui([&](QWidget &dialogo) {
+            if (c.mostrate.isEmpty())
+                return;
+            sulleProprieta(dialogo, [&](QDialog &proprieta) {
+                auto *perFoglio = proprieta.findChild<QComboBox *>(QStringLiteral("pagesPerSheetCombo"));
+                ASSERT_NE(perFoglio, nullptr) << "not Qt's printer properties";
+                mostrate = perFoglio->currentText().section(QLatin1Char(' '), 0, 0);
+                if (!c.scelte.isEmpty())
+                    perFoglio->setCurrentIndex(
+                        perFoglio->findText(c.scelte + QLatin1Char(' '), Qt::MatchStartsWith));
+                proprieta.accept();
+            });
+        });
+        EXPECT_EQ(mostrate, c.mostrate);
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(), QStringList());
+        ASSERT_TRUE(cups.attendiStampati(Ufficio));
+        const auto lavori = cups.lavori(Ufficio);
+        ASSERT_EQ(lavori.size(), 2);
+        EXPECT_EQ(cups.attributo(lavori[1].id, "number-up"), c.perFoglio);
+        EXPECT_EQ(cups.attributo(lavori[1].id, "job-priority"),
+                  c.stampante == bozza ? QStringLiteral("20") : QStringLiteral("50"));
+        const qsizetype lati = fogli(cups.documento(Ufficio)).size();
+        EXPECT_EQ(lati, c.lati);
+        if (c.scelte.isEmpty()) {
+            EXPECT_EQ(lati, latiLp) << "not as lp prints it";
+        }
+    }
 }

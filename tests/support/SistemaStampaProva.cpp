@@ -84,9 +84,10 @@ const QString Impaginatore = QStringLiteral("/usr/lib/cups/filter/pdftopdf");
 // document on as it came: the queue keeps the PDF the program made. Its driver cannot print as near
 // the paper's edges as margini say, none by default. With impagina the printer prints both sides of the
 // paper, and its filter takes the sheets the system's own filter laid out: the queue keeps what that
-// filter made of the job.
+// filter made of the job. A printer not aColori prints grey only.
 QByteArray descrizioneStampante(const QString &filtro, const QList<SistemaStampaProva::Carta> &carte,
-                                SistemaStampaProva::Margini margini = {0, 0}, bool impagina = false)
+                                SistemaStampaProva::Margini margini = {0, 0}, bool impagina = false,
+                                bool aColori = true)
 {
     QByteArray formati, regioni, aree, dimensioni;
     for (const SistemaStampaProva::Carta &c : carte) {
@@ -114,10 +115,10 @@ QByteArray descrizioneStampante(const QString &filtro, const QList<SistemaStampa
                              "*ShortNickName: \"Prova PDF\"\n"
                              "*NickName: \"Prova PDF\"\n"
                              "*PSVersion: \"(3010.000) 0\"\n"
-                             "*LanguageLevel: \"3\"\n"
-                             "*ColorDevice: True\n"
-                             "*DefaultColorSpace: RGB\n"
-                             "*FileSystem: False\n"
+                             "*LanguageLevel: \"3\"\n") +
+           (aColori ? "*ColorDevice: True\n*DefaultColorSpace: RGB\n"
+                    : "*ColorDevice: False\n*DefaultColorSpace: Gray\n") +
+           QByteArrayLiteral("*FileSystem: False\n"
                              "*Throughput: \"1\"\n"
                              "*LandscapeOrientation: Plus90\n"
                              "*TTRasterizer: Type42\n"
@@ -355,6 +356,16 @@ bool SistemaStampaProva::aggiungiCodaCheImpagina(const QString &nome, bool prede
     const QString descrizione = d.filePath(nome + QStringLiteral(".ppd"));
     const bool scritta =
         scrivi(descrizione, descrizioneStampante(d.filePath(QStringLiteral("copia")), {A4}, {0, 0}, true));
+    EXPECT_TRUE(scritta);
+    return scritta && installaCoda(nome, descrizione, predefinita);
+}
+
+bool SistemaStampaProva::aggiungiCodaInGrigio(const QString &nome, bool predefinita)
+{
+    const QDir d(m_cartella.path());
+    const QString descrizione = d.filePath(nome + QStringLiteral(".ppd"));
+    const bool scritta = scrivi(descrizione, descrizioneStampante(d.filePath(QStringLiteral("copia")),
+                                                                  {A4, Letter}, {0, 0}, false, false));
     EXPECT_TRUE(scritta);
     return scritta && installaCoda(nome, descrizione, predefinita);
 }

@@ -83,6 +83,8 @@ public:
     bool aggiungiCodaCheImpagina(const QString &nome, bool predefinita = false);
     // Why no queue can lay out sheets (that filter is missing), for the test to skip; empty where one can.
     static QString impaginazioneMancante();
+    // A queue like aggiungiCoda()'s whose printer prints grey only, as its description says.
+    bool aggiungiCodaInGrigio(const QString &nome, bool predefinita = false);
     // A raw queue, with no description of its printer (no driver), as an administrator makes one for a
     // printer that takes the documents as they are.
     bool aggiungiCodaSenzaDescrizione(const QString &nome, bool predefinita = false);

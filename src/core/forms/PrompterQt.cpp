@@ -185,10 +185,22 @@ Prompter::Risposta PrompterQt::mostra(const QString &testo, Pulsanti pulsanti, I
 
 QString PrompterQt::inputBox(const QString &domanda, const QString &titolo, const QString &predefinito)
 {
+    return testoDigitato(domanda, titolo, predefinito, QLineEdit::Normal).value_or(QString());
+}
+
+std::optional<QString> PrompterQt::password(const QString &domanda, const QString &titolo)
+{
+    return testoDigitato(domanda, titolo, QString(), QLineEdit::Password);
+}
+
+std::optional<QString> PrompterQt::testoDigitato(const QString &domanda, const QString &titolo,
+                                                 const QString &predefinito, QLineEdit::EchoMode eco)
+{
     const PuntatoreDomanda puntatore;
     QInputDialog dialogo(proprietarioDomanda());
     dialogo.setWindowTitle(titoloDomanda(titolo));
     dialogo.setLabelText(domanda);
+    dialogo.setTextEchoMode(eco);
     dialogo.setTextValue(predefinito);
     // A short question would leave the box narrower than its title, which the title bar then cuts:
     // the question's line takes the room the title needs. The box's own layout sets its least size
@@ -200,7 +212,7 @@ QString PrompterQt::inputBox(const QString &domanda, const QString &titolo, cons
         testoDomanda->setMinimumWidth(larghezzaPerTitolo(dialogo) - margini);
     }
     if (dialogo.exec() != QDialog::Accepted)
-        return {};
+        return std::nullopt;
     return dialogo.textValue();
 }
 

@@ -168,9 +168,14 @@ VPRispostaStampa VPChiediSistemaStampa(std::chrono::milliseconds limite,
         // An empty list from a system that stopped answering half-way is no list.
         risposta.risponde = !scadenza.hasExpired() && (n > 0 || cupsLastError() < IPP_STATUS_ERROR_INTERNAL);
         for (int i = 0; risposta.risponde && i < n; ++i) {
-            risposta.stampanti.append(nomeStampante(elenco[i]));
+            const QString nome = nomeStampante(elenco[i]);
+            risposta.stampanti.append(nome);
             if (elenco[i].is_default)
-                risposta.predefinita = risposta.stampanti.last();
+                risposta.predefinita = nome;
+            auto &opzioni = risposta.opzioni[nome];
+            for (int k = 0; k < elenco[i].num_options; ++k)
+                opzioni.append(
+                    std::pair{QByteArray(elenco[i].options[k].name), QByteArray(elenco[i].options[k].value)});
         }
         cupsFreeDests(n, elenco);
         VPAttendiFinoAlLimite(http, scadenza);

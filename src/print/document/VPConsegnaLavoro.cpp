@@ -6,6 +6,7 @@
 #include "core/Avanzamento.h"
 #include "print/document/VPConnessioneStampa.h"
 #include "print/document/VPInterrogazioneStampa.h"
+#include "print/document/VPPasswordStampa.h"
 #include "print/document/VPSistemaStampa.h"
 
 #include <QDeadlineTimer>
@@ -41,11 +42,15 @@ struct Consegna
     // Set by the waiting thread: the user stopped the print, or the system's silence passed the bound.
     std::atomic<bool> rinunciata{false};
     std::atomic<Orologio::rep> rinunciaDa{0};
+    // Set by the hand-over's thread while the user is asked for a password (VPPasswordStampa).
+    std::atomic<bool> domandaAperta{false};
 
     // Written by the hand-over's thread before fase becomes Finita, read only after.
     bool connessa = false, presa = false, annullata = false;
     int statoIpp = 0;
     QString testoIpp;
+    // Why the print went no further for want of a password; empty where it did not stop for that.
+    QString senzaPassword;
 
     void segno() { ultimoSegno = Orologio::now().time_since_epoch().count(); }
     void rinuncia()
@@ -129,8 +134,10 @@ bool inviaDocumento(http_t *http, Consegna &c, const QByteArray &coda, const QBy
 void consegnaSulSuoThread(const std::shared_ptr<Consegna> &c, const QString &percorso,
                           const VPLavoroStampa &lavoro)
 {
+    VPPasswordStampa::installaSulThread(c->domandaAperta);
     c->segno();
-    const auto finisci = [&c] {
+    const auto finisci = [&c, &lavoro] {
+        c->senzaPassword = VPPasswordStampa::rinunciaSulThread(lavoro.coda);
         c->segno();
         c->fase = Consegna::Fase::Finita;
     };
@@ -199,8 +206,10 @@ QString esito(const Consegna &c, const QString &coda)
     }
     if (c.presa)
         return {};
-    QString motivo = VPSistemaStampa::rifiuto(c.statoIpp, c.testoIpp, coda,
-                                              [&coda] { return VPSistemaStampa::presenza(coda); });
+    QString motivo = !c.senzaPassword.isEmpty()
+                         ? c.senzaPassword
+                         : VPSistemaStampa::rifiuto(c.statoIpp, c.testoIpp, coda,
+                                                    [&coda] { return VPSistemaStampa::presenza(coda); });
     if (c.numero <= 0)
         return motivo.isEmpty() ? nonRisponde(coda, 0) : motivo;
     if (motivo.isEmpty())
@@ -246,6 +255,11 @@ QString VPConsegnaLavoro::consegna(const QString &filePdf, const VPLavoroStampa 
         if (dallAnnullamento.isValid()) {
             if (dallAnnullamento.hasExpired(limite.count()))
                 attesa.quit();
+            return;
+        }
+        // The user asked for a password meanwhile keeps the system waiting, not the other way round.
+        if (c->domandaAperta) {
+            c->segno();
             return;
         }
         // The bound counts from when the system was last heard of, not from when the thread was made: a

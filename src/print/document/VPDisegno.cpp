@@ -279,7 +279,8 @@ QString VPDisegno::stampaComeLavoro(const QPrinter &stampante, const VPSceltaSta
     }
     if (!file.flush())
         return VPConsegnaLavoro::fileNonScritto();
-    return VPConsegnaLavoro::consegna(file.fileName(), VPLavoroStampa::daStampante(stampante), avanzamento);
+    return VPConsegnaLavoro::consegna(
+        file.fileName(), VPLavoroStampa::daStampante(stampante, scelta.opzioniMostrate), avanzamento);
 }
 #endif
 
@@ -290,8 +291,8 @@ bool VPDisegno::stampaPagine(QPagedPaintDevice &dispositivo, const VPSceltaStamp
     if (pagine.isEmpty())
         return false;
     // Only this print is grey.
+    const auto comePrima = qScopeGuard([this, prima = m_grigi] { m_grigi = prima; });
     m_grigi = scelta.grigi;
-    const auto aColori = qScopeGuard([this] { m_grigi = false; });
     QPainter p;
     if (!p.begin(&dispositivo))
         return false;

@@ -31,6 +31,8 @@ public:
 
     // Page from 1; the painter's coordinates are twips from the paper's top-left corner.
     void disegnaPagina(QPainter &painter, int pagina);
+    // Draws the pages from now on grey, or in colour, as a print draws them page by page.
+    void setGrigi(bool grigi) { m_grigi = grigi; }
     // Page from 1 at the given resolution, on white paper.
     QImage immagine(int pagina, double puntiPerPollice);
     // The document's paper and orientation with no margins: pages are drawn on the whole sheet.

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 // What the printing system told of its printers when it was last asked.
 struct VPRispostaStampa
@@ -23,4 +28,8 @@ struct VPRispostaStampa
     // the bound, where it was asked for: the default one and those named in the question. A question
     // whose descriptions did not all come is no answer.
     QStringList descritte;
+    // By printer, the options its jobs get as the printing library reads them for the printer's
+    // destination: the queue's defaults, then the administrator's and the user's own (lpoptions),
+    // then an instance's. lp hands them with every job, the options it is given in their place.
+    QHash<QString, QList<std::pair<QByteArray, QByteArray>>> opzioni;
 };

@@ -9,11 +9,13 @@ VPSceltaStampa VPSceltaStampa::daStampante(const QPrinter &stampante)
     VPSceltaStampa scelta;
     if (stampante.printRange() == QPrinter::PageRange)
         scelta.pagine = stampante.pageRanges();
+    // Grey on every output: the printing system is told it too (VPLavoroStampa), but prints what it is
+    // handed, as it printed the pages Qt's printer drew grey.
+    scelta.grigi = stampante.colorMode() == QPrinter::GrayScale;
     if (stampante.outputFormat() == QPrinter::PdfFormat) {
         scelta.inverso = stampante.pageOrder() == QPrinter::LastPageFirst;
         scelta.copie = std::max(1, stampante.copyCount());
         scelta.fascicolate = stampante.collateCopies();
-        scelta.grigi = stampante.colorMode() == QPrinter::GrayScale;
     }
     return scelta;
 }

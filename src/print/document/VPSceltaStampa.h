@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPageRanges>
+
+#include <utility>
 
 class QPrinter;
 
@@ -18,11 +21,14 @@ struct VPSceltaStampa
     int copie = 1;
     bool fascicolate = true;
     bool grigi = false;
+    // The printing system's options the dialog showed otherwise than Qt's own shows them (the pages a
+    // sheet of the user's own defaults): one the user left as shown is left as the printer's own.
+    QList<std::pair<QByteArray, QByteArray>> opzioniMostrate;
 
-    // The picks a print dialog left on its printer. A printing system makes the copies and the grey
-    // scale of the jobs it is handed, and lays out their sheets, Ordine inverso among it
-    // (VPLavoroStampa): the program draws the pages in their order there. The PDF output is the
-    // program's own, which follows them all.
+    // The picks a print dialog left on its printer. A printing system makes the copies of the jobs it
+    // is handed, and lays out their sheets, Ordine inverso among it (VPLavoroStampa): the program
+    // draws the pages in their order there, grey where picked, as Qt's printer drew them. The PDF
+    // output is the program's own, which follows them all.
     static VPSceltaStampa daStampante(const QPrinter &stampante);
 
     // The first page picked.

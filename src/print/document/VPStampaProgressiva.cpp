@@ -29,6 +29,8 @@ VPStampaProgressiva::VPStampaProgressiva(VPDocumento &documento, QPrinter &stamp
     VPDisegno::preparaPdf(*m_pdf, documento);
     m_pdf->setTitle(stampante.docName());
     m_dispositivo = m_pdf.get();
+    // Grey where the printer prints grey, as Qt's printer drew the pages for it.
+    m_disegno.setGrigi(stampante.colorMode() == QPrinter::GrayScale);
     m_lavoro = VPLavoroStampa::daStampante(stampante);
 #endif
 }

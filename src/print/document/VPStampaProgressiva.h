@@ -24,7 +24,8 @@ class VPStampaProgressiva
 public:
     VPStampaProgressiva(VPDocumento &documento, QPagedPaintDevice &dispositivo);
     // A printing system's printer gets the pages as a file of the print's own, which fine() hands the
-    // system as the print's job (VPConsegnaLavoro); the job takes the printer's options as they are now.
+    // system as the print's job (VPConsegnaLavoro); the job takes the printer's options as they are now,
+    // the pages drawn grey where the printer prints grey.
     VPStampaProgressiva(VPDocumento &documento, QPrinter &stampante);
     ~VPStampaProgressiva();
     VPStampaProgressiva(const VPStampaProgressiva &) = delete;

@@ -1,9 +1,11 @@
 #include "SchedineProva.h"
 
 #include "core/Globali.h"
+#include "print/document/VPCostanti.h"
 #include "print/document/VPDocumento.h"
 #include "print/preview/mkzFunzioniVP.h"
 
+#include <QMarginsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +146,24 @@ TEST(RecordSchedina, ApplyingAndReadingBackMoveThePrinterMarginsAndSlipFontOnly)
     atteso.SDescrizione.X = atteso.SDescrizione.Y = atteso.SDescrizione.Angle = 0;
     atteso.SDescrizione.Esposizione = atteso.SDescrizione.Centra = 0;
     EXPECT_EQ(letto, atteso);
+}
+
+// A slip laid out within a printer's edges wider than its own margins (90 points at the paper's sides, 60
+// at its top and bottom) reads back the margins the user set, not the printer's.
+TEST(RecordSchedina, ReadingBackKeepsTheSlipsOwnMarginsWithinAPrintersWiderEdges)
+{
+    ImpostazioniVPSK r = recordPieno();
+    r.MargineAlto = 300;
+    r.MargineSinistro = 200;
+    VPDocumento vp;
+    VPApplicaImpostazioniSK(vp, r);
+    vp.setMarginiStampante(QMarginsF(90, 60, 90, 60) * VP::TwipsPerPunto);
+    ASSERT_EQ(vp.MarginTop(), 60 * VP::TwipsPerPunto)
+        << "the slip is not laid out within the printer's edges";
+    ImpostazioniVPSK letto;
+    VPLeggiImpostazioniSK(vp, letto);
+    EXPECT_EQ(letto.MargineAlto, 300);
+    EXPECT_EQ(letto.MargineSinistro, 200);
 }
 
 TEST(RecordSchedina, ReadingBackRoundsTheFontSizeHalvesToEven)

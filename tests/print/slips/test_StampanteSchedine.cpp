@@ -264,3 +264,40 @@ TEST_F(StampantePdf, TheWaitCursorShowsWhileQtsPrinterWaitsOnTheSystem)
         }
     }
 }
+
+// The slips on a printer that prints grey only are drawn grey, as Qt's printer drew them for it, and
+// their job says so: the record's red marks and texts print grey. On a colour printer they keep their
+// colours.
+TEST_F(StampantePdf, SlipsOnAPrinterThatPrintsGreyAreDrawnGreyAndTheirJobSaysSo)
+{
+    const QString coda = QStringLiteral("Schedine");
+    for (const bool grigia : {true, false}) {
+        SCOPED_TRACE(grigia ? "a printer that prints grey" : "a colour printer");
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(grigia ? cups.aggiungiCodaInGrigio(coda, true) : cups.aggiungiCoda(coda, true));
+        record.Device = coda;
+        // Red in the record's red-low order.
+        record.BrushColor = 0x0000FF;
+        record.PenColor = 0x0000C0;
+        record.SDescrizione.FontColor = 0x0000C0;
+        VPDocumento documento;
+        StampanteSchedine uscita;
+        LavoroSchedine l(uscita);
+        ASSERT_TRUE(l.SKIniziaStampa(documento, record, QStringLiteral("Prova")));
+        l.SKStampaSchedina(SKMatriceTaratura(1), testoTaratura());
+        l.SKFineStampa();
+        EXPECT_TRUE(p.prompter.testiMessaggi().isEmpty())
+            << p.prompter.testiMessaggi().join('\n').toStdString();
+        ASSERT_TRUE(cups.attendiStampati(coda));
+        const auto lavori = cups.lavori(coda);
+        ASSERT_EQ(lavori.size(), 1);
+        EXPECT_EQ(cups.attributo(lavori[0].id, "print-color-mode"),
+                  grigia ? QStringLiteral("monochrome") : QStringLiteral("color"));
+        const QList<QImage> pagine = paginePdfDisegnate(cups.documento(coda));
+        ASSERT_EQ(pagine.size(), 1);
+        if (grigia)
+            EXPECT_EQ(pixelColorati(pagine), 0);
+        else
+            EXPECT_GT(pixelColorati(pagine), 100);
+    }
+}

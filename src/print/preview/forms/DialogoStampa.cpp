@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 // The file output as Qt names it in its list of printers.
@@ -90,14 +92,17 @@ void DialogoStampa::osservaProprieta(QDialog &dialogo)
     if (!dialogo.inherits("QPrintPropertiesDialog") || m_proprietaMostrate == &dialogo)
         return;
     m_proprietaMostrate = &dialogo;
+    m_opzioniMostrate.clear();
     sullaPaginaPropria(dialogo);
     connect(&dialogo, &QDialog::accepted, this, [this, &dialogo] { m_proprietaConfermate = &dialogo; });
     // The report is drawn on the whole sheet within its own margins, and the PDF file is written by
     // the program one page a sheet, with no job: what Qt offers otherwise there would be dropped.
     spento(dialogo.findChild<QWidget *>(QStringLiteral("topMargin")),
            QStringLiteral("I margini del report si impostano in Imposta pagina."));
-    if (!suFileScelto())
+    if (!suFileScelto()) {
+        pagineDellUtente(dialogo);
         return;
+    }
     spento(dialogo.findChild<QWidget *>(QStringLiteral("pagesPerSheetButtonGroup")),
            QStringLiteral("Il file PDF ha una pagina del report per foglio."));
     // The job's scheduling, billing, priority and banner pages are a printing system's, which never
@@ -106,6 +111,26 @@ void DialogoStampa::osservaProprieta(QDialog &dialogo)
         spento(dialogo.findChild<QWidget *>(QLatin1String(riquadro)),
                QStringLiteral("Le opzioni del processo valgono per le stampanti: il file PDF è scritto dal "
                               "programma, non messo in coda."));
+}
+
+void DialogoStampa::pagineDellUtente(QDialog &dialogo)
+{
+    auto *perFoglio = dialogo.findChild<QComboBox *>(QStringLiteral("pagesPerSheetCombo"));
+    if (!perFoglio)
+        return;
+    // Qt shows one page a sheet whatever the printer prints: the job gets the user's own pages a sheet
+    // (VPLavoroStampa), which the properties show instead, where Qt offers them ("2 (2x1)").
+    const auto opzioni = VPInterrogazioneStampa::risposta().opzioni.value(stampanteMostrata());
+    const auto pagine = std::find_if(opzioni.begin(), opzioni.end(),
+                                     [](const auto &opzione) { return opzione.first == "number-up"; });
+    if (pagine == opzioni.end())
+        return;
+    for (int i = 0; i < perFoglio->count(); ++i)
+        if (perFoglio->itemText(i).section(QLatin1Char(' '), 0, 0) == QLatin1String(pagine->second)) {
+            perFoglio->setCurrentIndex(i);
+            m_opzioniMostrate.append(*pagine);
+            return;
+        }
 }
 
 void DialogoStampa::sullaPaginaPropria(QDialog &dialogo) const
@@ -271,6 +296,10 @@ void DialogoStampa::accept()
                     : insiemeScelto == 2 ? VPSceltaStampa::Insieme::Pari
                                          : VPSceltaStampa::Insieme::Tutte;
         m_digitate = pagine;
+        // Qt's dialog leaves a printing system's printer in colour whatever the user picked: its grey
+        // scale comes from the printer's properties alone.
+        if (auto *grigi = findChild<QRadioButton *>(QStringLiteral("grayscale")); grigi && grigi->isChecked())
+            printer()->setColorMode(QPrinter::GrayScale);
     } else if (prese) {
         // Refused by Qt, the dialog shows what the user picked.
         mostra(true);
@@ -283,6 +312,9 @@ VPSceltaStampa DialogoStampa::scelte() const
     scelta.insieme = m_insieme;
     if (!m_digitate.isEmpty())
         scelta.pagine = m_digitate;
+    // What the properties Qt prints with showed, where the user saw them.
+    if (m_proprietaMostrate)
+        scelta.opzioniMostrate = m_opzioniMostrate;
     return scelta;
 }
 

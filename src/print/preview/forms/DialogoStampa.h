@@ -36,6 +36,9 @@ class QComboBox;
 // first paper, which OK untouched would then pick.
 // Their margins, and for the file output their pages a sheet and the job's options, are off, with the
 // reason as their tip: the report has its own margins, and the program writes the file, with no job.
+// For a printer they show the pages a sheet the job gets where the user leaves them: the printer's
+// destination's (the user's own defaults, an instance's), where Qt would show one. Scala di grigi, which
+// Qt's dialog drops for a printing system's printer, is the printer's as it closes.
 // The program draws the pages picked: the odd or the even pages and the pages typed, which a printing
 // system would pick among the sides of the sheets it lays out, are taken from Qt's dialog as it
 // closes, and the system is handed the pages drawn, in their order, to lay out; Ordine inverso goes to
@@ -79,6 +82,9 @@ private:
     void osservaProprieta(QDialog &dialogo);
     // Puts the printer's properties, as they first show, on the page the printer had.
     void sullaPaginaPropria(QDialog &dialogo) const;
+    // Shows in the printer's properties, as they first show, the pages a sheet the job gets where the
+    // user leaves them: those of the printer's destination (the user's own defaults, an instance's).
+    void pagineDellUtente(QDialog &dialogo);
     static bool sistemaPronto(const QStringList &stampanti);
     static void nonRisponde();
 
@@ -94,6 +100,8 @@ private:
     // The printer's properties last shown, and the ones last confirmed. Qt makes them anew for
     // another printer, ending the ones it had.
     QPointer<QDialog> m_proprietaMostrate, m_proprietaConfermate;
+    // The printing system's options the properties last shown showed otherwise than Qt's own.
+    QList<std::pair<QByteArray, QByteArray>> m_opzioniMostrate;
     // The pages picked that Qt would leave to the printing system.
     VPSceltaStampa::Insieme m_insieme = VPSceltaStampa::Insieme::Tutte;
     QPageRanges m_digitate;

@@ -327,3 +327,34 @@ TEST_F(OpzioniSchedine, ThePrinterSetUpOpensWhereThePrintingSystemCannotBeAskedA
         EXPECT_EQ(gImpostazioneSKAttiva.Orientation, 0) << "landscape, turned back by the slip type's flag";
     }
 }
+
+// "Stampante..." picking a printer that cannot print within 90 points of the paper's sides and 60 of its
+// top and bottom leaves the slips' own margins as they were: the record takes the printer, and keeps
+// the margins the user set, whatever that printer's edges.
+TEST_F(OpzioniSchedine, APrintersWideEdgesLeaveTheSlipsOwnMarginsAsTheyWere)
+{
+    const QString ufficio = QStringLiteral("Ufficio"), largo = QStringLiteral("Largo");
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCodaConCarte(ufficio, {SistemaStampaProva::A4}, true, {18, 36}));
+    ASSERT_TRUE(cups.aggiungiCodaConCarte(largo, {SistemaStampaProva::A4}, false, {90, 60}));
+    PrompterScriptatoInstallato p;
+    gImpostazioneSKAttiva.Device = ufficio;
+    gImpostazioneSKAttiva.MargineAlto = 300;
+    gImpostazioneSKAttiva.MargineSinistro = 200;
+    ImpostazioniVPSK atteso = gImpostazioneSKAttiva;
+    atteso.Device = largo;
+    EXPECT_TRUE(esegui([&](QDialog &d) {
+        dentro(
+            [&](QDialog &s) {
+                auto *stampanti = s.findChild<QComboBox *>(QStringLiteral("cboStampante"));
+                ASSERT_NE(stampanti, nullptr) << "not the printer set-up";
+                scegliNellElenco(*stampanti, largo);
+                clic(s, "cmdOK");
+            },
+            "cmdStampante");
+        EXPECT_EQ(gImpostazioneSKAttiva, atteso) << "the slip record at once";
+        clic(d, "cmdOK");
+    }));
+    EXPECT_EQ(gImpostazioneSKAttiva, atteso) << "after OK of the settings";
+    EXPECT_EQ(p.prompter.testiMessaggi(), QStringList());
+}
