@@ -12,8 +12,8 @@ class AmbienteAvvio;
 // cannot be written is told once; the steps that would write there are then left out, so that nothing
 // else fails with a message of its own. Settings that cannot be written are told once too, here, where
 // telling holds nothing: the writes that fail later in the run, at its end among them, tell nothing
-// more. A request from outside to end the program that
-// comes meanwhile ends the start after the step it came in.
+// more. A request from outside to end the program that comes meanwhile ends the start after the step it
+// came in.
 class SequenzaAvvio
 {
 public:
