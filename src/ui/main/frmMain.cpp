@@ -173,7 +173,9 @@ void frmMain::riservaCifre()
     for (const QLabel *d : std::as_const(m_descrizioni))
         descrizioni = std::max(descrizioni, d->minimumSizeHint().width());
     griglia->setColumnMinimumWidth(0, descrizioni);
-    griglia->setColumnMinimumWidth(1, m_cifre.constLast()->fontMetrics().horizontalAdvance(m_cifraAdattata));
+    griglia->setColumnMinimumWidth(
+        1, std::max(m_conteggi.constFirst()->fontMetrics().horizontalAdvance(conteggioPiuLargo()),
+                    m_costo->fontMetrics().horizontalAdvance(m_cifraAdattata)));
 }
 
 void frmMain::adattaAlloSchermo()
@@ -188,8 +190,9 @@ void frmMain::adattaAlloSchermo()
         // The figures at the desktop's type, bold, as far as the room takes it.
         QFont grassetto;
         grassetto.setBold(true);
-        for (QLabel *c : std::as_const(m_cifre))
+        for (QLabel *c : std::as_const(m_conteggi))
             c->setFont(grassetto);
+        m_costo->setFont(grassetto);
         riservaCifre();
     }
     // The parts just changed, measured now rather than once their layouts have run.
@@ -216,14 +219,18 @@ void frmMain::adattaAlloSchermo()
         m_barLeft->accorciaIntestazioni();
         m_barRight->accorciaIntestazioni();
     }
-    // Then the figures take a smaller type, the largest that the room left shows the widest one whole in.
+    // Then the figures take a smaller type, each the largest that shows it whole in the room left.
     if (const int troppo = eccesso(); troppo > 0) {
-        const QLabel &costo = *m_cifre.constLast();
-        const QFont adatto = carattereAdattato(
-            costo.font(), {piuLarga},
-            QSizeF(costo.fontMetrics().horizontalAdvance(piuLarga) - troppo, costo.fontMetrics().height()));
-        for (QLabel *c : std::as_const(m_cifre))
-            c->setFont(adatto);
+        const int spazioCifre =
+            static_cast<QGridLayout *>(m_centro->layout())->columnMinimumWidth(1) - troppo;
+        const auto adattato = [spazioCifre](const QLabel &cifra, const QString &piuLungo) {
+            return carattereAdattato(cifra.font(), {piuLungo},
+                                     QSizeF(spazioCifre, cifra.fontMetrics().height()));
+        };
+        const QFont conteggi = adattato(*m_conteggi.constFirst(), conteggioPiuLargo());
+        for (QLabel *c : std::as_const(m_conteggi))
+            c->setFont(conteggi);
+        m_costo->setFont(adattato(*m_costo, piuLarga));
         riservaCifre();
         rimisuraParti();
     }

@@ -111,8 +111,9 @@ private:
     // Where the window at the desktop's type, with every figure it may show, is wider than its screen,
     // it gives up room until it fits, each step once and for good: the shortcut bars as narrow as their
     // buttons' words, then their headings cut where the bars are narrower, then the figures in a
-    // smaller type, the largest the room left takes. The figures' type is fitted anew once the widest
-    // figure changes (the column's price, its decimals).
+    // smaller type, the largest that shows each whole in the room left: the cost, the widest, alone where
+    // the counts still fit. The figures' type is fitted anew once the widest cost changes (the column's
+    // price, its decimals).
     void adattaAlloSchermo();
     void suLinkAssistente(const QString &nome, const QPoint &dove);
     void Carica();
@@ -149,8 +150,9 @@ private:
     QSvgWidget *m_sfondo = nullptr;
     QWidget *m_centro = nullptr;
     bool m_chiusa = false;
-    // The figures' labels and the descriptions beside them.
-    QList<QLabel *> m_cifre;
+    // The counts of columns, the system's cost below them, and the descriptions beside them.
+    QList<QLabel *> m_conteggi;
+    QLabel *m_costo = nullptr;
     QList<QLabel *> m_descrizioni;
     bool m_barreStrette = false;
     bool m_intestazioniAccorciate = false;

@@ -291,8 +291,10 @@ void frmMain::costruisciDatiSistema()
         registra(valore, QLatin1String(coppie[i].second));
         if (i == 0)
             valore->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        else if (i < 5)
+            m_conteggi << valore;
         else
-            m_cifre << valore;
+            m_costo = valore;
         griglia->addWidget(valore, 3 + i, 1, 1, 2);
     }
     griglia->setRowStretch(9, 1);
