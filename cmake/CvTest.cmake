@@ -31,14 +31,15 @@ function(cv_test name)
 endfunction()
 
 # cv_discover_tests(<target> [PREFIX <prefix>] [PLATFORM <platform>] [COST <cost>] [LABELS <labels...>]
-#                   [EXTRA_ARGS <args...>]): the tests of a test program, one CTest test each, for every
-# test program, those with a main() of their own included. A test that reports itself skipped
+#                   [EXTRA_ARGS <args...>] [FILTER <gtest filter>]): the tests of a test program, one CTest
+# test each (those the FILTER names, where given), for every test program, those with a main() of their
+# own included. A test that reports itself skipped
 # (GTEST_SKIP) counts as skipped, which tools/run-tests.sh lists. A program run in several ways is
 # listed once for each, under a PREFIX of its own, with the arguments each way gives it. A COST puts
 # a program whose tests take long among the first to start: a clean build has no timings of its
 # own, and a long test started last would hold the whole run.
 function(cv_discover_tests name)
-  cmake_parse_arguments(ARG "" "PLATFORM;PREFIX;COST" "EXTRA_ARGS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PLATFORM;PREFIX;COST;FILTER" "EXTRA_ARGS;LABELS" ${ARGN})
   # A text reads as text in every failure message. Every source of a test program sees how to print
   # it: one that did not would print it byte by byte, and could lend that to the others.
   get_target_property(stampa ${name} CV_STAMPA_QT)
@@ -54,8 +55,13 @@ function(cv_discover_tests name)
   if(ARG_COST)
     set(costo ${ARG_COST})
   endif()
+  set(filtro "")
+  if(ARG_FILTER)
+    set(filtro TEST_FILTER "${ARG_FILTER}")
+  endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${ARG_PREFIX}"
+    ${filtro}
     EXTRA_ARGS ${ARG_EXTRA_ARGS}
     DISCOVERY_TIMEOUT 120
     DISCOVERY_MODE PRE_TEST

@@ -55,18 +55,30 @@ QString elencoNumeri(const std::vector<int32_t> &numeri)
 }
 
 // What the user is asked about the draws both runs changed in different ways, each told as it stands on
-// each side (a draw one side deleted is said deleted there), and what Sì and No keep of them.
-QString domandaContese(const QString &intestazione, const UnioneEstrazioni &unione)
+// each side (a draw one side deleted is said deleted there, one asked about before, giaChieste, said
+// changed there again), and what Sì and No keep of them.
+QString domandaContese(const QString &intestazione, const UnioneEstrazioni &unione,
+                       const std::vector<int32_t> &giaChieste)
 {
     std::vector<int32_t> cambiate;
     std::ranges::set_difference(unione.contese(), unione.conteseEliminateAltrove(),
                                 std::back_inserter(cambiate));
     std::erase_if(cambiate,
                   [&](int32_t n) { return std::ranges::binary_search(unione.conteseEliminateQui(), n); });
+    std::vector<int32_t> diNuovo;
+    std::ranges::set_intersection(cambiate, giaChieste, std::back_inserter(diNuovo));
+    std::erase_if(cambiate, [&](int32_t n) { return std::ranges::binary_search(diNuovo, n); });
     const auto frase = [](const std::vector<int32_t> &numeri, const QString &una, const QString &piu) {
         return (numeri.size() == 1 ? una : piu).arg(elencoNumeri(numeri));
     };
     QStringList casi;
+    if (!diNuovo.empty())
+        casi << frase(
+            diNuovo,
+            QStringLiteral("l'estrazione %1 è stata cambiata di nuovo nell'altra copia, in modo "
+                           "diverso da questa finestra"),
+            QStringLiteral("le estrazioni %1 sono state cambiate di nuovo nell'altra copia, in modo "
+                           "diverso da questa finestra"));
     if (!cambiate.empty())
         casi << frase(cambiate,
                       QStringLiteral("l'estrazione %1 è stata cambiata in modo diverso nelle due copie"),
@@ -185,6 +197,12 @@ bool ArchivioEstrazioni::accogliAltraCopia(QString &avviso)
         QStringLiteral("L'archivio estrazioni <%1> è stato salvato da un'altra copia del programma dopo "
                        "essere stato aperto qui.")
             .arg(m_percorso);
+    // Another save that came while a question waited is told as such, so that the question it brings
+    // does not read as the one just answered.
+    const QString intestazioneDiNuovo =
+        QStringLiteral("L'archivio estrazioni <%1> è stato salvato di nuovo dall'altra copia del programma "
+                       "mentre la domanda precedente attendeva la risposta.")
+            .arg(m_percorso);
     // Worked on apart, so that Annulla leaves the window as it was. Another run may save again while a
     // question waits for the user: the file is read once more after each answer, and what the user
     // decided joins what it holds then, anything that conflicts anew being asked about in turn.
@@ -193,6 +211,8 @@ bool ArchivioEstrazioni::accogliAltraCopia(QString &avviso)
     QByteArray improntaLetta = m_impronta;
     bool unite = false;
     bool uniteSenzaDomanda = false;
+    // The draws asked about so far, in order.
+    std::vector<int32_t> chieste;
     for (;;) {
         // A file gone, or left with no draw, holds nothing another manager saved (none leaves an archive
         // empty): the draws here take its place.
@@ -202,12 +222,17 @@ bool ArchivioEstrazioni::accogliAltraCopia(QString &avviso)
         const UnioneEstrazioni unione(lette, nostre, *suDisco);
         bool conLeNostre = true;
         if (!unione.contese().empty()) {
-            switch (Prompter::get().messaggio(domandaContese(intestazione, unione), Prompter::SiNoAnnulla,
-                                              Prompter::Domanda, QStringLiteral("Attenzione!"))) {
+            const QString domanda =
+                domandaContese(chieste.empty() ? intestazione : intestazioneDiNuovo, unione, chieste);
+            switch (Prompter::get().messaggio(domanda, Prompter::SiNoAnnulla, Prompter::Domanda,
+                                              QStringLiteral("Attenzione!"))) {
             case Prompter::Si: break;
             case Prompter::No: conLeNostre = false; break;
             default: return false;
             }
+            std::vector<int32_t> tutte;
+            std::ranges::set_union(chieste, unione.contese(), std::back_inserter(tutte));
+            chieste = std::move(tutte);
         }
         std::vector<RecordEstrazione> risultato = unione.risultato(conLeNostre);
         uniteSenzaDomanda |= unione.contese().empty() && impronta(risultato) != impronta(nostre);

@@ -24,7 +24,8 @@ bool ValoriMemorizzati::salva(ChiaveRegistro &chiave, const std::vector<VociImpo
             if (!forma)
                 continue;
             const auto nota = m_valori.find(v.nome);
-            if (nota != m_valori.end() && nota->second == *forma && v.letta(chiave))
+            if ((nota != m_valori.end() && nota->second == *forma && v.letta(chiave)) ||
+                v.restaComeMemorizzata(chiave))
                 continue;
             VoceImpostazione::scrivi(chiave, v.nome, *forma);
             scritte.insert_or_assign(v.nome, *forma);

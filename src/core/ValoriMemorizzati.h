@@ -28,7 +28,8 @@ public:
     void annota(const ChiaveRegistro &chiave, const std::vector<VociImpostazioni> &gruppi);
     // Writes what differs from what the store holds as far as this run knows (a value stored in
     // another form than the program's is written in the program's), and what the store lacks or cannot
-    // read now (a first start writes every value); nothing else. What the store took is noted as held.
+    // read now (a first start writes every value); nothing else, and never a value that stays as the
+    // store holds it (VoceImpostazione::restaComeMemorizzata). What the store took is noted as held.
     // A run that never read the store writes every value. False when the store refused the write.
     bool salva(ChiaveRegistro &chiave, const std::vector<VociImpostazioni> &gruppi);
 

@@ -116,6 +116,15 @@ void VoceImpostazione::scrivi(ChiaveRegistro &chiave, const QString &nome, const
         chiave.scriviStringa(nome, std::get<QString>(forma));
 }
 
+bool VoceImpostazione::restaComeMemorizzata(const ChiaveRegistro &chiave) const
+{
+    if (!std::holds_alternative<Marca>(legame))
+        return false;
+    const std::optional<Forma> memorizzata = letta(chiave);
+    const auto *versione = memorizzata ? std::get_if<QString>(&*memorizzata) : nullptr;
+    return versione && versionePiuRecente(*versione);
+}
+
 VociImpostazioni vociGenerali()
 {
     VociImpostazioni voci = {{QStringLiteral("UpdateFlag"), Numero{&gUpdateFlag, 1}}};

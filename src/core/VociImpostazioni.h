@@ -40,8 +40,9 @@ struct VoceImpostazione
         int32_t predefinito;
     };
 
-    // A text the program writes as it is, and never loads: what the store holds of it is what the
-    // release that last wrote the store wrote there.
+    // The release that writes the store, which the program never loads: written where the store holds
+    // none, or an earlier release's; a later release's stays, so that the store still tells that the
+    // latest release that wrote it was that one, not this earlier one.
     struct Marca
     {
         QString valore;
@@ -61,6 +62,8 @@ struct VoceImpostazione
     // is not written (the old one stays).
     std::optional<Forma> forma() const;
     static void scrivi(ChiaveRegistro &chiave, const QString &nome, const Forma &forma);
+    // Whether what the store holds now stays, whatever this run holds: a later release's mark.
+    bool restaComeMemorizzata(const ChiaveRegistro &chiave) const;
 };
 
 using VociImpostazioni = std::vector<VoceImpostazione>;

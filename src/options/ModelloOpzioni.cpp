@@ -1,11 +1,15 @@
 #include "options/ModelloOpzioni.h"
 
+#include "core/CartellaScrivibile.h"
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/PasswordAccount.h"
 #include "core/Prompter.h"
 #include "options/RegoleOpzioni.h"
 #include "print/preview/mkzFunzioniVP.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -43,6 +47,7 @@ void ModelloOpzioni::MostraImpostazioni()
     tipoGiocata = gCostoColonnaTipo;
     for (size_t i = 0; i < percorsi.size(); ++i)
         percorsi[i] = *cartelle()[i];
+    m_percorsiMostrati = percorsi;
     matriciMinimo = QString::number(gMatriciMinimoNonFissi);
     porta = gPortaCalvesa >= 1 && gPortaCalvesa <= 4 ? gPortaCalvesa : 0;
     graficaArchivi = gArchivioStampaTesto;
@@ -91,6 +96,19 @@ QString ModelloOpzioni::motivoRifiuto() const
     if (decimali != m_decimaliMostrati && (d < 0 || d > 5))
         return QStringLiteral("I decimali della valuta devono essere un numero da 0 a 5.");
     return QString();
+}
+
+QString ModelloOpzioni::creaCartelleScelte() const
+{
+    for (size_t i = 0; i < percorsi.size(); ++i) {
+        const QString &cartella = percorsi[i];
+        if (cartella == m_percorsiMostrati[i] || cartella.trimmed().isEmpty() || QFileInfo(cartella).isDir())
+            continue;
+        if (!QDir().mkpath(cartella))
+            return QStringLiteral("Impossibile creare la cartella <%1>.\r\n\r\n%2")
+                .arg(QDir::toNativeSeparators(QDir::cleanPath(cartella)), motivoCartellaNonCreata(cartella));
+    }
+    return {};
 }
 
 void ModelloOpzioni::AccettaImpostazioni()

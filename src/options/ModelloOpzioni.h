@@ -26,6 +26,11 @@ public:
     // Why OK cannot keep the values (a negative cost or decimals the arrows cannot reach,
     // typed since the fill); empty when it can.
     QString motivoRifiuto() const;
+    // Makes each folder of the Percorsi boxes that the user changed since the fill, where it is missing,
+    // the folders of its path with it: a folder picked is made as the user picks it, and only then, so
+    // that one shown as it was, missing with its disk perhaps, is never made. Why one could not be made,
+    // in Italian (the ones before it stay made); empty where each is there.
+    QString creaCartelleScelte() const;
     // The printers the profiles and slip records shown store (not those used in their place for the
     // session), as the printer lists offer them while the printing system does not answer.
     QStringList stampantiMemorizzate() const;
@@ -85,6 +90,7 @@ public:
 
 private:
     TipiSchedina m_tipi;
+    std::array<QString, 5> m_percorsiMostrati;
     QString m_costoMostrato;
     QString m_decimaliMostrati;
 };

@@ -141,6 +141,19 @@ QStringList suCartellaDiSolaLettura(const QString &cartella)
                    << QStringLiteral("sh") << cartella << QStringLiteral(CV_PROGRAMMA);
 }
 
+// The arguments of `unshare` that start the program with the folder `disco` bound onto `punto`, as a disk
+// mounted there, in a mount namespace of the start's own; it ends with code 77 where that cannot be done.
+QStringList conDiscoMontato(const QString &disco, const QString &punto)
+{
+    QStringList comando{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                        QStringLiteral("private")};
+    if (::geteuid() != 0)
+        comando.prepend(QStringLiteral("--map-root-user"));
+    return comando << QStringLiteral("sh") << QStringLiteral("-c")
+                   << QStringLiteral("mount --bind \"$1\" \"$2\" || exit 77; exec \"$3\"")
+                   << QStringLiteral("sh") << disco << punto << QStringLiteral(CV_PROGRAMMA);
+}
+
 // Every file and folder under radice but those under `tranne` passes to the user `utente`.
 void cediA(const QString &radice, const QString &tranne, uid_t utente)
 {
@@ -336,7 +349,8 @@ TEST_F(AvvioCartellaDati, EachStartWorksInItsOwnDataFolderAndKeepsTheFoldersPick
     const QString prima = avviaIn("casa-prima");
     EXPECT_EQ(memorizzate(), QStringList(nomi.size(), QString()));
 
-    const QString scelta = s_radice->filePath(QStringLiteral("colonne-scelte"));
+    // Made as the user picked it in Configurazione > Percorsi.
+    const QString scelta = cartella("colonne-scelte");
     {
         QSettings s(impostazioni, QSettings::IniFormat);
         const QStringList precedenti = {prima + QStringLiteral("/Sistemi/"), scelta, prima,
@@ -347,7 +361,6 @@ TEST_F(AvvioCartellaDati, EachStartWorksInItsOwnDataFolderAndKeepsTheFoldersPick
         s.remove(QStringLiteral("VersioneImpostazioni"));
     }
     const QString seconda = avviaIn("casa-seconda");
-    EXPECT_TRUE(QFileInfo(scelta).isDir()) << "the start makes the columns' folder picked";
     EXPECT_EQ(memorizzate(), (QStringList{QString(), scelta, QString(), QString(), QString()}));
     EXPECT_TRUE(
         QSettings(impostazioni, QSettings::IniFormat).contains(QStringLiteral("VersioneImpostazioni")));
@@ -367,6 +380,88 @@ TEST_F(AvvioCartellaDati, EachStartWorksInItsOwnDataFolderAndKeepsTheFoldersPick
     EXPECT_TRUE(QFileInfo::exists(prima + QStringLiteral("/Archivio/Storico.dat")));
     EXPECT_FALSE(QFileInfo::exists(seconda + QStringLiteral("/Archivio/Storico.dat")));
     EXPECT_EQ(memorizzate(), scelte);
+}
+
+// Five folders picked on a disk that is not mounted, laid out there as a data folder: the real program's
+// start makes nothing on the bare mount point (no folder, no draw archive, no matrix library), says once
+// which folders are missing and what each is for, opens its main window, and keeps the five picked in the
+// settings. With the disk mounted there again (bound there, in a mount namespace of the start's own), the
+// next start uses them as before: nothing told, the statistics built on the disk.
+TEST_F(AvvioCartellaDati, FoldersPickedOnADiskNotMountedAreToldKeptAndNeverMade)
+{
+    const QString configurazione = cartella("config-disco");
+    const QString impostazioni = configurazione + QStringLiteral("/Ombracolino/Corvalindo2.conf");
+    QProcessEnvironment ambiente = ambienteProva(*s_radice);
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
+    ambiente.insert(QStringLiteral("CORVALINDO_HOME"), s_radice->filePath(QStringLiteral("dati-disco")));
+    ambiente.insert(QStringLiteral("TMPDIR"), cartella("tmp"));
+    // A first start, whose settings say their release.
+    expectAvvio(avvia(QStringLiteral(CV_PROGRAMMA), {}, ambiente), 0, {});
+
+    const QString punto = cartella("media/disco");
+    const QString sulDisco = cartella("contenuto-disco");
+    const QString disco = punto + QStringLiteral("/Corvalindo");
+    const QStringList nomi = {QStringLiteral("PathDefault"), QStringLiteral("PathDefaultColonne"),
+                              QStringLiteral("PathConsole"), QStringLiteral("ArchivioPath"),
+                              QStringLiteral("MatriciPath")};
+    const QStringList scelte = {disco + QStringLiteral("/Sistemi/"), disco + QStringLiteral("/Colonne/"),
+                                disco, disco + QStringLiteral("/Archivio/"),
+                                disco + QStringLiteral("/MatriciN/")};
+    {
+        QSettings s(impostazioni, QSettings::IniFormat);
+        ASSERT_TRUE(s.contains(QStringLiteral("VersioneImpostazioni")));
+        for (qsizetype i = 0; i < nomi.size(); ++i)
+            s.setValue(nomi[i], scelte[i]);
+    }
+    // The folders the user picked, as the disk holds them.
+    for (const char *sotto :
+         {"Corvalindo/Sistemi", "Corvalindo/Colonne", "Corvalindo/Archivio", "Corvalindo/MatriciN"})
+        ASSERT_TRUE(QDir().mkpath(sulDisco + u'/' + QLatin1String(sotto)));
+
+    QSettings(impostazioni, QSettings::IniFormat).remove(QStringLiteral("StatusForm"));
+    expectAvvio(
+        avvia(QStringLiteral(CV_PROGRAMMA), {}, ambiente), 0,
+        {"Mancano le cartelle scelte in Configurazione > Percorsi:\r\n\r\n"
+         "Percorso sistemi <" +
+         disco +
+         "/Sistemi>: la cartella dei sistemi;\r\n"
+         "Percorso colonne <" +
+         disco +
+         "/Colonne>: la cartella dei file colonne;\r\n"
+         "Percorso comune <" +
+         disco +
+         ">: la cartella comune del programma;\r\n"
+         "Percorso archivi <" +
+         disco +
+         "/Archivio>: la cartella dell'archivio estrazioni e delle sue "
+         "statistiche;\r\n"
+         "Percorso matrici <" +
+         disco +
+         "/MatriciN>: la cartella delle matrici.\r\n\r\n"
+         "Forse si trovano su un disco non collegato o non montato. Il programma non le crea e non vi "
+         "scrive nulla: restano scelte, per quando ci saranno di nuovo.\r\n\r\n"
+         "Finché mancano, il programma non potrà:\r\n"
+         "- salvare i sistemi nella cartella <" +
+         disco +
+         "/Sistemi>;\r\n"
+         "- salvare le colonne nella cartella <" +
+         disco +
+         "/Colonne>;\r\n"
+         "- usare l'archivio estrazioni, le sue statistiche e il controllo storico;\r\n"
+         "- installare o aggiungere matrici."});
+    EXPECT_TRUE(QDir(punto).isEmpty()) << "the start made something on the bare mount point";
+    const QSettings dopo(impostazioni, QSettings::IniFormat);
+    EXPECT_TRUE(dopo.contains(QStringLiteral("StatusForm"))) << "the main window did not open";
+    for (qsizetype i = 0; i < nomi.size(); ++i)
+        EXPECT_EQ(dopo.value(nomi[i]).toString(), scelte[i]) << nomi[i].toStdString();
+
+    const Avvio montato = avvia(QStringLiteral("unshare"), conDiscoMontato(sulDisco, punto), ambiente);
+    if (montato.codice == 77)
+        SALTA_SENZA_PARTE("a bind mount of a process's own") << montato.uscita.toStdString();
+    expectAvvio(montato, 0, {});
+    EXPECT_TRUE(QFileInfo::exists(sulDisco + QStringLiteral("/Corvalindo/Archivio/Storico.dat")));
+    EXPECT_FALSE(QDir(sulDisco + QStringLiteral("/Corvalindo/MatriciN")).isEmpty());
+    EXPECT_TRUE(QDir(punto).isEmpty()) << "written on the mount point, not on the disk";
 }
 
 // A request to end the program (SIGTERM, as a shutdown sends it) while the start's warning waits for the

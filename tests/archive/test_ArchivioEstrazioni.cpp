@@ -320,21 +320,31 @@ struct AvvisiAltraCopia
                      "> è stato salvato da un'altra copia del programma dopo essere stato aperto qui."),
           unite(altraCopia + "\r\n\r\nLe estrazioni salvate là sono state unite a quelle di questa "
                              "finestra: l'archivio le contiene tutte."),
-          domanda(contesa("l'estrazione N. 2 è stata cambiata in modo diverso nelle due copie",
-                          "Sì: salvare quella di questa finestra.\r\nNo: tenere quella salvata dall'altra "
-                          "copia."))
+          domanda(contesa("l'estrazione N. 2 è stata cambiata in modo diverso nelle due copie", siNo)),
+          domandaDiNuovo(contesa("l'estrazione N. 2 è stata cambiata di nuovo nell'altra copia, in modo "
+                                 "diverso da questa finestra",
+                                 siNo,
+                                 "L'archivio estrazioni <" + archivio +
+                                     "> è stato salvato di nuovo dall'altra copia del programma mentre la "
+                                     "domanda precedente attendeva la risposta."))
     {}
-    // The question about contested draws as `come`, with the answers `risposte`.
-    QString contesa(const QString &come, const QString &risposte) const
+    // The question about contested draws as `come`, with the answers `risposte`, after the heading of a
+    // first save of the other run, or the one given.
+    QString contesa(const QString &come, const QString &risposte, const QString &intestazione = {}) const
     {
-        return altraCopia +
+        return (intestazione.isEmpty() ? altraCopia : intestazione) +
                "\r\n\r\nLe estrazioni aggiunte, modificate o eliminate là si uniscono a quelle di "
                "questa finestra, ma " +
                come + ".\r\n\r\n" + risposte +
                "\r\nAnnulla: non salvare ora; le modifiche restano nella finestra.";
     }
 
+    // What Sì and No keep of draw 2.
+    const QString siNo = QStringLiteral(
+        "Sì: salvare quella di questa finestra.\r\nNo: tenere quella salvata dall'altra copia.");
     QString altraCopia, unite, domanda;
+    // The question asked again about draw 2, which the other run changed once more while the first waited.
+    QString domandaDiNuovo;
 };
 
 // A scripted prompter whose questions with Sì, No and Annulla first let another run act, the next of
@@ -488,7 +498,8 @@ TEST_F(Gestione, TwoRunsSavingADrawEachKeepBothOrTheSecondIsAsked)
 
 // Another run saves while the question about a draw both runs changed waits for the user: the file is read
 // again after the answer, so a draw that run added meanwhile is kept whatever the answer, and said so;
-// where that run changed the contested draw once more, the user is asked again.
+// where that run changed the contested draw once more, the user is asked again, by a question that says
+// the archive was saved again and the draw changed again meanwhile.
 TEST_F(Gestione, WhatAnotherRunSavesWhileTheQuestionWaitsIsKeptOrAskedAgain)
 {
     const TreEstrazioni e;
@@ -508,12 +519,12 @@ TEST_F(Gestione, WhatAnotherRunSavesWhileTheQuestionWaitsIsKeptOrAskedAgain)
         {"draw 2 changed again, Sì and Sì",
          false,
          {Prompter::Si, Prompter::Si},
-         {avvisi.domanda, avvisi.domanda},
+         {avvisi.domanda, avvisi.domandaDiNuovo},
          {e.d1, e.d2b}},
         {"draw 2 changed again, Sì and No",
          false,
          {Prompter::Si, Prompter::No},
-         {avvisi.domanda, avvisi.domanda},
+         {avvisi.domanda, avvisi.domandaDiNuovo},
          {e.d1, d2c}},
     };
     for (const auto &c : casi) {

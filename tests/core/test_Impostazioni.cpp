@@ -225,6 +225,45 @@ TEST_F(Impostazioni, AFolderIsStoredOnlyWherePicked)
     EXPECT_EQ(memorizzate(), (QStringList{"/altrove/Sistemi/", "", "", "", ""}));
 }
 
+// The settings say the latest release that wrote them: where a later release did, its mark stays as this
+// one writes what it changed, numbered as releases are (a revision 12 comes after a revision 2); an
+// earlier release's mark, none, or a text that is no release becomes this one's.
+TEST_F(Impostazioni, ALaterReleasesMarkStaysAsThisReleaseWrites)
+{
+    const QString questa = versioneProgramma();
+    const QStringList numeri = questa.split(u'.');
+    const QString successiva =
+        QStringLiteral("%1.%2.%3").arg(numeri[0], numeri[1]).arg(numeri[2].toInt() + 10);
+    const QString precedente = QStringLiteral("%1.99.99").arg(numeri[0].toInt() - 1);
+    const QString maggiore = QStringLiteral("%1.0.0").arg(numeri[0].toInt() + 1);
+    const struct
+    {
+        std::optional<QString> memorizzata;
+        QString attesa;
+    } casi[] = {
+        {std::nullopt, questa},   {precedente, questa}, {questa, questa},
+        {successiva, successiva}, {maggiore, maggiore}, {QStringLiteral("ultima"), questa},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.memorizzata.value_or(QStringLiteral("(none)")).toStdString());
+        archivio("Corvalindo2").clear();
+        CaricaImpostazioni();
+        SalvaImpostazioni();
+        {
+            QSettings s = impostazioni();
+            if (c.memorizzata)
+                s.setValue(QStringLiteral("VersioneImpostazioni"), *c.memorizzata);
+            else
+                s.remove(QStringLiteral("VersioneImpostazioni"));
+        }
+        CaricaImpostazioni();
+        gCostoColonna = 2.5f;
+        SalvaImpostazioniCambiate();
+        EXPECT_EQ(impostazioni().value(QStringLiteral("CostoColonna")).toInt(), 250);
+        EXPECT_EQ(impostazioni().value(QStringLiteral("VersioneImpostazioni")).toString(), c.attesa);
+    }
+}
+
 TEST_F(Impostazioni, EveryValueSurvivesExitAndStart)
 {
     CaricaImpostazioni();

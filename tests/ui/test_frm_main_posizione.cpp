@@ -1,10 +1,16 @@
+#include "AzioneModale.h"
+
 #include "core/Globali.h"
+#include "core/PrompterScriptato.h"
 #include "model/clsSistema.h"
 #include "ui/main/frmMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
@@ -151,5 +157,65 @@ TEST(PostoFinestraPrincipale, TheShortcutBarsHeadingsReadWhole)
             const QString testo = QString(opzioni.text).replace(QStringLiteral("&&"), QStringLiteral("&"));
             EXPECT_EQ(QFontMetrics(grassetto).elidedText(testo, Qt::ElideRight, etichetta.width()), testo);
         }
+    }
+}
+
+// The highest column price typed in Strumenti > Configurazione while the main window is open, 99.999
+// with five decimals, at GNOME's usual type of 11 points: the window stays within the room the screen
+// leaves it, restored or maximised, and shows the developed system's cost whole.
+TEST(PostoFinestraPrincipale, TheHighestPriceTypedInConfigurazioneKeepsTheWindowWithinTheScreen)
+{
+    PrompterScriptatoInstallato p;
+    const QFont prima = QApplication::font();
+    QFont carattere = prima;
+    carattere.setPointSize(11);
+    QApplication::setFont(carattere);
+    const auto ripristinoCarattere = qScopeGuard([&prima] { QApplication::setFont(prima); });
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const float costo = gCostoColonna;
+    const int32_t decimali = gValutaDecimali;
+    const auto ripristino = qScopeGuard([&] {
+        gCostoColonna = costo;
+        gValutaDecimali = decimali;
+    });
+    for (const int stato : {0, 2}) {
+        SCOPED_TRACE(stato == 2 ? "maximised" : "restored");
+        gCostoColonna = 1.0F;
+        gValutaDecimali = 2;
+        const QTemporaryDir cartella;
+        primoAvvio(cartella, stato);
+        frmMain finestra;
+        for (int n = 1; n <= 20; ++n)
+            finestra.sistema().setPronostico(n, 1);
+        finestra.AggiornaStato();
+        finestra.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+        {
+            AzioneModale prezzo([](QDialog &d) {
+                for (const auto &[nome, testo] :
+                     {std::pair{"txtCostoColonna", "99999"}, std::pair{"txtValutaDecimali", "5"}}) {
+                    auto *casella = figlio<QLineEdit>(d, nome);
+                    casella->setFocus();
+                    QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(casella, QLatin1String(testo));
+                }
+                QTest::mouseClick(figlio<QPushButton>(d, "cmdOK"), Qt::LeftButton);
+            });
+            ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuStrumentiConfigurazione")));
+        }
+        ASSERT_EQ(gValutaDecimali, 5);
+        ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuSviluppoSviluppo")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto *cifra = finestra.findChild<QLabel *>(QStringLiteral("lblCosto"));
+        ASSERT_NE(cifra, nullptr);
+        EXPECT_EQ(cifra->text(), QStringLiteral("18.475.415.244,00000"));
+        EXPECT_GE(cifra->contentsRect().width(), cifra->fontMetrics().horizontalAdvance(cifra->text()));
+        EXPECT_LE(finestra.minimumSizeHint().width(), area.width() - 10);
+        // Around a maximised window the frame the offscreen platform reckons from Qt's pixels at a text
+        // scale rounds one pixel past the area: the window is what stands.
+        const QRect occupato = stato == 2 ? finestra.geometry() : finestra.frameGeometry();
+        EXPECT_TRUE(area.contains(occupato))
+            << occupato.x() << ", " << occupato.y() << ", " << occupato.width() << " x " << occupato.height();
+        EXPECT_EQ(finestra.isMaximized(), stato == 2);
     }
 }

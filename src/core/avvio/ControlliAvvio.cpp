@@ -87,37 +87,70 @@ QString messaggioCartellaDati(const CartellaDatiNonScrivibile &c)
 
 QString messaggioCartelleScelte(const std::vector<CartellaSceltaNonScrivibile> &cartelle)
 {
-    QStringList motivi, conseguenze;
+    QStringList mancanti, motivi, conseguenze;
     for (const CartellaSceltaNonScrivibile &c : cartelle) {
-        QString campo;
+        QString campo, uso;
         switch (c.uso) {
         case CartellaSceltaNonScrivibile::Sistemi:
             campo = QStringLiteral("Percorso sistemi");
+            uso = QStringLiteral("la cartella dei sistemi");
             conseguenze << senzaSistemi(c.cartella);
             break;
         case CartellaSceltaNonScrivibile::Colonne:
             campo = QStringLiteral("Percorso colonne");
+            uso = QStringLiteral("la cartella dei file colonne");
             conseguenze
                 << QStringLiteral("salvare le colonne nella cartella <%1>").arg(nomeCartella(c.cartella));
             break;
+        case CartellaSceltaNonScrivibile::Comune:
+            campo = QStringLiteral("Percorso comune");
+            uso = QStringLiteral("la cartella comune del programma");
+            break;
         case CartellaSceltaNonScrivibile::Archivio:
             campo = QStringLiteral("Percorso archivi");
+            uso = QStringLiteral("la cartella dell'archivio estrazioni e delle sue statistiche");
             conseguenze << senzaArchivio(c.archivioIlleggibile);
             break;
         case CartellaSceltaNonScrivibile::Matrici:
             campo = QStringLiteral("Percorso matrici");
+            uso = QStringLiteral("la cartella delle matrici");
             conseguenze << SenzaMatrici;
             break;
         }
-        motivi << QStringLiteral("%1 <%2>: %3")
-                      .arg(campo, nomeCartella(c.cartella), c.motivo.left(1).toLower() + c.motivo.mid(1));
+        const QString nome = QStringLiteral("%1 <%2>: ").arg(campo, nomeCartella(c.cartella));
+        if (c.mancante)
+            mancanti << nome + uso;
+        else
+            motivi << nome + c.motivo.left(1).toLower() + c.motivo.mid(1);
     }
-    return (cartelle.size() == 1
-                ? QStringLiteral("Impossibile scrivere nella cartella scelta in Configurazione > Percorsi.")
-                : QStringLiteral(
-                      "Impossibile scrivere nelle cartelle scelte in Configurazione > Percorsi.")) +
-           QStringLiteral("\r\n\r\n") + motivi.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") +
-           NonPotra + QStringLiteral("\r\n- ") + conseguenze.join(QStringLiteral(";\r\n- ")) + u'.';
+    QStringList parti;
+    const bool unaMancante = mancanti.size() == 1;
+    if (!mancanti.isEmpty())
+        parti << (unaMancante ? QStringLiteral("Manca la cartella scelta in Configurazione > Percorsi:")
+                              : QStringLiteral("Mancano le cartelle scelte in Configurazione > Percorsi:")) +
+                     QStringLiteral("\r\n\r\n") + mancanti.join(QStringLiteral(";\r\n")) +
+                     QStringLiteral(".\r\n\r\n") +
+                     (unaMancante
+                          ? QStringLiteral("Forse si trova su un disco non collegato o non montato. Il "
+                                           "programma non la crea e non vi scrive nulla: resta scelta, "
+                                           "per quando ci sarà di nuovo.")
+                          : QStringLiteral("Forse si trovano su un disco non collegato o non montato. "
+                                           "Il programma non le crea e non vi scrive nulla: restano "
+                                           "scelte, per quando ci saranno di nuovo."));
+    if (!motivi.isEmpty())
+        parti << (motivi.size() == 1
+                      ? QStringLiteral(
+                            "Impossibile scrivere nella cartella scelta in Configurazione > Percorsi.")
+                      : QStringLiteral(
+                            "Impossibile scrivere nelle cartelle scelte in Configurazione > Percorsi.")) +
+                     QStringLiteral("\r\n\r\n") + motivi.join(QStringLiteral("\r\n"));
+    if (!conseguenze.isEmpty()) {
+        const QString finche = !motivi.isEmpty() ? NonPotra
+                               : unaMancante     ? QStringLiteral("Finché manca, il programma non potrà:")
+                                             : QStringLiteral("Finché mancano, il programma non potrà:");
+        parti << finche + QStringLiteral("\r\n- ") + conseguenze.join(QStringLiteral(";\r\n- ")) + u'.';
+    }
+    return parti.join(QStringLiteral("\r\n\r\n"));
 }
 
 QString avvisoPiePagina(const QString &sitoEnteRegolatore, const QString &prodottoEVersione)

@@ -38,20 +38,24 @@ struct CartellaDatiNonScrivibile
 // and what it still can.
 QString messaggioCartellaDati(const CartellaDatiNonScrivibile &cartella);
 
-// A folder the user picked in Configurazione > Percorsi that cannot be written, while the data folder
-// can.
+// A folder the user picked in Configurazione > Percorsi that cannot be written: one that is missing (on
+// a disk that is not mounted, perhaps), which the start does not make, or, while the data folder can be
+// written, one that is there and takes no file.
 struct CartellaSceltaNonScrivibile
 {
-    enum Uso { Sistemi, Colonne, Archivio, Matrici } uso;
+    enum Uso { Sistemi, Colonne, Comune, Archivio, Matrici } uso;
     QString cartella;
-    // Why nothing can be written there, in Italian.
+    // Missing: nothing stands at its name, in a folder that is there or missing too.
+    bool mancante = false;
+    // Why nothing can be written in a folder that is there, in Italian.
     QString motivo;
     // The draw archive cannot even be read there.
     bool archivioIlleggibile = false;
 };
 
-// What the start tells of them: each folder by its field of the Percorsi page, why, and what the
-// program cannot do until it can be written.
+// What the start tells of them: each folder by its field of the Percorsi page, a missing one with what it
+// is for and that it stays picked, one that is there with why it cannot be written, and what the program
+// cannot do until they can be.
 QString messaggioCartelleScelte(const std::vector<CartellaSceltaNonScrivibile> &cartelle);
 
 // The three-line notice printed at the foot of every report.

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -28,10 +29,30 @@ QString conSeparatore(const QString &cartella)
     return cartella.endsWith(QLatin1Char('/')) ? cartella : cartella + QLatin1Char('/');
 }
 
-void creaSeManca(const QString &cartella)
+// The five folders of Configurazione > Percorsi, each with its setting and what it is for.
+struct CartellaDiLavoro
 {
-    if (!cartella.isEmpty() && !QFileInfo(cartella).isDir())
-        QDir().mkdir(cartella);
+    CartellaSceltaNonScrivibile::Uso uso;
+    const char *impostazione;
+    QString &cartella;
+};
+
+std::array<CartellaDiLavoro, 5> cartelleDiLavoro()
+{
+    return {{
+        {CartellaSceltaNonScrivibile::Sistemi, "PathDefault", gPathDefault},
+        {CartellaSceltaNonScrivibile::Colonne, "PathDefaultColonne", gPathDefaultColonne},
+        {CartellaSceltaNonScrivibile::Comune, "PathConsole", gPathConsole},
+        {CartellaSceltaNonScrivibile::Archivio, "ArchivioPath", gArchivioPath},
+        {CartellaSceltaNonScrivibile::Matrici, "MatriciPath", gMatriciPath},
+    }};
+}
+
+// Whether the user picked the folder in place of the data folder's own.
+bool sceltaDallUtente(const CartellaDiLavoro &c, const QString &dati)
+{
+    return !formaCartellaLavoro(c.cartella, cartellaLavoroPredefinita(QLatin1String(c.impostazione), dati))
+                .isEmpty();
 }
 
 // Where the archive the start could not use is, and why. The start puts an empty archive where there
@@ -94,7 +115,8 @@ SequenzaAvvio::Esito SequenzaAvvio::esegui()
         },
         [this] { return ScompattaPacchetti(); },
         [this] {
-            InstallaArchivio();
+            if (m_archivioScrivibile)
+                InstallaArchivio();
             return PreparaArchivio();
         },
         [this] {
@@ -138,10 +160,12 @@ void SequenzaAvvio::ImpostaPercorsi()
     if (gPathConsole.endsWith(QLatin1Char('/')) || gPathConsole.endsWith(QLatin1Char('\\')))
         gPathConsole.chop(1);
 
-    creaSeManca(gPathConsole);
-    creaSeManca(gArchivioPath);
-    creaSeManca(gMatriciPath);
-    creaSeManca(gPathDefaultColonne);
+    // Only the data folder's own folders are made here. A folder the user picked is made as it is picked
+    // in Configurazione > Percorsi: one missing now, its disk not mounted perhaps, is told and stays
+    // missing, for its disk to be mounted there again onto a bare folder.
+    for (const CartellaDiLavoro &c : cartelleDiLavoro())
+        if (!c.cartella.isEmpty() && !QFileInfo(c.cartella).isDir() && !sceltaDallUtente(c, m_programma))
+            QDir().mkdir(c.cartella);
 }
 
 void SequenzaAvvio::ControllaCartellaDati()
@@ -151,22 +175,14 @@ void SequenzaAvvio::ControllaCartellaDati()
     cartella.motivo = motivoCartellaNonScrivibile(m_programma);
     m_datiScrivibili = cartella.motivo.isEmpty();
     if (m_datiScrivibili) {
-        ControllaCartelleScelte();
+        ControllaCartelleScelte(true);
         return;
     }
     // The warning promises that systems can still be developed, which takes a temporary file in the
     // program's private folder: where none can be made there either, the start ends saying so instead.
     rimuoviTemporaneo(mkzFileTemporaneoNome());
-    if (!QFileInfo(m_programma).isDir()) {
-        // What could not be made is the first folder of its path that is missing, in the last one
-        // there: how that one stands says why.
-        QString mancante = QDir::cleanPath(m_programma);
-        while (!QFileInfo::exists(QFileInfo(mancante).path()) && QFileInfo(mancante).path() != mancante)
-            mancante = QFileInfo(mancante).path();
-        cartella.creataIn = QFileInfo(mancante).path();
-        cartella.motivo =
-            QFileInfo::exists(mancante) ? motivoNonCartella(mancante) : motivoNonCreato(mancante);
-    }
+    if (!QFileInfo(m_programma).isDir())
+        cartella.motivo = motivoCartellaNonCreata(m_programma, &cartella.creataIn);
     const auto scrivibile = [](const QString &percorso) {
         return motivoCartellaNonScrivibile(percorso).isEmpty();
     };
@@ -181,32 +197,29 @@ void SequenzaAvvio::ControllaCartellaDati()
     Prompter::get().messaggio(messaggioCartellaDati(cartella), Prompter::SoloOk, Prompter::Avviso,
                               QStringLiteral("Attenzione!"));
     m_ambiente.primoPiano(true);
+    // That a folder picked is missing, and stays picked, is told all the same.
+    ControllaCartelleScelte(false);
 }
 
-void SequenzaAvvio::ControllaCartelleScelte()
+void SequenzaAvvio::ControllaCartelleScelte(bool ancheNonScrivibili)
 {
     // The data folder's own folders are told with it; those the user put elsewhere are looked at here.
-    const struct
-    {
-        CartellaSceltaNonScrivibile::Uso uso;
-        const char *impostazione;
-        const QString &cartella;
-    } scelte[] = {
-        {CartellaSceltaNonScrivibile::Sistemi, "PathDefault", gPathDefault},
-        {CartellaSceltaNonScrivibile::Colonne, "PathDefaultColonne", gPathDefaultColonne},
-        {CartellaSceltaNonScrivibile::Archivio, "ArchivioPath", gArchivioPath},
-        {CartellaSceltaNonScrivibile::Matrici, "MatriciPath", gMatriciPath},
-    };
     std::vector<CartellaSceltaNonScrivibile> nonScrivibili;
-    for (const auto &s : scelte) {
-        const QString predefinita = cartellaLavoroPredefinita(QLatin1String(s.impostazione), m_programma);
-        if (formaCartellaLavoro(s.cartella, predefinita).isEmpty())
+    for (const CartellaDiLavoro &s : cartelleDiLavoro()) {
+        if (!sceltaDallUtente(s, m_programma))
             continue;
-        const QString motivo = motivoCartellaNonScrivibile(s.cartella);
-        if (motivo.isEmpty())
-            continue;
+        CartellaSceltaNonScrivibile scelta{s.uso, s.cartella, cartellaMancante(s.cartella), {}, false};
+        if (!scelta.mancante) {
+            // Nothing the program writes goes to the shared folder: only its absence is told.
+            if (!ancheNonScrivibili || s.uso == CartellaSceltaNonScrivibile::Comune)
+                continue;
+            scelta.motivo = motivoCartellaNonScrivibile(s.cartella);
+            if (scelta.motivo.isEmpty())
+                continue;
+        }
         const bool archivio = s.uso == CartellaSceltaNonScrivibile::Archivio;
-        nonScrivibili.push_back({s.uso, s.cartella, motivo, archivio && !archivioLeggibile(s.cartella)});
+        scelta.archivioIlleggibile = archivio && !archivioLeggibile(s.cartella);
+        nonScrivibili.push_back(scelta);
         m_archivioScrivibile = m_archivioScrivibile && !archivio;
         m_matriciScrivibili = m_matriciScrivibili && s.uso != CartellaSceltaNonScrivibile::Matrici;
     }
@@ -265,12 +278,17 @@ bool SequenzaAvvio::ScompattaPacchetti()
     // applied again at every start.
     if (!m_datiScrivibili)
         return true;
-    m_ambiente.scompatta(m_programma + QStringLiteral("MatriciN.zip"), gMatriciPath);
+    // Nor is one unpacked into a folder picked that is missing, or cannot be written: it would make the
+    // folder, or fail and go, where it can be applied at a later start.
+    if (m_matriciScrivibili)
+        m_ambiente.scompatta(m_programma + QStringLiteral("MatriciN.zip"), gMatriciPath);
     if (m_ambiente.fineRichiesta())
         return false;
     m_ambiente.scompatta(m_programma + QStringLiteral("CVCDati.zip"), m_programma);
     if (m_ambiente.fineRichiesta())
         return false;
+    if (!m_archivioScrivibile)
+        return true;
     const QString archivio = m_programma + QStringLiteral("CVCArch.zip");
     if (QFileInfo::exists(archivio)) {
         gArchivioCreato = false;

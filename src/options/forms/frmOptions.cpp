@@ -69,7 +69,9 @@ frmOptions::~frmOptions() = default;
 
 void frmOptions::accept()
 {
-    const QString motivo = m_modello.motivoRifiuto();
+    QString motivo = m_modello.motivoRifiuto();
+    if (motivo.isEmpty())
+        motivo = m_modello.creaCartelleScelte();
     if (!motivo.isEmpty()) {
         Prompter::get().messaggio(motivo, Prompter::SoloOk, Prompter::Avviso,
                                   QStringLiteral("Configurazione"));

@@ -79,6 +79,12 @@ void BarraCollegamenti::stringi()
     setLarghezzaMinima(0);
 }
 
+void BarraCollegamenti::accorciaIntestazioni()
+{
+    m_intestazioniAccorciate = true;
+    adattaLarghezza();
+}
+
 void BarraCollegamenti::adattaDidascalie()
 {
     const QList<PulsanteRibbon *> pulsanti = findChildren<PulsanteRibbon *>();
@@ -116,9 +122,9 @@ void BarraCollegamenti::adattaLarghezza()
                                             area->verticalScrollBar()->sizeHint().width() +
                                             2 * area->frameWidth() + margini.left() + margini.right());
     }
-    // Each group's heading, one of the tool box's own buttons, reads whole.
+    // Each group's heading, one of the tool box's own buttons, reads whole, unless it may be cut.
     const QList<QAbstractButton *> intestazioni = findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < count() && i < intestazioni.size(); ++i)
+    for (int i = 0; i < count() && i < intestazioni.size() && !m_intestazioniAccorciate; ++i)
         larghezza = std::max(larghezza, larghezzaIntestazione(*intestazioni[i], itemText(i)) +
                                             margini.left() + margini.right());
     if (larghezza != minimumWidth())

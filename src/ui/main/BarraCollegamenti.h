@@ -23,6 +23,9 @@ public:
     // included: the captions wider than that on two lines, no width of its own beyond what its
     // groups hold.
     void stringi();
+    // From now on the groups' headings take no room of their own: one wider than the bar is cut there,
+    // ending in "…", as Qt's style draws it.
+    void accorciaIntestazioni();
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -34,4 +37,5 @@ private:
 
     int m_larghezzaMinima = 0;
     bool m_stretta = false;
+    bool m_intestazioniAccorciate = false;
 };

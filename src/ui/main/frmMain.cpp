@@ -3,6 +3,7 @@
 #include "core/Globali.h"
 #include "core/Impostazioni.h"
 #include "core/avvio/Versione.h"
+#include "core/forms/CarattereAdattato.h"
 #include "core/forms/ChiusuraInCorso.h"
 #include "core/forms/SpazioSchermo.h"
 #include "core/forms/SuggerimentoACapo.h"
@@ -56,9 +57,10 @@ void frmMain::Carica()
     // The program opens on the desktop's main screen, not on whichever screen holds the corner
     // a new window starts from.
     setScreen(QGuiApplication::primaryScreen());
-    riservaCifre();
-    // A window narrowed later would keep the width it took at its least.
-    stringiSeNonEntra();
+    // The bars with their groups, as the window is fitted to its screen: a window narrowed later would
+    // keep the width it took at its least.
+    ImpostaBarre();
+    adattaAlloSchermo();
     resize(entroSchermo(*this, QSize(pixelDaTwips(12000, this), pixelDaTwips(9000, this))));
     move(posizioneCentrata(*this));
     if (gStatusForm == 2)
@@ -138,7 +140,7 @@ void frmMain::AggiornaStato()
     m_registro.applica(stato);
     applicaEtichette(stato);
     // Before the window grows to figures wider than before.
-    stringiSeNonEntra();
+    adattaAlloSchermo();
     m_assistente->AggiornaAssistente(stato.codicePannello, m_sistema->Salvato(), stato.senzaColonne);
     for (size_t i = 0; i < m_cmdCond.size(); ++i) {
         const QString id = QLatin1String(comandiPulsantiCondizione()[i]);
@@ -166,28 +168,73 @@ void frmMain::applicaEtichette(const StatoFinestra &stato)
 void frmMain::riservaCifre()
 {
     ensurePolished();
-    const QLabel *costo = m_etichette.value(QStringLiteral("lblCosto"));
-    static_cast<QGridLayout *>(m_centro->layout())
-        ->setColumnMinimumWidth(
-            1, costo->fontMetrics().horizontalAdvance(cifraPiuLarga(gCostoColonna, gValutaDecimali)));
+    auto *griglia = static_cast<QGridLayout *>(m_centro->layout());
+    int descrizioni = 0;
+    for (const QLabel *d : std::as_const(m_descrizioni))
+        descrizioni = std::max(descrizioni, d->minimumSizeHint().width());
+    griglia->setColumnMinimumWidth(0, descrizioni);
+    griglia->setColumnMinimumWidth(
+        1, std::max(m_conteggi.constFirst()->fontMetrics().horizontalAdvance(conteggioPiuLargo()),
+                    m_costo->fontMetrics().horizontalAdvance(m_cifraAdattata)));
 }
 
-void frmMain::stringiSeNonEntra()
+void frmMain::adattaAlloSchermo()
 {
-    if (m_barreStrette)
-        return;
     ensurePolished();
-    // The figures just shown, measured now rather than once their layout has run.
-    rimisura(m_centro);
-    if (minimumSizeHint().width() <= spazioFinestra(*this).width())
+    const QString piuLarga = cifraPiuLarga(gCostoColonna, gValutaDecimali);
+    const bool altraCifra = piuLarga != m_cifraAdattata;
+    if (!altraCifra && m_barreStrette && m_intestazioniAccorciate)
         return;
+    if (altraCifra) {
+        m_cifraAdattata = piuLarga;
+        // The figures at the desktop's type, bold, as far as the room takes it.
+        QFont grassetto;
+        grassetto.setBold(true);
+        for (QLabel *c : std::as_const(m_conteggi))
+            c->setFont(grassetto);
+        m_costo->setFont(grassetto);
+        riservaCifre();
+    }
+    // The parts just changed, measured now rather than once their layouts have run.
+    const auto rimisuraParti = [this] {
+        for (QWidget *parte :
+             {m_centro, static_cast<QWidget *>(m_barLeft), static_cast<QWidget *>(m_barRight)})
+            rimisura(parte);
+    };
+    const auto eccesso = [&] {
+        rimisuraParti();
+        return minimumSizeHint().width() - spazioFinestra(*this).width();
+    };
     // A small screen at a text scale: the bars as narrow as their captions' words, the assistant's
     // text wrapped narrower, so that the system's data keep their room and their figures whole.
-    m_barreStrette = true;
-    m_barLeft->stringi();
-    m_barRight->stringi();
-    m_assistente->setLarghezzaTesti(pixelDaTwips(1900, this));
-    // A window the figures had widened meanwhile comes back within the screen.
+    if (!m_barreStrette && eccesso() > 0) {
+        m_barreStrette = true;
+        m_barLeft->stringi();
+        m_barRight->stringi();
+        m_assistente->setLarghezzaTesti(pixelDaTwips(1900, this));
+    }
+    // At a larger type still: a heading wider than its bar is cut there.
+    if (!m_intestazioniAccorciate && eccesso() > 0) {
+        m_intestazioniAccorciate = true;
+        m_barLeft->accorciaIntestazioni();
+        m_barRight->accorciaIntestazioni();
+    }
+    // Then the figures take a smaller type, each the largest that shows it whole in the room left.
+    if (const int troppo = eccesso(); troppo > 0) {
+        const int spazioCifre =
+            static_cast<QGridLayout *>(m_centro->layout())->columnMinimumWidth(1) - troppo;
+        const auto adattato = [spazioCifre](const QLabel &cifra, const QString &piuLungo) {
+            return carattereAdattato(cifra.font(), {piuLungo},
+                                     QSizeF(spazioCifre, cifra.fontMetrics().height()));
+        };
+        const QFont conteggi = adattato(*m_conteggi.constFirst(), conteggioPiuLargo());
+        for (QLabel *c : std::as_const(m_conteggi))
+            c->setFont(conteggi);
+        m_costo->setFont(adattato(*m_costo, piuLarga));
+        riservaCifre();
+        rimisuraParti();
+    }
+    // A window the figures or the bars had widened meanwhile comes back within the screen.
     if (isVisible() && !isMaximized() && width() > spazioFinestra(*this).width()) {
         layout()->activate();
         resize(entroSchermo(*this, size()));

@@ -104,12 +104,17 @@ private:
     void collegaOpzioni(Finestre &finestre);
     void collegaRibbon(PulsanteRibbon *pulsante, const QString &idComando);
     void applicaEtichette(const StatoFinestra &stato);
-    // The figures' column as wide as the widest figure the system's data may show, hidden or not: a
-    // figure shown later does not widen the window.
+    // The figures' column as wide as the widest figure the system's data may show, and the descriptions'
+    // as wide as their longest word, hidden or not: a figure or a description shown later does not
+    // widen the window.
     void riservaCifre();
-    // Where the window at the desktop's type is wider than its screen, the shortcut bars give up the
-    // room they have of their own, once and for good.
-    void stringiSeNonEntra();
+    // Where the window at the desktop's type, with every figure it may show, is wider than its screen,
+    // it gives up room until it fits, each step once and for good: the shortcut bars as narrow as their
+    // buttons' words, then their headings cut where the bars are narrower, then the figures in a
+    // smaller type, the largest that shows each whole in the room left: the cost, the widest, alone where
+    // the counts still fit. The figures' type is fitted anew once the widest cost changes (the column's
+    // price, its decimals).
+    void adattaAlloSchermo();
     void suLinkAssistente(const QString &nome, const QPoint &dove);
     void Carica();
     void Scarica();
@@ -145,7 +150,14 @@ private:
     QSvgWidget *m_sfondo = nullptr;
     QWidget *m_centro = nullptr;
     bool m_chiusa = false;
+    // The counts of columns, the system's cost below them, and the descriptions beside them.
+    QList<QLabel *> m_conteggi;
+    QLabel *m_costo = nullptr;
+    QList<QLabel *> m_descrizioni;
     bool m_barreStrette = false;
+    bool m_intestazioniAccorciate = false;
+    // The widest figure the window was last fitted for.
+    QString m_cifraAdattata;
     // The assistant tells of a finished trial run only right after one.
     bool m_dopoProva = false;
 };

@@ -281,14 +281,20 @@ void frmMain::costruisciDatiSistema()
                                  "Colonne accorpate:",
                                  "Costo sistema:"};
     for (int i = 0; i < 6; ++i) {
-        griglia->addWidget(etichetta(QLatin1String(coppie[i].first), QString::fromUtf8(descrizioni[i])),
-                           3 + i, 0);
+        m_descrizioni << etichetta(QLatin1String(coppie[i].first), QString::fromUtf8(descrizioni[i]));
+        griglia->addWidget(m_descrizioni.constLast(), 3 + i, 0);
         // A value takes the rest of the row. A name is cut to it, and never widens the window; a
-        // figure is shown whole, and the row takes its width.
+        // figure is shown whole, and the row takes its width. The figures' bold type is their font,
+        // which the window fits to its screen (adattaAlloSchermo).
         QLabel *valore = i == 0 ? new EtichettaAccorciata(m_centro) : new QLabel(m_centro);
         valore->setTextFormat(Qt::PlainText);
         registra(valore, QLatin1String(coppie[i].second));
-        valore->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        if (i == 0)
+            valore->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        else if (i < 5)
+            m_conteggi << valore;
+        else
+            m_costo = valore;
         griglia->addWidget(valore, 3 + i, 1, 1, 2);
     }
     griglia->setRowStretch(9, 1);

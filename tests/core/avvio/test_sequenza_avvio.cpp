@@ -412,13 +412,80 @@ TEST_F(SequenzaAvvioTest, StoredFoldersWinAndTheConsoleFolderLosesItsTrailingSep
                     {"PathConsole", mie + "console/"},
                     {"ArchivioPath", mie + "arc/"},
                     {"MatriciPath", mie + "mat/"}};
-    QDir().mkpath(mie);
+    for (const char *c : {"sis", "col", "console", "arc", "mat"})
+        QDir().mkpath(mie + c);
     avvia();
-    EXPECT_EQ(gPathDefault, mie + "sis/");
-    EXPECT_EQ(gPathConsole, mie + "console");
-    for (const char *c : {"col", "console", "arc", "mat"})
-        EXPECT_TRUE(QFileInfo(mie + c).isDir()) << c;
-    EXPECT_FALSE(QFileInfo(mie + "sis").exists()) << "the systems folder is not created at start";
+    EXPECT_EQ((QStringList{gPathDefault, gPathDefaultColonne, gPathConsole, gArchivioPath, gMatriciPath}),
+              (QStringList{mie + "sis/", mie + "col/", mie + "console", mie + "arc/", mie + "mat/"}));
+    EXPECT_TRUE(amb.log.contains("installa matrici in " + mie + "mat/"));
+    EXPECT_TRUE(QFileInfo(mie + "arc/Estrazioni.dat").isFile());
+    EXPECT_EQ(amb.risposte.testiMessaggi(), QStringList());
+}
+
+// Five folders picked on a disk that is not mounted: its mount point is an empty folder, where the disk
+// would lay them out as a data folder. The start makes none of them, nor the archive or the matrix
+// library in them, nor unpacks a package there (it waits for a later start); it says they are missing,
+// with what each is for and what cannot be done meanwhile, and uses them still, the disk's mount point
+// left empty for the disk to be mounted there again.
+TEST_F(SequenzaAvvioTest, FoldersPickedOnADiskNotMountedAreToldKeptAndNeverMade)
+{
+    amb.connesso = false;
+    QTemporaryDir montaggio;
+    const QString disco = montaggio.path() + "/Corvalindo";
+    const QStringList scelte = {disco + "/Sistemi/", disco + "/Colonne/", disco, disco + "/Archivio/",
+                                disco + "/MatriciN/"};
+    amb.cartelle = {{"PathDefault", scelte[0]}, {"PathDefaultColonne", scelte[1]},
+                    {"PathConsole", scelte[2]}, {"ArchivioPath", scelte[3]},
+                    {"MatriciPath", scelte[4]}, {"VersioneImpostazioni", versioneProgramma()}};
+    for (const char *pacchetto : {"MatriciN.zip", "CVCArch.zip"})
+        tocca(programma + pacchetto);
+    EXPECT_EQ(avvia(), SequenzaAvvio::Prosegui);
+
+    EXPECT_TRUE(QDir(montaggio.path()).isEmpty()) << "something was made on the bare mount point";
+    EXPECT_EQ((QStringList{gPathDefault, gPathDefaultColonne, gPathConsole, gArchivioPath, gMatriciPath}),
+              scelte);
+    const QString messaggio =
+        "Mancano le cartelle scelte in Configurazione > Percorsi:\r\n\r\n"
+        "Percorso sistemi <" +
+        disco +
+        "/Sistemi>: la cartella dei sistemi;\r\n"
+        "Percorso colonne <" +
+        disco +
+        "/Colonne>: la cartella dei file colonne;\r\n"
+        "Percorso comune <" +
+        disco +
+        ">: la cartella comune del programma;\r\n"
+        "Percorso archivi <" +
+        disco +
+        "/Archivio>: la cartella dell'archivio estrazioni e delle sue "
+        "statistiche;\r\n"
+        "Percorso matrici <" +
+        disco +
+        "/MatriciN>: la cartella delle matrici.\r\n\r\n"
+        "Forse si trovano su un disco non collegato o non montato. Il programma non le crea e non vi "
+        "scrive nulla: restano scelte, per quando ci saranno di nuovo.\r\n\r\n"
+        "Finché mancano, il programma non potrà:\r\n"
+        "- salvare i sistemi nella cartella <" +
+        disco +
+        "/Sistemi>;\r\n"
+        "- salvare le colonne nella cartella <" +
+        disco +
+        "/Colonne>;\r\n"
+        "- usare l'archivio estrazioni, le sue statistiche e il controllo storico;\r\n"
+        "- installare o aggiungere matrici.";
+    EXPECT_EQ(amb.risposte.testiMessaggi(), QStringList{messaggio});
+    EXPECT_EQ(amb.risposte.domande().value(0).titolo, "Attenzione!");
+    EXPECT_EQ(amb.risposte.domande().value(0).icona, Prompter::Avviso);
+    for (const QString &passo : amb.log)
+        EXPECT_FALSE(passo.startsWith("installa matrici") || passo.startsWith("scompatta MatriciN") ||
+                     passo.startsWith("scompatta CVCArch") || passo.startsWith("ArchivioCreato") ||
+                     passo == "crea archivio")
+            << passo.toStdString();
+    EXPECT_TRUE(amb.log.contains("scompatta CVCDati.zip in " + programma)) << "the data folder's own";
+    EXPECT_FALSE(gArchivioPresente);
+    // None of the data folder's own folders is in use, and none is made.
+    for (const char *propria : {"Sistemi", "Archivio", "MatriciN"})
+        EXPECT_FALSE(QFileInfo::exists(programma + propria)) << propria;
 }
 
 // A start with one data folder, then another: the folders the start uses, creates and fills are the data
@@ -478,8 +545,10 @@ TEST_F(SequenzaAvvioTest, TheFoldersAreTheDataFoldersOwnUnlessTheUserPickedOther
         QDir(a).removeRecursively();
         QDir().mkpath(a);
         QDir().mkpath(programma);
-        QDir().mkpath(p + "sis/");
-        QDir().mkpath(p + "Sistemi/");
+        // The folders picked are there, as the user made them by picking them.
+        for (const QString &usata : c.usate)
+            if (!usata.startsWith(programma) && usata != dir.path())
+                QDir().mkpath(usata);
         amb.cartelle = memorizzate(c.memorizzate);
         amb.log.clear();
         amb.risposte.azzera();
@@ -489,14 +558,15 @@ TEST_F(SequenzaAvvioTest, TheFoldersAreTheDataFoldersOwnUnlessTheUserPickedOther
             << c.caso;
         EXPECT_TRUE(amb.log.contains("installa matrici in " + c.usate[4])) << c.caso;
         EXPECT_TRUE(QFileInfo(c.usate[3] + "Estrazioni.dat").isFile()) << c.caso;
-        EXPECT_EQ(QFileInfo::exists(a + "/Archivio"), c.usate.contains(a + "/Archivio/")) << c.caso;
+        EXPECT_EQ(QFileInfo::exists(a + "/Archivio"), c.usate.contains(a + "/Archivio/"))
+            << c.caso << ": the start makes no folder but the data folder's own";
         EXPECT_EQ(amb.risposte.testiMessaggi(), QStringList()) << c.caso;
     }
 }
 
 // Folders the user picked that cannot be written, the data folder writable: the start tells them once,
-// each by its field of the Percorsi page with why, and what cannot be done until it can; the matrices
-// are not installed where they cannot be.
+// each by its field of the Percorsi page, one missing with what it is for, one under a file with why, and
+// what cannot be done until they can be; the matrices are not installed where they cannot be.
 TEST_F(SequenzaAvvioTest, PickedFoldersThatCannotBeWrittenAreToldOnceWithWhy)
 {
     amb.connesso = false;
@@ -504,15 +574,21 @@ TEST_F(SequenzaAvvioTest, PickedFoldersThatCannotBeWrittenAreToldOnceWithWhy)
     const QString manca = programma + "manca/sis/";
     const QString sottoFile = programma + "unfile/mat/";
     amb.cartelle = {{"PathDefault", manca}, {"MatriciPath", sottoFile}, {"ArchivioPath", programma + "arc/"}};
+    QDir().mkpath(programma + "arc/");
     avvia();
     EXPECT_EQ(amb.risposte.testiMessaggi(),
-              QStringList{"Impossibile scrivere nelle cartelle scelte in Configurazione > Percorsi.\r\n\r\n"
-                          "Percorso sistemi <" +
-                          programma + "manca/sis>: la cartella non esiste.\r\nPercorso matrici <" +
+              QStringList{"Manca la cartella scelta in Configurazione > Percorsi:\r\n\r\nPercorso sistemi <" +
+                          programma +
+                          "manca/sis>: la cartella dei sistemi.\r\n\r\nForse si trova su un disco non "
+                          "collegato o non montato. Il programma non la crea e non vi scrive nulla: resta "
+                          "scelta, per quando ci sarà di nuovo.\r\n\r\n"
+                          "Impossibile scrivere nella cartella scelta in Configurazione > Percorsi.\r\n\r\n"
+                          "Percorso matrici <" +
                           programma + "unfile/mat>: <" + programma +
                           "unfile> non è una cartella.\r\n\r\nFinché non sarà possibile, il programma non "
                           "potrà:\r\n- salvare i sistemi nella cartella <" +
                           programma + "manca/sis>;\r\n- installare o aggiungere matrici."});
+    EXPECT_FALSE(QFileInfo::exists(programma + "manca"));
     EXPECT_EQ(amb.risposte.domande().value(0).titolo, "Attenzione!");
     for (const QString &passo : amb.log)
         EXPECT_FALSE(passo.startsWith("installa matrici")) << passo.toStdString();

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <optional>
@@ -190,6 +191,52 @@ TEST_F(Configurazione, OkRefusesANegativeCostAndStaysOpen)
               QStringLiteral("Il costo della colonna non può essere negativo."));
     EXPECT_EQ(p.prompter.domande()[0].icona, Prompter::Avviso);
     EXPECT_EQ(gCostoColonna, 0.75F);
+}
+
+// A folder typed in Percorsi that is missing is made as OK keeps it, with the folders of its path; one
+// typed and left with Annulla is not, nor one shown as it was (its disk may be away). One that cannot be
+// made keeps the dialog open, saying which and why.
+TEST_F(Configurazione, OkMakesTheFoldersPickedThatAreMissingAndOnlyThose)
+{
+    QTemporaryDir radice;
+    ASSERT_TRUE(radice.isValid());
+    const QString archivi = radice.filePath(QStringLiteral("disco/Corvalindo/Archivio/"));
+    const QString colonne = radice.filePath(QStringLiteral("Colonne/"));
+    const QString annullata = radice.filePath(QStringLiteral("annullata/"));
+    const QString sottoFile = radice.filePath(QStringLiteral("unfile/Colonne/"));
+    gMatriciPath = radice.filePath(QStringLiteral("mostrata/"));
+    QFile unFile(radice.filePath(QStringLiteral("unfile")));
+    ASSERT_TRUE(unFile.open(QIODevice::WriteOnly));
+    unFile.close();
+    const auto percorso = [](frmOptions &d, const char *campo) {
+        return figlio<QWidget>(d, campo)->findChild<QLineEdit *>();
+    };
+
+    EXPECT_EQ(apri([&](frmOptions &d) {
+                  scrivi(percorso(d, "mkzArchivi"), annullata);
+                  clic(figlio<QPushButton>(d, "cmdCancel"));
+              }),
+              QDialog::Rejected);
+    EXPECT_FALSE(QFileInfo::exists(annullata));
+
+    const int esito = apri([&](frmOptions &d) {
+        scrivi(percorso(d, "mkzArchivi"), archivi);
+        scrivi(percorso(d, "mkzPathDefaultColonne"), sottoFile);
+        clic(figlio<QPushButton>(d, "cmdOK"));
+        EXPECT_TRUE(d.isVisible());
+        scrivi(percorso(d, "mkzPathDefaultColonne"), colonne);
+        clic(figlio<QPushButton>(d, "cmdOK"));
+    });
+    EXPECT_EQ(esito, QDialog::Accepted);
+    EXPECT_EQ(
+        p.prompter.testiMessaggi(),
+        QStringList{QStringLiteral("Impossibile creare la cartella <%1>.\r\n\r\n<%2> non è una cartella.")
+                        .arg(QDir::cleanPath(sottoFile), radice.filePath(QStringLiteral("unfile")))});
+    EXPECT_TRUE(QFileInfo(archivi).isDir());
+    EXPECT_TRUE(QFileInfo(colonne).isDir());
+    EXPECT_FALSE(QFileInfo::exists(gMatriciPath)) << "a folder shown as it was";
+    EXPECT_EQ(gArchivioPath, archivi);
+    EXPECT_EQ(gPathDefaultColonne, colonne);
 }
 
 TEST_F(Configurazione, TestLoginAsksAboutTheTypedAccountAndStoresNothing)

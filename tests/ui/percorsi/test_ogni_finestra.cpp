@@ -225,18 +225,38 @@ INSTANTIATE_TEST_SUITE_P(Comandi, OgniFinestra, testing::ValuesIn(gruppi),
 // The main window at the desktop's type lies whole within the area the panel leaves, its frame
 // included, as the program opens it, maximised as at a first start or restored, once a forecast of all
 // twenty numbers has filled its figures and once the system is developed: maximised, it stays so, and
-// it shows its figures whole.
-class FinestraPrincipale : public ProgrammaSulloSchermo, public testing::WithParamInterface<bool>
+// it shows its figures whole; so it does at the highest column price (99.999 with five decimals), whose
+// cost is the widest figure the window shows.
+struct StatoFinestra
+{
+    bool ingrandita;
+    bool prezzoMassimo;
+};
+
+void PrintTo(const StatoFinestra &stato, std::ostream *os)
+{
+    *os << (stato.ingrandita ? "maximised" : "restored") << (stato.prezzoMassimo ? ", highest price" : "");
+}
+
+class FinestraPrincipale : public ProgrammaSulloSchermo, public testing::WithParamInterface<StatoFinestra>
 {
 };
 
 TEST_P(FinestraPrincipale, LiesOnTheScreenBeforeAndAfterAForecastOfTwentyNumbers)
 {
-    const bool ingrandita = GetParam();
-    // Where the program keeps its settings.
-    QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Ombracolino"),
-              QStringLiteral("Corvalindo2"))
-        .setValue(QStringLiteral("StatusForm"), ingrandita ? 2 : 0);
+    const bool ingrandita = GetParam().ingrandita;
+    const bool prezzoMassimo = GetParam().prezzoMassimo;
+    {
+        // Where the program keeps its settings.
+        QSettings impostazioni(QSettings::defaultFormat(), QSettings::UserScope,
+                               QStringLiteral("Ombracolino"), QStringLiteral("Corvalindo2"));
+        impostazioni.setValue(QStringLiteral("StatusForm"), ingrandita ? 2 : 0);
+        if (prezzoMassimo) {
+            // Stored in hundredths, as Configurazione stores it.
+            impostazioni.setValue(QStringLiteral("CostoColonna"), 9999900);
+            impostazioni.setValue(QStringLiteral("ValutaDecimali"), 5);
+        }
+    }
     frmMain &finestra = apri();
     const LetturaSchermo &lettura = m_finestre.lettura();
     const auto sulloSchermo = [&](const char *quando) {
@@ -282,12 +302,16 @@ TEST_P(FinestraPrincipale, LiesOnTheScreenBeforeAndAfterAForecastOfTwentyNumbers
     ASSERT_TRUE(finestra.registro().esegui(QStringLiteral("mnuSviluppoSviluppo")));
     sulloSchermo("after the development");
     EXPECT_EQ(cifreIntere("after the development"),
-              (QStringList{"184.756", "184.756", "0", "184.756", "184.756,00"}));
+              (QStringList{"184.756", "184.756", "0", "184.756",
+                           prezzoMassimo ? "18.475.415.244,00000" : "184.756,00"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stati, FinestraPrincipale, testing::Bool(),
-                         [](const testing::TestParamInfo<bool> &i) {
-                             return std::string(i.param ? "Ingrandita" : "Ripristinata");
+INSTANTIATE_TEST_SUITE_P(Stati, FinestraPrincipale,
+                         testing::Values(StatoFinestra{true, false}, StatoFinestra{false, false},
+                                         StatoFinestra{true, true}, StatoFinestra{false, true}),
+                         [](const testing::TestParamInfo<StatoFinestra> &i) {
+                             return std::string(i.param.ingrandita ? "Ingrandita" : "Ripristinata") +
+                                    (i.param.prezzoMassimo ? "AlPrezzoMassimo" : "");
                          });
 
 #ifdef CV_DESKTOP_X

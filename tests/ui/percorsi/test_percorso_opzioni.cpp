@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -290,9 +291,9 @@ TEST_F(Percorso, APrintProfilesFontInTheNextReport)
 }
 
 // Strumenti > Configurazione: a setting of each kind changed with OK, others typed over them
-// and left with Annulla; after the program is closed and started again the options show the
-// ones kept with OK, a new system is saved in the folder chosen, and its report carries the
-// heading line and the body font chosen.
+// and left with Annulla; the systems' folder typed, missing, is made by OK and not by Annulla. After the
+// program is closed and started again the options show the ones kept with OK, a new system is saved in
+// the folder chosen, and its report carries the heading line and the body font chosen.
 TEST_F(Percorso, EveryKindOfSettingIsReadBackAfterARestart)
 {
     nuovoSistema(QStringLiteral("Prova"));
@@ -300,8 +301,7 @@ TEST_F(Percorso, EveryKindOfSettingIsReadBackAfterARestart)
     const QString primoPdf = documenti().filePath(QStringLiteral("prima delle opzioni.pdf"));
     const Carta prima = prospettoSuCarta(finestra(), guardiano, primoPdf);
 
-    ASSERT_TRUE(documenti().mkdir(QStringLiteral("Sistemi del negozio")));
-    ASSERT_TRUE(documenti().mkdir(QStringLiteral("Altrove")));
+    // The systems' folder picked is not there yet: OK makes it, Annulla makes none.
     Impostazioni scelte{QStringLiteral("Ricevitoria Caffè dello Sport"),
                         documenti().filePath(QStringLiteral("Sistemi del negozio")) + QLatin1Char('/'),
                         QStringLiteral("Liberation Serif"),
@@ -314,6 +314,7 @@ TEST_F(Percorso, EveryKindOfSettingIsReadBackAfterARestart)
     guardiano.attendi();
     const int puntiPrima = mostrate.punti.toInt();
     ASSERT_GT(puntiPrima, 0) << qPrintable(mostrate.punti);
+    EXPECT_TRUE(QFileInfo(scelte.cartella).isDir()) << "OK did not make the folder picked";
 
     // The options show what OK kept; other values typed over them and left with Annulla.
     Impostazioni lette;
@@ -330,6 +331,7 @@ TEST_F(Percorso, EveryKindOfSettingIsReadBackAfterARestart)
     guardiano.atteso("frmOptions", impostaOpzioni(annullate, guardiano, QStringLiteral("Annulla"), mostrate));
     menu(finestra(), {QStringLiteral("Strumenti"), QStringLiteral("Configurazione")});
     guardiano.attendi();
+    EXPECT_FALSE(QFileInfo::exists(annullate.cartella)) << "a folder left with Annulla was made";
 
     // The program asks whether to save the system before it closes.
     guardiano.attesoTitolo(QStringLiteral("Ombracolino Corvalindo"),

@@ -166,6 +166,11 @@ QString cifraPiuLarga(double costoColonna, int valutaDecimali)
     return numero(Combinazioni(20, 10, 0) * costoColonna * 2, valutaDecimali);
 }
 
+QString conteggioPiuLargo()
+{
+    return numero(Combinazioni(20, 10, 0));
+}
+
 const std::array<const char *, 21> &comandiPulsantiCondizione()
 {
     static const std::array<const char *, 21> comandi = {

@@ -94,6 +94,8 @@ StatoFinestra calcolaStato(const IngressiStato &in, std::optional<int> codiceFor
 // The widest figure the system's data may show at a column's price: the cost of the largest system, all
 // twenty numbers played double, wider than any count of columns.
 QString cifraPiuLarga(double costoColonna, int valutaDecimali);
+// The widest count of columns the system's data may show: the columns of all twenty numbers.
+QString conteggioPiuLargo();
 
 // The command each condition button runs, by index 0..20.
 const std::array<const char *, 21> &comandiPulsantiCondizione();
