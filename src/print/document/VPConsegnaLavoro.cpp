@@ -3,6 +3,7 @@
 // Elsewhere Qt's printer hands the job over itself (VPDisegno).
 #ifdef CV_CUPS
 
+#include "core/AttesaLavoro.h"
 #include "core/Avanzamento.h"
 #include "print/document/VPConnessioneStampa.h"
 #include "print/document/VPInterrogazioneStampa.h"
@@ -10,19 +11,16 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QTimer>
 
 #include <atomic>
 #include <memory>
-#include <optional>
 #include <thread>
 #include <vector>
 
 namespace {
 
-using Orologio = std::chrono::steady_clock;
+using Cronometro = std::chrono::steady_clock;
 
 // The document goes in pieces of this size, each a sign that the system still takes it.
 constexpr qint64 Pezzo = 64 * 1024;
@@ -30,37 +28,28 @@ constexpr qint64 Pezzo = 64 * 1024;
 // What the thread of the hand-over and the thread that waits for it share.
 struct Consegna
 {
-    enum class Fase { Connessione, Creazione, Documento, Finita };
+    enum class Fase { Connessione, Creazione, Documento };
 
+    // The system's signs of life as the thread meets them (its start, an answer, a piece taken), and
+    // the hand-over's end.
+    SegniLavoro segni;
     std::atomic<Fase> fase{Fase::Connessione};
     // The job's number, once the system gave it.
     std::atomic<int> numero{0};
     std::atomic<qint64> inviati{0};
-    // When the system last showed it takes the job (the thread's start, an answer, a piece taken).
-    std::atomic<Orologio::rep> ultimoSegno{0};
     // Set by the waiting thread: the user stopped the print, or the system's silence passed the bound.
     std::atomic<bool> rinunciata{false};
-    std::atomic<Orologio::rep> rinunciaDa{0};
+    std::atomic<Cronometro::rep> rinunciaDa{0};
 
-    // Written by the hand-over's thread before fase becomes Finita, read only after.
+    // Written by the hand-over's thread before its end, read only after.
     bool connessa = false, presa = false, annullata = false;
     int statoIpp = 0;
     QString testoIpp;
 
-    void segno() { ultimoSegno = Orologio::now().time_since_epoch().count(); }
     void rinuncia()
     {
-        rinunciaDa = Orologio::now().time_since_epoch().count();
+        rinunciaDa = Cronometro::now().time_since_epoch().count();
         rinunciata = true;
-    }
-    // How long since the system last showed it takes the job; none before the thread began asking.
-    std::optional<std::chrono::milliseconds> silenzio() const
-    {
-        const Orologio::rep u = ultimoSegno;
-        if (u == 0)
-            return std::nullopt;
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Orologio::now().time_since_epoch() -
-                                                                     Orologio::duration(u));
     }
 };
 
@@ -72,7 +61,7 @@ int consegnaInCorso(http_t *, void *dati)
     if (!c.rinunciata)
         return 1;
     return c.fase == Consegna::Fase::Creazione &&
-           Orologio::now() - Orologio::time_point(Orologio::duration(c.rinunciaDa.load())) <
+           Cronometro::now() - Cronometro::time_point(Cronometro::duration(c.rinunciaDa.load())) <
                VPConsegnaLavoro::AttesaDopoLaRinuncia;
 }
 
@@ -121,7 +110,7 @@ bool inviaDocumento(http_t *http, Consegna &c, const QByteArray &coda, const QBy
             return false;
         }
         c.inviati += letti;
-        c.segno();
+        c.segni.segno();
     }
     return false;
 }
@@ -129,10 +118,10 @@ bool inviaDocumento(http_t *http, Consegna &c, const QByteArray &coda, const QBy
 void consegnaSulSuoThread(const std::shared_ptr<Consegna> &c, const QString &percorso,
                           const VPLavoroStampa &lavoro)
 {
-    c->segno();
+    c->segni.segno();
     const auto finisci = [&c] {
-        c->segno();
-        c->fase = Consegna::Fase::Finita;
+        c->segni.segno();
+        c->segni.concludi();
     };
     const std::chrono::milliseconds limite = VPInterrogazioneStampa::limiteDomande();
     http_t *http = VPConnettiSistemaStampa(limite);
@@ -141,7 +130,7 @@ void consegnaSulSuoThread(const std::shared_ptr<Consegna> &c, const QString &per
         return;
     }
     c->connessa = true;
-    c->segno();
+    c->segni.segno();
     // The library's waits end at each short interval to ask whether to go on.
     httpSetTimeout(http, 0.2, &consegnaInCorso, c.get());
     const QByteArray coda = lavoro.coda.toUtf8(), titolo = lavoro.titolo.toUtf8();
@@ -158,7 +147,7 @@ void consegnaSulSuoThread(const std::shared_ptr<Consegna> &c, const QString &per
         return;
     }
     c->numero = numero;
-    c->segno();
+    c->segni.segno();
     c->fase = Consegna::Fase::Documento;
     QFile file(percorso);
     const bool presa = file.open(QIODevice::ReadOnly) && inviaDocumento(http, *c, coda, titolo, file);
@@ -223,57 +212,44 @@ QString VPConsegnaLavoro::consegna(const QString &filePdf, const VPLavoroStampa 
     auto c = std::make_shared<Consegna>();
     std::thread([c, filePdf, lavoro] { consegnaSulSuoThread(c, filePdf, lavoro); }).detach();
     const std::chrono::milliseconds limite = VPInterrogazioneStampa::limiteDomande();
-    QElapsedTimer dallInizio;
-    dallInizio.start();
-    QEventLoop attesa;
-    QTimer controllo;
-    bool abbandonata = false;
     QElapsedTimer dallAnnullamento;
-    QObject::connect(&controllo, &QTimer::timeout, &attesa, [&] {
-        if (c->fase == Consegna::Fase::Finita) {
-            attesa.quit();
-            return;
-        }
-        if (avanzamento) {
+    // The bound counts from when the system was last heard of, not from when the thread was made: a
+    // loaded machine may be slow to run it. A thread that never runs is waited for no longer than the
+    // library would wait.
+    Attesa attesa(
+        {limite, std::chrono::duration_cast<std::chrono::milliseconds>(VPSistemaStampa::AttesaLibreria)});
+    attesa.turno = [&](bool conEventi) {
+        if (avanzamento && conEventi) {
             avanzamento->progresso(c->inviati, totale);
             avanzamento->pompa();
+            // Stopped by the user, the job is cancelled by its number, within the bound.
             if (avanzamento->annullato() && !c->rinunciata) {
                 c->rinuncia();
                 dallAnnullamento.start();
+                // The cancel has the whole bound.
+                c->segni.segno();
             }
         }
-        // Stopped by the user, the job is cancelled by its number, within the bound.
-        if (dallAnnullamento.isValid()) {
-            if (dallAnnullamento.hasExpired(limite.count()))
-                attesa.quit();
-            return;
-        }
-        // The bound counts from when the system was last heard of, not from when the thread was made: a
-        // loaded machine may be slow to run it. A thread that never runs is waited for no longer than
-        // the library would wait.
-        const auto silenzio = c->silenzio();
-        if ((silenzio && *silenzio >= limite) ||
-            (!silenzio &&
-             dallInizio.hasExpired(std::chrono::milliseconds(VPSistemaStampa::AttesaLibreria).count()))) {
-            abbandonata = true;
-            c->rinuncia();
-            attesa.quit();
-        }
-    });
-    controllo.start(20);
-    attesa.exec(QEventLoop::ExcludeUserInputEvents);
+        return !dallAnnullamento.isValid() || !dallAnnullamento.hasExpired(limite.count());
+    };
+    // The program ending meanwhile does not leave the job half handed over, nor read what the thread
+    // has not finished writing.
+    attesa.oltreLaFine = true;
+    const FineAttesa fine = attendiLavoro(c->segni, attesa);
     if (avanzamento)
         avanzamento->progresso(totale, totale);
-    if (abbandonata)
-        return nonRisponde(lavoro.coda, c->numero);
     if (dallAnnullamento.isValid()) {
         // A cancellation still on its way goes on by itself.
-        if (c->fase != Consegna::Fase::Finita || c->numero <= 0 || c->annullata)
+        if (!c->segni.finito() || c->numero <= 0 || c->annullata)
             return {};
         return QStringLiteral(
                    "La stampa per la stampante <%1> (lavoro %2) non è stata annullata: va annullata "
                    "dalla coda.")
             .arg(lavoro.coda, QString::number(c->numero));
+    }
+    if (fine != FineAttesa::Finito) {
+        c->rinuncia();
+        return nonRisponde(lavoro.coda, c->numero);
     }
     return esito(*c, lavoro.coda);
 }
