@@ -89,7 +89,8 @@ std::optional<FineAttesa> cicloDiEventi(Giudizio &giudizio, const Attesa &attesa
     });
     controllo.start(Turno);
     // The loop itself lets the user's input through or not: a shorter loop run within one that excludes
-    // it does not hand on what that one kept back.
+    // it does not hand on what that one kept aside (on X it is looked at again only once the window
+    // system brings something else, which a user who clicks and waits does not bring).
     ciclo.exec(input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     return esito;
 }

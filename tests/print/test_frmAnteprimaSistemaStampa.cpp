@@ -261,31 +261,41 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
     }
 }
 
-// A job's creation, or its document, that the printing system holds past the program's bound, while it
-// answers every other question at once: the user is told, the printer named, once the bound has passed,
-// and the job, made then or later, is cancelled by its number rather than left waiting in the queue;
-// nothing prints.
-TEST(frmAnteprimaSistemaStampa, AHandOverHeldPastTheProgramsBoundIsToldAndItsJobCancelled)
+// A job's creation that the printing system holds past the program's bound, while it answers every
+// other question at once, is told once the bound has passed, naming the printer, and the job, made then
+// or later, is cancelled by its number. A document the system holds while it answers every question
+// about its job is waited for; once its link breaks, the user is told what became of the job, which the
+// program has cancelled by its number at once. Nothing prints, and no job is left in the queue.
+TEST(frmAnteprimaSistemaStampa, AHandOverHeldIsToldWithWhatBecameOfItsJob)
 {
-    for (const auto dove :
-         {SistemaStampaSpezzato::Pausa::SullaConsegna, SistemaStampaSpezzato::Pausa::SulDocumento}) {
-        SCOPED_TRACE(dove == SistemaStampaSpezzato::Pausa::SullaConsegna ? "creation" : "document");
+    struct Caso
+    {
+        const char *nome;
+        SistemaStampaSpezzato::Pausa dove;
+        QString detto;
+    };
+    const Caso casi[] = {
+        {"creation", SistemaStampaSpezzato::Pausa::SullaConsegna,
+         QStringLiteral("Il sistema di stampa non risponde: la stampa per la stampante <Ufficio> non è stata "
+                        "consegnata.")},
+        {"document", SistemaStampaSpezzato::Pausa::SulDocumento,
+         QStringLiteral(
+             "Il documento non è arrivato al sistema di stampa. La stampa per la stampante <Ufficio> "
+             "è rimasta senza documento ed è stata annullata.")},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
         AVVIA_SISTEMA_STAMPA(cups);
         ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
-        SistemaStampaSpezzato lento(cups.indirizzo(), 15s, dove);
+        SistemaStampaSpezzato lento(cups.indirizzo(), 15s, caso.dove);
         ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
         // A system that is slow to answer is not one that holds the hand-over: the program's own bound.
         const LimiteDomandeStampa limite(VPInterrogazioneStampa::Limite);
         Stampa s(Ufficio);
         s.esegui();
         EXPECT_EQ(s.stampante, Ufficio);
-        const QStringList messaggi = s.prompter.prompter.testiMessaggi();
-        ASSERT_EQ(messaggi.size(), 1);
-        EXPECT_TRUE(
-            messaggi[0].startsWith(NonStampato + QStringLiteral("\r\n\r\nIl sistema di stampa non risponde: "
-                                                                "la stampa per la stampante <Ufficio> non "
-                                                                "è stata consegnata.")))
-            << messaggi[0].toStdString();
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
+                  QStringList{NonStampato + QStringLiteral("\r\n\r\n") + caso.detto});
         QList<SistemaStampaProva::Lavoro> lavori;
         EXPECT_TRUE(cups.attendiAnnullati(Ufficio, {}, &lavori)) << "an empty job is left in the queue";
         EXPECT_EQ(titoli(lavori), QStringList{NomeLavoro});

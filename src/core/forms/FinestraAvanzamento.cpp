@@ -58,7 +58,6 @@ void FinestraAvanzamento::pompa()
 {
     // Until the window shows, nothing stops the user's clicks reaching the window the work runs for.
     if (m_pompa.scaduta())
-        QCoreApplication::processEvents(m_finestra && m_finestra->isVisible()
-                                            ? QEventLoop::AllEvents
-                                            : QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(inputAmmesso() ? QEventLoop::AllEvents
+                                                       : QEventLoop::ExcludeUserInputEvents);
 }
