@@ -49,6 +49,10 @@ QProgressDialog &FinestraAvanzamento::finestra()
 
 void FinestraAvanzamento::progresso(int64_t fatto, int64_t totale)
 {
+    // A window the user cancelled, or closed, stays closed while the work winds down: a value given to
+    // it would show it again.
+    if (annullato())
+        return;
     QProgressDialog &f = finestra();
     if (totale > 0)
         f.setValue(int(fatto * Scala / totale));

@@ -384,15 +384,16 @@ QString VPConsegnaLavoro::consegna(const QString &filePdf, const VPLavoroStampa 
     Attesa attesa({limite, attesaLibreria()});
     attesa.turno = [&](bool conEventi) {
         documentoVisto.osserva(*c);
+        // Stopped by the user, the job is cancelled by its number, and the cancel has the bound; a
+        // cancel the program's end brought (its request closes the progress window) is one too.
+        if (avanzamento && avanzamento->annullato() && !annullataDallUtente) {
+            annullataDallUtente = true;
+            c->rinuncia();
+            c->segni.segno();
+        }
         if (avanzamento && conEventi) {
             avanzamento->progresso(documentoVisto.presi(), totale);
             avanzamento->pompa();
-            // Stopped by the user, the job is cancelled by its number, and the cancel has the bound.
-            if (avanzamento->annullato() && !annullataDallUtente) {
-                annullataDallUtente = true;
-                c->rinuncia();
-                c->segni.segno();
-            }
         }
         if (annullataDallUtente)
             return true;
