@@ -1,4 +1,5 @@
 #include "StampaDallAnteprima.h"
+#include "support/LimiteAttesa.h"
 #include "support/LimiteDomandeStampa.h"
 #include "support/LimiteSistemaStampa.h"
 #include "support/SistemaStampaProva.h"
@@ -83,10 +84,11 @@ TEST(frmAnteprimaLavoroProprio, AnotherJobMadeOnTheQueueWhileThePagesAreDrawnIsL
 }
 
 // The printing system falls silent as a report of several hundred pages is handed over: its link, of
-// 100 kB/s, holds everything from a moment when part of the document has gone through (answers held), or
-// its scheduler stops (SIGSTOP) as the hand-over begins. The preview's events go on all the while; the
-// user is told once the program's bound has passed since the system was last heard of, naming the
-// printer, and not a bound later; the job is cancelled by its number once the system goes on.
+// 100 kB/s, holds everything from a moment when part of the document has gone through (answers held,
+// every new connection closed at once, as by a server that is being restarted), or its scheduler stops
+// (SIGSTOP) as the hand-over begins. The preview's events go on all the while; the user is told once the
+// program's bound has passed since the system was last heard of, naming the printer, and not a bound
+// later; the job is cancelled by its number once the system goes on, the cancel asked again until then.
 TEST(frmAnteprimaLavoroProprio, ASystemSilentInTheHandOverIsToldAtTheBoundAndTheWindowAnswers)
 {
     for (const bool risposteTrattenute : {true, false}) {
@@ -112,7 +114,7 @@ TEST(frmAnteprimaLavoroProprio, ASystemSilentInTheHandOverIsToldAtTheBoundAndThe
         });
         QTimer vista;
         QObject::connect(&vista, &QTimer::timeout, [&] {
-            if (fermato) {
+            if (dalSilenzio.isValid()) {
                 pausaMassima = std::max(pausaMassima, battito.restart());
                 return;
             }
@@ -123,23 +125,34 @@ TEST(frmAnteprimaLavoroProprio, ASystemSilentInTheHandOverIsToldAtTheBoundAndThe
             // has taken of the document.
             inConsegna = inConsegna || d->value() < ultimoValore;
             ultimoValore = d->value();
-            if (!inConsegna || (risposteTrattenute && d->value() < d->maximum() * 6 / 10))
-                return;
-            if (risposteTrattenute)
+            if (risposteTrattenute && inConsegna && d->value() >= d->maximum() * 6 / 10) {
                 linea->trattieni(true);
-            else
+                fermato = true;
+            } else if (!risposteTrattenute && !fermato && d->value() >= d->maximum() * 95 / 100) {
+                // As the last pages are drawn: the hand-over meets the scheduler stopped.
                 ASSERT_TRUE(cups.blocca());
-            fermato = true;
-            dalSilenzio.start();
-            battito.start();
+                fermato = true;
+                return;
+            }
+            // The system has been silent since then, or since the hand-over began.
+            if (fermato && inConsegna) {
+                dalSilenzio.start();
+                battito.start();
+            }
         });
         s.esegui([&](QWidget &) { vista.start(5); });
         vista.stop();
-        ASSERT_TRUE(fermato) << "the print ended before the system fell silent";
-        if (risposteTrattenute)
+        ASSERT_TRUE(dalSilenzio.isValid()) << "the print ended before the system fell silent";
+        // The system goes on once the program has found it gone as it cancels the job.
+        if (risposteTrattenute) {
+            const int rifiutate = linea->rifiutate();
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return linea->rifiutate() > rifiutate; }, int(LimiteAttesa.count())))
+                << "the job was never cancelled";
             linea->trattieni(false);
-        else
+        } else {
             ASSERT_TRUE(cups.ripartiDaBlocco());
+        }
         const QStringList messaggi = s.prompter.prompter.testiMessaggi();
         ASSERT_EQ(messaggi.size(), 1) << messaggi.join(u'|').toStdString();
         EXPECT_TRUE(messaggi[0].startsWith(NonStampatoSullaStampante +

@@ -207,8 +207,13 @@ void SistemaStampaSpezzato::accogli()
         if (attesa[1].revents != 0)
             break;
         const int cliente = ::accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC);
-        if (cliente >= 0)
+        // A silent link's far end takes no new connection: it is closed at once.
+        if (cliente >= 0 && m_banda > 0 && m_trattieni) {
+            ::close(cliente);
+            ++m_rifiutate;
+        } else if (cliente >= 0) {
             connessioni.emplace_back([this, cliente] { inoltra(cliente); });
+        }
     }
     for (std::thread &c : connessioni)
         c.join();

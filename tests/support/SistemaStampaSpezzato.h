@@ -30,8 +30,9 @@
 // Or, made with a bandwidth, a print server on the network (a port of the loopback) reached through a
 // slow link: what the program sends goes through at that many bytes a second on each connection, the
 // link taking up to four seconds of it at once as its buffers do, and the system's answers come at
-// once. trattieni(true) makes the link go silent
-// from then on, nothing passing either way on any connection, new ones too, until trattieni(false).
+// once. trattieni(true) makes the link go silent from then on, nothing passing either way on any
+// connection, until trattieni(false); meanwhile every new connection is closed as soon as it is made,
+// as by a server that is being restarted.
 class SistemaStampaSpezzato
 {
 public:
@@ -51,6 +52,8 @@ public:
     // (Pausa::SulleDescrizioni, Pausa::SullaConsegna, Pausa::SulDocumento, Pausa::SullaRisposta); for a
     // slow link, whether it is silent.
     void trattieni(bool si) { m_trattieni = si; }
+    // The connections a silent link has closed so far.
+    int rifiutate() const { return m_rifiutate; }
 
 private:
     void avvia();
@@ -75,6 +78,7 @@ private:
     // Bytes a second the link takes from the program; 0 where there is no slow link.
     qint64 m_banda = 0;
     std::atomic<bool> m_trattieni{true};
+    std::atomic<int> m_rifiutate{0};
     QTemporaryDir m_cartella;
     QByteArray m_presa;
     int m_ascolto = -1;
