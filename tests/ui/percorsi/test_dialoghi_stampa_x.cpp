@@ -396,16 +396,20 @@ TEST_F(DialoghiStampaX, AServerThatHoldsThePrintersDescriptionsLeavesTheWindowTh
     EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
 }
 
-// Annulla in the print's progress window, clicked or pressed as Esc with the desktop's own mouse and
-// keyboard, while the report's document goes to a print server through a link of 10 kB/s: the print
+// Annulla in the print's progress window, clicked, or pressed as Esc or Enter, with the desktop's own mouse
+// and keyboard, while the report's document goes to a print server through a link of 10 kB/s: the print
 // stops within the bound, its job is cancelled by its number, nothing prints and nothing is told.
 TEST_F(DialoghiStampaX, AnnullaStopsAPrintWhoseDocumentGoesThroughASlowLink)
 {
     const Sentinella limite(Guardiano::LimitePercorso);
     OsservatoreX osservatore;
     ASSERT_TRUE(osservatore.connesso());
-    for (const bool esc : {false, true}) {
-        SCOPED_TRACE(esc ? "Esc" : "a click on Annulla");
+    // Each a click, or a key: Esc, or Enter on Annulla, the window's one button.
+    const std::pair<const char *, uint32_t> modi[] = {
+        {"a click on Annulla", 0}, {"Esc", 0xff1b}, {"Enter", 0xff0d}};
+    for (const auto &[modo, simboloTasto] : modi) {
+        SCOPED_TRACE(modo);
+        const uint32_t simbolo = simboloTasto;
         AVVIA_SISTEMA_STAMPA(cups);
         ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
         SistemaStampaSpezzato lento(cups.indirizzo(), 10'000);
@@ -431,9 +435,9 @@ TEST_F(DialoghiStampaX, AnnullaStopsAPrintWhoseDocumentGoesThroughASlowLink)
             const QPoint punto = annulla->mapToGlobal(annulla->rect().center()) * annulla->devicePixelRatio();
             // The user's hand acts while the program waits for the printing system, as it does
             // whenever the user acts: not from within the program's own turn.
-            mano.emplace([&osservatore, esc, punto] {
-                if (esc) {
-                    EXPECT_TRUE(osservatore.tasto(0xff1b));
+            mano.emplace([&osservatore, simbolo, punto] {
+                if (simbolo != 0) {
+                    EXPECT_TRUE(osservatore.tasto(simbolo));
                     return;
                 }
                 osservatore.puntaA(punto);
