@@ -32,12 +32,7 @@ const QString &pdfTabulatoIntegrale()
     static QTemporaryDir cartella;
     static const QString percorso = [] {
         DatiAnteprima a;
-        profiloTabulatoIntegrale();
-        a.ProfiloStampa = 3;
-        a.NomeSistema = QStringLiteral("Integrale");
-        a.NomeFile = fileColonneIntegrali();
-        a.Impostazioni = gImpostazioniVP[3];
-        VPApplicaImpostazioni(a.vp, a.Impostazioni);
+        datiTabulatoIntegrale(a);
         GeneraDocumento(a);
         const QString p = cartella.filePath(QStringLiteral("Integrale.pdf"));
         return VPDisegno(a.vp).salvaPdf(p).riuscito() ? p : QString();

@@ -58,12 +58,6 @@ private:
     std::optional<milliseconds> m_dallaDomanda;
 };
 
-bool sulThreadDelleFinestre()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
 FineAttesa senzaEventi(Giudizio &giudizio)
 {
     for (;;) {
@@ -96,6 +90,12 @@ std::optional<FineAttesa> cicloDiEventi(Giudizio &giudizio, const Attesa &attesa
 }
 
 } // namespace
+
+bool sulThreadDelleFinestre()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
 
 std::optional<milliseconds> SegniLavoro::ultimoSegno() const
 {

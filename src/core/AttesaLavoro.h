@@ -72,6 +72,9 @@ struct Attesa
     bool oltreLaFine = false;
 };
 
+// Whether the calling thread is the window thread, the application's own.
+bool sulThreadDelleFinestre();
+
 // The one way the program waits for work on another thread within a bound: until the work has ended,
 // or kept silent past its bounds, or the waiter's turn ends the wait. On the window thread the windows
 // repaint meanwhile and the work's answers posted there are handled, the user's input only as

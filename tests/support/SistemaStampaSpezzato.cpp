@@ -75,6 +75,16 @@ qsizetype fineTesta(const char *dati, qsizetype quanti, int &inTesta)
     return -1;
 }
 
+// Waits for what comes on the client, the system and the relay's end, the last of the three: false once
+// the relay ends, or the wait fails.
+bool attendiEventi(pollfd (&attesa)[3], int entro)
+{
+    while (::poll(attesa, 3, entro) < 0)
+        if (errno != EINTR)
+            return false;
+    return attesa[2].revents == 0;
+}
+
 // Whether a request begins among the bytes given that asks for a printer's description: the
 // request's line comes whole in the piece that begins it.
 bool chiedeDescrizione(const char *dati, qsizetype quanti)
@@ -233,18 +243,13 @@ void SistemaStampaSpezzato::inoltra(int cliente) const
     std::vector<char> dati(65536);
     while (sistema >= 0) {
         pollfd attesa[] = {{cliente, POLLIN, 0}, {sistema, POLLIN, 0}, {m_fine[0], POLLIN, 0}};
-        if (::poll(attesa, 3, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (attesa[2].revents != 0)
+        if (!attendiEventi(attesa, -1))
             break;
         if (attesa[0].revents != 0) {
             const ssize_t letti = ::recv(cliente, dati.data(), dati.size(), 0);
-            // A document held is dropped once the pause is over, with its connection.
             if (letti <= 0)
                 break;
+            // A document held is dropped once the pause is over, with its connection.
             if (m_dove == Pausa::SullaRisposta) {
                 rispostaDovuta = rispostaDovuta || trattenuta(dati.data(), letti);
             } else if (trattenuta(dati.data(), letti) && (!pausa() || m_dove == Pausa::SulDocumento)) {
@@ -308,12 +313,7 @@ void SistemaStampaSpezzato::inoltraSullaLinea(int cliente, int sistema) const
         const int entro = muta                            ? 20
                           : !linea.empty() && !puoPartire ? int(std::clamp<qint64>(resto, 1, 20))
                                                           : -1;
-        if (::poll(attesa, 3, entro) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (attesa[2].revents != 0)
+        if (!attendiEventi(attesa, entro))
             break;
         if (attesa[0].revents != 0) {
             const qint64 posto = std::min<qint64>(capienza - qint64(linea.size()), qint64(dati.size()));

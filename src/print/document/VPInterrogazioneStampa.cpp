@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -63,12 +62,6 @@ void conserva(unsigned domanda, const VPRispostaStampa &risposta)
     c.allaPrimaRisposta.clear();
     for (const auto &azione : azioni)
         azione();
-}
-
-bool sulThreadDelleFinestre()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
 }
 
 // Asks on a thread of its own, which may outlive the wait for it (the library's own name lookup
