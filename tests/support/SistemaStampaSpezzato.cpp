@@ -260,9 +260,11 @@ void SistemaStampaSpezzato::inoltra(int cliente) const
         }
         if (attesa[1].revents != 0) {
             const ssize_t letti = ::recv(sistema, dati.data(), dati.size(), 0);
-            if (letti <= 0 || (rispostaDovuta && !pausa()))
+            // The system's go-ahead for the document comes at once; its answer to it, a pause later.
+            const bool prosegui = QByteArray::fromRawData(dati.data(), letti).startsWith("HTTP/1.1 100");
+            if (letti <= 0 || (rispostaDovuta && !prosegui && !pausa()))
                 break;
-            rispostaDovuta = false;
+            rispostaDovuta = rispostaDovuta && prosegui;
             if (m_dove == Pausa::TraTestaECorpo ? !consegna(cliente, dati.data(), letti, inTesta, pausaDovuta)
                                                 : !scriviTutto(cliente, dati.data(), letti))
                 break;

@@ -26,7 +26,8 @@
 // the pause, while trattieni() holds, then drops it with its connection; the job it was for stays in
 // the queue with no document. With Pausa::SullaRisposta, a system that takes each job's document as it
 // comes but answers it late, as a scheduler on a loaded machine does: the relay hands on the answer to
-// each request that hands a document a pause later, while trattieni() holds.
+// each request that hands a document a pause later (its go-ahead for the document at once), while
+// trattieni() holds.
 // Or, made with a bandwidth, a print server on the network (a port of the loopback) reached through a
 // slow link: what the program sends goes through at that many bytes a second on each connection, the
 // link taking up to four seconds of it at once as its buffers do, and the system's answers come at
