@@ -266,7 +266,7 @@ void consegnaSulSuoThread(const std::shared_ptr<Consegna> &c, int documento, con
 void chiediDelLavoro(const std::shared_ptr<Consegna> &c, milliseconds limite)
 {
     const int numero = c->numero;
-    if (c->fase != Consegna::Fase::Documento || numero <= 0 || c->rinunciata)
+    if (c->fase != Consegna::Fase::Documento || numero <= 0 || c->rinunciata || c->segni.domandaAperta)
         return;
     const std::optional<milliseconds> segno = c->segni.ultimoSegno();
     if (segno && c->segni.orologio().adesso() - *segno < limite / 3)

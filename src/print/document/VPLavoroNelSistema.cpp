@@ -34,6 +34,11 @@ bool VPStatoLavoro::conDocumento() const
 
 std::optional<VPStatoLavoro> VPChiediLavoro(int numero, std::chrono::milliseconds limite)
 {
+    // A question asked to see whether the system answers asks the user nothing: a system that wants a
+    // password for it has answered.
+    cupsSetPasswordCB2(
+        [](const char *, http_t *, const char *, const char *, void *) -> const char * { return nullptr; },
+        nullptr);
     QDeadlineTimer scadenza(limite);
     http_t *http = VPConnettiSistemaStampa(limite);
     if (!http)

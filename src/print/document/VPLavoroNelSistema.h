@@ -21,7 +21,7 @@ struct VPStatoLavoro
 };
 
 // What the system says of job numero, asked on a connection of its own within limite; none where it
-// did not answer in time.
+// did not answer in time. The calling thread asks the user no password from then on.
 std::optional<VPStatoLavoro> VPChiediLavoro(int numero, std::chrono::milliseconds limite);
 
 // Cancels job numero of coda on a connection of its own, asking again until the system answers or
