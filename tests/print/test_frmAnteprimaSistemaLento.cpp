@@ -9,7 +9,8 @@
 
 // A printing system that is slow, not silent: one reached through a slow link, which takes the
 // document as the link brings it, and one that answers the document's last request late. The program
-// judges it by what it does: the print goes, whole, and nothing is told. The program's own bound holds
+// judges it by what it does: the print goes, whole, and nothing is told. And one that holds a job's
+// creation, or its document, and is told with what became of the job. The program's own bound holds
 // throughout, as on a user's machine.
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const QString Ufficio = QStringLiteral("Ufficio");
+const QString NonStampato = QStringLiteral("Impossibile stampare il documento sulla stampante scelta.");
 
 } // namespace
 
@@ -76,5 +78,48 @@ TEST(frmAnteprimaSistemaLento, ASystemThatAnswersTheDocumentLateKeepsThePrint)
         ASSERT_EQ(lavori.size(), 1);
         EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
         EXPECT_EQ(paginePdf(cups.documento(Ufficio)), s.pagineAnteprima);
+    }
+}
+
+// A job's creation that the printing system holds past the program's bound, while it answers every
+// other question at once, is told once the bound has passed, naming the printer, and the job, made then
+// or later, is cancelled by its number. A document the system holds while it answers every question
+// about its job is waited for; once its link breaks, the user is told what became of the job, which the
+// program has cancelled by its number at once. Nothing prints, and no job is left in the queue.
+TEST(frmAnteprimaSistemaLento, AHandOverHeldIsToldWithWhatBecameOfItsJob)
+{
+    struct Caso
+    {
+        const char *nome;
+        SistemaStampaSpezzato::Pausa dove;
+        QString detto;
+    };
+    const Caso casi[] = {
+        {"creation", SistemaStampaSpezzato::Pausa::SullaConsegna,
+         QStringLiteral("Il sistema di stampa non risponde: la stampa per la stampante <Ufficio> non è stata "
+                        "consegnata.")},
+        {"document", SistemaStampaSpezzato::Pausa::SulDocumento,
+         QStringLiteral(
+             "Il documento non è arrivato al sistema di stampa. La stampa per la stampante <Ufficio> "
+             "è rimasta senza documento ed è stata annullata.")},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        SistemaStampaSpezzato lento(cups.indirizzo(), 15s, caso.dove);
+        ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
+        Stampa s(Ufficio);
+        {
+            const LimiteDomandeStampa limite(VPInterrogazioneStampa::Limite);
+            s.esegui([](QWidget &) {});
+        }
+        EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
+                  QStringList{NonStampato + QStringLiteral("\r\n\r\n") + caso.detto});
+        QList<SistemaStampaProva::Lavoro> lavori;
+        EXPECT_TRUE(cups.attendiAnnullati(Ufficio, {}, &lavori)) << "an empty job is left in the queue";
+        ASSERT_EQ(lavori.size(), 1);
+        EXPECT_EQ(lavori[0].titolo, QStringLiteral("Colonne del sistema - Prova"));
+        EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
     }
 }

@@ -261,48 +261,6 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
     }
 }
 
-// A job's creation that the printing system holds past the program's bound, while it answers every
-// other question at once, is told once the bound has passed, naming the printer, and the job, made then
-// or later, is cancelled by its number. A document the system holds while it answers every question
-// about its job is waited for; once its link breaks, the user is told what became of the job, which the
-// program has cancelled by its number at once. Nothing prints, and no job is left in the queue.
-TEST(frmAnteprimaSistemaStampa, AHandOverHeldIsToldWithWhatBecameOfItsJob)
-{
-    struct Caso
-    {
-        const char *nome;
-        SistemaStampaSpezzato::Pausa dove;
-        QString detto;
-    };
-    const Caso casi[] = {
-        {"creation", SistemaStampaSpezzato::Pausa::SullaConsegna,
-         QStringLiteral("Il sistema di stampa non risponde: la stampa per la stampante <Ufficio> non è stata "
-                        "consegnata.")},
-        {"document", SistemaStampaSpezzato::Pausa::SulDocumento,
-         QStringLiteral(
-             "Il documento non è arrivato al sistema di stampa. La stampa per la stampante <Ufficio> "
-             "è rimasta senza documento ed è stata annullata.")},
-    };
-    for (const Caso &caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        AVVIA_SISTEMA_STAMPA(cups);
-        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
-        SistemaStampaSpezzato lento(cups.indirizzo(), 15s, caso.dove);
-        ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
-        // A system that is slow to answer is not one that holds the hand-over: the program's own bound.
-        const LimiteDomandeStampa limite(VPInterrogazioneStampa::Limite);
-        Stampa s(Ufficio);
-        s.esegui();
-        EXPECT_EQ(s.stampante, Ufficio);
-        EXPECT_EQ(s.prompter.prompter.testiMessaggi(),
-                  QStringList{NonStampato + QStringLiteral("\r\n\r\n") + caso.detto});
-        QList<SistemaStampaProva::Lavoro> lavori;
-        EXPECT_TRUE(cups.attendiAnnullati(Ufficio, {}, &lavori)) << "an empty job is left in the queue";
-        EXPECT_EQ(titoli(lavori), QStringList{NomeLavoro});
-        EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
-    }
-}
-
 // A paused queue keeps the job, which is no error, and prints it whole once resumed.
 TEST(frmAnteprimaSistemaStampa, APausedQueueKeepsTheJobUntilResumed)
 {
