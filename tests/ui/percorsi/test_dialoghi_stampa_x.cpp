@@ -1,3 +1,4 @@
+#include "Assestamento.h"
 #include "AzioniUtente.h"
 #include "DesktopX.h"
 #include "Guardiano.h"
@@ -430,8 +431,10 @@ TEST_F(DialoghiStampaX, AnnullaStopsAPrintWhoseDocumentGoesThroughASlowLink)
                 return;
             auto *annulla = avanzamento->findChild<QPushButton *>();
             ASSERT_NE(annulla, nullptr);
-            // The user has the progress window in front, as it comes.
+            // The user has the progress window in front, as it comes, where the window manager put it.
             ASSERT_TRUE(attiva(*avanzamento));
+            ASSERT_TRUE(attendiAssestamento([avanzamento] { return corniceX(*avanzamento).has_value(); },
+                                            LimiteAttesa));
             const QPoint punto = annulla->mapToGlobal(annulla->rect().center()) * annulla->devicePixelRatio();
             // The user's hand acts while the program waits for the printing system, as it does
             // whenever the user acts: not from within the program's own turn.
