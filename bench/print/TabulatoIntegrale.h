@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Globali.h"
+#include "print/preview/DatiAnteprima.h"
 #include "print/preview/mkzFunzioniVP.h"
 
 #include <QByteArray>
@@ -55,4 +56,15 @@ inline void profiloTabulatoIntegrale()
     gColonnePerSchedina[3] = 1;
     gSchedinaPerRiga[3] = 15;
     gTabelleStile[3] = 0;
+}
+
+// The listing's data as its preview has them before the document is built.
+inline void datiTabulatoIntegrale(DatiAnteprima &a)
+{
+    profiloTabulatoIntegrale();
+    a.ProfiloStampa = 3;
+    a.NomeSistema = QStringLiteral("Integrale");
+    a.NomeFile = fileColonneIntegrali();
+    a.Impostazioni = gImpostazioniVP[3];
+    VPApplicaImpostazioni(a.vp, a.Impostazioni);
 }

@@ -16,12 +16,7 @@ namespace {
 void prepara(DatiAnteprima &a)
 {
     avviaQtBench();
-    profiloTabulatoIntegrale();
-    a.ProfiloStampa = 3;
-    a.NomeSistema = QStringLiteral("Integrale");
-    a.NomeFile = fileColonneIntegrali();
-    a.Impostazioni = gImpostazioniVP[3];
-    VPApplicaImpostazioni(a.vp, a.Impostazioni);
+    datiTabulatoIntegrale(a);
 }
 
 double megabyte(const VPDocumento &d, double &elementi)

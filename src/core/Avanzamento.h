@@ -13,6 +13,9 @@ public:
     // Lets pending events through; the window decides how often it really pumps.
     virtual void pompa() {}
     virtual bool annullato() const = 0;
+    // Whether the user's input may reach the windows while the work waits on something else: its window
+    // shows, and keeps the user off the window the work runs for.
+    virtual bool inputAmmesso() const { return false; }
     // The work has ended, however: its window goes before the outcome is told to the user.
     virtual void fine() {}
 };

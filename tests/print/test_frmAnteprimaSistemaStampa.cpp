@@ -261,38 +261,6 @@ TEST(frmAnteprimaSistemaStampa, AJobTheSystemRefusesIsToldWithItsReason)
     }
 }
 
-// A job's creation, or its document, that the printing system holds past the program's bound, while it
-// answers every other question at once: the user is told, the printer named, once the bound has passed,
-// and the job, made then or later, is cancelled by its number rather than left waiting in the queue;
-// nothing prints.
-TEST(frmAnteprimaSistemaStampa, AHandOverHeldPastTheProgramsBoundIsToldAndItsJobCancelled)
-{
-    for (const auto dove :
-         {SistemaStampaSpezzato::Pausa::SullaConsegna, SistemaStampaSpezzato::Pausa::SulDocumento}) {
-        SCOPED_TRACE(dove == SistemaStampaSpezzato::Pausa::SullaConsegna ? "creation" : "document");
-        AVVIA_SISTEMA_STAMPA(cups);
-        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
-        SistemaStampaSpezzato lento(cups.indirizzo(), 15s, dove);
-        ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
-        // A system that is slow to answer is not one that holds the hand-over: the program's own bound.
-        const LimiteDomandeStampa limite(VPInterrogazioneStampa::Limite);
-        Stampa s(Ufficio);
-        s.esegui();
-        EXPECT_EQ(s.stampante, Ufficio);
-        const QStringList messaggi = s.prompter.prompter.testiMessaggi();
-        ASSERT_EQ(messaggi.size(), 1);
-        EXPECT_TRUE(
-            messaggi[0].startsWith(NonStampato + QStringLiteral("\r\n\r\nIl sistema di stampa non risponde: "
-                                                                "la stampa per la stampante <Ufficio> non "
-                                                                "è stata consegnata.")))
-            << messaggi[0].toStdString();
-        QList<SistemaStampaProva::Lavoro> lavori;
-        EXPECT_TRUE(cups.attendiAnnullati(Ufficio, {}, &lavori)) << "an empty job is left in the queue";
-        EXPECT_EQ(titoli(lavori), QStringList{NomeLavoro});
-        EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
-    }
-}
-
 // A paused queue keeps the job, which is no error, and prints it whole once resumed.
 TEST(frmAnteprimaSistemaStampa, APausedQueueKeepsTheJobUntilResumed)
 {

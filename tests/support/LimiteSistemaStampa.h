@@ -23,3 +23,20 @@ inline ::testing::AssertionResult alLimiteDelSistemaStampa(qint64 millisecondi, 
                << " ms for each of " << domande << " questions";
     return ::testing::AssertionSuccess();
 }
+
+// The same for a test that knows the moment the system fell silent, and reads the moment the program
+// came to tell it: told not before the bound, and well before a second one. A machine four times as
+// loaded as it has processors delays the program's turn by far less than half a bound; a bound twice as
+// long never passes.
+inline ::testing::AssertionResult alLimiteStretto(qint64 millisecondi)
+{
+    constexpr qint64 Limite = 3000, Anticipo = 500, Oltre = Limite / 2;
+    if (millisecondi < Limite - Anticipo)
+        return ::testing::AssertionFailure()
+               << "told after " << millisecondi << " ms, before the bound of " << Limite << " ms had passed";
+    if (millisecondi >= Limite + Oltre)
+        return ::testing::AssertionFailure()
+               << "told after " << millisecondi << " ms, half a bound and more past the bound of " << Limite
+               << " ms";
+    return ::testing::AssertionSuccess();
+}

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <cups/ipp.h>
+#include <deque>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -73,6 +75,16 @@ qsizetype fineTesta(const char *dati, qsizetype quanti, int &inTesta)
     return -1;
 }
 
+// Waits for what comes on the client, the system and the relay's end, the last of the three: false once
+// the relay ends, or the wait fails.
+bool attendiEventi(pollfd (&attesa)[3], int entro)
+{
+    while (::poll(attesa, 3, entro) < 0)
+        if (errno != EINTR)
+            return false;
+    return attesa[2].revents == 0;
+}
+
 // Whether a request begins among the bytes given that asks for a printer's description: the
 // request's line comes whole in the piece that begins it.
 bool chiedeDescrizione(const char *dati, qsizetype quanti)
@@ -105,6 +117,18 @@ int operazioneIpp(const char *dati, qsizetype quanti)
 SistemaStampaSpezzato::SistemaStampaSpezzato(const QByteArray &sistema, std::chrono::milliseconds pausa,
                                              Pausa dove)
     : m_sistema(sistema), m_pausa(pausa), m_dove(dove)
+{
+    avvia();
+}
+
+SistemaStampaSpezzato::SistemaStampaSpezzato(const QByteArray &sistema, qint64 byteAlSecondo)
+    : m_sistema(sistema), m_pausa(0), m_dove(Pausa::TraTestaECorpo), m_banda(byteAlSecondo)
+{
+    m_trattieni = false;
+    avvia();
+}
+
+void SistemaStampaSpezzato::avvia()
 {
     if (!ascolta()) {
         for (int &f : m_fine) {
@@ -141,7 +165,7 @@ bool SistemaStampaSpezzato::ascolta()
         m_motivo = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    return m_dove == Pausa::SulleDescrizioni ? ascoltaSuPorta() : ascoltaSuPresa();
+    return m_dove == Pausa::SulleDescrizioni || m_banda > 0 ? ascoltaSuPorta() : ascoltaSuPresa();
 }
 
 bool SistemaStampaSpezzato::ascoltaSuPresa()
@@ -193,8 +217,13 @@ void SistemaStampaSpezzato::accogli()
         if (attesa[1].revents != 0)
             break;
         const int cliente = ::accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC);
-        if (cliente >= 0)
+        // A silent link's far end takes no new connection: it is closed at once.
+        if (cliente >= 0 && m_banda > 0 && m_trattieni) {
+            ::close(cliente);
+            ++m_rifiutate;
+        } else if (cliente >= 0) {
             connessioni.emplace_back([this, cliente] { inoltra(cliente); });
+        }
     }
     for (std::thread &c : connessioni)
         c.join();
@@ -203,31 +232,41 @@ void SistemaStampaSpezzato::accogli()
 void SistemaStampaSpezzato::inoltra(int cliente) const
 {
     const int sistema = connetti(m_sistema);
+    if (m_banda > 0 && sistema >= 0) {
+        inoltraSullaLinea(cliente, sistema);
+        return;
+    }
     int inTesta = 0;
+    // A document handed on this connection, whose answer is held.
+    bool rispostaDovuta = false;
     bool pausaDovuta = false;
     std::vector<char> dati(65536);
     while (sistema >= 0) {
         pollfd attesa[] = {{cliente, POLLIN, 0}, {sistema, POLLIN, 0}, {m_fine[0], POLLIN, 0}};
-        if (::poll(attesa, 3, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (attesa[2].revents != 0)
+        if (!attendiEventi(attesa, -1))
             break;
         if (attesa[0].revents != 0) {
             const ssize_t letti = ::recv(cliente, dati.data(), dati.size(), 0);
+            if (letti <= 0)
+                break;
             // A document held is dropped once the pause is over, with its connection.
-            if (letti <= 0 ||
-                (trattenuta(dati.data(), letti) && (!pausa() || m_dove == Pausa::SulDocumento)) ||
-                !scriviTutto(sistema, dati.data(), letti))
+            if (m_dove == Pausa::SullaRisposta) {
+                rispostaDovuta = rispostaDovuta || trattenuta(dati.data(), letti);
+            } else if (trattenuta(dati.data(), letti) && (!pausa() || m_dove == Pausa::SulDocumento)) {
+                break;
+            }
+            if (!scriviTutto(sistema, dati.data(), letti))
                 break;
         }
         if (attesa[1].revents != 0) {
             const ssize_t letti = ::recv(sistema, dati.data(), dati.size(), 0);
-            if (letti <= 0 || (m_dove == Pausa::TraTestaECorpo
-                                   ? !consegna(cliente, dati.data(), letti, inTesta, pausaDovuta)
-                                   : !scriviTutto(cliente, dati.data(), letti)))
+            // The system's go-ahead for the document comes at once; its answer to it, a pause later.
+            const bool prosegui = QByteArray::fromRawData(dati.data(), letti).startsWith("HTTP/1.1 100");
+            if (letti <= 0 || (rispostaDovuta && !prosegui && !pausa()))
+                break;
+            rispostaDovuta = rispostaDovuta && prosegui;
+            if (m_dove == Pausa::TraTestaECorpo ? !consegna(cliente, dati.data(), letti, inTesta, pausaDovuta)
+                                                : !scriviTutto(cliente, dati.data(), letti))
                 break;
         }
     }
@@ -246,10 +285,64 @@ bool SistemaStampaSpezzato::trattenuta(const char *dati, qsizetype quanti) const
         const int operazione = operazioneIpp(dati, quanti);
         return operazione == IPP_OP_PRINT_JOB || operazione == IPP_OP_CREATE_JOB;
     }
-    case Pausa::SulDocumento: return operazioneIpp(dati, quanti) == IPP_OP_SEND_DOCUMENT;
+    case Pausa::SulDocumento:
+    case Pausa::SullaRisposta: return operazioneIpp(dati, quanti) == IPP_OP_SEND_DOCUMENT;
     case Pausa::TraTestaECorpo: break;
     }
     return false;
+}
+
+void SistemaStampaSpezzato::inoltraSullaLinea(int cliente, int sistema) const
+{
+    using Orologio = std::chrono::steady_clock;
+    // The link holds four seconds of what it carries, as a slow link's buffers do: the program's writes
+    // end long before the system has the bytes.
+    const qint64 capienza = std::max<qint64>(65536, m_banda * 4);
+    // It hands the system a fiftieth of a second's bytes at a time, and the next once they have gone.
+    const qint64 passo = std::max<qint64>(1, m_banda / 50);
+    std::deque<char> linea;
+    Orologio::time_point prossimo = Orologio::now();
+    std::vector<char> dati(65536);
+    for (;;) {
+        const bool muta = m_trattieni;
+        const Orologio::time_point ora = Orologio::now();
+        const bool puoPartire = !muta && !linea.empty() && ora >= prossimo;
+        const bool puoEntrare = !muta && qint64(linea.size()) < capienza;
+        pollfd attesa[] = {{cliente, short(puoEntrare ? POLLIN : 0), 0},
+                           {sistema, short((muta ? 0 : POLLIN) | (puoPartire ? POLLOUT : 0)), 0},
+                           {m_fine[0], POLLIN, 0}};
+        const auto resto = std::chrono::duration_cast<std::chrono::milliseconds>(prossimo - ora).count();
+        const int entro = muta                            ? 20
+                          : !linea.empty() && !puoPartire ? int(std::clamp<qint64>(resto, 1, 20))
+                                                          : -1;
+        if (!attendiEventi(attesa, entro))
+            break;
+        if (attesa[0].revents != 0) {
+            const qint64 posto = std::min<qint64>(capienza - qint64(linea.size()), qint64(dati.size()));
+            const ssize_t letti = ::recv(cliente, dati.data(), size_t(posto), 0);
+            if (letti <= 0)
+                break;
+            linea.insert(linea.end(), dati.begin(), dati.begin() + letti);
+        }
+        if ((attesa[1].revents & POLLOUT) != 0) {
+            const auto quanti = std::min<qint64>(passo, qint64(linea.size()));
+            const std::vector<char> pezzo(linea.begin(), linea.begin() + quanti);
+            const ssize_t scritti = ::send(sistema, pezzo.data(), pezzo.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (scritti < 0 && errno != EAGAIN && errno != EINTR)
+                break;
+            if (scritti > 0) {
+                linea.erase(linea.begin(), linea.begin() + scritti);
+                prossimo = Orologio::now() + std::chrono::microseconds(scritti * 1000000 / m_banda);
+            }
+        }
+        if ((attesa[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+            const ssize_t letti = ::recv(sistema, dati.data(), dati.size(), 0);
+            if (letti <= 0 || !scriviTutto(cliente, dati.data(), letti))
+                break;
+        }
+    }
+    ::close(sistema);
+    ::close(cliente);
 }
 
 bool SistemaStampaSpezzato::consegna(int cliente, const char *dati, qsizetype quanti, int &inTesta,

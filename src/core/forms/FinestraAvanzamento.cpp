@@ -49,6 +49,10 @@ QProgressDialog &FinestraAvanzamento::finestra()
 
 void FinestraAvanzamento::progresso(int64_t fatto, int64_t totale)
 {
+    // A window the user cancelled, or closed, stays closed while the work winds down: a value given to
+    // it would show it again.
+    if (annullato())
+        return;
     QProgressDialog &f = finestra();
     if (totale > 0)
         f.setValue(int(fatto * Scala / totale));
@@ -58,7 +62,6 @@ void FinestraAvanzamento::pompa()
 {
     // Until the window shows, nothing stops the user's clicks reaching the window the work runs for.
     if (m_pompa.scaduta())
-        QCoreApplication::processEvents(m_finestra && m_finestra->isVisible()
-                                            ? QEventLoop::AllEvents
-                                            : QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(inputAmmesso() ? QEventLoop::AllEvents
+                                                       : QEventLoop::ExcludeUserInputEvents);
 }

@@ -22,6 +22,7 @@ public:
     void progresso(int64_t fatto, int64_t totale) override;
     void pompa() override;
     bool annullato() const override { return m_finestra && m_finestra->wasCanceled(); }
+    bool inputAmmesso() const override { return m_finestra && m_finestra->isVisible(); }
     void fine() override { m_finestra.reset(); }
 
     // How long the work lasts before its window shows, for every window made from then on: half

@@ -1,14 +1,11 @@
 #include "core/portachiavi/PortachiaviQtKeychain.h"
 
+#include "core/AttesaLavoro.h"
 #include "core/BusSessione.h"
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QThread>
-#include <QTimer>
 #include <qt6keychain/keychain.h>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,7 +27,7 @@ struct Esito
     QKeychain::Error errore = QKeychain::NoError;
     QString testo;
     QString motivo;
-    std::atomic<bool> finito = false;
+    SegniLavoro segni;
 };
 
 // The thread the keyring's jobs run on, each in turn, in its event loop. A keyring that never answers
@@ -119,7 +116,7 @@ std::shared_ptr<Esito> esegui(std::function<QKeychain::Job *()> crea, const QStr
                 const std::lock_guard<std::mutex> blocco(esito->mutex);
                 esito->errore = QKeychain::NoBackendAvailable;
                 esito->motivo = motivoBus;
-                esito->finito = true;
+                esito->segni.concludi();
                 return;
             }
             QKeychain::Job *lavoro = crea();
@@ -134,23 +131,15 @@ std::shared_ptr<Esito> esegui(std::function<QKeychain::Job *()> crea, const QStr
                     esito->testo = lettura->textData();
                 if (errore != QKeychain::NoError && errore != QKeychain::EntryNotFound)
                     esito->motivo = motivo(errore);
-                esito->finito = true;
+                esito->segni.concludi();
             });
             lavoro->start();
         },
         Qt::QueuedConnection);
 
-    // The keyring's answer is looked for at short intervals: nothing of the window thread is handed to
-    // the keyring's thread, which may outlive the wait.
-    QEventLoop attesa;
-    QTimer controllo;
-    const QDeadlineTimer scadenza(limite);
-    QObject::connect(&controllo, &QTimer::timeout, &attesa, [&] {
-        if (esito->finito || scadenza.hasExpired())
-            attesa.quit();
-    });
-    controllo.start(10);
-    attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    // Nothing of the window thread is handed to the keyring's thread, which may outlive the wait. The
+    // keyring gives no sign before its answer: the bound runs whole from the call.
+    attendiLavoro(esito->segni, Attesa({limite, limite}));
     return esito;
 }
 
@@ -164,7 +153,7 @@ std::shared_ptr<Esito> chiama(QString &motivo, QString &fuoriUso, std::function<
         return nullptr;
     }
     auto esito = esegui(std::move(crea), voce, PortachiaviQtKeychain::LimiteRisposta);
-    if (!esito->finito) {
+    if (!esito->segni.finito()) {
         motivo = fuoriUso = QStringLiteral("il portachiavi del desktop non ha risposto entro un minuto.");
         return nullptr;
     }

@@ -39,4 +39,12 @@ QByteArray VPIndirizzoStampante(const QString &coda)
     return uri;
 }
 
+QByteArray VPIndirizzoLavoro(int numero)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
+                     "/jobs/%d", numero);
+    return uri;
+}
+
 #endif

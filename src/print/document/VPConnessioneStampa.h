@@ -26,5 +26,7 @@ void VPAttendiFinoAlLimite(http_t *http, QDeadlineTimer &scadenza);
 
 // The address by which a request names the printer coda (a queue, without an instance).
 QByteArray VPIndirizzoStampante(const QString &coda);
+// The address by which a request names the job of that number.
+QByteArray VPIndirizzoLavoro(int numero);
 
 #endif

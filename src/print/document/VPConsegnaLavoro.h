@@ -11,10 +11,15 @@ class Avanzamento;
 // Hands a print's document, a PDF file, to the printing system as a job of the program's own, known
 // by the number the system gave it: that job alone is followed, told and cancelled, whatever else is
 // in the queue. The job's creation and its document go on a thread of their own, the calling thread
-// waiting with its events let through (the windows repaint, the wait cursor on) and telling the
-// progress to avanzamento, where given, whose cancel stops the hand-over and cancels the job. Each
-// step is bounded as every question to the system is (VPInterrogazioneStampa::limiteDomande()): a
-// system that stops answering in the middle is told once the bound has passed with nothing come.
+// waiting with its events let through (the windows repaint, the wait cursor on; the user's clicks and
+// keys once the progress window shows) and telling avanzamento, where given, how much of the document
+// the system has taken; its cancel stops the hand-over at any moment and cancels the job by its number.
+// The system is judged by what it does: it is alive while it takes the document (the connection
+// drains) or answers a question about the job on a connection of its own, asked as the document's
+// connection falls silent; the hand-over then waits for the document's answer as long as the printing
+// library would. Only a system that does neither within the bound every question has
+// (VPInterrogazioneStampa::limiteDomande()) is told as not answering, and a job whose whole document the
+// system has is never cancelled for slowness.
 class VPConsegnaLavoro
 {
 public:

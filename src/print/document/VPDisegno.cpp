@@ -3,6 +3,7 @@
 #include "core/Avanzamento.h"
 #include "core/SalvaFile.h"
 #include "print/document/VPConsegnaLavoro.h"
+#include "print/document/VPFileLavoro.h"
 #include "print/document/VPGrigi.h"
 #include "print/document/VPStampanti.h"
 
@@ -16,7 +17,6 @@
 #include <QPrinterInfo>
 #include <QScopeGuard>
 #include <QSvgRenderer>
-#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -265,11 +265,11 @@ QString VPDisegno::stampaComeLavoro(const QPrinter &stampante, const VPSceltaSta
                                     Avanzamento *avanzamento)
 {
     // The pages are drawn to a file, as Qt's printer draws them itself, which the program hands over.
-    QTemporaryFile file;
-    if (!file.open())
-        return VPConsegnaLavoro::fileNonScritto();
+    VPFileLavoro file;
+    if (!file.dispositivo())
+        return file.errore();
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(file.dispositivo());
         preparaPdf(pdf, m_documento);
         pdf.setTitle(stampante.docName());
         if (!stampaPagine(pdf, scelta, avanzamento, true))
@@ -277,10 +277,10 @@ QString VPDisegno::stampaComeLavoro(const QPrinter &stampante, const VPSceltaSta
                        ? QString()
                        : QStringLiteral("La stampante non ha completato la stampa.");
     }
-    if (!file.flush())
-        return VPConsegnaLavoro::fileNonScritto();
+    if (!file.concludi())
+        return file.errore();
     return VPConsegnaLavoro::consegna(
-        file.fileName(), VPLavoroStampa::daStampante(stampante, scelta.opzioniMostrate), avanzamento);
+        file.percorso(), VPLavoroStampa::daStampante(stampante, scelta.opzioniMostrate), avanzamento);
 }
 #endif
 

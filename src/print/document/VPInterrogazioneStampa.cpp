@@ -1,19 +1,15 @@
 #include "print/document/VPInterrogazioneStampa.h"
 
+#include "core/AttesaLavoro.h"
 #include "core/forms/PuntatoreOccupato.h"
 #include "print/document/VPChiediSistemaStampa.h"
 #include "print/document/VPSistemaStampa.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
-#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -41,54 +37,13 @@ Conoscenza &conoscenza()
 // Read on whatever thread asks.
 std::atomic<std::chrono::milliseconds::rep> limiteInUso{VPInterrogazioneStampa::Limite.count()};
 
-// When a question's thread began asking the system. The bound guards against a system that does not
-// answer, so it counts from then, not from when the thread was made: on a loaded machine a thread may
-// be slow to run at all, and that is no silence of the system. A thread that does not run is waited
-// for no longer than the printing library waits.
-class InizioDomanda
+// The bound guards against a system that does not answer, so it counts from when the question's
+// thread began asking, not from when the thread was made: on a loaded machine a thread may be slow to
+// run at all, and that is no silence of the system. A thread that does not run is waited for no longer
+// than the printing library waits.
+LimitiAttesa limitiDomanda(std::chrono::milliseconds limite)
 {
-public:
-    using Orologio = std::chrono::steady_clock;
-
-    void segna() { m_da = Orologio::now().time_since_epoch().count(); }
-    // Whether the wait begun at attesa is over: limite has passed since the question began, or the
-    // library's own wait since the wait began with the question not yet begun.
-    bool scaduta(std::chrono::milliseconds limite, Orologio::time_point attesa) const
-    {
-        const Orologio::rep da = m_da;
-        const Orologio::time_point ora = Orologio::now();
-        if (da == 0)
-            return ora - attesa >= VPSistemaStampa::AttesaLibreria;
-        return ora - Orologio::time_point(Orologio::duration(da)) >= limite;
-    }
-
-private:
-    std::atomic<Orologio::rep> m_da{0};
-};
-
-// Runs the event loop attesa, letting no input of the user's through, until it is quit or the question
-// begun as inizio tells is past limite.
-void attendiEntro(QEventLoop &attesa, const InizioDomanda &inizio, std::chrono::milliseconds limite)
-{
-    const auto dallAttesa = InizioDomanda::Orologio::now();
-    QTimer controllo;
-    QObject::connect(&controllo, &QTimer::timeout, &attesa, [&] {
-        if (inizio.scaduta(limite, dallAttesa))
-            attesa.quit();
-    });
-    controllo.start(20);
-    attesa.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-// The same away from the window thread, where nothing is pumped: true where futuro came in time.
-bool attendiEntro(std::future<VPRispostaStampa> &futuro, const InizioDomanda &inizio,
-                  std::chrono::milliseconds limite)
-{
-    const auto dallAttesa = InizioDomanda::Orologio::now();
-    while (futuro.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-        if (inizio.scaduta(limite, dallAttesa))
-            return futuro.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    return true;
+    return {limite, std::chrono::duration_cast<std::chrono::milliseconds>(VPSistemaStampa::AttesaLibreria)};
 }
 
 void conserva(unsigned domanda, const VPRispostaStampa &risposta)
@@ -109,32 +64,28 @@ void conserva(unsigned domanda, const VPRispostaStampa &risposta)
         azione();
 }
 
-bool sulThreadDelleFinestre()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
 // Asks on a thread of its own, which may outlive the wait for it (the library's own name lookup
 // knows no bound), and hands the answer to the window thread, numbered, to be kept there and
 // given to allArrivo. The thread shares nothing with its caller but what it captured. Returns the
 // question's number.
 unsigned chiediSuUnAltroThread(std::chrono::milliseconds limite, const std::optional<QStringList> &perQt,
                                std::function<void(const VPRispostaStampa &)> allArrivo,
-                               const std::shared_ptr<InizioDomanda> &inizio = {})
+                               const std::shared_ptr<SegniLavoro> &segni = {})
 {
     const unsigned numero = ++conoscenza().domande;
-    std::thread([limite, perQt, numero, allArrivo = std::move(allArrivo), inizio] {
-        if (inizio)
-            inizio->segna();
+    std::thread([limite, perQt, numero, allArrivo = std::move(allArrivo), segni] {
+        if (segni)
+            segni->segno();
         const VPRispostaStampa risposta = VPChiediSistemaStampa(limite, perQt);
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
                 app,
-                [numero, risposta, allArrivo] {
+                [numero, risposta, allArrivo, segni] {
                     conserva(numero, risposta);
                     if (allArrivo)
                         allArrivo(risposta);
+                    if (segni)
+                        segni->concludi();
                 },
                 Qt::QueuedConnection);
     }).detach();
@@ -144,45 +95,39 @@ unsigned chiediSuUnAltroThread(std::chrono::milliseconds limite, const std::opti
 // Away from the window thread nothing is pumped: the caller's thread waits for the answer alone.
 bool interrogaFuoriDalleFinestre(std::chrono::milliseconds limite, const std::optional<QStringList> &perQt)
 {
-    auto promessa = std::make_shared<std::promise<VPRispostaStampa>>();
-    std::future<VPRispostaStampa> futuro = promessa->get_future();
-    auto inizio = std::make_shared<InizioDomanda>();
-    std::thread([limite, perQt, promessa, inizio] {
-        inizio->segna();
-        promessa->set_value(VPChiediSistemaStampa(limite, perQt));
+    struct Domanda
+    {
+        SegniLavoro segni;
+        VPRispostaStampa risposta; // written before the question ends
+    };
+    auto domanda = std::make_shared<Domanda>();
+    std::thread([limite, perQt, domanda] {
+        domanda->segni.segno();
+        domanda->risposta = VPChiediSistemaStampa(limite, perQt);
+        domanda->segni.concludi();
     }).detach();
-    if (!attendiEntro(futuro, *inizio, limite))
+    if (attendiLavoro(domanda->segni, Attesa(limitiDomanda(limite))) != FineAttesa::Finito)
         return false;
-    const VPRispostaStampa risposta = futuro.get();
     if (!QCoreApplication::instance())
-        conserva(++conoscenza().domande, risposta);
-    return risposta.risponde;
+        conserva(++conoscenza().domande, domanda->risposta);
+    return domanda->risposta.risponde;
 }
 
 bool chiedi(std::chrono::milliseconds limite, const std::optional<QStringList> &perQt)
 {
     if (!sulThreadDelleFinestre())
         return interrogaFuoriDalleFinestre(limite, perQt);
-    // The wait ends at the answer, posted to this thread, or at the bound; an answer after it is
-    // still kept, the question being numbered.
-    QEventLoop attesa;
-    QPointer<QEventLoop> inAttesa(&attesa);
+    // The wait ends at the answer, kept on this thread, or at the bound; an answer after it is still
+    // kept, the question being numbered.
     auto arrivata = std::make_shared<std::optional<bool>>();
-    auto inizio = std::make_shared<InizioDomanda>();
+    auto segni = std::make_shared<SegniLavoro>();
     const unsigned numero = chiediSuUnAltroThread(
-        limite, perQt,
-        [inAttesa, arrivata](const VPRispostaStampa &risposta) {
-            if (!inAttesa)
-                return;
-            *arrivata = risposta.risponde;
-            inAttesa->quit();
-        },
-        inizio);
+        limite, perQt, [arrivata](const VPRispostaStampa &risposta) { *arrivata = risposta.risponde; },
+        segni);
     std::optional<PuntatoreOccupato> occupato;
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         occupato.emplace();
-    attendiEntro(attesa, *inizio, limite);
-    if (!arrivata->has_value())
+    if (attendiLavoro(*segni, Attesa(limitiDomanda(limite))) != FineAttesa::Finito)
         conserva(numero, VPRispostaStampa{});
     return arrivata->value_or(false);
 }

@@ -2,11 +2,11 @@
 
 #include "print/document/VPConsegnaLavoro.h"
 #include "print/document/VPDocumento.h"
+#include "print/document/VPFileLavoro.h"
 
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryFile>
 
 VPStampaProgressiva::VPStampaProgressiva(VPDocumento &documento, QPagedPaintDevice &dispositivo)
     : m_documento(documento), m_dispositivo(&dispositivo), m_disegno(documento)
@@ -20,12 +20,12 @@ VPStampaProgressiva::VPStampaProgressiva(VPDocumento &documento, QPrinter &stamp
 #ifdef CV_CUPS
     if (stampante.outputFormat() != QPrinter::NativeFormat)
         return;
-    m_file = std::make_unique<QTemporaryFile>();
-    if (!m_file->open()) {
-        m_errore = VPConsegnaLavoro::fileNonScritto();
+    m_file = std::make_unique<VPFileLavoro>();
+    if (!m_file->dispositivo()) {
+        m_errore = m_file->errore();
         return;
     }
-    m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+    m_pdf = std::make_unique<QPdfWriter>(m_file->dispositivo());
     VPDisegno::preparaPdf(*m_pdf, documento);
     m_pdf->setTitle(stampante.docName());
     m_dispositivo = m_pdf.get();
@@ -75,8 +75,8 @@ bool VPStampaProgressiva::fine(Avanzamento *avanzamento)
     }
 #ifdef CV_CUPS
     if (m_lavoro)
-        m_errore = m_file->flush() ? VPConsegnaLavoro::consegna(m_file->fileName(), *m_lavoro, avanzamento)
-                                   : VPConsegnaLavoro::fileNonScritto();
+        m_errore = m_file->concludi() ? VPConsegnaLavoro::consegna(m_file->percorso(), *m_lavoro, avanzamento)
+                                      : m_file->errore();
 #else
     Q_UNUSED(avanzamento);
 #endif

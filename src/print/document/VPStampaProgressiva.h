@@ -13,8 +13,8 @@ class Avanzamento;
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
-class QTemporaryFile;
 class VPDocumento;
+class VPFileLavoro;
 
 // Prints a document on a printer (or a PDF writer) page by page as the document finishes each
 // one, so that a job of thousands of pages never holds more than one. The device is prepared by
@@ -46,7 +46,7 @@ private:
     QPagedPaintDevice *m_dispositivo;
     VPDisegno m_disegno;
     // For a printing system's printer: the file the pages go to, and the job it becomes.
-    std::unique_ptr<QTemporaryFile> m_file;
+    std::unique_ptr<VPFileLavoro> m_file;
     std::unique_ptr<QPdfWriter> m_pdf;
     std::optional<VPLavoroStampa> m_lavoro;
     QPainter m_painter;

@@ -102,6 +102,30 @@ void OsservatoreX::rilascia()
     attendiGestore();
 }
 
+bool OsservatoreX::tasto(uint32_t simbolo)
+{
+    const xcb_setup_t *impianto = xcb_get_setup(m_connessione);
+    const int primo = impianto->min_keycode, quanti = impianto->max_keycode - impianto->min_keycode + 1;
+    const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mappa(
+        xcb_get_keyboard_mapping_reply(
+            m_connessione, xcb_get_keyboard_mapping(m_connessione, uint8_t(primo), uint8_t(quanti)), nullptr),
+        &std::free);
+    if (!mappa)
+        return false;
+    const xcb_keysym_t *simboli = xcb_get_keyboard_mapping_keysyms(mappa.get());
+    const int perTasto = mappa->keysyms_per_keycode;
+    for (int i = 0; i < quanti * perTasto; ++i) {
+        if (simboli[i] != simbolo)
+            continue;
+        const auto codice = uint8_t(primo + i / perTasto);
+        xcb_test_fake_input(m_connessione, XCB_KEY_PRESS, codice, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_connessione, XCB_KEY_RELEASE, codice, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        attendiGestore();
+        return true;
+    }
+    return false;
+}
+
 void OsservatoreX::leggi()
 {
     if (!m_connessione)

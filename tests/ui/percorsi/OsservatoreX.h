@@ -49,6 +49,9 @@ public:
     void puntaA(QPoint dove);
     void premi();
     void rilascia();
+    // A key pressed and let go as the keyboard does it, by the symbol it bears (an X keysym: 0xff1b is
+    // Esc); false where the keyboard has no such key.
+    bool tasto(uint32_t simbolo);
 
     // Reads what the X server told so far, in the order it came.
     void leggi();

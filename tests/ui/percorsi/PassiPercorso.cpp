@@ -5,12 +5,14 @@
 #include "core/Globali.h"
 #include "core/avvio/ServiziAvvio.h"
 #include "engine/forms/GrigliaPronostico.h"
+#include "print/preview/forms/frmAnteprima.h"
 #include "support/SchedinaPdf.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -23,6 +25,29 @@ void nuovoSistema(QMainWindow &finestra, Guardiano &guardiano, const QString &no
         premi(d, QStringLiteral("OK"));
     });
     menu(finestra, {QStringLiteral("File"), QStringLiteral("Nuovo...")});
+    guardiano.attendi();
+}
+
+void stampaProspetto(QMainWindow &finestra, Guardiano &guardiano, const std::function<bool()> &durante)
+{
+    guardiano.atteso("frmAnteprima", [&guardiano, durante](QWidget &anteprima) {
+        auto &vista = static_cast<frmAnteprima &>(anteprima);
+        QTimer controllo;
+        QObject::connect(&controllo, &QTimer::timeout, [&controllo, durante] {
+            if (durante())
+                controllo.stop();
+        });
+        guardiano.passante("QProgressDialog");
+        guardiano.atteso("QPrintDialog", [&controllo](QWidget &) {
+            controllo.start(20);
+            tastoNelFuoco(Qt::Key_Return);
+        });
+        clicAzione(vista, vista.azione(QStringLiteral("Stampa")));
+        controllo.stop();
+        if (vista.isVisible())
+            clicAzione(vista, vista.azione(QStringLiteral("Chiudi")));
+    });
+    menu(finestra, {QStringLiteral("Stampa"), QStringLiteral("Prospetto sistema")});
     guardiano.attendi();
 }
 

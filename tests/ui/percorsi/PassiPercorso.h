@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class Guardiano;
 class QMainWindow;
 
@@ -18,6 +20,10 @@ void nuovoSistema(QMainWindow &finestra, Guardiano &guardiano, const QString &no
 // digits each.
 void digitaPronostico(QMainWindow &finestra, Guardiano &guardiano, int quanti);
 void digitaPronostico(QMainWindow &finestra, Guardiano &guardiano, const QList<int> &numeri);
+// Stampa > Prospetto sistema, and Stampa in its preview, the print dialog confirmed with Enter as it
+// opened; durante runs at short intervals from then on, while the print lets the program's events
+// through, until it answers true. The preview is closed after, where it is still open.
+void stampaProspetto(QMainWindow &finestra, Guardiano &guardiano, const std::function<bool()> &durante);
 // Sviluppo > Sviluppo sistema.
 void sviluppa(QMainWindow &finestra, Guardiano &guardiano);
 // File > Esci, answering the program's questions as the journey armed them, and checks that no

@@ -1,6 +1,8 @@
+#include "Assestamento.h"
 #include "AzioniUtente.h"
 #include "DesktopX.h"
 #include "Guardiano.h"
+#include "OsservatoreX.h"
 #include "PrompterCronometrato.h"
 #include "RisposteProgramma.h"
 #include "Sentinella.h"
@@ -21,8 +23,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +35,7 @@
 
 #include <chrono>
 #include <optional>
+#include <thread>
 
 // On a desktop of the test's own, a printing system of the test's own with the printers "Ufficio",
 // the default one, and "Secondo" stops answering while one of the program's printing dialogs is open:
@@ -55,7 +61,8 @@ constexpr std::chrono::milliseconds Risposta = 6s;
 constexpr std::chrono::milliseconds Trattenuto = 15s;
 
 // What comes over the dialog the user works in, from the moment the object is made: each message
-// is read and answered with OK; any other window is noted and cancelled.
+// is read and answered with OK; any other window is noted and cancelled, but for the progress of the
+// work the user started.
 class SopraIlDialogo
 {
 public:
@@ -77,7 +84,8 @@ private:
         if (auto *messaggio = qobject_cast<QMessageBox *>(davanti)) {
             messaggi.append(messaggio->text());
             premi(*messaggio, QStringLiteral("OK"));
-        } else if (auto *finestra = qobject_cast<QDialog *>(davanti)) {
+        } else if (auto *finestra = qobject_cast<QDialog *>(davanti);
+                   finestra && !qobject_cast<QProgressDialog *>(finestra)) {
             altreFinestre.append(QLatin1String(finestra->metaObject()->className()));
             finestra->reject();
         }
@@ -387,6 +395,89 @@ TEST_F(DialoghiStampaX, AServerThatHoldsThePrintersDescriptionsLeavesTheWindowTh
     f.RunMeTabulato(listino.colonne, 3, QStringLiteral("Prova"));
     trattieni(false);
     EXPECT_TRUE(cups.lavori(Ufficio).isEmpty());
+}
+
+// Annulla in the print's progress window, clicked, or pressed as Esc or Enter, with the desktop's own mouse
+// and keyboard, while the report's document goes to a print server through a link of 10 kB/s: the print
+// stops within the bound, its job is cancelled by its number, nothing prints and nothing is told.
+TEST_F(DialoghiStampaX, AnnullaStopsAPrintWhoseDocumentGoesThroughASlowLink)
+{
+    const Sentinella limite(Guardiano::LimitePercorso);
+    OsservatoreX osservatore;
+    ASSERT_TRUE(osservatore.connesso());
+    // Each a click, or a key: Esc, or Enter on Annulla, the window's one button.
+    const std::pair<const char *, uint32_t> modi[] = {
+        {"a click on Annulla", 0}, {"Esc", 0xff1b}, {"Enter", 0xff0d}};
+    for (const auto &[modo, simboloTasto] : modi) {
+        SCOPED_TRACE(modo);
+        const uint32_t simbolo = simboloTasto;
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(Ufficio, true));
+        SistemaStampaSpezzato lento(cups.indirizzo(), 10'000);
+        ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
+        ASSERT_TRUE(cups.attendiRisposta());
+        Listino listino;
+        frmAnteprima f;
+        QElapsedTimer dallAnnulla;
+        std::optional<std::thread> mano;
+        QStringList messaggi;
+        qint64 finita = 0;
+        QTimer vista;
+        // As the document goes (the job made, the progress window up), the user stops the print.
+        QObject::connect(&vista, &QTimer::timeout, [&] {
+            auto *avanzamento = f.findChild<QProgressDialog *>(QStringLiteral("frmAvanzamentoStampa"));
+            if (dallAnnulla.isValid() || !avanzamento || !avanzamento->isVisible() ||
+                cups.lavori(Ufficio).isEmpty())
+                return;
+            auto *annulla = avanzamento->findChild<QPushButton *>();
+            ASSERT_NE(annulla, nullptr);
+            // The user has the progress window in front, as it comes, where the window manager put it.
+            ASSERT_TRUE(attiva(*avanzamento));
+            ASSERT_TRUE(attendiAssestamento([avanzamento] { return corniceX(*avanzamento).has_value(); },
+                                            LimiteAttesa));
+            const QPoint punto = annulla->mapToGlobal(annulla->rect().center()) * annulla->devicePixelRatio();
+            // The user's hand acts while the program waits for the printing system, as it does
+            // whenever the user acts: not from within the program's own turn.
+            mano.emplace([&osservatore, simbolo, punto] {
+                if (simbolo != 0) {
+                    EXPECT_TRUE(osservatore.tasto(simbolo));
+                    return;
+                }
+                osservatore.puntaA(punto);
+                osservatore.premi();
+                osservatore.rilascia();
+            });
+            dallAnnulla.start();
+        });
+        mentreMostrata(f, [&] {
+            ASSERT_TRUE(attiva(f));
+            // What the print tells, once the print dialog has gone.
+            std::optional<SopraIlDialogo> sopra;
+            nelDialogo([&f] { tasto(&f, Qt::Key_P, Qt::ControlModifier); },
+                       [&](QWidget &dialogo) {
+                           vista.start(50);
+                           premi(dialogo, QStringLiteral("Stampa"));
+                           sopra.emplace(f);
+                       });
+            finita = dallAnnulla.isValid() ? dallAnnulla.elapsed() : -1;
+            vista.stop();
+            if (sopra)
+                messaggi = sopra->messaggi;
+        });
+        f.RunMeTabulato(listino.colonne, 3, QStringLiteral("Prova"));
+        if (mano)
+            mano->join();
+        ASSERT_TRUE(dallAnnulla.isValid()) << "the document had gone before the user could stop it; told: "
+                                           << messaggi.join(u'|').toStdString();
+        EXPECT_LT(finita, VPInterrogazioneStampa::Limite.count() + 1000)
+            << "the print went on past the bound";
+        EXPECT_EQ(messaggi, QStringList());
+        ASSERT_TRUE(cups.attendiStampati(Ufficio));
+        const auto lavori = cups.lavori(Ufficio);
+        ASSERT_EQ(lavori.size(), 1);
+        EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Annullato);
+        EXPECT_FALSE(QFile::exists(cups.documento(Ufficio)));
+    }
 }
 
 int main(int argc, char **argv)

@@ -13,6 +13,8 @@
 #include "support/AmbienteTest.h"
 #include "support/ApritoreSigillato.h"
 #include "support/FileSystemRistretto.h"
+#include "support/SistemaStampaProva.h"
+#include "support/SistemaStampaSpezzato.h"
 #include "support/TestoPdf.h"
 #include "ui/main/RegistroAzioni.h"
 #include "ui/main/frmMain.h"
@@ -304,6 +306,67 @@ TEST(PercorsoProgramma, AfterAMergeAKilledRunsColumnFileGoesAtTheNextStart)
     EXPECT_TRUE(programmaInFiglio([](frmMain &finestra, Guardiano &guardiano) { esci(finestra, guardiano); }))
         << "the start after the kill";
     EXPECT_FALSE(QFileInfo::exists(colonne)) << "the killed run's column file is left for good";
+    if (temporaneaPrima.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", temporaneaPrima);
+}
+
+namespace {
+
+// The files in these folders, and in the folders within, whose content is a PDF document.
+QStringList documentiPdf(const QStringList &cartelle)
+{
+    QStringList trovati;
+    for (const QString &cartella : cartelle) {
+        QDirIterator file(cartella, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (file.hasNext()) {
+            QFile letto(file.next());
+            if (letto.open(QIODevice::ReadOnly) && letto.read(5) == "%PDF-")
+                trovati.append(letto.fileName());
+        }
+    }
+    return trovati;
+}
+
+} // namespace
+
+// A report being handed to a printer, through a slow link, when the program is killed (SIGKILL, as a
+// shutdown that has waited long enough): the report's document, drawn to a file before it goes, is one of
+// the run's temporary files, left by the kill and removed by the next start, found through the record the
+// killed run kept of them. No file of it stays, in the data folder nor in the system's temporary folder.
+TEST(PercorsoProgramma, AKilledRunsPrintLeavesNoDocumentPastTheNextStart)
+{
+    const QString ufficio = QStringLiteral("Ufficio");
+    AVVIA_SISTEMA_STAMPA(cups);
+    ASSERT_TRUE(cups.aggiungiCoda(ufficio, true));
+    SistemaStampaSpezzato lento(cups.indirizzo(), 10'000);
+    ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
+    ASSERT_TRUE(cups.attendiRisposta());
+    const CartelleUtente utente;
+    // The runs' private folders, with their records, in a temporary location of the test's own.
+    QTemporaryDir temporanea;
+    const QByteArray temporaneaPrima = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporanea.path()));
+    EXPECT_TRUE(programmaInFiglio(
+        [&](frmMain &finestra, Guardiano &guardiano) {
+            nuovoSistema(finestra, guardiano, QStringLiteral("Interrotto"));
+            digitaPronostico(finestra, guardiano, 10);
+            // Killed as the document goes: its job made.
+            stampaProspetto(finestra, guardiano, [&] {
+                if (!cups.lavori(ufficio).isEmpty())
+                    uccidiIlFiglio();
+                return false;
+            });
+            ADD_FAILURE() << "the print ended before the kill";
+        },
+        LimiteFiglio, UccisoConSIGKILL));
+    const QStringList cartelle{utente.dati().path(), temporanea.path()};
+    EXPECT_FALSE(documentiPdf(cartelle).isEmpty()) << "the kill left no document of the print";
+
+    EXPECT_TRUE(programmaInFiglio([](frmMain &finestra, Guardiano &guardiano) { esci(finestra, guardiano); }))
+        << "the start after the kill";
+    EXPECT_EQ(documentiPdf(cartelle), QStringList());
     if (temporaneaPrima.isEmpty())
         qunsetenv("TMPDIR");
     else

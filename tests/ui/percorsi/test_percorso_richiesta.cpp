@@ -8,8 +8,12 @@
 #include "ProgrammaInFiglio.h"
 #include "SchermoX.h"
 
+#include "core/forms/FinestraAvanzamento.h"
 #include "print/preview/forms/frmAnteprima.h"
 #include "support/AmbienteTest.h"
+#include "support/SistemaStampaProva.h"
+#include "support/SistemaStampaSpezzato.h"
+#include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -21,6 +25,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -357,6 +362,64 @@ TEST(PercorsoRichiesta, ARequestLeavesTheSaveDialogOfTheClosesQuestionToTheUser)
         },
         LimiteFiglio, 128 + SIGTERM));
     EXPECT_GT(QFileInfo(percorso).size(), 0);
+}
+
+// A request to end as a report is handed to a printer through a slow link. Before the print's progress
+// window has shown (as on a machine slow to show it), the request closes the preview and asks the main
+// window's question, and the print goes on to its end within its bounds: the report prints whole, nothing
+// is told of it, and the program ends with the request's code. With the progress window up, the request
+// closes it as its close box does, which stops the print: its job is cancelled before the program ends,
+// nothing prints and nothing is told.
+TEST(PercorsoRichiesta, ARequestDuringAPrintsHandOverEndsItAsTheUserWould)
+{
+    const QString ufficio = QStringLiteral("Ufficio");
+    for (const bool avanzamento : {false, true}) {
+        SCOPED_TRACE(avanzamento ? "progress window up" : "progress window not yet up");
+        AVVIA_SISTEMA_STAMPA(cups);
+        ASSERT_TRUE(cups.aggiungiCoda(ufficio, true));
+        SistemaStampaSpezzato lento(cups.indirizzo(), 100'000);
+        ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
+        ASSERT_TRUE(cups.attendiRisposta());
+        const CartelleUtente utente;
+        EXPECT_TRUE(programmaInFiglio(
+            [&](frmMain &finestra, Guardiano &guardiano) {
+                if (!avanzamento)
+                    FinestraAvanzamento::setAttesaPrimaDiMostrarsi(LimiteAttesa);
+                nuovoSistema(finestra, guardiano, QStringLiteral("Richiesta"));
+                digitaPronostico(finestra, guardiano, 10);
+                QString domanda;
+                // The request comes as the document goes: its job made, and the progress window up where
+                // it shows.
+                stampaProspetto(finestra, guardiano, [&] {
+                    const QWidgetList finestre = QApplication::topLevelWidgets();
+                    const bool mostrato =
+                        std::any_of(finestre.cbegin(), finestre.cend(), [](const QWidget *w) {
+                            return w->isVisible() && qobject_cast<const QProgressDialog *>(w);
+                        });
+                    if (mostrato != avanzamento || cups.lavori(ufficio).isEmpty())
+                        return false;
+                    guardiano.atteso("QMessageBox", [&domanda](QWidget &m) {
+                        domanda = static_cast<QMessageBox &>(m).text();
+                        premi(m, QStringLiteral("No"));
+                    });
+                    richiestaDiFine(SIGTERM);
+                    return true;
+                });
+                guardiano.attendi();
+                EXPECT_EQ(domanda, QStringLiteral("Salvare le modifiche a Richiesta ?"));
+            },
+            LimiteFiglio, 128 + SIGTERM));
+        ASSERT_TRUE(cups.attendiStampati(ufficio)) << "the print's job is left in the queue";
+        const auto lavori = cups.lavori(ufficio);
+        ASSERT_EQ(lavori.size(), 1);
+        if (avanzamento) {
+            EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Annullato);
+            EXPECT_FALSE(QFile::exists(cups.documento(ufficio)));
+        } else {
+            EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
+            EXPECT_EQ(paginePdf(cups.documento(ufficio)), 1);
+        }
+    }
 }
 
 int main(int argc, char **argv)

@@ -1,9 +1,12 @@
 #include "Percorso.h"
 #include "PrompterCronometrato.h"
 
+#include "print/document/VPInterrogazioneStampa.h"
 #include "print/preview/forms/frmAnteprima.h"
+#include "support/LimiteDomandeStampa.h"
 #include "support/LimiteSistemaStampa.h"
 #include "support/SistemaStampaProva.h"
+#include "support/SistemaStampaSpezzato.h"
 #include "support/TestoPdf.h"
 #include "ui/main/frmMain.h"
 
@@ -23,6 +26,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -326,6 +330,60 @@ TEST_F(PercorsoStampa, AHungPrintingSystemIsToldAndTheReportPrintsOnceItAnswers)
     ASSERT_EQ(lavori.size(), 1);
     EXPECT_EQ(lavori[0].titolo, QStringLiteral("Prospetto sistema - Sospeso"));
     EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
+}
+
+// A print server reached through a link of 10 kB/s, which answers every request at once: the system's
+// Prospetto, one page of some 180 kB, goes to it from the main window as ever, with its progress window
+// while the link carries it, and prints whole; nothing is told. The link then falls silent as the next
+// Prospetto goes: once the program's bound has passed with nothing heard, the user reads that the system
+// does not answer, naming the printer and the job, which the program cancels once the link is back.
+TEST_F(PercorsoStampa, AReportGoesWholeThroughASlowLinkAndASilentLinkIsTold)
+{
+    SistemaStampaSpezzato lento(cups.indirizzo(), 10'000);
+    ASSERT_TRUE(lento.inAscolto()) << lento.motivo().toStdString();
+    ASSERT_TRUE(cups.attendiRisposta());
+    // The program's own bound, which a system that is only slow never meets.
+    const LimiteDomandeStampa limite(VPInterrogazioneStampa::Limite);
+    nuovoSistema(QStringLiteral("Lontano"));
+    digitaPronostico(10);
+    guardiano.passante("QProgressDialog");
+    stampaProspetto([](QWidget &) {});
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    auto lavori = cups.lavori(Ufficio);
+    ASSERT_EQ(lavori.size(), 1);
+    EXPECT_EQ(lavori[0].titolo, QStringLiteral("Prospetto sistema - Lontano"));
+    EXPECT_EQ(lavori[0].stato, SistemaStampaProva::Completato);
+    EXPECT_EQ(paginePdf(cups.documento(Ufficio)), 1);
+    EXPECT_TRUE(testoPdf(cups.documento(Ufficio)).contains(QStringLiteral("Prospetto sistema: Lontano")));
+
+    // The link falls silent once the second job is made.
+    QTimer silenzio;
+    QObject::connect(&silenzio, &QTimer::timeout, [&] {
+        if (cups.lavori(Ufficio).size() < 2)
+            return;
+        lento.trattieni(true);
+        silenzio.stop();
+    });
+    QString messaggio;
+    stampaProspetto([&](QWidget &) {
+        guardiano.atteso("QMessageBox", [&](QWidget &m) {
+            messaggio = static_cast<QMessageBox &>(m).text();
+            premi(m, QStringLiteral("OK"));
+        });
+        silenzio.start(20);
+    });
+    lento.trattieni(false);
+    EXPECT_EQ(messaggio,
+              QStringLiteral("Impossibile stampare il documento sulla stampante scelta.\r\n\r\n"
+                             "Il sistema di stampa non risponde: la stampa per la stampante "
+                             "<Ufficio> non è stata consegnata. Il lavoro 2 è rimasto nella coda "
+                             "senza il documento intero: il programma lo annulla appena il sistema "
+                             "torna a rispondere."));
+    ASSERT_TRUE(cups.attendiStampati(Ufficio));
+    lavori = cups.lavori(Ufficio);
+    ASSERT_EQ(lavori.size(), 2);
+    EXPECT_EQ(lavori[1].id, 2);
+    EXPECT_EQ(lavori[1].stato, SistemaStampaProva::Annullato);
 }
 
 // A developed system's Prospetto + Colonne printed from its preview to the print dialog's PDF file,

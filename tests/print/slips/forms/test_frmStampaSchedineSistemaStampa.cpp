@@ -167,11 +167,11 @@ TEST(frmStampaSchedineSistemaStampa, ARefusedJobIsToldAndAPausedQueueKeepsIt)
     s.expectSchedine(cups.documento(Ufficio));
 }
 
-// A job whose document the printing system holds past the program's bound, and then never gets: the
-// slips' message says so once the bound has passed, naming the printer, the job left with no document
-// is cancelled by its number rather than left waiting in the queue, and the window stays open for
-// another try.
-TEST(frmStampaSchedineSistemaStampa, ADocumentHeldPastTheProgramsBoundIsToldAndItsJobCancelled)
+// A job whose document the printing system holds past the program's bound, answering every question about
+// the job meanwhile, and then never gets, its link broken: the slips' message says what became of the
+// job, named by its printer, which the program has cancelled by its number rather than left waiting in the
+// queue, and the window stays open for another try.
+TEST(frmStampaSchedineSistemaStampa, ADocumentHeldAndThenLostIsToldWithWhatBecameOfItsJob)
 {
     using namespace std::chrono_literals;
     AVVIA_SISTEMA_STAMPA(cups);
@@ -184,13 +184,11 @@ TEST(frmStampaSchedineSistemaStampa, ADocumentHeldPastTheProgramsBoundIsToldAndI
         const LimiteDomandeStampa limite(VPInterrogazioneStampa::Limite);
         s.esegui(Ufficio);
     }
-    const QStringList messaggi = s.prompter.prompter.testiMessaggi();
-    ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(
-        messaggi[0].startsWith(QStringLiteral("Impossibile stampare le schedine!\r\n\r\nIl sistema di stampa "
-                                              "non risponde: la stampa per la stampante <Ufficio> non è "
-                                              "stata consegnata.")))
-        << messaggi[0].toStdString();
+    EXPECT_EQ(
+        s.prompter.prompter.testiMessaggi(),
+        QStringList{QStringLiteral("Impossibile stampare le schedine!\r\n\r\nIl documento non è arrivato "
+                                   "al sistema di stampa. La stampa per la stampante <Ufficio> è rimasta "
+                                   "senza documento ed è stata annullata.")});
     EXPECT_TRUE(s.restaAperta);
     lento.trattieni(false);
     QList<SistemaStampaProva::Lavoro> lavori;
