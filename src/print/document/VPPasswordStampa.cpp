@@ -30,7 +30,7 @@ struct Stato
     Rinuncia rinuncia = Rinuncia::Nessuna;
 };
 
-thread_local Stato stato;
+thread_local Stato statoDelThread;
 
 // The printer a request's resource names ("/printers/Ufficio"); empty where it names none.
 QString stampanteDi(const char *risorsa)
@@ -81,7 +81,7 @@ std::optional<QString> chiediAllUtente(const QString &testo, std::atomic<bool> *
 
 const char *chiediPassword(const char *, http_t *http, const char *, const char *risorsa, void *)
 {
-    Stato &s = stato;
+    Stato &s = statoDelThread;
     if (const QString stampante = stampanteDi(risorsa); !stampante.isEmpty())
         s.stampante = stampante;
     if (s.rinuncia != Rinuncia::Nessuna)
@@ -111,14 +111,14 @@ const char *chiediPassword(const char *, http_t *http, const char *, const char 
 
 void VPPasswordStampa::installaSulThread(std::atomic<bool> &domandaAperta)
 {
-    stato = Stato{};
-    stato.domandaAperta = &domandaAperta;
+    statoDelThread = Stato{};
+    statoDelThread.domandaAperta = &domandaAperta;
     cupsSetPasswordCB2(&chiediPassword, nullptr);
 }
 
 QString VPPasswordStampa::rinunciaSulThread(const QString &coda)
 {
-    switch (stato.rinuncia) {
+    switch (statoDelThread.rinuncia) {
     case Rinuncia::Annullata:
         return QStringLiteral(
                    "La stampa per la stampante <%1> è stata annullata: il sistema di stampa chiede "
