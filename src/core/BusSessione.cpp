@@ -169,10 +169,15 @@ Stato verifica()
     return verifica(qgetenv(variabile));
 }
 
+namespace {
+std::optional<Stato> trovatoAllAvvio;
+}
+
 Stato preparaProcesso()
 {
     const QByteArray indirizzo = qgetenv(variabile);
     const Stato stato = verifica(indirizzo);
+    trovatoAllAvvio = stato;
     if (stato == Stato::NonRisponde || (stato == Stato::Assente && indirizzo.trimmed().isEmpty()))
         qputenv(variabile, nessunBus);
     // Qt's accessibility bridge then goes without its bus, as it does where the desktop has none; an
@@ -180,6 +185,11 @@ Stato preparaProcesso()
     if (stato == Stato::AccessibilitaMuta && qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS"))
         qputenv("AT_SPI_BUS_ADDRESS", nessunBus);
     return stato;
+}
+
+std::optional<Stato> statoAllAvvio()
+{
+    return trovatoAllAvvio;
 }
 
 } // namespace BusSessione

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <chrono>
+#include <optional>
 
 // The desktop's session bus (D-Bus), where the keyring and the accessibility bridge live, as the
 // program finds it. A bus that takes the connection and never answers would hold whatever asks it
@@ -33,5 +34,7 @@ Stato verifica();
 // one nor wait for it; where its accessibility service does not answer, Qt's accessibility bridge is
 // told the same of its own bus. The programs the program starts inherit it, and start none either.
 Stato preparaProcesso();
+// What preparaProcesso found; none before it ran.
+std::optional<Stato> statoAllAvvio();
 
 } // namespace BusSessione

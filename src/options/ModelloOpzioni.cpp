@@ -61,7 +61,7 @@ void ModelloOpzioni::MostraImpostazioni()
     ImpostaPredefinita(mTipoPredefinito);
 
     email = gUsername;
-    password = gPassword;
+    password = m_passwordMostrata = gPassword;
     servizio = gUpdateServizio;
     aggiornamenti = gUpdateFileFlag;
     aggiornamentoAvvio = gUpdateFlag;
@@ -142,7 +142,7 @@ void ModelloOpzioni::AccettaImpostazioni()
     }
 
     gUsername = email;
-    ConfermaPasswordAccount(password);
+    ConfermaPasswordAccount(password, m_passwordMostrata);
     gUpdateServizio = servizio;
     gUpdateFileFlag = aggiornamenti;
     gUpdateFlag = aggiornamentoAvvio;
