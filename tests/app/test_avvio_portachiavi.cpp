@@ -181,27 +181,38 @@ TEST(AvvioPortachiavi, TheProgramStartsAndEndsWhileTheKeyringsQuestionWaits)
     EXPECT_EQ(portachiavi.domandeInAttesa(), 1) << "the keyring was not asked, or its question was answered";
 }
 
-// Configurazione's OK with a password, while the keyring asks to be unlocked: the windows take the
-// user's keys meanwhile and nothing is told; once unlocked, the keyring holds the password, and nothing
-// is told either. A request to end while the next one's question waits ends the program, telling
-// nothing.
-TEST(AvvioPortachiavi, AKeyringsQuestionHoldsNoWindowNorTheEnd)
+// The program's windows with the desktop's keyring, as the start installs it, locked: Configurazione
+// opened on the main window and confirmed with a password while the keyring asks to be unlocked.
+class ConfigurazionePortachiavi : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        if (portachiavi.indirizzo().isEmpty())
+            SALTA_SENZA_PARTE("dbus-daemon") << portachiavi.motivo().toStdString();
+        portachiavi.blocca(true);
+        Portachiavi::set(&desktop);
+        gUsername.clear();
+        LeggiPasswordAccount();
+        gUsername = QStringLiteral("utente@example.org");
+        attiva(finestra);
+    }
+    void TearDown() override
+    {
+        portachiavi.rispondi(false);
+        Portachiavi::set(nullptr);
+    }
+
     ServizioSegretiProva &portachiavi = portachiaviDelleProve->servizio();
-    if (portachiavi.indirizzo().isEmpty())
-        SALTA_SENZA_PARTE("dbus-daemon") << portachiavi.motivo().toStdString();
-    portachiavi.blocca(true);
-    const auto congeda = qScopeGuard([&portachiavi] { portachiavi.rispondi(false); });
     PrompterScriptatoInstallato p;
     PortachiaviQtKeychain desktop;
-    Portachiavi::set(&desktop);
-    const auto ripristina = qScopeGuard([] { Portachiavi::set(nullptr); });
-    gUsername.clear();
-    LeggiPasswordAccount();
-    gUsername = QStringLiteral("utente@example.org");
     frmMain finestra;
-    attiva(finestra);
+};
 
+// The windows take the user's keys while the keyring's question waits, and nothing is told; once the
+// user unlocks the keyring, it holds the password, and nothing is told either.
+TEST_F(ConfigurazionePortachiavi, TheWindowsTakeTheUsersKeysWhileTheKeyringsQuestionWaits)
+{
     configurazione(finestra, QStringLiteral("Nuova123"));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return portachiavi.domandeInAttesa() == 1; }, int(LimiteAttesa.count())))
@@ -213,8 +224,12 @@ TEST(AvvioPortachiavi, AKeyringsQuestionHoldsNoWindowNorTheEnd)
         [&] { return portachiavi.segreto(servizioAccount, voceAccount) == QStringLiteral("Nuova123"); },
         int(LimiteAttesa.count())));
     EXPECT_TRUE(p.prompter.domande().isEmpty()) << p.prompter.testiMessaggi().join(u'|').toStdString();
+}
 
-    portachiavi.blocca(true);
+// A request to end while the keyring's question waits ends the program at once, telling nothing: the
+// question is the user's, and the keyring did not fail to answer.
+TEST_F(ConfigurazionePortachiavi, ARequestToEndWhileTheKeyringsQuestionWaitsEndsTellingNothing)
+{
     ChiusuraSuRichiesta chiusura;
     QTimer richiesta;
     QObject::connect(&richiesta, &QTimer::timeout, [&] {
@@ -224,7 +239,7 @@ TEST(AvvioPortachiavi, AKeyringsQuestionHoldsNoWindowNorTheEnd)
         }
     });
     richiesta.start(20);
-    configurazione(finestra, QStringLiteral("Altra456"));
+    configurazione(finestra, QStringLiteral("Nuova123"));
     QTimer limite;
     limite.setSingleShot(true);
     QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(-1); });

@@ -365,12 +365,16 @@ ServizioSegretiProva::~ServizioSegretiProva()
 
 void ServizioSegretiProva::blocca(bool bloccato)
 {
+    if (!m_servizio)
+        return;
     const QMutexLocker blocco(&m_servizio->mutex);
     m_servizio->bloccato = bloccato;
 }
 
 int ServizioSegretiProva::domandeInAttesa() const
 {
+    if (!m_servizio)
+        return 0;
     const QMutexLocker blocco(&m_servizio->mutex);
     return int(std::count_if(m_servizio->domande.cbegin(), m_servizio->domande.cend(),
                              [](const Servizio::Domanda &d) { return d.mostrata; }));
@@ -378,12 +382,16 @@ int ServizioSegretiProva::domandeInAttesa() const
 
 void ServizioSegretiProva::rispondi(bool sblocca)
 {
+    if (!m_servizio)
+        return;
     const QMutexLocker blocco(&m_servizio->mutex);
     m_servizio->rispondi(sblocca);
 }
 
 std::optional<QString> ServizioSegretiProva::segreto(const QString &servizio, const QString &voce) const
 {
+    if (!m_servizio)
+        return std::nullopt;
     const QMutexLocker blocco(&m_servizio->mutex);
     for (const auto &[n, elemento] : m_servizio->elementi)
         if (elemento.attributi.value(QStringLiteral("server")) == servizio &&
@@ -394,6 +402,8 @@ std::optional<QString> ServizioSegretiProva::segreto(const QString &servizio, co
 
 void ServizioSegretiProva::conserva(const QString &servizio, const QString &voce, const QString &segreto)
 {
+    if (!m_servizio)
+        return;
     const QMutexLocker blocco(&m_servizio->mutex);
     m_servizio->conserva({{QStringLiteral("server"), servizio},
                           {QStringLiteral("user"), voce},
@@ -403,6 +413,8 @@ void ServizioSegretiProva::conserva(const QString &servizio, const QString &voce
 
 void ServizioSegretiProva::svuota()
 {
+    if (!m_servizio)
+        return;
     const QMutexLocker blocco(&m_servizio->mutex);
     m_servizio->bloccato = false;
     m_servizio->elementi.clear();

@@ -37,7 +37,8 @@ public:
     // The secret kept for the program's service and entry (the keyring library's "server" and "user").
     std::optional<QString> segreto(const QString &servizio, const QString &voce) const;
     void conserva(const QString &servizio, const QString &voce, const QString &segreto);
-    // Holds nothing more, unlocked, with no question waiting.
+    // Holds nothing more, unlocked, with no question waiting. Where it could not start, it does nothing
+    // and holds nothing.
     void svuota();
 
     class Servizio;
