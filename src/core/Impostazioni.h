@@ -30,8 +30,9 @@ void ConvalidaStampantiImpostazioni();
 // since. The recent files are one list: where another run changed it, the files this run opened go
 // to its top. The password goes only to the keyring, which is not waited for; with none it is not
 // kept. A stored printer is changed only by the user: where a setting still holds the printer the
-// program put in its place for the session, the stored one is written. A store that refuses the write is told once in the
-// run, here only to the program's log: nothing is asked while the program closes.
+// program put in its place for the session, the stored one is written. A store that refuses the
+// write is told once in the run, here only to the program's log: nothing is asked while the program
+// closes.
 void SalvaImpostazioni();
 // Saves the settings as SalvaImpostazioni does where any of them, or the password, holds another value
 // than the store (or the keyring) was last given in the run: what a confirmed window, a pick, a save or

@@ -71,9 +71,10 @@ private:
 auto *const portachiaviDelleProve =
     static_cast<PortachiaviDelleProve *>(::testing::AddGlobalTestEnvironment(new PortachiaviDelleProve));
 
-// Configurazione opened by F3 on the main window: the password its "Aggiornamenti" tab shows; where
-// nuova is given, typed there and confirmed with OK, else Annulla.
-QString configurazione(QWidget &finestra, const QString &nuova = {})
+// Configurazione opened by F3 on the main window: the password its "Aggiornamenti" tab shows as it
+// opens. azione then acts on the password's box, and says whether to confirm with OK; with none,
+// Annulla.
+QString configurazione(QWidget &finestra, const std::function<bool(QLineEdit &)> &azione = {})
 {
     QString mostrata;
     AzioneModale a([&](QDialog &d) {
@@ -81,19 +82,24 @@ QString configurazione(QWidget &finestra, const QString &nuova = {})
         QTest::mouseClick(schede->tabBar(), Qt::LeftButton, {}, schede->tabBar()->tabRect(5).center());
         auto *password = figlio<QLineEdit>(d, "txtPassword");
         mostrata = password->text();
-        if (nuova.isEmpty()) {
-            QTest::mouseClick(figlio<QPushButton>(d, "cmdCancel"), Qt::LeftButton);
-            return;
-        }
-        password->setFocus();
-        QTest::keyClick(password, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(password, nuova);
-        QTest::mouseClick(figlio<QPushButton>(d, "cmdOK"), Qt::LeftButton);
+        const bool ok = azione && azione(*password);
+        QTest::mouseClick(figlio<QPushButton>(d, ok ? "cmdOK" : "cmdCancel"), Qt::LeftButton);
     });
     finestra.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&finestra));
     QTest::keyClick(&finestra, Qt::Key_F3);
     return mostrata;
+}
+
+// Types a new password in its box, for OK.
+std::function<bool(QLineEdit &)> digita(const QString &nuova)
+{
+    return [nuova](QLineEdit &password) {
+        password.setFocus();
+        QTest::keyClick(&password, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&password, nuova);
+        return true;
+    };
 }
 
 void attiva(QWidget &finestra)
@@ -105,18 +111,29 @@ void attiva(QWidget &finestra)
 
 } // namespace
 
-// The program's own start, in the test process, for a user with an update account whose keyring asks to
-// be unlocked: the main window comes up at once, the question still waiting; the user works meanwhile
-// (Configurazione, with no password yet); once the user unlocks the keyring, the password is the one in
-// use, and Configurazione shows it. Nothing is told.
-TEST(AvvioPortachiavi, TheMainWindowIsUpWhileTheKeyringAsksToBeUnlockedAndThePasswordIsUsedOnceItIs)
+// A user with an update account, whose password the keyring keeps, locked.
+class AvvioPortachiavi : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        if (portachiavi.indirizzo().isEmpty())
+            SALTA_SENZA_PARTE("dbus-daemon") << portachiavi.motivo().toStdString();
+        portachiavi.conserva(servizioAccount, voceAccount, QStringLiteral("segreta"));
+        portachiavi.blocca(true);
+    }
+    void TearDown() override { portachiavi.rispondi(false); }
+
     ServizioSegretiProva &portachiavi = portachiaviDelleProve->servizio();
-    if (portachiavi.indirizzo().isEmpty())
-        SALTA_SENZA_PARTE("dbus-daemon") << portachiavi.motivo().toStdString();
-    portachiavi.conserva(servizioAccount, voceAccount, QStringLiteral("segreta"));
-    portachiavi.blocca(true);
-    const auto congeda = qScopeGuard([&portachiavi] { portachiavi.rispondi(false); });
+};
+
+// The program's own start, in the test process, for a user with an update account whose keyring asks to
+// be unlocked: the main window comes up at once, the question still waiting, and the user works
+// meanwhile. Configurazione, opened with no password yet, stays open while the user unlocks the
+// keyring: its OK, the password box as it showed it, leaves the keyring's password in use and in the
+// keyring, and Configurazione shows it from then on. Nothing is told.
+TEST_F(AvvioPortachiavi, TheMainWindowIsUpWhileTheKeyringAsksToBeUnlockedAndThePasswordIsUsedOnceItIs)
+{
     PrompterScriptatoInstallato p;
     {
         QSettings impostazioni;
@@ -139,27 +156,25 @@ TEST(AvvioPortachiavi, TheMainWindowIsUpWhileTheKeyringAsksToBeUnlockedAndThePas
         << "the keyring was never asked for the password";
     EXPECT_TRUE(gPassword.isEmpty());
     attiva(*finestra);
-    EXPECT_EQ(configurazione(*finestra), QString());
-
-    portachiavi.rispondi(true);
-    EXPECT_TRUE(
-        QTest::qWaitFor([] { return gPassword == QStringLiteral("segreta"); }, int(LimiteAttesa.count())))
-        << "the keyring's answer was not taken";
+    const QString primaDellaRisposta = configurazione(*finestra, [&](QLineEdit &) {
+        portachiavi.rispondi(true);
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return gPassword == QStringLiteral("segreta"); }, int(LimiteAttesa.count())))
+            << "the keyring's answer was not taken";
+        return true;
+    });
+    EXPECT_EQ(primaDellaRisposta, QString());
+    EXPECT_EQ(gPassword, QStringLiteral("segreta"));
     EXPECT_EQ(configurazione(*finestra), QStringLiteral("segreta"));
+    EXPECT_EQ(portachiavi.segreto(servizioAccount, voceAccount), QStringLiteral("segreta"));
     EXPECT_TRUE(p.prompter.domande().isEmpty()) << p.prompter.testiMessaggi().join(u'|').toStdString();
 }
 
 // The program itself, as a user starts it, for a user with an update account whose keyring asks to be
 // unlocked and is never answered: the program reaches its main window and closes by itself, the
 // keyring's question still waiting.
-TEST(AvvioPortachiavi, TheProgramStartsAndEndsWhileTheKeyringsQuestionWaits)
+TEST_F(AvvioPortachiavi, TheProgramStartsAndEndsWhileTheKeyringsQuestionWaits)
 {
-    ServizioSegretiProva &portachiavi = portachiaviDelleProve->servizio();
-    if (portachiavi.indirizzo().isEmpty())
-        SALTA_SENZA_PARTE("dbus-daemon") << portachiavi.motivo().toStdString();
-    portachiavi.conserva(servizioAccount, voceAccount, QStringLiteral("segreta"));
-    portachiavi.blocca(true);
-    const auto congeda = qScopeGuard([&portachiavi] { portachiavi.rispondi(false); });
     QTemporaryDir radice;
     ASSERT_TRUE(radice.isValid());
     {
@@ -213,7 +228,7 @@ protected:
 // user unlocks the keyring, it holds the password, and nothing is told either.
 TEST_F(ConfigurazionePortachiavi, TheWindowsTakeTheUsersKeysWhileTheKeyringsQuestionWaits)
 {
-    configurazione(finestra, QStringLiteral("Nuova123"));
+    configurazione(finestra, digita(QStringLiteral("Nuova123")));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return portachiavi.domandeInAttesa() == 1; }, int(LimiteAttesa.count())))
         << "the keyring was never asked to keep the password";
@@ -239,7 +254,7 @@ TEST_F(ConfigurazionePortachiavi, ARequestToEndWhileTheKeyringsQuestionWaitsEnds
         }
     });
     richiesta.start(20);
-    configurazione(finestra, QStringLiteral("Nuova123"));
+    configurazione(finestra, digita(QStringLiteral("Nuova123")));
     QTimer limite;
     limite.setSingleShot(true);
     QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(-1); });

@@ -773,8 +773,10 @@ TEST_F(Impostazioni, TheStartsReadIsTakenAsItComesUnlessTheUserConfirmedAnotherM
 
     CaricaImpostazioni();
     EXPECT_TRUE(gPassword.isEmpty());
-    ConfermaPasswordAccount(QString(), QString());
     portachiavi.rilascia();
+    ASSERT_TRUE(portachiavi.attendiRisposte());
+    EXPECT_EQ(gPassword, QStringLiteral("segreta"));
+    ConfermaPasswordAccount(QString(), QString());
     ASSERT_TRUE(portachiavi.attendiRisposte());
     EXPECT_EQ(gPassword, QStringLiteral("segreta"));
     EXPECT_EQ(portachiavi.scritture, 0);
