@@ -29,6 +29,9 @@ packages=(
   # A start on a desktop session with no session bus is tested where the bus libraries could start one,
   # and the keyring's checks of the session bus meet a bus of the tests' own.
   dbus-x11 dbus-daemon
+  # The keyring library reaches a desktop's Secret Service through libsecret, which it loads as it runs:
+  # the keyring's tests reach the tests' own Secret Service so, as the program reaches GNOME's keyring.
+  libsecret-1-0
 )
 # A machine with no browser gets Debian's own, Firefox ESR, which also runs for root.
 command -v x-www-browser >/dev/null 2>&1 || packages+=(firefox-esr)

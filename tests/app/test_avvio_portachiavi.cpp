@@ -37,7 +37,8 @@ namespace {
 
 const QString servizioAccount = QStringLiteral("Ombracolino Comune");
 const QString voceAccount = QStringLiteral("Password");
-// Far beyond a start on a loaded machine; below the minute a keyring was once waited for.
+// Far beyond a start on a loaded machine, and short of a minute: a start that waits for the keyring's
+// question, or gives it a minute, does not reach its main window within it.
 constexpr std::chrono::milliseconds OltreUnAvvio{45000};
 
 // The keyring for the whole test program: the keyring library keeps the first session bus it reaches
