@@ -15,7 +15,6 @@
 #include <QColorDialog>
 #include <QDeadlineTimer>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QListWidget>
