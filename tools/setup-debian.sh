@@ -31,9 +31,11 @@ packages=(
   dbus-x11 dbus-daemon
   # The tests must pass on a machine with GNOME's keyring installed, which a bus started with the
   # machine's session configuration would start on demand: installed, so that CI proves the tests' own
-  # buses start none of the machine's services. It brings libsecret, through which the keyring's
-  # library reaches the desktop's Secret Service, as on a user's GNOME desktop.
+  # buses start none of the machine's services.
   gnome-keyring
+  # The keyring library reaches a desktop's Secret Service through libsecret, which it loads as it runs:
+  # the keyring's tests reach the tests' own Secret Service so, as the program reaches GNOME's keyring.
+  libsecret-1-0
 )
 # A machine with no browser gets Debian's own, Firefox ESR, which also runs for root.
 command -v x-www-browser >/dev/null 2>&1 || packages+=(firefox-esr)

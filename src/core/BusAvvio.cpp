@@ -68,6 +68,7 @@ void BusAvvio::busDelloSchermo(const QByteArray &indirizzo)
 void BusAvvio::preparaProcesso()
 {
     const Sessione sessione = m_sessione.get();
+    BusSessione::ricordaStatoAllAvvio(sessione.stato);
     // Where the session has no bus, the libraries would start one; one left where nobody listens
     // counts as none.
     if (sessione.stato == BusSessione::Stato::NonRisponde ||

@@ -75,4 +75,18 @@ Stato verifica()
     return verifica(indirizzo());
 }
 
+namespace {
+std::optional<Stato> trovatoAllAvvio;
+}
+
+void ricordaStatoAllAvvio(Stato stato)
+{
+    trovatoAllAvvio = stato;
+}
+
+std::optional<Stato> statoAllAvvio()
+{
+    return trovatoAllAvvio;
+}
+
 } // namespace BusSessione

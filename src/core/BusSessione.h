@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <chrono>
+#include <optional>
 
 // The desktop's session bus (D-Bus), where the keyring and the accessibility bridge live, as the
 // program finds it. A bus that takes the connection and never answers would hold whatever asks it
@@ -46,5 +47,10 @@ Esame esamina(const QByteArray &indirizzo, std::chrono::milliseconds limite = Li
 Stato verifica(const QByteArray &indirizzo, std::chrono::milliseconds limite = LimiteRisposta);
 // What the session's bus does, asked within the bound.
 Stato verifica();
+
+// What the start found of the session's bus (BusAvvio), which left a bus that did not answer out for
+// the run: its libraries then take it for none. None before the start looked.
+std::optional<Stato> statoAllAvvio();
+void ricordaStatoAllAvvio(Stato stato);
 
 } // namespace BusSessione

@@ -9,7 +9,6 @@
 #include "core/mkzFunzioniGeneriche.h"
 #include "core/mkzFunzioniRegistro.h"
 
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <array>
@@ -357,13 +356,8 @@ void SalvaImpostazioni()
 
 void SalvaImpostazioniCambiate()
 {
-    // The keyring's write waits for its answer in a loop of its own, which comes here again.
-    static bool inCorso = false;
-    if (inCorso || !cambiateDallaConsegna())
-        return;
-    inCorso = true;
-    const auto fine = qScopeGuard([] { inCorso = false; });
-    salvaImpostazioni(Avviso::AlRitorno);
+    if (cambiateDallaConsegna())
+        salvaImpostazioni(Avviso::AlRitorno);
 }
 
 bool SalvaImpostazione(const QString &nome)

@@ -11,7 +11,7 @@
 // Loads every setting but the folders and the counters. Print record 0 and slip record 0
 // must already hold the printer's defaults: many defaults are taken from them. Missing or
 // damaged values take their defaults; the printers are checked (ConvalidaStampantiImpostazioni).
-// The account password comes from the keyring when one answers.
+// The account password is asked of the keyring, and taken when it answers.
 // Begins the run's own account of what the store holds.
 void CaricaImpostazioni();
 // Whether the settings can be written, looked at as the run starts: where they cannot, what the user
@@ -28,10 +28,11 @@ void ConvalidaStampantiImpostazioni();
 // own, and those the store lacks or cannot read (at a first start, every one); a value another run
 // wrote meanwhile stays where this run did not change it. Called again, it writes what changed
 // since. The recent files are one list: where another run changed it, the files this run opened go
-// to its top. The password goes only to the keyring; with none it is not kept. A stored printer is
-// changed only by the user: where a setting still holds the printer the program put in its place
-// for the session, the stored one is written. A store that refuses the write is told once in the
-// run, here only to the program's log: nothing is asked while the program closes.
+// to its top. The password goes only to the keyring, which is not waited for; with none it is not
+// kept. A stored printer is changed only by the user: where a setting still holds the printer the
+// program put in its place for the session, the stored one is written. A store that refuses the
+// write is told once in the run, here only to the program's log: nothing is asked while the program
+// closes.
 void SalvaImpostazioni();
 // Saves the settings as SalvaImpostazioni does where any of them, or the password, holds another value
 // than the store (or the keyring) was last given in the run: what a confirmed window, a pick, a save or

@@ -66,7 +66,7 @@ void ModelloOpzioni::MostraImpostazioni()
     ImpostaPredefinita(mTipoPredefinito);
 
     email = gUsername;
-    password = gPassword;
+    password = m_passwordMostrata = gPassword;
     servizio = gUpdateServizio;
     aggiornamenti = gUpdateFileFlag;
     aggiornamentoAvvio = gUpdateFlag;
@@ -160,7 +160,7 @@ void ModelloOpzioni::AccettaImpostazioni()
     }
 
     gUsername = email;
-    ConfermaPasswordAccount(password);
+    ConfermaPasswordAccount(password, m_passwordMostrata);
     gUpdateServizio = servizio;
     gUpdateFileFlag = aggiornamenti;
     gUpdateFlag = aggiornamentoAvvio;

@@ -35,7 +35,8 @@ public:
     // session), as the printer lists offer them while the printing system does not answer.
     QStringList stampantiMemorizzate() const;
     // Copies every value back into the settings, asking first whether the slip type shown
-    // becomes the default one. The password goes to the keyring at once, or the user is told why not.
+    // becomes the default one. A password changed goes to the keyring at once, and the user is told as
+    // its answer comes where it is not kept.
     void AccettaImpostazioni();
 
     // The three report print profiles, index 0..2 for profiles 1..3.
@@ -92,5 +93,6 @@ private:
     TipiSchedina m_tipi;
     std::array<QString, 5> m_percorsiMostrati;
     QString m_costoMostrato;
+    QString m_passwordMostrata;
     QString m_decimaliMostrati;
 };

@@ -3,6 +3,10 @@
 #include "core/Globali.h"
 #include "core/PasswordAccount.h"
 
+ModelloAccount::ModelloAccount(QString utente, int32_t lock)
+    : m_registrato(std::move(utente)), m_lock(lock), m_passwordMostrata(registrato() ? gPassword : QString())
+{}
+
 QString ModelloAccount::testoBanner() const
 {
     return registrato()
@@ -29,7 +33,7 @@ QString ModelloAccount::emailIniziale() const
 
 QString ModelloAccount::passwordIniziale() const
 {
-    return registrato() ? gPassword : QString();
+    return m_passwordMostrata;
 }
 
 void ModelloAccount::conferma(const QString &email, const QString &password) const
@@ -38,5 +42,5 @@ void ModelloAccount::conferma(const QString &email, const QString &password) con
     if (email.isEmpty() && password.isEmpty())
         return;
     gUsername = email;
-    ConfermaPasswordAccount(password);
+    ConfermaPasswordAccount(password, m_passwordMostrata);
 }

@@ -591,9 +591,11 @@ TEST_F(Impostazioni, PasswordLivesOnlyInTheKeyring)
     Portachiavi::set(&portachiavi);
     gPassword = QStringLiteral("segreta");
     SalvaImpostazioni();
+    ASSERT_TRUE(portachiavi.attendiRisposte());
     EXPECT_FALSE(comune.contains(QStringLiteral("Password")));
     gPassword.clear();
     CaricaImpostazioni();
+    ASSERT_TRUE(portachiavi.attendiRisposte());
     EXPECT_EQ(gPassword, QStringLiteral("segreta"));
 }
 
@@ -605,14 +607,18 @@ TEST_F(Impostazioni, AKeyringSilentAtStartKeepsItsSecretAtExit)
     portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")] = QStringLiteral("segreta");
     portachiavi.risponde = false; // locked, or the user dismissed its question
     CaricaImpostazioni();
+    ASSERT_TRUE(portachiavi.attendiRisposte());
     EXPECT_TRUE(gPassword.isEmpty());
     SalvaImpostazioni();
+    ASSERT_TRUE(portachiavi.attendiRisposte());
     EXPECT_EQ(portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")], QStringLiteral("segreta"));
 
     portachiavi.risponde = true;
     CaricaImpostazioni();
+    ASSERT_TRUE(portachiavi.attendiRisposte());
     gPassword = QStringLiteral("nuova");
     SalvaImpostazioni();
+    ASSERT_TRUE(portachiavi.attendiRisposte());
     EXPECT_EQ(portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")], QStringLiteral("nuova"));
 }
 
@@ -631,6 +637,7 @@ TEST_F(Impostazioni, TheKeyringIsAskedForThePasswordOnlyWithAnUpdateAccount)
     portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")] = QStringLiteral("segreta");
     archivio("Comune").setValue(QStringLiteral("Username"), QStringLiteral("utente@example.org"));
     CaricaImpostazioni();
+    ASSERT_TRUE(portachiavi.attendiRisposte());
     EXPECT_EQ(portachiavi.letture, 1);
     EXPECT_EQ(gPassword, QStringLiteral("segreta"));
 }
@@ -648,7 +655,8 @@ TEST_F(Impostazioni, AKeyringsRefusalIsRememberedForTheRun)
     CaricaImpostazioni();
     const ScritturaImpostazioni scrittura;
 
-    ConfermaPasswordAccount(QStringLiteral("segreta"));
+    ConfermaPasswordAccount(QStringLiteral("segreta"), QString());
+    ASSERT_TRUE(portachiavi.attendiRisposte());
     ASSERT_EQ(domande.prompter.testiMessaggi().size(), 1);
     EXPECT_TRUE(domande.prompter.testiMessaggi().constFirst().contains(*portachiavi.rifiuto));
     gCostoColonna = 2.5f; // another OK
@@ -657,7 +665,7 @@ TEST_F(Impostazioni, AKeyringsRefusalIsRememberedForTheRun)
     EXPECT_EQ(portachiavi.scritture, 1) << "the keyring asked again";
     EXPECT_EQ(impostazioni().value(QStringLiteral("CostoColonna")).toInt(), 250);
 
-    ConfermaPasswordAccount(QStringLiteral("altra"));
+    ConfermaPasswordAccount(QStringLiteral("altra"), QString());
     EXPECT_EQ(portachiavi.scritture, 1) << "the keyring asked again";
     ASSERT_EQ(domande.prompter.testiMessaggi().size(), 2);
     EXPECT_TRUE(domande.prompter.testiMessaggi().constLast().contains(*portachiavi.rifiuto));
@@ -722,16 +730,15 @@ TEST_F(Impostazioni, TwoRunsOnOneStoreKeepEachOthersChanges)
 }
 
 // What the run changes goes to the store as the event loop comes to wait, not at the end: a changed
-// setting, a file opened, a password typed, which goes to the keyring once, though the keyring's answer
-// comes through a loop of its own. A turn with nothing changed writes nothing, and a write puts only
-// what the run changed, so that a value another run wrote meanwhile stays.
+// setting, a file opened, a password typed, which goes to the keyring once. A turn with nothing changed
+// writes nothing, and a write puts only what the run changed, so that a value another run wrote meanwhile
+// stays.
 TEST_F(Impostazioni, ChangesAreWrittenAsTheEventLoopTurnsAndOnlyThem)
 {
     QSettings s = impostazioni();
     s.setValue(QStringLiteral("Valuta"), QStringLiteral("Euro"));
     s.sync();
     PortachiaviFinto portachiavi;
-    portachiavi.attendeInUnCiclo = true;
     Portachiavi::set(&portachiavi);
     CaricaImpostazioni();
     const ScritturaImpostazioni scrittura;
@@ -747,6 +754,7 @@ TEST_F(Impostazioni, ChangesAreWrittenAsTheEventLoopTurnsAndOnlyThem)
     AggiungiFileRecente(QStringLiteral("/s/A.Cvs"));
     gPassword = QStringLiteral("segreta");
     dueGiriDelCiclo();
+    ASSERT_TRUE(portachiavi.attendiRisposte());
     s.sync();
     EXPECT_EQ(s.value(QStringLiteral("Valuta")).toString(), QStringLiteral("Lire"));
     EXPECT_EQ(s.value(QStringLiteral("Recent0")).toString(), QStringLiteral("/s/A.Cvs"));
@@ -764,21 +772,62 @@ TEST_F(Impostazioni, ChangesAreWrittenAsTheEventLoopTurnsAndOnlyThem)
     EXPECT_EQ(s.value(QStringLiteral("Valuta")).toString(), QStringLiteral("Franchi"));
 }
 
-// A password the user confirms goes to the keyring then, which answers through a loop of its own: the
-// loop's turns, which write what changed, do not hand it over a second time meanwhile (a keyring that
-// asks to be unlocked would ask twice).
-TEST_F(Impostazioni, AConfirmedPasswordGoesToTheKeyringOnceAsTheLoopTurnsMeanwhile)
+// A password the user confirms goes to the keyring then, which may take its time to answer (it asks
+// the user something of its own): the loop's turns, which write what changed, do not hand it over a
+// second time meanwhile (a keyring that asks to be unlocked would ask twice), and the passwords
+// confirmed meanwhile wait their turn, the latest alone going to the keyring once it has answered.
+TEST_F(Impostazioni, AConfirmedPasswordGoesToTheKeyringOnceAndTheLatestWaitsItsTurn)
 {
     PortachiaviFinto portachiavi;
-    portachiavi.attendeInUnCiclo = true;
+    portachiavi.trattenuto = true;
     Portachiavi::set(&portachiavi);
     CaricaImpostazioni();
     const ScritturaImpostazioni scrittura;
 
-    ConfermaPasswordAccount(QStringLiteral("segreta"));
+    ConfermaPasswordAccount(QStringLiteral("segreta"), QString());
     dueGiriDelCiclo();
-    EXPECT_EQ(portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")], QStringLiteral("segreta"));
+    ConfermaPasswordAccount(QStringLiteral("altra"), QStringLiteral("segreta"));
+    ConfermaPasswordAccount(QStringLiteral("ultima"), QStringLiteral("altra"));
+    dueGiriDelCiclo();
     EXPECT_EQ(portachiavi.scritture, 1);
+    EXPECT_EQ(gPassword, QStringLiteral("ultima"));
+
+    portachiavi.rilascia();
+    ASSERT_TRUE(portachiavi.attendiRisposte());
+    EXPECT_EQ(portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")], QStringLiteral("ultima"));
+    EXPECT_EQ(portachiavi.scritture, 2);
+}
+
+// The start asks the keyring for the password and goes on: the password is used once the keyring
+// gives it. One the user confirms before it comes stays in use, and goes to the keyring after the
+// start's question has its answer; a window that showed none before it came, confirmed as it was,
+// leaves the keyring's in use.
+TEST_F(Impostazioni, TheStartsReadIsTakenAsItComesUnlessTheUserConfirmedAnotherMeanwhile)
+{
+    archivio("Comune").setValue(QStringLiteral("Username"), QStringLiteral("utente@example.org"));
+    PortachiaviFinto portachiavi;
+    portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")] = QStringLiteral("segreta");
+    portachiavi.trattenuto = true;
+    Portachiavi::set(&portachiavi);
+
+    CaricaImpostazioni();
+    EXPECT_TRUE(gPassword.isEmpty());
+    portachiavi.rilascia();
+    ASSERT_TRUE(portachiavi.attendiRisposte());
+    EXPECT_EQ(gPassword, QStringLiteral("segreta"));
+    ConfermaPasswordAccount(QString(), QString());
+    ASSERT_TRUE(portachiavi.attendiRisposte());
+    EXPECT_EQ(gPassword, QStringLiteral("segreta"));
+    EXPECT_EQ(portachiavi.scritture, 0);
+
+    portachiavi.trattenuto = true;
+    CaricaImpostazioni();
+    ConfermaPasswordAccount(QStringLiteral("nuova"), QString());
+    EXPECT_EQ(portachiavi.scritture, 0) << "a second question while the first waits";
+    portachiavi.rilascia();
+    ASSERT_TRUE(portachiavi.attendiRisposte());
+    EXPECT_EQ(gPassword, QStringLiteral("nuova"));
+    EXPECT_EQ(portachiavi.segreti[QStringLiteral("Ombracolino Comune/Password")], QStringLiteral("nuova"));
 }
 
 // A store that refuses the write, found only as the loop turns (its folder cannot be made: a file stands

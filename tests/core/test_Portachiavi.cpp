@@ -6,32 +6,55 @@
 #include "support/ParteMancante.h"
 #include "support/ServizioBus.h"
 
+#include <QCoreApplication>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Whatever the desktop offers, the keyring answers for itself: a secret written is read back,
-// and without a keyring nothing is kept, the call does not hang, and the refusal has its reason.
+namespace {
+
+// The keyring's answer to the question chiedi asks, as the event loop brings it; none where it did not
+// come within the tests' bound.
+std::optional<Portachiavi::Risposta> risposta(const std::function<void(Portachiavi::Esito)> &chiedi)
+{
+    std::optional<Portachiavi::Risposta> data;
+    chiedi([&data](const Portachiavi::Risposta &r) { data = r; });
+    EXPECT_FALSE(data) << "answered before the question returned";
+    const QDeadlineTimer limite(LimiteAttesa);
+    while (!data && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return data;
+}
+
+} // namespace
+
+// Whatever the desktop offers, the keyring answers for itself: a secret written is read back, and
+// without a keyring nothing is kept and the refusal has its reason.
 TEST(PortachiaviQtKeychain, KeepsASecretOnlyWhereAKeyringAnswers)
 {
     PortachiaviQtKeychain portachiavi;
     const QString servizio = QStringLiteral("Corvalindo prova");
     const QString voce = QStringLiteral("Password");
-    QElapsedTimer tempo;
-    tempo.start();
-    const bool scritto = portachiavi.scrivi(servizio, voce, QStringLiteral("segreta"));
-    const std::optional<QString> letto = portachiavi.leggi(servizio, voce);
-    if (scritto) {
-        EXPECT_EQ(letto, QStringLiteral("segreta"));
-        EXPECT_TRUE(portachiavi.scrivi(servizio, voce, QString()));
-        EXPECT_FALSE(portachiavi.leggi(servizio, voce).has_value());
+    const auto scritto = risposta([&](Portachiavi::Esito e) {
+        portachiavi.scrivi(servizio, voce, QStringLiteral("segreta"), std::move(e));
+    });
+    ASSERT_TRUE(scritto);
+    const auto letto =
+        risposta([&](Portachiavi::Esito e) { portachiavi.leggi(servizio, voce, std::move(e)); });
+    ASSERT_TRUE(letto);
+    if (scritto->riuscita) {
+        EXPECT_EQ(letto->segreto, QStringLiteral("segreta"));
+        const auto tolto = risposta(
+            [&](Portachiavi::Esito e) { portachiavi.scrivi(servizio, voce, QString(), std::move(e)); });
+        ASSERT_TRUE(tolto);
+        EXPECT_TRUE(tolto->riuscita);
     } else {
-        EXPECT_FALSE(letto.has_value());
-        EXPECT_FALSE(portachiavi.motivoRifiuto().isEmpty()) << "a refusal with no reason for the user";
+        EXPECT_FALSE(letto->segreto.has_value());
+        EXPECT_FALSE(scritto->motivo.isEmpty()) << "a refusal with no reason for the user";
     }
-    EXPECT_LT(tempo.elapsed(), 60000);
 }
 
 // The session bus as the program finds it before anything asks it: none, one that answers, one that
@@ -161,7 +184,7 @@ TEST(BusSessione, FindsTheSessionBusWhereItsLibrariesFindIt)
 }
 
 // A desktop whose session bus answers and offers no keyring: the keyring's job, on its own thread,
-// comes back well within the bound with its reason, for a write and for a read.
+// comes back with its reason, for a write and for a read.
 TEST(PortachiaviQtKeychain, ABusWithNoKeyringIsToldAtOnce)
 {
     const BusVero vero;
@@ -173,11 +196,15 @@ TEST(PortachiaviQtKeychain, ABusWithNoKeyringIsToldAtOnce)
     PortachiaviQtKeychain portachiavi;
     const QString servizio = QStringLiteral("Corvalindo prova");
     const QString voce = QStringLiteral("Password");
-    QElapsedTimer tempo;
-    tempo.start();
-    EXPECT_FALSE(portachiavi.scrivi(servizio, voce, QStringLiteral("segreta")));
-    EXPECT_EQ(portachiavi.motivoRifiuto(), QStringLiteral("il desktop non offre un portachiavi."));
-    EXPECT_FALSE(portachiavi.leggi(servizio, voce).has_value());
-    EXPECT_EQ(portachiavi.motivoRifiuto(), QStringLiteral("il desktop non offre un portachiavi."));
-    EXPECT_LT(tempo.elapsed(), 20000);
+    const auto scritto = risposta([&](Portachiavi::Esito e) {
+        portachiavi.scrivi(servizio, voce, QStringLiteral("segreta"), std::move(e));
+    });
+    ASSERT_TRUE(scritto);
+    EXPECT_FALSE(scritto->riuscita);
+    EXPECT_EQ(scritto->motivo, QStringLiteral("il desktop non offre un portachiavi."));
+    const auto letto =
+        risposta([&](Portachiavi::Esito e) { portachiavi.leggi(servizio, voce, std::move(e)); });
+    ASSERT_TRUE(letto);
+    EXPECT_FALSE(letto->segreto.has_value());
+    EXPECT_EQ(letto->motivo, QStringLiteral("il desktop non offre un portachiavi."));
 }

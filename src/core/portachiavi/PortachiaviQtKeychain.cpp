@@ -1,37 +1,27 @@
 #include "core/portachiavi/PortachiaviQtKeychain.h"
 
-#include "core/AttesaLavoro.h"
 #include "core/BusSessione.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <qt6keychain/keychain.h>
-
-#include <functional>
-#include <memory>
-#include <mutex>
 
 #ifdef CV_DBUS
 #include <QDBusConnection>
 #include <QDBusMessage>
 #endif
 
+struct PortachiaviQtKeychain::FuoriUso
+{
+    QString motivo;
+};
+
 namespace {
 
 const QString nessunPortachiavi = QStringLiteral("il desktop non offre un portachiavi.");
 
-// What a keyring's job came to, handed from the keyring's thread to the window thread. The window
-// thread may stop waiting for it first: whichever of the two ends last frees it.
-struct Esito
-{
-    std::mutex mutex;
-    QKeychain::Error errore = QKeychain::NoError;
-    QString testo;
-    QString motivo;
-    SegniLavoro segni;
-};
-
-// The thread the keyring's jobs run on, each in turn, in its event loop. A keyring that never answers
-// holds it for good: it is never waited for, at the end either, so it is never ended.
+// The thread the keyring's jobs run on, in its event loop. A keyring that never answers holds its job
+// for good: the thread is never waited for, at the end either, so it is never ended.
 QObject *filo()
 {
     static QObject *contesto = [] {
@@ -46,14 +36,14 @@ QObject *filo()
 }
 
 // Whether a keyring service (the freedesktop Secret Service, KDE's wallet) is on the desktop's
-// session bus. Asked on the keyring's thread, within the window thread's bound.
+// session bus. Asked on the keyring's thread, each question within the bus's bound.
 bool portachiaviSulBus()
 {
 #ifdef CV_DBUS
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
-    constexpr int attesaMs = 3000;
+    const auto attesaMs = int(BusSessione::LimiteRisposta.count());
     for (const char *nome : {"org.freedesktop.secrets", "org.kde.kwalletd6", "org.kde.kwalletd5"}) {
         QDBusMessage domanda = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
@@ -90,10 +80,16 @@ QString motivo(QKeychain::Error errore)
     }
 }
 
-// Why the keyring cannot be reached on the session bus; empty where the bus answers.
+// Why the keyring cannot be reached on the session bus; empty where the bus answers. A bus the start
+// found silent was left out for the run, which its libraries then take for none: it is still the bus
+// that did not answer.
 QString motivoDelBus()
 {
-    switch (BusSessione::verifica()) {
+    BusSessione::Stato stato = BusSessione::verifica();
+    if (stato == BusSessione::Stato::Assente &&
+        BusSessione::statoAllAvvio() == BusSessione::Stato::NonRisponde)
+        stato = BusSessione::Stato::NonRisponde;
+    switch (stato) {
     case BusSessione::Stato::Assente: return nessunPortachiavi;
     case BusSessione::Stato::NonRisponde:
         return QStringLiteral("il bus di sessione del desktop (D-Bus) non risponde, e il portachiavi non si "
@@ -102,91 +98,76 @@ QString motivoDelBus()
     }
 }
 
-// The job crea() makes, run on the keyring's thread to its end where the session bus answers; the
-// window thread waits for it within limite, drawing its windows meanwhile. Nothing on the esito when
-// it did not end in time.
-std::shared_ptr<Esito> esegui(std::function<QKeychain::Job *()> crea, const QString &voce,
-                              std::chrono::milliseconds limite)
+} // namespace
+
+PortachiaviQtKeychain::PortachiaviQtKeychain() : m_fuoriUso(std::make_shared<FuoriUso>()) {}
+
+void PortachiaviQtKeychain::chiedi(std::function<QKeychain::Job *()> crea, const QString &voce, Esito esito)
 {
-    auto esito = std::make_shared<Esito>();
+    // Hands the answer to the window thread, where the keyring is put out of use for the run by a
+    // refusal, or by a question the user cancelled.
+    const std::weak_ptr<FuoriUso> memoria = m_fuoriUso;
+    auto consegna = [memoria, esito = std::move(esito)](const Risposta &risposta) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [memoria, esito, risposta] {
+                const std::shared_ptr<FuoriUso> fuoriUso = memoria.lock();
+                if (!fuoriUso)
+                    return;
+                fuoriUso->motivo = risposta.riuscita ? QString() : risposta.motivo;
+                esito(risposta);
+            },
+            Qt::QueuedConnection);
+    };
+    if (!m_fuoriUso->motivo.isEmpty()) {
+        consegna({false, std::nullopt, m_fuoriUso->motivo});
+        return;
+    }
+    // Nothing of the window thread's is handed to the keyring's thread but the way back.
     QMetaObject::invokeMethod(
         filo(),
-        [esito, crea = std::move(crea), voce] {
+        [consegna, crea = std::move(crea), voce] {
             if (const QString motivoBus = motivoDelBus(); !motivoBus.isEmpty()) {
-                const std::lock_guard<std::mutex> blocco(esito->mutex);
-                esito->errore = QKeychain::NoBackendAvailable;
-                esito->motivo = motivoBus;
-                esito->segni.concludi();
+                consegna({false, std::nullopt, motivoBus});
                 return;
             }
             QKeychain::Job *lavoro = crea();
             lavoro->setAutoDelete(true);
             lavoro->setInsecureFallback(false);
             lavoro->setKey(voce);
-            QObject::connect(lavoro, &QKeychain::Job::finished, lavoro, [esito](QKeychain::Job *finito) {
+            QObject::connect(lavoro, &QKeychain::Job::finished, lavoro, [consegna](QKeychain::Job *finito) {
                 const QKeychain::Error errore = finito->error();
-                const std::lock_guard<std::mutex> blocco(esito->mutex);
-                esito->errore = errore;
-                if (auto *lettura = qobject_cast<QKeychain::ReadPasswordJob *>(finito))
-                    esito->testo = lettura->textData();
-                if (errore != QKeychain::NoError && errore != QKeychain::EntryNotFound)
-                    esito->motivo = motivo(errore);
-                esito->segni.concludi();
+                Risposta risposta;
+                risposta.riuscita = errore == QKeychain::NoError || errore == QKeychain::EntryNotFound;
+                if (auto *lettura = qobject_cast<QKeychain::ReadPasswordJob *>(finito);
+                    lettura && errore == QKeychain::NoError)
+                    risposta.segreto = lettura->textData();
+                if (!risposta.riuscita)
+                    risposta.motivo = motivo(errore);
+                consegna(risposta);
             });
             lavoro->start();
         },
         Qt::QueuedConnection);
-
-    // Nothing of the window thread is handed to the keyring's thread, which may outlive the wait. The
-    // keyring gives no sign before its answer: the bound runs whole from the call.
-    attendiLavoro(esito->segni, Attesa({limite, limite}));
-    return esito;
 }
 
-// The keyring's job; the keyring is out of use for the run (fuoriUso) where it, or its bus, refused
-// the job or did not answer in time. Nothing where it was not asked or did not answer.
-std::shared_ptr<Esito> chiama(QString &motivo, QString &fuoriUso, std::function<QKeychain::Job *()> crea,
-                              const QString &voce)
+void PortachiaviQtKeychain::leggi(const QString &servizio, const QString &voce, Esito esito)
 {
-    if (!fuoriUso.isEmpty()) {
-        motivo = fuoriUso;
-        return nullptr;
-    }
-    auto esito = esegui(std::move(crea), voce, PortachiaviQtKeychain::LimiteRisposta);
-    if (!esito->segni.finito()) {
-        motivo = fuoriUso = QStringLiteral("il portachiavi del desktop non ha risposto entro un minuto.");
-        return nullptr;
-    }
-    const std::lock_guard<std::mutex> blocco(esito->mutex);
-    motivo = fuoriUso = esito->motivo;
-    return esito;
+    chiedi([servizio] { return new QKeychain::ReadPasswordJob(servizio); }, voce, std::move(esito));
 }
 
-} // namespace
-
-std::optional<QString> PortachiaviQtKeychain::leggi(const QString &servizio, const QString &voce)
-{
-    const auto esito = chiama(
-        m_motivo, m_fuoriUso, [servizio] { return new QKeychain::ReadPasswordJob(servizio); }, voce);
-    if (!esito || esito->errore != QKeychain::NoError)
-        return std::nullopt;
-    return esito->testo;
-}
-
-bool PortachiaviQtKeychain::scrivi(const QString &servizio, const QString &voce, const QString &segreto)
+void PortachiaviQtKeychain::scrivi(const QString &servizio, const QString &voce, const QString &segreto,
+                                   Esito esito)
 {
     if (segreto.isEmpty()) {
-        const auto esito = chiama(
-            m_motivo, m_fuoriUso, [servizio] { return new QKeychain::DeletePasswordJob(servizio); }, voce);
-        return esito && (esito->errore == QKeychain::NoError || esito->errore == QKeychain::EntryNotFound);
+        chiedi([servizio] { return new QKeychain::DeletePasswordJob(servizio); }, voce, std::move(esito));
+        return;
     }
-    const auto esito = chiama(
-        m_motivo, m_fuoriUso,
+    chiedi(
         [servizio, segreto] {
             auto *lavoro = new QKeychain::WritePasswordJob(servizio);
             lavoro->setTextData(segreto);
             return lavoro;
         },
-        voce);
-    return esito && esito->errore == QKeychain::NoError;
+        voce, std::move(esito));
 }

@@ -2,27 +2,34 @@
 
 #include "core/Portachiavi.h"
 
-#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace QKeychain {
+class Job;
+}
 
 // The desktop keyring (Secret Service or KWallet) reached through QtKeychain. The keyring and the
-// session bus it lives on are asked on a thread of their own, the window thread waiting within a
-// bound with its windows drawn; a desktop without a keyring answers at once with an error, and the
-// secret is then neither read nor kept anywhere else, the refusal's reason kept for the user. A
-// keyring that refused, whose question the user cancelled, or that did not answer within the bound
-// is asked nothing more in the run: each later call fails at once with the same reason.
+// session bus it lives on are asked on a thread of their own, the window thread never waiting for
+// them: a desktop without a keyring answers at once with an error, and the secret is then neither read
+// nor kept anywhere else, the refusal's reason kept for the user. A keyring that refused, or whose
+// question the user cancelled, is asked nothing more in the run: each later call fails, through the
+// event loop as any answer, with the same reason.
 class PortachiaviQtKeychain final : public Portachiavi
 {
 public:
-    // How long the keyring may take: long enough for the user to answer its own question (unlock,
-    // create a keyring); a keyring past it is held by something no one answers.
-    static constexpr std::chrono::milliseconds LimiteRisposta = std::chrono::minutes(1);
+    PortachiaviQtKeychain();
 
-    std::optional<QString> leggi(const QString &servizio, const QString &voce) override;
-    bool scrivi(const QString &servizio, const QString &voce, const QString &segreto) override;
-    QString motivoRifiuto() const override { return m_motivo; }
+    void leggi(const QString &servizio, const QString &voce, Esito esito) override;
+    void scrivi(const QString &servizio, const QString &voce, const QString &segreto, Esito esito) override;
 
 private:
-    QString m_motivo;
-    // Why the keyring is asked nothing more in the run; empty while it may be asked.
-    QString m_fuoriUso;
+    // Runs the job crea() makes on the keyring's thread, for the entry voce, and hands its answer to
+    // esito as it comes.
+    void chiedi(std::function<QKeychain::Job *()> crea, const QString &voce, Esito esito);
+
+    // Why the keyring is asked nothing more in the run, shared with the answers on their way, which
+    // are dropped where the object has gone.
+    struct FuoriUso;
+    std::shared_ptr<FuoriUso> m_fuoriUso;
 };

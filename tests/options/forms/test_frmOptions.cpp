@@ -1,5 +1,7 @@
 #include "ProvaOpzioni.h"
 
+#include "core/BusAvvio.h"
+#include "core/BusSessione.h"
 #include "core/PasswordAccount.h"
 #include "core/portachiavi/PortachiaviQtKeychain.h"
 #include "engine/forms/UpDown.h"
@@ -12,8 +14,8 @@
 #include "update/mkzFunzioniSoap.h"
 
 #include <QColorDialog>
+#include <QDeadlineTimer>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QListWidget>
@@ -266,9 +268,10 @@ TEST_F(Configurazione, TestLoginAsksAboutTheTypedAccountAndStoresNothing)
 }
 
 // "Aggiornamenti", on a start that found no password: the one typed goes to the keyring as OK confirms
-// it. Where no keyring takes it (the desktop offers none, or its keyring refuses), OK says so and why;
-// the password stays in use for the run, the options show it again, and an OK that leaves it as it
-// is says nothing more. A keyring that takes it keeps it, and nothing is said.
+// it. Where no keyring takes it (the desktop offers none, or its keyring refuses), the program says so
+// and why as the keyring answers; the password stays in use for the run, the options show it again,
+// and an OK that leaves it as it is says nothing more. A keyring that takes it keeps it, and nothing is
+// said.
 TEST_F(Configurazione, APasswordNoKeyringTakesIsToldAndKeptForTheRun)
 {
     const QString nonConservata = QStringLiteral(
@@ -301,6 +304,7 @@ TEST_F(Configurazione, APasswordNoKeyringTakesIsToldAndKeptForTheRun)
             scrivi(figlio<QLineEdit>(d, "txtPassword"), QStringLiteral("Nuova123"));
             clic(figlio<QPushButton>(d, "cmdOK"));
         });
+        ASSERT_TRUE(portachiavi.attendiRisposte());
         EXPECT_EQ(p.prompter.testiMessaggi(), c.messaggi);
         EXPECT_EQ(gPassword, QStringLiteral("Nuova123"));
         QString mostrata;
@@ -309,48 +313,55 @@ TEST_F(Configurazione, APasswordNoKeyringTakesIsToldAndKeptForTheRun)
             clic(figlio<QPushButton>(d, "cmdOK"));
         });
         EXPECT_EQ(mostrata, QStringLiteral("Nuova123"));
+        ASSERT_TRUE(portachiavi.attendiRisposte());
         EXPECT_EQ(p.prompter.testiMessaggi(), c.messaggi) << "a second OK";
         const bool tenuta = c.portachiavi && !c.rifiuto;
         EXPECT_EQ(portachiavi.segreti.count(QStringLiteral("Ombracolino Comune/Password")), tenuta ? 1U : 0U);
     }
 }
 
-// "Aggiornamenti" on a desktop whose session bus takes the connection and never answers: OK comes back
-// within the bus's bound, telling why the password is not kept, and the keyring is asked nothing more
-// in the run, not at the next OK either.
-TEST_F(Configurazione, ASessionBusThatNeverAnswersIsToldWithinItsBound)
+// "Aggiornamenti" on a desktop whose session bus takes the connection and never answers, which the
+// start found so and left out for the run: OK says the bus did not answer, not that the desktop has no
+// keyring, and the keyring is asked nothing more in the run, the next OK telling the same.
+TEST_F(Configurazione, ASessionBusThatNeverAnsweredTheStartIsToldAsSuch)
 {
     const BusMuto bus;
     ASSERT_FALSE(bus.indirizzo().isEmpty());
     const QByteArray busDelTest = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray accessibilitaDelTest = qgetenv("AT_SPI_BUS_ADDRESS");
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus.indirizzo());
     PortachiaviQtKeychain portachiavi;
     Portachiavi::set(&portachiavi);
     const auto ripristina = qScopeGuard([&] {
         Portachiavi::set(nullptr);
         qputenv("DBUS_SESSION_BUS_ADDRESS", busDelTest);
+        qputenv("AT_SPI_BUS_ADDRESS", accessibilitaDelTest);
     });
+    BusAvvio().preparaProcesso();
+    ASSERT_EQ(BusSessione::statoAllAvvio(), BusSessione::Stato::NonRisponde);
     LeggiPasswordAccount();
     p.prompter.azzera();
 
+    const QString busMuto = QStringLiteral(
+        "La password del servizio aggiornamenti non può essere conservata: il bus di sessione del desktop "
+        "(D-Bus) non risponde, e il portachiavi non si può raggiungere.\r\n\r\nLa password resta in uso "
+        "fino alla chiusura del programma; al prossimo avvio andrà inserita di nuovo (Strumenti > "
+        "Configurazione, scheda Aggiornamenti).");
     for (const QString &password : {QStringLiteral("Nuova123"), QStringLiteral("Altra456")}) {
         SCOPED_TRACE(password.toStdString());
-        QElapsedTimer tempo;
-        tempo.start();
+        const qsizetype prima = p.prompter.testiMessaggi().size();
         apri([&](frmOptions &d) {
             scheda(d, 5);
             scrivi(figlio<QLineEdit>(d, "txtPassword"), password);
             clic(figlio<QPushButton>(d, "cmdOK"));
         });
-        // The bus's bound is three seconds; one that holds the window waits for it for ever.
-        EXPECT_LT(tempo.elapsed(), 20000);
-        ASSERT_FALSE(p.prompter.testiMessaggi().isEmpty());
-        EXPECT_TRUE(p.prompter.testiMessaggi().constLast().contains(
-            QStringLiteral("il bus di sessione del desktop (D-Bus) non risponde")))
-            << p.prompter.testiMessaggi().constLast().toStdString();
+        const QDeadlineTimer limite(LimiteAttesa);
+        while (p.prompter.testiMessaggi().size() == prima && !limite.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(p.prompter.testiMessaggi().size(), prima + 1);
+        EXPECT_EQ(p.prompter.testiMessaggi().constLast(), busMuto);
         EXPECT_EQ(gPassword, password);
     }
-    EXPECT_EQ(p.prompter.testiMessaggi().size(), 2);
 }
 
 TEST_F(Configurazione, RandomStoredSettingsFillTheDialogAndComeBackUntouched)
