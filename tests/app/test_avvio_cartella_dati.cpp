@@ -120,6 +120,21 @@ protected:
         return percorso;
     }
 
+    // The environment of starts with settings and a data folder of their own (config-<nome>, dati-<nome>),
+    // after a first start, whose settings say their release; impostazioni takes the settings' file.
+    static QProcessEnvironment ambienteProprio(const QString &nome, QString &impostazioni)
+    {
+        const QString configurazione = cartella(qPrintable(QStringLiteral("config-") + nome));
+        impostazioni = configurazione + QStringLiteral("/Ombracolino/Corvalindo2.conf");
+        QProcessEnvironment ambiente = ambienteProva(*s_radice);
+        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
+        ambiente.insert(QStringLiteral("CORVALINDO_HOME"),
+                        s_radice->filePath(QStringLiteral("dati-") + nome));
+        ambiente.insert(QStringLiteral("TMPDIR"), cartella("tmp"));
+        expectAvvio(avvia(QStringLiteral(CV_PROGRAMMA), {}, ambiente), 0, {});
+        return ambiente;
+    }
+
     static QTemporaryDir *s_radice;
 };
 
@@ -141,17 +156,21 @@ QStringList suCartellaDiSolaLettura(const QString &cartella)
                    << QStringLiteral("sh") << cartella << QStringLiteral(CV_PROGRAMMA);
 }
 
-// The arguments of `unshare` that start the program with the folder `disco` bound onto `punto`, as a disk
-// mounted there, in a mount namespace of the start's own; it ends with code 77 where that cannot be done.
-QStringList conDiscoMontato(const QString &disco, const QString &punto)
+// The arguments of `unshare` that start the program in a mount namespace of the start's own, with the
+// file `tabella`, where given, bound onto /etc/fstab, as the system's table of file systems, and the folder
+// `disco`, where given, bound onto `punto`, as a disk mounted there; it ends with code 77 where that cannot
+// be done.
+QStringList conDischi(const QString &tabella, const QString &disco = {}, const QString &punto = {})
 {
     QStringList comando{QStringLiteral("--mount"), QStringLiteral("--propagation"),
                         QStringLiteral("private")};
     if (::geteuid() != 0)
         comando.prepend(QStringLiteral("--map-root-user"));
     return comando << QStringLiteral("sh") << QStringLiteral("-c")
-                   << QStringLiteral("mount --bind \"$1\" \"$2\" || exit 77; exec \"$3\"")
-                   << QStringLiteral("sh") << disco << punto << QStringLiteral(CV_PROGRAMMA);
+                   << QStringLiteral(
+                          "{ [ -z \"$1\" ] || mount --bind \"$1\" /etc/fstab; } && "
+                          "{ [ -z \"$2\" ] || mount --bind \"$2\" \"$3\"; } || exit 77; exec \"$4\"")
+                   << QStringLiteral("sh") << tabella << disco << punto << QStringLiteral(CV_PROGRAMMA);
 }
 
 // Every file and folder under radice but those under `tranne` passes to the user `utente`.
@@ -389,14 +408,8 @@ TEST_F(AvvioCartellaDati, EachStartWorksInItsOwnDataFolderAndKeepsTheFoldersPick
 // next start uses them as before: nothing told, the statistics built on the disk.
 TEST_F(AvvioCartellaDati, FoldersPickedOnADiskNotMountedAreToldKeptAndNeverMade)
 {
-    const QString configurazione = cartella("config-disco");
-    const QString impostazioni = configurazione + QStringLiteral("/Ombracolino/Corvalindo2.conf");
-    QProcessEnvironment ambiente = ambienteProva(*s_radice);
-    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
-    ambiente.insert(QStringLiteral("CORVALINDO_HOME"), s_radice->filePath(QStringLiteral("dati-disco")));
-    ambiente.insert(QStringLiteral("TMPDIR"), cartella("tmp"));
-    // A first start, whose settings say their release.
-    expectAvvio(avvia(QStringLiteral(CV_PROGRAMMA), {}, ambiente), 0, {});
+    QString impostazioni;
+    const QProcessEnvironment ambiente = ambienteProprio("disco", impostazioni);
 
     const QString punto = cartella("media/disco");
     const QString sulDisco = cartella("contenuto-disco");
@@ -455,13 +468,92 @@ TEST_F(AvvioCartellaDati, FoldersPickedOnADiskNotMountedAreToldKeptAndNeverMade)
     for (qsizetype i = 0; i < nomi.size(); ++i)
         EXPECT_EQ(dopo.value(nomi[i]).toString(), scelte[i]) << nomi[i].toStdString();
 
-    const Avvio montato = avvia(QStringLiteral("unshare"), conDiscoMontato(sulDisco, punto), ambiente);
+    const Avvio montato = avvia(QStringLiteral("unshare"), conDischi({}, sulDisco, punto), ambiente);
     if (montato.codice == 77)
         SALTA_SENZA_PARTE("a bind mount of a process's own") << montato.uscita.toStdString();
     expectAvvio(montato, 0, {});
     EXPECT_TRUE(QFileInfo::exists(sulDisco + QStringLiteral("/Corvalindo/Archivio/Storico.dat")));
     EXPECT_FALSE(QDir(sulDisco + QStringLiteral("/Corvalindo/MatriciN")).isEmpty());
     EXPECT_TRUE(QDir(punto).isEmpty()) << "written on the mount point, not on the disk";
+}
+
+// The mount point of a disk the user mounts by hand (noauto in the system's table of file systems), picked
+// itself for the archives, and for the matrices through a link that leads there. While nothing is mounted
+// there, that empty folder stands in for the disk: the real program's start (in a mount namespace of its own,
+// the table a test's own bound onto /etc/fstab, the mount point's name with a space, escaped there) writes
+// nothing in it, neither the statistics nor the matrix library, takes no archive that an earlier release left
+// there for the disk's, says the folder is missing, opens its main window and keeps the folder picked. With a
+// folder bound there as the disk, the next start uses it: nothing told, the statistics and the matrices
+// written on the disk.
+TEST_F(AvvioCartellaDati, AMountPointPickedItselfWhileItsDiskIsNotMountedIsToldKeptAndNeverWritten)
+{
+    QString impostazioni;
+    const QProcessEnvironment ambiente = ambienteProprio("punto", impostazioni);
+
+    const QString punto = cartella("mnt/disco archivio");
+    const QString tabella = s_radice->filePath(QStringLiteral("fstab"));
+    {
+        QFile fstab(tabella);
+        ASSERT_TRUE(fstab.open(QIODevice::WriteOnly));
+        fstab.write("# <file system> <mount point> <type> <options> <dump> <pass>\n"
+                    "UUID=0a1b2c3d-radice / ext4 errors=remount-ro 0 1\n"
+                    "LABEL=Archivio\t" +
+                    QFile::encodeName(punto).replace(" ", "\\040") + "/\text4\tnoauto,user\t0\t2\n");
+    }
+    // The matrices' folder is picked through a link that leads there.
+    const QString collegamento = s_radice->filePath(QStringLiteral("matrici"));
+    ASSERT_TRUE(QFile::link(punto, collegamento));
+    // The empty archive an earlier release made there, while the disk was away.
+    ASSERT_TRUE(QFile::copy(dati() + QStringLiteral("/Archivio/Estrazioni.dat"),
+                            punto + QStringLiteral("/Estrazioni.dat")));
+    const auto contenuto = [&punto] {
+        QStringList voci;
+        QDirIterator tutte(punto, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+        while (tutte.hasNext())
+            voci << tutte.next().mid(punto.size());
+        return voci;
+    };
+    {
+        QSettings s(impostazioni, QSettings::IniFormat);
+        ASSERT_TRUE(s.contains(QStringLiteral("VersioneImpostazioni")));
+        s.setValue(QStringLiteral("ArchivioPath"), punto + u'/');
+        s.setValue(QStringLiteral("MatriciPath"), collegamento + u'/');
+        s.remove(QStringLiteral("StatusForm"));
+    }
+
+    const Avvio avvio = avvia(QStringLiteral("unshare"), conDischi(tabella), ambiente);
+    if (avvio.codice == 77)
+        SALTA_SENZA_PARTE("a table of file systems of a process's own") << avvio.uscita.toStdString();
+    expectAvvio(avvio, 0,
+                {"Mancano le cartelle scelte in Configurazione > Percorsi:\r\n\r\n"
+                 "Percorso archivi <" +
+                 punto +
+                 ">: la cartella dell'archivio estrazioni e delle sue statistiche;\r\n"
+                 "Percorso matrici <" +
+                 collegamento +
+                 ">: la cartella delle matrici.\r\n\r\n"
+                 "Forse si trovano su un disco non collegato o non montato. Il programma non le crea e non "
+                 "vi scrive nulla: restano scelte, per quando ci saranno di nuovo.\r\n\r\n"
+                 "Finché mancano, il programma non potrà:\r\n"
+                 "- usare l'archivio estrazioni, le sue statistiche e il controllo storico;\r\n"
+                 "- installare o aggiungere matrici."});
+    EXPECT_EQ(contenuto(), QStringList{QStringLiteral("/Estrazioni.dat")})
+        << "the start wrote on the bare mount point";
+    const QSettings dopo(impostazioni, QSettings::IniFormat);
+    EXPECT_TRUE(dopo.contains(QStringLiteral("StatusForm"))) << "the main window did not open";
+    EXPECT_EQ(dopo.value(QStringLiteral("ArchivioPath")).toString(), punto + u'/');
+    EXPECT_EQ(dopo.value(QStringLiteral("MatriciPath")).toString(), collegamento + u'/');
+
+    const QString disco = cartella("disco-archivio");
+    const Avvio montato = avvia(QStringLiteral("unshare"), conDischi(tabella, disco, punto), ambiente);
+    if (montato.codice == 77)
+        SALTA_SENZA_PARTE("a bind mount of a process's own") << montato.uscita.toStdString();
+    expectAvvio(montato, 0, {});
+    EXPECT_TRUE(QFileInfo::exists(disco + QStringLiteral("/Storico.dat")));
+    EXPECT_FALSE(QDir(disco).entryList({QStringLiteral("NQP*.MAT")}, QDir::Files).isEmpty());
+    EXPECT_EQ(contenuto(), QStringList{QStringLiteral("/Estrazioni.dat")})
+        << "written on the mount point, not on the disk";
 }
 
 // A request to end the program (SIGTERM, as a shutdown sends it) while the start's warning waits for the

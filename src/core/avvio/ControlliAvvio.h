@@ -45,7 +45,8 @@ struct CartellaSceltaNonScrivibile
 {
     enum Uso { Sistemi, Colonne, Comune, Archivio, Matrici } uso;
     QString cartella;
-    // Missing: nothing stands at its name, in a folder that is there or missing too.
+    // Missing: on a disk the system's table of file systems lists and that is not mounted, or nothing
+    // stands at its name, in a folder that is there or missing too.
     bool mancante = false;
     // Why nothing can be written in a folder that is there, in Italian.
     QString motivo;

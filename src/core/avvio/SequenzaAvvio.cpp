@@ -218,7 +218,8 @@ void SequenzaAvvio::ControllaCartelleScelte(bool ancheNonScrivibili)
                 continue;
         }
         const bool archivio = s.uso == CartellaSceltaNonScrivibile::Archivio;
-        scelta.archivioIlleggibile = archivio && !archivioLeggibile(s.cartella);
+        m_archivioMancante = m_archivioMancante || (archivio && scelta.mancante);
+        scelta.archivioIlleggibile = archivio && (scelta.mancante || !archivioLeggibile(s.cartella));
         nonScrivibili.push_back(scelta);
         m_archivioScrivibile = m_archivioScrivibile && !archivio;
         m_matriciScrivibili = m_matriciScrivibili && s.uso != CartellaSceltaNonScrivibile::Matrici;
@@ -311,7 +312,7 @@ void SequenzaAvvio::InstallaArchivio()
 
 void SequenzaAvvio::ControllaArchivio()
 {
-    gArchivioPresente = archivioLeggibile(gArchivioPath);
+    gArchivioPresente = !m_archivioMancante && archivioLeggibile(gArchivioPath);
     if (gArchivioPresente)
         return;
     gArchivioCreato = false;

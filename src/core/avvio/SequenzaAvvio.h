@@ -48,5 +48,7 @@ private:
     // What the start may write: the data folder, the draw archive's folder and the matrices folder.
     bool m_datiScrivibili = true;
     bool m_archivioScrivibile = true;
+    // The archive folder picked is missing: what its disk's bare mount point holds is not its archive.
+    bool m_archivioMancante = false;
     bool m_matriciScrivibili = true;
 };
