@@ -1,5 +1,6 @@
 #include "AmbienteAvvio.h"
 
+#include "support/CartelleDelDiscoMancanti.h"
 #include "support/ParteMancante.h"
 
 #include <QDir>
@@ -140,20 +141,27 @@ protected:
 
 QTemporaryDir *AvvioCartellaDati::s_radice = nullptr;
 
-// The arguments of `unshare` that start the program with the folder `cartella` bound onto itself and
-// remounted read-only, in a mount namespace of the start's own; it ends with code 77 where that
-// cannot be done.
-QStringList suCartellaDiSolaLettura(const QString &cartella)
+// The arguments of `unshare` that run the shell script `script` with argomenti in a mount namespace of
+// the start's own; the script ends with code 77 where it cannot set the namespace up.
+QStringList inSpazioDiMontaggioProprio(const QString &script, const QStringList &argomenti)
 {
     QStringList comando{QStringLiteral("--mount"), QStringLiteral("--propagation"),
                         QStringLiteral("private")};
     if (::geteuid() != 0)
         comando.prepend(QStringLiteral("--map-root-user"));
-    return comando << QStringLiteral("sh") << QStringLiteral("-c")
-                   << QStringLiteral(
-                          "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77; "
-                          "exec \"$2\"")
-                   << QStringLiteral("sh") << cartella << QStringLiteral(CV_PROGRAMMA);
+    return comando << QStringLiteral("sh") << QStringLiteral("-c") << script << QStringLiteral("sh")
+                   << argomenti;
+}
+
+// The arguments of `unshare` that start the program with the folder `cartella` bound onto itself and
+// remounted read-only, in a mount namespace of the start's own; it ends with code 77 where that
+// cannot be done.
+QStringList suCartellaDiSolaLettura(const QString &cartella)
+{
+    return inSpazioDiMontaggioProprio(
+        QStringLiteral(
+            "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77; exec \"$2\""),
+        {cartella, QStringLiteral(CV_PROGRAMMA)});
 }
 
 // The arguments of `unshare` that start the program in a mount namespace of the start's own, with the
@@ -162,15 +170,10 @@ QStringList suCartellaDiSolaLettura(const QString &cartella)
 // be done.
 QStringList conDischi(const QString &tabella, const QString &disco = {}, const QString &punto = {})
 {
-    QStringList comando{QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                        QStringLiteral("private")};
-    if (::geteuid() != 0)
-        comando.prepend(QStringLiteral("--map-root-user"));
-    return comando << QStringLiteral("sh") << QStringLiteral("-c")
-                   << QStringLiteral(
-                          "{ [ -z \"$1\" ] || mount --bind \"$1\" /etc/fstab; } && "
-                          "{ [ -z \"$2\" ] || mount --bind \"$2\" \"$3\"; } || exit 77; exec \"$4\"")
-                   << QStringLiteral("sh") << tabella << disco << punto << QStringLiteral(CV_PROGRAMMA);
+    return inSpazioDiMontaggioProprio(
+        QStringLiteral("{ [ -z \"$1\" ] || mount --bind \"$1\" /etc/fstab; } && "
+                       "{ [ -z \"$2\" ] || mount --bind \"$2\" \"$3\"; } || exit 77; exec \"$4\""),
+        {tabella, disco, punto, QStringLiteral(CV_PROGRAMMA)});
 }
 
 // Every file and folder under radice but those under `tranne` passes to the user `utente`.
@@ -432,36 +435,7 @@ TEST_F(AvvioCartellaDati, FoldersPickedOnADiskNotMountedAreToldKeptAndNeverMade)
         ASSERT_TRUE(QDir().mkpath(sulDisco + u'/' + QLatin1String(sotto)));
 
     QSettings(impostazioni, QSettings::IniFormat).remove(QStringLiteral("StatusForm"));
-    expectAvvio(
-        avvia(QStringLiteral(CV_PROGRAMMA), {}, ambiente), 0,
-        {"Mancano le cartelle scelte in Configurazione > Percorsi:\r\n\r\n"
-         "Percorso sistemi <" +
-         disco +
-         "/Sistemi>: la cartella dei sistemi;\r\n"
-         "Percorso colonne <" +
-         disco +
-         "/Colonne>: la cartella dei file colonne;\r\n"
-         "Percorso comune <" +
-         disco +
-         ">: la cartella comune del programma;\r\n"
-         "Percorso archivi <" +
-         disco +
-         "/Archivio>: la cartella dell'archivio estrazioni e delle sue "
-         "statistiche;\r\n"
-         "Percorso matrici <" +
-         disco +
-         "/MatriciN>: la cartella delle matrici.\r\n\r\n"
-         "Forse si trovano su un disco non collegato o non montato. Il programma non le crea e non vi "
-         "scrive nulla: restano scelte, per quando ci saranno di nuovo.\r\n\r\n"
-         "Finché mancano, il programma non potrà:\r\n"
-         "- salvare i sistemi nella cartella <" +
-         disco +
-         "/Sistemi>;\r\n"
-         "- salvare le colonne nella cartella <" +
-         disco +
-         "/Colonne>;\r\n"
-         "- usare l'archivio estrazioni, le sue statistiche e il controllo storico;\r\n"
-         "- installare o aggiungere matrici."});
+    expectAvvio(avvia(QStringLiteral(CV_PROGRAMMA), {}, ambiente), 0, {cartelleDelDiscoMancanti(disco)});
     EXPECT_TRUE(QDir(punto).isEmpty()) << "the start made something on the bare mount point";
     const QSettings dopo(impostazioni, QSettings::IniFormat);
     EXPECT_TRUE(dopo.contains(QStringLiteral("StatusForm"))) << "the main window did not open";

@@ -1,60 +1,18 @@
 #include "SistemaStampaSpezzato.h"
+#include "PreseProva.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <cerrno>
-#include <cstring>
 #include <cups/ipp.h>
 #include <deque>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-bool indirizzoLocale(const QByteArray &percorso, sockaddr_un &a)
-{
-    a = sockaddr_un{};
-    a.sun_family = AF_UNIX;
-    if (percorso.isEmpty() || size_t(percorso.size()) >= sizeof(a.sun_path))
-        return false;
-    std::memcpy(a.sun_path, percorso.constData(), size_t(percorso.size()));
-    return true;
-}
-
-int connetti(const QByteArray &percorso)
-{
-    sockaddr_un a;
-    if (!indirizzoLocale(percorso, a))
-        return -1;
-    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0) {
-        ::close(s);
-        return -1;
-    }
-    return s;
-}
-
-bool scriviTutto(int presa, const char *dati, qsizetype quanti)
-{
-    while (quanti > 0) {
-        const ssize_t scritti = ::send(presa, dati, size_t(quanti), MSG_NOSIGNAL);
-        if (scritti < 0 && errno == EINTR)
-            continue;
-        if (scritti <= 0)
-            return false;
-        dati += scritti;
-        quanti -= scritti;
-    }
-    return true;
-}
 
 // How many of the bytes given lead up to the end of a head (the empty line after its fields), the
 // end included; -1 where none ends among them. inTesta counts the bytes of that end already met, and
@@ -130,108 +88,62 @@ SistemaStampaSpezzato::SistemaStampaSpezzato(const QByteArray &sistema, qint64 b
 
 void SistemaStampaSpezzato::avvia()
 {
-    if (!ascolta()) {
-        for (int &f : m_fine) {
-            if (f >= 0)
-                ::close(f);
-            f = -1;
+    const int ascolto =
+        m_dove == Pausa::SulleDescrizioni || m_banda > 0 ? ascoltaSuPorta() : ascoltaSuPresa();
+    if (ascolto < 0)
+        return;
+    m_accoglienza.emplace(ascolto, [this](int cliente) {
+        // A silent link's far end takes no new connection: it is closed at once.
+        if (m_banda > 0 && m_trattieni) {
+            ::close(cliente);
+            ++m_rifiutate;
+            return;
         }
-        if (m_ascolto >= 0)
-            ::close(m_ascolto);
-        m_ascolto = -1;
+        inoltra(cliente);
+    });
+    if (!m_accoglienza->avviata()) {
+        m_motivo = m_accoglienza->motivo();
+        m_accoglienza.reset();
         return;
     }
-    m_accoglienza = std::thread([this] { accogli(); });
     m_indirizzo.emplace(m_presa);
 }
 
 SistemaStampaSpezzato::~SistemaStampaSpezzato()
 {
     m_indirizzo.reset();
-    if (!m_accoglienza.joinable())
-        return;
-    const char fine = 1;
-    while (::write(m_fine[1], &fine, 1) < 0 && errno == EINTR) {
-    }
-    m_accoglienza.join();
-    ::close(m_ascolto);
-    ::close(m_fine[0]);
-    ::close(m_fine[1]);
+    m_accoglienza.reset();
 }
 
-bool SistemaStampaSpezzato::ascolta()
-{
-    if (::pipe2(m_fine, O_CLOEXEC) != 0) {
-        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    return m_dove == Pausa::SulleDescrizioni || m_banda > 0 ? ascoltaSuPorta() : ascoltaSuPresa();
-}
-
-bool SistemaStampaSpezzato::ascoltaSuPresa()
+int SistemaStampaSpezzato::ascoltaSuPresa()
 {
     m_presa = QFile::encodeName(QDir(m_cartella.path()).filePath(QStringLiteral("spezzato.sock")));
     sockaddr_un a;
     if (!m_cartella.isValid() || !indirizzoLocale(m_presa, a)) {
         m_motivo = QStringLiteral("no temporary folder for the socket");
-        return false;
+        return -1;
     }
-    m_ascolto = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_ascolto < 0 || ::bind(m_ascolto, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
-        ::listen(m_ascolto, SOMAXCONN) != 0) {
+    const int ascolto = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (ascolto < 0 || ::bind(ascolto, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
+        ::listen(ascolto, SOMAXCONN) != 0) {
         m_motivo = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
+        if (ascolto >= 0)
+            ::close(ascolto);
+        return -1;
     }
-    return true;
+    return ascolto;
 }
 
 // A server on the network, which the library asks for every description: of one on this machine's
 // own socket it reads the copy in the system's folder, where it may.
-bool SistemaStampaSpezzato::ascoltaSuPorta()
+int SistemaStampaSpezzato::ascoltaSuPorta()
 {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t lunghezza = sizeof(a);
-    m_ascolto = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_ascolto < 0 || ::bind(m_ascolto, reinterpret_cast<sockaddr *>(&a), sizeof(a)) != 0 ||
-        ::listen(m_ascolto, SOMAXCONN) != 0 ||
-        ::getsockname(m_ascolto, reinterpret_cast<sockaddr *>(&a), &lunghezza) != 0) {
-        m_motivo = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    m_presa = "127.0.0.1:" + QByteArray::number(ntohs(a.sin_port));
-    return true;
-}
-
-void SistemaStampaSpezzato::accogli()
-{
-    std::vector<std::thread> connessioni;
-    for (;;) {
-        pollfd attesa[] = {{m_ascolto, POLLIN, 0}, {m_fine[0], POLLIN, 0}};
-        if (::poll(attesa, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (attesa[1].revents != 0)
-            break;
-        const int cliente = ::accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC);
-        // A silent link's far end takes no new connection: it is closed at once.
-        if (cliente >= 0 && m_banda > 0 && m_trattieni) {
-            ::close(cliente);
-            ++m_rifiutate;
-        } else if (cliente >= 0) {
-            connessioni.emplace_back([this, cliente] { inoltra(cliente); });
-        }
-    }
-    for (std::thread &c : connessioni)
-        c.join();
+    return ascoltaSulLoopback(m_presa, m_motivo);
 }
 
 void SistemaStampaSpezzato::inoltra(int cliente) const
 {
-    const int sistema = connetti(m_sistema);
+    const int sistema = connettiPresaLocale(m_sistema);
     if (m_banda > 0 && sistema >= 0) {
         inoltraSullaLinea(cliente, sistema);
         return;
@@ -242,7 +154,7 @@ void SistemaStampaSpezzato::inoltra(int cliente) const
     bool pausaDovuta = false;
     std::vector<char> dati(65536);
     while (sistema >= 0) {
-        pollfd attesa[] = {{cliente, POLLIN, 0}, {sistema, POLLIN, 0}, {m_fine[0], POLLIN, 0}};
+        pollfd attesa[] = {{cliente, POLLIN, 0}, {sistema, POLLIN, 0}, {m_accoglienza->fine(), POLLIN, 0}};
         if (!attendiEventi(attesa, -1))
             break;
         if (attesa[0].revents != 0) {
@@ -310,7 +222,7 @@ void SistemaStampaSpezzato::inoltraSullaLinea(int cliente, int sistema) const
         const bool puoEntrare = !muta && qint64(linea.size()) < capienza;
         pollfd attesa[] = {{cliente, short(puoEntrare ? POLLIN : 0), 0},
                            {sistema, short((muta ? 0 : POLLIN) | (puoPartire ? POLLOUT : 0)), 0},
-                           {m_fine[0], POLLIN, 0}};
+                           {m_accoglienza->fine(), POLLIN, 0}};
         const auto resto = std::chrono::duration_cast<std::chrono::milliseconds>(prossimo - ora).count();
         const int entro = muta                            ? 20
                           : !linea.empty() && !puoPartire ? int(std::clamp<qint64>(resto, 1, 20))
@@ -364,7 +276,7 @@ bool SistemaStampaSpezzato::consegna(int cliente, const char *dati, qsizetype qu
 
 bool SistemaStampaSpezzato::pausa() const
 {
-    pollfd fine{m_fine[0], POLLIN, 0};
+    pollfd fine{m_accoglienza->fine(), POLLIN, 0};
     while (::poll(&fine, 1, int(m_pausa.count())) < 0) {
         if (errno != EINTR)
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccoglienzaPrese.h"
 #include "IndirizzoSistemaStampa.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 #include <atomic>
 #include <chrono>
 #include <optional>
-#include <thread>
 
 // A printing system that answers in pieces, as a scheduler on a loaded machine does: between the
 // head of an answer and its body it is left waiting for a while. For the object's life this process
@@ -58,10 +58,9 @@ public:
 
 private:
     void avvia();
-    bool ascolta();
-    bool ascoltaSuPresa();
-    bool ascoltaSuPorta();
-    void accogli();
+    // The listening socket for the relay, -1 where none could be made (m_motivo saying why).
+    int ascoltaSuPresa();
+    int ascoltaSuPorta();
     void inoltra(int cliente) const;
     // The same through the slow link.
     void inoltraSullaLinea(int cliente, int sistema) const;
@@ -82,10 +81,8 @@ private:
     std::atomic<int> m_rifiutate{0};
     QTemporaryDir m_cartella;
     QByteArray m_presa;
-    int m_ascolto = -1;
-    // Written once at the end: every thread of the relay sees it and stops.
-    int m_fine[2] = {-1, -1};
-    std::thread m_accoglienza;
     QString m_motivo;
+    // Ended first: every thread of the relay sees its end and stops.
+    std::optional<AccoglienzaPrese> m_accoglienza;
     std::optional<IndirizzoSistemaStampa> m_indirizzo;
 };

@@ -5,6 +5,7 @@
 #include "core/avvio/ControlliAvvio.h"
 #include "core/avvio/SequenzaAvvio.h"
 #include "core/avvio/Versione.h"
+#include "support/CartelleDelDiscoMancanti.h"
 #include "support/FileSystemRistretto.h"
 #include "support/ParteMancante.h"
 
@@ -444,36 +445,7 @@ TEST_F(SequenzaAvvioTest, FoldersPickedOnADiskNotMountedAreToldKeptAndNeverMade)
     EXPECT_TRUE(QDir(montaggio.path()).isEmpty()) << "something was made on the bare mount point";
     EXPECT_EQ((QStringList{gPathDefault, gPathDefaultColonne, gPathConsole, gArchivioPath, gMatriciPath}),
               scelte);
-    const QString messaggio =
-        "Mancano le cartelle scelte in Configurazione > Percorsi:\r\n\r\n"
-        "Percorso sistemi <" +
-        disco +
-        "/Sistemi>: la cartella dei sistemi;\r\n"
-        "Percorso colonne <" +
-        disco +
-        "/Colonne>: la cartella dei file colonne;\r\n"
-        "Percorso comune <" +
-        disco +
-        ">: la cartella comune del programma;\r\n"
-        "Percorso archivi <" +
-        disco +
-        "/Archivio>: la cartella dell'archivio estrazioni e delle sue "
-        "statistiche;\r\n"
-        "Percorso matrici <" +
-        disco +
-        "/MatriciN>: la cartella delle matrici.\r\n\r\n"
-        "Forse si trovano su un disco non collegato o non montato. Il programma non le crea e non vi "
-        "scrive nulla: restano scelte, per quando ci saranno di nuovo.\r\n\r\n"
-        "Finché mancano, il programma non potrà:\r\n"
-        "- salvare i sistemi nella cartella <" +
-        disco +
-        "/Sistemi>;\r\n"
-        "- salvare le colonne nella cartella <" +
-        disco +
-        "/Colonne>;\r\n"
-        "- usare l'archivio estrazioni, le sue statistiche e il controllo storico;\r\n"
-        "- installare o aggiungere matrici.";
-    EXPECT_EQ(amb.risposte.testiMessaggi(), QStringList{messaggio});
+    EXPECT_EQ(amb.risposte.testiMessaggi(), QStringList{cartelleDelDiscoMancanti(disco)});
     EXPECT_EQ(amb.risposte.domande().value(0).titolo, "Attenzione!");
     EXPECT_EQ(amb.risposte.domande().value(0).icona, Prompter::Avviso);
     for (const QString &passo : amb.log)
