@@ -318,10 +318,7 @@ TEST(frmAnteprimaScelteStampa, OrdineInversoOnAPrinterGivesEachSheetWhatTheSyste
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        AVVIA_SISTEMA_STAMPA(cups);
-        if (const QString manca = SistemaStampaProva::impaginazioneMancante(); !manca.isEmpty())
-            SALTA_SENZA_PARTE("printing system's own filters") << manca.toStdString();
-        ASSERT_TRUE(cups.aggiungiCodaCheImpagina(Ufficio, true));
+        AVVIA_SISTEMA_CHE_IMPAGINA(cups, Ufficio, true);
         Stampa s(Ufficio, 15 * 34);
         // The report in order, handed to the system as any other program hands a PDF file.
         const QString pdf = s.cartella.filePath(QStringLiteral("report.pdf"));
@@ -352,10 +349,7 @@ TEST(frmAnteprimaScelteStampa, OrdineInversoOnAPrinterGivesEachSheetWhatTheSyste
 // its administrator set to two pages a sheet prints two pages a sheet, though the dialog shows one.
 TEST(frmAnteprimaScelteStampa, TheQueuesOwnPagesASheetAreKeptWhereTheUserLeftTheDialogAsItShowed)
 {
-    AVVIA_SISTEMA_STAMPA(cups);
-    if (const QString manca = SistemaStampaProva::impaginazioneMancante(); !manca.isEmpty())
-        SALTA_SENZA_PARTE("printing system's own filters") << manca.toStdString();
-    ASSERT_TRUE(cups.aggiungiCodaCheImpagina(Ufficio, true));
+    AVVIA_SISTEMA_CHE_IMPAGINA(cups, Ufficio, true);
     ASSERT_TRUE(cups.impostaPredefinito(Ufficio, QStringLiteral("number-up"), QStringLiteral("2")));
     Stampa s(Ufficio, 15 * 24);
     s.esegui([](QWidget &) {});
@@ -439,10 +433,7 @@ TEST(frmAnteprimaScelteStampa, TheUsersOwnDefaultsAndAPrintersInstancesApplyAsLp
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        AVVIA_SISTEMA_STAMPA(cups);
-        if (const QString manca = SistemaStampaProva::impaginazioneMancante(); !manca.isEmpty())
-            SALTA_SENZA_PARTE("printing system's own filters") << manca.toStdString();
-        ASSERT_TRUE(cups.aggiungiCodaCheImpagina(Ufficio, true));
+        AVVIA_SISTEMA_CHE_IMPAGINA(cups, Ufficio, true);
         // The printing library reads the user's home once for each thread, as the thread first uses it:
         // the window thread's is the test program's, another's the test's own.
         const QString casaDelProgramma = qEnvironmentVariable("HOME");

@@ -170,3 +170,11 @@ private:
     SistemaStampaProva cups{__VA_ARGS__};                                                                    \
     if (!cups.avviato())                                                                                     \
         SALTA_SENZA_PARTE("printing system of the test's own (cupsd)") << cups.motivo().toStdString();
+
+// The same, with the queue coda, the default one where predefinita, laying the pages out on its
+// sheets as the system's own filters do; the test skips, saying why, where they are missing.
+#define AVVIA_SISTEMA_CHE_IMPAGINA(cups, coda, predefinita)                                                  \
+    AVVIA_SISTEMA_STAMPA(cups);                                                                              \
+    if (const QString manca = SistemaStampaProva::impaginazioneMancante(); !manca.isEmpty())                 \
+        SALTA_SENZA_PARTE("printing system's own filters") << manca.toStdString();                           \
+    ASSERT_TRUE(cups.aggiungiCodaCheImpagina(coda, predefinita))
