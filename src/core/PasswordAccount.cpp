@@ -53,6 +53,14 @@ void diNonConservata(const QString &motivo)
         Prompter::SoloOk, Prompter::Avviso, QStringLiteral("Attenzione!"));
 }
 
+void diConservata()
+{
+    Prompter::get().messaggio(
+        QStringLiteral(
+            "La password del servizio aggiornamenti è stata conservata nel portachiavi del desktop."),
+        Prompter::SoloOk, Prompter::Informazione, QStringLiteral("Password aggiornamenti"));
+}
+
 // Hands the password in use to the keyring where it is due and no question is on its way.
 void prossima()
 {
@@ -77,6 +85,10 @@ void prossima()
                             conto.inAttesa = false;
                             if (risposta.riuscita) {
                                 conto.nelPortachiavi = password;
+                                // The user closed the window before the keyring answered: what became
+                                // of the password is theirs to read, the latest one's only.
+                                if (dire && !conto.daScrivere && gPassword == password && !password.isEmpty())
+                                    diConservata();
                                 prossima();
                                 return;
                             }

@@ -270,8 +270,8 @@ TEST_F(Configurazione, TestLoginAsksAboutTheTypedAccountAndStoresNothing)
 // "Aggiornamenti", on a start that found no password: the one typed goes to the keyring as OK confirms
 // it. Where no keyring takes it (the desktop offers none, or its keyring refuses), the program says so
 // and why as the keyring answers; the password stays in use for the run, the options show it again,
-// and an OK that leaves it as it is says nothing more. A keyring that takes it keeps it, and nothing is
-// said.
+// and an OK that leaves it as it is says nothing more. A keyring that takes it keeps it, and that is
+// said as it answers, once.
 TEST_F(Configurazione, APasswordNoKeyringTakesIsToldAndKeptForTheRun)
 {
     const QString nonConservata = QStringLiteral(
@@ -289,7 +289,11 @@ TEST_F(Configurazione, APasswordNoKeyringTakesIsToldAndKeptForTheRun)
     } casi[] = {
         {"no keyring", false, std::nullopt, {nonConservata.arg("il desktop non offre un portachiavi.")}},
         {"a keyring that refuses", true, bloccato, {nonConservata.arg(bloccato)}},
-        {"a keyring that takes it", true, std::nullopt, {}},
+        {"a keyring that takes it",
+         true,
+         std::nullopt,
+         {QStringLiteral(
+             "La password del servizio aggiornamenti è stata conservata nel portachiavi del desktop.")}},
     };
     const auto ripristina = qScopeGuard([] { Portachiavi::set(nullptr); });
     for (const auto &c : casi) {
