@@ -32,8 +32,9 @@ public:
         if (!avanti)
             return FineAttesa::Interrotta;
         const milliseconds ora = m_segni.orologio().adesso();
-        // A question to the user holds every bound: the silence counts from its end.
-        if (m_segni.domandaAperta.load(std::memory_order_acquire)) {
+        // A question to the user holds every bound: the silence counts from its end. Once the window
+        // thread waits without its events, the question cannot show, and holds nothing.
+        if (!m_senzaFinestre && m_segni.domandaAperta.load(std::memory_order_acquire)) {
             m_inDomanda = true;
             return std::nullopt;
         }
@@ -50,11 +51,15 @@ public:
         return std::nullopt;
     }
 
+    // The window thread goes on waiting without its events: the program is ending.
+    void senzaFinestre() { m_senzaFinestre = true; }
+
 private:
     const SegniLavoro &m_segni;
     const Attesa &m_attesa;
     const milliseconds m_inizio;
     bool m_inDomanda = false;
+    bool m_senzaFinestre = false;
     std::optional<milliseconds> m_dallaDomanda;
 };
 
@@ -120,6 +125,7 @@ FineAttesa attendiLavoro(const SegniLavoro &segni, const Attesa &attesa)
         // Once told to end, every event loop ends at once: the wait goes on without one, or ends.
         if (!attesa.oltreLaFine)
             return FineAttesa::Uscita;
+        giudizio.senzaFinestre();
         return senzaEventi(giudizio);
     }
 }

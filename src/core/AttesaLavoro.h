@@ -28,7 +28,8 @@ public:
 
     // Set by the work while it waits on the user (a question of a service's: a password, a keyring to
     // unlock), which is never timed out: no bound runs meanwhile, and the silence counts anew from
-    // when it is cleared.
+    // when it is cleared. Only once the program ends, the window thread waiting without its events, can
+    // the question not show, and the bounds run again.
     std::atomic<bool> domandaAperta{false};
 
 private:

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -205,4 +206,26 @@ TEST(AttesaLavoro, AnEndOfTheProgramEndsTheWaitOnlyWhereTheWorkMayBeLeft)
         lavoro.join();
         EXPECT_EQ(int(esito), int(oltreLaFine ? FineAttesa::Finito : FineAttesa::Uscita));
     }
+}
+
+// The program ends as the work puts a question to the user, which the window thread, waiting on without
+// its events, can no longer show: the question holds no bound then, and the wait ends at the work's
+// silence rather than never.
+TEST(AttesaLavoro, AQuestionThatCanNoLongerShowHoldsNoBoundOnceTheProgramEnds)
+{
+    const FineDelProgramma fine;
+    Copione copione;
+    // Past every bound the wait could have: the waiter gives up, and the test says so.
+    copione.eventi = {{100, Evento::DomandaAperta}, {10000, Evento::Stop}};
+    Attesa attesa({500ms, 1000ms});
+    attesa.oltreLaFine = true;
+    bool detta = false;
+    attesa.turno = [&](bool) {
+        if (!std::exchange(detta, true))
+            FineDelProgramma::adesso();
+        return copione.turno();
+    };
+    EXPECT_EQ(int(attendiLavoro(copione.segni, attesa)), int(FineAttesa::Silenzio));
+    // The silence counts from the first turn without events, the question gone with them.
+    EXPECT_EQ(copione.momento, 1200);
 }
