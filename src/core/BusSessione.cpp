@@ -10,6 +10,9 @@ namespace BusSessione {
 
 namespace {
 
+// What the start found of the session's bus; none before it looked.
+std::optional<Stato> trovatoAllAvvio;
+
 // The user's bus at its usual place, as libdbus and GDBus look for it: a socket of the user's own.
 QByteArray busNellaCartellaUtente()
 {
@@ -73,10 +76,6 @@ Stato verifica(const QByteArray &indirizzo, std::chrono::milliseconds limite)
 Stato verifica()
 {
     return verifica(indirizzo());
-}
-
-namespace {
-std::optional<Stato> trovatoAllAvvio;
 }
 
 void ricordaStatoAllAvvio(Stato stato)

@@ -226,7 +226,7 @@ protected:
 };
 
 // The windows take the user's keys while the keyring's question waits, and nothing is told; once the
-// user unlocks the keyring, it holds the password, and nothing is told either.
+// user unlocks the keyring, it holds the password, and the program says so as the answer comes.
 TEST_F(ConfigurazionePortachiavi, TheWindowsTakeTheUsersKeysWhileTheKeyringsQuestionWaits)
 {
     configurazione(finestra, digita(QStringLiteral("Nuova123")));
@@ -239,7 +239,11 @@ TEST_F(ConfigurazionePortachiavi, TheWindowsTakeTheUsersKeysWhileTheKeyringsQues
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return portachiavi.segreto(servizioAccount, voceAccount) == QStringLiteral("Nuova123"); },
         int(LimiteAttesa.count())));
-    EXPECT_TRUE(p.prompter.domande().isEmpty()) << p.prompter.testiMessaggi().join(u'|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !p.prompter.domande().isEmpty(); }, int(LimiteAttesa.count())))
+        << "the keyring's answer was never told";
+    EXPECT_EQ(p.prompter.testiMessaggi(),
+              QStringList(QStringLiteral(
+                  "La password del servizio aggiornamenti è stata conservata nel portachiavi del desktop.")));
 }
 
 // A request to end while the keyring's question waits ends the program at once, telling nothing: the

@@ -184,8 +184,7 @@ TEST(AttesaLavoro, AnEndOfTheProgramEndsTheWaitOnlyWhereTheWorkMayBeLeft)
         auto liberata = std::make_shared<std::atomic<bool>>(false);
         std::thread lavoro([segni, liberata] {
             segni->segno();
-            while (!*liberata)
-                std::this_thread::sleep_for(1ms);
+            liberata->wait(false);
             segni->concludi();
         });
         Attesa attesa({1min, 1min});
@@ -198,11 +197,13 @@ TEST(AttesaLavoro, AnEndOfTheProgramEndsTheWaitOnlyWhereTheWorkMayBeLeft)
                 FineDelProgramma::adesso();
             } else if (!conEventi) {
                 *liberata = true;
+                liberata->notify_one();
             }
             return true;
         };
         const FineAttesa esito = attendiLavoro(*segni, attesa);
         *liberata = true;
+        liberata->notify_one();
         lavoro.join();
         EXPECT_EQ(int(esito), int(oltreLaFine ? FineAttesa::Finito : FineAttesa::Uscita));
     }

@@ -5,6 +5,7 @@
 #include "support/LimiteAttesa.h"
 #include "support/ParteMancante.h"
 #include "support/ServizioBus.h"
+#include "support/ServizioSegretiProva.h"
 
 #include <QCoreApplication>
 #include <QDBusVariant>
@@ -31,30 +32,47 @@ std::optional<Portachiavi::Risposta> risposta(const std::function<void(Portachia
 
 } // namespace
 
-// Whatever the desktop offers, the keyring answers for itself: a secret written is read back, and
-// without a keyring nothing is kept and the refusal has its reason.
-TEST(PortachiaviQtKeychain, KeepsASecretOnlyWhereAKeyringAnswers)
+// A keyring that answers (the tests' own Secret Service, on their own bus): a secret written is read
+// back, and an empty one removes it, a read then finding none.
+TEST(PortachiaviQtKeychain, KeepsReadsAndRemovesASecretWhereAKeyringAnswers)
 {
+    const ServizioSegretiProva desktop;
+    if (desktop.indirizzo().isEmpty())
+        SALTA_SENZA_PARTE("dbus-daemon") << desktop.motivo().toStdString();
+    const QByteArray busDelTest = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.indirizzo());
+    // The keyring library picks KDE's wallet on a KDE desktop.
+    const QByteArray scrivania = qgetenv("XDG_CURRENT_DESKTOP");
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    const auto ripristina = qScopeGuard([&] {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", busDelTest);
+        qputenv("XDG_CURRENT_DESKTOP", scrivania);
+    });
     PortachiaviQtKeychain portachiavi;
     const QString servizio = QStringLiteral("Corvalindo prova");
     const QString voce = QStringLiteral("Password");
-    const auto scritto = risposta([&](Portachiavi::Esito e) {
-        portachiavi.scrivi(servizio, voce, QStringLiteral("segreta"), std::move(e));
-    });
+    const auto leggi = [&] {
+        return risposta([&](Portachiavi::Esito e) { portachiavi.leggi(servizio, voce, std::move(e)); });
+    };
+    const auto scrivi = [&](const QString &segreto) {
+        return risposta(
+            [&](Portachiavi::Esito e) { portachiavi.scrivi(servizio, voce, segreto, std::move(e)); });
+    };
+    const auto scritto = scrivi(QStringLiteral("segreta"));
     ASSERT_TRUE(scritto);
-    const auto letto =
-        risposta([&](Portachiavi::Esito e) { portachiavi.leggi(servizio, voce, std::move(e)); });
+    EXPECT_TRUE(scritto->riuscita) << scritto->motivo.toStdString();
+    EXPECT_EQ(desktop.segreto(servizio, voce), QStringLiteral("segreta"));
+    const auto letto = leggi();
     ASSERT_TRUE(letto);
-    if (scritto->riuscita) {
-        EXPECT_EQ(letto->segreto, QStringLiteral("segreta"));
-        const auto tolto = risposta(
-            [&](Portachiavi::Esito e) { portachiavi.scrivi(servizio, voce, QString(), std::move(e)); });
-        ASSERT_TRUE(tolto);
-        EXPECT_TRUE(tolto->riuscita);
-    } else {
-        EXPECT_FALSE(letto->segreto.has_value());
-        EXPECT_FALSE(scritto->motivo.isEmpty()) << "a refusal with no reason for the user";
-    }
+    EXPECT_EQ(letto->segreto, QStringLiteral("segreta"));
+    const auto tolto = scrivi(QString());
+    ASSERT_TRUE(tolto);
+    EXPECT_TRUE(tolto->riuscita) << tolto->motivo.toStdString();
+    EXPECT_FALSE(desktop.segreto(servizio, voce).has_value());
+    const auto dopo = leggi();
+    ASSERT_TRUE(dopo);
+    EXPECT_TRUE(dopo->riuscita);
+    EXPECT_FALSE(dopo->segreto.has_value());
 }
 
 // The session bus as the program finds it before anything asks it: none, one that answers, one that

@@ -1,10 +1,12 @@
 #include "StampaDallAnteprima.h"
+#include "support/LimiteAttesa.h"
 #include "support/SistemaStampaConPassword.h"
 #include "support/SistemaStampaProva.h"
 #include "support/TestoPdf.h"
 
 #include "core/forms/PrompterQt.h"
 
+#include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -119,6 +121,7 @@ TEST(frmAnteprimaPassword, ThePasswordIsTypedUnseenInAWindowOfTheProgramsOwn)
     QString testo, titolo;
     QLineEdit::EchoMode eco = QLineEdit::Normal;
     QTimer attesa;
+    const QDeadlineTimer limite(LimiteAttesa);
     QObject::connect(&attesa, &QTimer::timeout, [&] {
         // A message in place of the question fails the test, rather than holding it.
         if (auto *messaggio = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -128,8 +131,17 @@ TEST(frmAnteprimaPassword, ThePasswordIsTypedUnseenInAWindowOfTheProgramsOwn)
         }
         auto *dialogo = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
         auto *casella = dialogo ? dialogo->findChild<QLineEdit *>() : nullptr;
-        if (!casella || !dialogo->isVisible())
+        if (!casella || !dialogo->isVisible()) {
+            // A question that never shows as the program's own fails the test once the bound has passed,
+            // whatever window holds the print meanwhile.
+            if (limite.hasExpired()) {
+                ADD_FAILURE() << "no password question came";
+                attesa.stop();
+                if (auto *aperta = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    aperta->reject();
+            }
             return;
+        }
         attesa.stop();
         testo = dialogo->labelText();
         titolo = dialogo->windowTitle();

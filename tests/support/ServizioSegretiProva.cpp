@@ -1,7 +1,4 @@
 #include "support/ServizioSegretiProva.h"
-
-#include "support/LimiteAttesa.h"
-
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -10,7 +7,6 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
-#include <QFile>
 #include <QMutex>
 
 #include <functional>
@@ -311,28 +307,11 @@ ServizioSegretiProva::ServizioSegretiProva()
     qDBusRegisterMetaType<QMap<QDBusObjectPath, Segreto>>();
 
     // A session bus that starts nothing: no folder of services, the machine's or any.
-    const QString presa = m_cartella.filePath(QStringLiteral("bus"));
-    QFile configurazione(m_cartella.filePath(QStringLiteral("bus.conf")));
-    if (!m_cartella.isValid() || !configurazione.open(QIODevice::WriteOnly)) {
-        m_motivo = QStringLiteral("no temporary folder for the bus");
+    const QByteArray indirizzo = m_bus.indirizzo();
+    if (indirizzo.isEmpty()) {
+        m_motivo = QStringLiteral("dbus-daemon did not start");
         return;
     }
-    configurazione.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                         "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                         "<busconfig><type>session</type><listen>unix:path=" +
-                         QFile::encodeName(presa) +
-                         "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                         "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                         "<allow own=\"*\"/></policy></busconfig>\n");
-    configurazione.close();
-    m_demone.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=") + configurazione.fileName(), QStringLiteral("--nofork"),
-                    QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
-    if (!m_demone.waitForReadyRead(int(LimiteAttesa.count()))) {
-        m_motivo = QStringLiteral("dbus-daemon did not start: ") + m_demone.errorString();
-        return;
-    }
-    const QByteArray indirizzo = m_demone.readLine().trimmed();
 
     m_connessione = QStringLiteral("servizio-segreti-%1").arg(quintptr(this));
     QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLatin1(indirizzo), m_connessione);
@@ -359,8 +338,6 @@ ServizioSegretiProva::~ServizioSegretiProva()
     m_filo.quit();
     m_filo.wait();
     m_servizio.reset();
-    m_demone.kill();
-    m_demone.waitForFinished();
 }
 
 void ServizioSegretiProva::blocca(bool bloccato)

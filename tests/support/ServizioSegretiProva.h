@@ -1,9 +1,9 @@
 #pragma once
 
+#include "support/BusVero.h"
+
 #include <QByteArray>
-#include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <memory>
@@ -14,8 +14,8 @@
 // configuration of its own that starts no service of the machine's. It keeps secrets in memory, in one
 // collection, the default one. While it is locked, every read and write of a secret first asks the user
 // to unlock it: the question waits, as long as the test likes, until the test answers it for the user,
-// unlocking the keyring (the read, or the write, then done) or cancelling it. Ends with the object,
-// the bus with it.
+// unlocking the keyring (the read, or the write, then done) or cancelling it. Ends with the object; its
+// bus, as every bus of the tests' own, with the test process.
 class ServizioSegretiProva
 {
 public:
@@ -44,8 +44,7 @@ public:
     class Servizio;
 
 private:
-    QTemporaryDir m_cartella;
-    QProcess m_demone;
+    BusVero m_bus;
     QByteArray m_indirizzo;
     QString m_motivo;
     QString m_connessione;

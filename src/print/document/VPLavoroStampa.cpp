@@ -22,19 +22,10 @@ constexpr ValoreDelDialogo MostratiDalDialogo[] = {
     {"job-priority", "50"}, {"job-billing", ""},
 };
 
-const QByteArray *valoreDi(const VPLavoroStampa::Opzioni &opzioni, const QByteArray &nome)
-{
-    // The printing library names options in any letter case.
-    const auto trovata = std::find_if(opzioni.begin(), opzioni.end(), [&nome](const auto &opzione) {
-        return opzione.first.compare(nome, Qt::CaseInsensitive) == 0;
-    });
-    return trovata == opzioni.end() ? nullptr : &trovata->second;
-}
-
 bool mostratoDalDialogo(const QByteArray &nome, const QByteArray &valore,
                         const VPLavoroStampa::Opzioni &mostrate)
 {
-    if (const QByteArray *mostrato = valoreDi(mostrate, nome))
+    if (const QByteArray *mostrato = VPLavoroStampa::valore(mostrate, nome))
         return valore == *mostrato;
     return std::any_of(std::begin(MostratiDalDialogo), std::end(MostratiDalDialogo),
                        [&](const ValoreDelDialogo &v) { return nome == v.nome && valore == v.valore; });
@@ -53,6 +44,15 @@ QByteArray lati(QPrinter::DuplexMode fronteRetro, QPageLayout::Orientation orien
 }
 
 } // namespace
+
+const QByteArray *VPLavoroStampa::valore(const Opzioni &opzioni, const QByteArray &nome)
+{
+    // The printing library names options in any letter case.
+    const auto trovata = std::find_if(opzioni.begin(), opzioni.end(), [&nome](const auto &opzione) {
+        return opzione.first.compare(nome, Qt::CaseInsensitive) == 0;
+    });
+    return trovata == opzioni.end() ? nullptr : &trovata->second;
+}
 
 VPLavoroStampa::Opzioni VPLavoroStampa::cambiateDalDialogo(const QStringList &opzioni,
                                                            const Opzioni &mostrate)
@@ -106,7 +106,7 @@ VPLavoroStampa VPLavoroStampa::daStampante(const QPrinter &stampante, const Opzi
     // a sheet and an instance's options among them, which the printing system never reads itself.
     for (const auto &[nome, valore] :
          VPInterrogazioneStampa::risposta().opzioni.value(stampante.printerName()))
-        if (!valoreDi(lavoro.opzioni, nome))
+        if (!VPLavoroStampa::valore(lavoro.opzioni, nome))
             aggiungi(nome, valore);
     return lavoro;
 }

@@ -32,4 +32,6 @@ struct VPLavoroStampa
     // hands them all, which would override what the queue's administrator and the user made their
     // defaults.
     static Opzioni cambiateDalDialogo(const QStringList &opzioni, const Opzioni &mostrate = {});
+    // The value of option nome among opzioni, whatever its letter case; none where it is not there.
+    static const QByteArray *valore(const Opzioni &opzioni, const QByteArray &nome);
 };

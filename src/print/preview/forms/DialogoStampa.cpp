@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 #include "print/document/VPInterrogazioneStampa.h"
+#include "print/document/VPLavoroStampa.h"
 #include "print/document/VPSistemaStampa.h"
 #include "print/preview/forms/SchedeSulloSchermo.h"
 
@@ -16,7 +17,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -121,14 +122,13 @@ void DialogoStampa::pagineDellUtente(QDialog &dialogo)
     // Qt shows one page a sheet whatever the printer prints: the job gets the user's own pages a sheet
     // (VPLavoroStampa), which the properties show instead, where Qt offers them ("2 (2x1)").
     const auto opzioni = VPInterrogazioneStampa::risposta().opzioni.value(stampanteMostrata());
-    const auto pagine = std::find_if(opzioni.begin(), opzioni.end(),
-                                     [](const auto &opzione) { return opzione.first == "number-up"; });
-    if (pagine == opzioni.end())
+    const QByteArray *pagine = VPLavoroStampa::valore(opzioni, "number-up");
+    if (!pagine)
         return;
     for (int i = 0; i < perFoglio->count(); ++i)
-        if (perFoglio->itemText(i).section(QLatin1Char(' '), 0, 0) == QLatin1String(pagine->second)) {
+        if (perFoglio->itemText(i).section(QLatin1Char(' '), 0, 0) == QLatin1String(*pagine)) {
             perFoglio->setCurrentIndex(i);
-            m_opzioniMostrate.append(*pagine);
+            m_opzioniMostrate.append(std::pair{QByteArrayLiteral("number-up"), *pagine});
             return;
         }
 }
