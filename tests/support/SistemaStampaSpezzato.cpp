@@ -106,6 +106,7 @@ void SistemaStampaSpezzato::avvia()
         m_accoglienza.reset();
         return;
     }
+    m_fine = m_accoglienza->fine();
     m_indirizzo.emplace(m_presa);
 }
 
@@ -154,7 +155,7 @@ void SistemaStampaSpezzato::inoltra(int cliente) const
     bool pausaDovuta = false;
     std::vector<char> dati(65536);
     while (sistema >= 0) {
-        pollfd attesa[] = {{cliente, POLLIN, 0}, {sistema, POLLIN, 0}, {m_accoglienza->fine(), POLLIN, 0}};
+        pollfd attesa[] = {{cliente, POLLIN, 0}, {sistema, POLLIN, 0}, {m_fine, POLLIN, 0}};
         if (!attendiEventi(attesa, -1))
             break;
         if (attesa[0].revents != 0) {
@@ -222,7 +223,7 @@ void SistemaStampaSpezzato::inoltraSullaLinea(int cliente, int sistema) const
         const bool puoEntrare = !muta && qint64(linea.size()) < capienza;
         pollfd attesa[] = {{cliente, short(puoEntrare ? POLLIN : 0), 0},
                            {sistema, short((muta ? 0 : POLLIN) | (puoPartire ? POLLOUT : 0)), 0},
-                           {m_accoglienza->fine(), POLLIN, 0}};
+                           {m_fine, POLLIN, 0}};
         const auto resto = std::chrono::duration_cast<std::chrono::milliseconds>(prossimo - ora).count();
         const int entro = muta                            ? 20
                           : !linea.empty() && !puoPartire ? int(std::clamp<qint64>(resto, 1, 20))
@@ -276,7 +277,7 @@ bool SistemaStampaSpezzato::consegna(int cliente, const char *dati, qsizetype qu
 
 bool SistemaStampaSpezzato::pausa() const
 {
-    pollfd fine{m_accoglienza->fine(), POLLIN, 0};
+    pollfd fine{m_fine, POLLIN, 0};
     while (::poll(&fine, 1, int(m_pausa.count())) < 0) {
         if (errno != EINTR)
             return false;

@@ -84,5 +84,7 @@ private:
     QString m_motivo;
     // Ended first: every thread of the relay sees its end and stops.
     std::optional<AccoglienzaPrese> m_accoglienza;
+    // Readable once the relay ends, kept apart: the threads look at it while the relay ends.
+    int m_fine = -1;
     std::optional<IndirizzoSistemaStampa> m_indirizzo;
 };
